@@ -85,9 +85,13 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     });
 }
 
-QString SqlFonte(const QString &grupo, const QString &codigo) {
+std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString &codigo) {
     const QString c = QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER)").arg(codigo);
-    return QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER) AS FONGRUPO, "
-                          "CASE WHEN %2 = 869 THEN 0 ELSE %2 END AS FONCODIGO")
-        .arg(grupo, c);
+    return {QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER)").arg(grupo),
+            QStringLiteral("CASE WHEN %1 = 869 THEN 0 ELSE %1 END").arg(c)};
+}
+
+QString SqlFonte(const QString &grupo, const QString &codigo) {
+    const auto [g, c] = SqlValoresFonte(grupo, codigo);
+    return QStringLiteral("%1 AS FONGRUPO, %2 AS FONCODIGO").arg(g, c);
 }

@@ -96,6 +96,10 @@ struct TOpcoesBalancoREC {
     bool OutrasDeducoesComoReceitas = false;
     // The text of a revenue item is the name NOMRE of its origin code's row; otherwise its NOMREC.
     bool NomeDaOrigemPeloNOMRE = false;
+    // The updated estimate and the collected amount of a revenue also take the budget changes and
+    // receipts of the entities not chosen that share the court organ, on the allocations of the same
+    // item and name (and source and detail, on those records); the estimate stays the chosen entities'.
+    bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 
@@ -332,6 +336,8 @@ inline Currency Valor(TClientDataSet *ds, const char *nome) {
 // integers and the code 869 as 0, so that every spelling of one source ("5", "05", "869", "00") falls
 // into one group and one record.
 QString SqlFonte(const QString &grupo, const QString &codigo);
+// The same two values without their names: the group's, then the code's expression.
+std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString &codigo);
 // How APB finds and classifies its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit
 // (PT_CADPATS) or whose sub-unit's patrimonial unit (PT_CADPATD) has no row; `TipoBem03Em123210198`
 // gives the asset type "03" to the lines on an account starting "123210198" (of the asset and of the

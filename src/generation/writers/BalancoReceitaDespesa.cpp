@@ -94,8 +94,12 @@ namespace {
 // other codes starting "9" are summed as the revenues are (item and name by the revenue table), each
 // amount with its sign inverted.
 // `nomre`: an item's text is its origin's NOMRE (else NOMREC).
+// `outrasEntidades`: the budget changes and receipts of the allocations of the entities not chosen that
+// share a chosen one's court organ count as well, on the rows of the chosen ones' revenues they match:
+// same organ, item and name (1), and source (2) and detail (3) as deep as the file's level. Their
+// estimates stay out.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
-                    bool outrasDeducoes = false, bool nomre = false) {
+                    bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -117,19 +121,22 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  especificacaoDeducao,
                  outrasDeducoes ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
                                 : QStringLiteral("A.CODRE_REF STARTING WITH '9'"));
-    // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`
-    auto alocacoes = [&](const QString &codigos, const QString &sinal) {
+    const QString nome = nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC");
+    // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`; with
+    // `outras`, those of the entities not chosen, without their estimate
+    auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false) {
         return QStringLiteral(
                    "SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
                    "CAST(F.%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
-                   "A.TOTOR%6, (A.TOTOR + %2)%6, %3%6 "
+                   "%8%6, (%8 + %2)%6, %3%6 "
                    "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                    "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
                    "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
-                   "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA IN (%4)")
+                   "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
-                 recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()), ents,
-                 codigos, sinal, nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC"));
+                 recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
+                 (outras ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + ents + u')', codigos, sinal,
+                 nome, outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
     const QString todasDeducoes =
@@ -140,8 +147,32 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
             : deducoes;
     if (porLinha)
         return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
-    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ")
-        .arg(todasDeducoes, alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString()));
+    const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
+    if (outrasEntidades <= 0)
+        return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(todasDeducoes, receitas);
+    QString mesmaLinha = QStringLiteral(
+        "C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
+        "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AND F2.%1 IS NOT DISTINCT FROM F.%1")
+                             .arg(nome);
+    if (outrasEntidades >= 2) {
+        const auto [grupo, codigo] = SqlValoresFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO"));
+        const auto [grupo2, codigo2] =
+            SqlValoresFonte(QStringLiteral("A2.FONGRUPO"), QStringLiteral("A2.FONCODIGO"));
+        mesmaLinha += QStringLiteral(" AND %1 IS NOT DISTINCT FROM %2 AND %3 IS NOT DISTINCT FROM %4")
+                          .arg(grupo2, grupo, codigo2, codigo);
+    }
+    if (outrasEntidades >= 3)
+        mesmaLinha += QStringLiteral(" AND A2.VINGRUPO IS NOT DISTINCT FROM A.VINGRUPO");
+    const QString outras = alocacoes(
+        QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS (SELECT 0 FROM RECDIS A2 "
+                       "JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
+                       "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
+                       "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
+                       "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%1) AND %2)")
+            .arg(ents, mesmaLinha),
+        QString(), true);
+    return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2 UNION ALL %3) ")
+        .arg(todasDeducoes, receitas, outras);
 }
 
 // The revenue rows (RECDIS of kind 'N', not '9') of the allocations with at least one receipt, as the
@@ -170,7 +201,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 // default).
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
-                             bool porLinha = false, bool outrasDeducoes = false, bool nomre = false) {
+                             bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
+                             bool outrasEntidades = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -191,7 +223,12 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                    .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves),
                         posicoes.join(QStringLiteral(", ")));
     }
-    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre) +
+    // how deep the rows of the entities not chosen must match: item, source, detail
+    const int nivel = !outrasEntidades                        ? 0
+                      : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
+                      : chaves.contains(QLatin1String("FONCODIGO")) ? 2
+                                                                     : 1;
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
                .arg(colunas, chaves);
@@ -345,22 +382,25 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
         QVariantMap pTextos = p;
         const bool porLinha = opcoes.ReceitasComArrecadacao;
         const QString nomeGravado = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))");
+        const bool outras = opcoes.MovimentosDeQualquerEntidade;
         AbreConsultaParams(g,
                            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
                                                 opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
                                                                           : nomeGravado,
                                                 porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                                opcoes.NomeDaOrigemPeloNOMRE),
+                                                opcoes.NomeDaOrigemPeloNOMRE, outras),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
-                                         nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas),
+                                         nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras),
                     p);
         AbreDetalhe(detalhes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
-                                         false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas),
+                                         false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

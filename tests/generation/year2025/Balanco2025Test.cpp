@@ -1,5 +1,6 @@
 // The 2025 balance files: what 2025 reads otherwise than 2026 (the plan's actions of ORGAO, the dated
-// movements of AFD), and a whole balance run writing every file under the year's names and widths.
+// movements of AFD, the court organ's revenues of REC), and a whole balance run writing every file under
+// the year's names and widths.
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
@@ -104,6 +105,52 @@ TEST_F(Balanco2025Test, AfdCountsTheMovementsOfEveryEntityOnTheCourtAccountAndTh
     EXPECT_EQ(Saida("AFD2025.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourtOrganToTheChosenOnesRevenues) {
+    // Entity 1 is chosen; entity 2 shares its court organ, entity 3 has another one.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11130001', 'ISS', '11130001')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *foncodigo, *vingrupo, *totor, *alteracao, *recebido;
+    } receitas[] = {
+        {10, 1, "11125001", "5", "100", "1000.00", "100.00", "300.00"},
+        {30, 2, "11125001", "5", "100", "10.00", "3.00", "7.00"}, // same item, source and detail
+        {31, 2, "11125001", "20", "100", "0", "0", "20.00"},      // a source the chosen entity lacks
+        {32, 2, "11125001", "5", "101", "0", "0", "4.00"},        // a detail the chosen entity lacks
+        {33, 2, "11130001", "5", "100", "0", "0", "50.00"},       // an item the chosen entity lacks
+        {40, 3, "11125001", "5", "100", "0", "0", "1000.00"},     // another court organ
+    };
+    for (const auto &r : receitas) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '%5', '%6')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre))
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.totor), QLatin1String(r.foncodigo), QLatin1String(r.vingrupo)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, "
+                            "'2025-03-10', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, "
+                            "'2025-06-30', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.alteracao)));
+    }
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    // The estimate is the chosen entity's; the item takes every change and receipt of the organ's
+    // allocations of the item, the source those of the same source, the detail those of the same detail.
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1103,00"), V("331,00"),
+                            "000001"}),
+                       Reg({"11", "01", "011125001", "015", V("1000,00"), V("1103,00"), V("311,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "015", "100", V("307,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
 }
 
 TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
