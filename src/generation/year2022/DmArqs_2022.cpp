@@ -27,6 +27,9 @@ TPerfilGeracao TDmArqs_2022::Perfil2022() {
     p.VerificaDeducoesFundeb = true;
     // The payroll ids are looked up in the entity's own mode, a manual commitment by its month.
     p.FolhaSoNoModoDaEntidade = true;
+    // A run with errors asks about packing whether or not packing was asked for (a Yes packs only
+    // when it was).
+    p.PerguntaCompactarSoComPedido = false;
     return p;
 }
 

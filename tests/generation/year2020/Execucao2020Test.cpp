@@ -51,7 +51,7 @@ TEST(Perfil2020Execucao, TakesNoFileListNorTheAccountingFlagAndPacksOnlyWhenAske
     const TPerfilGeracao p = TDmArqs_2020::Perfil2020();
     EXPECT_FALSE(p.AceitaListaArquivos);
     EXPECT_FALSE(p.AceitaIgnorarMovContabil);
-    EXPECT_TRUE(p.PerguntaCompactarSoComPedido);
+    EXPECT_FALSE(p.PerguntaCompactarSoComPedido);
     EXPECT_TRUE(p.AcoesPlanoAnteriores);
     EXPECT_TRUE(p.VerificaDeducoesFundeb);
     EXPECT_TRUE(p.DocumentosLOA);
@@ -276,8 +276,8 @@ TEST_F(Execucao2020Test, PacksIntoTheArchiveOfTypeEntityAndMonth) {
     }
 }
 
-// With errors the run asks about packing only when packing was asked for.
-TEST_F(Execucao2020Test, ARunWithErrorsAsksAboutPackingOnlyWhenPackingWasAsked) {
+// With errors the run asks about packing, asked for or not; a Yes packs only when it was.
+TEST_F(Execucao2020Test, ARunWithErrorsAsksAboutPackingAndAYesPacksOnlyWhenPackingWasAsked) {
     const QString zip = Pasta() + "ZUVGO_MENSAL_1_03.zip";
     const QByteArray anterior("an archive of an earlier run");
     struct TCaso {
@@ -286,7 +286,7 @@ TEST_F(Execucao2020Test, ARunWithErrorsAsksAboutPackingOnlyWhenPackingWasAsked) 
         int resposta;
         bool pergunta, compacta;
     };
-    const TCaso casos[] = {{"sem compactar", false, mrYes, false, false},
+    const TCaso casos[] = {{"sem compactar, Sim", false, mrYes, true, false},
                            {"compactar, Não", true, mrNo, true, false},
                            {"compactar, Sim", true, mrYes, true, true}};
     for (const TCaso &c : casos) {

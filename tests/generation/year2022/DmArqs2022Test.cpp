@@ -10,7 +10,9 @@ TEST(Perfil2022, KeepsThe2023FileListsAndOrdersUnderItsYear) {
     for (const QString &tipo : {QStringLiteral("LOA"), QStringLiteral("MENSAL"), QStringLiteral("FOLHA"),
                                 QStringLiteral("BALANÇO")})
         EXPECT_EQ(p.OrdemSemLista(tipo), q.OrdemSemLista(tipo)) << tipo.toStdString();
-    EXPECT_EQ(p.PerguntaCompactarSoComPedido, q.PerguntaCompactarSoComPedido);
+    // a run with errors asks about packing, asked for or not
+    EXPECT_FALSE(p.PerguntaCompactarSoComPedido);
+    EXPECT_TRUE(q.PerguntaCompactarSoComPedido);
     EXPECT_EQ(p.ContextoNasCorrecoes, q.ContextoNasCorrecoes);
 }
 

@@ -3,6 +3,7 @@
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -153,13 +154,43 @@ TEST_F(Execucao2022Test, ABalanceWithoutMonthPacksIntoTheArchiveWithAnEmptyMonth
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
-// Errors and no packing asked: the run ends without the packing question (a Yes would pack nothing).
-TEST_F(Execucao2022Test, ARunWithErrorsAndNoPackingAsksNothing) {
-    auto g = Novo2022();
-    g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
-    ASSERT_GT(g->GetQuantidadeErros(), 0);
-    EXPECT_EQ(dialogos->Count(), 0);
-    EXPECT_FALSE(QFile::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
+// Errors in the files: the packing question is asked whether or not packing was asked for; a Yes packs
+// only when it was, and an earlier archive of the same name is otherwise left as it is.
+TEST_F(Execucao2022Test, ARunWithErrorsAsksAboutPackingAndAYesPacksOnlyWhenPackingWasAsked) {
+    struct TCaso {
+        const char *nome;
+        bool zipar;
+        int resposta;
+        bool compacta;
+    };
+    const TCaso casos[] = {{"sem compactar, Sim", false, mrYes, false},
+                           {"compactar, Não", true, mrNo, false},
+                           {"compactar, Sim", true, mrYes, true}};
+    const QString zip = Pasta() + QStringLiteral("ZUVGO_LOA_1_00.zip");
+    const QByteArray anterior("an archive of an earlier run");
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogos->Clear();
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->QueueAnswer(c.resposta);
+        auto g = Novo2022();
+        g->Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, std::nullopt);
+        ASSERT_GT(g->GetQuantidadeErros(), 0);
+        ASSERT_EQ(dialogos->Count(), 1);
+        const auto m = dialogos->Last();
+        EXPECT_EQ(m.Text, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+        EXPECT_EQ(m.Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(m.Buttons, mbYesNo);
+        EXPECT_EQ(m.DefaultButton, mbYes);
+        if (c.compacta)
+            EXPECT_TRUE(EntradasZip(zip).contains("AMP2022.txt"));
+        else
+            EXPECT_EQ(LeArquivo(zip), anterior);
+    }
 }
 
 } // namespace
