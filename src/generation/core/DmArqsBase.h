@@ -132,6 +132,11 @@ public:
         TipoArq, DtGeracao;
     QHash<QString, QString> listaEntidade_EmpenhoFolhaManual, listaEntidadeQUVA_Tasmor;
 
+    // A value its kind cannot read (an amount that is no number, a date that is no date): an error row
+    // naming file, line and field, the file's row marked failed, and the run ended with that text.
+    [[noreturn]] void FalhaDeConversao(const QString &tipo, int tamanho, const QString &campo,
+                                       const QString &valor, const QString &motivo);
+
 protected:
     // Entry checks a year adds to I.0001-I.0003 (they log rows of kind "I"; any row stops the run):
     // I.0004 when the profile asks for it. A year that adds its own calls this one first.
@@ -164,10 +169,6 @@ private:
     [[noreturn]] void FalhaAoCriar(const QString &motivo);
     // The file's row shows it failed (its errors, the failure icon): it is not left looking finished.
     void MarcaArquivoFalho();
-    // A value its kind cannot read (an amount that is no number, a date that is no date): an error row
-    // naming file, line and field, the file's row marked failed, and the run ended with that text.
-    [[noreturn]] void FalhaDeConversao(const QString &tipo, int tamanho, const QString &campo,
-                                       const QString &valor, const QString &motivo);
     void RegistraExcesso(const QString &tipo, int tamanho, const QString &campo, const QString &semCorte,
                          const QString &gravado);
     // Hands the block of lines to the system; false when the system refused part of it.

@@ -103,11 +103,13 @@ QString NumeroLei(const QString &lei, const QString &ano2) {
 }
 
 QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo,
-                       bool comoInteiro) {
+                       bool comoInteiro, bool interrompeSeNaoInteiro) {
     const QString numero = lei.trimmed();
     if (comoInteiro) {
         bool ok = false;
         const int n = numero.toInt(&ok);
+        if (!ok && interrompeSeNaoInteiro)
+            g.FalhaDeConversao(QStringLiteral("N"), 6, campo, lei, QStringLiteral("não é um número inteiro"));
         return NumeroLei(ok && n > 0 ? QString::number(n) : QString(), ano2);
     }
     const QString digitos = SomenteNumeros(numero);

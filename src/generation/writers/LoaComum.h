@@ -69,6 +69,9 @@ struct TOpcoesLoa {
     // LPP and LDO: the law number of records "10" and "20" is the law's text read as a whole number, 0
     // when it is not one; without it its digits are taken and other characters are warned about.
     bool LeiComoInteiro = false;
+    // LPP and LDO (with LeiComoInteiro): a law of the register whose number is not a whole number (a
+    // blank one included) ends the run as a value that cannot be converted; without it its number is 0.
+    bool LeiNaoInteiraInterrompe = false;
     // DSP: the source record "11" carries the source's impositive amount after its appropriation and
     // both records have 64 characters (trailer filler 56); without it they have 49 (the record "10"
     // with a filler of 3, the trailer filler 41).
@@ -159,9 +162,10 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
 QString NumeroLei(const QString &lei, const QString &ano2);
 // The same for a field of the current record: a number that holds other characters than digits adds a
 // warning row naming file, line and field (its digits are used). `comoInteiro`: the number is the text
-// read as a whole number, 0 when it is empty or not one (no warning).
+// read as a whole number, 0 when it is empty or not one (no warning); with `interrompeSeNaoInteiro` a
+// text that is not one ends the run instead (FalhaDeConversao).
 QString NumeroLeiCampo(TDmArqsBase &g, const QString &lei, const QString &ano2, const QString &campo,
-                       bool comoInteiro = false);
+                       bool comoInteiro = false, bool interrompeSeNaoInteiro = false);
 // Last two digits of a date's year ("" for a null date).
 QString AnoLei(const QDate &data);
 

@@ -75,7 +75,7 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
             .Anexa("N",
                    NumeroLeiCampo(g, temLei ? Campo(q, "LEI") : QString(),
                                   AnoLei(temLei ? q->FieldByName("DTLEI").AsDate() : QDate()),
-                                  QStringLiteral("lei"), o.LeiComoInteiro),
+                                  QStringLiteral("lei"), o.LeiComoInteiro, temLei && o.LeiNaoInteiraInterrompe),
                    6, "lei")
             .Anexa("DSBARRA", ValorOuVazio(q, "DTLEI"), 8, "DTLEI")
             .Anexa("S", QString(), 296)

@@ -22,14 +22,17 @@ void LogaLei(TDmArqsBase &g, const QString &codigo, const QString &descricao, co
 }
 
 // Records "x0" (the law) and "x1" (its publication) from the current row of the main query.
-void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub, bool leiComoInteiro) {
+void GravaLei(TDmArqsBase &g, const QString &tipoLei, const QString &tipoPub, const TOpcoesLoa &o) {
     TFDQuery *q = g.CdsSql;
     const bool temLinha = q->Active() && !q->IsEmpty();
     const QString lei = temLinha ? Campo(q, "LEI") : QString();
     const QDate dtLei = temLinha ? q->FieldByName("DTLEI").AsDate() : QDate();
     TRegistroFixo(g)
         .Anexa("N", tipoLei, 2)
-        .Anexa("N", NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei"), leiComoInteiro), 6, "lei")
+        .Anexa("N",
+               NumeroLeiCampo(g, lei, AnoLei(dtLei), QStringLiteral("lei"), o.LeiComoInteiro,
+                              temLinha && o.LeiNaoInteiraInterrompe),
+               6, "lei")
         .Anexa("DSBARRA", temLinha ? Campo(q, "DTLEI") : QString(), 8, "DTLEI")
         .Anexa("S", QString(), 296)
         .Anexa("N", QString::number(g.Seq), 6, "sequencial")
@@ -95,7 +98,7 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 LogaLei(g, "L.0009", "Lei do PPA inválida", "O número da lei deve possuir apenas 4 digitos",
                         solPpa);
         }
-        GravaLei(g, QStringLiteral("10"), QStringLiteral("11"), o.LeiComoInteiro);
+        GravaLei(g, QStringLiteral("10"), QStringLiteral("11"), o);
 
         // The latest amending law in force at the start of the exercise, or every one of them (a law
         // registered twice alike counts once).
@@ -134,7 +137,7 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
             if (Campo(q, "LEI").size() > 4)
                 LogaLei(g, "L.0015", "Lei de Alteração do PPA inválida",
                         "O número da Lei de Alteração do PPA deve possuir apenas 4 digitos", solAlt);
-            GravaLei(g, QStringLiteral("20"), QStringLiteral("21"), o.LeiComoInteiro);
+            GravaLei(g, QStringLiteral("20"), QStringLiteral("21"), o);
             if (!todas)
                 break;
         }

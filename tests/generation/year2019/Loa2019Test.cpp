@@ -1,6 +1,7 @@
 // The 2019 planning files: the expense file DSP of 49 characters (no impositive amount, filler 3,
-// trailer filler 41) worked out field by field from its layout, and a whole planning run of one database
-// by the 2019 and by the 2020 generator, every difference on the list of the rules that part the two.
+// trailer filler 41) worked out field by field from its layout, the law number of LPP and LDO read as a
+// whole number (a text that is not one ends the run), and a whole planning run of one database by the
+// 2019 and by the 2020 generator, every difference on the list of the rules that part the two.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/year2019/Fixture2019.h"
 
@@ -68,6 +69,50 @@ TEST_F(Loa2019Test, The2020GeneratorDiffersOnlyInTheExpenseLayoutAndTheOrgans) {
     // 2019: the city hall alone; 2020: the entity of the plan action too
     EXPECT_EQ(LinhasDe(execucoes[0].value("ORGAO.TXT")).size(), 2);
     EXPECT_EQ(LinhasDe(execucoes[1].value("ORGAO.TXT")).size(), 3);
+}
+
+// The plan law and the guidelines law are read as whole numbers: law 12 of 2017 is "001217"; a law
+// whose number is not a whole number ends the run on its file, with an error row naming the value.
+TEST_F(Loa2019Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
+    auto lei = [this](const char *numero, const char *modulo) {
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", QLatin1String(numero)},
+                                {"DTLEI", QDate(2017, 12, 10)},
+                                {"TIPOPUB", "1"},
+                                {"VEICPUBL", "DO"},
+                                {"DTPUBL", QDate(2017, 12, 11)},
+                                {"TIPO_LANC", "NV"},
+                                {"MODULO", QLatin1String(modulo)},
+                                {"ANOINI", 2018},
+                                {"ANOFIM", 2021}});
+    };
+    const struct {
+        const char *plano, *diretrizes, *arquivo, *invalido;
+    } casos[] = {{"12", "12", nullptr, nullptr}, {"15/A", "12", "LPP", "15/A"}, {"12", "1.5", "LDO", "1.5"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.plano) + " / " + c.diretrizes);
+        Exec("DELETE FROM PPA_CADASTRO");
+        lei(c.plano, "PPA");
+        lei(c.diretrizes, "LDO");
+        auto g = Novo2019();
+        if (!c.arquivo) {
+            ASSERT_TRUE(Loa(*g));
+            for (const char *arquivo : {"LPP2019.txt", "LDO2019.txt"})
+                EXPECT_EQ(Linhas(QLatin1String(arquivo)).value(0).left(16), "10" "001217" "10122017") << arquivo;
+            continue;
+        }
+        try {
+            Loa(*g);
+            ADD_FAILURE() << "the run went on";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("o valor \"%1\" não pôde ser convertido")
+                                                 .arg(QLatin1String(c.invalido))))
+                << e.Message().toStdString();
+        }
+        const QStringList log = Log(*g);
+        EXPECT_EQ(log.filter(QStringLiteral("CNV.") + QLatin1String(c.arquivo) + QStringLiteral("|E|")).size(), 1)
+            << log.join(u'\n').toStdString();
+    }
 }
 
 } // namespace
