@@ -102,6 +102,17 @@ void AcertaContasBancarias2020(TFDConnection &c, int ano) {
                       daEntidade,
                   chave);
 
+    // the cash book's entries carry the account and sub-account codes of their detail, and the detail
+    // of their codes, as the register keeps them
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET CONTA = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
+                             "D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE), CONTAD = (SELECT D.CONTAD FROM "
+                             "DESCON_DETALHE D WHERE D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE) WHERE O.DB = :DB "
+                             "AND O.CONTA IS NULL AND O.FK_DESCON_DETALHE IS NOT NULL"),
+              {{"DB", kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET FK_DESCON_DETALHE = (SELECT FIRST 1 D.PK_DESCON_DETALHE FROM "
+                             "DESCON_DETALHE D WHERE D.DB = O.DB AND D.CONTA = O.CONTA AND D.CONTAD = O.CONTAD "
+                             "ORDER BY 1) WHERE O.DB = :DB AND O.FK_DESCON_DETALHE IS NULL AND O.CONTA IS NOT NULL"),
+              {{"DB", kDb}});
     const auto moeda = [](const QVariant &v) {
         if (v.metaType() == QMetaType::fromType<Currency>())
             return v.value<Currency>();
@@ -135,30 +146,19 @@ void AcertaContasBancarias2020(TFDConnection &c, int ano) {
     for (const TDetalhe &d : detalhes) {
         QVariantMap p{{"DB", kDb}, {"P", d.pk}, {"C", d.conta}, {"D", d.contad}, {"A", abertura}};
         if (!d.inicial.IsZero() &&
-            c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ORDCAI WHERE DB = :DB AND FK_DESCON_DETALHE = :P "
-                                           "AND DTLAN = :A"),
+            c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ORDCAI WHERE DB = :DB AND CONTA = :C AND CONTAD "
+                                           "= :D AND DTLAN = :A"),
                             p)
-                    .toInt() == 0) {
-            // the annexes' opening entry of the account, where it has one, else an entry of its own
-            const QVariant doAnexo = c.ExecSQLScalar(
-                QStringLiteral("SELECT FIRST 1 REG FROM ORDCAI WHERE DB = :DB AND FK_DESCON_DETALHE IS NULL AND "
-                               "CONTA = :C AND CONTAD = :D AND DTLAN = :A AND NOME = 'Saldo de abertura'"),
-                p);
-            if (doAnexo.isValid() && !doAnexo.isNull()) {
-                p.insert("R", doAnexo);
-                c.ExecSQL(QStringLiteral("UPDATE ORDCAI SET FK_DESCON_DETALHE = :P WHERE DB = :DB AND REG = :R"), p);
-            } else {
-                lanca(d, abertura, d.inicial, QStringLiteral("Saldo de abertura"));
-            }
-        }
+                    .toInt() == 0)
+            lanca(d, abertura, d.inicial, QStringLiteral("Saldo de abertura"));
         // the lowest balance at a month's end of the entries that count
         Currency saldo, menor;
         c.ForEachRow(QStringLiteral("SELECT EXTRACT(MONTH FROM DTLAN), CAST(SUM(COALESCE(CREDI, 0) - "
                                     "COALESCE(DEBIT, 0)) AS NUMERIC(18, 2)) FROM ORDCAI WHERE DB = :DB AND "
-                                    "FK_DESCON_DETALHE = :P AND EXTRACT(YEAR FROM DTLAN) = :ANO AND "
+                                    "CONTA = :C AND CONTAD = :D AND EXTRACT(YEAR FROM DTLAN) = :ANO AND "
                                     "POSITION('DESCON' IN COALESCE(CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' "
                                     "IN UPPER(COALESCE(NOME, 'A'))) = 0 GROUP BY 1 ORDER BY 1"),
-                     {{"DB", kDb}, {"P", d.pk}, {"ANO", ano}}, [](const QList<TDbColumn> &) {},
+                     {{"DB", kDb}, {"C", d.conta}, {"D", d.contad}, {"ANO", ano}}, [](const QList<TDbColumn> &) {},
                      [&](QVector<QVariant> &r) {
                          saldo += moeda(r[1]);
                          if (saldo < menor)

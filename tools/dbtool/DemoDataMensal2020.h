@@ -16,7 +16,7 @@ namespace demo {
 void FillContabilMensal2020(TFDConnection &c, int ano);
 
 // Last, after the annexes' cash (2020 and 2021): the city hall's bank accounts as their cash book tells
-// them. The annexes' accounts take the source of earlier exercises, where January's opening balance
+// them, every entry with both its detail and its account codes. The annexes' accounts take the source of earlier exercises, where January's opening balance
 // belongs; each account's opening balance is its entry of 1 January; an account whose cash book would
 // still fall below zero at the end of a month opens the year with a deposit of 2 January that covers it;
 // in 2020 the account 7002 that receives the March transfers from 7001 holds their source.

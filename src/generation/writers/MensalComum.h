@@ -261,6 +261,10 @@ struct TOpcoesTransferencias {
     bool NulosNaoComparam = true;
     // (Computed codes.) The check digits as read: a missing one, read as "-1", is written "-"; else blank.
     bool DigitoComoLido = false;
+    // (Computed codes.) A transfer finds its details by their account and sub-account codes
+    // (CONTAORIGEM/CONTADORIGEM, CONTADESTINO/CONTADDESTINO) and their accounts by the account code, one
+    // inside a single account being one of CONTAORIGEM = CONTADESTINO; else by the keys.
+    bool PelosCodigos = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.
@@ -552,6 +556,9 @@ QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo,
 // of its figures is not zero; `ContasAparadas` trims the court columns of the accounts (records "10"),
 // so an account whose stored column ends in a blank is looked up among its sources without it.
 struct TOpcoesCTB {
+    // (Computed codes.) The details find their accounts by the account code and their movements by the
+    // account and sub-account codes (CONTA, CONTAD); else by the keys.
+    bool PelosCodigos = false;
     bool SoContasAbertasAteOMes = true;
     bool IgnoraMovimentoVazioDoSaldo = true;
     bool InconsistenciaSoComValores = true;

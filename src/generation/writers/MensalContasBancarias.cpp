@@ -599,6 +599,14 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
             if (opcoes.PelaContaDoRegistro)
                 filtro = filtro.left(filtro.lastIndexOf(QStringLiteral(":ANO AND ")) + 9) + RegistroTransferencia(bancaria);
+            if (opcoes.PelosCodigos)
+                filtro.replace(QStringLiteral("O.PK_DESCON_DETALHE = T.FK_FK_TRANSFERENCIA_CONTADORIG"),
+                               QStringLiteral("O.CONTA = T.CONTAORIGEM AND O.CONTAD = T.CONTADORIGEM"))
+                    .replace(QStringLiteral("D.PK_DESCON_DETALHE = T.FK_FK_TRANSFERENCIA_CONTADDEST"),
+                             QStringLiteral("D.CONTA = T.CONTADESTINO AND D.CONTAD = T.CONTADDESTINO AND D.DB = T.DB"))
+                    .replace(QStringLiteral("C.PK_DESCON = O.FK_DESCON"), QStringLiteral("C.CONTA = O.CONTA"))
+                    .replace(QStringLiteral("CD.PK_DESCON = D.FK_DESCON"), QStringLiteral("CD.CONTA = D.CONTA"))
+                    .replace(mesmaConta, QStringLiteral("T.CONTAORIGEM = T.CONTADESTINO"));
             origem = ContaTransferenciaCalculada(QStringLiteral("C"), QStringLiteral("O"), QStringLiteral("EO"),
                                                  QStringLiteral("UO"), QStringLiteral("ORIGEM"), r) +
                      QStringLiteral(", ") + ColunasFonteTransferencia(QStringLiteral("O"), QStringLiteral("ORIGEM"),
@@ -793,6 +801,19 @@ const QString kSemGrupoParado =
                    "EXTRACT(MONTH FROM Z.DTLAN) <= :MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND "
                    "CAST(COALESCE(Z.DEBIT, 0) + COALESCE(Z.CREDI, 0) AS NUMERIC(14, 2)) <> 0)) ");
 
+// A query of details D (account C, movements M and Z) joined by the codes where the year asks for it.
+QString JuncoesCtb(const TOpcoesCTB &opcoes, QString sql) {
+    if (!opcoes.PelosCodigos)
+        return sql;
+    return sql.replace(QStringLiteral("C.PK_DESCON = D.FK_DESCON"), QStringLiteral("C.CONTA = D.CONTA"))
+        .replace(QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.DTLAN"),
+                 QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.CONTA, O.CONTAD, O.DTLAN"))
+        .replace(QStringLiteral("M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
+                 QStringLiteral("M.CONTA = D.CONTA AND M.CONTAD = D.CONTAD"))
+        .replace(QStringLiteral("Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
+                 QStringLiteral("Z.CONTA = D.CONTA AND Z.CONTAD = D.CONTAD AND Z.DB = D.DB"));
+}
+
 // Per open detail of the run's entities with a movement up to the month: its court account (and
 // source), opening balance, entries, exits and closing balance.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
@@ -846,9 +867,9 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                            "SB.NOME = 'Saldo de Balanco' AND SB.CONTA = M.CONTA AND SB.CONTAD = M.CONTAD AND "
                            "SB.DB = D.DB AND EXTRACT(MONTH FROM SB.DTLAN) <= :MES AND EXTRACT(YEAR FROM "
                            "SB.DTLAN) = :ANO)) ");
-    return sql + QStringLiteral("GROUP BY ") +
-           (porFonte ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
-                     : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8"));
+    return JuncoesCtb(opcoes, sql + QStringLiteral("GROUP BY ") +
+                                  (porFonte ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
+                                            : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8")));
 }
 
 // Balances of cash ("03"), bank ("01") and investments ("02", "04", "05") per body and unit (and
@@ -943,8 +964,10 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
         sql += QStringLiteral("AND C.DTLAN <= :FIM ");
     if (porFonte)
         sql += kSemGrupoParado;
-    return sql + QStringLiteral("GROUP BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString()) +
-           QStringLiteral(" ORDER BY 2, 1") + (porFonte ? QStringLiteral(", 3, 4, 5") : QString());
+    return JuncoesCtb(opcoes, sql + QStringLiteral("GROUP BY 2, 1") +
+                                  (porFonte ? QStringLiteral(", 3, 4, 5") : QString()) +
+                                  QStringLiteral(" ORDER BY 2, 1") +
+                                  (porFonte ? QStringLiteral(", 3, 4, 5") : QString()));
 }
 
 bool Vazio(const QString &s) {
@@ -1061,7 +1084,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
         QHash<QString, Currency> inicialConta, inicialFonte;
         if (janeiro && opcoes.InicialDoCadastroPorConta)
             g.Conexao()->ForEachRow(
-                QStringLiteral("SELECT ") + ContaCtb(opcoes) + QStringLiteral(", ") +
+                JuncoesCtb(opcoes, QStringLiteral("SELECT ") + ContaCtb(opcoes) + QStringLiteral(", ") +
                     FonteCtb(opcoes.FonteComoGravada) +
                     (opcoes.InicialDeQualquerEntidade && !opcoes.CodigosCalculados
                          // every detail of the court account, of any entity
@@ -1075,7 +1098,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                .arg(ents, opcoes.CodigosCalculados
                                               ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
                                                     JuncaoUnidadeCtb(opcoes, false)
-                                              : QString())),
+                                              : QString()))),
                 p, [](const QList<TDbColumn> &) {},
                 [&](QVector<QVariant> &r) {
                     QStringList k;

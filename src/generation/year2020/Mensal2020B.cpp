@@ -1,5 +1,6 @@
 // The 2020 bank-account files that differ from 2022, each reading the court codes of its bank accounts
-// computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns:
+// computed in its queries by the rules of ContasTCE2020.h, with no repair of the stored court columns,
+// CTB, TRB and TFR finding accounts, details and movements by their account codes:
 // - CTB takes the accounts open after the month by their register account, also those without entries
 //   (but for a source of binding group 500 or more that never moved), counts every movement (transfers
 //   inside one court account included), tells a discount in "10" by its document in capitals and
@@ -38,6 +39,7 @@ TOpcoesCTB OpcoesCTB2020() {
     o.ContasSemMovimento = true;
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = false;
+    o.PelosCodigos = true;
     return o;
 }
 
@@ -91,6 +93,7 @@ TOpcoesTransferencias OpcoesTransferencias2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     o.ConfereFontes = true;
     o.DigitoComoLido = true;
+    o.PelosCodigos = true;
     return o;
 }
 

@@ -19,7 +19,8 @@
 //   order; AOP reports a carried-over annulment of kind "2", matches its documents whichever account
 //   paid and classes a retention by its allocation;
 // - CTB lists every open account, moved or not, drops one closed by the month's end and logs no account
-//   without sources; TRB also takes a transfer between accounts of different executing units.
+//   without sources; TRB also takes a transfer between accounts of different executing units; both
+//   find accounts, details and movements by their account codes.
 // The bank accounts of REC, ARE, EXT, AEX, OPS, AOP, CTB and TRB are computed in the queries under the
 // 2021 court rules (no repair of the stored court columns).
 #include "generation/year2021/Mensal2021B.h"
@@ -119,6 +120,7 @@ TOpcoesCTB OpcoesCTB2021() {
     o.SemFontesSemAviso = true;
     o.DescontoEmMaiusculasNasContas = false;
     o.DescontoEmMaiusculasNasFontes = false;
+    o.PelosCodigos = true;
     return o;
 }
 
@@ -127,6 +129,7 @@ TOpcoesTransferencias OpcoesTRB2021() {
     o.FonteComoGravada = true;
     o.CodigosCalculados = RegrasContasTCE2021();
     o.OuUnidadesDiferentes = true;
+    o.PelosCodigos = true;
     return o;
 }
 

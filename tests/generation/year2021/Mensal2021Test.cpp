@@ -137,6 +137,37 @@ TEST_F(Mensal2021Test, TfrLeavesOutATransferBetweenExecutingUnits) {
     EXPECT_TRUE(QString::fromLatin1(Saida("TFR0321.txt")).contains("0000000007,00"));
 }
 
+// A cash-book entry and a transfer that name their details by the account and sub-account codes alone
+// (no keys): CTB and TRB of 2021 and of 2020 find them by those codes.
+TEST_F(Mensal2021Test, CtbAndTrbFindTheDetailsOfEntriesAndTransfersByTheirAccountCodes) {
+    ContaBancaria(10, "10", 2021);
+    ContaBancaria(20, "20", 2021, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"CONTA", "10"}, {"CONTAD", 1}, {"DTLAN", QDate(2021, 3, 5)}}, {},
+           {{"CREDI", "40"}, {"DEBIT", "0"}});
+    Teste2021Base::Transferencia(1, QDate(2021, 3, 6), "30",
+                                 {{"CONTAORIGEM", "10"}, {"CONTADORIGEM", 1}, {"CONTADESTINO", "20"},
+                                  {"CONTADDESTINO", 1}});
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020);
+        std::unique_ptr<TDmArqs_2020> g = de2020 ? Novo2020Em2021() : Novo2021();
+        ASSERT_TRUE(Gera(*g, {"CTB", "TRB"}));
+        // account 12345: nothing before March, 40.00 in, nothing out, 40.00 at the end
+        const QStringList contas = QString::fromLatin1(Saida("CTB0321.txt")).split(QStringLiteral("\r\n"))
+                                       .filter(QRegularExpression(QStringLiteral("^10.{11}000000012345")));
+        ASSERT_EQ(contas.size(), 1) << Saida("CTB0321.txt").toStdString();
+        EXPECT_EQ(contas[0].mid(28, 52), QStringLiteral("0000000000,00") + "0000000040,00" + "0000000000,00" +
+                                             "0000000040,00");
+        // the transfer of 30.00 from account 12345 to 999
+        const QStringList trb = QString::fromLatin1(Saida("TRB0321.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(trb.size(), 3) << Saida("TRB0321.txt").toStdString();
+        EXPECT_TRUE(trb[0].startsWith(u"10")) << trb[0].toStdString();
+        EXPECT_EQ(trb[0].mid(34, 13), QStringLiteral("0000000030,00")) << trb[0].toStdString();
+        EXPECT_EQ(trb[1].mid(43, 12), QStringLiteral("000000000999")) << trb[1].toStdString();
+    }
+}
+
 TEST_F(Mensal2021Test, AMonthWithoutTransfersWritesTheTfrTrailerAlone) {
     auto g = Novo2021();
     ASSERT_TRUE(Gera(*g, {"TFR"}));

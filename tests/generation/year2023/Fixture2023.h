@@ -154,6 +154,17 @@ protected:
     void Transferencia(int pk, const QDate &data, const char *valor, const QVariantMap &contas) {
         Insere("TRANSFERENCIA", {{"DB", 1}, {"PK_TRANSFERENCIA", pk}, {"NTRANSF", pk}, {"DTLAN", data}},
                contas, {{"VALOR", valor}});
+        // the codes of the details named by their keys, as the register keeps them
+        for (const char *lado : {"ORIGEM", "DESTINO"}) {
+            const QString chave = lado[0] == 'O' ? QStringLiteral("FK_FK_TRANSFERENCIA_CONTADORIG")
+                                                 : QStringLiteral("FK_FK_TRANSFERENCIA_CONTADDEST");
+            Exec(QStringLiteral("UPDATE TRANSFERENCIA T SET CONTA%1 = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
+                                "D.PK_DESCON_DETALHE = T.%2), CONTAD%1 = (SELECT D.CONTAD FROM DESCON_DETALHE D "
+                                "WHERE D.PK_DESCON_DETALHE = T.%2) WHERE T.PK_TRANSFERENCIA = %3 AND T.CONTA%1 IS "
+                                "NULL AND T.%2 IS NOT NULL")
+                     .arg(QLatin1String(lado), chave)
+                     .arg(pk));
+        }
     }
     // A debt of the city hall's unit 01.001.`unidade` (law 45 of 10 June 2019, inscribed on 15 January
     // 2020), with its one instalment.
