@@ -98,7 +98,8 @@ struct TOpcoesBalancoREC {
     bool NomeDaOrigemPeloNOMRE = false;
     // The updated estimate and the collected amount of a revenue also take the budget changes and
     // receipts of the entities not chosen that share the court organ, on the allocations of the same
-    // item and name (and source and detail, on those records); the estimate stays the chosen entities'.
+    // item (and source and detail, on those records), whatever its name; the estimate stays the chosen
+    // entities'.
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);

@@ -96,8 +96,8 @@ namespace {
 // `nomre`: an item's text is its origin's NOMRE (else NOMREC).
 // `outrasEntidades`: the budget changes and receipts of the allocations of the entities not chosen that
 // share a chosen one's court organ count as well, on the rows of the chosen ones' revenues they match:
-// same organ, item and name (1), and source (2) and detail (3) as deep as the file's level. Their
-// estimates stay out.
+// same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name.
+// Their estimates stay out.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
                     bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0) {
     const QString recalp = QStringLiteral(
@@ -124,10 +124,11 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     const QString nome = nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC");
     // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`; with
     // `outras`, those of the entities not chosen, without their estimate
-    auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false) {
+    auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false,
+                         const QString &especificacao = QString()) {
         return QStringLiteral(
                    "SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
-                   "CAST(F.%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
+                   "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
                    "%8%6, (%8 + %2)%6, %3%6 "
                    "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                    "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
@@ -136,7 +137,8 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
                  (outras ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + ents + u')', codigos, sinal,
-                 nome, outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"));
+                 especificacao.isEmpty() ? QStringLiteral("F.") + nome : especificacao,
+                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
     const QString todasDeducoes =
@@ -150,10 +152,8 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
     if (outrasEntidades <= 0)
         return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(todasDeducoes, receitas);
-    QString mesmaLinha = QStringLiteral(
-        "C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
-        "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AND F2.%1 IS NOT DISTINCT FROM F.%1")
-                             .arg(nome);
+    QString mesmaLinha = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
+                                        "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
     if (outrasEntidades >= 2) {
         const auto [grupo, codigo] = SqlValoresFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO"));
         const auto [grupo2, codigo2] =
@@ -163,14 +163,18 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     }
     if (outrasEntidades >= 3)
         mesmaLinha += QStringLiteral(" AND A2.VINGRUPO IS NOT DISTINCT FROM A.VINGRUPO");
-    const QString outras = alocacoes(
-        QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS (SELECT 0 FROM RECDIS A2 "
-                       "JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
-                       "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
-                       "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
-                       "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%1) AND %2)")
-            .arg(ents, mesmaLinha),
-        QString(), true);
+    // the chosen entities' revenue allocations that the row joins (the select list `%1`)
+    const QString escolhidas = QStringLiteral(
+                                   "(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
+                                   "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
+                                   "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
+                                   "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
+                                   "AND %3)")
+                                   .arg(QStringLiteral("%1"), ents, mesmaLinha);
+    // (under the name of the chosen revenue, one name when the chosen ones spell the item two ways)
+    const QString outras = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS ") +
+                                         escolhidas.arg(QStringLiteral("0")),
+                                     QString(), true, escolhidas.arg(QStringLiteral("MIN(F2.") + nome + u')'));
     return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2 UNION ALL %3) ")
         .arg(todasDeducoes, receitas, outras);
 }

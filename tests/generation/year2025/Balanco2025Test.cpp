@@ -111,18 +111,21 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
     // Entity 1 is chosen; entity 2 shares its court organ, entity 3 has another one.
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11130001', 'ISS', '11130001')");
+    // Two codes of one court item (their first eleven characters) under two names, and another item.
+    for (const char *rubrica : {"'111250010001', 'IPTU'", "'111250010002', 'IPTU PRINCIPAL'", "'11130001', 'ISS'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
     const struct {
         int ficha, empresa;
         const char *codre, *foncodigo, *vingrupo, *totor, *alteracao, *recebido;
     } receitas[] = {
-        {10, 1, "11125001", "5", "100", "1000.00", "100.00", "300.00"},
-        {30, 2, "11125001", "5", "100", "10.00", "3.00", "7.00"}, // same item, source and detail
-        {31, 2, "11125001", "20", "100", "0", "0", "20.00"},      // a source the chosen entity lacks
-        {32, 2, "11125001", "5", "101", "0", "0", "4.00"},        // a detail the chosen entity lacks
-        {33, 2, "11130001", "5", "100", "0", "0", "50.00"},       // an item the chosen entity lacks
-        {40, 3, "11125001", "5", "100", "0", "0", "1000.00"},     // another court organ
+        {10, 1, "111250010001", "5", "100", "1000.00", "100.00", "300.00"},
+        {30, 2, "111250010001", "5", "100", "10.00", "3.00", "7.00"}, // same item, source and detail
+        {31, 2, "111250010001", "20", "100", "0", "0", "20.00"},      // a source the chosen entity lacks
+        {32, 2, "111250010001", "5", "101", "0", "0", "4.00"},        // a detail the chosen entity lacks
+        {34, 2, "111250010002", "5", "100", "0", "0", "8.00"},        // the item under its other name
+        {33, 2, "11130001", "5", "100", "0", "0", "50.00"},           // an item the chosen entity lacks
+        {40, 3, "111250010001", "5", "100", "0", "0", "1000.00"},     // another court organ
     };
     for (const auto &r : receitas) {
         Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
@@ -145,11 +148,11 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
     // The estimate is the chosen entity's; the item takes every change and receipt of the organ's
     // allocations of the item, the source those of the same source, the detail those of the same detail.
     EXPECT_EQ(Saida("REC2025.txt"),
-              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1103,00"), V("331,00"),
+              Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1103,00"), V("339,00"),
                             "000001"}),
-                       Reg({"11", "01", "011125001", "015", V("1000,00"), V("1103,00"), V("311,00"), Brancos(97),
+                       Reg({"11", "01", "111250010", "015", V("1000,00"), V("1103,00"), V("319,00"), Brancos(97),
                             "000002"}),
-                       Reg({"12", "01", "011125001", "015", "100", V("307,00"), Brancos(120), "000003"}),
+                       Reg({"12", "01", "111250010", "015", "100", V("315,00"), Brancos(120), "000003"}),
                        Trailer(150, 4)}));
 }
 
