@@ -171,6 +171,8 @@ TOpcoesDFR OpcoesDFR2018() {
     o.AnteriorSoDaEntidade = true;
     o.AnteriorSoComValor = true;
     o.AnteriorSoDoDetalhe = true;
+    // the group, the details' movements and their accounts found by their codes, as 2019 finds them
+    o.PelosCodigos = true;
     return o;
 }
 

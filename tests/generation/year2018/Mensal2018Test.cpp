@@ -627,6 +627,45 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+TEST_F(Mensal2018Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
+    for (const auto &[pk, grupo, nome] : {std::tuple{1, "501", "CONVENIO A"}, std::tuple{2, "502", "CONVENIO B"}}) {
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", pk}, {"VINGRUPO", grupo}, {"VINGRUPONOME", nome}});
+        Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", pk * 10}, {"FK_VINGRUPO", pk}, {"VINGRUPO", grupo}});
+    }
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    // 501: a detail of account 1, sub-account 1, without its link-code key, moved in March by a movement
+    // that names its account and sub-account but no detail key
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 11},
+                              {"FK_DESCON", 1},
+                              {"CONTA", "1"},
+                              {"CONTAD", 1},
+                              {"VINGRUPO", "501"},
+                              {"FK_VINCODIGO", nulo}});
+    Insere("ORDCAI",
+           {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", nulo}, {"CONTA", "1"}, {"CONTAD", 1},
+            {"DTLAN", QDate(2018, 3, 10)}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    // 502: a detail of account 2 whose keys name no account and the link code of group 501, moved in March
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 12},
+                              {"FK_DESCON", nulo},
+                              {"CONTA", "2"},
+                              {"CONTAD", 1},
+                              {"VINGRUPO", "502"},
+                              {"FK_VINCODIGO", 10}});
+    Insere("ORDCAI",
+           {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 12}, {"CONTA", "2"}, {"CONTAD", 1},
+            {"DTLAN", QDate(2018, 3, 11)}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    ASSERT_TRUE(GeraMensal(*Novo2018(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Reg({"10", "01", "501", S("CONVENIO A", 200), "000001"}),
+                                             Reg({"10", "01", "502", S("CONVENIO B", 200), "000002"}),
+                                             Trailer(205, 3)}));
+}
+
 } // namespace
 
 namespace {
