@@ -119,7 +119,7 @@ int plainFbClient(const QString &path, TKeptRows *keep = nullptr) {
         dpb += v;
     };
     add(isc_dpb_user_name, "SYSDBA");
-    add(isc_dpb_lc_ctype, "UTF8");
+    add(isc_dpb_lc_ctype, "WIN1252");
     const QByteArray file = QFile::encodeName(path);
     if (isc_attach_database(st, 0, file.constData(), &db, short(dpb.size()), dpb.data())) {
         isc_print_status(st);

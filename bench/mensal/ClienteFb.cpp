@@ -42,7 +42,8 @@ QByteArray TextoParametro(const QVariant &v) {
     case QMetaType::Bool:
         return v.toBool() ? "1" : "0";
     default:
-        return v.toString().toUtf8();
+        // the connection travels in WIN1252, as the generation's does
+        return v.toString().toLatin1();
     }
 }
 
@@ -87,7 +88,7 @@ TClienteFb::TClienteFb(const QString &banco) : m_(new TEstado) {
         dpb += v;
     };
     item(isc_dpb_user_name, "SYSDBA");
-    item(isc_dpb_lc_ctype, "UTF8");
+    item(isc_dpb_lc_ctype, "WIN1252");
     const QByteArray arquivo = QFile::encodeName(banco);
     isc_attach_database(m_->st, 0, arquivo.constData(), &m_->db, short(dpb.size()), dpb.data());
     m_->Falhou("conexão");

@@ -226,12 +226,11 @@ std::unique_ptr<TFDQuery> TVerificacoesCadastro::Abrir(TFDConnection &c, const Q
 }
 
 int TVerificacoesCadastro::Semear(int (TSemeaduraCatalogos::*operacao)()) {
-    // The seeding writes the court's texts, accents and all: it runs on a UTF8 session of the same
-    // database and user (the WIN1252 session reaches the SOCI back end's UTF-8 texts untranslated).
+    // The seeding writes the court's texts, accents and all, on a session of its own of the same
+    // database and user.
     TFDConnection conexao;
     conexao.SetName(QStringLiteral("ConexaoSemeaduraCatalogos"));
     conexao.SetParams(m_conexao->Params());
-    conexao.Params().CharSet = QStringLiteral("UTF8");
     TSemeaduraCatalogos semeadura({&conexao, UF(), Mexer(), m_fdb, [this, &conexao] {
                                        conexao.Close();
                                        FechaConexoes();

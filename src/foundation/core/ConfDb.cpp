@@ -76,7 +76,8 @@ TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario)
     m_tabDef = ini.ReadString(kSecQUVA, QStringLiteral("TabDef"), {});
     m_usuario = ini.ReadString(kSecQUVA, QStringLiteral("Usuario"), kUsuarioPadrao);
     m_senha = ini.ReadString(kSecQUVA, QStringLiteral("Senha"), {});
-    m_charSet = TFirebirdCharSetsHelper::FromString(ini.ReadString(kSecQUVA, QStringLiteral("CharSet"), {}));
+    m_charSet = TFirebirdCharSetsHelper::FromString(ini.ReadString(kSecQUVA, QStringLiteral("CharSet"), {}),
+                                                   TFirebirdCharSets::WIN1252);
     m_dll = ini.ReadString(kSecQUVA, QStringLiteral("DLL"), {});
     m_terminal = ini.ReadBool(kSecQUVA, QStringLiteral("TerminalService"), false);
 

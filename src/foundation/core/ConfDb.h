@@ -13,7 +13,7 @@
 //     TabDef          table-definitions folder: TABDEF.FDB, TCE_PCASP.FDB, GO_MUNICIPIO_ORGAO.XML
 //     Usuario         database user (default "SYSDBA")
 //     Senha           database password (never logged or shown)
-//     CharSet         connection character set (default UTF8)
+//     CharSet         connection character set (default WIN1252, the databases' own)
 //     DLL             name of the database client library
 //     TerminalService 1: per-user copies of the INI files (terminal services)
 //   [QUVA_CIDADES]    the municipalities of the suite (read by the shell)
@@ -199,7 +199,7 @@ private:
     QString m_servidor;
     int m_porta = 3050;
     QString m_dados, m_dadosAnterior, m_tabDef, m_usuario, m_senha, m_dll;
-    TFirebirdCharSets m_charSet = TFirebirdCharSets::UTF8;
+    TFirebirdCharSets m_charSet = TFirebirdCharSets::WIN1252;
     bool m_terminal = false;
     QString m_tasmorServidor, m_tasmorBase, m_tasmorUsuario, m_tasmorSenha;
     int m_tasmorPorta = 3050;

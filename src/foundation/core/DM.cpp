@@ -5,6 +5,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/core/LogDB.h"
+#include "foundation/db/CodificacaoTexto.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FSQuery.h"
 #include "foundation/db/PoliticaChaves.h"
@@ -370,11 +371,19 @@ QString TDM::NomeDocumento(const QString &arquivo) {
 }
 
 namespace {
-// XMLFORFILES.NOMEARQUIVO holds up to 100 characters: a longer name, or a blank one (which one back end
-// would bind as null), is of no stored document.
+// XMLFORFILES.NOMEARQUIVO holds up to 100 characters of the database's WIN1252: a longer name, a blank
+// one (which one back end would bind as null) or one with a character WIN1252 lacks is of no stored
+// document.
 constexpr int kTamanhoNomeDocumento = 100;
 bool NomeDocumentoCabe(const QString &nome) {
-    return !nome.isEmpty() && nome.size() <= kTamanhoNomeDocumento;
+    if (nome.isEmpty() || nome.size() > kTamanhoNomeDocumento)
+        return false;
+    try {
+        TCodificacaoTexto(TCodificacaoTexto::TConjunto::Win1252).Codifica(nome);
+    } catch (const EDbError &) {
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -385,10 +394,12 @@ TFDConnection &TDM::ConexaoDocumentos(bool baseAnterior) {
 void TDM::GravarDocumento(const QString &nome, const QByteArray &dados, bool baseAnterior) {
     if (nome.isEmpty())
         throw EZuvError(QStringLiteral("O nome do documento não foi informado."));
-    if (!NomeDocumentoCabe(nome))
+    if (nome.size() > kTamanhoNomeDocumento)
         throw EZuvError(QStringLiteral("O nome do documento tem mais de %1 caracteres: \"%2...\".")
                             .arg(kTamanhoNomeDocumento)
                             .arg(nome.left(kTamanhoNomeDocumento)));
+    // names the character the database's WIN1252 lacks
+    TCodificacaoTexto(TCodificacaoTexto::TConjunto::Win1252).Codifica(nome);
     TFDConnection &c = ConexaoDocumentos(baseAnterior);
     TTransacaoEscopo tx(c);
     const QVariantMap p{{QStringLiteral("NOME"), nome}, {QStringLiteral("ARQUIVO"), dados}};

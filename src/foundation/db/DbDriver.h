@@ -21,7 +21,8 @@ struct TConnectionParams {
     QString Database; // path of the database file
     QString User = QStringLiteral("SYSDBA");
     QString Password; // never logged or shown
-    QString CharSet = QStringLiteral("UTF8");
+    // the databases' own set: their texts travel as stored, and the client decodes them
+    QString CharSet = QStringLiteral("WIN1252");
     TDbBackend Backend = TDbBackend::Soci;
     // Text for messages: server and database, never the password.
     QString Describe() const;

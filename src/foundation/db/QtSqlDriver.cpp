@@ -261,8 +261,10 @@ public:
         db.setDatabaseName(p.Database);
         db.setUserName(p.User);
         db.setPassword(p.Password);
-        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=%1").arg(p.CharSet));
-        m_cod = TCodificacaoTexto::DoConjunto(p.CharSet);
+        // Qt's driver attaches in UTF8 whatever set is asked for (it knows no character-set option)
+        // and converts every text itself; the statements run through the client calls on the same
+        // attachment go in UTF8 too
+        m_cod = TCodificacaoTexto::DoConjunto(QStringLiteral("UTF8"));
         if (!db.open()) {
             EDbError e = toDbError(db.lastError(), QString());
             db.setPassword(QString());

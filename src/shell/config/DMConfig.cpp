@@ -323,8 +323,10 @@ void TDMConfig::ConciliarErros(TFDQuery &q) {
 
 QString TDMConfig::MotivoRecusa(TClientDataSet &ds, const QString &msg) {
     // the engine does not name the column of a text too long for it: the row's texts are measured
-    // against their columns (the refused row is the current one)
-    static const QRegularExpression truncado(QStringLiteral("string right truncation|string truncation"),
+    // against their columns (the refused row is the current one); a single-byte session hears the
+    // engine's "Value ... is too long (N bytes)" instead
+    static const QRegularExpression truncado(QStringLiteral("string right truncation|string truncation|"
+                                                            "is too long \\(\\d+ bytes\\) to be stored"),
                                              QRegularExpression::CaseInsensitiveOption);
     if (truncado.match(msg).hasMatch() && ds.Active() && !ds.IsEmpty()) {
         for (int i = 0; i < ds.FieldCount(); ++i) {

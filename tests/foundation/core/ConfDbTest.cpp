@@ -79,7 +79,7 @@ TEST_F(ConfDbTest, MissingSettingsGiveDefaultsOrAClearError) {
     auto conf = TConfDb::Create(Ini());
     EXPECT_EQ(conf->Porta(), 3050);
     EXPECT_EQ(conf->Usuario(), "SYSDBA");
-    EXPECT_EQ(conf->CharSet(), TFirebirdCharSets::UTF8);
+    EXPECT_EQ(conf->CharSet(), TFirebirdCharSets::WIN1252);
     EXPECT_FALSE(conf->TerminalService());
     EXPECT_EQ(conf->GetConexaoTasmorIni(), nullptr);
     try {

@@ -17,6 +17,7 @@ class ConjuntoCaracteresTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
     void SetUp() override {
         utf8 = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+        utf8->Params().CharSet = QStringLiteral("UTF8");
         utf8->Open();
         TSqlScript::Run(*utf8,
                         QStringLiteral("CREATE TABLE TESTE_CS (PK INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), "
@@ -62,6 +63,34 @@ TEST_P(ConjuntoCaracteresTest, ACharacterWin1252LacksIsRefusedAndNothingIsStored
     EXPECT_THROW(win->ExecSQL(QStringLiteral("INSERT INTO TESTE_CS (PK, NOME) VALUES (4, :T)"), {{"T", fora}}),
                  EDbError);
     EXPECT_TRUE(Linha(*utf8, 4).isEmpty());
+}
+
+TEST_P(ConjuntoCaracteresTest, AConnectionOfTheDefaultSettingsKeepsTheAccentsOfItsStatementsAndTexts) {
+    // the settings of a connection nobody tuned: the program's own statements carry accents in their
+    // literals, and those run straight through the client calls too (as the conversion claim's do)
+    auto padrao = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+    padrao->Open();
+    padrao->ExecDirectNoWait(QStringLiteral("EXECUTE BLOCK AS BEGIN INSERT INTO TESTE_CS (PK, NOME) VALUES "
+                                            "(5, LEFT(CURRENT_USER || ' (conexão ' || CURRENT_CONNECTION || ')', "
+                                            "60)); END"));
+    padrao->ExecSQL(QStringLiteral("INSERT INTO TESTE_CS (PK, NOME, OBS) VALUES (6, 'Ação – nº', :T)"),
+                    {{"T", kTexto}});
+    EXPECT_TRUE(Linha(*utf8, 5).value(0).contains(QString::fromUtf8(" (conexão ")));
+    EXPECT_EQ(Linha(*utf8, 6).value(0), QString::fromUtf8("Ação – nº"));
+    EXPECT_EQ(Linha(*padrao, 6).value(2), kTexto);
+    EXPECT_EQ(Linha(*win, 5).value(0), Linha(*utf8, 5).value(0));
+}
+
+TEST(ConjuntoCaracteresPadrao, TheDefaultBackEndTravelsInTheDatabasesOwnWin1252) {
+    TTestDatabases dbs;
+    auto c = dbs.Connect(TSuiteDatabase::Contabil, TDbBackend::Soci);
+    c->Open();
+    EXPECT_EQ(c->ExecSQLScalar(QStringLiteral("SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM MON$ATTACHMENTS A "
+                                              "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_ID = "
+                                              "A.MON$CHARACTER_SET_ID WHERE A.MON$ATTACHMENT_ID = "
+                                              "CURRENT_CONNECTION"))
+                  .toString(),
+              QStringLiteral("WIN1252"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConjuntoCaracteresTest, ::testing::ValuesIn(kBackends),
