@@ -71,8 +71,10 @@ struct TOpcoesBalancoAFD {
     // The movements of a court account (and source) are those of every detail row of any entity that
     // bears its seven stored court columns (and its source), on an account not closed before the
     // exercise; the opening balances stay those of the chosen entities' rows. Otherwise only the chosen
-    // entities' rows count. Not with BancoPelosFragmentos, PorUnidade, EncerradasAteOFimDoAno or
-    // FontesPeloCodigoESaldo.
+    // entities' rows count. With BancoPelosFragmentos the court account is the entity's court code with
+    // the computed codes, and the movements are those of every detail row of any entity of that court
+    // code computing the same codes (and source); not with PorUnidade, EncerradasAteOFimDoAno or (without
+    // BancoPelosFragmentos) FontesPeloCodigoESaldo.
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);

@@ -78,7 +78,7 @@ QString SqlContasTCEDeQualquerEntidade(const QString &ents, bool fonte, const TO
 // before the exercise, with its values; the files group them by court account (units summed). Only
 // the chosen entities' detail rows count, also where another entity shares the court account.
 QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalancoAFD &opcoes) {
-    if (opcoes.MovimentosDeQualquerEntidade)
+    if (opcoes.MovimentosDeQualquerEntidade && !opcoes.BancoPelosFragmentos)
         return SqlContasTCEDeQualquerEntidade(ents, fonte, opcoes);
     const QString movimentos =
         QStringLiteral("FROM ORDCAI O WHERE O.FK_DESCON_DETALHE = T.PK_DESCON_DETALHE AND O.DB = T.DB "
@@ -116,6 +116,42 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                                              QStringLiteral("TIPOCONTA")))
             : QStringLiteral("T.ORGAO_TCE AS CODORGAO, T.BANCO_TCE AS BANCO, T.AGENCIA_TCE AS AGENCIA, "
                              "T.CONTA_TCE AS CONTA, T.DVCONTA_TCE AS DVCONTA, T.TIPOCONTA_TCE AS TIPOCONTA");
+    if (opcoes.MovimentosDeQualquerEntidade && opcoes.BancoPelosFragmentos) {
+        // The court account is the entity's court code with the computed codes: its opening balances
+        // are the chosen entities' rows', its movements those of every detail row of any entity of the
+        // same court code that computes the same codes (and source), on an account not closed before
+        // the exercise.
+        const QString linha = conta + QStringLiteral(", %1, T.VINGRUPO")
+                                          .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
+        const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON "
+                                              "AND D.DB = T.DB LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA");
+        const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)");
+        QStringList mesma;
+        for (const QString &c : QString(chaves).split(QStringLiteral(", ")))
+            mesma << QStringLiteral("O.%1 IS NOT DISTINCT FROM G.%1").arg(c);
+        const QString doMovimento =
+            QStringLiteral("FROM MOV O WHERE O.DB = G.DB AND ") + mesma.join(QStringLiteral(" AND "));
+        const auto [entradasG, saidasG, saldoG] = ValoresMovimentos(doMovimento);
+        return (QStringLiteral(
+                    "WITH RECURSIVE LIN AS (SELECT T.DB, %1, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL %2 "
+                    "WHERE D.EMPRESA IN (%3) AND %4), "
+                    "G AS (SELECT DB, %5, SUM(SALDOINICIAL) AS SALDOINICIAL FROM LIN GROUP BY DB, %5), "
+                    "MOV AS (SELECT T.DB, %1, O.CREDI, O.DEBIT, O.DTLAN FROM ORDCAI O JOIN DESCON_DETALHE T ON "
+                    "T.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE AND T.DB = O.DB %6 WHERE %4 "
+                    "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
+                    "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0%7), "
+                    "DET AS (SELECT %5, SALDOINICIAL, %8 AS VLRENTRADA, %9 AS VLRSAIDA, %10 AS VLRSALDOFINAL "
+                    "FROM G) "
+                    "SELECT %5, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
+                    "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
+                    "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
+                    "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %5 ORDER BY ") +
+                ordem)
+            .arg(linha, juntas, ents, aberta, chaves,
+                 QString(juntas).replace(QStringLiteral("FROM DESCON_DETALHE T "), QString()),
+                 opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString(),
+                 entradasG, saidasG, saldoG);
+    }
     return (QStringLiteral(
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
                "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "

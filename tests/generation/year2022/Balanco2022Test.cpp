@@ -243,6 +243,41 @@ TEST_F(Balanco2022Test, AfdListsTheSourcesOfAnAccountByCodeDetailAndOpeningBalan
                                       "207100 " + V("20,00"), "107100 " + V("80,00")}));
 }
 
+// A court account is the entity's court code with the account's codes: its movements are those of every
+// entity of that court code whose account computes the same codes, its opening balance the chosen
+// entity's rows'; an entity of another court code does not count.
+TEST_F(Balanco2022Test, AfdCountsTheMovementsOfEveryEntityOfTheSameCourtCodeAndAccount) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    const struct {
+        int pk, empresa;
+        const char *saldo, *credito, *debito;
+    } contas[] = {{1, 1, "100.00", "200.00", "0"}, {2, 41, "50.00", "30.00", "5.00"}, {3, 42, "70.00", "1000.00", "0"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, "
+                            "DV_CONTA_XML) VALUES (1, %1, '%1', %2, '001', '0012', '12341', '1')")
+                 .arg(c.pk)
+                 .arg(c.empresa));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111115001', '1', '5', '100', %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.saldo)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, "
+                            "%1, '2022-03-05', %2, %3)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.credito), QLatin1String(c.debito)));
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "000012", "000000012341", "1", "02"});
+    // opening 100 (entity 1 alone); in 200 + 30, out 5; the closing balance is the movements' 225
+    const QString valores = Reg({V("100,00"), V("230,00"), V("5,00"), V("225,00")});
+    EXPECT_EQ(Saida("AFD2022.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // ---- AFR
 
 // A source's previous balance takes the openings of kinds 0 and 1 alone; the account's also kind 2.
