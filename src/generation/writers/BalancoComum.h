@@ -126,6 +126,11 @@ struct TOpcoesBalancoDES {
     // The source of a record "12" as the rows spell its code (TOpcoesBalancoREC::FonteComoGravada:
     // group 1 with code "5" is "015"); the records "13" keep the code in two digits ("105").
     bool FonteDasFontesComoGravada = false;
+    // The budget changes and the execution of the allocations of the entities not chosen that share a
+    // chosen one's court organ, function, subfunction, program and project (and element and source, on
+    // those records) count on the chosen entity's records, under its unit; their budget stays out. The
+    // detail records "13" keep the chosen entities' commitments.
+    bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 

@@ -83,6 +83,16 @@ QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
 
 namespace {
 
+// The allocations `a` and `b` (aliases) are of one source, however its code is spelt.
+QString MesmaFonte(const QString &a, const QString &b) {
+    const auto [grupoA, codigoA] =
+        SqlValoresFonte(a + QStringLiteral(".FONGRUPO"), a + QStringLiteral(".FONCODIGO"));
+    const auto [grupoB, codigoB] =
+        SqlValoresFonte(b + QStringLiteral(".FONGRUPO"), b + QStringLiteral(".FONCODIGO"));
+    return QStringLiteral("%1 IS NOT DISTINCT FROM %2 AND %3 IS NOT DISTINCT FROM %4")
+        .arg(grupoB, grupoA, codigoB, codigoA);
+}
+
 // ---- REC
 
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
@@ -154,13 +164,8 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
         return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(todasDeducoes, receitas);
     QString mesmaLinha = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
                                         "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
-    if (outrasEntidades >= 2) {
-        const auto [grupo, codigo] = SqlValoresFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO"));
-        const auto [grupo2, codigo2] =
-            SqlValoresFonte(QStringLiteral("A2.FONGRUPO"), QStringLiteral("A2.FONCODIGO"));
-        mesmaLinha += QStringLiteral(" AND %1 IS NOT DISTINCT FROM %2 AND %3 IS NOT DISTINCT FROM %4")
-                          .arg(grupo2, grupo, codigo2, codigo);
-    }
+    if (outrasEntidades >= 2)
+        mesmaLinha += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("A"), QStringLiteral("A2"));
     if (outrasEntidades >= 3)
         mesmaLinha += QStringLiteral(" AND A2.VINGRUPO IS NOT DISTINCT FROM A.VINGRUPO");
     // the chosen entities' revenue allocations that the row joins (the select list `%1`)
@@ -287,7 +292,9 @@ QString Execucao(const QString &despes) {
 
 // The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
 // supplementations or reductions, never special or extraordinary credit as well.
-QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
+// `orcado`: the budget of the allocation (none for the rows of the entities not chosen).
+QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
+                         const QString &orcado = QStringLiteral("COALESCE(C.DOTAC, 0)")) {
     const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
     const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
     const QString reducaoOrdinaria =
@@ -296,9 +303,9 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
     const QString credito = QStringLiteral("X.IE < 8 AND C.DOTAC = 0 AND ") +
                             (opcoes.ReducaoDeTodoCredito ? QStringLiteral("X.VALOR > 0 AND ") : QString()) +
                             QStringLiteral("TRIM(C.CREDITO) = ");
-    return QStringLiteral("COALESCE(C.DOTAC, 0) AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
+    return QStringLiteral("%7 AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
                           "%3 AS VLCREDITOESP, %4 AS VLCREDITOEXTRAORDINARIO, %5 AS VLTRANSPOSICAORECURSO, "
-                          "COALESCE(C.DOTAC, 0) + %6 AS VLAUTORIZADO")
+                          "%7 + %6 AS VLAUTORIZADO")
         .arg(
             Alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
             opcoes.TransposicoesComNegativas
@@ -308,7 +315,8 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes) {
             Alteracoes(credito + QStringLiteral("'ES'")), Alteracoes(credito + QStringLiteral("'EX'")),
             Alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
                                                         : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
-            Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()));
+            Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()),
+            orcado);
 }
 
 QString SomaValores(bool execucao) {
@@ -324,18 +332,64 @@ QString SomaValores(bool execucao) {
 
 const QString kElemento = QStringLiteral("%1.CATEGORIA || %1.GRUPO || %1.MODALIDADE || %1.ELEMENTO");
 
+// The allocations C (of an entity D) of the entities not chosen whose budget changes and execution count
+// on the records of the chosen ones (TOpcoesBalancoDES::MovimentosDeQualquerEntidade): those of a chosen
+// entity's court organ, function, subfunction, program and project, at `nivel` 2 and 3 also of its
+// element and at 3 of its source. A condition on C, and the unit of the chosen entities they count
+// under (the first when the chosen ones of the organ have more than one).
+struct TOutrasAlocacoes {
+    QString condicao, unidade;
+};
+TOutrasAlocacoes OutrasAlocacoes(const QString &ents, int nivel) {
+    QString mesma = QStringLiteral("D2.CODAUDESP = D.CODAUDESP AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = "
+                                   "C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA AND C2.PROJATIV = C.PROJATIV");
+    if (nivel >= 2)
+        mesma += QStringLiteral(" AND %1 = %2")
+                     .arg(kElemento.arg(QStringLiteral("C2")), kElemento.arg(QStringLiteral("C")));
+    if (nivel >= 3)
+        mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("C"), QStringLiteral("C2"));
+    // the chosen allocations the row counts with, as they are selected at their level
+    const QString escolhidas =
+        QStringLiteral("(SELECT %1 FROM DESDIS C2 JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA "
+                       "JOIN TABUNIDADE E2 ON E2.PK_TABUNIDADE = C2.FK_TABUNIDADE%2 "
+                       "WHERE C2.EMPRESA IN (%3)%4 AND %5)")
+            .arg(QStringLiteral("%1"),
+                 nivel == 1 ? QStringLiteral(" JOIN TABACAO TA2 ON TA2.PK_TABACAO = C2.FK_TABACAO "
+                                             "JOIN TABPROJATIV P2 ON P2.PK_TABPROJATIV = TA2.FK_TABPROJATIV")
+                            : QString(),
+                 ents, nivel == 1 ? QString() : QStringLiteral(" AND C2.EXTRA = 'N'"), mesma);
+    return {QStringLiteral("C.EMPRESA NOT IN (%1) AND EXISTS %2").arg(ents, escolhidas.arg(QStringLiteral("0"))),
+            escolhidas.arg(QStringLiteral("MIN(D2.COD_UNID)"))};
+}
+
+// The seven action fields with the unit `unidade` (the entity's own by default).
+QString Acao(const QString &unidade) {
+    return unidade.isEmpty()
+               ? kAcao
+               : QString(kAcao).replace(QStringLiteral("D.COD_UNID AS"), unidade + QStringLiteral(" AS"));
+}
+
 QString SqlAcoes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
     // Allocations without an action give no record (inner join), nor do their details.
-    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, TBPRJ.NOME AS DESCPROJATIV, %2 FROM DESDIS C "
-                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                          "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
-                          "JOIN TABACAO TA ON TA.PK_TABACAO = C.FK_TABACAO "
-                          "JOIN TABPROJATIV TBPRJ ON TBPRJ.PK_TABPROJATIV = TA.FK_TABPROJATIV "
-                          "WHERE C.EMPRESA IN (%3)) "
-                          "SELECT %4, MAX(DESCPROJATIV) AS DESCPROJATIV, %5 FROM TAB GROUP BY %4 "
+    QString linhas = QStringLiteral("SELECT %1, TBPRJ.NOME AS DESCPROJATIV, %2 FROM DESDIS C "
+                                    "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                                    "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
+                                    "JOIN TABACAO TA ON TA.PK_TABACAO = C.FK_TABACAO "
+                                    "JOIN TABPROJATIV TBPRJ ON TBPRJ.PK_TABPROJATIV = TA.FK_TABPROJATIV "
+                                    "WHERE C.EMPRESA IN (%3)")
+                         .arg(kAcao, ValoresOrcamento(false, opcoes), ents);
+    if (opcoes.MovimentosDeQualquerEntidade) {
+        const TOutrasAlocacoes o = OutrasAlocacoes(ents, 1);
+        linhas += QStringLiteral(" UNION ALL SELECT %1, CAST(NULL AS VARCHAR(250)), %2 FROM DESDIS C "
+                                 "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                                 "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE WHERE %3")
+                      .arg(Acao(o.unidade), ValoresOrcamento(false, opcoes, QStringLiteral("0")), o.condicao);
+    }
+    return QStringLiteral("WITH RECURSIVE TAB AS (%1) "
+                          "SELECT %2, MAX(DESCPROJATIV) AS DESCPROJATIV, %3 FROM TAB GROUP BY %2 "
                           "ORDER BY CODORGAO, CODUNIDADE, NROPROJATIV, CODPROGRAMA, CODFUNCAO, CODSUBFUNCAO, "
                           "NATUREZAACAO")
-        .arg(kAcao, ValoresOrcamento(false, opcoes), ents, kChavesAcao, SomaValores(false));
+        .arg(linhas, kChavesAcao, SomaValores(false));
 }
 
 QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &opcoes) {
@@ -346,15 +400,26 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO") : QString());
     // a source's code as the rows spell it: its longest spelling
     const QString tamanho = fonte ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ") : QString();
-    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
-                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                          "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
-                          "WHERE C.EMPRESA IN (%6) AND C.EXTRA = 'N') "
-                          "SELECT %7, %9%8 FROM TAB GROUP BY %7 ORDER BY %7")
-        .arg(kAcao, kElemento.arg(QStringLiteral("C")),
-             fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
-             ValoresOrcamento(fonte, opcoes), Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), ents,
-             chaves, SomaValores(true), tamanho);
+    // the allocations meeting `condicao`, under the unit `unidade` (their own by default), with the budget
+    // `orcado`
+    auto linhas = [&](const QString &unidade, const QString &orcado, const QString &condicao) {
+        return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
+                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                              "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
+                              "WHERE %6 AND C.EXTRA = 'N'")
+            .arg(Acao(unidade), kElemento.arg(QStringLiteral("C")),
+                 fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
+                 ValoresOrcamento(fonte, opcoes, orcado),
+                 Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), condicao);
+    };
+    QString tab = linhas(QString(), QStringLiteral("COALESCE(C.DOTAC, 0)"),
+                         QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
+    if (opcoes.MovimentosDeQualquerEntidade) {
+        const TOutrasAlocacoes o = OutrasAlocacoes(ents, fonte ? 3 : 2);
+        tab += QStringLiteral(" UNION ALL ") + linhas(o.unidade, QStringLiteral("0"), o.condicao);
+    }
+    return QStringLiteral("WITH RECURSIVE TAB AS (%1) SELECT %2, %4%3 FROM TAB GROUP BY %2 ORDER BY %2")
+        .arg(tab, chaves, SomaValores(true), tamanho);
 }
 
 QString SqlDetalhes(const QString &ents) {

@@ -1,6 +1,6 @@
 // The 2025 balance files: what 2025 reads otherwise than 2026 (the plan's actions of ORGAO, the dated
-// movements of AFD, the court organ's revenues of REC), and a whole balance run writing every file under
-// the year's names and widths.
+// movements of AFD, the court organ's revenues of REC and actions of DES), and a whole balance run
+// writing every file under the year's names and widths.
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
@@ -154,6 +154,62 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
                             "000002"}),
                        Reg({"12", "01", "111250010", "015", "100", V("315,00"), Brancos(120), "000003"}),
                        Trailer(150, 4)}));
+}
+
+TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCourtOrganToTheChosenOnesActions) {
+    // Entity 1 is chosen; entity 2 shares its court organ, entity 3 has another one.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    const struct {
+        int pk, empresa;
+        const char *projativ, *elemento, *foncodigo, *dotacao, *alteracao;
+    } alocacoes[] = {
+        {1, 1, "2001", "30", "05", "200", "0"},
+        {3, 2, "2001", "30", "05", "500", "50.00"}, // same action, element and source; committed 30.00
+        {4, 2, "2001", "39", "05", "0", "20.00"},   // an element the chosen entity lacks
+        {5, 2, "2001", "30", "10", "0", "5.00"},    // a source the chosen entity lacks
+        {6, 3, "2001", "30", "05", "0", "1000.00"}, // another court organ
+        {7, 2, "2002", "30", "05", "0", "300.00"},  // an action the chosen entity lacks
+    };
+    for (const auto &a : alocacoes) {
+        if (a.pk != 1)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, %1, %1, %2, "
+                                "'N')")
+                     .arg(a.pk)
+                     .arg(a.empresa));
+        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = "
+                            "'3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '%2', CATEC = '3.3.90.%2.00', "
+                            "FONGRUPO = '1', FONCODIGO = '%3', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = "
+                            "'OR', FK_TABACAO = 1, PROJATIV = '%4', DOTAC = %5 WHERE PK_DESDIS = %1")
+                 .arg(a.pk)
+                 .arg(QLatin1String(a.elemento), QLatin1String(a.foncodigo), QLatin1String(a.projativ),
+                      QLatin1String(a.dotacao)));
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %2, 1)")
+                 .arg(a.pk)
+                 .arg(QLatin1String(a.alteracao)));
+    }
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 1, 1, 3, 30.00, '100', '3', '3', '90', '30')");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
+    auto orcamento = [](const char *orcado, const char *suplementacao, const char *autorizado) {
+        return Reg({V(orcado), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString execucao = Reg({V("30,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    // The budget is the chosen entity's; the action takes the changes of the organ's allocations of the
+    // action, the element those of the same element, the source those of the same source.
+    EXPECT_EQ(Saida("DES2025.txt"),
+              Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("200,00", "75,00", "275,00"), Brancos(39),
+                            "000001"}),
+                       Reg({"11", acao, "339030", orcamento("200,00", "55,00", "255,00"), execucao, Brancos(155),
+                            "000002"}),
+                       Reg({"12", acao, "339030", "105", orcamento("200,00", "50,00", "250,00"), execucao,
+                            Brancos(152), "000003"}),
+                       Trailer(399, 4)}));
 }
 
 TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
