@@ -319,6 +319,7 @@ void Impl::ClearRows() {
     rows.clear();
     store.Reset(defs);
     origs.clear();
+    origTenths.clear();
     applied.clear();
     order.clear();
     view.clear();
@@ -408,6 +409,7 @@ void Impl::AcceptRow(int ri) {
         r.alive = false;
     r.status = TUpdateStatus::usUnmodified;
     origs.remove(ri);
+    origTenths.remove(ri);
     applied.remove(ri);
 }
 
@@ -425,6 +427,7 @@ void Impl::CommitApplied(int ri) {
     if (r.status != TUpdateStatus::usDeleted)
         r.status = TUpdateStatus::usModified;
     origs.insert(ri, it->values);
+    origTenths.insert(ri, it->tenths);
     applied.erase(it);
 }
 
@@ -442,6 +445,7 @@ void Impl::RestoreApplied(int ri) {
             r.alive = false;
             store.ResetRow(ri);
             origs.remove(ri);
+            origTenths.remove(ri);
             return;
         }
         r.status = TUpdateStatus::usInserted;
@@ -458,14 +462,17 @@ void Impl::RevertRow(int ri) {
         break;
     case TUpdateStatus::usModified:
     case TUpdateStatus::usDeleted:
-        if (origs.contains(ri))
+        if (origs.contains(ri)) {
             store.Assign(ri, origs.value(ri));
+            store.RestoreTenths(ri, origTenths.value(ri));
+        }
         break;
     case TUpdateStatus::usUnmodified:
         break;
     }
     r.status = TUpdateStatus::usUnmodified;
     origs.remove(ri);
+    origTenths.remove(ri);
     applied.remove(ri);
 }
 

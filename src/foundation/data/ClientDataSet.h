@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -150,6 +151,10 @@ struct TDeltaRecord {
     TUpdateStatus Status = TUpdateStatus::usUnmodified;
     QVector<QVariant> OldValues; // values as loaded/last merged (empty for inserts)
     QVector<QVariant> NewValues; // current values (empty for deletes)
+    // The tenths of a millisecond (0-9) below the old moments, by field index, for the time and
+    // date-time fields whose values were read to the engine's precision; the others are known to the
+    // millisecond only.
+    QHash<int, int> OldTenths;
 };
 
 // The bridge to a database: fills the dataset and applies its delta. Implemented by the query layer.

@@ -74,6 +74,7 @@ void TClientDataSet::Post() {
         Impl::Row &r = d->rows[size_t(rowIndex)];
         if (d->logChanges && r.status == TUpdateStatus::usUnmodified) {
             d->origs.insert(rowIndex, d->store.ToVector(rowIndex));
+            d->origTenths.insert(rowIndex, d->store.Tenths(rowIndex));
             r.status = TUpdateStatus::usModified;
         }
         if (const auto a = d->applied.find(rowIndex); a != d->applied.end())
@@ -129,6 +130,7 @@ void TClientDataSet::Delete() {
         r.alive = false;
         d->store.ResetRow(ri);
         d->origs.remove(ri);
+        d->origTenths.remove(ri);
         const auto it = std::find(d->order.begin(), d->order.end(), ri);
         if (it != d->order.end())
             d->order.erase(it);
@@ -185,6 +187,7 @@ QList<TDeltaRecord> TClientDataSet::Delta() const {
             if (r.status != TUpdateStatus::usDeleted)
                 rec.Status = TUpdateStatus::usModified;
             rec.OldValues = a->values;
+            rec.OldTenths = a->tenths;
             if (r.status != TUpdateStatus::usDeleted)
                 rec.NewValues = d->store.ToVector(int(i));
             out << rec;
@@ -194,6 +197,11 @@ QList<TDeltaRecord> TClientDataSet::Delta() const {
             const TRowRef original = d->Original(int(i));
             for (size_t f = 0; f < original.size(); ++f)
                 rec.OldValues << original[f];
+            const auto t = d->origTenths.constFind(int(i));
+            if (t != d->origTenths.cend())
+                rec.OldTenths = t.value();
+            else if (!d->origs.contains(int(i)))
+                rec.OldTenths = d->store.Tenths(int(i));
         }
         if (r.status != TUpdateStatus::usDeleted)
             rec.NewValues = d->store.ToVector(int(i));
@@ -267,10 +275,12 @@ int TClientDataSet::ApplyChanges(int maxErrors, QList<QPair<int, QString>> &erro
         const TUpdateStatus status = d->rows[size_t(ri)].status;
         auto it = d->applied.find(ri);
         if (it == d->applied.end())
-            it = d->applied.insert(ri, Impl::Applied{{}, status, false});
+            it = d->applied.insert(ri, Impl::Applied{{}, {}, status, false});
         it->dirty = false;
-        if (status != TUpdateStatus::usDeleted)
+        if (status != TUpdateStatus::usDeleted) {
             it->values = d->store.ToVector(ri);
+            it->tenths = d->store.Tenths(ri);
+        }
     }
     QPointer<TClientDataSet> self(this);
     auto settle = [self, ids](bool committed) {

@@ -46,11 +46,14 @@ struct TClientDataSet::Impl {
     TLargeVector<Row> rows; // row id = idBase + index + 1
     // Values before the first logged edit, by row index; kept apart so a loaded row stays small.
     QHash<int, QVector<QVariant>> origs;
+    // The tenths of a millisecond below the moments of `origs` (TColumnStore::Tenths), by row index.
+    QHash<int, QHash<int, int>> origTenths;
     // Rows applied inside a transaction that is not committed yet, by row index: the values the
     // database holds now, the change-log status before the first apply, and whether the row changed
     // again since (only that change is sent by the next apply).
     struct Applied {
         QVector<QVariant> values;
+        QHash<int, int> tenths; // below the moments of `values`
         TUpdateStatus first = TUpdateStatus::usUnmodified;
         bool dirty = false;
     };

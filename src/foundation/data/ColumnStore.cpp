@@ -381,6 +381,14 @@ void TColumnStore::Set(int row, int col, QVariant v) {
     quint8 &state = c.state[size_t(row)];
     if (state == kOdd)
         c.odd.remove(row);
+    if (!c.tenths.isEmpty() && c.tenths.contains(row)) {
+        // a moment set again to the millisecond it shows keeps what it holds below it; another one
+        // holds nothing there
+        qint64 raw = 0;
+        if (state == kValue && Pack(c.kind, v, raw) && raw == RawOf(c, row))
+            return;
+        c.tenths.remove(row);
+    }
     // what the typed arrays held is released (a replaced text's characters stay in the column's block)
     if (c.kind == TKind::Other)
         c.other[size_t(row)] = QVariant();
@@ -545,6 +553,53 @@ void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t) {
         Set(row, col, QVariant(QDateTime(d, t)));
     else
         PutNumber(row, col, TKind::TimeStamp, day * kMsPerDay + t.msecsSinceStartOfDay());
+}
+
+void TColumnStore::PutTime(int row, int col, QTime v, int tenth) {
+    PutTime(row, col, v);
+    KeepTenth(row, col, TKind::Time, tenth);
+}
+
+void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t, int tenth) {
+    PutTimeStamp(row, col, d, t);
+    KeepTenth(row, col, TKind::TimeStamp, tenth);
+}
+
+void TColumnStore::KeepTenth(int row, int col, TKind kind, int tenth) {
+    Column &c = m_cols[size_t(col)];
+    if (c.kind != kind)
+        return;
+    c.exactMoments = true;
+    if (tenth > 0 && tenth < 10 && c.state[size_t(row)] == kValue)
+        c.tenths.insert(row, quint8(tenth));
+}
+
+QHash<int, int> TColumnStore::Tenths(int row) const {
+    QHash<int, int> out;
+    if (row < 0 || row >= m_rows)
+        return out;
+    for (int i = 0; i < int(m_cols.size()); ++i) {
+        const Column &c = m_cols[size_t(i)];
+        if (c.exactMoments && c.state[size_t(row)] == kValue)
+            out.insert(i, c.tenths.value(row, 0));
+    }
+    return out;
+}
+
+void TColumnStore::RestoreTenths(int row, const QHash<int, int> &tenths) {
+    if (row < 0 || row >= m_rows)
+        return;
+    for (auto it = tenths.cbegin(); it != tenths.cend(); ++it) {
+        if (it.key() < 0 || it.key() >= int(m_cols.size()))
+            continue;
+        Column &c = m_cols[size_t(it.key())];
+        if (!c.exactMoments || c.state[size_t(row)] != kValue)
+            continue;
+        if (it.value() > 0 && it.value() < 10)
+            c.tenths.insert(row, quint8(it.value()));
+        else
+            c.tenths.remove(row);
+    }
 }
 
 void TColumnStore::PutOtherText(int row, int col, QString &&v) {

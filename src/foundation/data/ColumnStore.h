@@ -174,6 +174,17 @@ public:
     void PutTime(int row, int col, QTime v);
     // The date-time of a wall-clock date and time (local time), built when read.
     void PutTimeStamp(int row, int col, QDate d, QTime t);
+    // The same with the tenths of a millisecond the engine keeps below `t` (0-9), from a back end that
+    // reads the engine's whole value: the column then knows its moments to that precision (Tenths).
+    void PutTime(int row, int col, QTime v, int tenth);
+    void PutTimeStamp(int row, int col, QDate d, QTime t, int tenth);
+    // The tenths of a millisecond below each moment of the row, by column, for the time and
+    // date-time columns that know them (read by such a back end) and hold a moment in that cell; a
+    // moment set since to another value holds none (0). Values read as QDateTime and QTime stop at the
+    // millisecond.
+    QHash<int, int> Tenths(int row) const;
+    // Gives cells back the tenths Tenths() told (after their values were set again).
+    void RestoreTenths(int row, const QHash<int, int> &tenths);
     void PutText(int row, int col, QString &&v) {
         Column &c = m_cols[size_t(col)];
         if (c.kind != TKind::Text || v.isNull() ||
@@ -200,6 +211,9 @@ private:
         TColumnArray<char> chars;     // Text: every text of the column, one after another
         TColumnArray<QVariant> other; // Other
         QHash<int, QVariant> odd;
+        // Time, TimeStamp: moments are known below the millisecond, and the rows whose tenths are not 0
+        bool exactMoments = false;
+        QHash<int, quint8> tenths;
     };
     static TKind KindOfField(TFieldType t);
     static bool UsesI32(TKind k) {
@@ -219,6 +233,8 @@ private:
         c.state[size_t(row)] = kValue;
     }
     void PutOther(int row, int col, TKind kind, qint64 raw); // kept as given
+    // The column of `kind` knows its moments below the millisecond; the cell's tenths (0-9) are kept.
+    void KeepTenth(int row, int col, TKind kind, int tenth);
     void PutOtherText(int row, int col, QString &&v);
     // Appends the text to the column's characters (a byte per character when every one is below 256,
     // otherwise UTF-16) and points the row's value at it; false, nothing kept, when it is too long for
@@ -264,6 +280,13 @@ public:
     void Time(int col, QTime v) { m_store ? m_store->PutTime(m_row, col, v) : Put(col, QVariant(v)); }
     void TimeStamp(int col, QDate d, QTime t) {
         m_store ? m_store->PutTimeStamp(m_row, col, d, t) : Put(col, QVariant(QDateTime(d, t)));
+    }
+    // With the tenths of a millisecond below the value (a plain cell keeps the millisecond only).
+    void Time(int col, QTime v, int tenth) {
+        m_store ? m_store->PutTime(m_row, col, v, tenth) : Put(col, QVariant(v));
+    }
+    void TimeStamp(int col, QDate d, QTime t, int tenth) {
+        m_store ? m_store->PutTimeStamp(m_row, col, d, t, tenth) : Put(col, QVariant(QDateTime(d, t)));
     }
     void Text(int col, QString &&v) {
         m_store ? m_store->PutText(m_row, col, std::move(v)) : Put(col, QVariant(std::move(v)));

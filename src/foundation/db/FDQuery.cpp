@@ -228,14 +228,22 @@ void TConnectionProvider::ApplyOne(TClientDataSet &ds, const QString &table, con
         if (v.isNull()) {
             parts << fieldName(i) + QStringLiteral(" IS NULL");
         } else if (t == TFieldType::ftTimeStamp || t == TFieldType::ftTime) {
-            // read to the millisecond, stored finer and bound coarser by the client libraries: the
-            // engine's own text of the value, cut to the millisecond, is compared
+            // The engine's own text of the value is compared: whole, to the tenth of a millisecond it
+            // keeps, where the value was read so (another desk's change below the millisecond is then
+            // seen); cut to the millisecond where the value is known to the millisecond only.
             const bool ts = t == TFieldType::ftTimeStamp;
-            parts << QStringLiteral("SUBSTRING(CAST(%1 AS VARCHAR(30)) FROM 1 FOR %2) = ?")
-                         .arg(fieldName(i))
-                         .arg(ts ? 23 : 12);
-            args << (ts ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                        : v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")));
+            const QString texto = ts ? v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                                     : v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
+            const int decimo = r.OldTenths.value(i, -1);
+            if (decimo >= 0) {
+                parts << QStringLiteral("CAST(%1 AS VARCHAR(30)) = ?").arg(fieldName(i));
+                args << texto + QString::number(decimo);
+            } else {
+                parts << QStringLiteral("SUBSTRING(CAST(%1 AS VARCHAR(30)) FROM 1 FOR %2) = ?")
+                             .arg(fieldName(i))
+                             .arg(ts ? 23 : 12);
+                args << texto;
+            }
         } else {
             parts << fieldName(i) + QStringLiteral(" = ?");
             args << v;

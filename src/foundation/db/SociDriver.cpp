@@ -529,18 +529,21 @@ public:
                 constexpr qint64 kFirstDay = 2400001;
                 QDate date;
                 QTime time;
+                int tenth = -1; // below the millisecond, where the engine's value is read whole
                 const int t = v.sqltype & ~1;
                 if (t == SQL_TIMESTAMP) {
                     const auto *ts = reinterpret_cast<const ISC_TIMESTAMP *>(v.sqldata);
                     date = QDate::fromJulianDay(ts->timestamp_date + kFirstDay);
                     time = QTime::fromMSecsSinceStartOfDay(int(ts->timestamp_time / 10));
+                    tenth = int(ts->timestamp_time % 10);
                 } else if (t == SQL_TYPE_DATE) {
                     date = QDate::fromJulianDay(*reinterpret_cast<const ISC_DATE *>(v.sqldata) + kFirstDay);
                     time = QTime(0, 0);
                 } else if (t == SQL_TYPE_TIME) {
                     date = QDate(1899, 12, 30);
-                    time = QTime::fromMSecsSinceStartOfDay(
-                        int(*reinterpret_cast<const ISC_TIME *>(v.sqldata) / 10));
+                    const ISC_TIME raw = *reinterpret_cast<const ISC_TIME *>(v.sqldata);
+                    time = QTime::fromMSecsSinceStartOfDay(int(raw / 10));
+                    tenth = int(raw % 10);
                 } else {
                     const std::tm &tm = m_tms[slot];
                     date = QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
@@ -548,10 +551,12 @@ public:
                 }
                 if (d.DataType == TFieldType::ftDate)
                     out.Date(i, date);
+                else if (tenth < 0)
+                    d.DataType == TFieldType::ftTime ? out.Time(i, time) : out.TimeStamp(i, date, time);
                 else if (d.DataType == TFieldType::ftTime)
-                    out.Time(i, time);
+                    out.Time(i, time, tenth);
                 else
-                    out.TimeStamp(i, date, time);
+                    out.TimeStamp(i, date, time, tenth);
                 break;
             }
             case TFieldType::ftFixedChar: {

@@ -133,6 +133,64 @@ TEST_P(GravacaoValoresTest, AMomentIsStoredWithItsMillisecondsAndSavedAgainByThe
     EXPECT_EQ(again->FieldByName("MOMENTO").AsDateTime(), QDateTime(QDate(2026, 3, 4), QTime(8, 9, 11, 1)));
 }
 
+// The engine keeps a moment to the tenth of a millisecond. A value another program wrote so is saved
+// again by this desk without a conflict, moment changed or not; a change of it by another desk below
+// the millisecond is a conflict, where the back end reads the engine's value whole (SOCI; the Qt SQL
+// driver hands its moments over to the millisecond, where they are compared so).
+TEST_P(GravacaoValoresTest, AMomentIsComparedToTheTenthOfAMillisecondTheEngineKeeps) {
+    other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4567', HORA = '08:09:10.4567' "
+                   "WHERE ID = 1");
+    auto q = Open();
+    QStringList refused;
+    q->SetOnReconcileError([&](TClientDataSet &, const QString &m, TUpdateStatus, TReconcileAction &) {
+        refused << m;
+    });
+    // another field: the moments are neither written nor compared
+    q->Edit();
+    q->FieldByName("NOME").SetAsString("PRIMEIRA");
+    q->Post();
+    ASSERT_EQ(q->ApplyUpdates(0), 0);
+    EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:10.4567");
+    // the moments themselves, twice
+    for (int ms : {345, 0}) {
+        SCOPED_TRACE(ms);
+        q->Edit();
+        q->FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 9, 12, ms)));
+        q->FieldByName("HORA").SetValue(QTime(8, 9, 12, ms));
+        q->Post();
+        EXPECT_EQ(q->ApplyUpdates(0), 0);
+        EXPECT_EQ(q->ChangeCount(), 0);
+    }
+    EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:12.0000");
+    EXPECT_EQ(Stored("HORA"), "08:09:12.0000");
+    EXPECT_TRUE(refused.isEmpty()) << refused.join('\n').toStdString();
+
+    // another desk moves each moment by a tenth of a millisecond after this desk read it
+    struct {
+        const char *col, *lido, *outro;
+        QVariant novo;
+    } const casos[] = {
+        {"MOMENTO", "2026-03-04 08:09:12.0000", "2026-03-04 08:09:12.0001",
+         QDateTime(QDate(2026, 3, 4), QTime(9, 0))},
+        {"HORA", "08:09:12.0000", "08:09:12.0001", QTime(9, 0)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.col);
+        const QString col = QString::fromLatin1(c.col);
+        other->ExecSQL(QStringLiteral("UPDATE TESTE_GRAVA SET %1 = '%2' WHERE ID = 1").arg(col, c.lido));
+        auto lido = Open();
+        other->ExecSQL(QStringLiteral("UPDATE TESTE_GRAVA SET %1 = '%2' WHERE ID = 1").arg(col, c.outro));
+        lido->Edit();
+        lido->FieldByName(col).SetValue(c.novo);
+        lido->Post();
+        if (GetParam() == TDbBackend::Soci) {
+            EXPECT_THROW(lido->ApplyUpdates(0), EChaveAtualizacao);
+            EXPECT_EQ(Stored(c.col), c.outro);
+            EXPECT_EQ(lido->ChangeCount(), 1);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GravacaoValoresTest, ::testing::ValuesIn(kBackends),
                          [](const auto &info) { return BackendName(info.param).toStdString(); });
 
