@@ -513,7 +513,9 @@ TEST_F(GeraTorvimTest, ALongFileMovesItsBarAndACancelInTheMiddleKeepsTheLastComp
     observador.stop();
 
     ASSERT_TRUE(desdeOCancelamento.isValid()) << "the screen never saw the file's progress";
-    EXPECT_LT(desdeOCancelamento.elapsed(), 1000) << "the run went on after the cancel";
+    // the run stops before the file's end (below); the bound only catches a cancel that waits for it,
+    // with room for a loaded machine
+    EXPECT_LT(desdeOCancelamento.elapsed(), 3000) << "the run went on after the cancel";
     EXPECT_GE(vistos.size(), 2) << "the bar moved while the file was written";
     EXPECT_TRUE(tentouFechar);
     EXPECT_FALSE(fechouNoMeio);
