@@ -66,7 +66,6 @@ TRegrasContasTCE RegrasContasTCE2019() {
 
 TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
-    o.DetalhesPorEmpenho = true;
     o.TipoOPResto = QStringLiteral("2");
     o.DocumentosDeQualquerConta = true;
     o.RetencaoPelaFicha = true;

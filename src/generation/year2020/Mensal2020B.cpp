@@ -43,8 +43,8 @@ TOpcoesCTB OpcoesCTB2020() {
     return o;
 }
 
-// OPS without the payroll field and its checks and without PIX; both files with the bank accounts of
-// their documents computed by the 2020 rules
+// OPS without the payroll field and its checks and without PIX, one order per commitment in the order of
+// the commitment numbers; both files with the bank accounts of their documents computed by the 2020 rules
 TOpcoesPagamentos OpcoesPagamentos2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -52,6 +52,7 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.ComPix = false;
     o.CampoFolha = false;
     o.DescontoTotalComAnulado = true;
+    o.DetalhesPorEmpenho = true;
     return o;
 }
 

@@ -260,15 +260,14 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
                 l << r.left(2) + u':' + r.mid(48, 12);
         return l;
     };
+    const QStringList esperado{"10:000100000047", "12:000100000047", "10:000200000046", "12:000200000046"};
     auto g = Novo2019();
     ASSERT_TRUE(Gera(*g, {"OPS"}));
-    EXPECT_EQ(ordens(),
-              QStringList({"10:000100000047", "12:000100000047", "10:000200000046", "12:000200000046"}));
-    // 2020: by order
+    EXPECT_EQ(ordens(), esperado);
+    // 2020 alike
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"OPS"}));
-    EXPECT_EQ(ordens(),
-              QStringList({"10:000200000046", "12:000200000046", "10:000100000047", "12:000100000047"}));
+    EXPECT_EQ(ordens(), esperado);
 }
 
 using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;

@@ -57,6 +57,27 @@ TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPar
     EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
 }
 
+TEST_F(Pagamentos2020Test, OrdersComeInTheOrderOfTheCommitmentsTheyPayEachWithItsOwnDetails) {
+    // order 901 (number 46) pays commitment 20, the later order 902 (number 47) commitment 10
+    Empenho(20);
+    Empenho(10);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Paga(1, 901, 46, 20, 1, QDate(2020, 3, 10), "200", 77, "77");
+    Paga(2, 902, 47, 10, 1, QDate(2020, 3, 11), "100", 78, "78");
+    Liquidacao(20, "200");
+    Liquidacao(10, "100");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // record type, commitment and order number of every line but the trailer
+    QStringList l;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (!r.startsWith(QStringLiteral("99")))
+            l << r.left(2) + u' ' + r.mid(48, 6) + u' ' + r.mid(54, 6);
+    EXPECT_EQ(l, QStringList({"10 000010 000047", "11 000010 000047", "12 000010 000047", "13 000010 000047",
+                              "10 000020 000046", "11 000020 000046", "12 000020 000046", "13 000020 000046"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
