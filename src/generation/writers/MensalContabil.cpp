@@ -466,6 +466,29 @@ const std::map<QString, TReferencia> &Referencias() {
     return r;
 }
 
+// The court's type of each of the run's entities, read once from the entities' own rows: the month's
+// journal rows then take it by their entity (A.UG) instead of each classifying its entity's name.
+QString TipoUnidadePorEntidade(TDmArqsBase &g, bool nomeEmMaiusculas) {
+    QVariantMap p;
+    const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+    QString casos;
+    g.Conexao()->ForEachRow(
+        QStringLiteral("SELECT B.EMPRESA, %1 FROM TABEMPRESA B WHERE B.EMPRESA IN (%2)")
+            .arg(SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), nomeEmMaiusculas), ents),
+        p, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            const QString codigo = r.value(1).toString().trimmed();
+            bool ok = false;
+            const qint64 empresa = r.value(0).toLongLong(&ok);
+            // the codes are the program's own two digits; an entity is a whole number
+            if (!ok || r.value(1).isNull() || codigo.size() != 2 || !codigo.at(0).isDigit() ||
+                !codigo.at(1).isDigit())
+                return;
+            casos += QStringLiteral(" WHEN A.UG = %1 THEN '%2'").arg(empresa).arg(codigo);
+        });
+    return casos.isEmpty() ? QStringLiteral("CAST(NULL AS CHAR(2))") : QStringLiteral("CASE%1 END").arg(casos);
+}
+
 } // namespace
 
 QString TipoContaLNC(const QString &balco) {
@@ -681,8 +704,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         // outside December the closing entries (IE 30 and above) stay out
         const QString filtroIE =
             mes == u"12" ? QStringLiteral(" ") : QStringLiteral(" AND A.IE >= 0 AND A.IE < 30 ");
-        const QString tipoUnidade =
-            SqlCodigoTipoEntidadeTCE(QStringLiteral("B"), !o.NomeDaEntidadeComoGravado);
+        const QString tipoUnidade = TipoUnidadePorEntidade(g, !o.NomeDaEntidadeComoGravado);
         const QString doMes =
             QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
         const QString condicao =
