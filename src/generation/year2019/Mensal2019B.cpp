@@ -65,17 +65,11 @@ TRegrasContasTCE RegrasContasTCE2019() {
 }
 
 TOpcoesPagamentos OpcoesPagamentos2019() {
-    TOpcoesPagamentos o = OpcoesPagamentos2020();
-    o.TipoOPResto = QStringLiteral("2");
-    o.DocumentosDeQualquerConta = true;
-    o.RetencaoPelaFicha = true;
-    return o;
+    return OpcoesPagamentos2020();
 }
 
 TOpcoesPagamentos OpcoesAOP2019() {
-    TOpcoesPagamentos o = OpcoesPagamentos2019();
-    o.AnulacaoDeDescontoComDocumentos = false;
-    return o;
+    return OpcoesAOP2020();
 }
 
 TOpcoesREC OpcoesREC2019() {

@@ -44,7 +44,9 @@ TOpcoesCTB OpcoesCTB2020() {
 }
 
 // OPS without the payroll field and its checks and without PIX, one order per commitment in the order of
-// the commitment numbers; both files with the bank accounts of their documents computed by the 2020 rules
+// the commitment numbers; AOP types an annulment of a carried-over commitment as a budget one, takes the
+// annulled payment's documents on any account and classes an annulled retention by its allocation; both
+// files with the bank accounts of their documents computed by the 2020 rules
 TOpcoesPagamentos OpcoesPagamentos2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -53,6 +55,16 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.CampoFolha = false;
     o.DescontoTotalComAnulado = true;
     o.DetalhesPorEmpenho = true;
+    o.TipoOPResto = QStringLiteral("2");
+    o.DocumentosDeQualquerConta = true;
+    o.RetencaoPelaFicha = true;
+    return o;
+}
+
+// AOP: the annulment of an installment that withholdings settled has no documents
+TOpcoesPagamentos OpcoesAOP2020() {
+    TOpcoesPagamentos o = OpcoesPagamentos2020();
+    o.AnulacaoDeDescontoComDocumentos = false;
     return o;
 }
 
@@ -128,7 +140,7 @@ void RegistraEscritores2020MensalB(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),
-                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2020()); });
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesAOP2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2020()); });
 }

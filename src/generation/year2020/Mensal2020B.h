@@ -15,7 +15,8 @@ TOpcoesLNC OpcoesLNC2020();
 TOpcoesREC OpcoesREC2020();
 // The 2020 options of EXT and AEX (the receipts of one entry, account and source summed; the 2020 codes).
 TOpcoesEXT OpcoesEXT2020();
-// The 2020 options of OPS and AOP (no payroll field, PIX or checks; the 2020 codes).
+// The 2020 options of OPS and AOP (no payroll field, PIX or checks; the 2020 codes), and those of AOP.
 TOpcoesPagamentos OpcoesPagamentos2020();
+TOpcoesPagamentos OpcoesAOP2020();
 // The 2020 options of CTB (the court codes computed by the 2020 rules), the base of 2019 and 2018.
 TOpcoesCTB OpcoesCTB2020();

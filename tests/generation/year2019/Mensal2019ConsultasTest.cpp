@@ -295,11 +295,12 @@ TEST_F(AnulacoesRestos2019Test, ACarriedOverAnnulmentIsTypedAsABudgetOneAndFinds
     auto g = Novo2019();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     // element 30: type 2; each annulment with the cheque 77 of the annulled payment
-    EXPECT_EQ(tipos(), QStringList({"10:2", "12:" + N(77, 15), "10:2", "12:" + N(77, 15)}));
-    // 2020: type 3, and the annulment through the other detail has no document
+    const QStringList esperado{"10:2", "12:" + N(77, 15), "10:2", "12:" + N(77, 15)};
+    EXPECT_EQ(tipos(), esperado);
+    // 2020 alike
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"AOP"}));
-    EXPECT_EQ(tipos(), QStringList({"10:3", "12:" + N(77, 15), "10:3"}));
+    EXPECT_EQ(tipos(), esperado);
 }
 
 // ---- AOP: the annulment of a payment by withholdings
@@ -334,11 +335,10 @@ TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocu
                                 "000001"}),
                            Trailer(383, 2)}));
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "903/123/2=1"}));
-    // 2020: the annulment of the instalment that withholdings settled has its document
+    // 2020 alike: no document either
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"AOP"}));
-    EXPECT_TRUE(Tipos(Linhas("AOP0319.txt")).contains(QStringLiteral("12")))
-        << Linhas("AOP0319.txt").join(u'\n').toStdString();
+    EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "99"}));
 }
 
 using RetencoesAnuladas2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
@@ -363,13 +363,13 @@ TEST_F(RetencoesAnuladas2019Test, AnAnnulledRetentionIsClassedByItsAllocation) {
     ASSERT_TRUE(Gera(*g, {"AOP"}));
     // sheet 20's program, organ, unit 01, 04.122.2001 and the commitment's 3.3.90.30.01; commitment 123,
     // annulled order 46, 20/03, annulment 1; subtype 1 is entry type 01; 10.00; no entry annulled
-    EXPECT_EQ(retencao(), Reg({"14", "0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
-                               "000046", "20032019", "001", "01", "0000000010,00", "000000", Brancos(293)}));
-    // 2020: the former unit and no element without a dotted nature
+    const QString esperado = Reg({"14", "0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                                  "000046", "20032019", "001", "01", "0000000010,00", "000000", Brancos(293)});
+    EXPECT_EQ(retencao(), esperado);
+    // 2020 alike
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"AOP"}));
-    EXPECT_EQ(retencao().mid(8, 2), "03");
-    EXPECT_EQ(retencao().mid(19, 8), "00000000");
+    EXPECT_EQ(retencao(), esperado);
 }
 
 } // namespace

@@ -38,10 +38,6 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"LPP2021.txt", "*", 0, 0, "LPP amending laws up to 1 January"},
         // the fiscal targets under the codes 1, 9, 16, 19 and 21
         {"LDO2021.txt", "20", 17, 60, "LDO 2021 target codes"},
-        // a retention's element by the commitment's nature when it has no carried-over one
-        {"AOP0321.txt", "14", 19, 8, "AOP retention element"},
-        // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2020: 3)
-        {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
         // every open account, moved or not, and the 888/777 details numbered by their court detail
