@@ -100,8 +100,9 @@ struct TOpcoesBalancoREC {
     bool NomeDaOrigemPeloNOMRE = false;
     // The updated estimate and the collected amount of a revenue also take the budget changes and
     // receipts of the entities not chosen that share the court organ, on the allocations of the same
-    // item (and source and detail, on those records), whatever its name; the estimate stays the chosen
-    // entities'.
+    // item (and source and detail, on those records), whatever its name, and those deducting from a
+    // deduction's sheet on the other entities' allocations of the deduction's code; the estimate stays
+    // the chosen entities'.
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);

@@ -106,8 +106,8 @@ QString MesmaFonte(const QString &a, const QString &b) {
 // `nomre`: an item's text is its origin's NOMRE (else NOMREC).
 // `outrasEntidades`: the budget changes and receipts of the allocations of the entities not chosen that
 // share a chosen one's court organ count as well, on the rows of the chosen ones' revenues they match:
-// same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name.
-// Their estimates stay out.
+// same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name;
+// and so on the deductions, by the deduction's code. Their estimates stay out.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
                     bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0) {
     const QString recalp = QStringLiteral(
@@ -116,21 +116,41 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     const QString receit = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VAREC) FROM RECEIT Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
-    const QString deducoes =
-        QStringLiteral(
-            "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
-            "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
-            "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
-            "A.VALOR * -1 AS VLPREVISTO, A.VALOR * -1 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
-            "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
-            "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-            "WHERE %6 AND B.EMPRESA IN (%4)")
+    // the deductions of the allocations B of the entities `empresas` (a condition on B.EMPRESA), with the
+    // estimate `previsto`
+    auto deducoesDe = [&](const QString &empresas, const QString &previsto) {
+        return QStringLiteral(
+                   "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
+                   "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
+                   "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
+                   "%7 AS VLPREVISTO, %7 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
+                   "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
+                   "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                   "WHERE %6 AND B.EMPRESA %4")
             .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
                  recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
-                 receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), ents,
+                 receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), empresas,
                  especificacaoDeducao,
                  outrasDeducoes ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
-                                : QStringLiteral("A.CODRE_REF STARTING WITH '9'"));
+                                : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
+                 previsto);
+    };
+    QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), QStringLiteral("A.VALOR * -1"));
+    if (!porLinha && outrasEntidades > 0) {
+        // the other entities' allocations of a deduction's code whose changes and receipts deduct from
+        // the deduction's sheet, where a chosen entity of their organ has an allocation of that code
+        QString mesma = QStringLiteral("B2.CODRE = A.CODRE_REF AND B2.DB = A.DB AND C2.CODAUDESP = C.CODAUDESP");
+        if (outrasEntidades >= 2)
+            mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("B"), QStringLiteral("B2"));
+        if (outrasEntidades >= 3)
+            mesma += QStringLiteral(" AND B2.VINGRUPO IS NOT DISTINCT FROM B.VINGRUPO");
+        deducoes += QStringLiteral(" UNION ALL ") +
+                    deducoesDe(QStringLiteral("NOT IN (%1) AND EXISTS (SELECT 0 FROM RECDIS B2 "
+                                              "JOIN TABEMPRESA C2 ON C2.EMPRESA = B2.EMPRESA "
+                                              "WHERE B2.EMPRESA IN (%1) AND %2)")
+                                   .arg(ents, mesma),
+                               QStringLiteral("0"));
+    }
     const QString nome = nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC");
     // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`; with
     // `outras`, those of the entities not chosen, without their estimate

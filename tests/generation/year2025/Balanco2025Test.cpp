@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <tuple>
+
 namespace {
 
 class Balanco2025Test : public Balanco2025TestBase {
@@ -112,7 +114,8 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
     // Two codes of one court item (their first eleven characters) under two names, and another item.
-    for (const char *rubrica : {"'111250010001', 'IPTU'", "'111250010002', 'IPTU PRINCIPAL'", "'11130001', 'ISS'"})
+    for (const char *rubrica : {"'111250010001', 'IPTU'", "'111250010002', 'IPTU PRINCIPAL'", "'11130001', 'ISS'",
+                                "'17180121', 'FPM'", "'9511', 'DEDUCAO'"})
         Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
     Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
     const struct {
@@ -143,6 +146,23 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
                  .arg(r.ficha)
                  .arg(QLatin1String(r.alteracao)));
     }
+    // A deduction from the chosen entity's sheet 10, collected on the deduction allocations of the three
+    // entities.
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'17180121', '9511', -300.00, '91718.01.2.1', 'DEDUCAO FPM')");
+    const std::tuple<int, int, const char *> deducoes[] = {{20, 1, "-80.00"}, {21, 2, "-6.00"}, {22, 3, "-1000.00"}};
+    for (const auto &[ficha, empresa, recebido] : deducoes) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '9511', %2, 'N', 0, '1', '5', '100')")
+                 .arg(ficha)
+                 .arg(empresa));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, %1, 10, "
+                            "'2025-03-10', %2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+    }
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, 21, 21, 10, '2025-06-30', "
+         "-2.00)");
     auto g = NovoBalanco2025();
     ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
     // The estimate is the chosen entity's; the item takes every change and receipt of the organ's
@@ -153,7 +173,13 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
                        Reg({"11", "01", "111250010", "015", V("1000,00"), V("1103,00"), V("319,00"), Brancos(97),
                             "000002"}),
                        Reg({"12", "01", "111250010", "015", "100", V("315,00"), Brancos(120), "000003"}),
-                       Trailer(150, 4)}));
+                       // the deduction: its estimate, the organ's changes and collections deducting from it
+                       Reg({"10", "01", "917180121", S("DEDUCAO FPM", 100), V("300,00"), V("298,00"), V("86,00"),
+                            "000004"}),
+                       Reg({"11", "01", "917180121", "015", V("300,00"), V("298,00"), V("86,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "917180121", "015", "100", V("86,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
 }
 
 TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCourtOrganToTheChosenOnesActions) {
