@@ -69,11 +69,12 @@ TOpcoesPagamentos OpcoesAOP2020() {
 }
 
 // EXT sums the receipts of one entry, account and source into one source record; both files with the
-// 2020 codes
+// 2020 codes and the account register of the detail's account code
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
     o.FontesSomadas = true;
     o.CodigosCalculados = RegrasContasTCE2020();
+    o.RegistroPelaConta = true;
     return o;
 }
 
