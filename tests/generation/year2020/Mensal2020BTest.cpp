@@ -290,43 +290,24 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
                 {"CONTAD", 1},
                 {"FK_DESCON_DETALHE", 201}},
                {}, {{"VAREC", QLatin1String(valor)}});
-    auto g = Novo2020();
-    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
-    // the unit of the account's register, then cash's placeholder codes (the stored bank 5 unread)
+    // the unit of the account's register, then cash's placeholder codes (the stored bank 5 unread), in the
+    // bank and source records of each file; the register found by the detail's account code, also when the
+    // detail has lost its key to it
     const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
-    for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
-        const QStringList l = Linhas(QLatin1String(arquivo));
-        EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
-    }
-}
-
-TEST_F(Mensal2020BTest, ExtraBudgetMovementsFindTheirAccountRegisterByTheDetailsAccountCode) {
-    FichaExtra(5);
-    ContaBancaria(20, "20", 2020);
-    Detalhe(201, 20, "111110101");
-    // the detail lost its key to the account register
-    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 201");
-    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
-        Insere("RECEIT",
-               {{"DB", 1},
-                {"NLANC", nlanc},
-                {"FICHA", 5},
-                {"DTLAN", QDate(2020, 3, 10)},
-                {"CONTA", "20"},
-                {"CONTAD", 1},
-                {"FK_DESCON_DETALHE", 201}},
-               {}, {{"VAREC", QLatin1String(valor)}});
-    auto g = Novo2020();
-    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
-    // the register's unit 02 and cash's codes in the bank and source records of each file
-    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
-    for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
-        const QStringList l = Linhas(QLatin1String(arquivo));
-        QStringList tipos;
-        for (const QString &r : l)
-            tipos << r.left(2);
-        EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
-        EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+    for (const bool semChave : {false, true}) {
+        SCOPED_TRACE(semChave);
+        if (semChave)
+            Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 201");
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+        for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
+            const QStringList l = Linhas(QLatin1String(arquivo));
+            QStringList tipos;
+            for (const QString &r : l)
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
+            EXPECT_EQ(l.filter(caixa).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+        }
     }
 }
 
