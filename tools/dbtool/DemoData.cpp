@@ -739,6 +739,8 @@ void FillContabil(TFDConnection &c, int ano) {
     AcertarCaixaAnexos(c, ano);
     if (ano == 2020 || ano == 2021)
         AcertaContasBancarias2020(c, ano);
+    if (ano == 2018 || ano == 2019)
+        LigaCaixaAosDetalhes2019(c, ano);
     SequenciaDoDiarioMesAMes(c);
     GeradoresAposAsLinhas(c);
 }

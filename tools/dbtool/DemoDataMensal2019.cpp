@@ -132,4 +132,62 @@ void FillContabilMensal2019(TFDConnection &c, int ano) {
               {{"DB", kDb}});
 }
 
+void LigaCaixaAosDetalhes2019(TFDConnection &c, int ano) {
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET CONTA = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
+                             "D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE), CONTAD = (SELECT D.CONTAD FROM "
+                             "DESCON_DETALHE D WHERE D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE) WHERE O.DB = :DB "
+                             "AND O.CONTA IS NULL AND O.FK_DESCON_DETALHE IS NOT NULL"),
+              {{"DB", kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET FK_DESCON_DETALHE = (SELECT FIRST 1 D.PK_DESCON_DETALHE FROM "
+                             "DESCON_DETALHE D WHERE D.DB = O.DB AND D.CONTA = O.CONTA AND D.CONTAD = O.CONTAD "
+                             "ORDER BY 1) WHERE O.DB = :DB AND O.FK_DESCON_DETALHE IS NULL AND O.CONTA IS NOT NULL"),
+              {{"DB", kDb}});
+    // a detail of the main entity's accounts (by code) whose cash book falls below zero at a month's end
+    // opens the year with a deposit of 2 January of the whole thousands above the shortfall
+    const auto moeda = [](const QVariant &v) {
+        if (v.metaType() == QMetaType::fromType<Currency>())
+            return v.value<Currency>();
+        return Currency::Parse(v.toString()).value_or(Currency());
+    };
+    struct TDetalhe {
+        QVariant pk, conta, contad;
+        Currency menor;
+    };
+    QList<TDetalhe> detalhes;
+    c.ForEachRow(QStringLiteral("SELECT D.PK_DESCON_DETALHE, D.CONTA, D.CONTAD FROM DESCON_DETALHE D WHERE D.DB = "
+                                ":DB AND EXISTS (SELECT 1 FROM DESCON C WHERE C.DB = D.DB AND C.CONTA = D.CONTA AND "
+                                "C.EMPRESA = :E) ORDER BY 1"),
+                 {{"DB", kDb}, {"E", kEntidadePrincipal}}, [](const QList<TDbColumn> &) {},
+                 [&](QVector<QVariant> &r) { detalhes << TDetalhe{r[0], r[1], r[2], Currency()}; });
+    int reg = c.ExecSQLScalar(QStringLiteral("SELECT COALESCE(MAX(REG), 0) FROM ORDCAI WHERE DB = :DB"),
+                              {{"DB", kDb}})
+                  .toInt();
+    for (TDetalhe &d : detalhes) {
+        Currency saldo;
+        c.ForEachRow(QStringLiteral("SELECT EXTRACT(MONTH FROM DTLAN), CAST(SUM(COALESCE(CREDI, 0) - "
+                                    "COALESCE(DEBIT, 0)) AS NUMERIC(18, 2)) FROM ORDCAI WHERE DB = :DB AND "
+                                    "CONTA = :C AND CONTAD = :D AND EXTRACT(YEAR FROM DTLAN) = :ANO AND "
+                                    "POSITION('DESCON' IN COALESCE(CHEQN, '-1')) = 0 AND POSITION('RECEITA DESC' "
+                                    "IN UPPER(COALESCE(NOME, 'A'))) = 0 GROUP BY 1 ORDER BY 1"),
+                     {{"DB", kDb}, {"C", d.conta}, {"D", d.contad}, {"ANO", ano}}, [](const QList<TDbColumn> &) {},
+                     [&](QVector<QVariant> &r) {
+                         saldo += moeda(r[1]);
+                         if (saldo < d.menor)
+                             d.menor = saldo;
+                     });
+        if (d.menor < Currency()) {
+            const std::int64_t milhares = (-d.menor).Raw() / (Currency::Scale * 1000) + 1;
+            Insert(c, "ORDCAI",
+                   {{"REG", ++reg},
+                    {"FK_DESCON_DETALHE", d.pk},
+                    {"CONTA", d.conta},
+                    {"CONTAD", d.contad},
+                    {"DTLAN", QDate(ano, 1, 2)},
+                    {"CREDI", Cur(Currency::FromInt(milhares * 1000))},
+                    {"DEBIT", Cur(Currency())},
+                    {"NOME", QStringLiteral("Depósito de abertura")}});
+        }
+    }
+}
+
 } // namespace demo

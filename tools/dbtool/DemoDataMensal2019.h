@@ -13,4 +13,10 @@ namespace demo {
 // payments account 0001, so that no balance goes below zero; the unit of contract 0026/21 too.
 void FillContabilMensal2019(TFDConnection &c, int ano);
 
+// Last (2019 and 2018, after the annexes' cash): every cash-book entry carries both its detail's key and
+// its account and sub-account codes, as the register keeps them; a detail of the main entity's accounts
+// (found by the account code) whose cash book would fall below zero at a month's end opens the year with
+// a deposit of 2 January that covers it.
+void LigaCaixaAosDetalhes2019(TFDConnection &c, int ano);
+
 } // namespace demo

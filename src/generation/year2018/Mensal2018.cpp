@@ -193,8 +193,6 @@ TOpcoesLNC OpcoesLNC2018() {
 TOpcoesCTB OpcoesCTB2018() {
     TOpcoesCTB o = OpcoesCTB2020();
     o.DescontoEmMaiusculasNasContas = false;
-    // the details, accounts and movements by their keys
-    o.PelosCodigos = false;
     return o;
 }
 

@@ -54,9 +54,8 @@ TOpcoesTransferencias OpcoesTransferencias2019() {
     o.CodigosCalculados = RegrasContasTCE2019();
     o.ConfereFonteInteira = false;
     o.ConfereFontesTFR = true;
-    // a missing check digit blank; the details and accounts by their keys
+    // a missing check digit blank
     o.DigitoComoLido = false;
-    o.PelosCodigos = false;
     return o;
 }
 
@@ -110,12 +109,6 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2019()); });
-    g.RegistraEscritor(mensal, QStringLiteral("CTB"), [p](const QString &mes) {
-        // the details, accounts and movements by their keys
-        TOpcoesCTB o = OpcoesCTB2020();
-        o.PelosCodigos = false;
-        GeraMensalCTB(*p, mes, o);
-    });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),

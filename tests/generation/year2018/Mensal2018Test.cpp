@@ -3,6 +3,8 @@
 // register account, CON's contract and addendum rows and its process numbers, ALQ's records "13", AOC's
 // balances over every month, EMP's contract sequence, LQD's empty series, EXT's one statement and its
 // transfer subtypes, AEX by movement, and the tables of the legal-basis texts and the budget-change types.
+#include <QRegularExpression>
+
 #include "generation/writers/MensalComum.h"
 #include "generation/year2018/Mensal2018.h"
 #include "generation/year2018/Mensal2018Fixture.h"
@@ -124,6 +126,55 @@ TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
     ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
     EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}));
     EXPECT_EQ(l[1].mid(47, 13), "0000000240,00");
+}
+
+// A cash-book entry named by its account and sub-account codes alone, one whose key names another
+// detail than its codes, and a transfer named by the codes alone: CTB and TRB of 2018 and of 2019 find
+// the details by the codes, whatever the keys say.
+TEST_F(Mensal2018Test, CtbAndTrbFindTheDetailsOfEntriesAndTransfersByTheirAccountCodes) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10);
+    Detalhe(201, 20);
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"CONTA", "10"}, {"CONTAD", 1}, {"DTLAN", QDate(2018, 3, 5)}}, {},
+           {{"CREDI", "40"}, {"DEBIT", "0"}});
+    Insere("ORDCAI",
+           {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 101}, {"CONTA", "20"}, {"CONTAD", 1},
+            {"DTLAN", QDate(2018, 3, 6)}},
+           {}, {{"CREDI", "25"}, {"DEBIT", "0"}});
+    Teste2018Sobre<Mensal2019Base>::Transferencia(
+        1, QDate(2018, 3, 7), "30",
+        {{"CONTAORIGEM", "10"}, {"CONTADORIGEM", 1}, {"CONTADESTINO", "20"}, {"CONTADDESTINO", 1}});
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString outra = QStringLiteral("01") + "02" + "001" + "0012" + "000000000999" + "1" + "01";
+    const auto confere = [&](auto &g) {
+        ASSERT_TRUE(GeraMensal(g, {"CTB", "TRB"}));
+        // account 12345: 40.00 in and at the end; account 999: 25.00
+        const QStringList ctb = Linhas("CTB0318.txt");
+        const auto movimento = [&](const QString &c) {
+            const QStringList l = ctb.filter(QRegularExpression(QStringLiteral("^10") + c));
+            return l.size() == 1 ? l[0].mid(28, 52) : l.join(u'|');
+        };
+        EXPECT_EQ(movimento(conta), zero + "0000000040,00" + zero + "0000000040,00") << ctb.join(u'\n').toStdString();
+        EXPECT_EQ(movimento(outra), zero + "0000000025,00" + zero + "0000000025,00") << ctb.join(u'\n').toStdString();
+        // the transfer of 30.00 from account 12345 to 999
+        const QStringList trb = Linhas("TRB0318.txt");
+        ASSERT_EQ(trb.size(), 3) << trb.join(u'\n').toStdString();
+        EXPECT_EQ(trb[0].left(28) + trb[0].mid(34, 13), QStringLiteral("10") + conta + "0000000030,00") << trb[0].toStdString();
+        EXPECT_EQ(trb[1].mid(43, 12), QStringLiteral("000000000999")) << trb[1].toStdString();
+        EXPECT_TRUE(trb[1].contains(u"0000000030,00")) << trb[1].toStdString();
+    };
+    {
+        SCOPED_TRACE("2018");
+        auto g = Novo2018();
+        confere(*g);
+    }
+    {
+        SCOPED_TRACE("2019");
+        auto g = Novo2019Em2018();
+        confere(*g);
+    }
 }
 
 // ---- CON
