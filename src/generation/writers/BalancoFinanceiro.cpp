@@ -123,8 +123,13 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         // the exercise.
         const QString linha = conta + QStringLiteral(", %1, T.VINGRUPO")
                                           .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
+        // where the year asks it, an account (and a movement's account) whose unit is not registered is
+        // left out
         const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON "
-                                              "AND D.DB = T.DB LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA");
+                                              "AND D.DB = T.DB LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA") +
+                               (opcoes.SoContasComUnidade
+                                    ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
+                                    : QString());
         const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)");
         QStringList mesma;
         for (const QString &c : QString(chaves).split(QStringLiteral(", ")))

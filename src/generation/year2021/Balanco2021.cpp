@@ -2,7 +2,8 @@
 // - REC: a deduction counts only where its own collected amount is not zero and is named by the court's
 //   table of deduction codes; a revenue is written from the allocations with a receipt, even when its
 //   receipts add up to zero;
-// - AFD: a bank account whose unit is missing from the units is left out;
+// - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
+//   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ;
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list;
@@ -50,12 +51,12 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.SoMovimentosDatados = true;
         o.BancoPelosFragmentos = true;
         o.SoContasComUnidade = true;
+        o.MovimentosDeQualquerEntidade = true;
         o.RegrasContas = RegrasContasTCE2021();
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
         TOpcoesBalancoAFR o;
-        o.AberturaDasFontesComoConta = true;
         o.OrgaoRecebedor = true;
         GeraBalancoAFR(*p, o);
     });
@@ -65,6 +66,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.SoComUnidadeOrcamentaria = true;
         o.EntidadePelaSubunidade = true;
         o.TipoBem03Em123111000 = true;
+        o.AlienacaoSoDasVendas = true;
         GeraBalancoAPB(*p, o);
     });
     // The runs with and without a file list write the same PFR, 2022's with a list.

@@ -213,6 +213,47 @@ TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {
         EXPECT_TRUE(c.startsWith(QLatin1String("001000012"))) << c.toStdString();
 }
 
+// A court account's movements are those of every entity of its court code whose account on a
+// registered unit computes the same codes; its opening balance the chosen entities' rows'. An account
+// of another court code, or of an unregistered unit, moves nothing into it.
+TEST_F(Balanco2021Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtCodeOnARegisteredUnit) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    const struct {
+        int pk, empresa;
+        const char *unidade, *saldo, *credito, *debito;
+    } contas[] = {{1, 1, "01001", "100.00", "200.00", "0"},
+                  {2, 41, "01001", "50.00", "30.00", "5.00"},
+                  {3, 42, "01001", "70.00", "1000.00", "0"},
+                  {4, 41, "09999", "20.00", "400.00", "0"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %2, '%3', '001', '0012', '12341', '1')")
+                 .arg(c.pk)
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.unidade)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111120100', '1', '00', '100', %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.saldo)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, "
+                            "%1, '2021-03-05', %2, %3)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.credito), QLatin1String(c.debito)));
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QStringList l = Linhas("AFD2021.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // opening 100 (entity 1 alone); in 200 + 30, out 5; the closing balance is the movements' 225
+    const QString valores = V("100,00") + V("230,00") + V("5,00") + V("225,00");
+    EXPECT_TRUE(l[0].startsWith(QLatin1String("1001"))) << l[0].toStdString();
+    EXPECT_EQ(l[0].mid(28, 52), valores);
+    EXPECT_EQ(l[1].mid(34, 52), valores);
+    ConfereLarguras("AFD2021.txt", 112);
+}
+
 // ---- AFR
 
 TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
@@ -256,6 +297,42 @@ TEST_F(Balanco2021Test, AfrCountsAnEntryOnceWhateverUnitsItsSheetAndItsOwnCodeNa
     // takeovers and current balance, after the previous balance, registrations, receipts, cancellations
     EXPECT_EQ(l[0].mid(2 + 2 + 2 + 4 + 200 + 3 + 13 * 4, 26), "0000000070,000000000070,00");
     EXPECT_EQ(l[1].mid(2 + 2 + 2 + 4 + 200 + 3 + 6 + 13 * 4, 26), "0000000070,000000000070,00");
+}
+
+// A source's previous balance takes the openings of kinds 0 and 1 alone; the account's also kind 2.
+TEST_F(Balanco2021Test, AfrSourcesPreviousBalanceLeavesOutTheKind2ThatTheAccountCounts) {
+    Conta("113110101", "CREDITOS A RECEBER", "F");
+    const struct {
+        int ie;
+        const char *debito;
+    } lancamentos[] = {{1, "40.00"}, {2, "100.00"}, {4, "70.00"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113110101", l.ie, "2021-03-01", l.debito, "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2021.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
+    EXPECT_EQ(l[0].mid(213, 78), V("140,00") + V("70,00") + z + z + z + V("210,00"));
+    EXPECT_EQ(l[1].mid(213, 84), "100000" + V("40,00") + V("70,00") + z + z + z + V("210,00"));
+}
+
+// ---- APB
+
+// A write-off incorporated 'D' is depreciation at its whole value, also when a sale value was typed on
+// it: the alienation is the sales' value alone.
+TEST_F(Balanco2021Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleValue) {
+    Bem(907, 1, "123110101", "2021-03-15", "1000.00", "MESA");
+    Mov(907, "123110101", "B", "-100.00", "2021-07-01", "D");
+    Exec("UPDATE PT_MOVBEM SET VALOR_VENDA_MOV = 30.00 WHERE CODIGO_PAT_MOV = 907 AND TIPO_MOV = 'B'");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2021.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // purchase, donation, revaluation, alienation, donated write-off, depreciation, current balance
+    EXPECT_EQ(l[0].mid(257, 91), V("1000,00") + z + z + z + z + V("100,00") + V("900,00"));
 }
 
 // ---- PFD
