@@ -118,7 +118,6 @@ TOpcoesALQ OpcoesALQ2018() {
 
 TOpcoesEXT OpcoesEXT2018() {
     TOpcoesEXT o = OpcoesEXT2020();
-    o.RegistroPelaConta = false;
     o.ExtraComoGravado = true;
     o.ConsultaUnica = true;
     o.SubtipoPeloTipoDestino = true;

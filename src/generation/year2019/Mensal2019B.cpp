@@ -83,8 +83,6 @@ TOpcoesREC OpcoesREC2019() {
 TOpcoesEXT OpcoesEXT2019() {
     TOpcoesEXT o = OpcoesEXT2020();
     o.FontesSomadas = false;
-    // the account register by the detail's key
-    o.RegistroPelaConta = false;
     return o;
 }
 

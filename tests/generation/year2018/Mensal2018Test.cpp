@@ -1166,6 +1166,39 @@ TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
                        Reg({"12", classe, conta20, "101000", "0000000020,00", "000006"}), Trailer(70, 7)}));
 }
 
+// A detail that has lost its key to its account register: EXT and AEX of 2018 and of 2019 find the
+// register by the detail's account code, and the movement keeps its bank and source records.
+TEST_F(Ext2018Test, ExtraBudgetMovementsFindTheirAccountRegisterByTheDetailsAccountCode) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 202");
+    Receita(1, 5, "20", 2, "50");
+    Receita(2, 5, "20", 2, "-20", {{"NLANC_ANULA", 1}, {"FK_DESCON_DETALHE", 202}});
+    const QString conta20 = Conta(20);
+    const auto confere = [&](auto &g) {
+        ASSERT_TRUE(GeraMensal(g, {"EXT", "AEX"}));
+        for (const char *arquivo : {"EXT0318.txt", "AEX0318.txt"}) {
+            const QStringList l = Linhas(QLatin1String(arquivo));
+            QStringList registros;
+            // each record's type, and for the bank and source records whether they carry account 999
+            for (const QString &r : l)
+                registros << r.left(2) + (r.startsWith(u"11") || r.startsWith(u"12")
+                                              ? u'/' + QString::number(r.contains(conta20))
+                                              : QString());
+            EXPECT_EQ(registros, QStringList({"10", "11/1", "12/1", "99"}))
+                << arquivo << "\n" << l.join(u'\n').toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("2018");
+        auto g = Novo2018();
+        confere(*g);
+    }
+    {
+        SCOPED_TRACE("2019");
+        auto g = Novo2019Em2018();
+        confere(*g);
+    }
+}
+
 } // namespace
 
 namespace {
