@@ -63,8 +63,6 @@ TOpcoesALQ OpcoesALQ2021() {
 TOpcoesEXT OpcoesEXT2021() {
     TOpcoesEXT o = OpcoesEXT2022();
     o.CodigosCalculados = RegrasContasTCE2021();
-    // the account register by the detail's key, as 2021 has read it
-    o.RegistroPelaConta = false;
     return o;
 }
 

@@ -40,9 +40,6 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"LDO2021.txt", "20", 17, 60, "LDO 2021 target codes"},
         // the contracts file is its trailer alone
         {"CON0321.txt", "*", 0, 0, "CON trailer only"},
-        // EXT: the account register of a detail by its key (2020: by the detail's account code, which also
-        // finds the demo's details that have no key)
-        {"EXT0321.txt", "*", 0, 0, "EXT register of a detail by its key"},
         // every open account, moved or not, and the 888/777 details numbered by their court detail
         {"CTB0321.txt", "*", 0, 0, "CTB accounts without movement, court detail numbering"},
         // 2022's EMP and ANL: the payroll send id and the contract id, and a commitment's contract whatever
@@ -72,9 +69,6 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         // the line names, the reversals, the accounts by their computed codes: other records
         {"REC0321.txt", "*", 0, 0, "REC of 2021"},
         // one record per annulment movement under the entity's organ and the sheet's unit
-        // EXT: the account register of a detail by its key (2022: by the detail's account code, which
-        // also finds the demo's details that have no key)
-        {"EXT0321.txt", "*", 0, 0, "EXT register of a detail by its key"},
         {"AEX0321.txt", "10", 2, 4, "AEX organ and unit"},
         {"AEX0321.txt", "11", 2, 4, "AEX organ and unit"},
         {"AEX0321.txt", "12", 2, 4, "AEX organ and unit"},

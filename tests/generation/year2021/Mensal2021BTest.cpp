@@ -249,6 +249,29 @@ TEST_F(Aex2021Test, OneAnnulmentGivesItsThreeRecordsEach78Wide) {
               dez + "\r\n" + onze + "\r\n" + doze + "\r\n" + "99" + QByteArray(70, ' ') + "000004\r\n");
 }
 
+// The account register of a movement is the one of its detail's account code: a detail that lost its
+// key to it keeps its receipts, their bank and their source in both files.
+TEST_F(Aex2021Test, ExtAndAexFindTheAccountRegisterByTheDetailsAccountCode) {
+    Receita(1, QDate(2021, 3, 10), "50", {{"FK_DESCON_DETALHE", 201}});
+    Receita(2, QDate(2021, 3, 10), "-20", {{"FK_DESCON_DETALHE", 201}});
+    for (const bool semChave : {false, true}) {
+        SCOPED_TRACE(semChave);
+        if (semChave)
+            Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 201");
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        for (const char *arquivo : {"EXT0321.txt", "AEX0321.txt"}) {
+            const QStringList l = Linhas(QLatin1String(arquivo));
+            QStringList tipos;
+            for (const QString &r : l)
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
+            // the bank record and the source record carry the account's unit and cash's codes
+            EXPECT_EQ(l.filter(Conta()).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+        }
+    }
+}
+
 TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
     // two annulments of entry 1 on one date (one "10" in 2022), and a retention's annulment (tied to a
     // commitment)
