@@ -69,15 +69,18 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
         g.RegistraEscritor(balanco, QLatin1String(codigo), [p, escritor](const QString &) { escritor(*p); });
     }
     // REC and the source records "12" of DES write the source's code as the rows spell it (group 1 with
-    // code "5" is "015"); the detail records "13" of DES keep it in two digits ("105").
+    // code "5" is "015"); the detail records "13" of DES keep it in two digits ("105"). Both count the
+    // changes and execution of every entity of the court organ beside the chosen ones' budget.
     g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
         TOpcoesBalancoREC o;
         o.FonteComoGravada = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES o;
         o.FonteDasFontesComoGravada = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {

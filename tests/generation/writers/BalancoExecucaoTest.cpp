@@ -89,7 +89,9 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
-TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAreSummedOnlyWhenChosen) {
+// The chosen entities' revenues take the changes and receipts of every entity of their court organ; the
+// forecast is the chosen ones' alone.
+TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesRevenues) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
     Receita(30, 2, "11125001", "869", "100", "10.00");
     Arrecada(6, 30, "2026-05-10", "7.00");
@@ -102,11 +104,15 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAreSummedOnlyWhenChosen) {
         EXPECT_EQ(l.size(), 11);
     }
     {
-        // The city hall alone: the fund's rows stay out although it shares the court code.
+        // The city hall alone: the fund's estimate stays out, its receipt of 7,00 on the same item,
+        // source and detail counts, as it shares the court code.
         auto g = NovoBalanco();
         ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
-        EXPECT_EQ(Linhas("REC2026.txt").value(0),
-                  Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
+        const QStringList l = Linhas("REC2026.txt");
+        EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "507,00", 1));
+        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "307,00", 2));
+        EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "307,00", 3));
+        EXPECT_EQ(l.size(), 11);
     }
 }
 
