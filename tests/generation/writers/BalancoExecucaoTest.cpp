@@ -183,6 +183,37 @@ TEST_F(BalancoDesTest, OneActionPerWrittenKeyWithItsElementSourceAndDetail) {
     ConfereLarguras("DES2026.txt", 407);
 }
 
+// A fund sharing the city hall's court code, with a sheet of the same action, element and source: the
+// city hall's action takes the fund's change and execution, its budget stays the city hall's own.
+TEST_F(BalancoDesTest, TheChosenEntitysActionTakesTheChangesAndExecutionOfItsCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, FK_TABUNIDADE, CODLO, "
+         "DOTAC, CREDITO) VALUES (1, 9, 9, 2, 'N', 1, '0001', '04', '122', '2001', '3', '3', '90', '30', "
+         "'3.3.90.30.00', '1', '5', 1, '01001', 500, 'OR')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 9, 9, 40.00, 1)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 9, 9, 9, 60.00, '100', '3', '3', '90', '30')");
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, 9, 9, 20.00)");
+    Exec("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, 9, 9, 10.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}, "1"));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    // ordered 1000 (the city hall's); supplemented 200 + 40; reduced 50; special credit 100; transposed
+    // 30; authorised 1000 + 200 - 50 + 30 + 100 + 40; at the source level only the positive ordinary
+    // changes: 1000 + 200 + 100 + 40
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("1000,00"), V("240,00"), V("50,00"), V("100,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V("30,00"), V(autorizado)});
+    };
+    const QString execucao = Reg({V("460,00"), V("320,00"), V("260,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", acao, S("MANUTENCAO", 200), orcamento("1320,00"), Brancos(39), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", acao, "339030", orcamento("1320,00"), execucao, Brancos(155), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", acao, "339030", "105", orcamento("1340,00"), execucao, Brancos(152), "000003"}));
+}
+
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
 // or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written
