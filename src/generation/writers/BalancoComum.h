@@ -72,9 +72,9 @@ struct TOpcoesBalancoAFD {
     // bears its seven stored court columns (and its source), on an account not closed before the
     // exercise; the opening balances stay those of the chosen entities' rows. Otherwise only the chosen
     // entities' rows count. With BancoPelosFragmentos the court account is the entity's court code with
-    // the computed codes, and the movements are those of every detail row of any entity of that court
-    // code computing the same codes (and source); not with PorUnidade, EncerradasAteOFimDoAno or (without
-    // BancoPelosFragmentos) FontesPeloCodigoESaldo.
+    // the computed codes (and, with PorUnidade, the unit's court code), and the movements are those of
+    // every detail row of any entity of that court code computing the same codes (unit and source); not
+    // (without BancoPelosFragmentos) with PorUnidade, EncerradasAteOFimDoAno or FontesPeloCodigoESaldo.
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);

@@ -121,16 +121,24 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         // are the chosen entities' rows', its movements those of every detail row of any entity of the
         // same court code that computes the same codes (and source), on an account not closed before
         // the exercise.
-        const QString linha = conta + QStringLiteral(", %1, T.VINGRUPO")
-                                          .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
+        const QString linha =
+            conta +
+            (opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString()) +
+            QStringLiteral(", %1, T.VINGRUPO")
+                .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
         // where the year asks it, an account (and a movement's account) whose unit is not registered is
         // left out
         const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON "
                                               "AND D.DB = T.DB LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA") +
+                               (opcoes.PorUnidade
+                                    ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
+                                    : QString()) +
                                (opcoes.SoContasComUnidade
                                     ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
                                     : QString());
-        const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > :INI)");
+        const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > %1)")
+                                   .arg(opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO")
+                                                                      : QStringLiteral(":INI"));
         QStringList mesma;
         for (const QString &c : QString(chaves).split(QStringLiteral(", ")))
             mesma << QStringLiteral("O.%1 IS NOT DISTINCT FROM G.%1").arg(c);
