@@ -359,38 +359,18 @@ TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissin
 TEST_F(Balanco2020Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtAndUnitCodes) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(8, 1, '01', '001', '02', '01002', 'SAUDE', 2)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
-    const struct {
-        int pk, empresa;
-        const char *unidade, *saldo, *credito, *debito;
-    } contas[] = {{1, 1, "01001", "100.00", "200.00", "0"},
-                  {2, 41, "01001", "50.00", "30.00", "5.00"},
-                  {3, 42, "01001", "70.00", "1000.00", "0"},
-                  {4, 41, "01002", "20.00", "400.00", "0"}};
-    for (const auto &c : contas) {
-        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
-                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %2, '%3', '001', '0012', '12345', '1')")
-                 .arg(c.pk)
-                 .arg(c.empresa)
-                 .arg(QLatin1String(c.unidade)));
-        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
-                            "'111120100', '1', '5', '100', %2)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.saldo)));
-        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
-                            "VALUES (1, %1, '%1', 1, %1, '2020-03-05', %2, %3)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.credito), QLatin1String(c.debito)));
-    }
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "200.00", "0"},
+                               {2, 41, "01001", "50.00", "30.00", "5.00"},
+                               {3, 42, "01001", "70.00", "1000.00", "0"},
+                               {4, 41, "01002", "20.00", "400.00", "0"}},
+                              "111120100", "5", "2020-03-05");
     auto g = Novo2020();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     const QStringList l = Linhas("AFD2020.txt");
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
     // opening 100 (entity 1 alone); in 200 + 30, out 5; the closing balance is the movements' 225
     const QString valores = V("100,00") + V("230,00") + V("5,00") + V("225,00");
-    EXPECT_EQ(l[0].left(28), "10" + Reg({"01", "001", "000012", "000000012345", "1", "01"}));
+    EXPECT_EQ(l[0].left(28), "10" + Reg({"01", "001", "000012", "000000012341", "1", "01"}));
     EXPECT_EQ(l[0].mid(28, 52), valores);
     EXPECT_EQ(l[1].mid(28, 6), "105100");
     EXPECT_EQ(l[1].mid(34, 52), valores);

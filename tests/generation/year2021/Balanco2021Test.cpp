@@ -217,31 +217,11 @@ TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {
 // registered unit computes the same codes; its opening balance the chosen entities' rows'. An account
 // of another court code, or of an unregistered unit, moves nothing into it.
 TEST_F(Balanco2021Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtCodeOnARegisteredUnit) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
-    const struct {
-        int pk, empresa;
-        const char *unidade, *saldo, *credito, *debito;
-    } contas[] = {{1, 1, "01001", "100.00", "200.00", "0"},
-                  {2, 41, "01001", "50.00", "30.00", "5.00"},
-                  {3, 42, "01001", "70.00", "1000.00", "0"},
-                  {4, 41, "09999", "20.00", "400.00", "0"}};
-    for (const auto &c : contas) {
-        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
-                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %2, '%3', '001', '0012', '12341', '1')")
-                 .arg(c.pk)
-                 .arg(c.empresa)
-                 .arg(QLatin1String(c.unidade)));
-        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
-                            "'111120100', '1', '00', '100', %2)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.saldo)));
-        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, "
-                            "%1, '2021-03-05', %2, %3)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.credito), QLatin1String(c.debito)));
-    }
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "200.00", "0"},
+                               {2, 41, "01001", "50.00", "30.00", "5.00"},
+                               {3, 42, "01001", "70.00", "1000.00", "0"},
+                               {4, 41, "09999", "20.00", "400.00", "0"}},
+                              "111120100", "00", "2021-03-05");
     auto g = Novo2021();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     const QStringList l = Linhas("AFD2021.txt");

@@ -38,6 +38,36 @@ protected:
                                QString(), false, ignorarMovContabil, lista);
     }
 
+    // The AFD case of a court account moved by several entities: the fund 41 sharing the city hall's
+    // court code 1 and the council 42 of court code 42; then, per row, a bank account `pk` of `empresa`
+    // on unit `unidade` (bank 001, agency 0012, account 12341, digit 1) with one detail on the court
+    // ledger account `balco`, source 1/`fonte`/100, opening `saldo`, and one movement on `data`.
+    struct TContaMovida {
+        int pk, empresa;
+        const char *unidade, *saldo, *credito, *debito;
+    };
+    void ContasMovidasPorEntidades(const QList<TContaMovida> &contas, const char *balco, const char *fonte,
+                                   const char *data) {
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+        for (const TContaMovida &c : contas) {
+            Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                                "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', %2, %3, '001', '0012', '12341', '1')")
+                     .arg(c.pk)
+                     .arg(c.empresa)
+                     .arg(c.unidade ? QStringLiteral("'%1'").arg(QLatin1String(c.unidade)) : QStringLiteral("NULL")));
+            Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                                "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', "
+                                "1, '%2', '1', '%3', '100', %4)")
+                     .arg(c.pk)
+                     .arg(QLatin1String(balco), QLatin1String(fonte), QLatin1String(c.saldo)));
+            Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, "
+                                "DEBIT) VALUES (1, %1, '%1', 1, %1, '%2', %3, %4)")
+                     .arg(c.pk)
+                     .arg(QLatin1String(data), QLatin1String(c.credito), QLatin1String(c.debito)));
+        }
+    }
+
     // Carried-over commitment 77 of 2021 of `empresa` on its own unprocessed sheet `pk` (capital expense
     // 3.2.90.21, program 0002 of function 04.122, action 2001, unit 01001, creditor 1), `pago` settled
     // and paid in June 2022.

@@ -247,27 +247,10 @@ TEST_F(Balanco2022Test, AfdListsTheSourcesOfAnAccountByCodeDetailAndOpeningBalan
 // entity of that court code whose account computes the same codes, its opening balance the chosen
 // entity's rows'; an entity of another court code does not count.
 TEST_F(Balanco2022Test, AfdCountsTheMovementsOfEveryEntityOfTheSameCourtCodeAndAccount) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
-    const struct {
-        int pk, empresa;
-        const char *saldo, *credito, *debito;
-    } contas[] = {{1, 1, "100.00", "200.00", "0"}, {2, 41, "50.00", "30.00", "5.00"}, {3, 42, "70.00", "1000.00", "0"}};
-    for (const auto &c : contas) {
-        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, "
-                            "DV_CONTA_XML) VALUES (1, %1, '%1', %2, '001', '0012', '12341', '1')")
-                 .arg(c.pk)
-                 .arg(c.empresa));
-        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
-                            "'111115001', '1', '5', '100', %2)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.saldo)));
-        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, %1, "
-                            "%1, '2022-03-05', %2, %3)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.credito), QLatin1String(c.debito)));
-    }
+    ContasMovidasPorEntidades({{1, 1, nullptr, "100.00", "200.00", "0"},
+                               {2, 41, nullptr, "50.00", "30.00", "5.00"},
+                               {3, 42, nullptr, "70.00", "1000.00", "0"}},
+                              "111115001", "5", "2022-03-05");
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     const QString conta = Reg({"01", "001", "000012", "000000012341", "1", "02"});
