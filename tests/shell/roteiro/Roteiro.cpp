@@ -705,6 +705,15 @@ private:
         return true;
     }
 
+    // The button clicked as above and, once the click is taken, `linha` told: a step tried again
+    // because its button was not ready yet tells what it saw only once.
+    bool ClicouEConta(const QString &janela, const QString &botao, const QString &linha) {
+        if (!ClicaNaJanela(janela, botao))
+            return false;
+        Registra(linha);
+        return true;
+    }
+
     // Types `texto` into the input of `campo` once the window is in edit mode.
     bool Digita(const QString &janela, const QString &campo, const QString &texto) {
         QWidget *w = Janela(janela);
@@ -805,7 +814,8 @@ private:
              [this, apc] {
                  QWidget *w = Janela(apc);
                  auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtvsaldoant")) : nullptr;
-                 if (!e || !e->isEnabled())
+                 auto *confirmar = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                 if (!e || !e->isEnabled() || !confirmar || !confirmar->isEnabled() || Visivel<QMessageBox>())
                      return false;
                  QString item;
                  if (auto *g = w->findChild<QTableView *>(QStringLiteral("grdRegistros")))
@@ -813,9 +823,10 @@ private:
                                 .siblingAtColumn(Coluna(g, QStringLiteral("Cod.")))
                                 .data()
                                 .toString();
-                 Registra(QStringLiteral("apc editando item=%1 saldo=%2").arg(item, e->text()));
+                 const QString mostrado = e->text();
                  e->setText(QStringLiteral("78.080,14"));
-                 return ClicaNaJanela(apc, QStringLiteral("btnConfirmar"));
+                 return ClicouEConta(apc, QStringLiteral("btnConfirmar"),
+                                     QStringLiteral("apc editando item=%1 saldo=%2").arg(item, mostrado));
              },
              5000},
             {QStringLiteral("apc gravada"),
@@ -827,8 +838,7 @@ private:
                  auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtvsaldoant")) : nullptr;
                  if (!confirmar || confirmar->isEnabled() || !e)
                      return false;
-                 Registra(QStringLiteral("apc gravada saldo=") + e->text());
-                 return ClicaNaJanela(apc, QStringLiteral("btnSair"));
+                 return ClicouEConta(apc, QStringLiteral("btnSair"), QStringLiteral("apc gravada saldo=") + e->text());
              },
              10000},
             {QStringLiteral("apc fechada de novo"),
@@ -878,8 +888,7 @@ private:
                  auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
                  if (!g || !g->model())
                      return false;
-                 Registra(QStringLiteral("divida grade=") + Titulos(g));
-                 return ClicaNaJanela(dic, QStringLiteral("btnSair"));
+                 return ClicouEConta(dic, QStringLiteral("btnSair"), QStringLiteral("divida grade=") + Titulos(g));
              },
              5000},
             {QStringLiteral("dívida fechada"),
@@ -929,11 +938,11 @@ private:
                      return false;
                  auto *titulo = w->findChild<QLabel *>(QStringLiteral("lblTitulo"));
                  auto *g = w->findChild<QTableView *>(QStringLiteral("grdRegistros"));
-                 Registra(QStringLiteral("movimentos titulo=%1 modal=%2 grade=%3")
-                              .arg(titulo ? titulo->text().trimmed() : QString())
-                              .arg(int(QApplication::activeModalWidget() == w))
-                              .arg(g ? Titulos(g) : QString()));
-                 return ClicaNaJanela(QStringLiteral("FrmDicDetalhe"), QStringLiteral("btnSair"));
+                 return ClicouEConta(QStringLiteral("FrmDicDetalhe"), QStringLiteral("btnSair"),
+                                     QStringLiteral("movimentos titulo=%1 modal=%2 grade=%3")
+                                         .arg(titulo ? titulo->text().trimmed() : QString())
+                                         .arg(int(QApplication::activeModalWidget() == w))
+                                         .arg(g ? Titulos(g) : QString()));
              },
              20000},
             {QStringLiteral("movimentos fechados"),
