@@ -441,8 +441,10 @@ private:
                  auto *grade = m_aba->findChild<QTableView *>();
                  if (Linha(grade, Coluna(grade, QStringLiteral("ChaveQUVA")), QStringLiteral("120")) >= 0)
                      return false;
+                 if (!ClicaEm(Janela(QStringLiteral("FrmColarePrincipal")), QStringLiteral("btnConsulta")))
+                     return false;
                  Registra(QStringLiteral("lista sem a licitacao 120"));
-                 return ClicaEm(Janela(QStringLiteral("FrmColarePrincipal")), QStringLiteral("btnConsulta"));
+                 return true;
              },
              10000},
             {QStringLiteral("consulta: ano do envio, Licitação - Fase 1"),
