@@ -5,6 +5,7 @@
 #include "generation/year2020/Balanco2020Fixture.h"
 
 #include "generation/writers/BalancoComum.h"
+#include "generation/year2020/Balanco2020.h"
 
 #include "foundation/db/FDConnection.h"
 
@@ -210,6 +211,35 @@ TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
                        Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
                             "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
                        Trailer(253, 3)}));
+}
+
+// BAC's columns by the entry kinds: the opening kinds 0 and 1 give the opening balance, kind 2 only the
+// final one, the kinds up to 30 but 0 to 2 are the normal entries, those above 30 the closing ones; the
+// attribute is "1" for a financial asset or liability account, "2" for any other of them, "0" outside
+// the groups 1 and 2.
+TEST_F(Balanco2020Test, BacSplitsTheEntriesByKindAndGivesTheAttributeByGroup) {
+    Conta("211110100", "FORNECEDORES", "P");
+    Conta("221110100", "EMPRESTIMOS");
+    Conta("311110100", "SALARIOS", "F");
+    Lanc(1, "211110100", 1, "2020-01-01", "0", "100.00");
+    Lanc(1, "211110100", 2, "2020-01-02", "0", "7.00");
+    Lanc(1, "211110100", 30, "2020-06-01", "40.00", "3.00");
+    Lanc(1, "211110100", 33, "2020-12-31", "70.00", "0");
+    Lanc(1, "221110100", 10, "2020-06-01", "5.00", "0");
+    Lanc(1, "311110100", 5, "2020-06-01", "12.50", "0");
+    Lanc(1, "311110100", 34, "2020-12-31", "0", "12.50");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    auto conta = [](const char *c) { return QString::fromLatin1(c).rightJustified(30, u'0'); };
+    EXPECT_EQ(Saida("BAC2020.txt"),
+              Arquivo({Reg({"10", conta("211110100"), "2", S("FORNECEDORES", 100), V15("100,00"), "C", V15("40,00"),
+                            V15("3,00"), z, z, V15("70,00"), z, V15("0,00"), "D", "000001"}),
+                       Reg({"10", conta("221110100"), "2", S("EMPRESTIMOS", 100), z, "D", V15("5,00"), z, z, z, z, z,
+                            V15("5,00"), "D", "000002"}),
+                       Reg({"10", conta("311110100"), "0", S("SALARIOS", 100), z, "D", V15("12,50"), z, z, z, z,
+                            V15("12,50"), z, "D", "000003"}),
+                       Trailer(253, 4)}));
 }
 
 // ---- ISI, REC, DES
@@ -567,6 +597,81 @@ TEST_F(Balanco2020Test, BlpAssetGroupsOfTheOlderGrouping) {
         ASSERT_TRUE(Roda(*g, {"BLP"}));
         EXPECT_EQ(Saida("BLP2020.txt"),
                   Arquivo({Reg({"10", "01", c.tipo, V16("0,00"), V16("10,00"), "000001"}), Trailer(36, 2)}));
+    }
+}
+
+// The guidance on the account types that the negative-balance row gives as its solution, line by line
+// (an empty line between the assets, the liabilities and the note; the blanks at the lines' ends kept).
+TEST_F(Balanco2020Test, BlpGuidanceListsTheAccountTypesLineByLineWithTheNote) {
+    const QStringList linhas = {
+        "Tipo Lançamento 01, Tipo Conta 01 ==> Conta contábil iniciada com \"111\" ou (conta contábil iniciada com "
+        "\"114\" com ISF = \"F\")",
+        "Tipo Lançamento 01, Tipo Conta 02 ==> Conta contábil iniciada com \"113\" com ISF = \"F\"",
+        "Tipo Lançamento 01, Tipo Conta 03 ==> Conta contábil iniciada com \"1231\" ou \"1238101\" ou \"1238103\" ou "
+        "\"1238105\" ou \"1239101\"",
+        "Tipo Lançamento 01, Tipo Conta 04 ==> Conta contábil iniciada com \"1232\" ou \"1238102\" ou \"1238104\" ou "
+        "\"1238106\" ou \"1239102\"",
+        "Tipo Lançamento 01, Tipo Conta 05 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+        "Tipo Lançamento 01, Tipo Conta 06 ==> Conta contábil iniciada com \"112\" ou \"1211\" ou \"1212\" ou (conta "
+        "contábil iniciada com \"113\" com ISF = \"P\")",
+        "Tipo Lançamento 01, Tipo Conta 07 ==> Conta contábil iniciada com \"122\" ou \"1213\" ou (conta contábil "
+        "iniciada com \"114\" com ISF = \"P\")",
+        "Tipo Lançamento 01, Tipo Conta 08 ==> Demais contas iniciada com \"1\" que não fazem parte dos outros filtros",
+        "Tipo Lançamento 01, Tipo Conta 09 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+        "",
+        "Tipo Lançamento 02, Tipo Conta 01 ==> Conta contábil iniciada com \"63\"",
+        "Tipo Lançamento 02, Tipo Conta 02 ==> <Sem Filtro>",
+        "Tipo Lançamento 02, Tipo Conta 03 ==> Conta contábil iniciada com \"2188\" ou \"2288\"",
+        "Tipo Lançamento 02, Tipo Conta 04 ==> <Sem Filtro>",
+        "Tipo Lançamento 02, Tipo Conta 05 ==> Conta contábil iniciada com \"21\" com ISF = \"P\"",
+        "Tipo Lançamento 02, Tipo Conta 06 ==> Conta contábil iniciada com \"22\" que não inicia com \"2222\", "
+        "\"2224\", \"2226\", \"2229\" ou \"2232\" ",
+        "Tipo Lançamento 02, Tipo Conta 07 ==> Conta contábil iniciada com \"2222\" ou \"2224\" ou \"2226\" ou "
+        "\"2229\" ou \"2232\"",
+        "Tipo Lançamento 02, Tipo Conta 08 ==> Conta contábil iniciada com \"23\" (*)",
+        "Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>",
+        "",
+        "(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" ",
+        "     É descontado da conta \"237110200\" o saldo da conta \"631100000\" "};
+    EXPECT_EQ(TextoRegrasTipoContaBLP(OpcoesBalancoBLP2020().NotaContasControle), linhas.join("\r\n"));
+}
+
+// The liabilities' groups: the deposits "2188" by the balance type of the entry's extra-budget sheet (its
+// expense sheet, else its revenue sheet), the "22" debts internal or external by their prefix (a "2288"
+// account is a "22" one first), the carried-over payables "632"; the other "21", "23" and "63" accounts
+// have no group. A credit balance is written positive.
+TEST_F(Balanco2020Test, BlpLiabilityGroupsByAccountAndSheetBalanceType) {
+    // sheet 31 of balance type 2, 32 of type 3, 33 of type 1
+    for (int tipo : {2, 3, 1})
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, %1, "
+                            "%2)")
+                 .arg(29 + tipo + (tipo == 1 ? 3 : 0))
+                 .arg(tipo));
+    const struct {
+        const char *conta;
+        const char *fichaDes, *fichaRec; // the sheets the entry names (NULL: none)
+        const char *tipo;                // expected account type, nullptr: no record
+    } casos[] = {{"218810199", "31", "NULL", "04"}, {"218810199", "NULL", "31", "04"},
+                 {"218810199", "32", "31", "05"},   {"218810199", "33", "NULL", "03"},
+                 {"218810199", "NULL", "NULL", "03"}, {"221110100", "NULL", "NULL", "06"},
+                 {"222210100", "NULL", "NULL", "07"}, {"223210100", "NULL", "NULL", "07"},
+                 {"228810100", "NULL", "NULL", "06"}, {"632100000", "NULL", "NULL", "01"},
+                 {"211110100", "NULL", "NULL", nullptr}, {"231110100", "NULL", "NULL", nullptr},
+                 {"631100000", "NULL", "NULL", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + " " + c.fichaDes + " " + c.fichaRec);
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta(c.conta, "PASSIVO", "F");
+        Lanc(1, c.conta, 5, "2020-03-01", "0", "10.00");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = %1, FICHA_REC = %2 WHERE PK_CONDIA_TCE = %3")
+                 .arg(QLatin1String(c.fichaDes), QLatin1String(c.fichaRec))
+                 .arg(m_pk));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"BLP"}));
+        EXPECT_EQ(Saida("BLP2020.txt"),
+                  c.tipo ? Arquivo({Reg({"10", "02", c.tipo, V16("0,00"), V16("10,00"), "000001"}), Trailer(36, 2)})
+                         : Arquivo({Trailer(36, 1)}));
     }
 }
 
