@@ -692,28 +692,43 @@ void GeraBalancoBAC(TDmArqsBase &g) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BAC")), [&] {
         QVariantMap p;
         const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-        // Only the chosen entities' entries are summed; entries above IE 30 are closing entries only.
-        auto soma = [](const char *col, const char *cond) {
-            return QStringLiteral("CAST(COALESCE(SUM(CASE WHEN %2 THEN A.%1 END), 0) AS NUMERIC(14,2))")
+        // The accounts the chosen entities used; the amounts of each are those of the whole database
+        // (every entity's entries of the account whose chart attribute is the same): the consolidated
+        // trial balance. Kind 31 is both an ordinary and a closing entry, kind 2 only in the closing
+        // balance.
+        const auto atributo = [](const char *lanc, const char *plano) {
+            return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '1' OR %1.BALCO STARTING WITH '2' THEN "
+                                  "CASE WHEN %2.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' "
+                                  "END")
+                .arg(QLatin1String(lanc), QLatin1String(plano));
+        };
+        const auto soma = [](const char *col, const char *cond) {
+            return QStringLiteral("COALESCE(SUM(CASE WHEN %2 THEN Z.%1 END), 0)")
                 .arg(QLatin1String(col), QLatin1String(cond));
         };
+        const QString normais = QStringLiteral("Z.IE NOT IN (0, 1, 2, 32, 33, 34)");
         AbreConsultaParams(
             g,
             QStringLiteral(
-                "SELECT A.BALCO AS CODCONTA, CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH "
-                "'2' "
-                "THEN CASE WHEN B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END AS "
-                "ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA, "
-                "CAST(COALESCE(SUM(CASE WHEN A.IE <= 1 THEN COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) "
-                "END), 0) "
-                "AS NUMERIC(14,2)) AS SALDOINICIAL, %1 AS NORMAISDEVEDOR, %2 AS NORMAISCREDOR, "
-                "%3 AS ENCERRAMENTODEVEDOR, %4 AS ENCERRAMENTOCREDOR, "
-                "CAST(COALESCE(SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)), 0) AS NUMERIC(14,2)) AS "
-                "SALDOFINAL FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                "WHERE A.UG IN (%5) GROUP BY 1, 2, 3 ORDER BY 1")
-                .arg(soma("DEBIT", "A.IE NOT IN (0, 1, 2) AND A.IE <= 30"),
-                     soma("CREDI", "A.IE NOT IN (0, 1, 2) AND A.IE <= 30"), soma("DEBIT", "A.IE > 30"),
-                     soma("CREDI", "A.IE > 30"), ents),
+                "SELECT C.CODCONTA, C.ATRIBUTOCONTA, C.DESCRICAOCONTA, "
+                "CAST(COALESCE(T.SALDOINICIAL, 0) AS NUMERIC(14,2)) AS SALDOINICIAL, "
+                "CAST(COALESCE(T.NORMAISDEVEDOR, 0) AS NUMERIC(14,2)) AS NORMAISDEVEDOR, "
+                "CAST(COALESCE(T.NORMAISCREDOR, 0) AS NUMERIC(14,2)) AS NORMAISCREDOR, "
+                "CAST(COALESCE(T.ENCERRAMENTODEVEDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTODEVEDOR, "
+                "CAST(COALESCE(T.ENCERRAMENTOCREDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTOCREDOR, "
+                "CAST(COALESCE(T.SALDOFINAL, 0) AS NUMERIC(14,2)) AS SALDOFINAL "
+                "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA "
+                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                "WHERE A.UG IN (%2) GROUP BY 1, 2, 3) C "
+                "LEFT JOIN (SELECT Z.BALCO, %3 AS ATRIBUTO, "
+                "SUM(CASE WHEN Z.IE <= 1 THEN COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0) END) AS SALDOINICIAL, "
+                "%4 AS NORMAISDEVEDOR, %5 AS NORMAISCREDOR, %6 AS ENCERRAMENTODEVEDOR, "
+                "%7 AS ENCERRAMENTOCREDOR, SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDOFINAL "
+                "FROM CONDIA_TCE Z JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO AND Y.DB = Z.DB "
+                "WHERE Z.BALCO IN (SELECT A.BALCO FROM CONDIA_TCE A WHERE A.UG IN (%2)) GROUP BY 1, 2) T "
+                "ON T.BALCO = C.CODCONTA AND T.ATRIBUTO = C.ATRIBUTOCONTA ORDER BY 1")
+                .arg(atributo("A", "B"), ents, atributo("Z", "Y"), soma("DEBIT", qPrintable(normais)),
+                     soma("CREDI", qPrintable(normais)), soma("DEBIT", "Z.IE > 30"), soma("CREDI", "Z.IE > 30")),
             p);
         TFDQuery *q = g.CdsSql;
         const QString zero = QStringLiteral("0");

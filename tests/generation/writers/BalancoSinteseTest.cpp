@@ -36,26 +36,34 @@ TEST_F(BalancoSinteseTest, DdaIsItsTrailerAlone) {
     EXPECT_EQ(Saida("DDA2026.txt"), esperado);
 }
 
-TEST_F(BalancoSinteseTest, BacSumsTheChosenEntityAndCountsClosingEntriesOnce) {
+// The consolidated trial balance: the accounts the chosen entity used, each with the entries of every
+// entity of the database; kind 31 counts as an ordinary and as a closing entry, kind 2 only in the
+// closing balance; an account only another entity used is not listed.
+TEST_F(BalancoSinteseTest, BacListsTheChosenEntitysAccountsWithTheEntriesOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
     Conta("211100000", "FORNECEDORES");
     Conta("311100000", "PESSOAL");
     Lanc(1, "111110100", 0, "2026-01-01", "0", "250.00");
     Lanc(1, "111110100", 3, "2026-05-01", "100.00", "0");
-    Lanc(1, "111110100", 31, "2026-12-31", "0", "40.00"); // closing only
+    Lanc(1, "111110100", 31, "2026-12-31", "0", "40.00"); // ordinary and closing
     Lanc(1, "111110100", 2, "2026-02-01", "10.00", "0");  // only in the closing balance
-    Lanc(2, "111110100", 3, "2026-05-01", "999.00", "0"); // another entity
+    Lanc(2, "111110100", 3, "2026-05-01", "999.00", "0"); // another entity: summed too
+    Lanc(2, "111110100", 0, "2026-01-01", "5.00", "0");
     Lanc(1, "211100000", 5, "2026-05-01", "0", "20.00");
+    Lanc(1, "211100000", 33, "2026-12-31", "20.00", "0"); // closing only
     Lanc(1, "311100000", 5, "2026-05-01", "30.00", "0");
     Lanc(2, "911100000", 5, "2026-05-01", "1.00", "0"); // not used by the chosen entity
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
     const QString z = V15("0,00");
+    // CAIXA: opening -250 + 5 = -245 (C); ordinary debits 100 + 999, credits 40; closing credits 40;
+    // closing balance -245 + 100 - 40 + 10 + 999 = 824 (D)
     EXPECT_EQ(Saida("BAC2026.txt"),
-              Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100), V15("250,00"), "C",
-                            V15("100,00"), z, z, z, z, V15("40,00"), V15("180,00"), "C", "000001"}),
+              Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100), V15("245,00"), "C",
+                            V15("1099,00"), V15("40,00"), z, z, z, V15("40,00"), V15("824,00"), "D",
+                            "000001"}),
                        Reg({"10", Zeros(21) + "211100000", "2", S("FORNECEDORES", 100), z, "D", z,
-                            V15("20,00"), z, z, z, z, V15("20,00"), "C", "000002"}),
+                            V15("20,00"), z, z, V15("20,00"), z, z, "D", "000002"}),
                        Reg({"10", Zeros(21) + "311100000", "0", S("PESSOAL", 100), z, "D", V15("30,00"), z, z,
                             z, z, z, V15("30,00"), "D", "000003"}),
                        Trailer(253, 4)}));

@@ -161,7 +161,8 @@ TEST_F(Balanco2019Test, BlpIndustrialAssetsAreEveryAccountOf1232101) {
 
 // ---- BAC
 
-TEST_F(Balanco2019Test, BacOfOneEntityCarriesItsOwnAmountsOnly) {
+// The council's run: the account it used carries the city hall's entries too.
+TEST_F(Balanco2019Test, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
     Lanc(1, "111110100", 0, "2019-01-01", "1000.00", "0");
     Lanc(2, "111110100", 0, "2019-01-01", "70.00", "0");
@@ -173,11 +174,11 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesItsOwnAmountsOnly) {
     EXPECT_EQ(l.left(2), "10");
     EXPECT_EQ(l.mid(2, 30), QStringLiteral("111110100").rightJustified(30, u'0'));
     EXPECT_EQ(l.mid(32, 1), "1");
-    // opening 70,00 D; ordinary credits 20,00; final 50,00 D
-    EXPECT_EQ(l.mid(133, 16), V15("70,00") + "D");
+    // opening 1000 + 70 D; ordinary credits 20,00; final 1050,00 D
+    EXPECT_EQ(l.mid(133, 16), V15("1070,00") + "D");
     EXPECT_EQ(l.mid(149, 15), V15("0,00"));
     EXPECT_EQ(l.mid(164, 15), V15("20,00"));
-    EXPECT_EQ(l.mid(239, 16), V15("50,00") + "D");
+    EXPECT_EQ(l.mid(239, 16), V15("1050,00") + "D");
 }
 
 // ---- PPD

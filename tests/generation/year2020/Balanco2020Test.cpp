@@ -196,7 +196,8 @@ TEST_F(Balanco2020Test, PfdOneRecordPerAccountWithItsOwnSources) {
     EXPECT_TRUE(log[1].startsWith("B.PFD.00002|E|PFD2020.txt|3|")) << log[1].toStdString();
 }
 
-TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
+// A run of the city hall alone: each account it used carries the entries of every entity (-250 + 999).
+TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheSumsOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
     Conta("113110101", "CREDITOS", "F");
     Lanc(1, "111110100", 0, "2020-01-01", "0", "250.00");
@@ -207,7 +208,7 @@ TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
     const QString z = V15("0,00");
     EXPECT_EQ(Saida("BAC2020.txt"),
               Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
-                            V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                            V15("749,00"), "D", z, z, z, z, z, z, V15("749,00"), "D", "000001"}),
                        Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
                             "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
                        Trailer(253, 3)}));

@@ -646,11 +646,15 @@ TEST_F(Balanco2022Test, RepGivesTheNetPositionsBeforeAndAfterWithTheirSigns) {
                                              Trailer(60, 2)}));
 }
 
-TEST_F(Balanco2022Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
+// A run of the city hall alone: each account it used carries the sums of every entity of the database
+// (the city hall's credit opening of 250,00 and the council's debit of 999,00 give a debit of 749,00).
+TEST_F(Balanco2022Test, BacGivesTheNatureOfEachBalanceAndTheSumsOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
     Conta("113110101", "CREDITOS", "F");
+    Conta("911100000", "DO CONSELHO");
     Lanc(1, "111110100", 0, "2022-01-01", "0", "250.00");
     Lanc(2, "111110100", 0, "2022-01-01", "999.00", "0"); // the council's
+    Lanc(2, "911100000", 5, "2022-03-01", "1.00", "0");   // an account the city hall did not use
     Lanc(1, "113110101", 5, "2022-03-01", "10.00", "10.00");
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"BAC"}));
@@ -658,7 +662,7 @@ TEST_F(Balanco2022Test, BacGivesTheNatureOfEachBalanceAndTheRunsEntitiesOnly) {
     EXPECT_EQ(
         Saida("BAC2022.txt"),
         Arquivo({Reg({"10", QStringLiteral("111110100").rightJustified(30, u'0'), "1", S("CAIXA", 100),
-                      V15("250,00"), "C", z, z, z, z, z, z, V15("250,00"), "C", "000001"}),
+                      V15("749,00"), "D", z, z, z, z, z, z, V15("749,00"), "D", "000001"}),
                  Reg({"10", QStringLiteral("113110101").rightJustified(30, u'0'), "1", S("CREDITOS", 100), z,
                       "D", V15("10,00"), V15("10,00"), z, z, z, z, z, "D", "000002"}),
                  Trailer(253, 3)}));

@@ -1,7 +1,7 @@
-// The 2023 balance files where the older writers went wrong: BAC and PFR of one entity carry that
-// entity alone, BLP leaves the journal and its lock alone, a failed DES has no trailer, DES keeps
-// actions that differ in nature apart and writes group 1 code 5 as "015" on its sources and "105" on its
-// details, BAC counts an entry above IE 30 once, as a closing entry, and an APC document in the
+// The 2023 balance files where the older writers went wrong: BAC consolidates every entity's entries of
+// the accounts the chosen entities used, PFR of one entity carries that entity alone, BLP leaves the
+// journal and its lock alone, a failed DES has no trailer, DES keeps actions that differ in nature apart
+// and writes group 1 code 5 as "015" on its sources and "105" on its details, and an APC document in the
 // output folder that is not the register's data packet stays where it is.
 #include "generation/year2023/Balanco2023Fixture.h"
 
@@ -15,7 +15,9 @@ namespace {
 
 class Balanco2023CorrecoesTest : public Balanco2023TestBase {};
 
-TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesThatEntityAlone) {
+// The consolidated trial balance: an account one chosen entity used carries the entries of every
+// entity of the database, whichever entities the run chose.
+TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
     Lanc(1, "111110100", 0, "2023-01-01", "250.00", "0");
     Lanc(1, "111110100", 5, "2023-05-01", "100.00", "0");
@@ -23,36 +25,35 @@ TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesThatEntityAlone) {
     Lanc(2, "111110100", 0, "2023-01-01", "999.00", "0");
     Lanc(2, "111110100", 5, "2023-05-01", "0", "500.00");
     const QString z = V15("0,00");
-    const struct {
-        const char *entidades, *inicial, *debitos, *creditos, *final;
-    } casos[] = {{"1", "250,00", "100,00", "0,00", "310,00"},
-                 {"1, 2", "1249,00", "100,00", "500,00", "809,00"}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.entidades);
+    // opening 250 + 999; ordinary 100 and 500 (kind 33 is a closing entry only); closing 40;
+    // 1249 + 100 - 500 - 40 = 809
+    for (const char *entidades : {"1", "1, 2"}) {
+        SCOPED_TRACE(entidades);
         auto g = Novo2023();
-        ASSERT_TRUE(GeraBalanco(*g, {"BAC"}, QLatin1String(c.entidades)));
+        ASSERT_TRUE(GeraBalanco(*g, {"BAC"}, QLatin1String(entidades)));
         EXPECT_EQ(Saida("BAC2023.txt"), Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100),
-                                                      V15(c.inicial), "D", V15(c.debitos), V15(c.creditos), z,
-                                                      z, z, V15("40,00"), V15(c.final), "D", "000001"}),
+                                                      V15("1249,00"), "D", V15("100,00"), V15("500,00"), z,
+                                                      z, z, V15("40,00"), V15("809,00"), "D", "000001"}),
                                                  Trailer(253, 2)}));
     }
 }
 
-// An entry of kind 31 or 35 is a closing entry alone: counted also among the ordinary entries it would
-// be twice in the movements while once in the closing balance.
-TEST_F(Balanco2023CorrecoesTest, BacCountsAnEntryAboveKind30AsAClosingEntryOnly) {
+// Every kind but 0, 1, 2, 32, 33 and 34 is an ordinary entry and every kind above 30 a closing one:
+// kinds 31 and 35 are both, kind 32 a closing entry only.
+TEST_F(Balanco2023CorrecoesTest, BacCountsKinds31And35AsOrdinaryAndClosingEntries) {
     Conta("111110100", "CAIXA", "F");
     Lanc(1, "111110100", 0, "2023-01-01", "250.00", "0");
     Lanc(1, "111110100", 5, "2023-05-01", "100.00", "0");
     Lanc(1, "111110100", 31, "2023-12-31", "0", "40.00");
     Lanc(1, "111110100", 35, "2023-12-31", "7.00", "0");
+    Lanc(1, "111110100", 32, "2023-12-31", "3.00", "0");
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
     const QString z = V15("0,00");
-    // 250 + 100 - 40 + 7 = 317, and so do the opening balance and the movements
+    // ordinary debits 100 + 7, credits 40; closing debits 7 + 3, credits 40; 250 + 100 - 40 + 7 + 3 = 320
     EXPECT_EQ(Saida("BAC2023.txt"), Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100),
-                                                  V15("250,00"), "D", V15("100,00"), z, z, z, V15("7,00"),
-                                                  V15("40,00"), V15("317,00"), "D", "000001"}),
+                                                  V15("250,00"), "D", V15("107,00"), V15("40,00"), z, z,
+                                                  V15("10,00"), V15("40,00"), V15("320,00"), "D", "000001"}),
                                              Trailer(253, 2)}));
 }
 
