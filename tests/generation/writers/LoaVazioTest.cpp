@@ -152,4 +152,34 @@ TEST_F(LoaVazioTest, EachLawIsCheckedFieldByField) {
     }
 }
 
+// The plan, amending and guidelines laws are numbered by their text read as a whole number, 0 when it
+// is not one (no warning of its own), with at least four digits and the law's two year digits.
+TEST_F(LoaVazioTest, TheLawNumberIsItsTextReadAsAWholeNumber) {
+    const struct {
+        const char *lei, *campo;
+    } casos[] = {{"12", "001225"}, {"0012", "001225"}, {"L12", "000025"}, {"15/A", "000025"}, {"", "000025"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM AUTORCAM");
+        int pk = 1;
+        for (const char *tipo : {"PPA", "ALT", "LDO"})
+            Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                                "DTPUB, DTVIG) VALUES (1, %1, '%2', '%3', '2025-06-30', '1', 'DO', '2025-07-01', "
+                                "'2025-07-01')")
+                     .arg(pk++)
+                     .arg(QLatin1String(tipo), QLatin1String(c.lei)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"LPP", "LDO"}));
+        const QString resto = QStringLiteral("30062025") + Brancos(296);
+        const QStringList lpp = QString::fromLatin1(Saida("LPP2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(lpp.size(), 4);
+        EXPECT_EQ(lpp[0], Reg({"10", c.campo, resto, "000001"}));
+        EXPECT_EQ(lpp[2], Reg({"20", c.campo, resto, "000003"}));
+        const QStringList ldo = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(ldo.size(), 1);
+        EXPECT_EQ(ldo[0], Reg({"10", c.campo, resto, "000001"}));
+        EXPECT_TRUE(Log(*g).filter("NUM.").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
 } // namespace
