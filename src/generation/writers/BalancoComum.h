@@ -179,6 +179,19 @@ struct TOpcoesBalancoPFR {
     // is filled, in its record and in the payments, cancellations and balances of the year; otherwise
     // only one with that year.
     bool RestosSemAno = false;
+    // A commitment's sheet is found by its number (FICHA) and its creditor by its code (CODIF), whatever
+    // the keys say; otherwise by the keys (FK_DESDIS, FK_DESFOR).
+    bool PelosCodigos = false;
+    // The carried-over commitments' cancellations count only on "3211" sheets, each under the number
+    // of the commitment it cancels; otherwise on any sheet, under the cancelling row's own number.
+    bool CancelamentosDoEmpenhoCancelado = false;
+    // (Without `SaldosFinaisPorParcela`.) A carried-over commitment's end balances are the whole amount
+    // payable at the year's end, in the processed column for a processed "3211" sheet and in the other
+    // for an unprocessed one, looked up by the commitment's date too; otherwise the processed part of
+    // a processed sheet and the whole amount of an unprocessed one, on any sheet, whatever the date.
+    bool SaldosFinaisAPagarPorData = false;
+    // Records of the same date and number are in the order of their creditor's name.
+    bool OrdemPeloCredor = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 

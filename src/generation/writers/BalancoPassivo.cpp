@@ -135,6 +135,10 @@ QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &
 QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
     const QString credor = opcoes.CredorOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
     const QString unidade = opcoes.UnidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN");
+    const QString folha = opcoes.PelosCodigos ? QStringLiteral("B.FICHA = A.FICHA AND B.DB = A.DB")
+                                              : QStringLiteral("B.PK_DESDIS = A.FK_DESDIS");
+    const QString doCredor =
+        opcoes.PelosCodigos ? QStringLiteral("E.CODIF = A.CODIF") : QStringLiteral("E.PK_DESFOR = A.FK_DESFOR");
     const QString carregados = SelectPFR(
         "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
         QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
@@ -142,14 +146,15 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
          {QStringLiteral("VLSALDOANTPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
          {QStringLiteral("VLSALDOANTNAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")}},
         QStringLiteral("FROM CALCULA_APAGAR(:DINI) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
-                       "%5 JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS "
+                       "%5 JOIN DESDIS B ON %6 "
                        "AND B.BALCO STARTING WITH '3211' JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                        "%4 TABUNIDADE D ON D.CODLO = A.CODLO_ANT AND D.DB = A.DB "
-                       "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                       "%2 DESFOR E ON %7 "
                        "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) "
                        "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11%3")
             .arg(ents, credor, opcoes.AgrupaPorValorOriginal ? QStringLiteral(", A.VAORIGINAL") : QString(),
-                 unidade, opcoes.RestosSemAno ? QString() : QStringLiteral("AND A.ANO_RESTO IS NOT NULL")));
+                 unidade, opcoes.RestosSemAno ? QString() : QStringLiteral("AND A.ANO_RESTO IS NOT NULL"), folha,
+                 doCredor));
     const QString doExercicio =
         SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
@@ -160,31 +165,38 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                    {QStringLiteral("VLSALDOATUALNAOPROCESSADO"), QStringLiteral("SUM(P.NPROCESSADO)")}},
                   QStringLiteral(
                       "FROM CALCULA_APAGAR(:DFIM) P JOIN DESPES A ON A.PKEMP = P.PKEMP AND A.DB = P.DB "
-                      "JOIN DESDIS B ON B.PK_DESDIS = A.FK_DESDIS JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
+                      "JOIN DESDIS B ON %4 JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                       "%3 TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
-                      "%2 DESFOR E ON E.PK_DESFOR = A.FK_DESFOR "
+                      "%2 DESFOR E ON %5 "
                       "WHERE CAST(A.VADEM AS NUMERIC(14,2)) > 0 AND B.EMPRESA IN (%1) AND B.EXTRA = 'N' "
                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, A.VADEM, A.ANULA")
-                      .arg(ents, credor, unidade));
-    return carregados + QStringLiteral(" UNION ALL ") + doExercicio + QStringLiteral(" ORDER BY 7, 6");
+                      .arg(ents, credor, unidade, folha, doCredor));
+    return carregados + QStringLiteral(" UNION ALL ") + doExercicio + QStringLiteral(" ORDER BY 7, 6") +
+           (opcoes.OrdemPeloCredor ? QStringLiteral(", 10") : QString());
 }
 
 // A carried-in commitment's value of the year (payments, cancellations, closing balances), by the
 // commitment's seven keys, over the run's entities only: entities that share a court code would
 // otherwise add their own commitments of the same keys to an entity's record.
+// `empenho` is the DESPES alias whose number and remainder year key the value (DP, or the commitment
+// that DP cancels); with `porData` the commitment's date keys it too (column DATAE).
 QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
-                      const QString &ents, const TOpcoesBalancoPFR &opcoes) {
+                      const QString &ents, const TOpcoesBalancoPFR &opcoes, const QString &empenho, bool porData) {
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
-               "DP.NEMPG, DP.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR "
-               "FROM DESPES DP JOIN DESDIS DD ON DD.PK_DESDIS = DP.FK_DESDIS "
+               "%7.NEMPG, %7.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR%8 "
+               "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
-               "WHERE %6DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7")
+               "WHERE %6DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
         .arg(valor, juncao, condicao, ents,
              opcoes.UnidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"),
-             opcoes.RestosSemAno ? QString() : QStringLiteral("DP.ANO_RESTO IS NOT NULL AND "));
+             opcoes.RestosSemAno ? QString() : QStringLiteral("%1.ANO_RESTO IS NOT NULL AND ").arg(empenho), empenho,
+             porData ? QStringLiteral(", DP.DATAE") : QString(),
+             opcoes.PelosCodigos ? QStringLiteral("DD.FICHA = DP.FICHA AND DD.DB = DP.DB")
+                                 : QStringLiteral("DD.PK_DESDIS = DP.FK_DESDIS"),
+             porData ? QStringLiteral(", 9") : QString());
 }
 
 QString ChavePFR(const QStringList &valores) {
@@ -216,26 +228,45 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
         const QString pagos = QStringLiteral("JOIN VIEWVAPAG V ON V.PKEMP = DP.PKEMP AND V.DB = DP.DB");
         const QString apagar =
             QStringLiteral("JOIN CALCULA_APAGAR(:DFIM) P ON P.PKEMP = DP.PKEMP AND P.DB = DP.DB");
-        const QString anulados = QStringLiteral("CAST(DP.VADEM AS NUMERIC(14,2)) < 0");
+        const QString anulados =
+            QStringLiteral("CAST(DP.VADEM AS NUMERIC(14,2)) < 0") +
+            (opcoes.CancelamentosDoEmpenhoCancelado ? QStringLiteral(" AND DD.BALCO STARTING WITH '3211'")
+                                                    : QString());
+        // the commitment that keys a cancellation: the one it cancels, or the cancelling row itself
+        const QString cancelado = opcoes.CancelamentosDoEmpenhoCancelado
+                                      ? QStringLiteral("JOIN DESPES DC ON DC.PKEMP = DP.PKEMPA AND DC.DB = DP.DB")
+                                      : QString();
+        const QString empenhoCancelado =
+            opcoes.CancelamentosDoEmpenhoCancelado ? QStringLiteral("DC") : QStringLiteral("DP");
+        const bool apagarPorData = opcoes.SaldosFinaisAPagarPorData && !opcoes.SaldosFinaisPorParcela;
+        const QString restos3211 = apagarPorData ? QStringLiteral(" AND DD.BALCO STARTING WITH '3211'") : QString();
+        const QString dp = QStringLiteral("DP");
         const struct {
             const char *campo;
-            QString valor, juncao, condicao;
+            QString valor, juncao, condicao, empenho;
+            bool porData;
         } detalhes[] = {
             {"VLBAIXAPGTOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
-             QStringLiteral("DD.RPROC = 'S' AND V.VAPAG <> 0")},
+             QStringLiteral("DD.RPROC = 'S' AND V.VAPAG <> 0"), dp, false},
             {"VLBAIXAPGTONAOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
-             QStringLiteral("DD.RPROC = 'N' AND V.VAPAG <> 0")},
-            {"VLBAIXACANCELPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), QString(),
-             anulados + QStringLiteral(" AND DD.RPROC = 'S'")},
-            {"VLBAIXACANCELNAOPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), QString(),
-             anulados + QStringLiteral(" AND DD.RPROC = 'N'")},
-            {"VLSALDOATUALPROCESSADO", QStringLiteral("COALESCE(SUM(P.PROCESSADO), 0)"), apagar,
-             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'S'")},
+             QStringLiteral("DD.RPROC = 'N' AND V.VAPAG <> 0"), dp, false},
+            {"VLBAIXACANCELPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), cancelado,
+             anulados + QStringLiteral(" AND DD.RPROC = 'S'"), empenhoCancelado, false},
+            {"VLBAIXACANCELNAOPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), cancelado,
+             anulados + QStringLiteral(" AND DD.RPROC = 'N'"), empenhoCancelado, false},
+            {"VLSALDOATUALPROCESSADO",
+             apagarPorData ? QStringLiteral("COALESCE(SUM(P.APAGAR), 0)") : QStringLiteral("COALESCE(SUM(P.PROCESSADO), 0)"),
+             apagar,
+             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'S'") + restos3211,
+             dp, apagarPorData},
             {"VLSALDOATUALNAOPROCESSADO",
              opcoes.SaldosFinaisPorParcela ? QStringLiteral("COALESCE(SUM(P.NPROCESSADO), 0)")
                                            : QStringLiteral("COALESCE(SUM(P.APAGAR), 0)"),
-             apagar, opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'N'")},
+             apagar,
+             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'N'") + restos3211,
+             dp, apagarPorData},
         };
+        QHash<QString, bool> porData; // field -> keyed by the commitment's date too
         QHash<QString, QHash<QString, Currency>> doAno; // field -> commitment key -> value
         TFDQuery *d = g.CdsSql2;
         const TLimpaFiltro limpa(d);
@@ -246,12 +277,13 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
                     pd.insert(it.key(), it.value());
             if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
                 pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
-            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes), pd);
+            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes, x.empenho, x.porData), pd);
             QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
+            porData.insert(QLatin1String(x.campo), x.porData);
             for (d->First(); !d->Eof(); d->Next())
                 h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),
                                    Campo(d, "CATEC"), Campo(d, "NEMPG"), Campo(d, "ANO_RESTO"),
-                                   Campo(d, "CODIF")}),
+                                   Campo(d, "CODIF"), x.porData ? Campo(d, "DATAE") : QString()}),
                          Valor(d, "VALOR"));
         }
         d->Close();
@@ -284,11 +316,13 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
             if (q->FieldByName(QStringLiteral("VLORIGINAL")).IsNull())
                 valores.insert(QStringLiteral("VLORIGINAL"), Valor(q, "VADEM"));
             if (Campo(q, "RESTOS") == u"S") {
-                const QString chave =
-                    ChavePFR({Campo(q, "CODORGAO"), unidadeTexto, cfpro, Campo(q, "CATEC"),
-                              Campo(q, "NROEMPENHO"), Campo(q, "ANO_RESTO"), Campo(q, "CODIF")});
+                const QStringList chave{Campo(q, "CODORGAO"), unidadeTexto,          cfpro,
+                                        Campo(q, "CATEC"),    Campo(q, "NROEMPENHO"), Campo(q, "ANO_RESTO"),
+                                        Campo(q, "CODIF")};
+                const QString semData = ChavePFR(chave + QStringList{QString()});
+                const QString comData = ChavePFR(chave + QStringList{Campo(q, "DTEMPENHO")});
                 for (auto it = doAno.cbegin(); it != doAno.cend(); ++it) {
-                    const auto v = it.value().constFind(chave);
+                    const auto v = it.value().constFind(porData.value(it.key()) ? comData : semData);
                     if (v != it.value().constEnd())
                         valores.insert(it.key(), v.value());
                 }

@@ -70,9 +70,10 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         GeraBalancoAPB(*p, o);
     });
     // The runs with and without a file list write the same PFR, 2022's with a list.
+    // (the cancellations of any sheet, under the cancelling row's number)
     const auto pfr = [p](const QString &) {
-        TOpcoesBalancoPFR o;
-        o.SoTrailerAoIgnorarMovContabil = true;
+        TOpcoesBalancoPFR o = OpcoesBalancoPFR2022(true);
+        o.CancelamentosDoEmpenhoCancelado = false;
         GeraBalancoPFR(*p, o);
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);

@@ -13,10 +13,13 @@
 //   court codes of an asset are those of its sub-unit's entity, and the alienation is the sales' value
 //   alone (a write-off incorporated 'D' is depreciation whole);
 // - PFD: the checks name the record's ledger accounts;
-// - PFR: with a file list, the run's "ignore the accounting movement" choice leaves the trailer alone;
-//   without a list, the choice is not read, the unit's court code of the budget line is padded or cut
-//   to two characters, the end balances are the commitment's processed and unprocessed parts and a
-//   commitment whose creditor is missing from the register is written with a blank name;
+// - PFR: the sheets and creditors found by their codes, a carried-over commitment counted whatever its
+//   remainder year, an unregistered unit written as "00"; with a file list, the run's "ignore the
+//   accounting movement" choice leaves the trailer alone, a cancellation counts on a "3211" sheet under the number it cancels and the end balances are the
+//   amounts payable of the commitment's date; without a list, the choice is not read, the unit's court
+//   code of the budget line is padded or cut to two characters, the end balances are the commitment's
+//   processed and unprocessed parts and a commitment whose creditor is missing from the register is
+//   written with a blank name;
 // - PPD, BLP and REP: a debt's amortisation, cancellation, take-over and correction are the register's
 //   movements of the year; in BLP and REP a movement of any other type adds to the debt; BLP's guidance
 //   on its check ends with the note on the control accounts.
@@ -39,6 +42,25 @@ TOpcoesBalancoAPB OpcoesBalancoAPB2022() {
     o.SoComUnidadeOrcamentaria = true;
     o.EntidadePelaSubunidade = true;
     o.AlienacaoSoDasVendas = true;
+    return o;
+}
+
+TOpcoesBalancoPFR OpcoesBalancoPFR2022(bool lista) {
+    TOpcoesBalancoPFR o;
+    o.PelosCodigos = true;
+    o.RestosSemAno = true;
+    o.UnidadeOpcional = true;
+    o.UnidadeSemCodigoSemAviso = true;
+    if (lista) {
+        o.SoTrailerAoIgnorarMovContabil = true;
+        o.CancelamentosDoEmpenhoCancelado = true;
+        o.SaldosFinaisAPagarPorData = true;
+        o.OrdemPeloCredor = true;
+    } else {
+        o.UnidadeEmDoisCaracteres = true;
+        o.SaldosFinaisPorParcela = true;
+        o.CredorOpcional = true;
+    }
     return o;
 }
 
@@ -65,19 +87,11 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
                        [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2022()); });
-    g.RegistraEscritor(balanco, QStringLiteral("PFR"), [p](const QString &) {
-        TOpcoesBalancoPFR o;
-        o.SoTrailerAoIgnorarMovContabil = true;
-        GeraBalancoPFR(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFR"),
+                       [p](const QString &) { GeraBalancoPFR(*p, OpcoesBalancoPFR2022(true)); });
     // GeraBalancoPFRSemLista: the writer of the runs without a file list.
-    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"), [p](const QString &) {
-        TOpcoesBalancoPFR o;
-        o.UnidadeEmDoisCaracteres = true;
-        o.SaldosFinaisPorParcela = true;
-        o.CredorOpcional = true;
-        GeraBalancoPFR(*p, o);
-    });
+    g.RegistraEscritorSemLista(balanco, QStringLiteral("PFR"),
+                               [p](const QString &) { GeraBalancoPFR(*p, OpcoesBalancoPFR2022(false)); });
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
         TOpcoesBalancoPFD o;
         o.ChecksNomeiamAsContas = true;

@@ -46,6 +46,24 @@ TEST_F(Balanco2021Test, PfrWithoutAListIsTheListsAndCountsCancellationsOfAnyShee
     EXPECT_EQ(Saida("PFR2021.txt"), comLista);
 }
 
+// The end balances of 2022's list: a carried-over commitment's whole amount payable, in the processed
+// column for a processed sheet; an unregistered unit written as "00" and reported nowhere.
+TEST_F(Balanco2021Test, PfrGivesTheAmountPayableOfAProcessedSheetAndWritesAnUnknownUnit) {
+    Credor();
+    RestoAPagarDoAno(60, 1, "500.00", "200.00", 2021);
+    // 100 more settled in July and never paid: 100 processed, 200 not processed, 300 payable
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 60, '2021-07-01', 100.00)");
+    Exec("UPDATE DESDIS SET RPROC = 'S' WHERE PK_DESDIS = 60");
+    Exec("UPDATE DESPES SET CODLO_ANT = '09009' WHERE PK_DESPES = 60");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2021.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(25, 6), "000200");
+    EXPECT_EQ(l[0].mid(285, 26), V("300,00") + V("0,00")) << l[0].toStdString();
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // ---- REC
 
 TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCourtsTable) {

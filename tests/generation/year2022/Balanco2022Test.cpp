@@ -458,6 +458,105 @@ TEST_F(Balanco2022Test, PfrWithoutListGivesTheEndBalancesByPart) {
     }
 }
 
+// The record of commitment 77 with a list: its cancellations of the year count on the carried-over
+// ("3211") sheets alone, under the number of the commitment each one cancels.
+TEST_F(Balanco2022Test, PfrOfTheListCountsTheCancellationsOfCarriedOverSheetsUnderTheNumberCancelled) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    // 30,00 cancelled on the commitment's own sheet by a row numbered 78; 50,00 by a row numbered 77 on a
+    // sheet outside the "3211" accounts
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (62, 1, 62, 1, 'S', "
+         "'631000000', 'N')");
+    for (const char *linha : {"21, 21, 20, 20, 78, -30.00", "22, 22, 62, 62, 77, -50.00"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, PKEMPA, "
+                            "FK_DESFOR, DATAE, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, "
+                            "20, 1, '2022-08-01', '3.2.90.21.00', '04.122.0002.2001', '01001', '2021', 1)")
+                 .arg(QLatin1String(linha)));
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2022.txt");
+    ASSERT_EQ(l.size(), 2);
+    // opening 500,00 unprocessed, 200,00 paid, the cancellation 30,00, at the end 500 - 80 - 200
+    EXPECT_EQ(l[0].mid(114, 39), V("500,00") + V("0,00") + V("500,00")) << l[0].toStdString();
+    EXPECT_EQ(l[0].mid(192, 39), V("200,00") + V("0,00") + V("30,00")) << l[0].toStdString();
+    EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("220,00")) << l[0].toStdString();
+}
+
+// With a list, a carried-over commitment's end balance is its whole amount payable, in the column of its
+// sheet's kind, and each commitment has its own even when another of the same court code has its keys.
+TEST_F(Balanco2022Test, PfrOfTheListGivesTheEndBalanceAsTheAmountPayableOfTheCommitmentsDate) {
+    Credor();
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    // 100 more settled in July and never paid: 100 processed, 200 not processed, 300 payable
+    Exec(
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', 100.00)");
+    Exec("UPDATE DESDIS SET RPROC = 'S' WHERE PK_DESDIS = 20");
+    // the fund's commitment 77 of July 2021, unprocessed: 300,00, 100,00 paid
+    RestoAPagar2022(30, 41, "300.00", "100.00");
+    Exec("UPDATE DESPES SET DATAE = '2021-07-01' WHERE PK_DESPES = 30");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFR"}, QStringLiteral("1, 41")));
+    const QStringList l = Linhas("PFR2022.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].mid(54, 8), "01052021");
+    EXPECT_EQ(l[0].mid(285, 26), V("300,00") + V("0,00")) << l[0].toStdString();
+    EXPECT_EQ(l[1].mid(54, 8), "01072021");
+    EXPECT_EQ(l[1].mid(285, 26), V("0,00") + V("200,00")) << l[1].toStdString();
+}
+
+// Both writers find a commitment's sheet and creditor by their codes and write a carried-over one whatever
+// its remainder year and whether its unit is registered (an unknown unit is "00", reported nowhere).
+TEST_F(Balanco2022Test, PfrWritesACarriedOverCommitmentByItsCodesWhateverItsYearAndUnit) {
+    Credor();
+    const struct {
+        const char *nome, *muda, *unidade;
+    } casos[] = {{"keys missing", "FK_DESDIS = NULL, FK_DESFOR = NULL", "01"},
+                 {"no remainder year", "ANO_RESTO = NULL", "01"},
+                 {"unit not registered", "CODLO_ANT = '09009'", "00"}};
+    for (const auto &c : casos)
+        for (const bool lista : {true, false}) {
+            SCOPED_TRACE(std::string(c.nome) + (lista ? ", list" : ", no list"));
+            Exec("DELETE FROM DESPES");
+            Exec("DELETE FROM DESDIS WHERE PK_DESDIS = 20");
+            Exec("DELETE FROM VIEWLIQ WHERE PK_VIEWLIQ = 20");
+            Exec("DELETE FROM DESSUB WHERE PK_DESSUB = 20");
+            RestoAPagar2022(20, 1, "500.00", "200.00");
+            Exec(QStringLiteral("UPDATE DESPES SET %1 WHERE PK_DESPES = 20").arg(QLatin1String(c.muda)));
+            auto g = Novo2022();
+            ASSERT_TRUE(Roda(*g, lista ? QStringList{"PFR"} : QStringList{}));
+            const QStringList l = Linhas("PFR2022.txt");
+            ASSERT_EQ(l.size(), 2);
+            EXPECT_EQ(l[0].mid(25, 6), QStringLiteral("0002") + QLatin1String(c.unidade));
+            EXPECT_EQ(l[0].mid(62, 12), "FORNECEDOR A");
+            // opening 500,00 unprocessed, 200,00 paid
+            EXPECT_EQ(l[0].mid(140, 13), V("500,00"));
+            EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+            EXPECT_EQ(Log(*g), QStringList());
+        }
+}
+
+// With a list, records of one date and number follow their creditors' names.
+TEST_F(Balanco2022Test, PfrOfTheListOrdersOneDateAndNumberByTheCreditorsName) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'ZETA')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 2, 2, 'ALFA')");
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    RestoAPagar2022(30, 41, "300.00", "100.00");
+    // either commitment the first of the database
+    for (const int alfa : {30, 20}) {
+        SCOPED_TRACE(alfa);
+        Exec(QStringLiteral("UPDATE DESPES SET CODIF = IIF(PK_DESPES = %1, 2, 1)").arg(alfa));
+        Exec("UPDATE DESPES SET FK_DESFOR = CODIF");
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"PFR"}, QStringLiteral("1, 41")));
+        const QStringList l = Linhas("PFR2022.txt");
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(l[0].mid(62, 4), "ALFA");
+        EXPECT_EQ(l[1].mid(62, 4), "ZETA");
+    }
+}
+
 // ---- BLP
 
 TEST_F(Balanco2022Test, BlpCountsTheOpeningPairsInMemoryAndLeavesTheJournalAndTheLocks) {
