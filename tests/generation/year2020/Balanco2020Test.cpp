@@ -215,7 +215,7 @@ TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheSumsOfEveryEntity) {
 }
 
 // BAC's columns by the entry kinds: the opening kinds 0 and 1 give the opening balance, kind 2 only the
-// final one, the kinds up to 30 but 0 to 2 are the normal entries, those above 30 the closing ones; the
+// final one, every kind but 0 to 2 and 32 to 34 is a normal entry, those above 30 closing ones; the
 // attribute is "1" for a financial asset or liability account, "2" for any other of them, "0" outside
 // the groups 1 and 2.
 TEST_F(Balanco2020Test, BacSplitsTheEntriesByKindAndGivesTheAttributeByGroup) {
