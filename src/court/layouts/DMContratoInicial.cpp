@@ -34,8 +34,12 @@ QString RamoContratos(bool naoHomologados, bool enviado, bool anoMes) {
            ProcessoDe(QStringLiteral("C")) + QStringLiteral("WHERE C.DB = :DB ") +
            (enviado ? QStringLiteral("AND C.SEQTCE IS NOT NULL AND UPPER(TRIM(C.ENVIOU_TCE)) = 'I' ")
                     : QStringLiteral("AND C.SEQTCE IS NULL ")) +
-           ProcessoEnviado() + QStringLiteral("AND ") +
-           TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) + QLatin1Char(' ') +
+           ProcessoEnviado() +
+           // A first send lists the contract whatever its process says; sending it tells why it is
+           // not sent. Once sent, it stands only while the process generates contracts.
+           (enviado ? QStringLiteral("AND ") + TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
+                          QLatin1Char(' ')
+                    : QString()) +
            (anoMes ? QStringLiteral(
                          "AND CAST(C.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM C.VIGENI) <= :ANOMES ")
                    : QString());

@@ -43,8 +43,12 @@ QString RamoContratos(TLista lista) {
         ProcessoContrato() + QStringLiteral("WHERE C.DB = :DB ") +
         (enviado ? QStringLiteral("AND C.SEQTCE IS NOT NULL AND UPPER(TRIM(C.ENVIOU_TCE)) = 'I' ")
                  : QStringLiteral("AND C.SEQTCE IS NULL ")) +
-        ProcessoEnviado() + QStringLiteral("AND ") +
-        TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) + QLatin1Char(' ');
+        ProcessoEnviado();
+    // The send and resend lists take the contract whatever its process says (sending it tells why
+    // it is not sent); the homologation's list only while the process generates contracts.
+    if (lista == TLista::NaoHomologados)
+        s += QStringLiteral("AND ") + TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
+             QLatin1Char(' ');
     if (lista == TLista::Envio)
         s += QStringLiteral("AND CAST(C.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM C.VIGENI) <= :ANOMES ");
     else if (lista == TLista::Reenvio)

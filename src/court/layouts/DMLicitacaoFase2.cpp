@@ -337,7 +337,7 @@ QString TDMLicitacaoFase2::Montar(TClientDataSet &ds, bool de2020, const QString
     // The minutes go first, so that the body carries their court file ids.
     EnviarDocumentosLicitacao(numlic, QStringLiteral("1, 2, 3, 4, 5"), false,
                               [](int linha, int, const QString &chave) {
-                                  return QStringLiteral("ATA_%1_").arg(linha) + chave + ".PDF";
+                                  return QStringLiteral("ATA_n%1_").arg(linha) + chave + ".PDF";
                               });
 
     const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);

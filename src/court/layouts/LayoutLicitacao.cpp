@@ -79,7 +79,7 @@ QString TDMLayoutLicitacao::SqlPublicacoes() {
 QString TDMLayoutLicitacao::SqlPareceres() {
     return QStringLiteral(
         "SELECT DISTINCT P.PARECERDT, CAST(P.PARECER AS VARCHAR(10)) AS PARECER, F.INSMF, F.CODIF, "
-        "CASE WHEN COALESCE(P.PARECERRESPTPDOC, '') <> 'C' THEN P.PARECERRESPDOC ELSE "
+        "CASE WHEN P.PARECERRESPTPDOC <> 'C' THEN P.PARECERRESPDOC ELSE "
         "(SELECT FIRST 1 C.DOCNUMCRC FROM DESFORCRC C WHERE C.DB = P.DB AND C.CODIF = F.CODIF AND "
         "UPPER(C.DESCCERTIDAO) IN ('OAB', 'CRC') ORDER BY C.CODCRC) END AS REGISTROORGAODECLASSE, F.UF "
         "FROM PARECERLIC P LEFT JOIN DESFOR F ON F.NOME = P.PARECERRESP OR F.INSMF = P.PARECERRESPDOC "
@@ -155,7 +155,7 @@ void TDMLayoutLicitacao::EnviarDocumentosEdital(int numlic, const QString &codig
         return QStringLiteral("EDITAL_") + chave + ".PDF";
     });
     EnviarDocumentosLicitacao(numlic, codigosPublicacao, false, [](int linha, int, const QString &chave) {
-        return QStringLiteral("PUBLICACAO_%1_").arg(linha) + chave + ".PDF";
+        return QStringLiteral("PUBLICACAO_n%1_").arg(linha) + chave + ".PDF";
     });
     if (editalAnexos)
         EnviarDocumentosLicitacao(

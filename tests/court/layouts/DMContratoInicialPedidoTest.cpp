@@ -29,11 +29,12 @@ protected:
 
 TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupplierOrALinkedContract) {
     dm->ListarRegistrosEnvio("03", "2023");
-    // By year, month and number. Not listed: order 5 (2022), 14 (linked to a contract), 15 (its
-    // process has a contract of the same supplier); contract 0017/21 and 0019/23 belong to processes
-    // that generate no contracts.
-    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio),
-              QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "P:16", "P:12", "P:13"}));
+    // By year, month and number (0017/21 anywhere among February 2021's). Not listed: order 5
+    // (2022), 14 (linked to a contract), 15 (its process has a contract of the same supplier).
+    // Contracts 0017/21 and 0019/23 are listed though their processes generate no contracts.
+    QStringList linhas = Linhas(dm->qryVisualizaEnvio);
+    EXPECT_TRUE(linhas.removeOne("C:0017/21"));
+    EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16", "P:12", "P:13"}));
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));
     EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("CODIGO").AsString(), "0012/23");
     EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("PK_CADPED").AsLargeInt(), 9001);
@@ -41,7 +42,9 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupp
     EXPECT_EQ(dm->TipoRegistro(dm->qryVisualizaEnvio), TTipoRegistroContrato::Pedido);
 
     dm->ListarRegistrosEnvio("02", "2023");
-    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "P:16"}));
+    linhas = Linhas(dm->qryVisualizaEnvio);
+    EXPECT_TRUE(linhas.removeOne("C:0017/21"));
+    EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16"}));
 }
 
 TEST_F(DMContratoInicialPedidoTest, TheOrdersBodyMatchesByteForByte) {
@@ -170,6 +173,26 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsHomologatedWithItsStoredPDF) {
     EXPECT_TRUE(
         erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado ao Pedido!\rChave QUVA: 9001"))
         << erros[0].Detalhe.toStdString();
+}
+
+TEST_F(DMContratoInicialPedidoTest, AContractOfAProcessThatGeneratesNoContractsIsListedAndItsSendSaysWhy) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("906", "R-6"));
+    dm->ListarRegistrosEnvio("03", "2023");
+    MarcarPor(dm->qryVisualizaEnvio, "CODIGO", {"0019/23"});
+    dm->TransmitirJSON("03", "2023");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "I");
+    EXPECT_EQ(erros[0].Msg, "Contrato Inicial 0019/23 não será enviado!");
+    EXPECT_EQ(erros[0].Detalhe, " Contrato 0019/23 não será enviado! \rPois não tem pedido e parametrizado na "
+                                "licitação 000150/23 para não gerar contrato inicial. ");
+
+    // Sent before, it is offered for a resend too, but not for the homologation.
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 906, ENVIOU_TCE = 'I' WHERE CODIGO = '0019/23'");
+    dm->ListarRegistrosReenvio("03", "2023");
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"C:0019/23"}));
+    dm->ListarRegistrosNaoHomologados({"906;03;2023;REC-6"});
+    EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
 }
 
 } // namespace

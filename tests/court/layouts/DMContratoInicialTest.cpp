@@ -36,9 +36,12 @@ protected:
 
 TEST_F(DMContratoInicialTest, TheSendListHoldsContractsAndCommitmentsByTheirProcessFlag) {
     dm->ListarRegistrosEnvio("03", "2021");
-    // Contracts first (no commitment number), by month; 0017/21's process generates no contracts,
-    // 0018/21 starts in April; commitment 37 belongs to a contract's process, 38 commits nothing.
-    EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:0016/21", "C:15/2019", "E:35", "E:36"}));
+    // Contracts first (no commitment number), by month; 0017/21 (February too, its process
+    // generates no contracts) anywhere among February's; 0018/21 starts in April; commitment 37
+    // belongs to a contract's process, 38 commits nothing.
+    QStringList linhas = Linhas(dm->qryVisualizaEnvio);
+    EXPECT_TRUE(linhas.removeOne("C:0017/21"));
+    EXPECT_EQ(linhas, QStringList({"C:0016/21", "C:15/2019", "E:35", "E:36"}));
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
     EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NUMERO_CONTRATO").AsString(), "15/2019");
     EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("EMPRESANOME").AsString(), "1 - PREFEITURA DE TESTE");
@@ -268,6 +271,25 @@ TEST_F(DMContratoInicialTest, AContractWithoutItsSignatureDateIsNotSent) {
     EXPECT_EQ(erros[0].Msg, "Data obrigatória não informada: dataFirmatura.");
     EXPECT_TRUE(erros[0].Detalhe.startsWith("Contrato nº 15/2019: o campo DATAFIRMATURA"))
         << erros[0].Detalhe.toStdString();
+}
+
+TEST_F(DMContratoInicialTest, AContractOfAProcessThatGeneratesNoContractsIsListedAndItsSendSaysWhy) {
+    EnviarMarcados({"C:0017/21"}, TRespostaColare::Envio("905", "R-5"));
+    EXPECT_TRUE(Envios().empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "I");
+    EXPECT_EQ(erros[0].Msg, "Contrato Inicial 0017/21 não será enviado!");
+    EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0017/21'").isNull());
+
+    // Once sent, such a contract is no longer offered for a resend.
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 905, ENVIOU_TCE = 'I' WHERE CODIGO = '0017/21'");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_FALSE(Linhas(dm->qryVisualizaEnvio).contains("C:0017/21"));
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_FALSE(Linhas(dm->qryVisualizaReenvio).contains("C:0017/21"));
+    conn->ExecSQL("UPDATE CADLIC SET GERA_CONTRATO_TCE = 'S' WHERE NUMLIC = 130");
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_TRUE(Linhas(dm->qryVisualizaReenvio).contains("C:0017/21")) << "the same list sees it";
 }
 
 } // namespace

@@ -239,4 +239,35 @@ TEST_F(DMLicitacaoFase1Test, HomologationUploadsTheProcessPdfOrNamesTheMissingOn
         << erros[0].Detalhe.toStdString();
 }
 
+TEST_F(DMLicitacaoFase1Test, PublicationDocumentsAreUploadedNumberedAfterTheirPrefixAndTheFirstIdServesAll) {
+    for (int pk : {771, 772})
+        conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, "
+                      "TPARQDIGITAL, ARQDIGITAL) VALUES (1, :PK, :PK, 1, '61/2021', 61, 'PDF', :B)",
+                      {{"PK", pk}, {"B", QByteArray("%PDF-pub")}});
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("PUB-61"));
+    const TJson j = Corpo(61, 2021);
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].Partes[0].filename, "PUBLICACAO_n1_61_2021.PDF");
+    EXPECT_EQ(posts[1].Partes[0].filename, "PUBLICACAO_n2_61_2021.PDF");
+    ASSERT_EQ(j["publicacao"].size(), 1u);
+    EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "PUB-61");
+}
+
+TEST_F(DMLicitacaoFase1Test, AnOpinionTakesItsAuthorsDocumentOnlyWhenItsKindIsGivenAndIsNotC) {
+    conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, DESCCERTIDAO, DOCNUMCRC) "
+                  "VALUES (1, 9, 303, 'oab', 'OAB-303')");
+    const struct {
+        const char *Tipo;
+        const char *Registro;
+    } casos[] = {{"'O'", "OAB-GO 1234"}, {"'C'", "OAB-303"}, {"NULL", "OAB-303"}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE PARECERLIC SET PARECERRESPTPDOC = %1 WHERE CODPARECER = 3")
+                          .arg(QLatin1String(c.Tipo)));
+        const TJson j = Corpo(61, 2021);
+        ASSERT_EQ(j["parecer"].size(), 1u) << c.Tipo;
+        EXPECT_EQ(j["parecer"][0]["numeroRegistroOrgaoDeClasse"], c.Registro) << c.Tipo;
+    }
+}
+
 } // namespace

@@ -247,7 +247,7 @@ TEST_F(DMLicitacaoFase2Test, MinutesWithoutACourtIdAreUploadedFirstAndAMissingDa
     const auto posts = Pedidos("POST");
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[0].Alvo, "/recepcao/arquivo/upload");
-    EXPECT_EQ(posts[0].Partes[0].filename, "ATA_1_74_2021.PDF");
+    EXPECT_EQ(posts[0].Partes[0].filename, "ATA_n1_74_2021.PDF");
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts[1].Corpo));
     EXPECT_EQ(corpo["atasLicitacao"],
               TJson::parse(R"([{"codTipoAta":3,"data":"2021-02-20","idDocumentoPDF":"ATA-74"}])"));
