@@ -28,6 +28,9 @@ struct TOpcoesMensalORGAO {
     // An entity the entity-type mapping leaves without a type takes the court unit type of the first unit
     // it uses; without it the type is "00".
     bool TipoSemMapaPelaUnidade = true;
+    // An entity extinct before the exercise (DATA_EXT of an earlier year) is left out; otherwise every
+    // chosen entity is listed.
+    bool SemEntidadesExtintas = true;
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);

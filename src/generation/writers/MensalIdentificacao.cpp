@@ -77,9 +77,11 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                 "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA AND R.DB = E.DB "
                 "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
                 "AND EXTRACT(YEAR FROM R.DATA_INICIO) <= :ANO AND EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
-                "WHERE E.EMPRESA IN (%1) AND (E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO) "
-                "ORDER BY E.EMPRESA, R.CODIGO")
-                .arg(ents, mandato),
+                "WHERE E.EMPRESA IN (%1)%3 ORDER BY E.EMPRESA, R.CODIGO")
+                .arg(ents, mandato,
+                     opcoes.SemEntidadesExtintas
+                         ? QStringLiteral(" AND (E.DATA_EXT IS NULL OR EXTRACT(YEAR FROM E.DATA_EXT) >= :ANO)")
+                         : QString()),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

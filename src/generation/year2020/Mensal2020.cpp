@@ -58,6 +58,7 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
     o.ProblemaSemGestor = QStringLiteral("Campo \"Gestor do Orgão\" não foi informado");
     o.MandatoComDiaNoMes = true;
     o.TipoSemMapaPelaUnidade = false;
+    o.SemEntidadesExtintas = false;
     return o;
 }
 

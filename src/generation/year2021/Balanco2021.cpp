@@ -19,7 +19,8 @@
 // ORGAO and APC, which 2020 reads otherwise, are 2022's again. The account columns of AFD are those of
 // the 2021 court bank-account rules (ContasTCE2021.h).
 // The monthly ORGAO, the identification file beside them, is 2020's but for an entity of an unmapped
-// type, which takes the type of the first unit it uses, as in 2022.
+// type, which takes the type of the first unit it uses, and an entity extinct before the exercise,
+// left out, as in 2022.
 #include "generation/year2021/Balanco2021.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -34,6 +35,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
         TOpcoesMensalORGAO o = OpcoesORGAO2020();
         o.TipoSemMapaPelaUnidade = true;
+        o.SemEntidadesExtintas = true;
         GeraMensalORGAO(*p, mes, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),

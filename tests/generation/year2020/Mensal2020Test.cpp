@@ -45,6 +45,22 @@ TEST_F(Mensal2020Test, OrgaoTakesTheManagerWithADayOfTheMonthInOffice) {
     }
 }
 
+// The chosen entities are listed whatever their extinction date: an entity extinct before the exercise
+// still gets its record (2021, with 2022, leaves it out).
+TEST_F(Mensal2020Test, OrgaoListsAChosenEntityExtinctBeforeTheExercise) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(7, "2 - Ordenador", QStringLiteral("2020-01-01"), QStringLiteral("2020-12-31"));
+    for (const char *extincao : {"NULL", "'2020-06-30'", "'2019-06-30'"}) {
+        SCOPED_TRACE(extincao);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_EXT = %1 WHERE EMPRESA = 1").arg(QLatin1String(extincao)));
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QStringLiteral("05 - MAIO")));
+        const QStringList linhas = Linhas("ORGAO.TXT");
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_EQ(linhas[0].mid(2, 13), QStringLiteral("0100000000007"));
+    }
+}
+
 TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AAL"}));

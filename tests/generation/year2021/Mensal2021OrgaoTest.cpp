@@ -35,6 +35,19 @@ TEST_F(Mensal2021OrgaoTest, MayTakesTheManagerWhoseMandateHasADayInIt) {
     }
 }
 
+// As in 2022, an entity extinct before the exercise is left out, one extinct during it is not.
+TEST_F(Mensal2021OrgaoTest, AnEntityExtinctBeforeTheExerciseIsLeftOut) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(7, "1 - Gestor", QStringLiteral("2021-01-01"), QStringLiteral("2021-12-31"));
+    for (const auto &[extincao, listada] : {std::pair{"'2021-06-30'", true}, std::pair{"'2020-06-30'", false}}) {
+        SCOPED_TRACE(extincao);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_EXT = %1 WHERE EMPRESA = 1").arg(QLatin1String(extincao)));
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QStringLiteral("05 - MAIO")));
+        EXPECT_EQ(Linhas("ORGAO.TXT").size(), listada ? 2 : 1);
+    }
+}
+
 TEST_F(Mensal2021OrgaoTest, AMissingManagerIsNamedAsTheOrgansManager) {
     Exec("DELETE FROM RESPONSAVEIS");
     auto g = Novo2021();
