@@ -326,12 +326,26 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario() {
         if (login.isEmpty())
             throw EZuvError(kMsgSemLogin);
         m_opcoes.Servicos->DefinirLoginModulo(login);
+        m_login = login;
+    } catch (const EAbort &) {
+        Fatal(QString(), false);
+    } catch (const EZuvError &e) {
+        Fatal(e.Message());
+    }
+    // the user's record is read from the database, in the program's start-up once the window is shown
+    if (!m_encerrado && !m_opcoes.ConectarAposExposicao)
+        CarregarUsuario();
+}
 
+void TFrmPrincipalTORVIMGO::CarregarUsuario() {
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
         // Loading the user opens the first connection: a database that does not open is told as
         // the main connection's failure is.
         TDadosUsuarioCarregado u;
         try {
-            u = m_opcoes.Servicos->CarregarUsuario(login);
+            u = m_opcoes.Servicos->CarregarUsuario(m_login);
             MarcaInicio(relogio, "CarregarUsuario");
         } catch (const EAbort &) {
             throw;
@@ -343,7 +357,7 @@ void TFrmPrincipalTORVIMGO::VerificarUsuario() {
             throw EZuvError(
                 QStringLiteral(
                     "Não foi possível carregar os dados do usuário \"%1\", o módulo será encerrado.")
-                    .arg(login));
+                    .arg(m_login));
     } catch (const EAbort &) {
         Fatal(QString(), false);
     } catch (const EZuvError &e) {
@@ -367,7 +381,20 @@ void TFrmPrincipalTORVIMGO::DimensionarGrupos() {
 }
 
 void TFrmPrincipalTORVIMGO::FormShow() {
-    DimensionarGrupos();
+    if (m_inicioConcluido)
+        return;
+    m_inicioConcluido = true;
+    struct TAviso { // whatever the way out
+        TFrmPrincipalTORVIMGO *janela;
+        ~TAviso() { emit janela->InicioConcluido(); }
+    } aviso{this};
+    if (m_encerrado)
+        return;
+    if (m_opcoes.ConectarAposExposicao) {
+        CarregarUsuario();
+        if (m_encerrado)
+            return;
+    }
     QElapsedTimer relogio;
     relogio.start();
     try {
@@ -400,12 +427,39 @@ void TFrmPrincipalTORVIMGO::FormShow() {
     m_timerRelogio->start();
 }
 
+void TFrmPrincipalTORVIMGO::ConcluirInicio() {
+    if (m_mostrado)
+        FormShow();
+}
+
 void TFrmPrincipalTORVIMGO::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (!m_mostrado && !m_encerrado) {
-        m_mostrado = true;
+    if (m_mostrado || m_encerrado)
+        return;
+    m_mostrado = true;
+    DimensionarGrupos();
+    QWindow *janela = windowHandle();
+    if (!m_opcoes.ConectarAposExposicao || !janela) {
         FormShow();
+        return;
     }
+    // The window is painted as its exposure is handled; the connection follows from the event loop.
+    class TAposExposicao : public QObject {
+    public:
+        explicit TAposExposicao(TFrmPrincipalTORVIMGO *dono) : QObject(dono), m_dono(dono) {}
+        bool eventFilter(QObject *obj, QEvent *ev) override {
+            if (ev->type() == QEvent::Expose && static_cast<QWindow *>(obj)->isExposed()) {
+                obj->removeEventFilter(this);
+                QTimer::singleShot(0, m_dono, [d = m_dono] { d->ConcluirInicio(); });
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        TFrmPrincipalTORVIMGO *m_dono;
+    };
+    janela->installEventFilter(new TAposExposicao(this));
 }
 
 // ---------------------------------------------------------------- feature windows

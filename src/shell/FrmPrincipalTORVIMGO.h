@@ -1,8 +1,9 @@
 #pragma once
 // The module's main window: an MDI frame with the top panel (exercise and "Sair"), the side bar of
 // feature buttons, the supplier's panel and the status bar. Creating it checks the logged-in user;
-// showing it connects and reads the client record. A fatal failure shows its message once and calls
-// the program's exit hook with a non-zero code.
+// showing it connects and reads the client record (in the program, once the window is first on the
+// screen: see TOpcoesPrincipal::ConectarAposExposicao). A fatal failure shows its message once and
+// calls the program's exit hook with a non-zero code.
 #include "foundation/core/FornecedorSoftware.h"
 #include "shell/CanalLocal.h"
 #include "shell/ConfiguracaoHandoff.h"
@@ -31,6 +32,11 @@ struct TOpcoesPrincipal {
     TConfiguracaoHandoff Handoff = TConfiguracaoHandoff::Carregar();
     TCanalLocal::TLeitorUidPar LeitorUidPar; // empty: SO_PEERCRED
     TFornecedorSoftware Fornecedor = TFornecedorSoftware::Carregar();
+    // Creating the window asks the main program for the user only, and showing paints the window first
+    // and right after its first exposure reads the user's record, connects and reads the client record
+    // (the program's start-up); otherwise creating reads the user's record and showing does the rest
+    // before the window is painted.
+    bool ConectarAposExposicao = false;
 };
 
 class TFrmPrincipalTORVIMGO : public QMainWindow {
@@ -55,6 +61,10 @@ public:
     // True once a fatal failure ended the start-up (the exit hook was called).
     bool Encerrado() const { return m_encerrado; }
     int CodigoSaida() const { return m_codigoSaida; }
+    // True from the first show until the connection and the client record were taken (or failed).
+    bool InicioPendente() const { return m_mostrado && !m_inicioConcluido; }
+    // Connects and reads the client record now if showing has not yet done it (idempotent).
+    void ConcluirInicio();
 
     QMdiArea *MdiArea() const { return m_mdi; }
     QWidget *FrmPrincipalColare() const { return FFrmPrincipalColare; }
@@ -78,6 +88,11 @@ public:
     // The pop-up menu's item "Movimentação da Dívida".
     void MovimentacaodaDivida1Click();
 
+signals:
+    // The start-up that showing began is over: the client record is on the window, or a fatal failure
+    // ended the program.
+    void InicioConcluido();
+
 protected:
     void FormCreate();
     void FormShow();
@@ -94,6 +109,7 @@ private:
     QAbstractButton *NovoBotao(QWidget *grupo, const QString &nome, const QString &texto,
                                void (TFrmPrincipalTORVIMGO::*h)());
     void VerificarUsuario();
+    void CarregarUsuario();
     QString LoginModuloPrincipal();
     void Fatal(const QString &mensagem, bool mostrar = true);
     void DimensionarGrupos();
@@ -112,6 +128,8 @@ private:
     bool m_encerrado = false;
     int m_codigoSaida = 0;
     bool m_mostrado = false;
+    bool m_inicioConcluido = false;
+    QString m_login; // the module's login the main program gave
     bool m_fechamentoBloqueado = false;
     // The flags the window had before a court window's blocking took its close button away.
     std::optional<Qt::WindowFlags> m_flagsAntesDoBloqueio;

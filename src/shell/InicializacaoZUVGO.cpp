@@ -19,12 +19,17 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
+
+namespace {
+constexpr int kEsperaExposicaoMs = 3000;
+}
 
 void MarcaPrimeiraExposicao(QWidget *janela, const char *marca) {
     class TObservador : public QObject {
@@ -144,6 +149,7 @@ bool TInicializacaoZUVGO::Iniciar() {
     op.Encerrar = [this](int codigo) { Encerrar(codigo); };
     op.Handoff = m_opcoes.Handoff;
     op.LeitorUidPar = m_opcoes.LeitorUidPar;
+    op.ConectarAposExposicao = true;
     m_principal = std::make_unique<TFrmPrincipalTORVIMGO>(std::move(op));
     marca(QStringLiteral("TFrmPrincipalTORVIMGO"));
     if (m_encerrado)
@@ -158,6 +164,18 @@ bool TInicializacaoZUVGO::Iniciar() {
         MarcaPrimeiraExposicao(m_principal.get(), "janela_principal_em");
     m_principal->showMaximized();
     marca(QStringLiteral("janela"));
+    // The window is on the screen before the databases open: the connection and the client record
+    // follow its first exposure. Typing and clicks wait until they are there.
+    if (m_principal->InicioPendente() && !m_encerrado) {
+        QEventLoop espera;
+        QObject::connect(m_principal.get(), &TFrmPrincipalTORVIMGO::InicioConcluido, &espera,
+                         &QEventLoop::quit);
+        // a window that is never exposed (a hidden desktop) is not waited for long
+        QTimer::singleShot(kEsperaExposicaoMs, &espera, &QEventLoop::quit);
+        espera.exec(QEventLoop::ExcludeUserInputEvents);
+        m_principal->ConcluirInicio();
+        marca(QStringLiteral("conexao"));
+    }
     return !m_encerrado;
 }
 

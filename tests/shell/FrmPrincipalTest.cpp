@@ -22,6 +22,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBox>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,8 +79,9 @@ struct Principal {
     TRecordingDialogService::TScope dialogos;
     std::unique_ptr<TFrmPrincipalTORVIMGO> janela;
 
-    void Criar(TCanalLocal::TLeitorUidPar leitor = {}) {
+    void Criar(TCanalLocal::TLeitorUidPar leitor = {}, bool aposExposicao = false) {
         TOpcoesPrincipal op;
+        op.ConectarAposExposicao = aposExposicao;
         op.Servicos = servicos;
         op.Registro = &registro;
         op.Encerrar = [this](int c) { saidas << c; };
@@ -120,6 +122,86 @@ TEST(FrmPrincipal, ShowsTheExerciseVersionAndSupplier) {
                            QStringLiteral("conectar"), QStringLiteral("cliente"), QStringLiteral("pcasp")}));
     EXPECT_EQ(p.dialogos->Count(), 0);
     EXPECT_TRUE(p.saidas.isEmpty());
+}
+
+// The program's start-up: the window is on the screen before the user's record and the databases are
+// read; then the same calls in the same order, and a failure among them still ends the program.
+TEST(FrmPrincipal, ConnectingAfterTheFirstExposureReadsNothingBeforeTheWindowIsOnTheScreen) {
+    struct TCaso {
+        const char *nome;
+        QString nomeUsuario;
+        QString falhaConexao;
+        QStringList chamadas;
+        QString mensagem; // empty: the start-up goes on
+    };
+    const QStringList inicio = {QStringLiteral("sessao"), QStringLiteral("conexoes")};
+    const std::vector<TCaso> casos = {
+        {"tudo certo", QStringLiteral("Usuário Demo"), QString(),
+         inicio + QStringList{"usuario", "conectar", "cliente", "pcasp"}, QString()},
+        {"usuário sem nome", QStringLiteral(" "), QString(), inicio + QStringList{"usuario"},
+         QStringLiteral("Não foi possível carregar os dados do usuário \"demo\", o módulo será encerrado.")},
+        {"base que não abre", QStringLiteral("Usuário Demo"), QStringLiteral("I/O error"),
+         inicio + QStringList{"usuario", "conectar"}, QStringLiteral("Erro ao Conectar!!!\rErro: I/O error")},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Principal p;
+        p.servicos->Usuario.Nome = c.nomeUsuario;
+        p.servicos->FalhaConexao = c.falhaConexao;
+        p.canal.Iniciar(QStringLiteral(" demo "));
+        p.Criar({}, true);
+        ASSERT_FALSE(p.janela->Encerrado());
+        EXPECT_EQ(p.servicos->Chamadas, inicio);
+        EXPECT_EQ(p.servicos->LoginModulo, QStringLiteral("demo"));
+        EXPECT_FALSE(p.janela->InicioPendente());
+
+        // what had been read when the window was first exposed
+        struct TNaExposicao : QObject {
+            const QStringList *chamadas = nullptr;
+            std::optional<QStringList> vistas;
+            bool eventFilter(QObject *obj, QEvent *ev) override {
+                if (ev->type() == QEvent::Expose && static_cast<QWindow *>(obj)->isExposed() && !vistas)
+                    vistas = *chamadas;
+                return false;
+            }
+        } naExposicao;
+        naExposicao.chamadas = &p.servicos->Chamadas;
+        p.janela->winId();
+        p.janela->windowHandle()->installEventFilter(&naExposicao);
+        int concluidos = 0;
+        QObject::connect(p.janela.get(), &TFrmPrincipalTORVIMGO::InicioConcluido,
+                         [&concluidos] { ++concluidos; });
+        p.janela->show();
+        EXPECT_TRUE(p.janela->InicioPendente());
+        EXPECT_EQ(p.servicos->Chamadas, inicio);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (concluidos == 0 && relogio.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(concluidos, 1);
+        ASSERT_TRUE(naExposicao.vistas.has_value());
+        EXPECT_EQ(*naExposicao.vistas, inicio);
+        EXPECT_FALSE(p.janela->InicioPendente());
+        EXPECT_EQ(p.servicos->Chamadas, c.chamadas);
+        EXPECT_EQ(p.servicos->LoginCarregado, QStringLiteral("demo"));
+        if (c.mensagem.isEmpty()) {
+            EXPECT_FALSE(p.janela->Encerrado());
+            EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- 2026"));
+            EXPECT_EQ(p.dialogos->Count(), 0);
+            EXPECT_TRUE(p.saidas.isEmpty());
+        } else {
+            EXPECT_TRUE(p.janela->Encerrado());
+            ASSERT_EQ(p.dialogos->Count(), 1);
+            EXPECT_EQ(p.dialogos->Last().Text, c.mensagem);
+            ASSERT_EQ(p.saidas.size(), 1);
+            EXPECT_NE(p.saidas.first(), 0);
+            EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- "));
+        }
+        // asking again does nothing more
+        p.janela->ConcluirInicio();
+        EXPECT_EQ(p.servicos->Chamadas, c.chamadas);
+        EXPECT_EQ(concluidos, 1);
+    }
 }
 
 TEST(FrmPrincipal, SideBarHasItsTwoGroupsAndButtonsInOrder) {
