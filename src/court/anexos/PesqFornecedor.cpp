@@ -165,11 +165,13 @@ QString TPesquisaCodigo::CampoResultado() const {
     return QString::fromUtf8(Definicao(m_tipo).Resultado);
 }
 
-void TPesquisaCodigo::Pesquisar(const QString &descricao, const QString &codigo) {
+void TPesquisaCodigo::Pesquisar(const QString &descricao, const QString &codigo, bool somenteValidos) {
     const TDefinicaoPesquisa &d = Definicao(m_tipo);
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE DB = :DB")
                       .arg(QLatin1String(d.Campos), QLatin1String(d.Tabela));
     query1.Close();
+    query1.SetFilterPredicate({});
+    query1.SetFiltered(false);
     query1.Params().clear();
     query1.SetParam(QStringLiteral("DB"), m_ctx.Db);
     if (!descricao.trimmed().isEmpty()) {
@@ -184,4 +186,11 @@ void TPesquisaCodigo::Pesquisar(const QString &descricao, const QString &codigo)
     }
     query1.SetSQL(sql + QStringLiteral(" ORDER BY %1").arg(QLatin1String(d.Campo)));
     query1.Open();
+    if (somenteValidos && query1.FindField(QStringLiteral("VALIDO"))) {
+        query1.SetFilterPredicate([](TClientDataSet &ds) {
+            const QString v = ds.FieldByName(QStringLiteral("VALIDO")).AsString().trimmed().toUpper();
+            return v == QLatin1String("S") || v == QLatin1String("TRUE") || v == QLatin1String("1");
+        });
+        query1.SetFiltered(true);
+    }
 }

@@ -43,8 +43,9 @@ public:
     QString Titulo() const;
     // The column the caller reads ("Descricao" or "DESTINO").
     QString CampoResultado() const;
-    // With a description: the rows whose searched column contains it anywhere, ordered by it.
-    void Pesquisar(const QString &descricao, const QString &codigo = {});
+    // With a description: the rows whose searched column contains it anywhere, ordered by it. Only
+    // the valid rows when asked and the result has a VALIDO column (TRUE or 'S').
+    void Pesquisar(const QString &descricao, const QString &codigo = {}, bool somenteValidos = false);
 
 private:
     TTipoPesquisaCodigo m_tipo;

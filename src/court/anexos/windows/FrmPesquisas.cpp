@@ -419,6 +419,12 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
         Edit(criterios, f, QStringLiteral("editNome"),
              QStringLiteral("Descrição (Pesquisa avançada digite ponto e virgula antes da palavra \";\")"));
     editCodigo = Edit(criterios, f, QStringLiteral("editCodigo"), QStringLiteral("Código"));
+    CkValidos = new QCheckBox(QStringLiteral("Somente Válidos"), criterios);
+    CkValidos->setObjectName(QStringLiteral("CkValidos"));
+    CkValidos->setChecked(true);
+    CkValidos->setVisible(UsaTCE_MT(ctx.Estado) || UsaTCE_MA(ctx.Estado) || UsaTCE_RR(ctx.Estado) ||
+                          UsaTCE_PB(ctx.Estado));
+    f->addRow(CkValidos);
     auto *procura = new QPushButton(QStringLiteral("&Pesquisar"), criterios);
     procura->setObjectName(QStringLiteral("btnProcura"));
     f->addRow(procura);
@@ -434,7 +440,7 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
 }
 
 void Tfrmpesquisa::Procurar() {
-    FDM->Pesquisar(editNome->text(), editCodigo->text());
+    FDM->Pesquisar(editNome->text(), editCodigo->text(), CkValidos->isChecked());
     for (int c = 0; grid->model() && c < grid->model()->columnCount(); ++c)
         grid->setColumnHidden(c, false);
     grid->setFocus();

@@ -85,6 +85,7 @@ public:
     Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo, QWidget *parent = nullptr);
     std::unique_ptr<TPesquisaCodigo> FDM;
     QLineEdit *editNome, *editCodigo;
+    QCheckBox *CkValidos;
     void Procurar();
 };
 

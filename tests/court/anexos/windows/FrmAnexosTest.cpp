@@ -1,6 +1,6 @@
 // The windows on the offscreen platform: the homologation window's tabs by exercise, its browse
 // buttons through the file chooser, a save that empties every field; the court code list of the
-// correlation window; the court main window's menu items.
+// correlation window; the court main window's menu items; the code search's valid-rows box by state.
 #include "court/anexos/windows/FrmAnexos.h"
 #include "../AnexosFixture.h"
 #include "court/anexos/windows/ComponentesAnexos.h"
@@ -8,6 +8,7 @@
 #include "court/anexos/windows/MenuAnexos.h"
 #include "foundation/ui/DataSetTableModel.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QTimer>
@@ -194,6 +195,22 @@ TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     w.findChild<QPushButton *>("BtnUltimo")->click();
     EXPECT_EQ(w.stbRegistro->text(), " Registro 2 de 2");
     EXPECT_EQ(w.FDM->cdsPesq.FieldByName("NUMPED").AsString(), "00002/21");
+}
+
+TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
+    for (const QString &uf : {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
+                              QStringLiteral("PB"), QStringLiteral("GO"), QStringLiteral("SP")}) {
+        TContextoAnexos c = Contexto();
+        c.Estado = uf;
+        Tfrmpesquisa w(c, TTipoPesquisaCodigo::Destino);
+        w.show();
+        auto *ck = w.findChild<QCheckBox *>("CkValidos");
+        ASSERT_NE(ck, nullptr);
+        EXPECT_EQ(ck->text(), QStringLiteral("Somente Válidos"));
+        EXPECT_TRUE(ck->isChecked()) << uf.toStdString();
+        const bool usa = uf != QLatin1String("GO") && uf != QLatin1String("SP");
+        EXPECT_EQ(ck->isVisible(), usa) << uf.toStdString();
+    }
 }
 
 } // namespace
