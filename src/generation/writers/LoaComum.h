@@ -68,7 +68,7 @@ struct TOpcoesLoa {
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
     // LPP and LDO: the law number of records "10" and "20" is the law's text read as a whole number, 0
     // when it is not one; without it its digits are taken and other characters are warned about.
-    bool LeiComoInteiro = true;
+    bool LeiComoInteiro = false;
     // LPP and LDO (with LeiComoInteiro): a law of the register whose number is not a whole number (a
     // blank one included) ends the run as a value that cannot be converted; without it its number is 0.
     bool LeiNaoInteiraInterrompe = false;

@@ -20,11 +20,12 @@ TPerfilGeracao TDmArqs_2021::Perfil2021() {
 }
 
 // The planning files of 2021 are those of 2020 but for the LDO_META codes of the fiscal targets and
-// LPP's amending laws, which count when in force by the first day of the exercise; an entity of an
-// unmapped type takes a unit's type in ORGAO and UOC.
+// LPP's amending laws, which count when in force by the first day of the exercise; the law numbers of
+// LPP and LDO are read as whole numbers; an entity of an unmapped type takes a unit's type in ORGAO and UOC.
 TOpcoesLoa OpcoesLoa2021() {
     TOpcoesLoa o = OpcoesLoa2020();
     o.TipoSemMapaPelaUnidade = true;
+    o.LeiComoInteiro = true;
     o.CodigosMetas = {1, 9, 16, 19, 21};
     o.AlteracaoDoPrimeiroDia = true;
     return o;

@@ -7,13 +7,15 @@
 
 // The planning files of 2023 are those of 2024 but for: AMP without the "00" before its sequence;
 // ORGAO with every entity's manager, else the entity register's CPF; an amending law in force from
-// 1 January as a candidate for the plan law; the LDO_META codes of the fiscal targets; REC and DSP
-// with the source code's second part written without leading zeros.
+// 1 January as a candidate for the plan law; the plan and guidelines laws numbered by their text read
+// as a whole number; the LDO_META codes of the fiscal targets; REC and DSP with the source code's
+// second part written without leading zeros.
 TOpcoesLoa OpcoesLoa2023() {
     TOpcoesLoa o = OpcoesLoa2024();
     o.ZerosAntesDaSequenciaAMP = false;
     o.CpfDoChefeDeGoverno = false;
     o.LeiDoPlanoPelaVigencia = true;
+    o.LeiComoInteiro = true;
     o.CodigosMetas = {1, 8, 15, 18, 17};
     o.FormaFonteOrcamento = TFormaCodigoFonte::SemZeros;
     return o;

@@ -4,10 +4,12 @@
 #include "generation/writers/LoaComum.h"
 #include "generation/writers/MensalContabil.h"
 
-// The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules.
+// The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules; the
+// law numbers of LPP and LDO are read as whole numbers.
 TOpcoesLoa OpcoesLoa2025() {
     TOpcoesLoa o;
     o.PlanoAnterior = true;
+    o.LeiComoInteiro = true;
     o.RazaoSocialDoFornecedor = true;
     o.DeducoesPorOrigem = true;
     o.DotacoesSemValor = true;

@@ -272,11 +272,11 @@ TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LPP", "PRO", "AMP"}));
 
-    // LPP: law number N6 ("L12" is not a whole number: 0000, then the year 25), date, 296
+    // LPP: law number N6 ("L12" gives its digits 0012 and a warning, then the year 25), date, 296
     // blanks; the publication: kind N2, vehicle S300, date. The amendment's number 12345 with the year
     // has seven digits: the field keeps six and the overflow is reported.
     EXPECT_EQ(Saida("LPP2026.txt"), Arquivo({
-                                        Reg({"10", "000025", "30062025", Brancos(296), "000001"}),
+                                        Reg({"10", "001225", "30062025", Brancos(296), "000001"}),
                                         Reg({"11", "01", S("DO", 300), "01072025", "000002"}),
                                         Reg({"20", "123452", "10102025", Brancos(296), "000003"}),
                                         Reg({"21", "00", S("DM", 300), "00000000", "000004"}),
@@ -379,6 +379,8 @@ TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     EXPECT_EQ(
         Log(*g),
         QStringList({
+            "NUM.LPP|A|LPP2026.txt|1|Arquivo LPP2026.txt, linha 1, campo \"lei\": o número \"L12\" tem "
+            "caracteres que não são dígitos; foram gravados apenas os dígitos \"12\".",
             "L.0012|E|LPP2026.txt|3|O Tipo de Publicação da Lei de Alteração do PPA não foi informado",
             "L.0014|E|LPP2026.txt|3|A Data de Publicação da Lei de Alteração do PPA não foi informada",
             "L.0015|E|LPP2026.txt|3|O número da Lei de Alteração do PPA deve possuir apenas 4 digitos",

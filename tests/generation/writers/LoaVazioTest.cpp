@@ -2,6 +2,7 @@
 #include "generation/writers/LoaFixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace {
 
@@ -152,12 +153,18 @@ TEST_F(LoaVazioTest, EachLawIsCheckedFieldByField) {
     }
 }
 
-// The plan, amending and guidelines laws are numbered by their text read as a whole number, 0 when it
-// is not one (no warning of its own), with at least four digits and the law's two year digits.
-TEST_F(LoaVazioTest, TheLawNumberIsItsTextReadAsAWholeNumber) {
+// The plan, amending and guidelines laws are numbered by the digits of their text, at least four, then
+// the law's two year digits; a number holding other characters keeps its digits and is warned about,
+// naming file, line and value.
+TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout) {
     const struct {
         const char *lei, *campo;
-    } casos[] = {{"12", "001225"}, {"0012", "001225"}, {"L12", "000025"}, {"15/A", "000025"}, {"", "000025"}};
+        bool aviso;
+    } casos[] = {{"12", "001225", false},
+                 {"0012", "001225", false},
+                 {"L12", "001225", true},
+                 {"15/A", "001525", true},
+                 {"", "000025", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.lei);
         Exec("DELETE FROM AUTORCAM");
@@ -178,7 +185,16 @@ TEST_F(LoaVazioTest, TheLawNumberIsItsTextReadAsAWholeNumber) {
         const QStringList ldo = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
         ASSERT_GE(ldo.size(), 1);
         EXPECT_EQ(ldo[0], Reg({"10", c.campo, resto, "000001"}));
-        EXPECT_TRUE(Log(*g).filter("NUM.").isEmpty()) << Log(*g).join('\n').toStdString();
+        QStringList esperado;
+        if (c.aviso)
+            for (const auto &[arq, linha] : {std::pair{"LPP", 1}, std::pair{"LPP", 3}, std::pair{"LDO", 1}})
+                esperado << QStringLiteral("NUM.%1|A|%2|%3|Arquivo %2, linha %3, campo \"lei\": o número \"%4\" "
+                                           "tem caracteres que não são dígitos; foram gravados apenas os dígitos "
+                                           "\"%5\".")
+                                .arg(QLatin1String(arq), QLatin1String(arq) + QStringLiteral("2026.txt"))
+                                .arg(linha)
+                                .arg(QLatin1String(c.lei), QString::fromLatin1(c.lei).remove(QRegularExpression("[^0-9]")));
+        EXPECT_EQ(Log(*g).filter("NUM."), esperado);
     }
 }
 
