@@ -120,6 +120,31 @@ TEST_F(ReparoContasTest, ADetailWhoseCourtColumnsWereAllGivenKeepsThem) {
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
 }
 
+// While every detail has its court account number, the repair only pads the short agencies: a cash
+// detail without type or bank, and the closing date of a closed account, wait for a detail that lacks
+// its number.
+TEST_F(ContasBancariasTest, WithEveryAccountNumberGivenOnlyTheAgenciesArePadded) {
+    Conta(10, "10", {{"AGENCIA_XML", "12"}, {"DATA_ENCERRA", QDate(2026, 12, 31)}});
+    Detalhe(1, 10, "10", 1, "4321",
+            {{"BALCO_TCE", "111110101"}, {"TIPOCONTA_TCE", QVariant()}, {"BANCO_TCE", QVariant()},
+             {"AGENCIA_TCE", "3"}});
+    Detalhe(2, 10, "10", 2, "5555");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0012");
+    EXPECT_EQ(Colunas(1), "||0003|4321|1|1|2|");
+    EXPECT_EQ(Colunas(2), "01|1|0012|5555|1|1|2|");
+
+    // one detail without its number: every detail lacking a court column is completed, the closed
+    // account's date reaches both
+    Detalhe(3, 10, "10", 3, QString(), {{"CONTA_TCE", QVariant()}});
+    auto g2 = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g2, {"TRB"}));
+    EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(2), "01|1|0012|5555|1|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(3), "01|1|0012|12345|1|1|2|2026-12-31");
+}
+
 TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
     // a unit of the same code kept under another entity column, with another court code
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
