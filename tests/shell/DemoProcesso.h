@@ -37,6 +37,15 @@ inline QString PastaDaCompilacao() {
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../.."));
 }
 
+// The lines of a script's report that begin with `inicio`.
+inline QStringList Linhas(const QStringList &relato, const QString &inicio) {
+    QStringList out;
+    for (const QString &l : relato)
+        if (l.startsWith(inicio))
+            out << l;
+    return out;
+}
+
 struct TDemoProcesso {
     QTemporaryDir dir;
     QString bin = PastaDaCompilacao();

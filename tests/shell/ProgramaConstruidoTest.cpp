@@ -18,15 +18,6 @@
 
 namespace {
 
-// The lines of the script's report that begin with `inicio`.
-QStringList Linhas(const QStringList &relato, const QString &inicio) {
-    QStringList out;
-    for (const QString &l : relato)
-        if (l.startsWith(inicio))
-            out << l;
-    return out;
-}
-
 // Plays the script of a scenario (empty: the main window's tour) in the program started as
 // `./run.sh demo` starts it, keeping the lines the script wrote and the program's error output.
 class ProgramaConstruido : public ::testing::Test {

@@ -783,6 +783,10 @@ void TFrmConfig::GravarCampos() {
             i > 0 ? f.SetAsInteger(i) : f.Clear();
         } else if (f.DataType() == TFieldType::ftDate || f.DataType() == TFieldType::ftTimeStamp) {
             const QDate d = QDate::fromString(Texto(it.value()), QStringLiteral("dd/MM/yyyy"));
+            // The form shows the day only: a moment whose day was left as shown keeps its time, so
+            // saving another field neither changes it nor holds it against another desk's save.
+            if (d.isValid() && !f.IsNull() && f.AsDateTime().date() == d)
+                continue;
             d.isValid() ? f.SetAsDateTime(QDateTime(d, QTime())) : f.Clear();
         } else {
             const QString t = Texto(it.value());

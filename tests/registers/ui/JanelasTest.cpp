@@ -164,6 +164,45 @@ TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
     }
 }
 
+// A start date kept in a moment column (a suite whose dates carry a time of day): the form shows
+// the day only. Saving another field keeps the stored moment as it was; a day typed anew is stored
+// as that day.
+TEST_F(JanelasTest, AStartDayLeftAsShownKeepsItsStoredMomentAndANewDayIsStored) {
+    m_c->ExecDirect("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP");
+    m_c->ExecDirect(
+        "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CARGO, TIPO_RESP, DATA_INICIO, DATA_FIM, "
+        "ESCOLARIDADE, EMAIL, ENDERECO, NUMERO, BAIRRO, CEP, MUNICIPIO, ESTADO, DDDFONE, FONE) VALUES (1, 1, "
+        "1, 'Ana', '111.111.111-11', 'Controle', '5 - Controle Interno', '2026-01-01 08:09:10.4567', "
+        "'2026-12-31', 8, 'ana@exemplo.com', 'RUA 1', '10', 'CENTRO', '74000000', 'GOIANIA', 'GO', '62', "
+        "'32100000')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    struct TCaso {
+        const char *campo, *valor, *gravado;
+    } const casos[] = {
+        {"CARGO", "Controladora", "2026-01-01 08:09:10.4567|Controladora"},
+        {"DATA_INICIO", "05/01/2026", "2026-01-05 00:00:00.0000|Controladora"},
+    };
+    for (const TCaso &k : casos) {
+        SCOPED_TRACE(k.campo);
+        m_dialogos->Clear();
+        f.BtnAlterar->click();
+        auto *e = qobject_cast<QLineEdit *>(f.Campos.value(QString::fromLatin1(k.campo)));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromLatin1(k.valor));
+        f.BtnOk->click();
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro gravado com Sucesso!!!"));
+        EXPECT_EQ(
+            m_c->ExecSQLScalar("SELECT CAST(DATA_INICIO AS VARCHAR(30)) || '|' || CARGO FROM RESPONSAVEIS")
+                .toString(),
+            QString::fromLatin1(k.gravado));
+    }
+    f.close();
+}
+
 } // namespace
 
 namespace {

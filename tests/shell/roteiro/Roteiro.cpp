@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGenericPlugin>
 #include <QHeaderView>
@@ -148,6 +150,8 @@ public:
             MontaGerarExercicio();
         else if (cenario == QLatin1String("registros"))
             MontaRegistros();
+        else if (cenario == QLatin1String("duas-mesas"))
+            MontaDuasMesas();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -182,6 +186,8 @@ private:
         }
         if (m_inicio.elapsed() > p.limiteMs || m_total.elapsed() > m_limiteTotalMs) {
             Registra(QStringLiteral("tempo esgotado no passo ") + p.nome);
+            if (!m_mesa.isEmpty())
+                Sinaliza(m_mesa + QStringLiteral("-falhou"));
             ::_exit(3);
         }
     }
@@ -1046,6 +1052,299 @@ private:
         m_passos += PassosSair();
     }
 
+    // ---------------------------------------------------------------- two desks on one server
+    // Two copies of the program, each with this script (ZUVGO_ROTEIRO_MESA "A" or "B"), take turns
+    // through files in the folder ZUVGO_ROTEIRO_SINAIS: a desk writes "<desk>-<step>" once a step is
+    // done and waits for the other's before its next save; a desk that gives up writes "<desk>-falhou",
+    // and the other then ends too instead of waiting out its time.
+    static QString CaminhoSinal(const QString &nome) {
+        return QDir(qEnvironmentVariable("ZUVGO_ROTEIRO_SINAIS")).filePath(nome);
+    }
+    static void Sinaliza(const QString &nome) {
+        QFile f(CaminhoSinal(nome));
+        f.open(QIODevice::WriteOnly);
+    }
+    TPasso PassoSinal(const QString &etapa) {
+        return {QStringLiteral("sinal ") + etapa,
+                [this, etapa] {
+                    Sinaliza(m_mesa + u'-' + etapa);
+                    return true;
+                },
+                1000};
+    }
+    // Waits for the other desk's step (`de` another writer, the test, when given).
+    TPasso PassoEspera(const QString &etapa, const QString &de = QString()) {
+        return {QStringLiteral("espera ") + etapa,
+                [this, etapa, de] {
+                    if (QFileInfo::exists(CaminhoSinal(m_outra + QStringLiteral("-falhou")))) {
+                        Registra(QStringLiteral("a outra mesa falhou"));
+                        ::_exit(8);
+                    }
+                    return QFileInfo::exists(CaminhoSinal((de.isEmpty() ? m_outra : de) + u'-' + etapa));
+                },
+                120000};
+    }
+
+    static QWidget *Config() {
+        QWidget *w = Janela(QStringLiteral("FrmConfig"));
+        return w && w->isVisible() ? w : nullptr;
+    }
+    // The configuration screen's page that holds the grid `grade`, brought to the front as a click on
+    // its tab would (the page may read its rows again as it opens); the step ends once `pronta` holds.
+    TPasso PassoPagina(const QString &rotulo, const QString &grade, std::function<bool()> pronta) {
+        return {rotulo,
+                [this, grade, pronta] {
+                    QWidget *w = Config();
+                    auto *abas = w ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                    auto *g = w ? w->findChild<QTableView *>(grade) : nullptr;
+                    if (!abas || !g || Visivel<QMessageBox>())
+                        return false;
+                    int pagina = -1;
+                    for (int i = 0; i < abas->count(); ++i)
+                        if (abas->widget(i)->isAncestorOf(g))
+                            pagina = i;
+                    if (abas->currentIndex() != pagina) {
+                        if (!m_pedida)
+                            QMetaObject::invokeMethod(
+                                abas, [abas, pagina] { abas->setCurrentIndex(pagina); },
+                                Qt::QueuedConnection);
+                        m_pedida = true;
+                        return false;
+                    }
+                    if (!pronta())
+                        return false;
+                    m_pedida = false;
+                    return true;
+                },
+                30000};
+    }
+    // The settlements grid's cell of the column titled `titulo` on the settlement the test names.
+    QModelIndex CelulaLiquidacao(const QString &titulo) const {
+        QWidget *w = Config();
+        auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid7")) : nullptr;
+        QAbstractItemModel *m = g ? g->model() : nullptr;
+        const int numero = m ? Coluna(g, QStringLiteral("Liquidação")) : -1;
+        const int c = m ? Coluna(g, titulo) : -1;
+        for (int r = 0; numero >= 0 && c >= 0 && r < m->rowCount(); ++r)
+            if (m->index(r, numero).data().toString().remove(u'.').trimmed() == m_liquidacao)
+                return m->index(r, c);
+        return {};
+    }
+    // What came of the save just started: every box it showed (each answered with its first button),
+    // told on one line once the save has returned: "<rotulo> gravado" or "<rotulo> caixa texto=...".
+    TPasso PassoDesfecho(const QString &rotulo) {
+        return {rotulo + QStringLiteral(" desfecho"),
+                [this, rotulo] {
+                    if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                        if (!caixa->property("zuvRoteiroVista").toBool()) {
+                            caixa->setProperty("zuvRoteiroVista", true);
+                            m_caixas << caixa->text();
+                            Clica(caixa->buttons().first());
+                        }
+                        return false;
+                    }
+                    if (!m_feito)
+                        return false;
+                    Registra(m_caixas.isEmpty() ? rotulo + QStringLiteral(" gravado")
+                                                : rotulo + QStringLiteral(" caixa texto=") +
+                                                      m_caixas.join(QStringLiteral(" | ")));
+                    return true;
+                },
+                60000};
+    }
+    // `valor` typed into the settlement's cell of `titulo` and handed to the grid as its editor does
+    // (the grid writes it at once), then what came of it.
+    QList<TPasso> PassosCelula(const QString &rotulo, const QString &titulo, const QString &valor) {
+        return {{rotulo,
+                 [this, titulo, valor] {
+                     if (Visivel<QMessageBox>())
+                         return false;
+                     const QPersistentModelIndex i(CelulaLiquidacao(titulo));
+                     if (!i.isValid())
+                         return false;
+                     auto *m = const_cast<QAbstractItemModel *>(i.model());
+                     m_feito = false;
+                     m_caixas.clear();
+                     QMetaObject::invokeMethod(
+                         m,
+                         [this, m, i, valor] {
+                             m->setData(i, valor, Qt::EditRole);
+                             m_feito = true;
+                         },
+                         Qt::QueuedConnection);
+                     return true;
+                 },
+                 20000},
+                PassoDesfecho(rotulo)};
+    }
+    // The responsible person the test names, chosen in the list, and "Alterar": the form shows them.
+    QList<TPasso> PassosAlterarResponsavel(const QString &rotulo) {
+        return {{rotulo + QStringLiteral(" Alterar"),
+                 [this] {
+                     QWidget *w = Config();
+                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGridResp")) : nullptr;
+                     auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnAlterar")) : nullptr;
+                     if (!g || !g->model() || !b || !b->isEnabled() || Visivel<QMessageBox>())
+                         return false;
+                     const int c = Coluna(g, QStringLiteral("Nome"));
+                     const int linha = Linha(g, c, m_pessoa);
+                     if (linha < 0)
+                         return false;
+                     g->setCurrentIndex(g->model()->index(linha, c));
+                     Clica(b);
+                     return true;
+                 },
+                 20000},
+                {rotulo + QStringLiteral(" ficha"),
+                 [this] {
+                     QWidget *w = Config();
+                     auto *nome = w ? w->findChild<QLineEdit *>(QStringLiteral("EdtNOME")) : nullptr;
+                     return nome && nome->isEnabled() && nome->text().trimmed() == m_pessoa;
+                 },
+                 10000}};
+    }
+    // `valor` typed into the form's field `campo` and "Confirmar", then what came of it.
+    QList<TPasso> PassosCampoResponsavel(const QString &rotulo, const QString &campo, const QString &valor) {
+        return {{rotulo,
+                 [this, campo, valor] {
+                     QWidget *w = Config();
+                     auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("Edt") + campo) : nullptr;
+                     auto *ok = w ? w->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                     if (!e || !e->isEnabled() || !ok || !ok->isEnabled() || Visivel<QMessageBox>())
+                         return false;
+                     e->setText(valor);
+                     m_feito = false;
+                     m_caixas.clear();
+                     QMetaObject::invokeMethod(
+                         ok,
+                         [this, ok] {
+                             ok->click();
+                             m_feito = true;
+                         },
+                         Qt::QueuedConnection);
+                     return true;
+                 },
+                 10000},
+                PassoDesfecho(rotulo)};
+    }
+
+    // Desk A and desk B on the configuration screen over one database. Both open it and read the
+    // rows; then, in turn: A types the settlement's first number (its "Nr. Liq ZUV"); B, which read
+    // the row before, changes its "Valor Original"; A, which read the amount before B's change, changes
+    // it too. On the responsible persons' page A changes the person's start date twice; B, which read
+    // the person before, changes the same date, is refused, cancels, and changes the person's position.
+    // A reads the person again, another writer (the test, once B's last save is done) moves the start
+    // by a tenth of a millisecond (file "T-mudou"), and A changes the date once more.
+    // Each desk then closes the screen (answering "Sim" to a question about changes left) and ends.
+    void MontaDuasMesas() {
+        m_limiteTotalMs = 280000;
+        m_mesa = qEnvironmentVariable("ZUVGO_ROTEIRO_MESA");
+        m_outra = m_mesa == QLatin1String("A") ? QStringLiteral("B") : QStringLiteral("A");
+        m_liquidacao = qEnvironmentVariable("ZUVGO_ROTEIRO_LIQUIDACAO");
+        m_pessoa = qEnvironmentVariable("ZUVGO_ROTEIRO_PESSOA");
+        const bool a = m_mesa == QLatin1String("A");
+        const QString numero = QStringLiteral("Nr. Liq ZUV"), valor = QStringLiteral("Valor Original");
+        const auto pessoaNaLista = [this] {
+            QWidget *w = Config();
+            auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGridResp")) : nullptr;
+            return g && g->model() && Linha(g, Coluna(g, QStringLiteral("Nome")), m_pessoa) >= 0;
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"),
+             [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); }, 5000},
+            PassoPagina(QStringLiteral("liquidações"), QStringLiteral("DBGrid7"),
+                        [this, numero] {
+                            const QModelIndex i = CelulaLiquidacao(numero);
+                            if (!i.isValid())
+                                return false;
+                            Registra(QStringLiteral("liq aberta numero=") + i.data().toString());
+                            return true;
+                        }),
+            PassoSinal(QStringLiteral("aberta")),
+            PassoEspera(QStringLiteral("aberta")),
+        };
+        if (a) {
+            m_passos += PassosCelula(QStringLiteral("liq numero"), numero, QStringLiteral("900146"));
+            m_passos += {PassoSinal(QStringLiteral("numero")), PassoEspera(QStringLiteral("valor"))};
+            m_passos += PassosCelula(QStringLiteral("liq valor"), valor, QStringLiteral("42.000,00"));
+            m_passos.append(
+                PassoPagina(QStringLiteral("responsáveis"), QStringLiteral("DBGridResp"), pessoaNaLista));
+            for (const QString &data : {QStringLiteral("02/01/2026"), QStringLiteral("03/01/2026")}) {
+                m_passos += PassosAlterarResponsavel(QStringLiteral("resp ") + data);
+                m_passos += PassosCampoResponsavel(QStringLiteral("resp data ") + data,
+                                                   QStringLiteral("DATA_INICIO"), data);
+            }
+            m_passos.append(PassoSinal(QStringLiteral("responsavel")));
+            // the person read again; then another writer moves the start by a tenth of a millisecond
+            // and A's next change of the date is refused
+            m_passos += {PassoPagina(QStringLiteral("liquidações de novo"), QStringLiteral("DBGrid7"),
+                                     [] { return true; }),
+                         PassoPagina(QStringLiteral("responsáveis de novo"), QStringLiteral("DBGridResp"),
+                                     pessoaNaLista),
+                         PassoSinal(QStringLiteral("relido")),
+                         PassoEspera(QStringLiteral("mudou"), QStringLiteral("T"))};
+            m_passos += PassosAlterarResponsavel(QStringLiteral("resp data 05/01/2026"));
+            m_passos += PassosCampoResponsavel(QStringLiteral("resp data 05/01/2026"),
+                                               QStringLiteral("DATA_INICIO"), QStringLiteral("05/01/2026"));
+        } else {
+            m_passos.append(PassoEspera(QStringLiteral("numero")));
+            m_passos += PassosCelula(QStringLiteral("liq valor"), valor, QStringLiteral("41.000,00"));
+            m_passos.append(
+                PassoPagina(QStringLiteral("responsáveis"), QStringLiteral("DBGridResp"), pessoaNaLista));
+            m_passos += {PassoSinal(QStringLiteral("valor")), PassoEspera(QStringLiteral("responsavel"))};
+            m_passos += PassosAlterarResponsavel(QStringLiteral("resp data"));
+            m_passos += PassosCampoResponsavel(QStringLiteral("resp data 04/01/2026"),
+                                               QStringLiteral("DATA_INICIO"), QStringLiteral("04/01/2026"));
+            m_passos +=
+                {{QStringLiteral("resp Cancelar"),
+                  [this] { return ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnCancel")); },
+                  10000},
+                 {QStringLiteral("resp cancelado"),
+                  [] {
+                      QWidget *w = Config();
+                      auto *nome = w ? w->findChild<QLineEdit *>(QStringLiteral("EdtNOME")) : nullptr;
+                      return nome && !nome->isEnabled();
+                  },
+                  10000}};
+            m_passos += PassosAlterarResponsavel(QStringLiteral("resp cargo"));
+            m_passos += PassosCampoResponsavel(QStringLiteral("resp cargo"), QStringLiteral("CARGO"),
+                                               QStringLiteral("Controladora Interna"));
+            m_passos.append(PassoSinal(QStringLiteral("cargo")));
+        }
+        m_passos += {
+            // a record left in edit mode (a refused save) is cancelled first, as "Sair" waits for it
+            {QStringLiteral("configuração Sair"),
+             [this] {
+                 if (ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnCancel")))
+                     return false;
+                 return ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnSair"));
+             },
+             10000},
+            {QStringLiteral("configuração fechada"),
+             [this] {
+                 if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                     if (!caixa->property("zuvRoteiroVista").toBool()) {
+                         caixa->setProperty("zuvRoteiroVista", true);
+                         Registra(QStringLiteral("config pergunta texto=") + caixa->text());
+                         QAbstractButton *sim = caixa->buttons().first();
+                         for (QAbstractButton *b : caixa->buttons())
+                             if (SemAtalho(b->text()) == QLatin1String("Sim"))
+                                 sim = b;
+                         Clica(sim);
+                     }
+                     return false;
+                 }
+                 if (Janela(QStringLiteral("FrmConfig")) && Janela(QStringLiteral("FrmConfig"))->isVisible())
+                     return false;
+                 Registra(QStringLiteral("config fechada"));
+                 return true;
+             },
+             20000},
+        };
+        m_passos += PassosSair();
+    }
+
     void Monta() {
         m_passos = {
             PassoPrincipal(),
@@ -1135,6 +1434,11 @@ private:
     }
 
     QFile m_saida;
+    QString m_mesa, m_outra;        // the two-desk scenario: this desk and the other
+    QString m_liquidacao, m_pessoa; // the settlement and the responsible person both desks change
+    bool m_pedida = false;          // a page asked for, not shown yet
+    bool m_feito = false;           // the save just started has returned
+    QStringList m_caixas;           // the boxes it showed
     qint64 m_limiteTotalMs = 120000;
     bool m_respondeuFim = false; // the box that ends a run was answered
     QPointer<QWidget> m_aba;     // the court send screen's tab in use
