@@ -473,27 +473,33 @@ void TFrmAnexarPDFHomologacao::MostrarDados() {
                                               {"Data:", "DATPED"},
                                               {"Histórico:", "PRODU"},
                                               {"Nº Licitação:", "PROCLIC"}}));
-    QString ret = Dados(FDM->qryRetificacao, {{"ID Colare:", "ID_COLARE_RETIF"},
-                                              {"Entidade:", "EMPRESANOME"},
-                                              {"Processo Licitatório:", "PROCLIC"},
-                                              {"Processo Administrativo:", "PROCESSOADMINISTRATIVO"},
-                                              {"Contrato:", "CONTRATO"},
-                                              {"Nro. Contrato:", "NUMERO_CONTRATO"},
-                                              {"Nro. Empenho:", "NEMPG"},
-                                              {"Contrato (Aditivo/Rescisão):", "CONTRATO_ADT"},
-                                              {"Termo Aditivo:", "TERMO"},
-                                              {"Data Termo Aditivo:", "DATA_TERMO"},
-                                              {"Motivo da Retificação:", "MOTIVO_RETIF"}});
+    // The request, then the record it rectifies in groups, then the kind and reason.
     auto &r = FDM->qryRetificacao;
-    if (r.Active() && !r.IsEmpty())
-        ret +=
-            QStringLiteral("\nTipo de Prestação de Contas: %1\nTipo de Layout: %2\nTipo da Retificação: %3")
-                .arg(TDMAnexarPDFHomologacao::TextoSiglaPrestacao(
-                         r.FieldByName(QStringLiteral("SIGLA_PRESTACAO")).AsString()),
-                     TDMAnexarPDFHomologacao::TextoSiglaLayout(
-                         r.FieldByName(QStringLiteral("SIGLA_LAYOUT")).AsString()),
-                     TDMAnexarPDFHomologacao::TextoTipoRetif(
-                         r.FieldByName(QStringLiteral("TIPO_RETIF")).AsInteger()));
+    const bool temRet = r.Active() && !r.IsEmpty();
+    auto texto = [&r, temRet](const char *campo) {
+        return temRet ? r.FieldByName(campo).AsString() : QString();
+    };
+    QString ret = Dados(r, {{"ID Colare:", "ID_COLARE_RETIF"}, {"Entidade:", "EMPRESANOME"}});
+    ret += QStringLiteral("\nTipo de Prestação de Contas: ") +
+           TDMAnexarPDFHomologacao::TextoSiglaPrestacao(texto("SIGLA_PRESTACAO")) +
+           QStringLiteral("\nTipo de Layout: ") +
+           TDMAnexarPDFHomologacao::TextoSiglaLayout(texto("SIGLA_LAYOUT"));
+    ret += QStringLiteral("\n\nProcesso Licitatório\n") +
+           Dados(r, {{"Chave QUVA:", "NUMLIC"},
+                     {"Processo Licitatório:", "PROCLIC"},
+                     {"Processo Administrativo:", "PROCESSOADMINISTRATIVO"}});
+    ret += QStringLiteral("\n\nContrato (Inicial)\n") +
+           Dados(r, {{"Chave QUVA:", "CONTRATO"}, {"Nro. Contrato:", "NUMERO_CONTRATO"}});
+    ret +=
+        QStringLiteral("\n\nEmpenho\n") +
+        Dados(r, {{"Chave QUVA:", "PKEMP"}, {"Nro. Empenho:", "NEMPG"}, {"Data Empenho:", "DATA_EMPENHO"}});
+    ret += QStringLiteral("\n\nContrato (Aditivo/Rescisão)\n") +
+           Dados(r, {{"Contrato:", "CONTRATO_ADT"},
+                     {"Termo Aditivo:", "TERMO"},
+                     {"Data Termo Aditivo:", "DATA_TERMO"}});
+    ret += QStringLiteral("\n\nTipo da Retificação: ") +
+           TDMAnexarPDFHomologacao::TextoTipoRetif(texto("TIPO_RETIF").toInt()) + QLatin1Char('\n') +
+           Dados(r, {{"Motivo da Retificação:", "MOTIVO_RETIF"}});
     lblRetificacao->setText(ret);
     lblRecDesCovid19->setText(Dados(FDM->qryRecDesCovid19, {{"Chave QUVA:", "ID"},
                                                             {"Data de Envio:", "DATAENVIO"},

@@ -65,6 +65,36 @@ TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 1);
 }
 
+TEST_F(FrmAnexosTest, ARectificationRequestShowsTheKeysOfTheBiddingAndTheCommitmentItRectifies) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, ID_COLARE_RETIF, TIPO_RETIF,
+  MOTIVO_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (1, 21, 1, 'LIC', 'CONTRATO_INI', '510', '710', 1, 'data', 'DESPES', '100');
+INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, TABELA_QUVA, CHAVE_QUVA)
+  VALUES (1, 22, 1, 'LIC', 'LICITACAOFASE1', '511', 'CADLIC', '77');
+)"),
+                    QStringLiteral("retificacoes"));
+    TFrmAnexarPDFHomologacao w(Contexto());
+    w.show();
+    auto linhas = [&w](const char *id) {
+        w.edtSolicRetificacao->setText(QLatin1String(id));
+        emit w.edtSolicRetificacao->editingFinished();
+        return w.lblRetificacao->text().split('\n');
+    };
+    const QStringList empenho = linhas("21");
+    EXPECT_TRUE(empenho.contains("ID Colare: 710"));
+    EXPECT_TRUE(empenho.contains(QString::fromUtf8("Tipo da Retificação: Atualização")));
+    const int grupo = empenho.indexOf("Empenho");
+    ASSERT_GE(grupo, 0);
+    EXPECT_EQ(empenho.mid(grupo + 1, 3),
+              (QStringList{"Chave QUVA: 100", "Nro. Empenho: 55", "Data Empenho: 01/03/2021"}));
+    const QStringList licitacao = linhas("22");
+    const int proc = licitacao.indexOf(QString::fromUtf8("Processo Licitatório"));
+    ASSERT_GE(proc, 0);
+    EXPECT_EQ(licitacao.mid(proc + 1, 3),
+              (QStringList{"Chave QUVA: 77", QString::fromUtf8("Processo Licitatório: 000077/21"),
+                           "Processo Administrativo: 12/2021"}));
+}
+
 TEST_F(FrmAnexosTest, F2ShowsTheCourtCodesAndSelectingOneSetsTheRow) {
     TFrmCorrelacionaUniMedida w(Contexto());
     w.show();
