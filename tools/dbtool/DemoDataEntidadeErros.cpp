@@ -15,6 +15,8 @@ void FillContabilEntidadeComErros(TFDConnection &c, int ano) {
             {"COD_UNID", empresa},
             {"TIPO", 6},
             {"CGC", Cnpj(QStringLiteral("017654390001"))},
+            // its manager, as the planning files of every entity with a budget distribution report him
+            {"CPF_AUTORID", Cpf(QStringLiteral("017654397"))},
             {"ENDERECO", QStringLiteral("Rua das Inconsistências, 7")},
             {"BAIRRO", QStringLiteral("Centro")},
             {"DATA_INICIO", QDate(ano, 1, 1)},

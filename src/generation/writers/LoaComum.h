@@ -83,6 +83,10 @@ struct TOpcoesLoa {
     // ORGAO (plan register before 2026): only the entities with a budget (DESORC); without it also those
     // with actions of the plan law.
     bool OrgaosSoDoOrcamento = false;
+    // ORGAO (plan register before 2026): every entity with an expense distribution row (DESDIS), once,
+    // with the manager's CPF of the entity register (CPF_AUTORID); without it the entities of the budget
+    // (and of the plan's actions, as above) with their managers in office.
+    bool OrgaosPeloCadastro = false;
     // The file names (but IDE and ORGAO) end with the exercise's last two digits (UOC18.txt) instead of
     // its four.
     bool NomeComAnoDoisDigitos = false;
@@ -101,6 +105,10 @@ struct TOpcoesLoa {
     // REC: a deduction code outside the court's table of names has a blank name (not the one stored with
     // the deduction).
     bool DeducaoSoComNomeDaTabela = false;
+    // REC: the deductions of the court's table give one record per deduction row (whatever its module),
+    // followed by the sources of that row's own revenue sheet; without it the deductions of the budget
+    // module are summed by organ, unit and court code, their sources those of the referenced revenue.
+    bool DeducoesPorLinha = false;
     // DSP: the expense element is the category, group and modality (four digits, then a filler of 2),
     // and the budget rows of one key are grouped also by their element, so one key may give several
     // records "10"; without it the element has six digits (with the element itself).

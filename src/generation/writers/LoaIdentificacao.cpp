@@ -63,20 +63,27 @@ void GeraLoaORGAO(TDmArqsBase &g, const TOpcoesLoa &o) {
                                  "AND %1) ELSE R.CPF END")
                       .arg(vigente.arg(QStringLiteral("C")))
                 : QStringLiteral("CASE WHEN R.EMPRESA IS NULL THEN E.CPF_AUTORID ELSE R.CPF END");
-        AbreConsultaParams(
-            g,
-            QStringLiteral("SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, %1 AS CPF_AUTORID "
-                           "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
-                           "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
-                           "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) %3")
-                .arg(cpf, vigente.arg(QStringLiteral("R")),
-                     o.PlanoAnterior && o.OrgaosSoDoOrcamento
-                         ? QString()
-                         : QStringLiteral("OR EXISTS (SELECT 1 FROM %1 A WHERE A.EMPRESA = E.EMPRESA%2)")
-                               .arg(o.PlanoAnterior ? QStringLiteral("PPA_ACOES") : QStringLiteral("PLA_PPAACOES"),
-                                    // the actions of the plan law, not of its amendments
-                                    o.PlanoAnterior ? QStringLiteral(" AND A.TIPO_LANC = 'NV'") : QString())),
-            {{QStringLiteral("ANO"), g.Exerc.toInt()}});
+        if (o.OrgaosPeloCadastro)
+            g.AbreConsulta(QStringLiteral(
+                "SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, E.CPF_AUTORID FROM TABEMPRESA E "
+                "WHERE EXISTS (SELECT 1 FROM DESDIS D WHERE D.EMPRESA = E.EMPRESA) ORDER BY E.EMPRESA"));
+        else
+            AbreConsultaParams(
+                g,
+                QStringLiteral("SELECT E.CODAUDESP, E.EMPRESA, E.NOME, E.TIPO, %1 AS CPF_AUTORID "
+                               "FROM TABEMPRESA E LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = E.EMPRESA "
+                               "AND SUBSTRING(R.TIPO_RESP FROM 1 FOR 1) IN ('1', '2') AND %2 "
+                               "WHERE EXISTS (SELECT 1 FROM DESORC O WHERE O.EMPRESA = E.EMPRESA) %3")
+                    .arg(cpf, vigente.arg(QStringLiteral("R")),
+                         o.PlanoAnterior && o.OrgaosSoDoOrcamento
+                             ? QString()
+                             : QStringLiteral("OR EXISTS (SELECT 1 FROM %1 A WHERE A.EMPRESA = E.EMPRESA%2)")
+                                   .arg(o.PlanoAnterior ? QStringLiteral("PPA_ACOES")
+                                                        : QStringLiteral("PLA_PPAACOES"),
+                                        // the actions of the plan law, not of its amendments
+                                        o.PlanoAnterior ? QStringLiteral(" AND A.TIPO_LANC = 'NV'")
+                                                        : QString())),
+                {{QStringLiteral("ANO"), g.Exerc.toInt()}});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             QString tipo = CodigoTipoEntidadeTCE(Campo(q, "NOME"), q->FieldByName("TIPO").Value());

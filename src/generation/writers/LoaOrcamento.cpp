@@ -24,11 +24,16 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                                    : QString();
     const QString selFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
     const QString linhas = QStringLiteral("RECORC R JOIN RECTAB T ON T.CODRE = R.CODRE AND T.DB = R.DB");
+    // One record per deduction row: each row is told apart by its key, so that its record "10" is
+    // followed by its own sources only (the revenue lines have none).
+    const bool porLinha = o.DeducoesPorLinha;
+    const QString semDeducao =
+        porLinha ? QStringLiteral(", CAST(NULL AS VARCHAR(80)) AS DEDUCAO") : QString();
 
     const QString parte1 =
         QStringLiteral(
             "SELECT X.CODORGAO, X.CODUNIDADE, CAST(SUBSTRING(X.ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) "
-            "AS RUBRICA%1%2, CAST(SUM(X.TOTOR) AS NUMERIC(18,2)) AS VLPREVISTO FROM (%3) X "
+            "AS RUBRICA%1%2, CAST(SUM(X.TOTOR) AS NUMERIC(18,2)) AS VLPREVISTO%5 FROM (%3) X "
             "GROUP BY X.CODORGAO, X.CODUNIDADE, X.ORIGEM%4")
             .arg(fonte
                      ? QString()
@@ -37,10 +42,10 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                  selFonte,
                  OrigemReceitas(QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, R.TOTOR") + colFonte, linhas,
                                 QStringLiteral("R.CODRE NOT STARTING WITH '9'")),
-                 selFonte);
+                 selFonte, semDeducao);
     const QString parte2 =
         QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST('91' || SUBSTRING(X.ORIGEM FROM 2 FOR 10) AS "
-                       "VARCHAR(25))%1%2, CAST(SUM(X.TOTOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
+                       "VARCHAR(25))%1%2, CAST(SUM(X.TOTOR) * -1 AS NUMERIC(18,2))%6 FROM (%3) X "
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.ORIGEM%4%5")
             .arg(fonte                 ? QString()
                  : o.DeducoesPorOrigem ? QStringLiteral(", (SELECT FIRST 1 T2.NOMRE FROM RECTAB T2 WHERE "
@@ -50,27 +55,41 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                  OrigemReceitas(
                      QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, T.NOMRE, R.TOTOR") + colFonte, linhas,
                      QStringLiteral("R.CODRE STARTING WITH '9' AND R.CODRE NOT STARTING WITH '95'")),
-                 fonte || o.DeducoesPorOrigem ? QString() : QStringLiteral(", X.NOMRE"), selFonte);
-    // By sheet for the lines; by revenue code for their sources.
+                 fonte || o.DeducoesPorOrigem ? QString() : QStringLiteral(", X.NOMRE"), selFonte,
+                 semDeducao);
+    // By sheet for the lines; by revenue code for their sources (by sheet too, row by row).
     const QString juncaoDeducao =
-        fonte ? QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.CODRE = D.CODRE_REF "
-                               "AND R.DB = D.DB")
-              : QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.FICHA = D.FICHA "
-                               "AND R.DB = D.DB");
+        fonte && !porLinha ? QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.CODRE = D.CODRE_REF "
+                                            "AND R.DB = D.DB")
+                           : QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.FICHA = D.FICHA "
+                                            "AND R.DB = D.DB");
+    const QString nomeDeducao =
+        o.DeducaoFundebPelaOrigem
+            ? QStringLiteral("CAST('DEDUÇÃO FUNDEB - ' || COALESCE((SELECT FIRST 1 "
+                             "T2.NOMRE FROM RECTAB T2 WHERE T2.CODRE = (SELECT FIRST 1 "
+                             "T1.CODRE_ORIGEM FROM RECTAB T1 WHERE T1.CODRE = R.CODRE "
+                             "AND T1.DB = R.DB) AND T2.DB = R.DB), '') AS VARCHAR(250))")
+        : o.DeducaoSoComNomeDaTabela ? QStringLiteral("CAST('' AS VARCHAR(250))")
+                                     : QStringLiteral("D.NOMRE_TCE");
+    if (porLinha) {
+        const QString parte3 =
+            QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
+                           "CAST(X.VALOR * -1 AS NUMERIC(18,2)), X.DEDUCAO FROM (%3) X")
+                .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
+                     OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR, CAST(D.DB || '|' || "
+                                                   "D.FICHA || '|' || D.CODRE || '|' || D.CODRE_REF AS "
+                                                   "VARCHAR(80)) AS DEDUCAO")
+                                            .arg(nomeDeducao) +
+                                        colFonte,
+                                    juncaoDeducao, QStringLiteral("D.FICHA IS NOT NULL")));
+        return parte1 + QStringLiteral(" UNION ALL ") + parte2 + QStringLiteral(" UNION ALL ") + parte3;
+    }
     const QString parte3 =
         QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
                        "CAST(SUM(X.VALOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.COD_TCE%4%5")
             .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
-                 OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR")
-                                        .arg(o.DeducaoFundebPelaOrigem
-                                                 ? QStringLiteral(
-                                                       "CAST('DEDUÇÃO FUNDEB - ' || COALESCE((SELECT FIRST 1 "
-                                                       "T2.NOMRE FROM RECTAB T2 WHERE T2.CODRE = (SELECT FIRST 1 "
-                                                       "T1.CODRE_ORIGEM FROM RECTAB T1 WHERE T1.CODRE = R.CODRE "
-                                                       "AND T1.DB = R.DB) AND T2.DB = R.DB), '') AS VARCHAR(250))")
-                                                 : o.DeducaoSoComNomeDaTabela ? QStringLiteral("CAST('' AS VARCHAR(250))")
-                                                                              : QStringLiteral("D.NOMRE_TCE")) +
+                 OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR").arg(nomeDeducao) +
                                     colFonte,
                                 juncaoDeducao,
                                 o.DeducoesPorOrigem
@@ -120,8 +139,10 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
         AbreDetalhe(g.CdsSql2, SqlReceitas(true, o));
         TFDQuery *q = g.CdsSql;
         TFDQuery *d = g.CdsSql2;
-        const QStringList chaves{QStringLiteral("CODORGAO"), QStringLiteral("CODUNIDADE"),
-                                 QStringLiteral("RUBRICA")};
+        QStringList chaves{QStringLiteral("CODORGAO"), QStringLiteral("CODUNIDADE"),
+                           QStringLiteral("RUBRICA")};
+        if (o.DeducoesPorLinha)
+            chaves << QStringLiteral("DEDUCAO");
         for (q->First(); !q->Eof(); q->Next()) {
             const QString rubrica = Campo(q, "RUBRICA");
             TRegistroFixo(g)

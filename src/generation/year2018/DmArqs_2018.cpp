@@ -23,12 +23,16 @@ TPerfilGeracao TDMArqs_2018::Perfil2018() {
     return p;
 }
 
-// The planning files of 2018: names with the exercise's two digits; ISI reads the client record first;
-// AMP one record per action row (an action in two spheres gives two) with its sphere check; the
-// bimonthly schedule from the forecast's P columns; the court's deductions named after their origin;
-// DSP's element of four digits.
+// The planning files of 2018: names with the exercise's two digits; ORGAO every entity with expense
+// distribution, with the entity register's CPF; the plan law only the one registered as such; ISI reads
+// the client record first; AMP one record per action row (an action in two spheres gives two) with its
+// sphere check; the bimonthly schedule from the forecast's P columns; the court's deductions named after
+// their origin, one record per deduction row with its own sheet's sources; DSP's element of four digits.
 TOpcoesLoa OpcoesLoa2018() {
     TOpcoesLoa o = OpcoesLoa2019();
+    o.OrgaosPeloCadastro = true;
+    o.LeiDoPlanoPelaVigencia = false;
+    o.DeducoesPorLinha = true;
     o.NomeComAnoDoisDigitos = true;
     o.ConsultaClienteISI = true;
     o.AcoesSemAgregarAMP = true;

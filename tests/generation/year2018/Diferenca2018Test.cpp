@@ -14,6 +14,7 @@ constexpr int kPago11 = 19 + 6 + 143 + 39, kPago12 = kPago11 + 3, kPago13 = 19 +
 
 const QList<TDiferencaEsperada> kDiferencas = {
     // planning
+    {"ORGAO.TXT", "*", 0, 0, "every entity with expense distribution, once, with its register's CPF"},
     {"AMP18.txt", "*", 0, 0, "one record per action row, its sphere its first character (no sum by key)"},
     {"LDO18.txt", "21", 2, 90, "bimonthly schedule from PREREC's P columns over every row"},
     {"REC18.txt", "10", 15, 100, "a deduction of the court's table named \"DEDUÇÃO FUNDEB - \" + origin"},

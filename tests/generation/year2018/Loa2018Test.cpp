@@ -100,6 +100,110 @@ TEST_F(Loa2018Test, RecNamesTheFundebDeductionAfterItsOrigin) {
         << rec.toStdString();
 }
 
+// ORGAO lists every entity with an expense distribution row, once, with the CPF of the entity register:
+// a manager in office does not replace it, an entity with a budget but no distribution is left out, and
+// one without CPF gives L.0002 and eleven zeros.
+TEST_F(Loa2018Test, OrgaoListsTheEntitiesOfTheDistributionWithTheRegistersCpf) {
+    Exec("UPDATE TABEMPRESA SET CPF_AUTORID = '999.888.777-66' WHERE EMPRESA = 1");
+    for (const char *cpf : {"111.222.333-44", "555.444.333-22"})
+        Insere("RESPONSAVEIS", {{"DB", 1},
+                                {"EMPRESA", 1},
+                                {"CODIGO", cpf[0] - '0'},
+                                {"CPF", QLatin1String(cpf)},
+                                {"TIPO_RESP", "1 - Gestor/Ordenador Despesa"},
+                                {"DATA_INICIO", QDate(2017, 1, 1)},
+                                {"DATA_FIM", QDate(2020, 12, 31)}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (902, 1, 902, 2, 'S', '02', '001', '01')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) "
+         "VALUES (1, 3, 'FUNDO', 3, 5, '12345678901')");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA) VALUES (1, 903, 903, 3)");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    EXPECT_EQ(Saida("ORGAO.TXT"),
+              Arquivo({Reg({"10", "01", "99988877766", "01", "000001"}),
+                       Reg({"10", "02", QString(11, u'0'), "02", "000002"}), Trailer(15, 3)}));
+    EXPECT_EQ(Log(*g).filter(QRegularExpression("^L\\.0002\\|")),
+              QStringList({"L.0002|E|ORGAO.TXT|2|CPF do Gestor não informado"}));
+}
+
+// The plan law is the one registered as the plan's new law: an amending law in force on 1 January of
+// the exercise is neither the plan law nor (being not in force before that day) an amendment, so the
+// file has L.0003 and the empty pair of records.
+TEST_F(Loa2018Test, LppTakesOnlyTheRegisteredPlanLaw) {
+    Lei("12", "AL", "ALT", QDate(2017, 5, 10), QDate(2017, 5, 12), QDate(2018, 1, 1));
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    EXPECT_EQ(Saida("LPP18.txt"),
+              Arquivo({Reg({"10", QString(6, u'0'), QString(8, u'0'), Brancos(296), "000001"}),
+                       Reg({"11", "00", Brancos(300), QString(8, u'0'), "000002"}), Trailer(310, 3)}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|LPP18.txt|")),
+              QStringList({"L.0003|E|LPP18.txt|1|A Lei do PPA não foi informada"}));
+}
+
+// Every deduction row of the court's table is a record "10" of its own (whatever its module), followed
+// by the source of its own revenue sheet: two sheets of one revenue under sources 102 and 103, each
+// with its deduction of the same court code.
+TEST_F(Loa2018Test, RecWritesEachDeductionRowWithItsOwnSheetsSource) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Orcamento("1", "3", 2);
+    const struct {
+        int ficha;
+        const char *valor, *modulo;
+    } deducoes[] = {{1, "200", "'O'"}, {2, "50", "NULL"}};
+    for (const auto &d : deducoes)
+        Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, "
+                            "NOMRE_TCE, MODULO) VALUES (1, %1, '95175001', '11125001', %2, '95175.01.0.0', "
+                            "'DEDUCAO', %3)")
+                 .arg(d.ficha)
+                 .arg(QLatin1String(d.valor), QLatin1String(d.modulo)));
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QStringList l = QString::fromLatin1(Saida("REC18.txt")).split(QStringLiteral("\r\n"));
+    const QString chave = "10"
+                          "01"
+                          "01"
+                          "951750100";
+    const QString nome = S(QString::fromUtf8("DEDUÇÃO FUNDEB - IMPOSTO PREDIAL"), 100);
+    for (const auto &[valor, fonte] :
+         {std::pair{"-00000000200,00", "102"}, std::pair{"-00000000050,00", "103"}}) {
+        SCOPED_TRACE(valor);
+        qsizetype i = -1;
+        for (qsizetype k = 0; k < l.size(); ++k)
+            if (l[k].startsWith(chave + nome + QLatin1String(valor)))
+                i = k;
+        ASSERT_GE(i, 0) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[i].mid(2 + 2 + 2 + 9 + 100 + 15), QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0')));
+        // its one source record, then another record "10" or the trailer
+        EXPECT_EQ(l[i + 1].left(2 + 2 + 2 + 9 + 3 + 15), QStringLiteral("11"
+                                                                        "01"
+                                                                        "01"
+                                                                        "951750100") +
+                                                             QLatin1String(fonte) + QLatin1String(valor));
+        EXPECT_TRUE(l[i + 2].startsWith("10") || l[i + 2].startsWith("99")) << l[i + 2].toStdString();
+    }
+    // the revenue itself: its two sheets summed, each source apart
+    EXPECT_EQ(l[0].left(15) + l[0].mid(115, 15), "10"
+                                                 "01"
+                                                 "01"
+                                                 "111250010"
+                                                 "000000002000,00");
+    EXPECT_EQ(l[1].left(33), "11"
+                             "01"
+                             "01"
+                             "111250010"
+                             "102"
+                             "000000001000,00");
+    EXPECT_EQ(l[2].left(33), "11"
+                             "01"
+                             "01"
+                             "111250010"
+                             "103"
+                             "000000001000,00");
+    EXPECT_EQ(l.filter(QRegularExpression("^10")).size(), 3);
+}
+
 // Eleven files, no placeholder documents, the names with the exercise's two digits.
 TEST_F(Loa2018Test, ThePlanningRunWritesElevenFilesNamedWithTwoDigits) {
     ASSERT_TRUE(Planejamento(*Novo2018()));
