@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <functional>
 #include <optional>
@@ -423,6 +424,11 @@ TFrmAnexarPDFHomologacao::TFrmAnexarPDFHomologacao(const TContextoAnexos &ctx, Q
         *a.aba = w;
         pesquisas << b;
     }
+    // The commitment number and the two keys take digits only; an order number carries its year.
+    for (QLineEdit *e : {edtEmpenho, edtSolicRetificacao, edtEnvioRecDesCovid19})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    for (QLineEdit *e : {edtEmpenho, edtpedido, edtSolicRetificacao, edtEnvioRecDesCovid19})
+        e->installEventFilter(this);
     connect(edtEmpenho, &QLineEdit::editingFinished, this, [this] { SairEmpenho(); });
     connect(edtpedido, &QLineEdit::editingFinished, this, [this] { SairPedido(); });
     connect(edtSolicRetificacao, &QLineEdit::editingFinished, this, [this] { SairRetificacao(); });
@@ -455,6 +461,18 @@ TFrmAnexarPDFHomologacao::TFrmAnexarPDFHomologacao(const TContextoAnexos &ctx, Q
         edtEnvioRecDesCovid19->setFocus();
     });
     MostrarDados();
+}
+
+bool TFrmAnexarPDFHomologacao::eventFilter(QObject *obj, QEvent *ev) {
+    if (ev->type() == QEvent::KeyPress && (obj == edtEmpenho || obj == edtpedido ||
+                                           obj == edtSolicRetificacao || obj == edtEnvioRecDesCovid19)) {
+        const int k = static_cast<QKeyEvent *>(ev)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up) {
+            focusNextPrevChild(k != Qt::Key_Up);
+            return true;
+        }
+    }
+    return TFrmBaseSalvarFechar::eventFilter(obj, ev);
 }
 
 void TFrmAnexarPDFHomologacao::FormShow() {

@@ -65,6 +65,38 @@ TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 1);
 }
 
+TEST_F(FrmAnexosTest, TheRecordEditsTakeDigitsAndEnterOrDownMovesOnAndUpBack) {
+    auto ctx = Contexto();
+    ctx.Exercicio = 2022;
+    TFrmAnexarPDFHomologacao w(ctx);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (QLineEdit *e : {w.edtEmpenho, w.edtSolicRetificacao, w.edtEnvioRecDesCovid19}) {
+        e->setFocus();
+        QTest::keyClicks(e, "1a2/3");
+        EXPECT_EQ(e->text(), "123") << e->objectName().toStdString();
+        e->clear();
+    }
+    QTest::keyClicks(w.edtpedido, "00001/21");
+    EXPECT_EQ(w.edtpedido->text(), "00001/21");
+    w.edtpedido->clear();
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
+        w.edtEmpenho->setFocus();
+        QTest::keyClick(w.edtEmpenho, k);
+        EXPECT_EQ(QApplication::focusWidget(), w.findChild<QToolButton *>("btnPesquisaEmpenho")) << int(k);
+    }
+    w.pgCadastro->setCurrentWidget(w.tabRetificacao);
+    w.edtSolicRetificacao->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.edtSolicRetificacao);
+    QTest::keyClick(w.edtSolicRetificacao, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w.findChild<QToolButton *>("btnPesquisarSolicRetificacao"));
+    w.edtSolicRetificacao->setFocus();
+    QTest::keyClick(w.edtSolicRetificacao, Qt::Key_Up);
+    EXPECT_NE(QApplication::focusWidget(), w.edtSolicRetificacao);
+    EXPECT_NE(QApplication::focusWidget(), w.findChild<QToolButton *>("btnPesquisarSolicRetificacao"));
+}
+
 TEST_F(FrmAnexosTest, ARectificationRequestShowsTheKeysOfTheBiddingAndTheCommitmentItRectifies) {
     TSqlScript::Run(*conn, QStringLiteral(R"(
 INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, ID_COLARE_RETIF, TIPO_RETIF,
