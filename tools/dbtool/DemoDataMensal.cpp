@@ -372,11 +372,14 @@ void FillContabilMensal(TFDConnection &c, int ano) {
                 {"LEI", QLatin1String(d.lei)},
                 {"DTLEI", d.dataLei},
                 {"TIPOMOV", QLatin1String(d.tipoMov)}});
-    Insert(c, "PPA_CADASTRO",
-           {{"LEI", "1653"},
-            {"DTLEI", QDate(ano, 3, 1)},
-            {"DECRETO", "9"},
-            {"EXERCDECRETO", QString::number(ano)}});
+    // The plan-amending law came with decree 3 (number 9): its register names the decree by number and,
+    // in a second row, by key, so that the law is found whichever of the two an exercise reads.
+    for (const char *decreto : {"9", "3"})
+        Insert(c, "PPA_CADASTRO",
+               {{"LEI", "1653"},
+                {"DTLEI", QDate(ano, 3, 1)},
+                {"DECRETO", decreto},
+                {"EXERCDECRETO", QString::number(ano)}});
 
     // Alterations: supplementation and annulment under decree 7, reallocation under decree 8, and the
     // opening of the special credit under decree 9 (two on one day, numbered 1 and 2 in the file).

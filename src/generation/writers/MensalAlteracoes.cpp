@@ -18,6 +18,7 @@ using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>
 struct TLinha {
     TChave6 chave; // program, entity code, unit code, function, subfunction, project or activity
     QString elemento, fonGrupo, fonCodigo, vinGrupo, credito;
+    QString creditoGravado; // the credit kind as stored (trimmed), letter case included
     Currency dotac;
     int ficha = 0;
     bool orcamentaria = true; // EXTRA 'N'
@@ -58,7 +59,8 @@ TLinha LeLinha(TClientDataSet *q) {
     l.fonGrupo = Texto(q->FieldByName("FONGRUPO"));
     l.fonCodigo = Texto(q->FieldByName("FONCODIGO"));
     l.vinGrupo = Texto(q->FieldByName("VINGRUPO"));
-    l.credito = Texto(q->FieldByName("CREDITO")).toUpper();
+    l.creditoGravado = Texto(q->FieldByName("CREDITO"));
+    l.credito = l.creditoGravado.toUpper();
     l.semCredito = q->FieldByName("CREDITO").IsNull();
     l.dotac = q->FieldByName("DOTAC").AsCurrency();
     l.ficha = q->FieldByName("FICHA").AsInteger();
@@ -141,6 +143,9 @@ private:
     TOpcoesAOC m_opcoes;
     QList<TLinha> m_linhas;
     QList<TAlteracao> m_alts; // of the budgetary lines, ordered by date and number
+    // the other lines and their alterations (`SaldosDeQualquerFicha`), for the balances of "11" and "12"
+    QList<TLinha> m_outrasLinhas;
+    QList<TAlteracao> m_altsOutras;
     // the alterations the laws and decrees are told by (with their decree), in the same order
     QList<TAlteracao> m_altsDosAtos;
     QHash<int, TLinha> m_fichas; // every line by its number
@@ -217,7 +222,8 @@ private:
                 TLinha l;
                 l.ficha = r[0].toInt();
                 l.dotac = Moeda(r[1]);
-                l.credito = r[2].toString().trimmed().toUpper();
+                l.creditoGravado = r[2].toString().trimmed();
+                l.credito = l.creditoGravado.toUpper();
                 l.orcamentaria = r[3].toInt() == 1;
                 m_fichas.insert(l.ficha, l);
             });
@@ -247,6 +253,38 @@ private:
         }
         if (!todas)
             m_altsDosAtos = m_alts;
+        if (m_opcoes.SaldosDeQualquerFicha) {
+            // the lines that are not budgetary, with their alterations (whose decree has a row, unless
+            // every alteration counts)
+            AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
+                               juncaoLinha + QStringLiteral("WHERE CASE WHEN ") + orcamentaria +
+                               QStringLiteral(" THEN 1 ELSE 0 END = 0 ORDER BY D.FICHA"));
+            QHash<int, int> outras;
+            for (d->First(); !d->Eof(); d->Next()) {
+                outras.insert(d->FieldByName("FICHA").AsInteger(), int(m_outrasLinhas.size()));
+                m_outrasLinhas << LeLinha(d);
+            }
+            if (!outras.isEmpty())
+                g.Conexao()->ForEachRow(
+                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.FICHA FROM DESALD A ") +
+                        (todas ? QString()
+                               : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")) +
+                        QStringLiteral("ORDER BY A.DTLAN, A.NLANC"),
+                    {}, [](const QList<TDbColumn> &) {},
+                    [&](QVector<QVariant> &r) {
+                        const auto it = outras.constFind(r[3].toInt());
+                        if (it == outras.cend())
+                            return;
+                        TAlteracao a;
+                        a.nlanc = r[0].toInt();
+                        a.dtlan = r[1].toDate();
+                        a.mes = a.dtlan.month();
+                        a.valor = Moeda(r[2]);
+                        a.ficha = r[3].toInt();
+                        a.linha = *it;
+                        m_altsOutras << a;
+                    });
+        }
         d->Close();
 
         g.Conexao()->ForEachRow(
@@ -307,8 +345,9 @@ private:
         return qualquer || outraFonte;
     }
 
-    // Dotation of the lines that `filtro` accepts plus their alterations that `conta` accepts.
-    template <class FL, class FA> Currency Saldo(FL filtroLinha, FA conta) const {
+    // Dotation of the lines that `filtro` accepts plus their alterations that `conta` accepts; `outras`:
+    // the lines that are not budgetary too.
+    template <class FL, class FA> Currency Saldo(FL filtroLinha, FA conta, bool outras = false) const {
         Currency s;
         for (const TLinha &l : m_linhas)
             if (filtroLinha(l))
@@ -316,6 +355,14 @@ private:
         for (const TAlteracao &x : m_alts)
             if (filtroLinha(Linha(x)) && conta(x))
                 s += x.valor;
+        if (outras) {
+            for (const TLinha &l : m_outrasLinhas)
+                if (filtroLinha(l))
+                    s += l.dotac;
+            for (const TAlteracao &x : m_altsOutras)
+                if (filtroLinha(m_outrasLinhas[x.linha]) && conta(x))
+                    s += x.valor;
+        }
         return s;
     }
 
@@ -413,8 +460,9 @@ private:
                 };
                 auto antes = [&](const TAlteracao &x) { return doMes(x) && x.nlanc < a.nlanc; };
                 auto ate = [&](const TAlteracao &x) { return doMes(x) && x.nlanc <= a.nlanc; };
-                Grava11(l, a, tipo, valor, Saldo(doElemento, antes), Saldo(doElemento, ate));
-                Grava12(l, a, tipo, valor, Saldo(daFonte, antes), Saldo(daFonte, ate));
+                const bool todas = m_opcoes.SaldosDeQualquerFicha;
+                Grava11(l, a, tipo, valor, Saldo(doElemento, antes, todas), Saldo(doElemento, ate, todas));
+                Grava12(l, a, tipo, valor, Saldo(daFonte, antes, todas), Saldo(daFonte, ate, todas));
             }
         }
     }
@@ -541,8 +589,14 @@ private:
         for (const TLeiPpa &ppa : m_ppa) {
             if (m_opcoes.PpaSemLeiOrcamento && m_leisOrcamento.contains(ppa.lei))
                 continue;
+            // the plan law's decree by its key or by its number
+            bool chaveValida = false;
+            const int chave = ppa.decreto.toInt(&chaveValida);
             const bool temNoMes = std::any_of(alts.begin(), alts.end(), [&](const TAlteracao &x) {
-                return !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto && x.mes == m_mm;
+                const bool doDecreto = m_opcoes.PpaPelaChaveDoDecreto
+                                           ? chaveValida && x.comDecreto && x.decreto == chave
+                                           : !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto;
+                return doDecreto && x.mes == m_mm;
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
                 GravaLei("93", "PPA", ppa.lei, Ano2(ppa.dtLei), ppa.dtLei,
@@ -566,10 +620,12 @@ private:
                 // (`TipoDeCreditoDoDecreto`)
                 if (x.mes != m_mm && !m_opcoes.TipoDeCreditoDoDecreto)
                     continue;
-                const TLinha l = LinhaDoAto(x);
+                TLinha l = LinhaDoAto(x);
                 if (!l.orcamentaria)
                     continue;
-                ordinario = ordinario || Ordinaria(x);
+                if (m_opcoes.TipoDeCreditoComoGravado)
+                    l.credito = l.creditoGravado;
+                ordinario = ordinario || l.DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
                 especial = especial || l.Especial();
                 extraordinario = extraordinario || (l.dotac.IsZero() && l.credito == u"EX");
             }

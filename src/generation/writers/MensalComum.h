@@ -731,6 +731,15 @@ struct TOpcoesAOC {
     // A new source ("16") is brought in by an alteration of any kind, whether or not its element has
     // another source; else only by one of a kind below 8 in an element with another source.
     bool NovaFonteDeQualquerAlteracao = false;
+    // The credit kind of "94" reads the lines' credit kinds "OR", "ES" and "EX" as stored, letter case
+    // included; else in any letter case.
+    bool TipoDeCreditoComoGravado = false;
+    // "93": a plan law's decree (PPA_CADASTRO.DECRETO) is the decree's key (CADDECRETO.DECRETO); else its
+    // number (DECRETONUM).
+    bool PpaPelaChaveDoDecreto = false;
+    // The balances of the records "11" and "12" take the dotation and the alterations of every line of
+    // the action and element (and source), budgetary or not; else of the budgetary lines alone.
+    bool SaldosDeQualquerFicha = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -4,7 +4,9 @@
 // - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone), a law of
 //   supplementary or special credits in every month of its alterations, a plan law that is the budget
 //   law too, a decree's credit kind by its alterations of any month; a line of no dotation and no credit
-//   kind is not ordinary, and a line of no dotation brings a new source in by any alteration;
+//   kind is not ordinary, and a line of no dotation brings a new source in by any alteration; a
+//   decree's credit kind reads the lines' credit kinds as stored, a plan law's decree is the decree's key,
+//   and the balances of "11" and "12" take every line of the element, budgetary or not;
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place),
 //   and reads the procurement's inciso by its whole numeral;
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
@@ -85,6 +87,9 @@ TOpcoesAOC OpcoesAOC2020() {
     o.PpaSemLeiOrcamento = false;
     o.TipoSemCreditoOrdinario = false;
     o.NovaFonteDeQualquerAlteracao = true;
+    o.TipoDeCreditoComoGravado = true;
+    o.PpaPelaChaveDoDecreto = true;
+    o.SaldosDeQualquerFicha = true;
     return o;
 }
 

@@ -10,7 +10,32 @@
 
 namespace {
 
-using Mensal2020Test = Mensal2020Base;
+// An alteration of a budget sheet under a decree.
+struct TAlteracaoTeste {
+    int nlanc, ficha, ie, decreto;
+    QDate data;
+    const char *valor;
+};
+
+class Mensal2020Test : public Mensal2020Base {
+protected:
+    void InsereAlteracoes(std::initializer_list<TAlteracaoTeste> alteracoes) {
+        for (const auto &a : alteracoes)
+            Insere("DESALD", {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"IE", a.ie},
+                              {"DECRETO", a.decreto}},
+                   {}, {{"VALOR", QLatin1String(a.valor)}});
+    }
+    // The records "11" and "12" of an alteration of the action 0001 01 01 04.122.2001.
+    static QStringList Registros1112(const char *elemento, const char *dia, const char *tipo, int valor, int ant,
+                                     int atual, int seq) {
+        const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+        return {Reg({"11", acao, elemento, dia, "001", tipo, Reais(valor), Reais(ant), Reais(atual), Brancos(3),
+                     N(seq, 6)}),
+                Reg({"12", acao, elemento, dia, "001", tipo, "100", Reais(valor), Reais(ant), Reais(atual),
+                     N(seq + 1, 6)})};
+    }
+    static QString Reais(int reais) { return QStringLiteral("%1,00").arg(reais, 10, 10, QLatin1Char('0')); }
+};
 
 TEST_F(Mensal2020Test, IdeOfMarch2020IsOneRecordWithoutTrailer) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
@@ -173,21 +198,13 @@ TEST_F(Mensal2020Test, AocFollowsItsOwnRulesOfTypesNewSourcesLawsAndDecreesKinds
     Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 2}, {"LEI", "9"}, {"DTLEI", QDate(2020, 3, 1)}});
     Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 3}, {"DECRETONUM", "3"}, {"DTLAN", QDate(2020, 3, 16)},
                           {"LEI", "9"}, {"DTLEI", QDate(2020, 3, 1)}, {"TIPOMOV", "S"}});
-    const struct {
-        int nlanc, ficha, ie, decreto;
-        QDate data;
-        const char *valor;
-    } alteracoes[] = {{1, 10, 3, 1, QDate(2020, 2, 10), "50"}, {2, 10, 3, 2, QDate(2020, 2, 11), "10"},
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 2, 10), "50"}, {2, 10, 3, 2, QDate(2020, 2, 11), "10"},
                       {3, 10, 3, 1, QDate(2020, 3, 10), "30"}, {4, 11, 3, 1, QDate(2020, 3, 11), "20"},
                       {5, 12, 3, 1, QDate(2020, 3, 12), "40"}, {6, 13, 1, 2, QDate(2020, 3, 13), "25"},
                       // under a decree that has no row
                       {7, 10, 3, 9, QDate(2020, 3, 14), "5"},
                       // decree 3 (law 9) alters only the sheet without a credit kind
-                      {8, 11, 3, 3, QDate(2020, 3, 16), "6"}};
-    for (const auto &a : alteracoes)
-        Insere("DESALD", {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"IE", a.ie},
-                          {"DECRETO", a.decreto}},
-               {}, {{"VALOR", QLatin1String(a.valor)}});
+                      {8, 11, 3, 3, QDate(2020, 3, 16), "6"}});
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
@@ -222,6 +239,54 @@ TEST_F(Mensal2020Test, AocFollowsItsOwnRulesOfTypesNewSourcesLawsAndDecreesKinds
         Reg({"94", "000220", "10022020", v(35), "1", Brancos(50), N(18, 6)}),
         Reg({"94", "000320", "16032020", v(6), "0", Brancos(50), N(19, 6)}),
         Trailer(78, 20)};
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+}
+
+// March under one action (program 0001, organ 01, unit 01, 04.122.2001): budget sheet 10 (element 339039,
+// dotation 1000, "OR"), the extra-budget sheet 20 of the same element and source (dotation 200) and the
+// budget sheet 13 of no dotation whose credit kind is stored "es". Decree 1 (number 15) alters sheet 20
+// and then sheet 10; decree 2 (number 16, under the budget law) alters sheet 13. The plan law 3 names
+// decree 1 by its key, the plan law 4 names the decree number 15.
+TEST_F(Mensal2020Test, AocBalancesOfEveryLineAPlanLawByItsDecreesKeyAndCreditKindsAsStored) {
+    const char *const fichas[][6] = {{"10", "N", "3", "39", "1000", "'OR'"},
+                                     {"20", "S", "3", "39", "200", "'OR'"},
+                                     {"13", "N", "4", "52", "0", "'es'"}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, '%2', '01001', '0001', '04', '122', "
+                            "'2001', '%3', '%3', '90', '%4', '1', '00', '100', %5, %6)")
+                 .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]), QLatin1String(f[3]),
+                      QLatin1String(f[4]), QLatin1String(f[5])));
+    Exec("DELETE FROM PARAMORC");
+    Insere("PARAMORC", {{"DB", 1}, {"LEI", "5"}});
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "3"}, {"DTLEI", QDate(2019, 12, 10)}, {"DECRETO", "1"},
+                            {"EXERCDECRETO", "2020"}});
+    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "4"}, {"DTLEI", QDate(2019, 12, 11)}, {"DECRETO", "15"},
+                            {"EXERCDECRETO", "2020"}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 2}, {"DECRETONUM", "16"}, {"DTLAN", QDate(2020, 3, 12)},
+                          {"LEI", "5"}, {"DTLEI", QDate(2019, 12, 10)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 20, 3, 1, QDate(2020, 3, 10), "30"},
+                      {2, 10, 3, 1, QDate(2020, 3, 10), "50"},
+                      {3, 13, 1, 2, QDate(2020, 3, 12), "25"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    QStringList esperado = {
+        // the action: its budget sheets alone, 1000 before and 1075 after
+        Reg({"10", acao, Reais(1000), Reais(1075), Brancos(35), N(1, 6)})};
+    // the element and its source with the extra-budget sheet's dotation and its earlier entry
+    esperado << Registros1112("339039", "10032020", "01", 50, 1230, 1280, 2)
+             << Registros1112("449052", "12032020", "07", 25, 0, 25, 4)
+             // the plan law whose decree (by its key) moved in March
+             << Reg({"93", "000319", "10122019", Brancos(64), N(6, 6)})
+             // decree 1 sums its entries on every sheet; decree 2's only sheet has the credit kind "es",
+             // which is none of the three
+             << Reg({"94", "001520", "10032020", Reais(80), "1", Brancos(50), N(7, 6)})
+             << Reg({"94", "001620", "12032020", Reais(25), "0", Brancos(50), N(8, 6)}) << Trailer(78, 9);
     EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
 }
 
