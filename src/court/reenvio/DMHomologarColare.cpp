@@ -134,7 +134,8 @@ void TDMHomologarColare::ListarRegistrosNaoHomologados(TMembroColare m) {
         m == TMembroColare::ContratoInicialPedido && Membro(TMembroColare::ContratoInicial)
             ? *Membro(TMembroColare::ContratoInicial)
             : membro;
-    PrepararOperacao(membro);
+    // Listing keeps the log of the last homologation run: the window lists the tab again after each.
+    membro.SetAddLog(NovoCallback());
     membro.ListarRegistrosNaoHomologados(
         BuscarEnviosNaoHomologados(siglas.getSiglaPrestacao(), siglas.getSiglaLayout()));
 }

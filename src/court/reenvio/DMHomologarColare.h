@@ -16,7 +16,7 @@ public:
     ~TDMHomologarColare() override;
 
     // The court's list for the layout, handed to its member. The order-based initial contract asks
-    // with the siglas of the initial contract.
+    // with the siglas of the initial contract. The log keeps the rows of the last homologation run.
     void ListarRegistrosNaoHomologados(TMembroColare m);
     // The member's homologation of its ticked rows, into a fresh log.
     void Homologar(TMembroColare m);

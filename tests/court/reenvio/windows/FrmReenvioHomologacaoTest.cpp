@@ -421,6 +421,31 @@ TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
     EXPECT_EQ(ColunasVisiveis(f->grdLog), QStringList({"TIPO|TIPO", "MSG_ERRO|MENSAGEM", "ARQUIVO|ARQUIVO"}));
 }
 
+TEST_F(FrmReenvioTest, TheRowsAHomologationReportsStayInTheLogAfterTheTabIsListedAgain) {
+    Representar();
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("Recusado"));
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    Clicar(*aba, 14, "HOMOLOGAR");
+    aba->Pagina->Botao("Homologar")->click();
+    ASSERT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
+    auto *m = TDataSetTableModel::DoGrid(f->grdLog);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 1);
+    ASSERT_TRUE(f->DM()->cdsLog.Active());
+    EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+    EXPECT_EQ(f->DM()->cdsLog.FieldByName("ARQUIVO").AsString(), "DISPENSA_INEXIG");
+    // Listing alone keeps the rows until the next run.
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+}
+
 TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {
     Representar();
     certificado = {false, "A1", ""};
