@@ -186,6 +186,14 @@ protected:
         f->cboMes->setCurrentIndex(2);
         return f;
     }
+    // The court reports the waiver of bidding 14 as awaiting homologation.
+    void UmaDispensaNaoHomologada() {
+        colare->Programar(
+            "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+            TRespostaColare::Json(
+                200,
+                R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    }
     std::unique_ptr<TFrmHomologarColare> Homologacao(int exercicio = 2021,
                                                      TFabricaMembroColare fabrica = {}) {
         auto f = std::make_unique<TFrmHomologarColare>(contexto, nullptr, std::move(fabrica),
@@ -386,11 +394,7 @@ TEST_F(FrmReenvioTest, TheLogTabShowsTheRowsOfTheLatestOperation) {
 
 TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
     Representar();
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    UmaDispensaNaoHomologada();
     auto f = Homologacao();
     EXPECT_EQ(f->windowTitle(), "Homologação de Envios");
     auto *aba = f->Aba(TMembroColare::Dispensa);
@@ -423,11 +427,7 @@ TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
 
 TEST_F(FrmReenvioTest, TheRowsAHomologationReportsStayInTheLogAfterTheTabIsListedAgain) {
     Representar();
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    UmaDispensaNaoHomologada();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("Recusado"));
     auto f = Homologacao();
     auto *aba = f->Aba(TMembroColare::Dispensa);
@@ -449,11 +449,7 @@ TEST_F(FrmReenvioTest, TheRowsAHomologationReportsStayInTheLogAfterTheTabIsListe
 TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {
     Representar();
     certificado = {false, "A1", ""};
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
+    UmaDispensaNaoHomologada();
     auto f = Homologacao();
     auto *aba = f->Aba(TMembroColare::Dispensa);
     aba->Pagina->Botao("Listar Envios Não Homologados")->click();
