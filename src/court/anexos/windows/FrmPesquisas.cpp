@@ -370,8 +370,11 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
         connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
     auto *atividades = new QGroupBox(QStringLiteral("Atividades do Fornecedor"), pnlCentro);
     auto *la = new QVBoxLayout(atividades);
-    la->addWidget(CriarGridResultado(atividades, QStringLiteral("gridAtividades"), &FDM->CdsDesfor_Atividades,
-                                     {{"CODATIV", "Descrição"}}));
+    auto *gridAtividades = CriarGridResultado(atividades, QStringLiteral("gridAtividades"),
+                                              &FDM->CdsDesfor_Atividades, {{"CODATIV", "Descrição"}});
+    // A double click on an activity confirms the supplier, as on the supplier grid.
+    connect(gridAtividades, &QTableView::doubleClicked, this, [this] { BtnConfirmarClick(); });
+    la->addWidget(gridAtividades);
     pnlCentro->layout()->addWidget(atividades);
     if (auto *m = TDataSetTableModel::DoGrid(grid))
         connect(m, &TDataSetTableModel::CurrentRowChanged, this, [this] { FDM->AbrirAtividades(); });

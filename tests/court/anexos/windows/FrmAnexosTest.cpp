@@ -244,6 +244,19 @@ TEST_F(FrmAnexosTest, TheSupplierSearchSortsByTheClickedTitle) {
     EXPECT_EQ(codigos(), (QStringList{"1", "2", "3"}));
 }
 
+TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
+    for (const char *nome : {"gridpesquisa", "gridAtividades"}) {
+        TFrmpesqFor w(Contexto());
+        w.show();
+        w.Procurar();
+        auto *g = w.findChild<QTableView *>(nome);
+        ASSERT_NE(g, nullptr) << nome;
+        EXPECT_NE(w.ModalResult(), mrOk);
+        emit g->doubleClicked(g->model() ? g->model()->index(0, 0) : QModelIndex());
+        EXPECT_EQ(w.ModalResult(), mrOk) << nome;
+    }
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     TFrmPesqPedido w(Contexto());
     w.show();
