@@ -152,6 +152,9 @@ struct TOpcoesREC {
     // The name of a deduction is the court's name of its deduction code (SqlEspecificacaoDeducaoTabela);
     // else the name stored with the deduction.
     bool DeducoesPelaTabela = false;
+    // REC: a deduction counts only when its own revenue code (RECORC_DEDUCOES.CODRE) is in the revenue
+    // table; else every deduction of a revenue line counts.
+    bool DeducaoComCodigoNaTabela = false;
     // The collection up to the month sums the reversals too (of a deduction, its entries of any sign);
     // else only the positive entries (of a deduction, the negative ones).
     bool AcumuladoDeTodoSinal = false;

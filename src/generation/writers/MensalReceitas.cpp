@@ -319,9 +319,13 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
-                "WHERE %2 AND B.EMPRESA IN (%1)")
-                .arg(ents, opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
-                                                             : QStringLiteral("A.CODRE_REF STARTING WITH '9'"));
+                "%3WHERE %2 AND B.EMPRESA IN (%1)")
+                .arg(ents,
+                     opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
+                                                       : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
+                     opcoes.DeducaoComCodigoNaTabela
+                         ? QStringLiteral("JOIN RECTAB T ON T.CODRE = A.CODRE AND T.DB = A.DB ")
+                         : QString());
         AbreConsultaParams(
             g,
             QStringLiteral(

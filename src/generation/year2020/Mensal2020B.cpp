@@ -11,7 +11,7 @@
 // - REC and ARE: a revenue line only with its code's origin, named by it; a deduction named by the
 //   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
-//   revenue record;
+//   revenue record; REC leaves out a deduction whose own code is not in the revenue table;
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
@@ -98,6 +98,7 @@ TOpcoesREC OpcoesREC2020() {
     o.DeducoesPelaTabela = true;
     o.AcumuladoDeTodoSinal = true;
     o.SoLinhasComOrigem = true;
+    o.DeducaoComCodigoNaTabela = true;
     return o;
 }
 

@@ -13,7 +13,8 @@
 // - CON is the trailer alone;
 // - REC and ARE take the organ and unit of the revenue line, name a line by its origin code's name and
 //   a deduction by the court's table, count the reversals in the year's collection and check the units
-//   only where the account and the line both have one;
+//   only where the account and the line both have one; REC leaves out a deduction whose own code is
+//   not in the revenue table;
 // - RSP tells carried-over commitments apart by their previous-year key;
 // - OPS gives each commitment of an order its own "10" with its own details, in commitment-number
 //   order; AOP reports a carried-over annulment of kind "2", matches its documents whichever account
@@ -81,6 +82,7 @@ TOpcoesREC OpcoesREC2021() {
     o.AcumuladoDeTodoSinal = true;
     o.UnidadeSoEntrePreenchidas = true;
     o.NomePelaOrigem = true;
+    o.DeducaoComCodigoNaTabela = true;
     return o;
 }
 

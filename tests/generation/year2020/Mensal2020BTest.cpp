@@ -394,6 +394,20 @@ TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
 }
 
+// A deduction counts only when its own revenue code is in the revenue table: with the code unknown, the
+// deduction line is not written (the revenue line is).
+TEST_F(Rec2020Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
+    for (const auto &[codigo, escrita] : {std::pair{"11125001", true}, std::pair{"77777777", false}}) {
+        SCOPED_TRACE(codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET CODRE = '%1'").arg(QLatin1String(codigo)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"REC"}));
+        const QStringList l = Linhas("REC0320.txt");
+        EXPECT_EQ(l.filter(QRegularExpression("^100102917180121")).size(), escrita ? 1 : 0);
+        EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    }
+}
+
 TEST_F(Rec2020Test, ARevenueLineIsReportedOnlyWithItsCodesOriginOfWhateverTypeAndUnderItsName) {
     // line 3: a code without origin; line 4: a code whose origin is a synthetic one
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '11125002', 'SEM ORIGEM', "

@@ -210,6 +210,16 @@ TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitI
     EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
 }
 
+// As in 2020, a deduction whose own revenue code is not in the revenue table is not written.
+TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
+    Exec("UPDATE RECORC_DEDUCOES SET CODRE = '77777777'");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QStringList l = Linhas("REC0321.txt");
+    EXPECT_TRUE(l.filter(QRegularExpression("^100102917180121")).isEmpty());
+    EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+}
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
