@@ -5,6 +5,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -86,6 +87,28 @@ void MontarAnexo(QWidget *centro, const QString &registro, const QString &grupo,
     caminhoPub = pub.Edit;
     l->addWidget(contrato.Grupo);
     l->addWidget(pub.Grupo);
+}
+
+// Enter or Down in a record edit moves to the next control, Up to the previous one (as Tab and
+// Shift+Tab do).
+class TSetasComoTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *obj, QEvent *ev) override {
+        if (ev->type() != QEvent::KeyPress)
+            return QObject::eventFilter(obj, ev);
+        const int k = static_cast<QKeyEvent *>(ev)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Down && k != Qt::Key_Up)
+            return QObject::eventFilter(obj, ev);
+        QKeyEvent tab(QEvent::KeyPress, k == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
+                      k == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(obj, &tab);
+        return true;
+    }
+};
+
+void NavegarComSetas(QLineEdit *edit) {
+    edit->installEventFilter(new TSetasComoTab(edit));
 }
 
 // A record chosen in a search window: its key and its number.
@@ -208,6 +231,7 @@ TFrmAnexaPedido::TFrmAnexaPedido(const TContextoAnexos &ctx, QWidget *parent)
                 QStringLiteral("edtPedido"), QStringLiteral("Consulta lista de Pedidos"),
                 QStringLiteral("Dados do pedido"), edtPedido, btnPesquisaEmpenho, lblDados, edtCaminhoPdf,
                 edtCaminhoPDFPub);
+    NavegarComSetas(edtPedido);
     connect(edtPedido, &QLineEdit::editingFinished, this, [this] { SairPedido(); });
     connect(btnPesquisaEmpenho, &QToolButton::clicked, this, [this] { Pesquisar(); });
     MostrarDados();
@@ -428,7 +452,7 @@ TFrmAnexarPDFHomologacao::TFrmAnexarPDFHomologacao(const TContextoAnexos &ctx, Q
     for (QLineEdit *e : {edtEmpenho, edtSolicRetificacao, edtEnvioRecDesCovid19})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     for (QLineEdit *e : {edtEmpenho, edtpedido, edtSolicRetificacao, edtEnvioRecDesCovid19})
-        e->installEventFilter(this);
+        NavegarComSetas(e);
     connect(edtEmpenho, &QLineEdit::editingFinished, this, [this] { SairEmpenho(); });
     connect(edtpedido, &QLineEdit::editingFinished, this, [this] { SairPedido(); });
     connect(edtSolicRetificacao, &QLineEdit::editingFinished, this, [this] { SairRetificacao(); });
@@ -461,18 +485,6 @@ TFrmAnexarPDFHomologacao::TFrmAnexarPDFHomologacao(const TContextoAnexos &ctx, Q
         edtEnvioRecDesCovid19->setFocus();
     });
     MostrarDados();
-}
-
-bool TFrmAnexarPDFHomologacao::eventFilter(QObject *obj, QEvent *ev) {
-    if (ev->type() == QEvent::KeyPress && (obj == edtEmpenho || obj == edtpedido ||
-                                           obj == edtSolicRetificacao || obj == edtEnvioRecDesCovid19)) {
-        const int k = static_cast<QKeyEvent *>(ev)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up) {
-            focusNextPrevChild(k != Qt::Key_Up);
-            return true;
-        }
-    }
-    return TFrmBaseSalvarFechar::eventFilter(obj, ev);
 }
 
 void TFrmAnexarPDFHomologacao::FormShow() {

@@ -119,8 +119,6 @@ public:
 protected:
     void FormShow() override;
     void BtnSalvarClick() override;
-    // Enter or Down in a record edit moves to the next control, Up to the previous one.
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
     void SairEmpenho();

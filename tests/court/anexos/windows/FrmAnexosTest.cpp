@@ -97,6 +97,22 @@ TEST_F(FrmAnexosTest, TheRecordEditsTakeDigitsAndEnterOrDownMovesOnAndUpBack) {
     EXPECT_NE(QApplication::focusWidget(), w.findChild<QToolButton *>("btnPesquisarSolicRetificacao"));
 }
 
+TEST_F(FrmAnexosTest, EnterOrDownInTheOrderEditMovesToItsSearchAndUpBack) {
+    TFrmAnexaPedido w(Contexto());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down}) {
+        w.edtPedido->setFocus();
+        QTest::keyClick(w.edtPedido, k);
+        EXPECT_EQ(QApplication::focusWidget(), w.btnPesquisaEmpenho) << int(k);
+    }
+    w.edtPedido->setFocus();
+    QTest::keyClick(w.edtPedido, Qt::Key_Up);
+    EXPECT_NE(QApplication::focusWidget(), w.edtPedido);
+    EXPECT_NE(QApplication::focusWidget(), w.btnPesquisaEmpenho);
+}
+
 TEST_F(FrmAnexosTest, ARectificationRequestShowsTheKeysOfTheBiddingAndTheCommitmentItRectifies) {
     TSqlScript::Run(*conn, QStringLiteral(R"(
 INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, ID_COLARE, ID_COLARE_RETIF, TIPO_RETIF,
