@@ -358,6 +358,21 @@ void TDataSetTableModel::MostrarSomente(QTableView *grid, const QStringList &cam
         grid->setColumnHidden(c, !campos.contains(FieldName(c), Qt::CaseInsensitive));
 }
 
+void TDataSetTableModel::OrdenarColunas(QTableView *grid, const QStringList &campos) const {
+    if (!grid)
+        return;
+    QHeaderView *h = grid->horizontalHeader();
+    int posicao = 0;
+    for (const QString &campo : campos) {
+        const int c = ColumnOf(campo);
+        if (c < 0)
+            continue;
+        if (h->visualIndex(c) != posicao)
+            h->moveSection(h->visualIndex(c), posicao);
+        ++posicao;
+    }
+}
+
 TDataSetTableModel *TDataSetTableModel::DoGrid(const QTableView *grid) {
     return grid ? qobject_cast<TDataSetTableModel *>(grid->model()) : nullptr;
 }

@@ -51,6 +51,8 @@ public:
     // The grid shows only these fields' columns, now and whenever the dataset is opened again
     // (titles, patterns and alignments set on the model are kept by field name the same way).
     void MostrarSomente(QTableView *grid, const QStringList &campos);
+    // Moves the grid's columns of `campos` to the left, in that order.
+    void OrdenarColunas(QTableView *grid, const QStringList &campos) const;
     const QStringList &ColunasVisiveis() const { return m_visiveis; }
 
     // A value as the grid shows it (pt-BR: decimal comma, dd/mm/yyyy).

@@ -114,6 +114,11 @@ struct TColuna {
     bool codigoTce = false;
 };
 
+void OrdenarColunas(QTableView *grid) {
+    if (auto *m = TDataSetTableModel::DoGrid(grid))
+        m->OrdenarColunas(grid, grid->property("ColunasEmOrdem").toStringList());
+}
+
 // Shows only the listed columns, with their titles, editability and colour.
 void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas) {
     auto *m = TDataSetTableModel::DoGrid(grid);
@@ -124,6 +129,12 @@ void Colunas(QTableView *grid, TClientDataSet *ds, const QList<TColuna> &colunas
     for (const TColuna &k : colunas)
         visiveis << QString::fromLatin1(k.campo);
     m->MostrarSomente(grid, visiveis);
+    // left to right in the order listed, also when the dataset is opened again
+    const bool ligada = grid->property("ColunasEmOrdem").isValid();
+    grid->setProperty("ColunasEmOrdem", visiveis);
+    OrdenarColunas(grid);
+    if (!ligada)
+        QObject::connect(m, &QAbstractItemModel::modelReset, grid, [grid] { OrdenarColunas(grid); });
     for (const TColuna &k : colunas) {
         const int c = m->ColumnOf(QString::fromLatin1(k.campo));
         if (c < 0)

@@ -188,16 +188,10 @@ void TFrmRegistro::OrdenarColunas() {
     auto *m = TDataSetTableModel::DoGrid(grdRegistros);
     if (!m)
         return;
-    QHeaderView *h = grdRegistros->horizontalHeader();
-    int posicao = 0;
-    for (const auto &[campo, titulo] : m_colunas) {
-        const int c = m->ColumnOf(campo);
-        if (c < 0)
-            continue;
-        if (h->visualIndex(c) != posicao)
-            h->moveSection(h->visualIndex(c), posicao);
-        ++posicao;
-    }
+    QStringList campos;
+    for (const auto &[campo, titulo] : m_colunas)
+        campos << campo;
+    m->OrdenarColunas(grdRegistros, campos);
 }
 
 void TFrmRegistro::AjustarColunas() {

@@ -53,6 +53,12 @@ Tfrmapc::Tfrmapc(QWidget *parent)
     for (const auto &[campo, rotulo] : kValoresApc)
         AdicionarValor(campo, rotulo);
     AdicionarEdit(QStringLiteral("especificacao"), QStringLiteral("Descrição da Dívida"), 200);
+    AdicionarSaldos({{"vsaldoant", "Saldo Anterior:"},
+                     {"vinscricao", "Inscrição:"},
+                     {"vrecebimento", "Recebimento:"},
+                     {"vcancelamento", "Cancelamento:"},
+                     {"vemcampacao", "Encampação:"},
+                     {"vsaldo", "Saldo Atual:"}});
     AdicionarPesquisa(
         QStringLiteral("btnPesqEntidade"), QStringLiteral("Consulta tabela de Entidades"), [this] {
             if (auto v =

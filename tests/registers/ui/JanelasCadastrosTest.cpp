@@ -8,6 +8,9 @@
 #include "platform/ValueText.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
@@ -278,6 +281,84 @@ TEST_P(JanelasCadastrosTest, TheComplementTakesAmountsAsShownAndKeepsItsGridAfte
     // The register read again after the save keeps its columns and titles.
     EXPECT_EQ(TitulosVisiveis(f.grdRegistros),
               (QStringList{"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}));
+}
+
+// Each register as the user sees it: its caption and title, the grid's headings (a grid no cell of
+// which can be typed in), the buttons it has and the balances panel beside the current row.
+TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalances) {
+    Tfrmapc apc;
+    TFrmDIC divida;
+    TFrmDicDetalhe movimento;
+    TFrmDCL complemento;
+    const struct {
+        TFrmRegistro *janela;
+        const char *legenda, *titulo;
+        QStringList colunas;
+        bool imprime;
+        QStringList saldos;
+    } janelas[] = {
+        {&apc, " Balanço - APC",
+         "   Ativo Permanente/Créditos (Dívida Ativa Tributária, Não Tributária, Valores e Diversos)",
+         {"Cod.", "Empresa", "Ano", "Tipo", "Saldo Ant.", "Inscrição", "Recebimento", "Cancelamento",
+          "Encampação", "Saldo Atual", "Especificação"},
+         true,
+         {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo"}},
+        {&divida, " BALANÇO - PPD & BLP", "   CADASTRO DÍVIDA CONSOLIDADA",
+         {"Entidade", "Código", "Descrição", "Saldo Atual"},
+         true,
+         {"VLCONTRATO", "VLSALDOANT", "VLAMORTIZACAO", "VLCANCELAMENTO", "VLENCAMPACAO", "VLATUALIZACAO",
+          "VLSALDOATUAL"}},
+        {&movimento, nullptr, "   MOVIMENTO DA DÍVIDA CONSOLIDADA", {"Cód.Divida", "Descrição", "Mês Lançamento"},
+         false, {}},
+        {&complemento, "DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF", "   DADOS COMPLEMENTARES LRF",
+         {"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}, false, {}},
+    };
+    for (const auto &j : janelas) {
+        SCOPED_TRACE(j.titulo);
+        TFrmRegistro &f = *j.janela;
+        f.show();
+        if (j.legenda)
+            EXPECT_EQ(f.windowTitle(), QString::fromUtf8(j.legenda));
+        EXPECT_EQ(f.lblTitulo->text(), QString::fromUtf8(j.titulo));
+        EXPECT_EQ(TitulosVisiveis(f.grdRegistros), j.colunas);
+        auto *m = f.grdRegistros->model();
+        ASSERT_NE(m, nullptr);
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                EXPECT_FALSE(m->flags(m->index(r, c)) & Qt::ItemIsEditable) << r << "," << c;
+        QStringList botoes;
+        for (QPushButton *b : {f.btnIncluir, f.btnAlterar, f.btnExcluir, f.btnImprimir, f.btnConfirmar,
+                               f.btnCancelar, f.btnSair})
+            if (b->isVisibleTo(&f))
+                botoes << b->text();
+        QStringList esperados = {"&Inserir", "&Alterar", "&Excluir", "Im&primir", "&Confirmar", "Cancela&r",
+                                 "Sair (Esc)"};
+        if (!j.imprime)
+            esperados.removeAll("Im&primir");
+        EXPECT_EQ(botoes, esperados);
+        auto *painel = f.findChild<QGroupBox *>("gbSaldos");
+        EXPECT_EQ(painel != nullptr, !j.saldos.isEmpty());
+        if (painel) {
+            EXPECT_EQ(painel->title(), "Saldos");
+            for (const QString &campo : j.saldos)
+                EXPECT_NE(f.findChild<QLabel *>("lblSaldo" + campo), nullptr) << campo.toStdString();
+        }
+        f.close();
+    }
+    // The fixed assets' panel follows the current row, its current balance included.
+    Tfrmapc f;
+    f.show();
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "1"}, {"exercicio", "2026"}, {"especificacao", "IPTU"}, {"vsaldoant", "1.000,00"},
+                {"vinscricao", "250,50"}, {"vrecebimento", "100"}, {"vcancelamento", "0"}, {"vemcampacao", "0"}});
+    qobject_cast<QComboBox *>(f.Campo("tplancto"))->setCurrentIndex(1);
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(f.FDMApc()->cdsapc.RecordCount(), 1);
+    auto *saldo = f.findChild<QLabel *>("lblSaldovsaldo");
+    ASSERT_NE(saldo, nullptr);
+    // 1.000,00 + 250,50 - 100,00 - 0 + 0
+    EXPECT_EQ(saldo->text(), "1.150,50");
+    EXPECT_EQ(f.findChild<QLabel *>("lblSaldovsaldoant")->text(), "1.000,00");
 }
 
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {

@@ -338,3 +338,114 @@ TEST_F(JanelasTest, ARefusedGridValueIsNamedKeptToMendAndAskedAboutOnClosing) {
 }
 
 } // namespace
+
+namespace {
+
+// Every grid of the configuration screen: the columns it shows under their titles, and which of them
+// take typing (a court code given through a lookup key is not typed; the key columns never are).
+TEST_F(JanelasTest, EachConfigurationGridShowsItsColumnsAndOnlyItsCourtCodesTakeTyping) {
+    m_c->ExecDirect(
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, SALDO_INICIAL) VALUES "
+        "(1, 1, 1, 10, '1135', '113510100', 5)");
+    m_c->ExecDirect(
+        "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) VALUES (1, 1, '500', 'A', "
+        "'S')");
+    m_c->ExecDirect(
+        "INSERT INTO PPA_CADUNIMEDIDA (DB, PK_PPA_CADUNIMEDIDA, CODIGO, SIGLA, DESCRICAO) VALUES (1, 1, 1, 'UN', "
+        "'Unidade')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("@tce"); });
+    f.show();
+    EXPECT_EQ(f.windowTitle().isEmpty(), false);
+    const struct {
+        QTableView *grade;
+        QStringList titulos, editaveis;
+    } grades[] = {
+        {f.DBGrid1, {"Entidade", "Nome", "Cod.ZUV", "Unidade Padrão"}, {"Cod.ZUV", "Unidade Padrão"}},
+        {f.DBGrid2, {"Unidade", "Nome", "Cod.ZUV", "Tipo Unidade (F3)"}, {"Cod.ZUV", "Tipo Unidade (F3)"}},
+        {f.DBGrid3, {"Receita QUVA", "Descrição", "Valor", "Ficha", "Código ZUV (F2)", "Descrição ZUV"}, {}},
+        {f.DBGrid4,
+         {"Entidade", "Ficha Extra", "Plano PCASP", "Descrição", "Tipo Balanço (F2)", "Tipo Lançamento (F3)",
+          "SubTipo (F4)", "Desd.SubTipo"},
+         {"Tipo Balanço (F2)", "SubTipo (F4)", "Desd.SubTipo"}},
+        {f.DBGridRepasse,
+         {"Entidade", "Ficha Extra", "Plano PCASP", "Descrição", "SubTipo"},
+         {"Entidade", "Ficha Extra", "Plano PCASP", "Descrição", "SubTipo"}},
+        {f.DBGridResp, {"Nome", "Tipo", "Cargo", "Resp. Empenho", "Resp. Liquidação", "Resp. Pagamento"}, {}},
+        {f.DBGrid6,
+         {"Entidade", "Empenho", "Ano", "Ficha", "Valor", "Valor Original", "Categoria Original"},
+         {"Valor Original", "Categoria Original"}},
+        {f.DBGrid7,
+         {"Entidade", "Empenho", "Ano", "Liquidação", "Data", "Valor", "Valor Original", "Nr. Liq ZUV"},
+         {"Valor Original", "Nr. Liq ZUV"}},
+        {f.DBGrid9, {"Entidade", "Nome", "Tipo Res. Pat. (F2)", "Valor Res. Pat."}, {"Valor Res. Pat."}},
+        {f.grdContaDetalhe,
+         {"Entidade", "Conta", "Detalhe", "Plano PCASP", "Conta Contábil TCE"},
+         {"Conta Contábil TCE"}},
+        {f.grdFonte, {"Código", "Descrição", "Enviado TCE ?"}, {"Enviado TCE ?"}},
+        {f.grdUnidMedida, {"Sigla", "Descrição", "Codigo ZUV"}, {"Codigo ZUV"}},
+    };
+    int conferidas = 0;
+    for (const auto &g : grades) {
+        SCOPED_TRACE(g.grade->objectName().toStdString());
+        auto *m = g.grade->model();
+        ASSERT_NE(m, nullptr);
+        QStringList titulos;
+        QHeaderView *h = g.grade->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (!g.grade->isColumnHidden(h->logicalIndex(v)))
+                titulos << m->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
+        EXPECT_EQ(titulos, g.titulos);
+        if (m->rowCount() == 0)
+            continue;
+        ++conferidas;
+        QStringList editaveis;
+        for (int v = 0; v < h->count(); ++v) {
+            const int c = h->logicalIndex(v);
+            if (g.grade->isColumnHidden(c))
+                continue;
+            QStyleOptionViewItem opcao;
+            std::unique_ptr<QWidget> editor(g.grade->itemDelegateForColumn(c)->createEditor(
+                g.grade->viewport(), opcao, m->index(0, c)));
+            if (editor && (m->flags(m->index(0, c)) & Qt::ItemIsEditable))
+                editaveis << m->headerData(c, Qt::Horizontal).toString();
+        }
+        EXPECT_EQ(editaveis, g.editaveis);
+        // the unit's court code holds two characters
+        if (g.grade == f.grdUnidMedida) {
+            const int c = TDataSetTableModel::DoGrid(g.grade)->ColumnOf("SIGLA_TCE");
+            QStyleOptionViewItem opcao;
+            std::unique_ptr<QWidget> editor(
+                g.grade->itemDelegateForColumn(c)->createEditor(g.grade->viewport(), opcao, m->index(0, c)));
+            auto *linha = qobject_cast<QLineEdit *>(editor.get());
+            ASSERT_TRUE(linha);
+            EXPECT_EQ(linha->maxLength(), 2);
+        }
+    }
+    // the entities, the extra, the balance, the funding group and the unit of measure have a row
+    EXPECT_GE(conferidas, 5);
+    // read again (as after a save), the extras keep their order
+    TClientDataSet *extras = TDataSetTableModel::DoGrid(f.DBGrid4)->DataSet();
+    extras->Close();
+    extras->Open();
+    QStringList depois;
+    for (int v = 0; v < f.DBGrid4->horizontalHeader()->count(); ++v) {
+        const int c = f.DBGrid4->horizontalHeader()->logicalIndex(v);
+        if (!f.DBGrid4->isColumnHidden(c))
+            depois << f.DBGrid4->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(depois, grades[3].titulos);
+    // the screen's buttons
+    EXPECT_EQ(f.BtnAutomatico->text(), "&Configurar Automático");
+    EXPECT_EQ(f.BtnSair->text(), "Sair (Esc)");
+    EXPECT_EQ(f.btndespesrp->text(), "Atualiza do Exerc. Ant.");
+    EXPECT_EQ(f.btnviewliqrp->text(), "Atualiza do Exerc. Ant.");
+    EXPECT_EQ(f.btn_responsaveis->text(), "Atualiza do Exerc. Ant.");
+    QStringList botoes;
+    for (QPushButton *b : {f.BtnIncluir, f.BtnAlterar, f.BtnExcluir, f.BtnOk, f.BtnCancel})
+        botoes << b->text();
+    EXPECT_EQ(botoes, (QStringList{"&Inserir", "&Alterar", "&Excluir", "&Confirmar", "Cancela&r"}));
+    f.close();
+}
+
+} // namespace
