@@ -168,14 +168,16 @@ inline constexpr const char *kFonteCodigo = "00";
 // demo's source.
 inline void ContaDePagamentos(TFDConnection &c, const char *conta, int empresa, const char *codlocc,
                               const char *contaTce, const QString &descricao) {
+    const qint64 pkConta = NewPk(c);
     Insert(c, "DESCON",
-           {{"PK_DESCON", NewPk(c)},
+           {{"PK_DESCON", pkConta},
             {"CONTA", QLatin1String(conta)},
             {"EMPRESA", empresa},
             {"CODLOCC", QLatin1String(codlocc)},
             {"BANCO", "001"}});
     Insert(c, "DESCON_DETALHE",
            {{"PK_DESCON_DETALHE", NewPk(c)},
+            {"FK_DESCON", pkConta},
             {"CONTA", QLatin1String(conta)},
             {"CONTAD", 1},
             {"CONTADNUM", 1},

@@ -75,6 +75,9 @@ struct TOpcoesEOC {
     // line's EXTRA compared as stored; the element the commitment's CATEGORIA, GRUPO, MODALIDADE, ELEMENTO
     // and DESDOBRO joined as they are (no older classification, no point removed).
     bool Orcamentarios2018 = false;
+    // The older classification CATEC_ANT2 gives the element only when it holds more than blanks; a blank
+    // one gives way to the commitment's own classification as an empty one does.
+    bool ElementoAnteriorSoPreenchido = false;
 };
 void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes);
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes);

@@ -148,7 +148,11 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
             QStringLiteral("SELECT EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP "
                            "AS CODUNIDADE, FIC.FUNCAO AS CODFUNCAO, FIC.SUBFUNCAO AS CODSUBFUNCAO, FIC.PROJATIV AS "
                            "NROPROJATIV, ") +
-            (orc ? partes : QStringLiteral("REPLACE(COALESCE(EMP.CATEC_ANT2, %1), '.', '')").arg(partes)) +
+            (orc ? partes
+                 : QStringLiteral("REPLACE(COALESCE(%2, %1), '.', '')")
+                       .arg(partes, opcoes.ElementoAnteriorSoPreenchido
+                                        ? QStringLiteral("NULLIF(TRIM(EMP.CATEC_ANT2), '')")
+                                        : QStringLiteral("EMP.CATEC_ANT2"))) +
             QStringLiteral(" AS ELEMENTODESPESA, EMP.NEMPG AS NROEMPENHO%1 "
                            "FROM DESPES EMP JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
                            "JOIN TABEMPRESA ENT ON ENT.EMPRESA = FIC.EMPRESA JOIN TABUNIDADE UNO ON UNO.CODLO = "

@@ -48,7 +48,7 @@ TOpcoesCOB OpcoesCOB2021() {
 }
 
 TOpcoesEOC OpcoesEOC2021() {
-    TOpcoesEOC o;
+    TOpcoesEOC o = OpcoesEOC2022();
     o.ObraPeloNumero = true;
     return o;
 }

@@ -7,9 +7,9 @@
 // definitions (VERSAO) hold; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
-// code; OPS tells an installment settled by discount by its annulled part too and AOP has no branch
-// for such installments; RSP numbers the cancellations of each carried-over
-// commitment on their own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, EOC, LQD, ALQ and CON, and the
+// code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
+// settled by discount by its annulled part too and AOP has no branch for such installments; RSP numbers
+// the cancellations of each carried-over commitment on their own. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, LQD, ALQ and CON, and the
 // balance IDE, ORGAO and ISI, are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
@@ -83,6 +83,12 @@ TOpcoesAOC OpcoesAOC2022() {
     return o;
 }
 
+TOpcoesEOC OpcoesEOC2022() {
+    TOpcoesEOC o;
+    o.ElementoAnteriorSoPreenchido = true;
+    return o;
+}
+
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -93,6 +99,8 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
     });
+    g.RegistraEscritor(mensal, QStringLiteral("EOC"),
+                       [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),

@@ -107,6 +107,30 @@ TEST_F(Mensal2021BTest, EocFindsTheWorkByItsNumberNotByItsKey) {
               Reg({"11", chave46, "01", "0046", "2021", "0000000200,00", Brancos(15), "000002"}));
 }
 
+// The older classification of a commitment is its element when it is filled; a blank one is none, and
+// the commitment's own classification is written (2021 as 2022).
+TEST_F(Mensal2021BTest, EocTakesABlankOlderClassificationForNone) {
+    Obra(45, 45, "01003"); // key and number alike: the work of both years
+    Empenho(1, 45, "1500", QDate(2021, 3, 10), {{"CODOBRA", 45}, {"CATEC_ANT2", "3.3.90.30.01"}});
+    Empenho(2, 46, "200", QDate(2021, 3, 11), {{"CODOBRA", 45}, {"CATEC_ANT2", "    "}});
+    for (const bool de2022 : {false, true}) {
+        SCOPED_TRACE(de2022 ? "2022" : "2021");
+        std::unique_ptr<TDmArqs_2026> g;
+        if (de2022)
+            g = Novo2022Em2021();
+        else
+            g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+        // each record "10": its element and commitment number
+        QStringList elementos;
+        for (const QString &l : Linhas("EOC0321.txt"))
+            if (l.startsWith(u"10"))
+                elementos << l.mid(19, 14);
+        elementos.sort();
+        EXPECT_EQ(elementos, QStringList({"31903900" + N(46, 6), "33903001" + N(45, 6)}));
+    }
+}
+
 TEST_F(Mensal2021BTest, AocReportsAPlanLawThatIsAlsoTheBudgetLaw) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
          "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "

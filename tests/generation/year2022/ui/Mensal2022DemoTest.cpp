@@ -150,6 +150,12 @@ TEST_F(Mensal2022DemoTest, MarchWritesEveryFileToItsLayoutAndTheArchiveWithoutAB
     EXPECT_EQ(colunas("7007"), "04|888|8888|0077|8");
     EXPECT_EQ(colunas("7008"), "02|237|0456|99999|5");
     EXPECT_EQ(conn.ExecSQLScalar("SELECT AGENCIA_XML FROM DESCON WHERE CONTA = '7001'").toString(), "12");
+    // every bank detail names its account register by its key, as by its account code
+    EXPECT_EQ(conn.ExecSQLScalar("SELECT LIST(D.CONTA || '/' || D.CONTAD) FROM DESCON_DETALHE D WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM DESCON C WHERE C.PK_DESCON = D.FK_DESCON AND C.CONTA = D.CONTA "
+                                 "AND C.DB = D.DB)")
+                  .toString(),
+              QString());
     QStringList contas;
     for (const QString &r : Registros(QStringLiteral("CTB0322.txt"), "10"))
         contas << r.mid(6, 22);
