@@ -255,6 +255,9 @@ struct TOpcoesBalancoBLP {
     // The guidance of B.BLP.00001 ends with the note on the control accounts (the "63" balances taken
     // from the "237" accounts).
     bool NotaContasControle = false;
+    // (Without `NotaContasControle`.) The guidance on B.BLP.00001's check ends with an empty line after
+    // its last rule (two line breaks).
+    bool RegrasComLinhaFinal = false;
     // The journal alone in the older grouping (SqlRazaoBLPDiario): no debt register, no credits
     // document, the "1232105" accounts left out, the liabilities' group "01" on the "632" accounts only.
     bool SoDiario = false;

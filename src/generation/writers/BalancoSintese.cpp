@@ -3,6 +3,7 @@
 // trial balance.
 #include "generation/writers/BalancoComum.h"
 
+#include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
 #include <QDate>
@@ -280,7 +281,8 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida,
     TClientDataSet apc;
     if (CarregaDocumentoAPC(g, apc)) {
         for (apc.First(); !apc.Eof(); apc.Next()) {
-            const int tipo = apc.FieldByName(QStringLiteral("tplancto")).AsString().trimmed().toInt();
+            // the kind as APC writes it: the first two digits of the register's text ("03 - Valores")
+            const int tipo = SomenteNumeros(apc.FieldByName(QStringLiteral("tplancto")).AsString()).left(2).toInt();
             Acumula(cds, QStringLiteral("01"),
                     tipo == 1 || tipo == 2 ? QStringLiteral("06")
                     : tipo == 3            ? QStringLiteral("07")
@@ -430,7 +432,9 @@ void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
                                TextoTipoContaBLP(chave.first, chave.second),
                            QStringLiteral("Entre no módulo \"Diário\" e corrija os lançamentos em "
                                           "questão.\rInformativo sobre os filtros:\r") +
-                               TextoRegrasTipoContaBLP(opcoes.NotaContasControle),
+                               TextoRegrasTipoContaBLP(opcoes.NotaContasControle) +
+                               (opcoes.RegrasComLinhaFinal && !opcoes.NotaContasControle ? QStringLiteral("\r\n")
+                                                                                        : QString()),
                            g.Seq);
             TRegistroFixo(g)
                 .Anexa("N", QStringLiteral("10"), 2)

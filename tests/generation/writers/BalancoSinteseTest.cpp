@@ -94,6 +94,24 @@ TEST_F(BalancoSinteseTest, ComWritesTheCompensatedAccountsOfTheExercise) {
                            "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
+// The register's kind of credit is read as APC writes it, by its digits: "03 - Valores" is kind 3.
+TEST_F(BalancoSinteseTest, BlpReadsTheKindOfACreditByItsDigits) {
+    GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "03 - Valores (Ações, etc..)", "5", "7", "ACOES"},
+                                                 {"1", "1 - DIVIDA ATIVA", "10", "11", "IPTU"},
+                                                 {"1", " 02", "1", "2", "TAXAS"},
+                                                 {"1", "", "3", "4", "SEM TIPO"},
+                                                 {"1", "04 - Diversos", "20", "40", "COTAS"}}));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    // the asset pairs, without their sequence
+    QStringList ativo;
+    for (const QString &l : Linhas("BLP2026.txt"))
+        if (l.startsWith(u"1001"))
+            ativo << l.left(38);
+    EXPECT_EQ(ativo, (QStringList{"100106" + V16("11,00") + V16("13,00"), "100107" + V16("5,00") + V16("7,00"),
+                                  "100108" + V16("23,00") + V16("44,00")}));
+}
+
 TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJournalAlone) {
     Conta("111110100", "CAIXA", "F");
     Conta("114100000", "VALORES", "P");

@@ -5,6 +5,8 @@
 // output folder that is not the register's data packet stays where it is.
 #include "generation/year2023/Balanco2023Fixture.h"
 
+#include "generation/writers/BalancoComum.h"
+
 #include "foundation/core/RecordingDialogService.h"
 
 #include <QDir>
@@ -153,6 +155,30 @@ TEST_F(Balanco2023CorrecoesTest, BlpCountsTheOpeningPairsWithoutWritingTheJourna
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith("ARQ.BLP|E|BLP2023.txt|")) << log[0].toStdString();
     EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2023, 11, 30));
+}
+
+// The guidance on the filters that the check of a negative balance gives ends with an empty line after
+// its last rule, in 2023 as in 2024.
+TEST_F(Balanco2023CorrecoesTest, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 5, "2023-06-01", "0", "400.00");
+    for (const bool de2024 : {false, true}) {
+        SCOPED_TRACE(de2024 ? "2024" : "2023");
+        std::unique_ptr<TDmArqs_2024> g;
+        if (de2024)
+            g = Novo2024();
+        else
+            g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+        const QStringList log = Log(*g, true);
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|")) << log[0].toStdString();
+        EXPECT_TRUE(log[0].endsWith("|Entre no módulo \"Diário\" e corrija os lançamentos em questão.\r"
+                                    "Informativo sobre os filtros:\r" +
+                                    TextoRegrasTipoContaBLP() + "\r\n"))
+            << log[0].toStdString();
+        EXPECT_TRUE(log[0].endsWith("Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>\r\n\r\n"));
+    }
 }
 
 class Balanco2023DesTest : public Balanco2023TestBase {
