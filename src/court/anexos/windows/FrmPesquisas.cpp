@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -174,10 +175,20 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
         Edit(criterios, f, QStringLiteral("DtFim"), QStringLiteral("Até:"), QStringLiteral("99/99/9999;_"));
     Defor = Edit(criterios, f, QStringLiteral("Defor"), QStringLiteral("Fornecedor Do"));
     AteFor = Edit(criterios, f, QStringLiteral("AteFor"), QStringLiteral("Até "));
-    auto *btnFor = new QPushButton(QStringLiteral("Fornecedores..."), criterios);
-    btnFor->setObjectName(QStringLiteral("BtnForDo"));
-    btnFor->setToolTip(QStringLiteral("Consulta tabela de fornecedores"));
-    f->addRow(btnFor);
+    auto botaoFornecedor = [&](const char *nome) {
+        auto *b = new QPushButton(QStringLiteral("Fornecedores..."), criterios);
+        b->setObjectName(QLatin1String(nome));
+        b->setToolTip(QStringLiteral("Consulta tabela de fornecedores"));
+        return b;
+    };
+    auto *btnFor = botaoFornecedor("BtnForDo");
+    auto *btnForAte = botaoFornecedor("BtnForAte");
+    auto *linhaFor = new QHBoxLayout;
+    linhaFor->addWidget(btnFor);
+    linhaFor->addWidget(btnForAte);
+    f->addRow(linhaFor);
+    for (QLineEdit *e : {Defor, AteFor})
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     EdCentroCusto = Edit(criterios, f, QStringLiteral("EdCentroCusto"), QStringLiteral("Centro de Custo"));
     auto *btnCC = new QPushButton(QStringLiteral("Centro de Custo..."), criterios);
     btnCC->setObjectName(QStringLiteral("BtnCentroCusto"));
@@ -238,17 +249,47 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
     connect(EDPEDIDO, &QLineEdit::editingFinished, this,
             [this] { EDPEDIDO->setText(TPesqPedido::NormalizaPedido(EDPEDIDO->text(), m_ctx.Exercicio)); });
     connect(EDPEDIDO, &QLineEdit::returnPressed, this, [this] { Procurar(); });
-    connect(DtIni, &QLineEdit::editingFinished, this, [this] {
-        if (DataVazia(DtFim->text()))
+    // The period's end is never before its start.
+    auto fimAntes = [this] {
+        const QDate ini = LerDataDigitada(DtIni->text()), fim = LerDataDigitada(DtFim->text());
+        return ini.isValid() && fim.isValid() && fim < ini;
+    };
+    connect(DtIni, &QLineEdit::editingFinished, this, [this, fimAntes] {
+        if (DataVazia(DtFim->text()) || fimAntes())
             DtFim->setText(DtIni->text());
     });
-    connect(Defor, &QLineEdit::editingFinished, this, [this] {
+    connect(DtFim, &QLineEdit::editingFinished, this, [this, fimAntes] {
+        if (!fimAntes())
+            return;
+        TDialogRequest r;
+        r.Type = TMsgDlgType::mtWarning;
+        r.Title = QStringLiteral("Atenção");
+        r.Text = QStringLiteral("Data Final deverá ser maior ou igual a Data Inicial! Verifique!");
+        TDialogsFactory::Executar(r);
+        DtFim->setText(DtIni->text());
+        DtFim->setFocus();
+    });
+    // A code that names no supplier opens the supplier search; the range's end is never below its start.
+    auto ajustarAte = [this] {
+        bool okDe = false, okAte = false;
+        const int de = Defor->text().toInt(&okDe), ate = AteFor->text().toInt(&okAte);
+        if (okDe && okAte && ate < de)
+            AteFor->setText(Defor->text());
+    };
+    connect(Defor, &QLineEdit::editingFinished, this, [this, ajustarAte] {
         if (!Defor->text().trimmed().isEmpty() && !FDM->FornecedorExiste(Defor->text()))
             EscolherFornecedor(Defor);
-        if (AteFor->text().trimmed().isEmpty() || AteFor->text().toInt() < Defor->text().toInt())
+        if (AteFor->text().trimmed().isEmpty())
             AteFor->setText(Defor->text());
+        ajustarAte();
+    });
+    connect(AteFor, &QLineEdit::editingFinished, this, [this, ajustarAte] {
+        if (!AteFor->text().trimmed().isEmpty() && !FDM->FornecedorExiste(AteFor->text()))
+            EscolherFornecedor(AteFor);
+        ajustarAte();
     });
     connect(btnFor, &QPushButton::clicked, this, [this] { EscolherFornecedor(Defor); });
+    connect(btnForAte, &QPushButton::clicked, this, [this] { EscolherFornecedor(AteFor); });
     connect(btnCC, &QPushButton::clicked, this,
             [this] { EscolherCodigo(TTipoPesquisaCodigo::CentroCusto, EdCentroCusto, EdDestino); });
     connect(btnDest, &QPushButton::clicked, this,

@@ -273,6 +273,33 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
     }
 }
 
+TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    // The period: a start after the end moves the end; an end before the start is refused.
+    w.DtIni->setText("01/03/2021");
+    w.DtFim->setText("05/03/2021");
+    w.DtIni->setText("20/03/2021");
+    emit w.DtIni->editingFinished();
+    EXPECT_EQ(w.DtFim->text(), "20/03/2021");
+    w.DtFim->setText("10/03/2021");
+    emit w.DtFim->editingFinished();
+    ASSERT_EQ(dialogos->Registros().size(), 1u);
+    EXPECT_EQ(dialogos->Last().Text,
+              QString::fromUtf8("Data Final deverá ser maior ou igual a Data Inicial! Verifique!"));
+    EXPECT_EQ(dialogos->Last().Title, QString::fromUtf8("Atenção"));
+    EXPECT_EQ(w.DtFim->text(), "20/03/2021");
+    // The supplier range: digits only, its end never below its start, each end with its search.
+    QTest::keyClicks(w.Defor, "2a");
+    EXPECT_EQ(w.Defor->text(), "2");
+    w.AteFor->setText("1");
+    emit w.AteFor->editingFinished();
+    EXPECT_EQ(w.AteFor->text(), "2");
+    auto *ate = w.findChild<QPushButton *>("BtnForAte");
+    ASSERT_NE(ate, nullptr);
+    EXPECT_EQ(ate->toolTip(), "Consulta tabela de fornecedores");
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     TFrmPesqPedido w(Contexto());
     w.show();
