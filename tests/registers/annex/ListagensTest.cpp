@@ -285,3 +285,51 @@ TEST_F(ListagensTest, EachListingsPdfShowsTitleEntityMonthTotalAndSigners) {
 }
 
 } // namespace
+
+namespace {
+
+// Each listing's title, page, column titles left to right and the captions of its summary: the
+// total, then the declaration where the listing has one.
+TEST_F(ListagensTest, EachListingPrintsItsTitleColumnsAndSummaryCaptions) {
+    const struct {
+        std::function<TReportDocument()> rodar;
+        const char *titulo;
+        QStringList colunas;
+        const char *total;
+        QStringList declaracao;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Renda_GO>("03", 1); }, "QUADRO RENDAS LOCAIS ",
+         {"Código", "ESPECIFICAÇÕES", "VALOR"}, "TOTAL", {}},
+        {[this] { return Rodar<TdmRel_Listagem_Pag_GO>(); }, "LISTAGEM ANALÍTICA DE PAGAMENTOS",
+         {"CÓDIGO", "DOT. ORCAMENTARIA ", "EMP. ", "FORNECEDOR", "DT. PAGTO", "DT. EMP.", "VALOR"}, "TOTAL", {}},
+        {[this] { return Rodar<TdmRel_Analitico_Pag_GO>(); }, "LISTAGEM ANALÍTICA DE PESSOAL",
+         {"CÓDIGO", "DOT. ORCAMENTARIA ", "EMP. ", "DT. EMP", "REF.", "FORNECEDOR", "VALOR"}, "TOTAL",
+         {"DECLARAMOS PARA OS DEVIDOS FINS QUE AS FOLHAS DE PAGAMENTO SUPRA RELACIONADAS FORAM EMPENHADAS NESTE "
+          "MÊS. "}},
+        {[this] { return Rodar<TdmRel_Listagem_Emp_GO>(); }, "RELAÇÃO ANALÍTICA DE EMPENHOS ",
+         {"FICHA", "DOT. ORCAMENTARIA ", "EMP. ", "FONTE", "DATA", "FORNECEDOR", "PROCESSADAS", "N.PROCESSADAS"},
+         "TOTAL.:",
+         {"CERTIFICAMOS PARA OS DEVIDOS FINS QUE OS EMPENHOS SUPRA DESCRITOS, FORAM DEVIDAMENTE EMITIDOS",
+          "E OS COMPROVANTES ENCONTRAM-SE ARQUIVADOS SOB A GUARDA DESTE CONTROLE INTERNO. "}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        const TReportDocument doc = c.rodar();
+        EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Portrait);
+        const QString cabecalho = Linhas(doc, TBandKind::PageHeader).value(0);
+        EXPECT_TRUE(cabecalho.split(u'|').contains(QString::fromUtf8(c.titulo))) << cabecalho.toStdString();
+        EXPECT_TRUE(cabecalho.contains(QStringLiteral("ESTADO DE GOIÁS"))) << cabecalho.toStdString();
+        EXPECT_EQ(Linhas(doc, TBandKind::ColumnHeader).value(0).split(u'|'), c.colunas);
+        const QStringList resumo = Linhas(doc, TBandKind::Summary).value(0).split(u'|');
+        ASSERT_FALSE(resumo.isEmpty());
+        EXPECT_EQ(resumo.front(), QString::fromUtf8(c.total));
+        int depois = 0;
+        for (const QString &linha : c.declaracao) {
+            const int i = resumo.indexOf(linha);
+            EXPECT_GT(i, depois) << linha.toStdString() << " | " << resumo.join(u'|').toStdString();
+            depois = std::max(depois, i);
+        }
+    }
+}
+
+} // namespace

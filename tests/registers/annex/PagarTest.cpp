@@ -211,3 +211,40 @@ TEST_F(PagarTest, EachReportExportsItsTitleMonthCaptionsTotalsAndSigners) {
 }
 
 } // namespace
+
+namespace {
+
+// The three reports' columns left to right under their titles, and the captions over their runs of
+// neighbouring columns.
+TEST_F(PagarTest, EachReportPrintsItsColumnsInOrderUnderTheirGroupCaptions) {
+    const struct {
+        std::function<TReportDocument()> rodar;
+        QStringList colunas, grupos;
+        const char *total;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Despesa_Pagar_GO>(); },
+         {"EMP", "FICHA", "DATA", "DOTAÇÃO", "CREDOR", "NO MÊS ", "PROCESSADO", "NÃO PROCES.", "TOTAL", "BAIXA MÊS",
+          "ACUM.", "PROCESSADO", "NÃO PROCES."},
+         {"TOTAL INSCRITO ", "SALDO ATUAL"},
+         "TOTAL"},
+        {[this] { return Rodar<TdmRel_Restos_Pagar_GO>(); },
+         {"EMP", "PROCESSO", "DATA", "DOTAÇÃO/FONTE", "CREDOR", "INSCRITO", "PROCESSADO", "NÃO PROCESSADO",
+          "PERÍODO", "ACUMULADO", "CANCELADO", "SALDO ATUAL"},
+         {"TOTAL INSCRITO ", "TOTAL BAIXADO"},
+         "TOTAL"},
+        {[this] { return Rodar<TDMRelDespRecExtra_GO>(); }, {"Ficha Extra", "Descrição", "Receita", "Despesa"}, {},
+         "Total Geral:"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.colunas.join(u' ').toStdString());
+        const TReportDocument doc = c.rodar();
+        EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);
+        QStringList textos = Linhas(doc, TBandKind::ColumnHeader).value(0).split(u'|');
+        for (const QString &g : c.grupos)
+            EXPECT_EQ(textos.removeAll(g), 1) << g.toStdString();
+        EXPECT_EQ(textos, c.colunas);
+        EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section(u'|', 0, 0), QString::fromUtf8(c.total));
+    }
+}
+
+} // namespace
