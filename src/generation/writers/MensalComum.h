@@ -816,6 +816,8 @@ struct TOpcoesPagamentos {
     bool QuitacoesPorDocumento = false;
     // OPS: the retentions follow every order, an extra-budget one's with commitment number 0.
     bool RetencoesEmTodaOrdem = false;
+    // OPS: the order's description (PRODU) loses its accents; else it is written as stored.
+    bool DescricaoSemAcentos = true;
     // AOP: the annulments of advances and refunds (AD, DA) are told by the related commitment's first
     // paid installment, whatever their document text; each annulment's details hang under its
     // settlements (documents and retentions of the same order, commitment and installment), the

@@ -1341,7 +1341,10 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                                             : QString::number(StrToIntDef(tipoCredor, 0)),
                        1, "TipoCredor")
                 .Anexa("N", Texto(ordens, "CPFCNPJ"), 14, "CPFCNPJ")
-                .Anexa("S", RemoveAcentos(Texto(ordens, "PRODU")), 200)
+                .Anexa("S",
+                       opcoes.DescricaoSemAcentos ? RemoveAcentos(Texto(ordens, "PRODU"))
+                                                  : Texto(ordens, "PRODU"),
+                       200)
                 .Anexa("N", resp.first, 11, "CPFRESPPAG")
                 .Anexa("S", resp.second, 50)
                 .Anexa("N", Texto(ordens, "NREXTRAORCAMENTARIA"), 6, "NrExtraOrcamentaria")

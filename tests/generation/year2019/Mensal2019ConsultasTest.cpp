@@ -270,6 +270,26 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
     EXPECT_EQ(ordens(), esperado);
 }
 
+// The order's description is written as stored, its accents kept (2020 takes them out).
+TEST_F(Pagamentos2019Test, OpsWritesTheOrdersDescriptionWithItsAccents) {
+    Empenho(100);
+    Ordem(901, 46);
+    Exec(QString::fromUtf8("UPDATE ORDPAG SET PRODU = 'SERVIÇOS DE MANUTENÇÃO' WHERE ORDPG = 901"));
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    auto descricao = [&]() {
+        const QStringList l = Linhas("OPS0319.txt");
+        return l.isEmpty() ? QString() : l[0].mid(155, 200);
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    EXPECT_EQ(descricao(), S(QString::fromUtf8("SERVIÇOS DE MANUTENÇÃO"), 200));
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(Gera(*g2020, {"OPS"}));
+    EXPECT_EQ(descricao(), S(QStringLiteral("SERVICOS DE MANUTENCAO"), 200));
+}
+
 using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
 
 TEST_F(AnulacoesRestos2019Test, ACarriedOverAnnulmentIsTypedAsABudgetOneAndFindsItsDocumentOnAnyAccount) {
