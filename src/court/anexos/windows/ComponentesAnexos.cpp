@@ -2,16 +2,49 @@
 
 #include "foundation/ui/DataSetTableModel.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 TSeletorArquivo &Seletor() {
     static TSeletorArquivo s;
     return s;
 }
+class TSetasComoTab : public QObject {
+public:
+    TSetasComoTab(QObject *parent, bool enterAvanca, QString aceitos)
+        : QObject(parent), m_enter(enterAvanca), m_aceitos(std::move(aceitos)) {}
+    bool eventFilter(QObject *obj, QEvent *ev) override {
+        if (ev->type() != QEvent::KeyPress)
+            return QObject::eventFilter(obj, ev);
+        const auto *tecla = static_cast<QKeyEvent *>(ev);
+        const int k = tecla->key();
+        const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+        if (k == Qt::Key_Down || k == Qt::Key_Up || (enter && m_enter)) {
+            QKeyEvent tab(QEvent::KeyPress, k == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
+                          k == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::sendEvent(obj, &tab);
+            return true;
+        }
+        if (!m_aceitos.isEmpty() && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() &&
+            !m_aceitos.contains(tecla->text().at(0)))
+            return true;
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    bool m_enter;
+    QString m_aceitos;
+};
+
 } // namespace
+
+void NavegarComSetas(QLineEdit *edit, bool enterAvanca, const QString &aceitos) {
+    edit->installEventFilter(new TSetasComoTab(edit, enterAvanca, aceitos));
+}
 
 QString EscolherArquivo(QWidget *parent) {
     if (Seletor())

@@ -29,3 +29,7 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
                                const QList<QPair<QString, QString>> &colunas);
 // Shows only the listed columns, with their captions (after the dataset was opened again).
 void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas);
+
+// Down in the edit moves to the next control and Up to the previous one, as Tab and Shift+Tab do;
+// Enter too when `enterAvanca`. When `aceitos` is given, a typed character not in it is dropped.
+void NavegarComSetas(QLineEdit *edit, bool enterAvanca = true, const QString &aceitos = {});

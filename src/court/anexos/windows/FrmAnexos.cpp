@@ -5,7 +5,6 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -87,28 +86,6 @@ void MontarAnexo(QWidget *centro, const QString &registro, const QString &grupo,
     caminhoPub = pub.Edit;
     l->addWidget(contrato.Grupo);
     l->addWidget(pub.Grupo);
-}
-
-// Enter or Down in a record edit moves to the next control, Up to the previous one (as Tab and
-// Shift+Tab do).
-class TSetasComoTab : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *obj, QEvent *ev) override {
-        if (ev->type() != QEvent::KeyPress)
-            return QObject::eventFilter(obj, ev);
-        const int k = static_cast<QKeyEvent *>(ev)->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_Down && k != Qt::Key_Up)
-            return QObject::eventFilter(obj, ev);
-        QKeyEvent tab(QEvent::KeyPress, k == Qt::Key_Up ? Qt::Key_Backtab : Qt::Key_Tab,
-                      k == Qt::Key_Up ? Qt::ShiftModifier : Qt::NoModifier);
-        QCoreApplication::sendEvent(obj, &tab);
-        return true;
-    }
-};
-
-void NavegarComSetas(QLineEdit *edit) {
-    edit->installEventFilter(new TSetasComoTab(edit));
 }
 
 // A record chosen in a search window: its key and its number.

@@ -248,7 +248,13 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(EDPEDIDO, &QLineEdit::editingFinished, this,
             [this] { EDPEDIDO->setText(TPesqPedido::NormalizaPedido(EDPEDIDO->text(), m_ctx.Exercicio)); });
-    connect(EDPEDIDO, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+    // Digits and the year's slash only; the arrows move between the controls; Enter writes the number
+    // out in full, then searches.
+    NavegarComSetas(EDPEDIDO, false, QStringLiteral("0123456789/"));
+    connect(EDPEDIDO, &QLineEdit::returnPressed, this, [this] {
+        EDPEDIDO->setText(TPesqPedido::NormalizaPedido(EDPEDIDO->text(), m_ctx.Exercicio));
+        Procurar();
+    });
     // The period's end is never before its start.
     auto fimAntes = [this] {
         const QDate ini = LerDataDigitada(DtIni->text()), fim = LerDataDigitada(DtFim->text());

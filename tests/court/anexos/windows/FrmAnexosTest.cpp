@@ -300,6 +300,25 @@ TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     EXPECT_EQ(ate->toolTip(), "Consulta tabela de fornecedores");
 }
 
+TEST_F(FrmAnexosTest, EnterInTheOrderNumberWritesItOutInFullAndSearchesIt) {
+    TFrmPesqPedido w(Contexto());
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.EDPEDIDO->setFocus();
+    QTest::keyClicks(w.EDPEDIDO, "a1-");
+    EXPECT_EQ(w.EDPEDIDO->text(), "1");
+    QTest::keyClick(w.EDPEDIDO, Qt::Key_Return);
+    EXPECT_EQ(w.EDPEDIDO->text(), "00001/21");
+    ASSERT_TRUE(w.FDM->cdsPesq.Active());
+    ASSERT_EQ(w.FDM->cdsPesq.RecordCount(), 1);
+    EXPECT_EQ(w.FDM->cdsPesq.FieldByName("NUMPED").AsString(), "00001/21");
+    // The arrows move between the controls.
+    w.EDPEDIDO->setFocus();
+    QTest::keyClick(w.EDPEDIDO, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w.DtIni);
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     TFrmPesqPedido w(Contexto());
     w.show();
