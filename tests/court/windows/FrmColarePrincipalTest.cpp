@@ -10,6 +10,7 @@
 #include "model/DMSessao.h"
 #include "support/TestDatabases.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -307,7 +308,7 @@ TEST_F(FrmColarePrincipalTest, TransmitirNovoIsHiddenConvertsTheOlderRecordAndDo
 
 namespace {
 
-TEST_F(FrmColarePrincipalTest, UtilitiesOpenTheKeyImportOfThePreviousExerciseModally) {
+TEST_F(FrmColarePrincipalTest, TheKeyImportOfThePreviousExerciseOpensModallyFromItsMenu) {
     colare->Programar("GET", "/passaporte/api/auth/representacoes",
                       TRespostaColare::Json(200, kUmaRepresentacao));
     Abrir();
@@ -315,9 +316,10 @@ TEST_F(FrmColarePrincipalTest, UtilitiesOpenTheKeyImportOfThePreviousExerciseMod
         [this] { return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty(); }));
     QAction *item = janela->mniImportaChaves;
     EXPECT_EQ(item->text(), "Importação de chaves anteriores");
-    auto *menu = qobject_cast<QMenu *>(item->parent());
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), "Utilitários");
+    // a menu of its own on the menu bar, after "Ver Representações"
+    EXPECT_TRUE(janela->mnuPrincipal->actions().contains(item));
+    EXPECT_EQ(item->menu(), nullptr);
+    EXPECT_TRUE(item->isVisible());
     QString titulo;
     bool modal = false;
     QTimer::singleShot(50, [&] {
@@ -331,6 +333,64 @@ TEST_F(FrmColarePrincipalTest, UtilitiesOpenTheKeyImportOfThePreviousExerciseMod
     EXPECT_EQ(titulo, "Importar chaves anteriores");
     EXPECT_TRUE(modal);
     EXPECT_TRUE(TAppUtilsUi::FindFormByName("FrmColareImportaChaves") == nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The window as the user finds it: the send features on the side bar's "Transmissão" group, the menus
+// of the menu bar with their items, and the profile menu.
+TEST_F(FrmColarePrincipalTest, TheSideBarHoldsTheSendButtonsAndTheMenuBarItsMenus) {
+    sessaoApp.reset();
+    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
+    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    EXPECT_EQ(janela->windowTitle(), "Transmissor Colare");
+    auto *lateral = janela->findChild<QWidget *>("pnlLateral");
+    ASSERT_NE(lateral, nullptr);
+    EXPECT_EQ(lateral->findChild<QLabel *>("grpTransmissao")->text(), "Transmissão");
+    QStringList botoes, visiveis;
+    for (const char *nome : {"btnReenviar", "btnTransmitir", "btnTransmitirNovo", "btnConsulta", "btnHomologar"}) {
+        auto *b = lateral->findChild<QAbstractButton *>(nome);
+        ASSERT_NE(b, nullptr) << nome;
+        botoes << b->text();
+        if (b->isVisibleTo(janela))
+            visiveis << b->text();
+    }
+    EXPECT_EQ(botoes, (QStringList{"Reenviar/Retificar", "Transmitir", "Transmitir Novo", "Consulta", "Homologar"}));
+    // "Transmitir Novo" is hidden
+    EXPECT_EQ(visiveis, (QStringList{"Reenviar/Retificar", "Transmitir", "Consulta", "Homologar"}));
+
+    QStringList menus;
+    QMap<QString, QStringList> itens;
+    for (QAction *a : janela->mnuPrincipal->actions()) {
+        if (!a->isVisible())
+            continue;
+        menus << a->text();
+        if (a->menu())
+            for (QAction *i : a->menu()->actions())
+                itens[a->text()] << i->text();
+    }
+    EXPECT_EQ(menus, (QStringList{"Anexar documentos", "Configurações", "Utilitários", "Ver Representações",
+                                  "Importação de chaves anteriores"}));
+    EXPECT_EQ(itens["Anexar documentos"], (QStringList{"Empenhos / Pedidos", "PDF De Homologação"}));
+    EXPECT_EQ(itens["Configurações"],
+              (QStringList{"Certificado Digial", "Correlacionar unidades de medida", "Tipos de documento"}));
+    EXPECT_EQ(itens["Utilitários"], (QStringList{"COLARE Envios", "Documentação COLARE", "Download Assinador ZUV",
+                                                 "Download Assinador SERPRO"}));
+    QStringList perfil;
+    for (QAction *a : janela->ppmPerfilUsuario->actions())
+        perfil << a->text();
+    EXPECT_EQ(perfil, (QStringList{"Trocar Representação", "Trocar Certificado"}));
+
+    // the side bar's "Transmitir" docks the send screen
+    qobject_cast<QAbstractButton *>(lateral->findChild<QAbstractButton *>("btnTransmitir"))->click();
+    auto telas = janela->pnlContent->findChildren<TFrmBaseZUVGO *>();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Envio Colare");
 }
 
 } // namespace

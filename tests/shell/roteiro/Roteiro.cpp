@@ -366,15 +366,13 @@ private:
              5000},
             {QStringLiteral("Transmitir"),
              [] {
+                 // the side bar's button
                  QWidget *colare = Janela(QStringLiteral("FrmColarePrincipal"));
-                 auto *menu =
-                     colare ? colare->findChild<QMenuBar *>(QStringLiteral("mnuPrincipal")) : nullptr;
-                 for (QAction *a : menu ? menu->actions() : QList<QAction *>())
-                     if (a->text() == QLatin1String("Transmitir")) {
-                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
-                         return true;
-                     }
-                 return false;
+                 auto *b = colare ? colare->findChild<QAbstractButton *>(QStringLiteral("btnTransmitir")) : nullptr;
+                 if (!b || !b->isVisible() || b->text() != QLatin1String("Transmitir"))
+                     return false;
+                 QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+                 return true;
              },
              5000},
             {QStringLiteral("envio de dezembro, Licitação Fase 1, Listar"),

@@ -107,15 +107,20 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     mnuPrincipal = new QMenuBar(this);
     mnuPrincipal->setObjectName(QStringLiteral("mnuPrincipal"));
     lay->addWidget(mnuPrincipal);
-    mniTransmitir =
-        mnuPrincipal->addAction(QStringLiteral("Transmitir"), this, [this] { AbrirTransmitir(); });
+    // The send features are the side bar's buttons (below).
+    const auto acao = [this](const QString &texto, const char *nome, void (TFrmColarePrincipal::*abrir)()) {
+        auto *a = new QAction(texto, this);
+        a->setObjectName(QString::fromLatin1(nome));
+        connect(a, &QAction::triggered, this, [this, abrir] { (this->*abrir)(); });
+        return a;
+    };
+    mniReenviar = acao(QStringLiteral("Reenviar/Retificar"), "mniReenviar", &TFrmColarePrincipal::AbrirReenviar);
+    mniTransmitir = acao(QStringLiteral("Transmitir"), "mniTransmitir", &TFrmColarePrincipal::AbrirTransmitir);
     mniTransmitirNovo =
-        mnuPrincipal->addAction(QStringLiteral("Transmitir Novo"), this, [this] { AbrirTransmitirNovo(); });
-    mniTransmitirNovo->setObjectName(QStringLiteral("mniTransmitirNovo"));
+        acao(QStringLiteral("Transmitir Novo"), "mniTransmitirNovo", &TFrmColarePrincipal::AbrirTransmitirNovo);
     mniTransmitirNovo->setVisible(false);
-    mniReenviar =
-        mnuPrincipal->addAction(QStringLiteral("Reenviar/Retificar"), this, [this] { AbrirReenviar(); });
-    mniHomologar = mnuPrincipal->addAction(QStringLiteral("Homologar"), this, [this] { AbrirHomologar(); });
+    mniConsulta = acao(QStringLiteral("Consulta"), "mniConsulta", &TFrmColarePrincipal::AbrirConsulta);
+    mniHomologar = acao(QStringLiteral("Homologar"), "mniHomologar", &TFrmColarePrincipal::AbrirHomologar);
     QMenu *config = mnuPrincipal->addMenu(QStringLiteral("Configurações"));
     config->addAction(QStringLiteral("Certificado Digial"), this, [this] { ConfigurarCertificado(false); });
     MontarMenuAnexos(mnuPrincipal, config, this, [this] { return ContextoAnexos(); });
@@ -132,10 +137,10 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
                     [this] { AbrirEndereco(m_sessao->Configuracao().UrlDownloadAssinadorZUV); });
     util->addAction(QStringLiteral("Download Assinador SERPRO"), this,
                     [this] { AbrirEndereco(m_sessao->Configuracao().UrlDownloadAssinadorSERPRO); });
-    mniImportaChaves = util->addAction(QStringLiteral("Importação de chaves anteriores"), this,
-                                       [this] { AbrirImportaChaves(); });
-    mniImportaChaves->setObjectName(QStringLiteral("mniImportaChaves"));
     mnuPrincipal->addAction(QStringLiteral("Ver Representações"), this, [this] { VerRepresentacoes(); });
+    mniImportaChaves = mnuPrincipal->addAction(QStringLiteral("Importação de chaves anteriores"), this,
+                                               [this] { AbrirImportaChaves(); });
+    mniImportaChaves->setObjectName(QStringLiteral("mniImportaChaves"));
 
     auto *topo = new QFrame(this);
     topo->setObjectName(QStringLiteral("pnlTopo"));
@@ -168,10 +173,19 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     auto *grupo = new QLabel(QStringLiteral("Transmissão"), lateral);
     grupo->setObjectName(QStringLiteral("grpTransmissao"));
     ll->addWidget(grupo);
-    auto *btnConsulta = new QPushButton(QStringLiteral("Consulta"), lateral);
-    btnConsulta->setObjectName(QStringLiteral("btnConsulta"));
-    connect(btnConsulta, &QPushButton::clicked, this, [this] { AbrirConsulta(); });
-    ll->addWidget(btnConsulta);
+    for (auto [a, nome] : {std::pair{mniReenviar, "btnReenviar"}, std::pair{mniTransmitir, "btnTransmitir"},
+                           std::pair{mniTransmitirNovo, "btnTransmitirNovo"}, std::pair{mniConsulta, "btnConsulta"},
+                           std::pair{mniHomologar, "btnHomologar"}}) {
+        auto *b = new QToolButton(lateral);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setDefaultAction(a);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // the button shows while its feature is offered
+        b->setVisible(a->isVisible());
+        connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); });
+        ll->addWidget(b);
+    }
     ll->addStretch(1);
     meio->addWidget(lateral);
     pnlContent = new QWidget(this);

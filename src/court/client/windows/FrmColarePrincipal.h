@@ -51,6 +51,7 @@ public:
     QAction *mniTransmitirNovo;
     QAction *mniReenviar;
     QAction *mniHomologar;
+    QAction *mniConsulta;
     // "Utilitários" > "Importação de chaves anteriores" (modal).
     QAction *mniImportaChaves;
     QLabel *lblNomeUsuarioColare;
