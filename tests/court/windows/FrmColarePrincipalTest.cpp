@@ -79,6 +79,15 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
         sessaoApp->SetUsuarioConectado(u);
     }
 
+    // A suite user of the session over the test database, whose certificate has one representation.
+    void SessaoDoUsuarioComUmaRepresentacao() {
+        sessaoApp.reset();
+        sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
+        Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Json(200, kUmaRepresentacao));
+    }
+
     void Abrir() {
         TColareConfiguracao c;
         const QString h = QString::fromStdString(colare->HostHttps());
@@ -269,11 +278,7 @@ TEST_F(FrmColarePrincipalTest, ARepresentativeUsingAUsersCertificateIsLoggedWith
 
 TEST_F(FrmColarePrincipalTest, TransmitirDocksOneFirstSendScreenInTheContentPanel) {
     // The layouts read the client record's entity through the session's connection.
-    sessaoApp.reset();
-    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
-    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
-    colare->Programar("GET", "/passaporte/api/auth/representacoes",
-                      TRespostaColare::Json(200, kUmaRepresentacao));
+    SessaoDoUsuarioComUmaRepresentacao();
     Abrir();
     janela->mniTransmitir->trigger();
     auto telas = janela->pnlContent->findChildren<TFrmBaseZUVGO *>();
@@ -284,11 +289,7 @@ TEST_F(FrmColarePrincipalTest, TransmitirDocksOneFirstSendScreenInTheContentPane
 }
 
 TEST_F(FrmColarePrincipalTest, TransmitirNovoIsHiddenConvertsTheOlderRecordAndDocksTheSendWindow) {
-    sessaoApp.reset();
-    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
-    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
-    colare->Programar("GET", "/passaporte/api/auth/representacoes",
-                      TRespostaColare::Json(200, kUmaRepresentacao));
+    SessaoDoUsuarioComUmaRepresentacao();
     conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
     conn->ExecSQL(
         "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) "
@@ -342,11 +343,7 @@ namespace {
 // The window as the user finds it: the send features on the side bar's "Transmissão" group, the menus
 // of the menu bar with their items, and the profile menu.
 TEST_F(FrmColarePrincipalTest, TheSideBarHoldsTheSendButtonsAndTheMenuBarItsMenus) {
-    sessaoApp.reset();
-    sessaoApp = std::make_unique<TDMSessao>(nullptr, conn.get());
-    Conectar(TUsuarioQUVA::Create(), "joao", "JOAO");
-    colare->Programar("GET", "/passaporte/api/auth/representacoes",
-                      TRespostaColare::Json(200, kUmaRepresentacao));
+    SessaoDoUsuarioComUmaRepresentacao();
     Abrir();
     EXPECT_EQ(janela->windowTitle(), "Transmissor Colare");
     auto *lateral = janela->findChild<QWidget *>("pnlLateral");

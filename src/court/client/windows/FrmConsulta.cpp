@@ -230,7 +230,7 @@ void TFrmConsulta::Montar() {
                     {QStringLiteral("Licitação - Fase 1"), QStringLiteral("Licitação - Fase 2"),
                      QStringLiteral("Adesão de Registro de preços   "),
                      QStringLiteral("Dispensa / Inexigibilidade"), QStringLiteral("Registro de Licitação"),
-                     QStringLiteral("Contrato Inicial"), QStringLiteral("Contrato Aditivo"),
+                     QStringLiteral("Contrato Inicial"), QStringLiteral("Contrato Adtivo"),
                      QStringLiteral("Contrato Rescisão"), QStringLiteral("Situação do Procedimento")},
                     3, grpTipos, 0);
     rgpTipos->setObjectName(QStringLiteral("rgpTipos"));

@@ -4,7 +4,10 @@
 #include "foundation/core/DM.h"
 #include "foundation/ui/DataSetTableModel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,4 +160,49 @@ TEST_F(FrmConsultaTest, ImportarDoExercicioAnterior) {
     ASSERT_EQ(m_dialogos->Count(), 1);
     EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("2 Registro(s) atualizado(s)!"));
     EXPECT_TRUE(w->btnimport->isEnabled());
+}
+
+namespace {
+
+QStringList Itens(QButtonGroup *g) {
+    QStringList t;
+    for (int i = 0; g->button(i); ++i)
+        t << g->button(i)->text();
+    return t;
+}
+
+} // namespace
+
+// The window's pages, groups and choices as the user reads them, and the buttons of each page.
+TEST_F(FrmConsultaTest, PagesGroupsAndChoicesCarryTheirCaptions) {
+    auto w = Janela();
+    EXPECT_EQ(w->RzPageControl1->tabText(0), "Consulta Dados Enviados");
+    EXPECT_EQ(w->RzPageControl1->tabText(1), "Manutenção");
+    EXPECT_EQ(w->RzPageControl1->currentIndex(), 0);
+    EXPECT_EQ(w->rgpTipos->title(), "Selecione o tipo de dados que será transmitido");
+    EXPECT_EQ(Itens(w->grpTipos),
+              (QStringList{"Licitação - Fase 1", "Licitação - Fase 2", "Adesão de Registro de preços   ",
+                           "Dispensa / Inexigibilidade", "Registro de Licitação", "Contrato Inicial",
+                           "Contrato Adtivo", "Contrato Rescisão", "Situação do Procedimento"}));
+    EXPECT_EQ(w->grpTipos->checkedId(), 0);
+    EXPECT_EQ(w->rgpFiltro->title(), "Filtrar registros por");
+    EXPECT_EQ(Itens(w->grpFiltro), (QStringList{"Não enviados", "Enviados", "Ambos"}));
+    EXPECT_EQ(w->grpFiltro->checkedId(), 2);
+    EXPECT_EQ(w->rgmitem->title(), "Escolha o item a ser acertado");
+    EXPECT_EQ(Itens(w->grpItem), (QStringList{"Licitação", "Contrato", "Aditivo", "Pedido", "Pagto - OPS",
+                                              "Empenho", "Empenho - Folha"}));
+    EXPECT_EQ(w->grpItem->checkedId(), 0);
+    QStringList grupos;
+    for (QGroupBox *g : w->findChildren<QGroupBox *>())
+        grupos << g->title();
+    EXPECT_TRUE(grupos.contains("Filtrar licitações"));
+    EXPECT_TRUE(grupos.contains("Filtros"));
+    EXPECT_EQ(w->btnBuscar->text(), "Buscar");
+    EXPECT_EQ(w->btnmbuscar->text(), "Buscar");
+    EXPECT_EQ(w->btn_imprimir->text(), "Imprimir");
+    EXPECT_EQ(w->btnimport->text(), "Importar do\nExerc. Ant.");
+    EXPECT_EQ(w->btnmsalvar->text(), "Salvar");
+    EXPECT_EQ(w->btnfechar->text(), "Fechar");
+    // the consultation grid takes no typing
+    EXPECT_EQ(w->grdEnviarDados->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
