@@ -262,21 +262,18 @@ template <std::size_t N> int CodigoInciso(const QString &texto, const TInciso (&
     return codigo;
 }
 
-// The code of the numeral written whole after the first "inciso " that a numeral follows (capitals
-// only); a numeral the list does not have gives 0.
+// The code of the first listed numeral, in the list's order, that the text names whole after
+// "inciso " (capitals only): "inciso II" names II and not I, and a text naming an unlisted numeral as
+// well ("inciso XII c/c inciso II") still names II; none gives 0.
 template <std::size_t N> int CodigoNumeralInteiro(const QString &texto, const TInciso (&incisos)[N]) {
     const QLatin1String palavra("inciso ");
-    for (qsizetype i = texto.indexOf(palavra); i >= 0; i = texto.indexOf(palavra, i + 1)) {
-        qsizetype fim = i + palavra.size();
-        while (fim < texto.size() && QStringView(u"IVXLCDM").contains(texto[fim]))
-            ++fim;
-        const QStringView numeral = QStringView(texto).mid(i + palavra.size(), fim - i - palavra.size());
-        if (numeral.isEmpty())
-            continue;
-        for (const TInciso &inc : incisos)
-            if (numeral == QLatin1String(inc.romano))
+    for (const TInciso &inc : incisos) {
+        const QString alvo = palavra + QLatin1String(inc.romano);
+        for (qsizetype i = texto.indexOf(alvo); i >= 0; i = texto.indexOf(alvo, i + 1)) {
+            const qsizetype fim = i + alvo.size();
+            if (fim >= texto.size() || !QStringView(u"IVXLCDM").contains(texto[fim]))
                 return inc.codigo;
-        return 0;
+        }
     }
     return 0;
 }

@@ -462,8 +462,8 @@ QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QSt
                             const QString &obra);
 // Legal-basis code: TIPO_FUNDMT for a dispensation or non-competitive modality, else the code of the
 // procurement's article and inciso, else "0". By default the longest listed numeral that follows
-// "inciso " anywhere in the text; with `numeralInteiro` the numeral after "inciso " is read whole (an
-// unlisted one gives "0"), and a non-competitive procurement is told by the text's end ("inciso I",
+// "inciso " anywhere in the text; with `numeralInteiro` the first listed numeral (in the list's order)
+// that the text names whole after "inciso " (an unlisted one alone gives "0"), and a non-competitive procurement is told by the text's end ("inciso I",
 // "inciso II"), then by "inciso III" or "caput" anywhere in it; with `inexigivelPeloNumeral` too, a
 // non-competitive procurement is told by the whole numeral after "inciso " as well (I, II, III), else by
 // "caput".

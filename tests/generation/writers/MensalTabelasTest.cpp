@@ -159,6 +159,9 @@ TEST(MensalTabelas, LegalBasisCodeReadsTheWholeNumeral) {
         {nullptr, "DISPENSA", "Art. 24, inciso XIV", "14"},
         {nullptr, "DISPENSA", "Art. 24, inciso XXIV da Lei 8.666", "24"},
         {nullptr, "DISPENSA", "Art. 24, inciso XXXII", "0"},
+        // an unlisted numeral named first does not hide a listed one named after it
+        {nullptr, "DISPENSA", "Art. 24, inciso XII c/c inciso II", "2"},
+        {nullptr, "DISPENSA", "Art. 24, inciso IX ou inciso IV", "4"},
         {nullptr, "DISPENSA", "Art. 24, INCISO II", "0"}, // the word as written
         {nullptr, "DISPENSA", "Art. 24", "0"},
         {nullptr, "INEXIGIBILIDADE", "Art. 25, inciso I", "71"},
@@ -176,6 +179,23 @@ TEST(MensalTabelas, LegalBasisCodeReadsTheWholeNumeral) {
                                         QString::fromUtf8(c.descModLei), QString::fromUtf8(c.artigo), true),
                   QLatin1String(c.codigo))
             << c.descModLei << " / " << c.artigo;
+}
+
+// A non-competitive procurement read by its whole numeral too: the listed numeral the text names, in
+// the list's order, else the head of the article.
+TEST(MensalTabelas, LegalBasisCodeReadsTheWholeNumeralOfANonCompetitiveProcurement) {
+    const struct {
+        const char *artigo, *codigo;
+    } casos[] = {
+        {"Art. 25, inciso I da Lei 8.666", "71"},   {"Art. 25, inciso II, caput", "72"},
+        {"Art. 25, inciso IV, inciso II", "72"},    {"Art. 25, inciso IV", "0"},
+        {"Art. 25, inciso IV, caput", "79"},        {"Art. 25, caput", "79"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(CodigoFundamentoLegal(QString(), QStringLiteral("INEXIGIBILIDADE"), QString::fromUtf8(c.artigo),
+                                        true, true),
+                  QLatin1String(c.codigo))
+            << c.artigo;
 }
 
 TEST(MensalTabelas, SourceAndLawNumbersAreBuiltWholeForTheCoreToCheck) {
