@@ -214,6 +214,9 @@ TClientDataSet *TFrmRegistroDic::DataSet() const {
 
 void TFrmRegistroDic::FormShow() {
     TFrmRegistro::FormShow();
+    // The complement's window takes the program's caption when shown.
+    if (m_tipo == TTipo::Complemento)
+        TDM::CaptionForm(this);
     if (!m_dm) {
         QList<QPair<QString, QString>> colunas;
         switch (m_tipo) {

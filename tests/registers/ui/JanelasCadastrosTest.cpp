@@ -4,6 +4,7 @@
 #include "registers/ui/FrmRegistros.h"
 #include "registers/ui/JanelasRegistros.h"
 
+#include "foundation/core/DM.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "platform/ValueText.h"
 
@@ -310,7 +311,7 @@ TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalance
           "VLSALDOATUAL"}},
         {&movimento, nullptr, "   MOVIMENTO DA DÍVIDA CONSOLIDADA", {"Cód.Divida", "Descrição", "Mês Lançamento"},
          false, {}},
-        {&complemento, "DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF", "   DADOS COMPLEMENTARES LRF",
+        {&complemento, nullptr, "   DADOS COMPLEMENTARES LRF",
          {"Entidade", "Poder", "Orgão", "Unidade", "Mês Referência"}, false, {}},
     };
     for (const auto &j : janelas) {
@@ -345,6 +346,15 @@ TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalance
         }
         f.close();
     }
+    // The complement's window, shown, has the program's caption (name and version).
+    QWidget programa;
+    TDM::CaptionForm(&programa);
+    EXPECT_FALSE(programa.windowTitle().isEmpty());
+    TFrmDCL dcl;
+    EXPECT_EQ(dcl.windowTitle(), "DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF");
+    dcl.show();
+    EXPECT_EQ(dcl.windowTitle(), programa.windowTitle());
+    dcl.close();
     // The fixed assets' panel follows the current row, its current balance included.
     Tfrmapc f;
     f.show();
