@@ -78,6 +78,15 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(const TContextoAnexos &ctx, QWidget *pa
                        QStringLiteral("9.9.99.99.99;_"));
     EdNome = Edit(criterios, f, QStringLiteral("EdNome"), QStringLiteral("Fornecedor (Nome)"));
     edINSMF = Edit(criterios, f, QStringLiteral("edINSMF"), QStringLiteral("CNPJ/CPF (com formatação)"));
+    // These take what is typed in capitals.
+    for (QLineEdit *e : {edprodu, EdNome, edINSMF})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t == t.toUpper())
+                return;
+            const int cursor = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(cursor);
+        });
     auto *checks = new QHBoxLayout;
     CheckORC = Check(criterios, checks, QStringLiteral("CheckORC"), QStringLiteral("Orçamentária"));
     ChecKEXTRA = Check(criterios, checks, QStringLiteral("ChecKEXTRA"), QStringLiteral("Extras"));

@@ -319,6 +319,17 @@ TEST_F(FrmAnexosTest, EnterInTheOrderNumberWritesItOutInFullAndSearchesIt) {
     EXPECT_EQ(QApplication::focusWidget(), w.DtIni);
 }
 
+TEST_F(FrmAnexosTest, TheCommitmentSearchTakesHistorySupplierAndDocumentInCapitals) {
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    for (QLineEdit *e : {w.edprodu, w.EdNome, w.edINSMF}) {
+        QTest::keyClicks(e, "casa azul");
+        EXPECT_EQ(e->text(), "CASA AZUL") << e->objectName().toStdString();
+    }
+    QTest::keyClicks(w.edemp, "12");
+    EXPECT_EQ(w.edemp->text(), "12");
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     TFrmPesqPedido w(Contexto());
     w.show();
