@@ -617,6 +617,13 @@ struct TOpcoesCTB {
     // An account without source rows is written without its "11" and nothing is logged (else see
     // SemFontesComoReg11 and InconsistenciaSoComValores).
     bool SemFontesSemAviso = false;
+    // (Computed codes.) The figures of a court account (and source) of "10" and "11", and the balances of
+    // a body and unit (and source) of "90" and "91", sum the details of every entity whose codes are the
+    // same; the rows themselves are still those of the run's entities. Else the run's details alone.
+    bool MovimentosDeQualquerEntidade = false;
+    // (Computed codes.) January's registered opening balance of a court account of "10" is that of the
+    // details of the accounts open after the month's last day (the sources of "11" keep every detail's).
+    bool InicialSoDasContasAbertas = false;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

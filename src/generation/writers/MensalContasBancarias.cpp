@@ -970,6 +970,19 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
                                   (porFonte ? QStringLiteral(", 3, 4, 5") : QString()));
 }
 
+// The rows of `todas` (a query over the details of every entity) whose columns `chaves` are those of a
+// row of `daCorrida` (the same query over the run's entities).
+QString SoChavesDaCorrida(const QString &todas, const QString &daCorrida, const QStringList &chaves) {
+    QStringList iguais;
+    for (const QString &c : chaves)
+        iguais << QStringLiteral("K.%1 IS NOT DISTINCT FROM X.%1").arg(c);
+    return QStringLiteral("SELECT X.* FROM (%1) X JOIN (SELECT DISTINCT %2 FROM (%3) R) K ON %4")
+        .arg(todas, chaves.join(QStringLiteral(", ")), daCorrida, iguais.join(QStringLiteral(" AND ")));
+}
+
+// The entities of the database, as the list of a query's IN.
+const QString kTodasEntidades = QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T");
+
 bool Vazio(const QString &s) {
     return s.trimmed().isEmpty();
 }
@@ -1013,9 +1026,31 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
         const QString somas =
             QStringLiteral("SUM(SALDOINICIAL) AS SALDOINICIAL, SUM(VLRENTRADA) AS VLRENTRADA, "
                            "SUM(VLRSAIDA) AS VLRSAIDA, SUM(VLRSALDOFINAL) AS VLRSALDOFINAL");
+        // The run's accounts (and sources, bodies and units), with the figures of their own details or
+        // of every entity's details of the same codes.
+        const bool qualquerEntidade = opcoes.MovimentosDeQualquerEntidade && opcoes.CodigosCalculados;
+        const QStringList chavesConta = contaCols.split(QStringLiteral(", "));
+        const QStringList chavesFonte = chavesConta + QStringList{QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                                                                  QStringLiteral("VINGRUPO")};
+        auto movimento = [&](bool porFonte) {
+            const QString daCorrida = SqlMovimentoCtb(ents, porFonte, janeiro, opcoes);
+            return qualquerEntidade ? SoChavesDaCorrida(SqlMovimentoCtb(kTodasEntidades, porFonte, janeiro, opcoes),
+                                                        daCorrida, porFonte ? chavesFonte : chavesConta)
+                                    : daCorrida;
+        };
+        auto saldosDasUnidades = [&](bool porFonte) {
+            const QString daCorrida = SqlSaldosCtb(ents, porFonte, opcoes);
+            QStringList chaves = {QStringLiteral("CODUNIDADE"), QStringLiteral("CODORGAO")};
+            if (porFonte)
+                chaves << chavesFonte.mid(7);
+            return qualquerEntidade ? SoChavesDaCorrida(SqlSaldosCtb(kTodasEntidades, porFonte, opcoes), daCorrida,
+                                                        chaves) +
+                                          (porFonte ? QString() : QStringLiteral(" ORDER BY 2, 1"))
+                                    : daCorrida;
+        };
         AbreConsultaParams(g,
                            QStringLiteral("SELECT ") + contaAparada + QStringLiteral(", ") + somas +
-                               QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, false, janeiro, opcoes) +
+                               QStringLiteral(" FROM (") + movimento(false) +
                                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7"),
                            p);
         TFDQuery *fontes = g.CdsSql2;
@@ -1023,13 +1058,13 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
         AbreDetalhe(
             fontes,
             QStringLiteral("SELECT ") + contaCols + QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO, ") +
-                somas + QStringLiteral(" FROM (") + SqlMovimentoCtb(ents, true, janeiro, opcoes) +
+                somas + QStringLiteral(" FROM (") + movimento(true) +
                 QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, "
                                "9, 10"),
             p);
         TFDQuery *unidades = g.CdsSql3;
         const TLimpaFiltro l3(unidades);
-        AbreDetalhe(unidades, SqlSaldosCtb(ents, false, opcoes), p);
+        AbreDetalhe(unidades, saldosDasUnidades(false), p);
         TFDQuery *unidadesFonte = g.CdsSql4;
         const TLimpaFiltro l4(unidadesFonte);
         AbreDetalhe(
@@ -1039,8 +1074,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                            "SALDOEXERCANTBANCO, SUM(SALDOEXERCANTAPLICACAO) AS SALDOEXERCANTAPLICACAO, "
                            "SUM(SALDOMESSEGCAIXA) AS SALDOMESSEGCAIXA, SUM(SALDOMESSEGBANCO) AS "
                            "SALDOMESSEGBANCO, SUM(SALDOMESSEGAPLICACAO) AS SALDOMESSEGAPLICACAO FROM (") +
-                SqlSaldosCtb(ents, true, opcoes) +
-                QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
+                saldosDasUnidades(true) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
             p);
 
         // register checks
@@ -1091,7 +1125,9 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                          ? QStringLiteral(", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM "
                                           "DESCON_DETALHE D GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10")
                          : QStringLiteral(
-                               ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
+                               ", CAST(SUM(COALESCE(D.SALDOINICIAL, 0)) AS NUMERIC(18, 4)), "
+                               "CAST(SUM(CASE WHEN C.DATA_ENCERRA IS NULL OR C.DATA_ENCERRA > :FIM THEN "
+                               "COALESCE(D.SALDOINICIAL, 0) ELSE 0 END) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
                                "JOIN DESCON C ON "
                                "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
                                "3, 4, 5, 6, 7, 8, 9, 10")
@@ -1105,7 +1141,9 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                     for (int i = 0; i < 7; ++i)
                         k << r[i].toString();
                     const Currency v = Moeda(r[10]);
-                    inicialConta[k.join(u'|')] += v;
+                    // (the accounts open after the month alone, where the year asks it)
+                    const bool soAbertas = opcoes.InicialSoDasContasAbertas && r.size() > 11;
+                    inicialConta[k.join(u'|')] += soAbertas ? Moeda(r[11]) : v;
                     k << r[7].toString() << r[8].toString() << r[9].toString();
                     inicialFonte[k.join(u'|')] += v;
                 });

@@ -4,7 +4,9 @@
 // - CTB takes the accounts open after the month by their register account, also those without entries
 //   (but for a source of binding group 500 or more that never moved), counts every movement (transfers
 //   inside one court account included), tells a discount in "10" by its document in capitals and
-//   classes the "90"/"91" balances by chart code;
+//   classes the "90"/"91" balances by chart code; the figures of an account and the balances of a body
+//   and unit sum the details of every entity of the same codes, and January opens an account of "10"
+//   with the balances of its open details alone;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
 //   as read ("-");
@@ -40,6 +42,8 @@ TOpcoesCTB OpcoesCTB2020() {
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = false;
     o.PelosCodigos = true;
+    o.MovimentosDeQualquerEntidade = true;
+    o.InicialSoDasContasAbertas = true;
     return o;
 }
 

@@ -228,6 +228,66 @@ TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnl
                            Trailer(88, 7)}));
 }
 
+// The fund 41 shares the city hall's court code 1: its account 60 on unit 01002 computes the court account
+// of the city hall's account 10, its account 70 another one of the same body and unit.
+TEST_F(Mensal2020BTest, CtbSumsTheDetailsOfEveryEntityOfTheSameCodesUnderTheRunsAccounts) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(60, "60", 2020, {{"EMPRESA", 41}});
+    ContaBancaria(70, "70", 2020, {{"EMPRESA", 41}, {"CONTA_XML", "9999"}});
+    for (int conta : {10, 60, 70})
+        Detalhe(conta * 10 + 1, conta, "111120100");
+    // detail, day of 2020, amount in, amount out
+    const struct {
+        int detalhe;
+        QDate data;
+        const char *credito, *debito;
+    } movimentos[] = {{101, QDate(2020, 2, 3), "100", "0"},  {101, QDate(2020, 3, 10), "300", "0"},
+                      {601, QDate(2020, 2, 5), "40", "0"},   {601, QDate(2020, 3, 12), "60", "0"},
+                      {601, QDate(2020, 3, 13), "0", "10"},  {701, QDate(2020, 3, 15), "77", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        MovimentoBanco(++reg, m.detalhe, m.data, m.credito, m.debito);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({// opening 100 + 40, in 300 + 60, out 10; account 70 is none of the city hall's
+                           Reg({"10", conta, "0000000140,00", "0000000360,00", "0000000010,00", "0000000490,00",
+                                Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", "0000000140,00", "0000000360,00", "0000000010,00",
+                                "00000000000490,00", "000002"}),
+                           // the body and unit with every bank detail of theirs, account 70's too
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000567,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000567,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
+// January: account 30 of the same court account as account 10 closed on the month's last day.
+TEST_F(Mensal2020BTest, CtbOpensJanuarysAccountWithItsOpenDetailsAndItsSourcesWithEveryDetail) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(30, "30", 2020, {{"DATA_ENCERRA", QDate(2020, 1, 31)}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(301, 30, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 500 WHERE PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 200 WHERE PK_DESCON_DETALHE = 301");
+    MovimentoBanco(1, 101, QDate(2020, 1, 10), "50", "0");
+    MovimentoBanco(2, 301, QDate(2020, 1, 5), "20", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("CTB0120.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000000500,00", "0000000050,00", zero, "0000000050,00", Brancos(10),
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000700,00", "0000000070,00", zero, "00000000000070,00",
+                         "000002"}));
+}
+
 TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
