@@ -3,8 +3,8 @@
 //   without year (M.CON.0008 is the works check), sums a value change's new value by the term alone,
 //   and writes a cancellation with a zero date and value of commitments and the cancelled value, in the
 //   month of its opening date;
-// - ECL chains the stock from January month by month, and a blank unit (no cost centre with a plate)
-//   still finds the stock;
+// - ECL chains the stock from January month by month, its unit that of the first cost centre whose
+//   plate is not null (a blank plate too); without such a centre every quantity is zero;
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
 //   logs a move between sources that may not pass into each other (M.TFR.0001);
 // - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
@@ -46,7 +46,7 @@ TOpcoesCON OpcoesCON2019() {
 TOpcoesECL OpcoesECL2019() {
     TOpcoesECL o = OpcoesECL2022();
     o.EstoqueEncadeado = true;
-    o.EstoqueSemUnidade = true;
+    o.CentroDePlacaNaoNula = true;
     return o;
 }
 

@@ -140,10 +140,13 @@ TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
     }
 }
 
-// ECL of 2019: the stock chained from January in whole units, and found also when no cost centre carries
-// a plate (a blank unit). January: 0 + 1000 (1000,4) - 1 (0,6) = 999; February: 999 - 301 (300,5) = 698
-// (the balance's own opening of February, 999,8, would give 1000 - 301 = 699); March: 698 + 200 - 150.
-TEST_F(Mensal2019BTest, EclChainsTheStockFromJanuaryAlsoWithABlankUnit) {
+// ECL of 2019: the stock chained from January in whole units, under the unit of the first cost centre
+// whose plate is not null (a blank plate too). January: 0 + 1000 (1000,4) - 1 (0,6) = 999; February:
+// 999 - 301 (300,5) = 698 (the balance's own opening of February, 999,8, would give 1000 - 301 = 699);
+// March: 698 + 200 - 150. Without such a cost centre the unit is blank and every quantity zero.
+TEST_F(Mensal2019BTest, EclChainsTheStockFromJanuaryUnderTheUnitOfACostCentreWithAPlate) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 1, 1, 1, '01', '001', '01', '', 'GARAGEM')");
     Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA COMUM"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
     const struct {
         int id;
@@ -168,12 +171,17 @@ TEST_F(Mensal2019BTest, EclChainsTheStockFromJanuaryAlsoWithABlankUnit) {
     ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
     const QStringList l = Linhas("ECL0319.txt");
     ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l[0].mid(0, 6), "100100");
+    EXPECT_EQ(l[0].mid(0, 6), "100101");
     EXPECT_EQ(l[0].mid(10, 60), N(698, 10) + N(200, 10) + N(0, 10) + N(150, 10) + N(0, 10) + N(748, 10));
-    // 2020: without a unit no stock is looked up
-    auto g2020 = Novo2020Em2019();
-    ASSERT_TRUE(GeraMensal(*g2020, {"ECL"}));
-    EXPECT_EQ(Linhas("ECL0319.txt").value(0).mid(10, 60), Zeros(60));
+    // no cost centre with a plate: no unit, no stock looked up (2020 alike)
+    Exec("UPDATE CENTROCUSTO SET PLACA = NULL");
+    std::unique_ptr<TDmArqs_2026> geradores[] = {Novo2019(), Novo2020Em2019()};
+    for (auto &ger : geradores) {
+        ASSERT_TRUE(GeraMensal(*ger, {"ECL"}));
+        const QString r = Linhas("ECL0319.txt").value(0);
+        EXPECT_EQ(r.mid(0, 6), "100100");
+        EXPECT_EQ(r.mid(10, 60), Zeros(60));
+    }
 }
 
 // PCT goes in January only, each unit type with its own level and account records.
