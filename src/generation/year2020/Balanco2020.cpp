@@ -4,6 +4,8 @@
 // - DES: the reduction and the special and extraordinary credits of 2023 (a reduction of an ordinary
 //   credit alone, every change of a special or extraordinary one); a source's authorised budget adds
 //   every change of its allocations;
+// - REC and DES take the changes, receipts and execution of every entity of the chosen ones' court
+//   organ, the budget the chosen entities' alone (as the newer years; 2022 leaves it out of DES);
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none; its
 //   movements those of every entity of the court code on a unit of the same code;
@@ -76,11 +78,13 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.FonteComoGravada = true;
         o.DeducoesPelaTabela = true;
         o.NomeDaOrigemPeloNOMRE = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES o;
         o.AutorizadoDasFontesComTodasAlteracoes = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"),

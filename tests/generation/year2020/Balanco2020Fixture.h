@@ -48,6 +48,99 @@ protected:
             EXPECT_EQ(Linhas(arquivo).value(0).mid(210, 2), QLatin1String(c.type));
         }
     }
+    // REC and DES of `ano` from the generator `novo` (DES alone without `comRec`): the chosen entity 1
+    // shares its court organ with entity 3, entity 4 has another one; the budget is the chosen entity's,
+    // the changes, receipts and execution those of every entity of the organ.
+    template <class TNovo> void ConfereMovimentosDoOrgao(TNovo novo, int ano, bool comRec = true) {
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'AUTARQUIA', 9, 5)");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '111250010001', 'IPTU', 'IPTU')");
+        Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
+        const struct {
+            int ficha, empresa;
+            const char *totor, *alteracao, *recebido;
+        } receitas[] = {{10, 1, "1000.00", "100.00", "300.00"},
+                        {30, 3, "10.00", "3.00", "7.00"},
+                        {40, 4, "0", "0", "1000.00"}};
+        for (const auto &r : receitas) {
+            Exec(QStringLiteral(
+                     "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                     "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '111250010001', %2, 'N', %3, '1', '5', '100')")
+                     .arg(r.ficha)
+                     .arg(r.empresa)
+                     .arg(QLatin1String(r.totor)));
+            Exec(QStringLiteral(
+                     "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %2, %2, '%1-03-10', %3)")
+                     .arg(ano)
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.recebido)));
+            Exec(QStringLiteral(
+                     "INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %2, %2, '%1-06-30', %3)")
+                     .arg(ano)
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.alteracao)));
+        }
+        Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', "
+             "'MANUTENCAO')");
+        Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+        const struct {
+            int pk, empresa;
+            const char *elemento, *dotacao, *alteracao;
+        } alocacoes[] = {{1, 1, "30", "200", "0"},
+                         {3, 3, "30", "500", "50.00"},  // same action and element; committed 30,00
+                         {4, 3, "39", "0", "20.00"},    // an element the chosen entity lacks
+                         {6, 4, "30", "0", "1000.00"}}; // another court organ
+        for (const auto &a : alocacoes) {
+            if (a.pk != 1)
+                Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, "
+                                    "%1, %1, %2, 'N')")
+                         .arg(a.pk)
+                         .arg(a.empresa));
+            Exec(QStringLiteral(
+                     "UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = "
+                     "'3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '%2', CATEC = '3.3.90.%2.00', "
+                     "FONGRUPO = '1', FONCODIGO = '05', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = "
+                     "'OR', FK_TABACAO = 1, PROJATIV = '2001', DOTAC = %3 WHERE PK_DESDIS = %1")
+                     .arg(a.pk)
+                     .arg(QLatin1String(a.elemento), QLatin1String(a.dotacao)));
+            Exec(QStringLiteral(
+                     "INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %2, 1)")
+                     .arg(a.pk)
+                     .arg(QLatin1String(a.alteracao)));
+        }
+        Exec(
+            "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+            "ELEMENTO) VALUES (1, 1, 1, 3, 30.00, '100', '3', '3', '90', '30')");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, comRec ? QStringList{"REC", "DES"} : QStringList{"DES"}));
+        // the estimate is the chosen entity's (1000,00); the changes 100,00 + 3,00, the receipts 300,00 +
+        // 7,00
+        if (comRec)
+            EXPECT_EQ(
+                Saida(QStringLiteral("REC%1.txt").arg(ano)),
+                Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1103,00"),
+                              V("307,00"), "000001"}),
+                         Reg({"11", "01", "111250010", "015", V("1000,00"), V("1103,00"), V("307,00"),
+                              Brancos(97), "000002"}),
+                         Reg({"12", "01", "111250010", "015", "100", V("307,00"), Brancos(120), "000003"}),
+                         Trailer(150, 4)}));
+        auto orcamento = [](const char *orcado, const char *suplementacao, const char *autorizado) {
+            return Reg({V(orcado), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                        V("0,00"), V("0,00"), V("0,00"), V(autorizado)});
+        };
+        const QString execucao = Reg({V("30,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+        const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+        // the budget is the chosen entity's (200,00); the action takes the organ's changes of the action
+        // (50,00 + 20,00), the element and its source those of the element (50,00) and its commitment
+        EXPECT_EQ(Saida(QStringLiteral("DES%1.txt").arg(ano)),
+                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("200,00", "70,00", "270,00"),
+                                Brancos(39), "000001"}),
+                           Reg({"11", acao, "339030", orcamento("200,00", "50,00", "250,00"), execucao,
+                                Brancos(155), "000002"}),
+                           Reg({"12", acao, "339030", "105", orcamento("200,00", "50,00", "250,00"), execucao,
+                                Brancos(152), "000003"}),
+                           Trailer(399, 4)}));
+    }
     void SetUp() override {
         Balanco2022TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2020'");
@@ -58,7 +151,9 @@ protected:
         ctx.Hoje = [] { return QDate(2021, 2, 10); };
         return ctx;
     }
-    std::unique_ptr<TDmArqs_2020> Novo2020() { return std::make_unique<TDmArqs_2020ComLista>(Contexto2020()); }
+    std::unique_ptr<TDmArqs_2020> Novo2020() {
+        return std::make_unique<TDmArqs_2020ComLista>(Contexto2020());
+    }
     // The 2022 rules on the 2020 database: the same rows, the files named for 2020.
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
 

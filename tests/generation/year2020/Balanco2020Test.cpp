@@ -234,12 +234,12 @@ TEST_F(Balanco2020Test, BacSplitsTheEntriesByKindAndGivesTheAttributeByGroup) {
     const QString z = V15("0,00");
     auto conta = [](const char *c) { return QString::fromLatin1(c).rightJustified(30, u'0'); };
     EXPECT_EQ(Saida("BAC2020.txt"),
-              Arquivo({Reg({"10", conta("211110100"), "2", S("FORNECEDORES", 100), V15("100,00"), "C", V15("40,00"),
-                            V15("3,00"), z, z, V15("70,00"), z, V15("0,00"), "D", "000001"}),
-                       Reg({"10", conta("221110100"), "2", S("EMPRESTIMOS", 100), z, "D", V15("5,00"), z, z, z, z, z,
-                            V15("5,00"), "D", "000002"}),
-                       Reg({"10", conta("311110100"), "0", S("SALARIOS", 100), z, "D", V15("12,50"), z, z, z, z,
-                            V15("12,50"), z, "D", "000003"}),
+              Arquivo({Reg({"10", conta("211110100"), "2", S("FORNECEDORES", 100), V15("100,00"), "C",
+                            V15("40,00"), V15("3,00"), z, z, V15("70,00"), z, V15("0,00"), "D", "000001"}),
+                       Reg({"10", conta("221110100"), "2", S("EMPRESTIMOS", 100), z, "D", V15("5,00"), z, z,
+                            z, z, z, V15("5,00"), "D", "000002"}),
+                       Reg({"10", conta("311110100"), "0", S("SALARIOS", 100), z, "D", V15("12,50"), z, z, z,
+                            z, V15("12,50"), z, "D", "000003"}),
                        Trailer(253, 4)}));
 }
 
@@ -328,6 +328,12 @@ TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetai
     ConfereLarguras("DES2020.txt", 407);
 }
 
+// REC and DES take, beside the chosen entities' budget, the changes, receipts and execution of every
+// entity of the same court organ.
+TEST_F(Balanco2020Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2020(); }, 2020);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissingCheckDigit) {
@@ -347,26 +353,30 @@ TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissin
         {4, "01001", "001", "0099", "555", "1", "2020-01-01", "111120100", "5", "999.00"},
     };
     for (const auto &c : contas) {
-        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
-                            "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '%2', '%3', '%4', "
-                            "'%5', %6, %7)")
-                 .arg(c.pk)
-                 .arg(QLatin1String(c.unidade), QLatin1String(c.banco), QLatin1String(c.agencia),
-                      QLatin1String(c.conta),
-                      c.dv ? QStringLiteral("'%1'").arg(QLatin1String(c.dv)) : QStringLiteral("NULL"),
-                      c.encerra ? QStringLiteral("'%1'").arg(QLatin1String(c.encerra)) : QStringLiteral("NULL")));
-        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
-                            "'%2', '1', '%3', '100', %4)")
+        Exec(
+            QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                           "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '%2', '%3', '%4', "
+                           "'%5', %6, %7)")
+                .arg(c.pk)
+                .arg(QLatin1String(c.unidade), QLatin1String(c.banco), QLatin1String(c.agencia),
+                     QLatin1String(c.conta),
+                     c.dv ? QStringLiteral("'%1'").arg(QLatin1String(c.dv)) : QStringLiteral("NULL"),
+                     c.encerra ? QStringLiteral("'%1'").arg(QLatin1String(c.encerra))
+                               : QStringLiteral("NULL")));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                 "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                 "'%2', '1', '%3', '100', %4)")
                  .arg(c.pk)
                  .arg(QLatin1String(c.balco), QLatin1String(c.fonte), QLatin1String(c.saldo)));
     }
     const QString z = V("0,00");
     auto registros = [&](const QString &conta, const QString &fonte, const char *saldo, int seq) {
         const QString valores = Reg({V(saldo), z, z, z});
-        return QStringList{Reg({"10", conta, valores, Brancos(26), QStringLiteral("%1").arg(seq, 6, 10, QChar(u'0'))}),
-                           Reg({"11", conta, fonte, valores, Brancos(20),
-                                QStringLiteral("%1").arg(seq + 1, 6, 10, QChar(u'0'))})};
+        return QStringList{
+            Reg({"10", conta, valores, Brancos(26), QStringLiteral("%1").arg(seq, 6, 10, QChar(u'0'))}),
+            Reg({"11", conta, fonte, valores, Brancos(20),
+                 QStringLiteral("%1").arg(seq + 1, 6, 10, QChar(u'0'))})};
     };
     const QString banco = Reg({"01", "001", "000012", "000000012345", " ", "01"});
     const QString caixa = Reg({"01", "999", "009999", "999999999999", "9", "03"});
@@ -605,19 +615,25 @@ TEST_F(Balanco2020Test, BlpAssetGroupsOfTheOlderGrouping) {
 // (an empty line between the assets, the liabilities and the note; the blanks at the lines' ends kept).
 TEST_F(Balanco2020Test, BlpGuidanceListsTheAccountTypesLineByLineWithTheNote) {
     const QStringList linhas = {
-        "Tipo Lançamento 01, Tipo Conta 01 ==> Conta contábil iniciada com \"111\" ou (conta contábil iniciada com "
+        "Tipo Lançamento 01, Tipo Conta 01 ==> Conta contábil iniciada com \"111\" ou (conta contábil "
+        "iniciada com "
         "\"114\" com ISF = \"F\")",
         "Tipo Lançamento 01, Tipo Conta 02 ==> Conta contábil iniciada com \"113\" com ISF = \"F\"",
-        "Tipo Lançamento 01, Tipo Conta 03 ==> Conta contábil iniciada com \"1231\" ou \"1238101\" ou \"1238103\" ou "
+        "Tipo Lançamento 01, Tipo Conta 03 ==> Conta contábil iniciada com \"1231\" ou \"1238101\" ou "
+        "\"1238103\" ou "
         "\"1238105\" ou \"1239101\"",
-        "Tipo Lançamento 01, Tipo Conta 04 ==> Conta contábil iniciada com \"1232\" ou \"1238102\" ou \"1238104\" ou "
+        "Tipo Lançamento 01, Tipo Conta 04 ==> Conta contábil iniciada com \"1232\" ou \"1238102\" ou "
+        "\"1238104\" ou "
         "\"1238106\" ou \"1239102\"",
         "Tipo Lançamento 01, Tipo Conta 05 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
-        "Tipo Lançamento 01, Tipo Conta 06 ==> Conta contábil iniciada com \"112\" ou \"1211\" ou \"1212\" ou (conta "
+        "Tipo Lançamento 01, Tipo Conta 06 ==> Conta contábil iniciada com \"112\" ou \"1211\" ou \"1212\" "
+        "ou (conta "
         "contábil iniciada com \"113\" com ISF = \"P\")",
-        "Tipo Lançamento 01, Tipo Conta 07 ==> Conta contábil iniciada com \"122\" ou \"1213\" ou (conta contábil "
+        "Tipo Lançamento 01, Tipo Conta 07 ==> Conta contábil iniciada com \"122\" ou \"1213\" ou (conta "
+        "contábil "
         "iniciada com \"114\" com ISF = \"P\")",
-        "Tipo Lançamento 01, Tipo Conta 08 ==> Demais contas iniciada com \"1\" que não fazem parte dos outros filtros",
+        "Tipo Lançamento 01, Tipo Conta 08 ==> Demais contas iniciada com \"1\" que não fazem parte dos "
+        "outros filtros",
         "Tipo Lançamento 01, Tipo Conta 09 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
         "",
         "Tipo Lançamento 02, Tipo Conta 01 ==> Conta contábil iniciada com \"63\"",
@@ -625,9 +641,11 @@ TEST_F(Balanco2020Test, BlpGuidanceListsTheAccountTypesLineByLineWithTheNote) {
         "Tipo Lançamento 02, Tipo Conta 03 ==> Conta contábil iniciada com \"2188\" ou \"2288\"",
         "Tipo Lançamento 02, Tipo Conta 04 ==> <Sem Filtro>",
         "Tipo Lançamento 02, Tipo Conta 05 ==> Conta contábil iniciada com \"21\" com ISF = \"P\"",
-        "Tipo Lançamento 02, Tipo Conta 06 ==> Conta contábil iniciada com \"22\" que não inicia com \"2222\", "
+        "Tipo Lançamento 02, Tipo Conta 06 ==> Conta contábil iniciada com \"22\" que não inicia com "
+        "\"2222\", "
         "\"2224\", \"2226\", \"2229\" ou \"2232\" ",
-        "Tipo Lançamento 02, Tipo Conta 07 ==> Conta contábil iniciada com \"2222\" ou \"2224\" ou \"2226\" ou "
+        "Tipo Lançamento 02, Tipo Conta 07 ==> Conta contábil iniciada com \"2222\" ou \"2224\" ou \"2226\" "
+        "ou "
         "\"2229\" ou \"2232\"",
         "Tipo Lançamento 02, Tipo Conta 08 ==> Conta contábil iniciada com \"23\" (*)",
         "Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>",
@@ -644,19 +662,20 @@ TEST_F(Balanco2020Test, BlpGuidanceListsTheAccountTypesLineByLineWithTheNote) {
 TEST_F(Balanco2020Test, BlpLiabilityGroupsByAccountAndSheetBalanceType) {
     // sheet 31 of balance type 2, 32 of type 3, 33 of type 1
     for (int tipo : {2, 3, 1})
-        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, %1, "
-                            "%2)")
+        Exec(QStringLiteral(
+                 "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, %1, "
+                 "%2)")
                  .arg(29 + tipo + (tipo == 1 ? 3 : 0))
                  .arg(tipo));
     const struct {
         const char *conta;
         const char *fichaDes, *fichaRec; // the sheets the entry names (NULL: none)
         const char *tipo;                // expected account type, nullptr: no record
-    } casos[] = {{"218810199", "31", "NULL", "04"}, {"218810199", "NULL", "31", "04"},
-                 {"218810199", "32", "31", "05"},   {"218810199", "33", "NULL", "03"},
-                 {"218810199", "NULL", "NULL", "03"}, {"221110100", "NULL", "NULL", "06"},
-                 {"222210100", "NULL", "NULL", "07"}, {"223210100", "NULL", "NULL", "07"},
-                 {"228810100", "NULL", "NULL", "06"}, {"632100000", "NULL", "NULL", "01"},
+    } casos[] = {{"218810199", "31", "NULL", "04"},      {"218810199", "NULL", "31", "04"},
+                 {"218810199", "32", "31", "05"},        {"218810199", "33", "NULL", "03"},
+                 {"218810199", "NULL", "NULL", "03"},    {"221110100", "NULL", "NULL", "06"},
+                 {"222210100", "NULL", "NULL", "07"},    {"223210100", "NULL", "NULL", "07"},
+                 {"228810100", "NULL", "NULL", "06"},    {"632100000", "NULL", "NULL", "01"},
                  {"211110100", "NULL", "NULL", nullptr}, {"231110100", "NULL", "NULL", nullptr},
                  {"631100000", "NULL", "NULL", nullptr}};
     for (const auto &c : casos) {
@@ -670,9 +689,10 @@ TEST_F(Balanco2020Test, BlpLiabilityGroupsByAccountAndSheetBalanceType) {
                  .arg(m_pk));
         auto g = Novo2020();
         ASSERT_TRUE(Roda(*g, {"BLP"}));
-        EXPECT_EQ(Saida("BLP2020.txt"),
-                  c.tipo ? Arquivo({Reg({"10", "02", c.tipo, V16("0,00"), V16("10,00"), "000001"}), Trailer(36, 2)})
-                         : Arquivo({Trailer(36, 1)}));
+        EXPECT_EQ(
+            Saida("BLP2020.txt"),
+            c.tipo ? Arquivo({Reg({"10", "02", c.tipo, V16("0,00"), V16("10,00"), "000001"}), Trailer(36, 2)})
+                   : Arquivo({Trailer(36, 1)}));
     }
 }
 
@@ -685,9 +705,8 @@ TEST_F(Balanco2020Test, OpeningPairsGoToEachChosenEntityThatLacksThemAndNetToZer
     const int linhas = LinhasDiario();
     auto g = Novo2020();
     QList<TParAberturaBLP> pares;
-    g->RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("BLP"), [&](const QString &) {
-        pares = AjustaSaldoInicialBLP(*g);
-    });
+    g->RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("BLP"),
+                        [&](const QString &) { pares = AjustaSaldoInicialBLP(*g); });
     ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
     QStringList contas;
     QMap<int, Currency> saldo;

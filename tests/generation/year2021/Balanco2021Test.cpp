@@ -131,6 +131,11 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
 
 // A special credit's alterations count whatever their sign; a reduction of an allocation whose credit
 // is neither ordinary nor empty counts only as a transposition's reduction (kind 8 and above).
+// As 2020 and 2022, DES takes the changes and execution of every entity of the chosen ones' court organ.
+TEST_F(Balanco2021Test, DesTakesTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2021(); }, 2021, false);
+}
+
 TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
     DuasAcoes();
     // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
