@@ -672,6 +672,10 @@ struct TOpcoesEmpenhos {
     // alone, and without it the commitment's own FOLHA_CTRL_ID; else the look-up's, and when that is
     // empty the commitment's CODTCE_TASMOR.
     bool IdFolhaDoCadastro = false;
+    // EMP: a contract link's Colare id is the contract's SEQTCE, else the commitment's COD_TCE (never its
+    // purchase order's); and M.EMP00007 asks for it on every contracted element (43, 45 and 36.66 too).
+    // Otherwise the order's COD_TCE is the last fallback and 43, 45 and 36.66 need no id.
+    bool ColareSemPedidoEmTodoContratado = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);

@@ -428,7 +428,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 QString id = Campo(contratos, "SEQTCE");
                 if (id.isEmpty())
                     id = Campo(contratos, "COD_TCE_EMP");
-                if (id.isEmpty())
+                if (id.isEmpty() && !opcoes.ColareSemPedidoEmTodoContratado)
                     id = Campo(contratos, "COD_TCE_PED");
                 const QString idColare = contratado ? id : QString();
                 const Currency anulado = contratos->FieldByName("ANULADO_MES").AsCurrency();
@@ -437,10 +437,13 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     anulado == contratos->FieldByName("VLRASSOCIADOCONTRATO").AsCurrency();
                 static const QStringList kExigeId{"30", "32", "33", "34", "35", "36", "37",
                                                   "38", "39", "40", "51", "52", "61", "62"};
+                const bool exigeId = opcoes.ColareSemPedidoEmTodoContratado
+                                         ? ElementoContratado(el, sub, true)
+                                         : kExigeId.contains(el) &&
+                                               !(el == u"36" && QStringList{"07", "45", "46", "66"}.contains(sub)) &&
+                                               !(el == u"39" && QStringList{"36", "66"}.contains(sub));
                 if (!opcoes.SemFolhaNemColare && Campo(contratos, "TIPOAJUSTE") == u"1" && !anuladoTotal &&
-                    kExigeId.contains(el) &&
-                    !(el == u"36" && QStringList{"07", "45", "46", "66"}.contains(sub)) &&
-                    !(el == u"39" && QStringList{"36", "66"}.contains(sub)) && idColare.trimmed().isEmpty())
+                    exigeId && idColare.trimmed().isEmpty())
                     g.GravaLog(
                         QStringLiteral("M.EMP00007"), QStringLiteral("Campo \"idColare\" inválido"),
                         QStringLiteral("E"), g.Arq,

@@ -4,7 +4,8 @@
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
 // of their decrees, as the newer years tell them); EMP and OPS are written whatever the table
-// definitions (VERSAO) hold; EXT, OPS and AOP compute the court bank-account codes in their queries
+// definitions (VERSAO) hold, EMP's contract links take no Colare id from the purchase order and ask
+// for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
@@ -72,6 +73,8 @@ TOpcoesEmpenhos OpcoesEmpenhos2022() {
     o.IncisoPeloNumeralInteiro = true;
     // a payroll commitment's id: the look-up's alone, or without the integration its own FOLHA_CTRL_ID
     o.IdFolhaDoCadastro = true;
+    // a contract link's Colare id never from the purchase order, and asked on every contracted element
+    o.ColareSemPedidoEmTodoContratado = true;
     return o;
 }
 

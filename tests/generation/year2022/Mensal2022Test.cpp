@@ -347,6 +347,40 @@ TEST_F(Empenhos2022Test, AContractLinkedCommitmentHasTheFixedProcurementFields) 
         EXPECT_EQ(r.size(), 979);
 }
 
+// A contract link's Colare id is the contract's, else the commitment's own, never its purchase order's,
+// and every contracted element asks for one (43, 45 and 36.66 too); the rules of 2023 beside them.
+TEST_F(Empenhos2022Test, TheContractsColareIdIsNeverThePurchaseOrdersAndEveryContractedElementAsksForIt) {
+    Exec("INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 9, 9, '4321')");
+    Empenho(1, "3", "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"ID_CADPED", 9}});
+    Empenho(2, "3", "43", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(3, "3", "45", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(4, "3", "36", "66", "OR", "100", {{"LICIT", "OUTROS"}});
+    const struct {
+        bool de2022;
+        const char *idDoPedido;
+        QStringList exigidos; // the commitments whose missing id is logged
+    } casos[] = {{true, "000000000000000", {"1", "2", "3", "4"}}, {false, "000000000004321", {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqs_2023> g;
+        if (c.de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        QString idDoPedido;
+        for (const QString &l : Linhas("EMP0322.txt"))
+            if (l.startsWith(u"13") && l.mid(27, 6) == u"000001")
+                idDoPedido = l.mid(33 + 2 + 20 + 4 + 1 + 13, 15);
+        EXPECT_EQ(idDoPedido, QLatin1String(c.idDoPedido));
+        QStringList exigidos;
+        for (const QString &r : Log(*g, true))
+            if (r.startsWith(u"M.EMP00007|"))
+                exigidos << r.section(u' ', -5, -5);
+        EXPECT_EQ(exigidos, c.exigidos);
+    }
+}
+
 TEST_F(Empenhos2022Test, AnnulmentsOfOneCommitmentAreNumberedByTheirDate) {
     Empenho(1, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
     Empenho(11, "3", "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 15)}});
