@@ -699,7 +699,10 @@ void GeraBalancoBAC(TDmArqsBase &g) {
         // The accounts the chosen entities used; the amounts of each are those of the whole database
         // (every entity's entries of the account whose chart attribute is the same): the consolidated
         // trial balance. Kind 31 is both an ordinary and a closing entry, kind 2 only in the closing
-        // balance.
+        // balance. The sums of every account are made in one read of the journal and matched to the
+        // chosen entities' accounts (each of which has its own entries among them, so none is lost by the
+        // inner join); an outer join or a filter by the chosen accounts would read the journal again for
+        // each account.
         const auto atributo = [](const char *lanc, const char *plano) {
             return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '1' OR %1.BALCO STARTING WITH '2' THEN "
                                   "CASE WHEN %2.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' "
@@ -724,13 +727,12 @@ void GeraBalancoBAC(TDmArqsBase &g) {
                 "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA "
                 "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                 "WHERE A.UG IN (%2) GROUP BY 1, 2, 3) C "
-                "LEFT JOIN (SELECT Z.BALCO, %3 AS ATRIBUTO, "
+                "JOIN (SELECT Z.BALCO, %3 AS ATRIBUTO, "
                 "SUM(CASE WHEN Z.IE <= 1 THEN COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0) END) AS SALDOINICIAL, "
                 "%4 AS NORMAISDEVEDOR, %5 AS NORMAISCREDOR, %6 AS ENCERRAMENTODEVEDOR, "
                 "%7 AS ENCERRAMENTOCREDOR, SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDOFINAL "
-                "FROM CONDIA_TCE Z JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO AND Y.DB = Z.DB "
-                "WHERE Z.BALCO IN (SELECT A.BALCO FROM CONDIA_TCE A WHERE A.UG IN (%2)) GROUP BY 1, 2) T "
-                "ON T.BALCO = C.CODCONTA AND T.ATRIBUTO = C.ATRIBUTOCONTA ORDER BY 1")
+                "FROM CONDIA_TCE Z JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO AND Y.DB = Z.DB GROUP BY 1, 2) T "
+                "ON T.BALCO = C.CODCONTA AND T.ATRIBUTO = C.ATRIBUTOCONTA ORDER BY 1, 2, 3")
                 .arg(atributo("A", "B"), ents, atributo("Z", "Y"), soma("DEBIT", qPrintable(normais)),
                      soma("CREDI", qPrintable(normais)), soma("DEBIT", "Z.IE > 30"), soma("CREDI", "Z.IE > 30")),
             p);
