@@ -426,21 +426,25 @@ void TDmArqsBase::VerificacoesEntrada() {
         m_perfil.AcoesPlanoAnteriores
             ? QStringLiteral("A.PODER = U.PODER AND A.ORGAO = U.ORGAO AND A.UNIDADE = U.UNIDADE")
             : QStringLiteral("A.FK_TABUNIDADE = U.PK_TABUNIDADE");
+    // Each half lists a unit once, or once for every type of the entities that use it.
+    const QString distintas = m_perfil.UnidadesSemCodigoPorTipoDaEntidade
+                                  ? QStringLiteral("U.CODLO, U.NOME, E.TIPO")
+                                  : QStringLiteral("U.PK_TABUNIDADE, U.CODLO, U.NOME");
     cada(
         QStringLiteral(
-            "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM TABUNIDADE U "
+            "SELECT X.CODLO, X.NOME FROM (SELECT DISTINCT %3 FROM TABUNIDADE U "
             "JOIN DESDIS D ON D.PODER = U.PODER AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE AND D.EXTRA "
             "= 'N' "
             "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
             "WHERE U.CODAUDESP IS NULL AND NOT EXISTS (SELECT 1 FROM %1 A "
             "WHERE %2)) X "
             "UNION ALL "
-            "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT U.PK_TABUNIDADE, U.CODLO, U.NOME FROM %1 "
+            "SELECT Y.CODLO, Y.NOME FROM (SELECT DISTINCT %3 FROM %1 "
             "A "
             "JOIN TABUNIDADE U ON %2 JOIN TABEMPRESA E ON E.EMPRESA = "
             "A.EMPRESA "
             "WHERE U.CODAUDESP IS NULL) Y")
-            .arg(acoes, daUnidade),
+            .arg(acoes, daUnidade, distintas),
         [&](QVector<QVariant> &r) {
             loga(QStringLiteral("I.0003"), QStringLiteral("Código do ZUV Inválido"),
                  QStringLiteral("Código do ZUV não informado para a Unidade Executora ") + Texto(r[0]) +

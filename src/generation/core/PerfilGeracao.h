@@ -42,6 +42,9 @@ struct TPerfilGeracao {
     // The entry check of the budget units without court code takes the plan actions from the tables
     // before 2026 (PPA_ACOES, matched by power, organ and unit) instead of PLA_PPAACOES.
     bool AcoesPlanoAnteriores = false;
+    // That check lists a unit without court code once for every type of the entities whose rows reach
+    // it (distinct code, name and entity type); without it once per unit.
+    bool UnidadesSemCodigoPorTipoDaEntidade = false;
     // The repairs of the bank accounts' court columns and of the settlement annulments' documents set
     // the audit-log and journal-lock session contexts (SET_CONTEXTO) around their write-backs; without
     // it they leave the session contexts alone.

@@ -20,6 +20,8 @@ TPerfilGeracao TDMArqs_2018::Perfil2018() {
     p.PerguntaPFREmDepuracao = false;
     // A run with errors packs (before its error message) only on the development team's desk.
     p.CompactaComErrosEmDesign = true;
+    // The entry check of the units without court code: once per unit.
+    p.UnidadesSemCodigoPorTipoDaEntidade = false;
     return p;
 }
 

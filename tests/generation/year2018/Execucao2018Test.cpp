@@ -115,4 +115,30 @@ TEST_F(Execucao2018Test, ARunWithErrorsPacksOnlyOnTheDesignDesk) {
     }
 }
 
+
+// The entry check of the units without court code lists each unit once, whatever the types of the
+// entities whose budget rows reach it; two units of the same code and name are two rows.
+TEST_F(Execucao2018Test, TheUnitWithoutCourtCodeIsLoggedOncePerUnit) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', 5, 3)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (98, 1, '02', '002', '08', '0200207', 'OBRAS', NULL)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (95, 1, 95, "
+         "1, '02', '002', '07', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (96, 1, 96, "
+         "5, '02', '002', '07', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (97, 1, 97, "
+         "1, '02', '002', '08', 'N')");
+    auto g = Novo2018();
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+    int linhas = 0;
+    for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next()) {
+        EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0003");
+        ++linhas;
+    }
+    EXPECT_EQ(linhas, 2);
+}
+
 } // namespace

@@ -169,4 +169,57 @@ TEST_F(Execucao2019Test, AValueThatIsNoNumberEndsTheRunNamingFileLineAndField) {
     EXPECT_EQ(Arquivos(), QStringList({"IDE00.txt", "ORGAO00.txt"}));
 }
 
+
+// The entry check of the units without court code lists a unit once for each type of the entities
+// whose budget rows reach it, and two units of the same code and name once.
+TEST_F(Execucao2019Test, TheUnitWithoutCourtCodeIsLoggedOncePerCodeNameAndEntityType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', 5, 3)");
+    struct TCaso {
+        const char *nome;
+        QStringList sql;
+        int linhas;
+    };
+    const TCaso casos[] = {
+        {"uma unidade, entidades de dois tipos",
+         {"INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+          "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)",
+          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (95, 1, "
+          "95, 1, '02', '002', '07', 'N')",
+          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (96, 1, "
+          "96, 5, '02', '002', '07', 'N')"},
+         2},
+        {"duas unidades do mesmo código e nome",
+         {"INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+          "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)",
+          "INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+          "VALUES (98, 1, '02', '002', '08', '0200207', 'OBRAS', NULL)",
+          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (95, 1, "
+          "95, 1, '02', '002', '07', 'N')",
+          "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (96, 1, "
+          "96, 1, '02', '002', '08', 'N')"},
+         1},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &s : c.sql)
+            Exec(s);
+        auto g = Novo2019();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+        EXPECT_TRUE(chamados.isEmpty());
+        int linhas = 0;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next()) {
+            EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0003");
+            EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
+                      "Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
+            ++linhas;
+        }
+        EXPECT_EQ(linhas, c.linhas);
+        Exec("DELETE FROM DESDIS WHERE PK_DESDIS >= 95");
+        Exec("DELETE FROM TABUNIDADE WHERE PK_TABUNIDADE >= 97");
+    }
+}
+
 } // namespace
