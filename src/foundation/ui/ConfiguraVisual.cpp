@@ -122,8 +122,13 @@ void TConfiguraVisual::ConfigurarAutomatico(QWidget *janela) {
     if (!janela)
         return;
     for (QTableView *g : janela->findChildren<QTableView *>()) {
-        if (!g->property("zuvVisualConfigurado").toBool())
-            ConfigurarGrid(g);
+        if (g->property("zuvVisualConfigurado").toBool())
+            continue;
+        // The look only: a grid its window made read-only stays read-only.
+        const auto *m = TDataSetTableModel::DoGrid(g);
+        const bool somenteLeitura =
+            g->editTriggers() == QAbstractItemView::NoEditTriggers || (m && m->ReadOnly());
+        ConfigurarGrid(g, TTipoVisualGrid::Padrao, somenteLeitura ? dgEditing : 0);
     }
     for (QAbstractButton *b : janela->findChildren<QAbstractButton *>())
         b->setCursor(Qt::PointingHandCursor);

@@ -319,3 +319,34 @@ TEST_F(FrmTransmitirColareTest, OrdersModeCaptionsTheInitialContractTab) {
 }
 
 } // namespace
+
+namespace {
+
+// Every grid of the window is read-only: a listed row's cells (the court key among them) take no
+// typing; the tick changes by a click only.
+TEST_F(FrmTransmitirColareTest, TheGridsTakeNoTyping) {
+    Representar();
+    auto f = Janela(FabricaStub(stub));
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
+    ASSERT_GT(m->rowCount(), 0);
+    for (QTableView *g : f->findChildren<QTableView *>()) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        auto *gm = g->model();
+        if (!gm)
+            continue;
+        for (int r = 0; r < gm->rowCount(); ++r)
+            for (int c = 0; c < gm->columnCount(); ++c)
+                EXPECT_FALSE(g->editTriggers() != QAbstractItemView::NoEditTriggers &&
+                             (gm->flags(gm->index(r, c)) & Qt::ItemIsEditable))
+                    << r << "," << c << " " << gm->headerData(c, Qt::Horizontal).toString().toStdString();
+    }
+    // the tick still follows the click
+    Clicar(*aba, 1);
+    stub->Lista.Locate("NUMLIC", 1);
+    EXPECT_EQ(Celula(*aba, stub->Lista.RecNo() - 1, "ENVIAR"), "S");
+}
+
+} // namespace
