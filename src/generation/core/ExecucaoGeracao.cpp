@@ -7,6 +7,7 @@
 #include "generation/core/AguardeGeracao.h"
 #include "generation/core/CompactaArquivos.h"
 #include "generation/core/CompactacaoAntecipada.h"
+#include "platform/MemoriaLivre.h"
 #include "platform/ValueText.h"
 
 #include <algorithm>
@@ -41,6 +42,10 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
                                 const std::optional<QStringList> &listarq) {
     zipar = _zipar;
     ignorarMovContabil = _ignorarMovContabil && m_perfil.AceitaIgnorarMovContabil;
+    // the run's datasets are closed by now, however it ended: what they held goes back to the system
+    struct TDevolve {
+        ~TDevolve() { DevolveMemoriaLivre(); }
+    } devolve;
     try {
         Executa(Tipo, UG, Caminho, Mes,
                 m_perfil.AceitaListaArquivos ? listarq : std::optional<QStringList>());
