@@ -87,9 +87,6 @@ TOpcoesAOC OpcoesAOC2020() {
     o.PpaSemLeiOrcamento = false;
     o.TipoSemCreditoOrdinario = false;
     o.NovaFonteDeQualquerAlteracao = true;
-    o.TipoDeCreditoComoGravado = true;
-    o.PpaPelaChaveDoDecreto = true;
-    o.SaldosDeQualquerFicha = true;
     return o;
 }
 

@@ -83,6 +83,9 @@ TOpcoesAOC OpcoesAOC2022() {
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
     o.SuplementarPelaAutorizacao = true;
+    o.TipoDeCreditoComoGravado = true;
+    o.PpaPelaChaveDoDecreto = true;
+    o.SaldosDeQualquerFicha = true;
     return o;
 }
 

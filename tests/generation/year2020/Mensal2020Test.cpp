@@ -288,6 +288,10 @@ TEST_F(Mensal2020Test, AocBalancesOfEveryLineAPlanLawByItsDecreesKeyAndCreditKin
              << Reg({"94", "001520", "10032020", Reais(80), "1", Brancos(50), N(7, 6)})
              << Reg({"94", "001620", "12032020", Reais(25), "0", Brancos(50), N(8, 6)}) << Trailer(78, 9);
     EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+    // 2022 (and 2021, which differs only in the budget law of "93") reads these three rules alike
+    auto g2022 = Novo2022Em2020();
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
 }
 
 TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {

@@ -141,8 +141,8 @@ TEST_F(Mensal2021BTest, AocReportsAPlanLawThatIsAlsoTheBudgetLaw) {
     Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}});
     Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2021, 3, 10)},
                           {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}, {"TIPOMOV", "S"}});
-    // the budget law 7 changes the plan too, by decree 15 of the month
-    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}, {"DECRETO", "15"},
+    // the budget law 7 changes the plan too, by decree 15 of the month (named by its key, 1)
+    Insere("PPA_CADASTRO", {{"DB", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 12, 10)}, {"DECRETO", "1"},
                             {"EXERCDECRETO", "2021"}});
     Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2021, 3, 10)}, {"IE", 3},
                       {"DECRETO", 1}},
