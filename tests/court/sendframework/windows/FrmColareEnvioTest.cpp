@@ -144,3 +144,33 @@ TEST_F(FrmColareEnvioTest, NothingTickedIsAnErrorBoxAndTheManagerWantsABaseWindo
 }
 
 } // namespace
+
+namespace {
+
+bool AceitaDigitacao(QTableView *g) {
+    auto *m = g->model();
+    if (!m || g->editTriggers() == QAbstractItemView::NoEditTriggers)
+        return false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->flags(m->index(r, c)) & Qt::ItemIsEditable)
+                return true;
+    return false;
+}
+
+// The records and the inconsistencies are read-only lists: the tick changes by a click only.
+TEST_F(FrmColareEnvioTest, TheRecordsAndTheInconsistenciesTakeNoTyping) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    ASSERT_EQ(Linhas(l->grdRegistros), 2);
+    EXPECT_FALSE(AceitaDigitacao(l->grdRegistros));
+    Clicar(l, 12);
+    l->btnEnviar->click();
+    ASSERT_EQ(Linhas(l->grdErros), 1);
+    EXPECT_FALSE(AceitaDigitacao(l->grdErros));
+}
+
+} // namespace
