@@ -610,28 +610,37 @@ void GeraBalancoCOM(TDmArqsBase &g) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("COM")), [&] {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
+        // Each account's four sums over every entry of its entity (any year for the opening balance),
+        // made in one read of the compensated accounts' entries and matched to the year's accounts.
         auto soma = [](const QString &expr, const QString &cond) {
-            return QStringLiteral("CAST(COALESCE((SELECT SUM(%1) FROM CONDIA_TCE Z WHERE Z.UG = A.UG AND "
-                                  "Z.BALCO = A.BALCO AND Z.DB = A.DB AND %2), 0) AS NUMERIC(14,2))")
-                .arg(expr, cond);
+            return QStringLiteral("SUM(CASE WHEN %2 THEN %1 END)").arg(expr, cond);
         };
         const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
         const QString doAno = QStringLiteral(" AND EXTRACT(YEAR FROM Z.DATAE) = :ANO");
+        const QString compensadas =
+            QStringLiteral("(%1.BALCO STARTING WITH '711' OR %1.BALCO STARTING WITH '712')");
         AbreConsultaParams(
             g,
             QStringLiteral(
                 "SELECT A.BALCO, A.UG, E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                 "CASE SUBSTRING(A.BALCO FROM 3 FOR 1) WHEN '1' THEN '01' WHEN '2' THEN '02' END AS TIPO, "
-                "B.TITCO, %1 AS VLSALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLBAIXA, %4 AS VLSALDOATUAL "
+                "B.TITCO, CAST(COALESCE(S.ANTERIOR, 0) AS NUMERIC(14,2)) AS VLSALDOANTERIOR, "
+                "CAST(COALESCE(S.INSCRICAO, 0) AS NUMERIC(14,2)) AS VLINSCRICAO, "
+                "CAST(COALESCE(S.BAIXA, 0) AS NUMERIC(14,2)) AS VLBAIXA, "
+                "CAST(COALESCE(S.ATUAL, 0) AS NUMERIC(14,2)) AS VLSALDOATUAL "
                 "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                 "JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-                "WHERE (A.BALCO STARTING WITH '711' OR A.BALCO STARTING WITH '712') "
-                "AND EXTRACT(YEAR FROM A.DATAE) = :ANO AND A.UG IN (%5) "
-                "GROUP BY A.BALCO, A.UG, A.DB, E.CODAUDESP, E.COD_UNID, B.TITCO ORDER BY A.BALCO, A.UG")
+                "JOIN (SELECT Z.UG, Z.BALCO, Z.DB, %1 AS ANTERIOR, %2 AS INSCRICAO, %3 AS BAIXA, %4 AS ATUAL "
+                "FROM CONDIA_TCE Z WHERE %6 AND Z.UG IN (%5) GROUP BY Z.UG, Z.BALCO, Z.DB) S "
+                "ON S.UG = A.UG AND S.BALCO = A.BALCO AND S.DB = A.DB "
+                "WHERE %7 AND EXTRACT(YEAR FROM A.DATAE) = :ANO AND A.UG IN (%5) "
+                "GROUP BY A.BALCO, A.UG, A.DB, E.CODAUDESP, E.COD_UNID, B.TITCO, S.ANTERIOR, S.INSCRICAO, "
+                "S.BAIXA, S.ATUAL ORDER BY A.BALCO, A.UG")
                 .arg(soma(saldo, QStringLiteral("Z.IE <= 1")),
                      soma(saldo, QStringLiteral("Z.IE > 1 AND Z.IE < 30") + doAno),
                      soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), QStringLiteral("Z.IE >= 30") + doAno),
-                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents),
+                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents,
+                     compensadas.arg(QStringLiteral("Z")), compensadas.arg(QStringLiteral("A"))),
             p);
         TFDQuery *q = g.CdsSql;
         const QString zero = QStringLiteral("0");
