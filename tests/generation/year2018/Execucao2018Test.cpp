@@ -125,12 +125,12 @@ TEST_F(Execucao2018Test, TheUnitWithoutCourtCodeIsLoggedOncePerUnit) {
          "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (98, 1, '02', '002', '08', '0200207', 'OBRAS', NULL)");
-    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (95, 1, 95, "
-         "1, '02', '002', '07', 'N')");
-    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (96, 1, 96, "
-         "5, '02', '002', '07', 'N')");
-    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (97, 1, 97, "
-         "1, '02', '002', '08', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (95, 1, 95, 1, '02', '002', '07', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (96, 1, 96, 5, '02', '002', '07', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (97, 1, 97, 1, '02', '002', '08', 'N')");
     auto g = Novo2018();
     EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
     int linhas = 0;
