@@ -464,8 +464,11 @@ void TDmArqsBase::VerificacoesAdicionais() {
 }
 
 void TDmArqsBase::VerificaDeducoesFundeb() {
-    const QVariant semCodigo = m_ctx.Conexao->ExecSQLScalar(QStringLiteral(
-        "SELECT FIRST 1 1 FROM RECORC_DEDUCOES R WHERE R.COD_TCE IS NULL OR TRIM(R.COD_TCE) = ''"));
+    // A code whose first character is empty or blank (by the database's padded comparison): an empty or
+    // blank code, and one that begins with a blank.
+    const QVariant semCodigo = m_ctx.Conexao->ExecSQLScalar(
+        QStringLiteral("SELECT FIRST 1 1 FROM RECORC_DEDUCOES R WHERE R.COD_TCE IS NULL OR "
+                       "SUBSTRING(R.COD_TCE FROM 1 FOR 1) = ''"));
     if (!semCodigo.isNull())
         GravaLog(QStringLiteral("I.0004"), QStringLiteral("Deduções do Fundeb"), QStringLiteral("I"),
                  QString(), QStringLiteral("Existem Códigos de Receita do Fundeb a Correlacionar"),

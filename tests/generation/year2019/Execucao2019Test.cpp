@@ -222,4 +222,32 @@ TEST_F(Execucao2019Test, TheUnitWithoutCourtCodeIsLoggedOncePerCodeNameAndEntity
     }
 }
 
+
+// A revenue deduction whose court code begins with a blank stops the run with the deductions' check, as
+// an empty code does; a code with blanks after it passes.
+TEST_F(Execucao2019Test, ADeductionCodeBeginningWithABlankStopsTheRunWithTheDeductionsCheck) {
+    struct TCaso {
+        const char *codigo;
+        int linhas;
+    };
+    const TCaso casos[] = {{" 9171.00.0.0", 1}, {"", 1}, {"9171.00.0.0 ", 0}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec("DELETE FROM RECORC_DEDUCOES");
+        Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) "
+                            "VALUES (1, 1, '1', '2', '%1')")
+                 .arg(QLatin1String(c.codigo)));
+        auto g = Novo2019();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        int linhas = 0;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            if (g->CdsLog->FieldByName("erro").AsString() == "I.0004")
+                ++linhas;
+        EXPECT_EQ(linhas, c.linhas);
+        EXPECT_EQ(chamados.isEmpty(), c.linhas > 0);
+    }
+}
+
 } // namespace
