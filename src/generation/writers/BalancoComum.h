@@ -102,7 +102,8 @@ struct TOpcoesBalancoREC {
     // receipts of the entities not chosen that share the court organ, on the allocations of the same
     // item (and source and detail, on those records), whatever its name, and those deducting from a
     // deduction's sheet on the other entities' allocations of the deduction's code; the estimate stays
-    // the chosen entities'.
+    // the chosen entities'. With ReceitasComArrecadacao, only the other entities' allocations with a
+    // receipt count, on the chosen ones' with a receipt.
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);

@@ -95,6 +95,29 @@ QString MesmaFonte(const QString &a, const QString &b) {
 
 // ---- REC
 
+// The chosen entities' revenue allocations (A2, of kind 'N', not '9') that a row of the allocation A
+// (entity C, revenue code E) of an entity not chosen joins, as a sub-select of the select list `%1`: same
+// court organ and item (`nivel` 1), and source (2) and detail (3); with `comRecebimento`, only those with
+// a receipt.
+QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false) {
+    QString mesma =
+        QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
+                       "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
+    if (nivel >= 2)
+        mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("A"), QStringLiteral("A2"));
+    if (nivel >= 3)
+        mesma += QStringLiteral(" AND A2.VINGRUPO IS NOT DISTINCT FROM A.VINGRUPO");
+    if (comRecebimento)
+        mesma += QStringLiteral(
+            " AND EXISTS (SELECT 0 FROM RECEIT R2 WHERE R2.FICHA = A2.FICHA AND R2.DB = A2.DB)");
+    return QStringLiteral("(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
+                          "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
+                          "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
+                          "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
+                          "AND %3)")
+        .arg(QStringLiteral("%1"), ents, mesma);
+}
+
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
 // the exercise; the files group them by court organ, item, source and detail. Movements are summed
 // per allocation, so the entities of one court organ add up and only the chosen ones count.
@@ -136,7 +159,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  previsto);
     };
     QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), QStringLiteral("A.VALOR * -1"));
-    if (!porLinha && outrasEntidades > 0) {
+    if (outrasEntidades > 0) {
         // the other entities' allocations of a deduction's code whose changes and receipts deduct from
         // the deduction's sheet, where a chosen entity of their organ has an allocation of that code
         QString mesma = QStringLiteral("B2.CODRE = A.CODRE_REF AND B2.DB = A.DB AND C2.CODAUDESP = C.CODAUDESP");
@@ -182,20 +205,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
     if (outrasEntidades <= 0)
         return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(todasDeducoes, receitas);
-    QString mesmaLinha = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
-                                        "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
-    if (outrasEntidades >= 2)
-        mesmaLinha += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("A"), QStringLiteral("A2"));
-    if (outrasEntidades >= 3)
-        mesmaLinha += QStringLiteral(" AND A2.VINGRUPO IS NOT DISTINCT FROM A.VINGRUPO");
-    // the chosen entities' revenue allocations that the row joins (the select list `%1`)
-    const QString escolhidas = QStringLiteral(
-                                   "(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
-                                   "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
-                                   "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
-                                   "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
-                                   "AND %3)")
-                                   .arg(QStringLiteral("%1"), ents, mesmaLinha);
+    const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades);
     // (under the name of the chosen revenue, one name when the chosen ones spell the item two ways)
     const QString outras = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS ") +
                                          escolhidas.arg(QStringLiteral("0")),
@@ -205,25 +215,44 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
 }
 
 // The revenue rows (RECDIS of kind 'N', not '9') of the allocations with at least one receipt, as the
-// select list `colunas` over them, grouped by `chaves`; the columns are those of DED.
-QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, const QString &chaves) {
+// select list `colunas` over them, grouped by `chaves`; the columns are those of DED. With
+// `outrasEntidades` (1 item, 2 and source, 3 and detail) the allocations with a receipt of the entities
+// not chosen that share a chosen one's court organ add their changes and receipts (not their estimate) to
+// the chosen allocations with a receipt they match, under the chosen ones' name.
+QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, const QString &chaves,
+                                  int outrasEntidades = 0) {
     const QString soma = QStringLiteral(
         "COALESCE((SELECT SUM(Z.%2) FROM %1 Z WHERE Z.FICHA = A.FICHA AND Z.DB = A.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO), 0)");
-    return QStringLiteral("SELECT %1 FROM (SELECT C.CODAUDESP AS CODORGAO, "
-                          "CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) AS RUBRICA, "
-                          "CAST(F.NOMRE AS VARCHAR(250)) AS ESPECIFICACAO, %2, A.VINGRUPO, "
-                          "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, A.TOTOR AS VLPREVISTO, "
-                          "A.TOTOR + %3 AS VLATUALIZADO, %4 AS VLARRECADADO "
-                          "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-                          "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                          "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
-                          "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA IN (%5) "
-                          "AND EXISTS (SELECT 0 FROM RECEIT R WHERE R.FICHA = A.FICHA AND R.DB = A.DB)) RR "
-                          "GROUP BY %6")
-        .arg(colunas, SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
-             soma.arg(QStringLiteral("RECALP"), QStringLiteral("VALOR")),
-             soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), ents, chaves);
+    const QString recalp = soma.arg(QStringLiteral("RECALP"), QStringLiteral("VALOR"));
+    // the allocations of the entities `empresas` (a condition on A.EMPRESA) that `condicao` admits, under
+    // the name `nome` and with the estimate `previsto`
+    auto alocacoes = [&](const QString &empresas, const QString &condicao, const QString &nome,
+                         const QString &previsto) {
+        return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, "
+                              "CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) AS RUBRICA, "
+                              "CAST(%1 AS VARCHAR(250)) AS ESPECIFICACAO, %2, A.VINGRUPO, "
+                              "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, %3 AS VLPREVISTO, "
+                              "%3 + %4 AS VLATUALIZADO, %5 AS VLARRECADADO "
+                              "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                              "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
+                              "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                              "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA %6 "
+                              "AND EXISTS (SELECT 0 FROM RECEIT R WHERE R.FICHA = A.FICHA AND R.DB = A.DB)%7")
+            .arg(nome, SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")), previsto,
+                 recalp, soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), empresas, condicao);
+    };
+    QString linhas = alocacoes(QStringLiteral("IN (%1)").arg(ents), QString(), QStringLiteral("F.NOMRE"),
+                               QStringLiteral("A.TOTOR"));
+    if (outrasEntidades > 0) {
+        // (under the name of the chosen allocations with a receipt it matches)
+        const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades, true);
+        linhas += QStringLiteral(" UNION ALL ") +
+                  alocacoes(QStringLiteral("NOT IN (%1)").arg(ents),
+                            QStringLiteral(" AND EXISTS ") + escolhidas.arg(QStringLiteral("0")),
+                            escolhidas.arg(QStringLiteral("MIN(F2.NOMRE)")), QStringLiteral("0"));
+    }
+    return QStringLiteral("SELECT %1 FROM (%2) RR GROUP BY %3").arg(colunas, linhas, chaves);
 }
 
 // `especificacaoDeducao`: the deductions' ESPECIFICACAO (the name stored with the deduction by
@@ -242,21 +271,22 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                                 : QString();
     const QString colunas =
         QStringLiteral("%1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO").arg(chaves, valores, tamanho);
+    // how deep the rows of the entities not chosen must match: item, source, detail
+    const int nivel = !outrasEntidades                              ? 0
+                      : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
+                      : chaves.contains(QLatin1String("FONCODIGO")) ? 2
+                                                                    : 1;
     if (porLinha) {
         // positional order: the keys lead both parts of the union
         QStringList posicoes;
         for (int i = 1; i <= chaves.count(u',') + 1; ++i)
             posicoes << QString::number(i);
-        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre) +
-               QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
-                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves),
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel) +
+               QStringLiteral(
+                   "SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
+                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel),
                         posicoes.join(QStringLiteral(", ")));
     }
-    // how deep the rows of the entities not chosen must match: item, source, detail
-    const int nivel = !outrasEntidades                        ? 0
-                      : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
-                      : chaves.contains(QLatin1String("FONCODIGO")) ? 2
-                                                                     : 1;
     return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")

@@ -1,7 +1,8 @@
 // The 2021 balance writers. The eighteen files are those of 2022 but for:
 // - REC: a deduction counts only where its own collected amount is not zero and is named by the court's
 //   table of deduction codes; a revenue is written from the allocations with a receipt, even when its
-//   receipts add up to zero;
+//   receipts add up to zero; the changes and receipts of the other entities of the chosen ones' court
+//   organ count as in 2022, those of their allocations with a receipt;
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ;
@@ -46,6 +47,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.FonteComoGravada = true;
         o.DeducoesPelaTabela = true;
         o.ReceitasComArrecadacao = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

@@ -136,6 +136,69 @@ TEST_F(Balanco2021Test, DesTakesTheMovementsOfEveryEntityOfTheCourtOrgan) {
     ConfereMovimentosDoOrgao([this] { return Novo2021(); }, 2021, false);
 }
 
+// REC as well: the changes and receipts of the other entity of the court organ count on the chosen
+// entity's item, source and detail; its estimate does not, nor the receipts of another organ.
+TEST_F(Balanco2021Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2021(); }, 2021);
+}
+
+// The receipts that another entity of the court organ deducts from a chosen entity's deduction sheet
+// count on that deduction; an allocation of that entity without any receipt adds nothing, its changes
+// neither.
+TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithoutReceiptAddsNothing) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', "
+         "'DEDUCAO', "
+         "'9511')");
+    // ficha, entity, revenue code, forecast
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } receitas[] = {{10, 1, "11125001", "1000.00"},
+                    {20, 1, "9511", "0"},
+                    {31, 3, "11125001", "50.00"},
+                    {32, 3, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre))
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2021-03-10', 300.00)");
+    // the other entity's IPTU allocation: a change, no receipt
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 31, '2021-06-30', 40.00)");
+    Exec(
+        "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+        "'11125001', '9511', 100.00, '91121.01.1.0', 'NOME GUARDADO')");
+    // deducted from the chosen entity's IPTU sheet: 80,00 by it, 20,00 by the other entity
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2021-02-10', "
+        "-80.00)");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 32, 10, '2021-02-10', "
+        "-20.00)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString menos100 = QStringLiteral("-000000100,00");
+    const QString deducao = QStringLiteral("911210110");
+    EXPECT_EQ(
+        Saida("REC2021.txt"),
+        Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                      "000001"}),
+                 Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                      "000002"}),
+                 Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                 Reg({"10", "01", deducao, S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+                      menos100, menos100, V("100,00"), "000004"}),
+                 Reg({"11", "01", deducao, "100", menos100, menos100, V("100,00"), Brancos(97), "000005"}),
+                 Reg({"12", "01", deducao, "100", "100", V("100,00"), Brancos(120), "000006"}),
+                 Trailer(150, 7)}));
+}
+
 TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
     DuasAcoes();
     // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
