@@ -14,8 +14,6 @@ TPerfilGeracao TDmArqs_2019::Perfil2019() {
     // A run with errors says so and packs nothing, with no question.
     p.OfereceCompactarComErros = false;
     p.PerguntaCompactarSoComPedido = false;
-    // The entry check of the units without court code: once per code, name and entity type.
-    p.UnidadesSemCodigoPorTipoDaEntidade = true;
     return p;
 }
 

@@ -8,6 +8,8 @@ TPerfilGeracao TDmArqs_2024::Perfil2024() {
     p.Exercicio = 2024;
     // A run with errors asks about packing only when packing was asked for.
     p.PerguntaCompactarSoComPedido = true;
+    // The units without court code are listed once per code, name and type of the entities using them.
+    p.UnidadesSemCodigoPorTipoDaEntidade = true;
     return p;
 }
 

@@ -171,7 +171,8 @@ TEST_F(Execucao2019Test, AValueThatIsNoNumberEndsTheRunNamingFileLineAndField) {
 
 
 // The entry check of the units without court code lists a unit once for each type of the entities
-// whose budget rows reach it, and two units of the same code and name once.
+// whose budget rows reach it, and two units of the same code and name once; the 2020 run (and the runs
+// of 2021 to 2024 built on the same check) alike.
 TEST_F(Execucao2019Test, TheUnitWithoutCourtCodeIsLoggedOncePerCodeNameAndEntityType) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', 5, 3)");
@@ -200,26 +201,32 @@ TEST_F(Execucao2019Test, TheUnitWithoutCourtCodeIsLoggedOncePerCodeNameAndEntity
           "96, 1, '02', '002', '08', 'N')"},
          1},
     };
-    for (const TCaso &c : casos) {
-        SCOPED_TRACE(c.nome);
-        for (const QString &s : c.sql)
-            Exec(s);
-        auto g = Novo2019();
-        QStringList chamados;
-        Escritores(*g, chamados);
-        EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
-        EXPECT_TRUE(chamados.isEmpty());
-        int linhas = 0;
-        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next()) {
-            EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0003");
-            EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
-                      "Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
-            ++linhas;
+    for (const TCaso &c : casos)
+        for (const int ano : {2019, 2020}) {
+            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(ano);
+            for (const QString &s : c.sql)
+                Exec(s);
+            std::unique_ptr<TDmArqsBase> g;
+            if (ano == 2019)
+                g = Novo2019();
+            else
+                g = Novo2020Em2019();
+            QStringList chamados;
+            Escritores(*g, chamados);
+            EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+            EXPECT_TRUE(chamados.isEmpty());
+            int linhas = 0;
+            for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next()) {
+                EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0003");
+                EXPECT_EQ(g->CdsLog->FieldByName("problema").AsString(),
+                          "Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
+                ++linhas;
+            }
+            EXPECT_EQ(linhas, c.linhas);
+            Exec("DELETE FROM DESDIS WHERE PK_DESDIS >= 95");
+            Exec("DELETE FROM TABUNIDADE WHERE PK_TABUNIDADE >= 97");
         }
-        EXPECT_EQ(linhas, c.linhas);
-        Exec("DELETE FROM DESDIS WHERE PK_DESDIS >= 95");
-        Exec("DELETE FROM TABUNIDADE WHERE PK_TABUNIDADE >= 97");
-    }
 }
 
 
