@@ -118,6 +118,12 @@ public:
     virtual void ExecImmediateNoWait(const QString &sql) = 0;
     virtual std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
                                            long long *rowsAffected = nullptr) = 0;
+    // The same for a query whose rows may be written back: their moments are read to the engine's own
+    // precision, the tenth of a millisecond (TCellWriter's Time and TimeStamp with a tenth), for a
+    // save to compare them whole; a back end that reads them so anyway runs the query as Run does.
+    virtual std::unique_ptr<IDbCursor> RunToWriteBack(const QString &sql, const QVector<QVariant> &params) {
+        return Run(sql, params, nullptr);
+    }
     // Keeps up to `capacity` compiled statements, the least recently run given up first, so a text run
     // again is executed without being compiled again; 0 keeps none (and frees those kept). Texts that
     // change definitions free them too, and they go with the session.

@@ -440,23 +440,27 @@ int TFDConnection::ForEachRow(const QString &sql, const QVariantMap &params,
 
 int TFDConnection::ForEachRowInto(const QString &sql, const QVariantMap &params,
                                   const std::function<void(const QList<TDbColumn> &)> &columns,
-                                  const std::function<TCellWriter()> &cells) {
-    return RunQuery(sql, params, columns, [&](IDbCursor &cur) {
-        TCellWriter w = cells();
-        cur.ReadInto(w);
-    });
+                                  const std::function<TCellWriter()> &cells, bool writeBack) {
+    return RunQuery(
+        sql, params, columns,
+        [&](IDbCursor &cur) {
+            TCellWriter w = cells();
+            cur.ReadInto(w);
+        },
+        writeBack);
 }
 
 int TFDConnection::RunQuery(const QString &sql, const QVariantMap &params,
                             const std::function<void(const QList<TDbColumn> &)> &columns,
-                            const std::function<void(IDbCursor &)> &row) {
+                            const std::function<void(IDbCursor &)> &row, bool writeBack) {
     if (m_queryObserver)
         m_queryObserver(sql, params);
     QString rewritten;
     QVector<QVariant> values = BindNamed(sql, params, rewritten);
     return Guarded(rewritten, [&](bool &effect) {
         AutoCommit tx(m_session.get(), m_inTransaction);
-        auto cur = m_session->Run(rewritten, values, nullptr);
+        auto cur = writeBack ? m_session->RunToWriteBack(rewritten, values)
+                             : m_session->Run(rewritten, values, nullptr);
         columns(cur->Columns());
         int count = 0;
         while (cur->Next()) {

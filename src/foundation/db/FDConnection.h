@@ -82,10 +82,11 @@ public:
     int ForEachRow(const QString &sql, const QVariantMap &params,
                    const std::function<void(const QList<TDbColumn> &)> &columns,
                    const std::function<void(QVector<QVariant> &)> &row);
-    // The same, each row's values written in place where `cells` says (a run of the column count).
+    // The same, each row's values written in place where `cells` says (a run of the column count);
+    // with `writeBack`, rows that may be written back (IDbSession::RunToWriteBack).
     int ForEachRowInto(const QString &sql, const QVariantMap &params,
                        const std::function<void(const QList<TDbColumn> &)> &columns,
-                       const std::function<TCellWriter()> &cells);
+                       const std::function<TCellWriter()> &cells, bool writeBack = false);
     // First column of the first row (null when no row).
     QVariant ExecSQLScalar(const QString &sql, const QVariantMap &params = {});
 
@@ -113,7 +114,7 @@ signals:
 private:
     int RunQuery(const QString &sql, const QVariantMap &params,
                  const std::function<void(const QList<TDbColumn> &)> &columns,
-                 const std::function<void(IDbCursor &)> &row);
+                 const std::function<void(IDbCursor &)> &row, bool writeBack = false);
     // Runs a statement; f receives a flag it sets once the statement may have had an effect (rows
     // handed to the caller, a commit attempted): a lost attachment before that is retried once.
     template <class F> auto Guarded(const QString &sql, F &&f) -> decltype(f(std::declval<bool &>()));

@@ -33,6 +33,9 @@ void TConnectionProvider::Fetch(TClientDataSet &ds) {
     TFDConnection *c = Conn();
     if (ds.CommandText().trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("Comando SQL não informado para %1").arg(ds.Name()));
+    // Rows a save can write back (those of a known table) keep their moments whole, for the save to
+    // compare them so.
+    const bool writeBack = !TableOf(ds).isEmpty();
     bool loading = false;
     try {
         c->ForEachRowInto(
@@ -58,7 +61,7 @@ void TConnectionProvider::Fetch(TClientDataSet &ds) {
                 ds.BeginLoad(defs);
                 loading = true;
             },
-            [&] { return ds.AppendLoadedCells(); });
+            [&] { return ds.AppendLoadedCells(); }, writeBack);
     } catch (...) {
         if (loading) {
             ds.EndLoad();

@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -124,19 +125,36 @@ TFieldDef defFromField(const QSqlField &f) {
     return d;
 }
 
-// The driver reports CHAR, VARCHAR and text blobs alike; the statement's own descriptor tells them apart.
-void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
+// The output columns of a prepared statement as the engine describes them (`buf` holds them); null when
+// the driver hands over no statement or the engine does not describe it.
+const XSQLDA *describeOutputs(const QSqlQuery &q, std::vector<char> &buf) {
     const QVariant h = q.result() ? q.result()->handle() : QVariant();
     if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
-        return;
+        return nullptr;
     isc_stmt_handle stmt = *static_cast<const isc_stmt_handle *>(h.constData());
+    if (!stmt)
+        return nullptr;
+    short room = 16;
+    for (;;) {
+        buf.assign(XSQLDA_LENGTH(room), 0);
+        auto *da = reinterpret_cast<XSQLDA *>(buf.data());
+        da->version = SQLDA_VERSION1;
+        da->sqln = room;
+        ISC_STATUS_ARRAY st;
+        if (isc_dsql_describe(st, &stmt, 1, da))
+            return nullptr;
+        if (da->sqld <= da->sqln)
+            return da;
+        room = da->sqld;
+    }
+}
+
+// The driver reports CHAR, VARCHAR and text blobs alike; the statement's own descriptor tells them apart.
+void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
+    std::vector<char> buf;
+    const XSQLDA *da = describeOutputs(q, buf);
     const int n = cols.size();
-    std::vector<char> buf(XSQLDA_LENGTH(n > 0 ? n : 1));
-    auto *da = reinterpret_cast<XSQLDA *>(buf.data());
-    da->version = SQLDA_VERSION1;
-    da->sqln = short(n);
-    ISC_STATUS_ARRAY st;
-    if (isc_dsql_describe(st, &stmt, 1, da) || da->sqld != n)
+    if (!da || da->sqld < n)
         return;
     for (int i = 0; i < n; ++i) {
         const XSQLVAR &v = da->sqlvar[i];
@@ -156,12 +174,95 @@ void refineFromDescriptor(const QSqlQuery &q, QList<TDbColumn> &cols) {
     }
 }
 
+// The driver hands a TIMESTAMP or a TIME over to the millisecond, dropping the tenth of a millisecond
+// the engine keeps below it. Rows that may be written back need it (their moments are compared whole
+// when saved): such a statement runs wrapped, each moment column followed by its own text, whose last
+// digit is that tenth, after the columns the caller sees:
+//   SELECT Q.*, CAST(Q."MOMENTO" AS VARCHAR(30)) FROM (<statement>) Q
+// The statement is prepared as it stands first (nothing runs twice); it keeps its moments to the
+// millisecond when it is no plain SELECT (a common table expression, a procedure), when it has no
+// moment column, or when the engine refuses it wrapped (duplicate or unnamed columns, a lock clause)
+// or describes its columns otherwise (a union's columns lose their table, whose definitions the driver
+// reads the columns' sizes from). On success `q` is the wrapped statement, prepared, and `hidden`
+// tells for each visible column the column of its text (-1: none).
+bool prepareWithTenths(const QSqlDatabase &db, const QString &text, QSqlQuery &q, std::vector<int> &hidden) {
+    static const QRegularExpression select(QStringLiteral(R"(^\s*SELECT\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString code = SqlCodeOnly(text);
+    if (!select.match(code).hasMatch() || code.trimmed().endsWith(u';'))
+        return false;
+    std::vector<char> buf;
+    const XSQLDA *da = describeOutputs(q, buf);
+    if (!da || da->sqld <= 0)
+        return false;
+    const int n = da->sqld;
+    QString extra;
+    std::vector<int> at(size_t(n), -1);
+    QSet<QByteArrayView> names; // a derived table's columns are named each once
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &v = da->sqlvar[i];
+        const QByteArrayView name(v.aliasname, v.aliasname_length);
+        if (name.trimmed().isEmpty() || names.contains(name))
+            return false;
+        names.insert(name);
+        const int t = v.sqltype & ~1;
+        if (t != SQL_TIMESTAMP && t != SQL_TYPE_TIME)
+            continue;
+        QString alias = QString::fromUtf8(name);
+        alias.replace(u'"', QStringLiteral("\"\""));
+        extra += QStringLiteral(", CAST(Q.\"%1\" AS VARCHAR(30))").arg(alias);
+        at[size_t(i)] = n + k++;
+    }
+    if (k == 0)
+        return false;
+    QSqlQuery w(db);
+    w.setForwardOnly(true);
+    w.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    // the line breaks keep a closing line comment of the statement from swallowing the wrapping
+    if (!w.prepare(QStringLiteral("SELECT Q.*%1 FROM (\n%2\n) Q").arg(extra, text)))
+        return false;
+    std::vector<char> wbuf;
+    const XSQLDA *wa = describeOutputs(w, wbuf);
+    if (!wa || wa->sqld != n + k)
+        return false;
+    // the caller sees exactly the columns of the statement as it stands
+    for (int i = 0; i < n; ++i) {
+        const XSQLVAR &a = da->sqlvar[i], &b = wa->sqlvar[i];
+        if ((a.sqltype & ~1) != (b.sqltype & ~1) || a.sqlscale != b.sqlscale || a.sqllen != b.sqllen ||
+            a.sqlsubtype != b.sqlsubtype ||
+            QByteArrayView(a.aliasname, a.aliasname_length) != QByteArrayView(b.aliasname, b.aliasname_length) ||
+            QByteArrayView(a.sqlname, a.sqlname_length) != QByteArrayView(b.sqlname, b.sqlname_length) ||
+            QByteArrayView(a.relname, a.relname_length) != QByteArrayView(b.relname, b.relname_length))
+            return false;
+    }
+    for (int i = n; i < n + k; ++i)
+        if ((wa->sqlvar[i].sqltype & ~1) != SQL_VARYING)
+            return false;
+    q = std::move(w);
+    hidden = std::move(at);
+    return true;
+}
+
+// The tenth of a millisecond at the end of the engine's text of a moment ("...:10.4567"); -1 when the
+// text does not tell it.
+int tenthOf(const QVariant &text) {
+    const QString s = text.toString();
+    const qsizetype dot = s.lastIndexOf(u'.');
+    if (dot < 0 || s.size() - dot != 5 || !s.back().isDigit())
+        return -1;
+    return s.back().digitValue();
+}
+
 class QtCursor : public IDbCursor {
 public:
-    QtCursor(QSqlQuery &&q, const QString &sql)
-        : m_q(std::move(q)), m_sql(sql), m_procedure(IsExecuteProcedure(sql)) {
+    // `hidden`: for each column, the wrapped statement's column of its moment's text (empty: none).
+    QtCursor(QSqlQuery &&q, const QString &sql, std::vector<int> &&hidden = {})
+        : m_q(std::move(q)), m_sql(sql), m_procedure(IsExecuteProcedure(sql)), m_hidden(std::move(hidden)) {
         const QSqlRecord rec = m_q.record();
-        for (int i = 0; i < rec.count(); ++i) {
+        // the texts of the moments come after the columns the caller sees
+        const int visible = m_hidden.empty() ? rec.count() : int(m_hidden.size());
+        for (int i = 0; i < visible && i < rec.count(); ++i) {
             TDbColumn c;
             c.Name = rec.fieldName(i);
             c.Def = defFromField(rec.field(i));
@@ -218,7 +319,21 @@ public:
                     // the driver builds its date-times from the column's wall-clock date and time
                     const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
                     if (dt.isValid() && dt.timeSpec() == Qt::LocalTime) {
-                        out.TimeStamp(i, dt.date(), dt.time());
+                        const int tenth = Tenth(i);
+                        if (tenth < 0)
+                            out.TimeStamp(i, dt.date(), dt.time());
+                        else
+                            out.TimeStamp(i, dt.date(), dt.time(), tenth);
+                        break;
+                    }
+                }
+                out.Variant(i, std::move(v));
+                break;
+            case TFieldType::ftTime:
+                if (v.typeId() == QMetaType::QTime) {
+                    const int tenth = Tenth(i);
+                    if (tenth >= 0) {
+                        out.Time(i, v.toTime(), tenth);
                         break;
                     }
                 }
@@ -232,9 +347,17 @@ public:
     }
 
 private:
+    // The tenth below the moment of column i, where the statement reads it (-1: not read).
+    int Tenth(int i) const {
+        if (size_t(i) >= m_hidden.size() || m_hidden[size_t(i)] < 0)
+            return -1;
+        return tenthOf(m_q.value(m_hidden[size_t(i)]));
+    }
+
     QSqlQuery m_q;
     QString m_sql;
     bool m_procedure;
+    std::vector<int> m_hidden;
     qint64 m_rows = 0;
     QList<TDbColumn> m_cols;
     std::vector<TTextPool<char16_t>> m_pools; // one per column
@@ -354,6 +477,15 @@ public:
 
     std::unique_ptr<IDbCursor> Run(const QString &sql, const QVector<QVariant> &params,
                                    long long *rowsAffected) override {
+        return Execute(sql, params, rowsAffected, false);
+    }
+    std::unique_ptr<IDbCursor> RunToWriteBack(const QString &sql, const QVector<QVariant> &params) override {
+        return Execute(sql, params, nullptr, true);
+    }
+
+private:
+    std::unique_ptr<IDbCursor> Execute(const QString &sql, const QVector<QVariant> &params,
+                                       long long *rowsAffected, bool wholeMoments) {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -361,8 +493,12 @@ public:
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
         QVector<QVariant> bind;
-        if (!q.prepare(ParamsAsText(sql, params, bind)))
+        const QString text = ParamsAsText(sql, params, bind);
+        if (!q.prepare(text))
             throw toDbError(q.lastError(), sql);
+        std::vector<int> hidden;
+        if (wholeMoments && !rowsAffected)
+            prepareWithTenths(db, text, q, hidden);
         for (int i = 0; i < bind.size(); ++i)
             q.bindValue(i, bind[i]);
         if (!q.exec())
@@ -375,10 +511,9 @@ public:
             *rowsAffected = dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
             return std::make_unique<TEmptyDbCursor>();
         }
-        return std::make_unique<QtCursor>(std::move(q), sql);
+        return std::make_unique<QtCursor>(std::move(q), sql, std::move(hidden));
     }
 
-private:
     QString m_name;
     bool m_open = false;
     TCodificacaoTexto m_cod; // the statements run through the client calls go in the session's set

@@ -135,8 +135,7 @@ TEST_P(GravacaoValoresTest, AMomentIsStoredWithItsMillisecondsAndSavedAgainByThe
 
 // The engine keeps a moment to the tenth of a millisecond. A value another program wrote so is saved
 // again by this desk without a conflict, moment changed or not; a change of it by another desk below
-// the millisecond is a conflict, where the back end reads the engine's value whole (SOCI; the Qt SQL
-// driver hands its moments over to the millisecond, where they are compared so).
+// the millisecond is a conflict.
 TEST_P(GravacaoValoresTest, AMomentIsComparedToTheTenthOfAMillisecondTheEngineKeeps) {
     other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4567', HORA = '08:09:10.4567' "
                    "WHERE ID = 1");
@@ -183,11 +182,151 @@ TEST_P(GravacaoValoresTest, AMomentIsComparedToTheTenthOfAMillisecondTheEngineKe
         lido->Edit();
         lido->FieldByName(col).SetValue(c.novo);
         lido->Post();
-        if (GetParam() == TDbBackend::Soci) {
-            EXPECT_THROW(lido->ApplyUpdates(0), EChaveAtualizacao);
-            EXPECT_EQ(Stored(c.col), c.outro);
-            EXPECT_EQ(lido->ChangeCount(), 1);
-        }
+        EXPECT_THROW(lido->ApplyUpdates(0), EChaveAtualizacao);
+        EXPECT_EQ(Stored(c.col), c.outro);
+        EXPECT_EQ(lido->ChangeCount(), 1);
+    }
+}
+
+// A statement read for rows that may be written back: its columns (names, order, types, sizes), its
+// rows in their order and its values are those of the same statement read plainly; its parameters
+// (amounts, NULLs, texts) still select the rows. `writeBack` tells which reading.
+struct TLeitura {
+    QList<TDbColumn> colunas;
+    QList<QVector<QVariant>> linhas;
+};
+TLeitura Le(TFDConnection &c, const QString &sql, const QVariantMap &params, bool writeBack) {
+    TLeitura l;
+    QVector<QVariant> linha;
+    c.ForEachRowInto(
+        sql, params, [&](const QList<TDbColumn> &cols) { l.colunas = cols; },
+        [&] {
+            l.linhas << QVector<QVariant>(l.colunas.size());
+            return TCellWriter(l.linhas.last().data());
+        },
+        writeBack);
+    return l;
+}
+void EsperaIguais(const TLeitura &a, const TLeitura &b) {
+    ASSERT_EQ(a.colunas.size(), b.colunas.size());
+    for (qsizetype i = 0; i < a.colunas.size(); ++i) {
+        SCOPED_TRACE(a.colunas[i].Name.toStdString());
+        const TFieldDef &x = a.colunas[i].Def, &y = b.colunas[i].Def;
+        EXPECT_EQ(a.colunas[i].Name, b.colunas[i].Name);
+        EXPECT_EQ(x.DataType, y.DataType);
+        EXPECT_EQ(x.Size, y.Size);
+        EXPECT_EQ(x.Precision, y.Precision);
+        EXPECT_EQ(x.Scale, y.Scale);
+        EXPECT_EQ(x.Required, y.Required);
+        EXPECT_EQ(x.Origin, y.Origin);
+    }
+    EXPECT_EQ(a.linhas, b.linhas);
+}
+
+const char *kLinhas = R"(
+INSERT INTO TESTE_GRAVA VALUES (2, 1, 7, 0.01, 'SEGUNDA', '2026-03-05 10:00:00.1239', '10:00:00.1239');
+INSERT INTO TESTE_GRAVA VALUES (3, 1, 9, 99.99, 'TERCEIRA', NULL, NULL);
+INSERT INTO TESTE_GRAVA VALUES (4, 1, 9, 1234.56, 'QUARTA', '2026-03-06 23:59:59.9999', '23:59:59.9999');
+)";
+
+// Statements whose moments are read whole for a save: wrapped for it on a back end that needs it,
+// with the same columns and rows; another desk's change below the millisecond is then seen.
+TEST_P(GravacaoValoresTest, AStatementReadForASaveKeepsItsColumnsRowsAndParametersAndSeesTheTenth) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kLinhas), "linhas");
+    other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4567', HORA = '08:09:10.4567' "
+                   "WHERE ID = 1");
+    const struct {
+        const char *sql;
+        QVariantMap params;
+        int linhas;
+    } casos[] = {
+        {"SELECT * FROM TESTE_GRAVA WHERE DB = :DB ORDER BY QTD DESC, ID DESC", {{"DB", 1}}, 4},
+        {"SELECT FIRST 3 HORA AS \"Hora Lida\", ID, MOMENTO, VALOR, NOME, DB FROM TESTE_GRAVA ORDER BY ID",
+         {},
+         3},
+        {"SELECT G.ID, G.DB, G.MOMENTO, G.HORA, V.NOME AS OUTRO FROM TESTE_GRAVA G "
+         "JOIN TESTE_GRAVA V ON V.ID = G.ID WHERE G.VALOR = :V AND G.NOME = COALESCE(:N, G.NOME)",
+         {{"V", QVariant::fromValue(Currency::Parse("1234.56").value())}, {"N", QVariant()}},
+         2},
+        {"SELECT * FROM TESTE_GRAVA WHERE NOME = :N OR ID > :ID -- the first and the last",
+         {{"N", "ORIGINAL"}, {"ID", 3}},
+         2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        const QString sql = QString::fromUtf8(c.sql);
+        const TLeitura plana = Le(*conn, sql, c.params, false), inteira = Le(*conn, sql, c.params, true);
+        EXPECT_EQ(plana.linhas.size(), c.linhas);
+        EsperaIguais(plana, inteira);
+
+        // another desk moves row 1's moment below the millisecond after this desk read it
+        other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4567' WHERE ID = 1");
+        TFDQuery q(conn.get());
+        q.SetName("qrGrava");
+        q.SetCachedUpdates(true);
+        q.SetUpdateTableName("TESTE_GRAVA");
+        q.SetSQL(sql);
+        for (auto it = c.params.cbegin(); it != c.params.cend(); ++it)
+            q.SetParam(it.key(), it.value());
+        q.Open();
+        ASSERT_TRUE(q.Locate("ID", QVariantList{1}));
+        other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4568' WHERE ID = 1");
+        q.Edit();
+        q.FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
+        q.Post();
+        EXPECT_THROW(q.ApplyUpdates(0), EChaveAtualizacao);
+        EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:10.4568");
+        // read again, the row is saved
+        q.Close();
+        q.Open();
+        ASSERT_TRUE(q.Locate("ID", QVariantList{1}));
+        q.Edit();
+        q.FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(9, 0)));
+        q.Post();
+        EXPECT_EQ(q.ApplyUpdates(0), 0);
+        EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 09:00:00.0000");
+    }
+}
+
+// Statements that cannot be read so (a common table expression, a repeated or unnamed column, a lock,
+// a union)
+// are read as they stand: the same columns and rows, the moments to the millisecond, compared so when
+// saved; the desk saves its own rows without a conflict.
+TEST_P(GravacaoValoresTest, AStatementThatCannotBeWrappedIsReadAsItStandsAndSavedToTheMillisecond) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kLinhas), "linhas");
+    const char *const casos[] = {
+        "WITH T AS (SELECT * FROM TESTE_GRAVA) SELECT * FROM T WHERE DB = 1 ORDER BY ID",
+        "SELECT G.*, G.MOMENTO FROM TESTE_GRAVA G ORDER BY G.ID",
+        "SELECT G.*, G.QTD + 1 FROM TESTE_GRAVA G ORDER BY G.ID",
+        "SELECT * FROM TESTE_GRAVA WHERE ID = 1 WITH LOCK",
+        "SELECT * FROM TESTE_GRAVA WHERE ID = 1 UNION ALL SELECT * FROM TESTE_GRAVA WHERE ID = 4",
+    };
+    for (const char *sql : casos) {
+        SCOPED_TRACE(sql);
+        other->ExecSQL("UPDATE TESTE_GRAVA SET MOMENTO = '2026-03-04 08:09:10.4567', HORA = '08:09:10.4567' "
+                       "WHERE ID = 1");
+        EsperaIguais(Le(*conn, QString::fromUtf8(sql), {}, false), Le(*conn, QString::fromUtf8(sql), {}, true));
+        TFDQuery q(conn.get());
+        q.SetName("qrGrava");
+        q.SetCachedUpdates(true);
+        q.SetUpdateTableName("TESTE_GRAVA");
+        q.SetSQL(QString::fromUtf8(sql));
+        q.Open();
+        ASSERT_TRUE(q.Locate("ID", QVariantList{1}));
+        EXPECT_EQ(q.FieldByName("MOMENTO").AsDateTime(), QDateTime(QDate(2026, 3, 4), QTime(8, 9, 10, 456)));
+        EXPECT_EQ(q.FieldByName("HORA").Value(), QVariant(QTime(8, 9, 10, 456)));
+        q.Edit();
+        q.FieldByName("NOME").SetAsString("OUTRO");
+        q.FieldByName("HORA").SetValue(QTime(8, 9, 11));
+        q.Post();
+        EXPECT_EQ(q.ApplyUpdates(0), 0);
+        q.Edit();
+        q.FieldByName("MOMENTO").SetAsDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 9, 11, 5)));
+        q.Post();
+        EXPECT_EQ(q.ApplyUpdates(0), 0);
+        EXPECT_EQ(Stored("NOME"), "OUTRO");
+        EXPECT_EQ(Stored("HORA"), "08:09:11.0000");
+        EXPECT_EQ(Stored("MOMENTO"), "2026-03-04 08:09:11.0050");
     }
 }
 
