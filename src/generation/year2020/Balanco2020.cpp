@@ -5,7 +5,7 @@
 //   credit alone, every change of a special or extraordinary one); a source's authorised budget adds
 //   every change of its allocations;
 // - REC and DES take the changes, receipts and execution of every entity of the chosen ones' court
-//   organ, the budget the chosen entities' alone (as the newer years; 2022 leaves it out of DES);
+//   organ, the budget the chosen entities' alone (as the newer years);
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none; its
 //   movements those of every entity of the court code on a unit of the same code;

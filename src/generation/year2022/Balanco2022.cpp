@@ -72,6 +72,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         TOpcoesBalancoDES o;
         o.ReducaoDeTodoCredito = true;
         o.AutorizadoDasFontesComTodasAlteracoes = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

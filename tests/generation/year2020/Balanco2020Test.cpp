@@ -334,6 +334,11 @@ TEST_F(Balanco2020Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
     ConfereMovimentosDoOrgao([this] { return Novo2020(); }, 2020);
 }
 
+// 2022's DES alike: its changes and execution are those of every entity of the court organ.
+TEST_F(Balanco2020Test, DesOf2022TakesTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2022Em2020(); }, 2020, false);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissingCheckDigit) {
