@@ -82,7 +82,6 @@ TOpcoesREC OpcoesREC2021() {
     o.AcumuladoDeTodoSinal = true;
     o.UnidadeSoEntrePreenchidas = true;
     o.NomePelaOrigem = true;
-    o.DeducaoComCodigoNaTabela = true;
     return o;
 }
 

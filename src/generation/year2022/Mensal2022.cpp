@@ -30,6 +30,7 @@ TOpcoesREC OpcoesREC2022() {
     TOpcoesREC o;
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
+    o.DeducaoComCodigoNaTabela = true;
     return o;
 }
 

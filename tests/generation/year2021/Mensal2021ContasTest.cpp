@@ -210,14 +210,21 @@ TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitI
     EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
 }
 
-// As in 2020, a deduction whose own revenue code is not in the revenue table is not written.
+// As in 2020 and 2022, a deduction whose own revenue code is not in the revenue table is not written.
 TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     Exec("UPDATE RECORC_DEDUCOES SET CODRE = '77777777'");
-    auto g = Novo2021();
-    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
-    const QStringList l = Linhas("REC0321.txt");
-    EXPECT_TRUE(l.filter(QRegularExpression("^100102917180121")).isEmpty());
-    EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    for (const int ano : {2021, 2022}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2022> g;
+        if (ano == 2021)
+            g = Novo2021();
+        else
+            g = std::make_unique<TDmArqs_2022>(Contexto2021());
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QStringList l = Linhas("REC0321.txt");
+        EXPECT_TRUE(l.filter(QRegularExpression("^100102917180121")).isEmpty());
+        EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    }
 }
 
 // ---------------------------------------------------------------- RSP

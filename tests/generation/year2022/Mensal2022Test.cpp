@@ -204,6 +204,8 @@ TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRec
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    // the deductions' own revenue code, registered
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
     Insere("RECDIS", {{"DB", 1},
                       {"PK_RECDIS", 2},
                       {"FICHA", 2},
