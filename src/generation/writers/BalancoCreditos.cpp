@@ -158,19 +158,22 @@ namespace {
 
 // The permanent credits of the chosen entities from the journal, by organ, unit, title and type; each
 // account's values sum its permanent ("P") entries of the same entity. The "1156" accounts have no
-// receipts: every other entry of theirs is an inscription or a cancellation.
+// receipts: every other entry of theirs is an inscription or a cancellation. The sums of every account
+// of the entities are made in one read of the journal (S) and matched to the accounts listed: each of
+// them has its own entries there, so the inner join loses none.
 QString SqlCreditosDoDiario(const QString &ents) {
     auto soma = [](const QString &expr, const QString &cond) {
-        return QStringLiteral("(SELECT CAST(COALESCE(SUM(%1), 0) AS NUMERIC(14,2)) FROM CONDIA_TCE Z "
-                              "JOIN CONPLA_TCE ZP ON ZP.BALCO = Z.BALCO AND ZP.DB = Z.DB "
-                              "WHERE Z.UG = T.UG AND Z.BALCO = T.BALCO "
-                              "AND COALESCE(Z.ISF, ZP.IDENTIFICADOR_SUP_FINAN) = 'P' AND %2)")
+        return QStringLiteral(
+                   "SUM(CASE WHEN COALESCE(Z.ISF, ZP.IDENTIFICADOR_SUP_FINAN) = 'P' AND %2 THEN %1 END)")
             .arg(expr, cond);
     };
     const QString ie1156 =
-        QStringLiteral("CASE WHEN T.BALCO STARTING WITH '1156' THEN Z.IE NOT IN (0, 1, 2, 33, 34) "
+        QStringLiteral("CASE WHEN Z.BALCO STARTING WITH '1156' THEN Z.IE NOT IN (0, 1, 2, 33, 34) "
                        "ELSE Z.IE NOT IN (0, 1, 2, 4, 33, 34) END");
     const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
+    auto valor = [](const char *coluna) {
+        return QStringLiteral("CAST(COALESCE(S.%1, 0) AS NUMERIC(14,2))").arg(QLatin1String(coluna));
+    };
     return QStringLiteral(
                "WITH RECURSIVE TAB AS (SELECT A.UG, A.BALCO, COALESCE(TE.CODAUDESP, 0) AS CODORGAO, "
                "TE.COD_UNID AS CODUNIDADE, B.TITCO AS ESPECIFICACAO, "
@@ -184,21 +187,30 @@ QString SqlCreditosDoDiario(const QString &ents) {
                "OR (A.BALCO LIKE '1%' AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P' "
                "AND A.BALCO NOT LIKE '123%')) "
                "GROUP BY 1, 2, 3, 4, 5, 6), "
+               "S AS (SELECT Z.UG, Z.BALCO, %2 AS ANTERIOR, %3 AS INSCRICAO, %4 AS RECEBIMENTO, "
+               "%5 AS CANCELAMENTO, %6 AS ATUAL FROM CONDIA_TCE Z "
+               "JOIN CONPLA_TCE ZP ON ZP.BALCO = Z.BALCO AND ZP.DB = Z.DB WHERE Z.UG IN (%1) "
+               "GROUP BY Z.UG, Z.BALCO), "
                "V AS (SELECT T.CODORGAO, T.CODUNIDADE, T.ESPECIFICACAO, T.TIPO, "
-               "%2 AS SALDOANTERIOR, %3 AS VLINSCRICAO, "
-               "CASE WHEN T.BALCO STARTING WITH '1156' THEN 0 ELSE %4 END AS VLRECEBIMENTO, "
-               "%5 AS VLCANCELAMENTO, %6 AS VLSALDOATUAL FROM TAB T) "
-               "SELECT CODORGAO, CODUNIDADE, ESPECIFICACAO, TIPO, "
-               "CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
-               "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, "
-               "CAST(SUM(VLRECEBIMENTO) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
-               "CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
-               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL "
-               "FROM V GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
-        .arg(ents, soma(saldo, QStringLiteral("Z.IE IN (0, 1, 2)")),
-             soma(QStringLiteral("COALESCE(Z.DEBIT, 0)"), ie1156),
-             soma(QStringLiteral("COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)"), QStringLiteral("Z.IE = 4")),
-             soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), ie1156), soma(saldo, QStringLiteral("Z.IE < 34")));
+               "%7 AS SALDOANTERIOR, %8 AS VLINSCRICAO, "
+               "CASE WHEN T.BALCO STARTING WITH '1156' THEN 0 ELSE %9 END AS VLRECEBIMENTO, ")
+               .arg(ents, soma(saldo, QStringLiteral("Z.IE IN (0, 1, 2)")),
+                    soma(QStringLiteral("COALESCE(Z.DEBIT, 0)"), ie1156),
+                    soma(QStringLiteral("COALESCE(Z.CREDI, 0) - COALESCE(Z.DEBIT, 0)"),
+                         QStringLiteral("Z.IE = 4")),
+                    soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), ie1156),
+                    soma(saldo, QStringLiteral("Z.IE < 34")), valor("ANTERIOR"), valor("INSCRICAO"),
+                    valor("RECEBIMENTO")) +
+           QStringLiteral("%1 AS VLCANCELAMENTO, %2 AS VLSALDOATUAL FROM TAB T "
+                          "JOIN S ON S.UG = T.UG AND S.BALCO = T.BALCO) "
+                          "SELECT CODORGAO, CODUNIDADE, ESPECIFICACAO, TIPO, "
+                          "CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+                          "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, "
+                          "CAST(SUM(VLRECEBIMENTO) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
+                          "CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+                          "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL "
+                          "FROM V GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+               .arg(valor("CANCELAMENTO"), valor("ATUAL"));
 }
 
 } // namespace
@@ -216,8 +228,7 @@ void GeraBalancoAPC(TDmArqsBase &g, const TOpcoesBalancoAPC &opcoes) {
         for (q->First(); !q->Eof(); q->Next()) {
             const Currency anterior = Valor(q, "SALDOANTERIOR");
             // a credit with an opening balance comes from the year before
-            const QString exercicio =
-                anterior != Currency() ? QString::number(g.Exerc.toInt() - 1) : g.Exerc;
+            const QString exercicio = anterior != Currency() ? QString::number(g.Exerc.toInt() - 1) : g.Exerc;
             TRegistroFixo(g)
                 .Anexa("N", QStringLiteral("10"), 2)
                 .Anexa("N", ZerosEsquerda(Campo(q, "CODORGAO").trimmed(), 2), 2, "codorgao")

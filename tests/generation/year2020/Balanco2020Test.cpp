@@ -519,6 +519,23 @@ TEST_F(Balanco2020Test, ApcComesFromTheJournalAndAnOpeningBalanceCarriesTheYearB
     ConfereLarguras("APC2020.txt", 296);
 }
 
+// A credit account listed by its code whose entries are all financial ("F") is written with zeros.
+TEST_F(Balanco2020Test, ApcWritesACreditAccountWithoutPermanentEntriesWithZeros) {
+    Conta("112610199", "CREDITOS FINANCEIROS", "F");
+    Conta("121310199", "CREDITOS A LONGO PRAZO", "P");
+    Lanc(1, "112610199", 5, "2020-03-01", "80.00", "0");
+    Lanc(1, "121310199", 5, "2020-05-01", "50.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("CREDITOS A LONGO PRAZO", 200), "03", z, V("50,00"), z,
+                            z, z, V("50,00"), "000001"}),
+                       Reg({"10", "01", "01", "2020", S("CREDITOS FINANCEIROS", 200), "02", z, z, z, z, z, z,
+                            "000002"}),
+                       Trailer(288, 3)}));
+}
+
 // ---- REP
 
 TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) {
