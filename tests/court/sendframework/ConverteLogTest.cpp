@@ -366,7 +366,7 @@ TEST_P(ConverteLogUsuariosTest, AClaimWhoseOwnerDiedIsTakenOverAndOnlyItsOwnerGi
     // waits its limit and takes the claim over; desk A, back, gives back nothing that is no longer its.
     auto convA = Conversor(mesaA.get());
     auto convB = Conversor(mesaB.get());
-    convB->TempoLimiteEsperaMs = 300;
+    convB->TempoLimiteEsperaMs = 2000;
     bool bConverteu = false;
     convA->AposRegistro = [&](int fase, int linha) {
         if (fase != 1 || linha != 1)
@@ -377,6 +377,9 @@ TEST_P(ConverteLogUsuariosTest, AClaimWhoseOwnerDiedIsTakenOverAndOnlyItsOwnerGi
         while (t.elapsed() < 10000 &&
                Valor("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :A", {{"A", idA}}).toInt())
             QThread::msleep(20);
+        // the dead desk's claim as if just made, however long the engine took to end its attachment:
+        // desk B first finds it younger than its limit and waits, then takes it over
+        conn->ExecSQL("UPDATE CADCLI SET TCEMS_CONVERSAO_EM = CURRENT_TIMESTAMP WHERE DB = 1");
         EXPECT_TRUE(convB->Converter());
         bConverteu = true;
     };
