@@ -608,7 +608,9 @@ struct TOpcoesCTB {
     bool DescontoEmMaiusculasNasFontes = false;
     // January's registered opening balance of a court account (and source) is that of every detail of
     // that court account, of any entity (InicialDoCadastroPorConta): the court account is what the court
-    // receives, whichever entity holds its details. Else of the run's entities alone.
+    // receives, whichever entity holds its details. Else of the run's entities alone. (Computed codes:
+    // the details of any entity whose codes are the same, those of accounts open after the month with
+    // InicialSoDasContasAbertas.)
     bool InicialDeQualquerEntidade = true;
     // "90"/"91" list the bodies and units (and sources) of the run's details, each balance summed over
     // every detail of that body and unit (and source), of any entity and register account; else over the

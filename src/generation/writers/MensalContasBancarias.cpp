@@ -1129,12 +1129,17 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                "CAST(SUM(CASE WHEN C.DATA_ENCERRA IS NULL OR C.DATA_ENCERRA > :FIM THEN "
                                "COALESCE(D.SALDOINICIAL, 0) ELSE 0 END) AS NUMERIC(18, 4)) FROM DESCON_DETALHE D "
                                "JOIN DESCON C ON "
-                               "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2WHERE C.EMPRESA IN (%1) GROUP BY 1, 2, "
+                               "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB %2%1GROUP BY 1, 2, "
                                "3, 4, 5, 6, 7, 8, 9, 10")
-                               .arg(ents, opcoes.CodigosCalculados
-                                              ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
-                                                    JuncaoUnidadeCtb(opcoes, false)
-                                              : QString()))),
+                               .arg(
+                                   // (computed codes) the details of any entity whose codes are the same
+                                   opcoes.CodigosCalculados && opcoes.InicialDeQualquerEntidade
+                                       ? QString()
+                                       : QStringLiteral("WHERE C.EMPRESA IN (%1) ").arg(ents),
+                                   opcoes.CodigosCalculados
+                                       ? QStringLiteral("JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
+                                             JuncaoUnidadeCtb(opcoes, false)
+                                       : QString()))),
                 p, [](const QList<TDbColumn> &) {},
                 [&](QVector<QVariant> &r) {
                     QStringList k;

@@ -23,8 +23,10 @@
 //   reads an annulled line under the origin of its code whatever that code's type.
 // - EXT writes each receipt and each transfer payment of its own under its bank account (a payment order
 //   outside the transfers sums its payments by account and source, 2020 every branch).
-// The other bank files (AEX, CTB, LNC) keep the 2020 registrations: the court bank-account codes of
-// 2019 are those of 2020 (RegrasContasTCE2019).
+// - CTB opens January's court account with the details of the accounts open after the month of every
+//   entity whose codes are the same (2020 the run's entities').
+// The other bank files (AEX, LNC) keep the 2020 registrations: the court bank-account codes of 2019 are
+// those of 2020 (RegrasContasTCE2019).
 #include "generation/year2019/Mensal2019B.h"
 
 #include "generation/writers/MensalComum.h"
@@ -33,6 +35,12 @@
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/Mensal2020B.h"
 #include "generation/year2022/Mensal2022B.h"
+
+TOpcoesCTB OpcoesCTB2019() {
+    TOpcoesCTB o = OpcoesCTB2020();
+    o.InicialDeQualquerEntidade = true;
+    return o;
+}
 
 TOpcoesCON OpcoesCON2019() {
     TOpcoesCON o;
@@ -110,6 +118,8 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2019()); });
+    g.RegistraEscritor(mensal, QStringLiteral("CTB"),
+                       [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),
                        [p](const QString &mes) { GeraMensalTRB(*p, mes, OpcoesTransferencias2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TFR"),

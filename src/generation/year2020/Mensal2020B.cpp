@@ -44,6 +44,7 @@ TOpcoesCTB OpcoesCTB2020() {
     o.PelosCodigos = true;
     o.MovimentosDeQualquerEntidade = true;
     o.InicialSoDasContasAbertas = true;
+    o.InicialDeQualquerEntidade = false;
     return o;
 }
 

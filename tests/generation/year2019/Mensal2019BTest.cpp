@@ -332,6 +332,41 @@ TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
     EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
 }
 
+// January's CTB of 2019: the court account opens with the details of every entity of the same codes
+// whose account is open after the month (the fund 41 shares the city hall's court code; its account 80
+// closed on 31 January); 2020 takes the run's entities' alone.
+TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfTheSameCodes) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    ContaBancaria(10, "10", 2019);
+    ContaBancaria(60, "60", 2019, {{"EMPRESA", 41}});
+    ContaBancaria(80, "80", 2019, {{"EMPRESA", 41}, {"DATA_ENCERRA", QDate(2019, 1, 31)}});
+    const struct {
+        int detalhe, conta;
+        const char *saldo;
+    } detalhes[] = {{101, 10, "500"}, {601, 60, "40"}, {801, 80, "9"}};
+    for (const auto &d : detalhes) {
+        Detalhe(d.detalhe, d.conta, "00");
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = %1 WHERE PK_DESCON_DETALHE = %2")
+                 .arg(QLatin1String(d.saldo))
+                 .arg(d.detalhe));
+    }
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    for (const auto &[ano, inicial] : {std::pair{2019, "0000000540,00"}, std::pair{2020, "0000000500,00"}}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = Novo2020Em2019();
+        ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        const QStringList l = Linhas("CTB0119.txt");
+        ASSERT_GE(l.size(), 1);
+        EXPECT_EQ(l[0], Reg({"10", conta, QLatin1String(inicial), zero, zero, zero, Brancos(10), "000001"}))
+            << l.join(u'\n').toStdString();
+    }
+}
+
 // DIC of 2019 reads the module's debt register: the opening balance moved by the details of earlier
 // months, the month's four kinds, and the balance after the month.
 TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
