@@ -207,11 +207,7 @@ TEST_F(Execucao2019Test, TheUnitWithoutCourtCodeIsLoggedOncePerCodeNameAndEntity
             SCOPED_TRACE(ano);
             for (const QString &s : c.sql)
                 Exec(s);
-            std::unique_ptr<TDmArqsBase> g;
-            if (ano == 2019)
-                g = Novo2019();
-            else
-                g = Novo2020Em2019();
+            auto g = NovoDoAno(ano);
             QStringList chamados;
             Escritores(*g, chamados);
             EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));

@@ -23,6 +23,12 @@ protected:
     }
     std::unique_ptr<TDmArqs_2019> Novo2019() { return std::make_unique<TDmArqs_2019>(Contexto2019()); }
     std::unique_ptr<TDmArqs_2020> Novo2020Em2019() { return std::make_unique<TDmArqs_2020>(Contexto2019()); }
+    // The 2019 generator, or the 2020 one on the same data.
+    std::unique_ptr<TDmArqs_2020> NovoDoAno(int ano) {
+        if (ano == 2019)
+            return Novo2019();
+        return Novo2020Em2019();
+    }
     // Test writers over every file of every type: each writes "<code><month>.txt" with one record and a
     // trailer; `chamados` gathers the codes called. The file of `comErro` logs one row of kind `tipoErro`.
     static void Escritores(TDmArqsBase &g, QStringList &chamados, const QString &comErro = QString(),

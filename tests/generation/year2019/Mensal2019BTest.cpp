@@ -354,11 +354,7 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
     for (const auto &[ano, inicial] : {std::pair{2019, "0000000540,00"}, std::pair{2020, "0000000500,00"}}) {
         SCOPED_TRACE(ano);
-        std::unique_ptr<TDmArqs_2026> g;
-        if (ano == 2019)
-            g = Novo2019();
-        else
-            g = Novo2020Em2019();
+        auto g = NovoDoAno(ano);
         ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
         const QStringList l = Linhas("CTB0119.txt");
         ASSERT_GE(l.size(), 1);
