@@ -47,12 +47,20 @@ void GeraBalancoIDE(TDmArqsBase &g, const TOpcoesBalancoIDE &opcoes) {
                                      Pessoa("4", "UF_CRC", "UFCRC"),
                                      Pessoa("5", "NOME", "CONTROLE"),
                                      Pessoa("5", "CPF", "CPFCONTROLE")};
+        // Distinct identifications: two city halls that read alike give one record (the first
+        // entity's place in the order).
+        QStringList colunas = {QStringLiteral("ENDERECO"), QStringLiteral("BAIRRO"), QStringLiteral("CEP"),
+                               QStringLiteral("CIDADE"), QStringLiteral("UF")};
+        for (const QString &p : pessoas)
+            colunas << p.section(QStringLiteral(" AS "), -1);
+        const QString lista = QStringLiteral("X.") + colunas.join(QStringLiteral(", X."));
         AbreConsultaParams(g,
-                           QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ENDERECO, A.BAIRRO, A.CEP, "
+                           QStringLiteral("SELECT %2 FROM (SELECT A.EMPRESA, A.ENDERECO, A.BAIRRO, A.CEP, "
                                           "(SELECT FIRST 1 C.CID FROM CADCLI C ORDER BY C.CGC) AS CIDADE, "
                                           "(SELECT FIRST 1 C.EST FROM CADCLI C ORDER BY C.CGC) AS UF, %1 "
-                                          "FROM TABEMPRESA A WHERE A.TIPO = 1 ORDER BY A.EMPRESA")
-                               .arg(pessoas.join(QStringLiteral(", "))),
+                                          "FROM TABEMPRESA A WHERE A.TIPO = 1) X GROUP BY %2 "
+                                          "ORDER BY MIN(X.EMPRESA)")
+                               .arg(pessoas.join(QStringLiteral(", ")), lista),
                            {});
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

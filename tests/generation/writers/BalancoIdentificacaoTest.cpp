@@ -67,6 +67,16 @@ TEST_F(BalancoIdentificacaoTest, IdeOfACityHallWithoutHeadOfGovernmentIsOneRecor
     EXPECT_EQ(l[1].mid(174, 100),
               S("RUA B, 12", 50) + S("SETOR SUL", 20) + S("GOIANIA", 20) + "GO" + "74000100");
     EXPECT_EQ(l[1].right(6), "000002");
+
+    // A third city hall that reads as the first (address and people alike) adds no record.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, ENDERECO, BAIRRO, CEP) VALUES (1, 3, "
+         "'PREFEITURA III', 3, 1, 'PRACA CENTRAL, 1', 'CENTRO', '76100-000')");
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, TIPO_RESP, DATA_INICIO, DATA_FIM, CRC, UF_CRC) "
+         "SELECT DB, 3, CODIGO + 100, NOME, CPF, TIPO_RESP, DATA_INICIO, DATA_FIM, CRC, UF_CRC FROM RESPONSAVEIS "
+         "WHERE EMPRESA = 1");
+    auto g3 = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g3, {"IDE"}));
+    EXPECT_EQ(Linhas("IDE.txt"), l);
 }
 
 TEST_F(BalancoIdentificacaoTest, OrgaoListsTheEntitiesExistingInTheExerciseWithTheirKind) {
