@@ -1,5 +1,5 @@
 // The 2025 monthly writers, from the extra-budgetary files to the accounting entries, whose rules
-// differ from 2026 (RSP, CTB, DFR); the others of that stretch (EXT, AEX, OPS, AOP, CON, TRB, TFR, ECL, DIC,
+// differ from 2026 (EXT, AEX, RSP, CTB, DFR); the others of that stretch (OPS, AOP, CON, TRB, TFR, ECL, DIC,
 // DCL, PAR, AAL, LNC) are the 2026 writers as they stand. So is CVC: the mini loader is matched by its
 // right name, "mini-carregadeira" (a misspelt pattern would match no vehicle and send it to 03/06).
 #include "generation/year2025/DmArqs_2025.h"
@@ -14,6 +14,14 @@ TOpcoesRSP OpcoesRSP2025() {
     TOpcoesRSP o;
     o.NumeracaoContinua = true;
     o.UnidadePelosUltimosDigitos = true;
+    return o;
+}
+
+// EXT and AEX of 2025: the account register of a movement's bank-account detail is the one of the
+// detail's account code.
+TOpcoesEXT OpcoesEXT2025() {
+    TOpcoesEXT o;
+    o.RegistroPelaConta = true;
     return o;
 }
 
@@ -35,6 +43,10 @@ TOpcoesDFR OpcoesDFR2025() {
 void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
     TDmArqs_2025 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2025()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesEXT2025()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2025()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),

@@ -1,0 +1,71 @@
+// The 2025 extra-budgetary files EXT and AEX: the account register of a movement's bank-account detail.
+#include "generation/year2025/Fixture2025.h"
+
+namespace {
+
+class Extra2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 1");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3)");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (4, 1, '01', '001', '04', '01004', 'SAUDE', 4)");
+        // sheet 700 of unit 03 (type 1, subtype 001, detail 000) on the revenue sheet 5
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+             "SEQ_TCE) VALUES (1, 700, 1, 700, '01003', 'INSS RETIDO', 1, 1, '000')");
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 5},
+                          {"FICHA", 5},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", "211100"}});
+        // account 20 of unit 02; its detail 201 (bank 1, agency 0012, account 55555-1, type 01) names by
+        // its key the register 21 of another account code, of unit 04
+        ContaBancaria(20, "20", 2025);
+        ContaBancaria(21, "21", 2025, {{"CODLOCC", "01004"}, {"FK_TABUNIDADE", 4}});
+        DetalheContaBancaria(201, 21, "20", 1, "55555", {{"FONCODIGO", "00"}});
+    }
+    void Receita(int nlanc, const QDate &data, const char *valor) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 5},
+                {"DTLAN", data},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    }
+};
+
+// The bank account of a movement is the detail of the entry with the account register of the detail's
+// account code, so the financial unit of records "11" and "12" is that register's unit (02), not the unit
+// of a register the detail's key names (04); a detail without such a key keeps its movements.
+TEST_F(Extra2025Test, ExtAndAexTakeTheAccountRegisterOfTheDetailsAccountCode) {
+    Receita(1, QDate(2025, 3, 2), "900");
+    Receita(2, QDate(2025, 3, 10), "-250");
+    // financial unit, bank, agency, account, digit, type
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000055555" + "1" + "01";
+    for (const bool semChave : {false, true}) {
+        SCOPED_TRACE(semChave);
+        if (semChave)
+            Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 201");
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        for (const char *arquivo : {"EXT0325.txt", "AEX0325.txt"}) {
+            const QStringList l = Linhas(QLatin1String(arquivo));
+            QStringList tipos;
+            for (const QString &r : l)
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
+            EXPECT_EQ(l.filter(conta).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+        }
+    }
+}
+
+} // namespace
