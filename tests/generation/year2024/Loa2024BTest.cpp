@@ -8,6 +8,7 @@
 #include "generation/writers/DfrFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -149,6 +150,8 @@ TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths)
     }
     for (const char *doc : {"LDO520824.doc", "LOA520824.doc", "PPA520824.doc"})
         EXPECT_TRUE(QFile::exists(Pasta() + QLatin1String(doc))) << doc;
+    // the plan's placeholder has neither content nor trailer
+    EXPECT_EQ(QFileInfo(Pasta() + QStringLiteral("PPA520824.doc")).size(), 0);
 }
 
 // ---------------------------------------------------------------- PCT

@@ -150,6 +150,38 @@ TEST_F(Pagamentos2024Test, ACarriedOverOrderOfARenamedUnitKeepsItsDocumentsUnder
     EXPECT_EQ(l2025[2].left(2 + ini2025.size()), Reg({"13", ini2025}));
 }
 
+TEST_F(Pagamentos2024Test, EveryDocumentSourceGetsItsOwnCodeAMissingGroupReadAsZero) {
+    // detail 2 of the account: no source group, code 500, binding group 02; detail 3: group 7, code 869
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 2, '0001', 2, '001', '1234', "
+         "'56790', '0', '01', NULL, '500', '02')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 3, '0001', 3, '001', '1234', "
+         "'56791', '0', '01', '7', '869', '0')");
+    Empenho(123);
+    Ordem(901, 46);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+    Rateio(2, 901, 46, 123, 1, QDate(2024, 3, 10), "300", 78, "78");
+    Rateio(3, 901, 46, 123, 1, QDate(2024, 3, 10), "100", 79, "79");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTAD = 2 WHERE PK_RATEIO_PAGAMENTO = 2");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTAD = 3 WHERE PK_RATEIO_PAGAMENTO = 3");
+    Cheque(77, "600");
+    Cheque(78, "300");
+    Cheque(79, "100");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0324.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "12", "13", "12", "13", "99"}));
+    // the source code of each record "13" (after the classification, account and document), by document
+    QMap<QString, QString> fontePorConta;
+    for (const QString &r : l)
+        if (r.startsWith(u"13"))
+            fontePorConta.insert(r.mid(2 + 58 + 2 + 3 + 4, 12), r.mid(2 + 58 + 39, 6));
+    EXPECT_EQ(fontePorConta, (QMap<QString, QString>{{Zeros(7) + "56789", "100500"},
+                                                     {Zeros(7) + "56790", "050002"},
+                                                     {Zeros(7) + "56791", "007000"}}));
+}
+
 // Order 901 paid instalment 1 of commitment 123 by two documents on one account; 300.00 of it is annulled
 // on 20 March by an entry whose document text is neither's.
 class AnulacoesPagamento2024Test : public Pagamentos2024Test {
@@ -226,6 +258,33 @@ TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentStoresItsNumberOnlyOnCommitment
     auto g2025 = Novo2025();
     ASSERT_TRUE(GeraMensal(*g2025, {"AOP"}));
     EXPECT_EQ(Ordpgtce(950, 124).toString(), "1");
+}
+
+TEST_F(Pagamentos2024Test, TwoExtraBudgetAnnulmentsOfCommitmentsOfTwoTypesAreOneAnnulmentOfTheirSum) {
+    // order 950 paid 10.00 of each of the extra-budget commitments 3001 (OR) and 3002 (GL); both lines
+    // are annulled on 25 March by entries of the same text, date and value
+    Ordem(950, 60);
+    Cheque(90, "20");
+    Cheque(91, "-20");
+    Empenho(3001, {{"FICHA", 40}});
+    Empenho(3002, {{"FICHA", 40}, {"TPEM", "GL"}});
+    int pk = 1;
+    for (int pkemp : {3001, 3002}) {
+        Parcela(pk, pkemp, 1, "10");
+        Parcela(pk + 1, pkemp, 2, "-10", {{"NUMSUBA", 1}});
+        Subord(950, pkemp, 1);
+        Rateio(pk, 950, 60, pkemp, 1, QDate(2024, 3, 5), "10", 90, "CH90");
+        Rateio(pk + 1, 950, 61, pkemp, 2, QDate(2024, 3, 25), "-10", 91, "CH90");
+        pk += 2;
+    }
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0324.txt");
+    ASSERT_EQ(Tipos(l).count("10"), 1) << l.join(u'\n').toStdString();
+    // the order paid 20.00 from extra-budget allocations; 20.00 of it is annulled
+    EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000020,000000000020,00");
+    EXPECT_EQ(Ordpgtce(950, 3001).toString(), "1");
+    EXPECT_EQ(Ordpgtce(950, 3002).toString(), "1");
 }
 
 } // namespace
