@@ -53,10 +53,9 @@ TOpcoesEOC OpcoesEOC2021() {
     return o;
 }
 
+// ALQ as 2022's, without the documents copied onto the annulments
 TOpcoesALQ OpcoesALQ2021() {
     TOpcoesALQ o;
-    o.TipoRestoSoComAnosConhecidos = false;
-    o.AnulacaoSemCredor = false;
     o.CopiaDocumentos = false;
     return o;
 }

@@ -2,6 +2,7 @@
 // the 2022 layouts with the 2021 rules, each beside what the same rows give under the 2022 (or 2020)
 // rules: the trailer-only CON, the work link of EOC, the plan law of AOC that is the budget law, the
 // works of COB by contract or commitment of the month; UOC, ANL, LQD and CON equal to 2022's.
+#include "generation/year2020/RestosFixture.h"
 #include "generation/year2021/Fixture2021.h"
 
 #include <QDir>
@@ -318,6 +319,51 @@ TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
                                   "10 000004 0000000030,00"}))
         << Linhas("AEX0321.txt").join(u'\n').toStdString();
     EXPECT_EQ(Linhas("AEX0321.txt").last(), Trailer(70, 8));
+}
+
+// ---- ALQ: as 2022's but for the documents copied onto the annulments
+
+using Alq2021Test = RestosSobre<Mensal2021BTest, 2021>;
+
+// A carried-over annulment is of kind "2" when the year of the settlement it annuls differs from the
+// commitment's ANO_RESTO, else "1" (also when that settlement is not found); the file reads nothing of
+// the creditor, so an annulment whose creditor is not registered is written too.
+TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNoRegisteredCreditor) {
+    // 61 a remainder of 2020 and 62 one of 2021, each annulling a settlement of 2021; 63 annuls a
+    // settlement that is not registered; 64, of 2020, has a creditor that is not registered
+    const struct {
+        int nempg;
+        const char *anoResto;
+        bool liquidacao;
+        int credor;
+    } restos[] = {{61, "2020", true, 1}, {62, "2021", true, 1}, {63, "2020", false, 1}, {64, "2020", true, 99}};
+    for (const auto &r : restos) {
+        Resto(r.nempg, r.nempg, 0, "500", "500", {{"ANO_RESTO", r.anoResto}, {"CODIF", r.credor}});
+        if (r.liquidacao)
+            Insere("VIEWLIQ",
+                   {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10}, {"PKEMP", r.nempg}, {"NUMSUB", 1},
+                    {"DATAE", QDate(2021, 2, 1)}},
+                   {}, {{"VADEM", "500"}});
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10 + 1}, {"PKEMP", r.nempg}, {"NUMSUB", 2}, {"NUMSUBA", 1},
+                {"DATAE", QDate(2021, 3, 20)}},
+               {}, {{"VADEM", "-100"}});
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // commitment number -> TipoLiquidacao of its record "10"
+    QMap<int, QString> tipos;
+    for (const QString &l : Linhas("ALQ0321.txt"))
+        if (l.startsWith(u"10"))
+            tipos.insert(l.mid(48, 6).toInt(), l.mid(90, 1));
+    EXPECT_EQ(tipos, (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
+    // the annulment of a settlement that is not found names the settlement by the annulment's NUMSUBA
+    const QStringList l = Linhas("ALQ0321.txt");
+    const auto sem = std::find_if(l.begin(), l.end(),
+                                  [](const QString &r) { return r.startsWith(u"10") && r.mid(48, 6) == u"000063"; });
+    ASSERT_NE(sem, l.end());
+    EXPECT_EQ(sem->mid(62, 6), "000001");
+    EXPECT_EQ(sem->mid(76, 14), "000002" "20032021");
 }
 
 } // namespace
