@@ -84,26 +84,11 @@ TEST_F(Alq2020Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearOfItsSettl
         bool liquidacao;
         int credor;
     } restos[] = {{61, "2019", true, 1}, {62, "2020", true, 1}, {63, "2019", false, 1}, {64, "2019", true, 99}};
-    for (const auto &r : restos) {
-        Resto(r.nempg, r.nempg, 0, "500", "500", {{"ANO_RESTO", r.anoResto}, {"CODIF", r.credor}});
-        if (r.liquidacao)
-            Insere("VIEWLIQ",
-                   {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10}, {"PKEMP", r.nempg}, {"NUMSUB", 1},
-                    {"DATAE", QDate(2020, 2, 1)}},
-                   {}, {{"VADEM", "500"}});
-        Insere("VIEWLIQ",
-               {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10 + 1}, {"PKEMP", r.nempg}, {"NUMSUB", 2}, {"NUMSUBA", 1},
-                {"DATAE", QDate(2020, 3, 20)}},
-               {}, {{"VADEM", "-100"}});
-    }
+    for (const auto &r : restos)
+        RestoComAnulacao(r.nempg, r.anoResto, r.liquidacao, r.credor);
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
-    // commitment number -> TipoLiquidacao of its record "10"
-    QMap<int, QString> tipos;
-    for (const QString &l : Linhas("ALQ0320.txt"))
-        if (l.startsWith(u"10"))
-            tipos.insert(l.mid(48, 6).toInt(), l.mid(90, 1));
-    EXPECT_EQ(tipos, (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
+    EXPECT_EQ(TiposAnulacao("ALQ0320.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
 }
 
 class Ecl2020Test : public Mensal2020Base {

@@ -4,6 +4,7 @@
 #include "generation/writers/MensalFixture.h"
 
 #include <QDate>
+#include <QMap>
 
 template <class Base, int Ano> class RestosSobre : public Base {
 protected:
@@ -29,6 +30,28 @@ protected:
                       {"CFPRO_ANT", "04.122.0001.2001"},
                       {"CATEC_ANT", "3.3.90.30.01"}},
                      extra, {{"VADEM", vadem}, {"VAORIGINAL", vaoriginal}});
+    }
+    // Carried-over commitment `nempg` (remainder of `anoResto`, creditor `credor`) whose settlement 1
+    // of 1 February (registered only when `liquidacao`) is annulled in part on 20 March by settlement 2.
+    void RestoComAnulacao(int nempg, const char *anoResto, bool liquidacao, int credor) {
+        Resto(nempg, nempg, 0, "500", "500", {{"ANO_RESTO", anoResto}, {"CODIF", credor}});
+        if (liquidacao)
+            this->Insere("VIEWLIQ",
+                         {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10}, {"PKEMP", nempg}, {"NUMSUB", 1},
+                          {"DATAE", QDate(Ano, 2, 1)}},
+                         {}, {{"VADEM", "500"}});
+        this->Insere("VIEWLIQ",
+                     {{"DB", 1}, {"PK_VIEWLIQ", nempg * 10 + 1}, {"PKEMP", nempg}, {"NUMSUB", 2}, {"NUMSUBA", 1},
+                      {"DATAE", QDate(Ano, 3, 20)}},
+                     {}, {{"VADEM", "-100"}});
+    }
+    // The TipoLiquidacao of each record "10" of an ALQ file, by commitment number.
+    QMap<int, QString> TiposAnulacao(const QString &arquivo) {
+        QMap<int, QString> tipos;
+        for (const QString &l : this->Linhas(arquivo))
+            if (l.startsWith(u"10"))
+                tipos.insert(l.mid(48, 6).toInt(), l.mid(90, 1));
+        return tipos;
     }
     // program 0001, unit `unidade`, 04.122, 2001, 3.3.90.30.01
     static QString Dotacao(const char *unidade = "01") {

@@ -337,26 +337,11 @@ TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNo
         bool liquidacao;
         int credor;
     } restos[] = {{61, "2020", true, 1}, {62, "2021", true, 1}, {63, "2020", false, 1}, {64, "2020", true, 99}};
-    for (const auto &r : restos) {
-        Resto(r.nempg, r.nempg, 0, "500", "500", {{"ANO_RESTO", r.anoResto}, {"CODIF", r.credor}});
-        if (r.liquidacao)
-            Insere("VIEWLIQ",
-                   {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10}, {"PKEMP", r.nempg}, {"NUMSUB", 1},
-                    {"DATAE", QDate(2021, 2, 1)}},
-                   {}, {{"VADEM", "500"}});
-        Insere("VIEWLIQ",
-               {{"DB", 1}, {"PK_VIEWLIQ", r.nempg * 10 + 1}, {"PKEMP", r.nempg}, {"NUMSUB", 2}, {"NUMSUBA", 1},
-                {"DATAE", QDate(2021, 3, 20)}},
-               {}, {{"VADEM", "-100"}});
-    }
+    for (const auto &r : restos)
+        RestoComAnulacao(r.nempg, r.anoResto, r.liquidacao, r.credor);
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
-    // commitment number -> TipoLiquidacao of its record "10"
-    QMap<int, QString> tipos;
-    for (const QString &l : Linhas("ALQ0321.txt"))
-        if (l.startsWith(u"10"))
-            tipos.insert(l.mid(48, 6).toInt(), l.mid(90, 1));
-    EXPECT_EQ(tipos, (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
+    EXPECT_EQ(TiposAnulacao("ALQ0321.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
     // the annulment of a settlement that is not found names the settlement by the annulment's NUMSUBA
     const QStringList l = Linhas("ALQ0321.txt");
     const auto sem = std::find_if(l.begin(), l.end(),
