@@ -3,8 +3,9 @@
 //   only to a detail without one (the linked deposits and investments read by their longer prefixes)
 //   and numbers the details without a real bank account by their court detail or ledger account;
 // - CTB opens January with the opening balances of the details that moved, writes the sources as
-//   stored and tells an account without sources as "erro no ctb - reg 11"; TRB and TFR write the
-//   sources as stored;
+//   stored and tells an account without sources as "erro no ctb - reg 11" (as 2023, a discount is told
+//   by its document in capitals in the accounts and their sources, and the body and unit balances sum
+//   every detail of that body and unit, of any entity); TRB and TFR write the sources as stored;
 // - CVC spells the mileage "Kilometragem" and knows no hand compactor of its own (it is a compactor);
 // - ECL rebuilds the stock month by month from the purchasing module's balance and names no cost
 //   centre in its solution text;
@@ -37,9 +38,6 @@ TOpcoesCTB OpcoesCTB2022() {
     o.InicialDoCadastroPorConta = false;
     o.FonteComoGravada = true;
     o.SemFontesComoReg11 = true;
-    o.DescontoEmMaiusculasNasContas = false;
-    o.DescontoEmMaiusculasNasFontes = false;
-    o.SaldosDeQualquerEntidade = false;
     return o;
 }
 

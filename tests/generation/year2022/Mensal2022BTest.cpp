@@ -352,6 +352,63 @@ TEST_F(Arquivos2022Test, CtbLinesAre96WithASeventeenCharacterClosingBalanceAndAD
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The cash book's discounts and revenue deductions are told in capitals in the accounts and their sources
+// ("desconto" too); the balances of the bodies and units read the document as written (a "desconto" in
+// small letters counts there) and the history in capitals.
+TEST_F(Arquivos2022Test, CtbLeavesADiscountInSmallLettersOutOfTheAccountAndItsSourcesOnly) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101);
+    Movimento(1, 101, QDate(2022, 3, 10), "300", "0");
+    Movimento(2, 101, QDate(2022, 3, 11), "50", "0");
+    Movimento(3, 101, QDate(2022, 3, 12), "20", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    Exec("UPDATE ORDCAI SET NOME = 'receita desconto inss' WHERE REG = 3");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const QString trezentosECinquenta = QStringLiteral("0000000350,00");
+    EXPECT_EQ(Saida("CTB0322.txt"),
+              Arquivo({Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                       Reg({"11", conta, "100000", zero, trezentos, zero, "00000000000300,00", "000002"}),
+                       Reg({"90", "01", "02", zero, zero, zero, zero, trezentosECinquenta, zero, Brancos(6),
+                            "000003"}),
+                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, trezentosECinquenta, zero,
+                            "000004"}),
+                       Trailer(88, 5)}));
+}
+
+// The council (entity 2, not in the run) holds a detail of the city hall's body, unit and source: the
+// balances of the body and unit ("90", "91") sum the details of every entity of that body and unit, while
+// the city hall's account and its source open January with their own detail's registered balance.
+TEST_F(Arquivos2022Test, CtbBodyAndUnitBalancesTakeTheDetailsOfEveryEntityOfThatBodyAndUnit) {
+    Exec("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONGRUPO", "2"}, {"FONCODIGO", "00"}, {"SALDOINICIAL", 100}});
+    Movimento(1, 101, QDate(2022, 1, 1), "100", "0");
+    ContaBancaria(20, "20", 2022, {{"EMPRESA", 2}});
+    DetalheContaBancaria(201, 20, "20", 1, "12345", {{"FONGRUPO", "2"}, {"FONCODIGO", "00"}, {"SALDOINICIAL", 40}});
+    Movimento(2, 201, QDate(2022, 1, 1), "40", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString cem = QStringLiteral("0000000100,00");
+    const QString centoEQuarenta = QStringLiteral("0000000140,00");
+    // the entry of 1 January is neither an inflow nor an outflow of the month
+    EXPECT_EQ(Saida("CTB0122.txt"),
+              Arquivo({Reg({"10", conta, cem, zero, zero, cem, Brancos(10), "000001"}),
+                       Reg({"11", conta, "200000", cem, zero, zero, "00000000000100,00", "000002"}),
+                       Reg({"90", "01", "02", zero, centoEQuarenta, zero, zero, centoEQuarenta, zero, Brancos(6),
+                            "000003"}),
+                       Reg({"91", "01", "02", "200000", zero, centoEQuarenta, zero, zero, centoEQuarenta, zero,
+                            "000004"}),
+                       Trailer(88, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(Arquivos2022Test, ATransferIsInTrbBetweenAccountsInTfrBetweenSourcesAndInNeitherWithinOne) {
     ContaBancaria(10, "10", 2022);
     ContaBancaria(20, "20", 2022);
