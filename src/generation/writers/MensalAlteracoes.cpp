@@ -18,14 +18,18 @@ using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>
 struct TLinha {
     TChave6 chave; // program, entity code, unit code, function, subfunction, project or activity
     QString elemento, fonGrupo, fonCodigo, vinGrupo, credito;
+    QString modalidade; // category, group and modality
     QString creditoGravado; // the credit kind as stored (trimmed), letter case included
     Currency dotac;
     int ficha = 0;
     bool orcamentaria = true; // EXTRA 'N'
     bool semCredito = false;  // CREDITO null
-    bool MesmaFonte(const TLinha &o) const {
-        return chave == o.chave && elemento == o.elemento && fonGrupo == o.fonGrupo &&
-               fonCodigo == o.fonCodigo;
+    // the same element (or, `peloGrupo`, the same category, group and modality) of the same action
+    bool MesmoElemento(const TLinha &o, bool peloGrupo) const {
+        return chave == o.chave && (peloGrupo ? modalidade == o.modalidade : elemento == o.elemento);
+    }
+    bool MesmaFonte(const TLinha &o, bool peloGrupo = false) const {
+        return MesmoElemento(o, peloGrupo) && fonGrupo == o.fonGrupo && fonCodigo == o.fonCodigo;
     }
     bool DotacaoOuOrdinario() const { return !dotac.IsZero() || credito.isEmpty() || credito == u"OR"; }
     // ... a line without a credit kind being ordinary only where `semCredito` says so
@@ -50,17 +54,18 @@ QString Texto(const TField &f) {
     return f.AsString().trimmed();
 }
 
-TLinha LeLinha(TClientDataSet *q) {
+TLinha LeLinha(TClientDataSet *q, bool creditoComoGravado) {
     TLinha l;
     l.chave = {Texto(q->FieldByName("PROGRAMA")),   Texto(q->FieldByName("CODORGAO")),
                Texto(q->FieldByName("CODUNIDADE")), Texto(q->FieldByName("FUNCAO")),
                Texto(q->FieldByName("SUBFUNCAO")),  Texto(q->FieldByName("PROJATIV"))};
     l.elemento = Texto(q->FieldByName("ELEMENTO"));
+    l.modalidade = Texto(q->FieldByName("MODALIDADE_"));
     l.fonGrupo = Texto(q->FieldByName("FONGRUPO"));
     l.fonCodigo = Texto(q->FieldByName("FONCODIGO"));
     l.vinGrupo = Texto(q->FieldByName("VINGRUPO"));
     l.creditoGravado = Texto(q->FieldByName("CREDITO"));
-    l.credito = l.creditoGravado.toUpper();
+    l.credito = creditoComoGravado ? l.creditoGravado : l.creditoGravado.toUpper();
     l.semCredito = q->FieldByName("CREDITO").IsNull();
     l.dotac = q->FieldByName("DOTAC").AsCurrency();
     l.ficha = q->FieldByName("FICHA").AsInteger();
@@ -90,7 +95,7 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
                                   int ie, const QString &tipoMov, bool alteradaAntes,
                                   const TOpcoesAOC &opcoes) {
-    const QString cred = credito.trimmed().toUpper();
+    const QString cred = opcoes.CreditoComoGravado ? credito.trimmed() : credito.trimmed().toUpper();
     const bool dotacaoOuOrdinario =
         !dotac.IsZero() || (opcoes.TipoSemCreditoOrdinario && cred.isEmpty()) || cred == u"OR";
     const bool especial = dotac.IsZero() && cred == u"ES";
@@ -186,7 +191,8 @@ private:
             QStringLiteral(
                 "D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
                 "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || %1 AS ELEMENTO, D.FONGRUPO, "
-                "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO ")
+                "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO, D.CATEGORIA || D.GRUPO || D.MODALIDADE AS "
+                "MODALIDADE_ ")
                 .arg(m_opcoes.ElementoZerado ? QStringLiteral("'00'") : QStringLiteral("D.ELEMENTO"));
         // the line's budgetary flag as stored, or in any letter case
         const QString orcamentaria =
@@ -211,11 +217,13 @@ private:
         QHash<int, int> porFicha;
         for (d->First(); !d->Eof(); d->Next()) {
             porFicha.insert(d->FieldByName("FICHA").AsInteger(), int(m_linhas.size()));
-            m_linhas << LeLinha(d);
+            m_linhas << LeLinha(d, m_opcoes.CreditoComoGravado);
         }
-        // every line, for the laws and decrees
+        // every line, for the laws and decrees (their flags as stored with `AtosComoGravados`)
+        const bool atosComoGravados = m_opcoes.AtosComoGravados || m_opcoes.CreditoComoGravado;
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") + orcamentaria +
+            QStringLiteral("SELECT D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") +
+                (atosComoGravados ? QStringLiteral("D.EXTRA = 'N'") : orcamentaria) +
                 QStringLiteral(" THEN 1 ELSE 0 END FROM DESDIS D"),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
@@ -223,7 +231,7 @@ private:
                 l.ficha = r[0].toInt();
                 l.dotac = Moeda(r[1]);
                 l.creditoGravado = r[2].toString().trimmed();
-                l.credito = l.creditoGravado.toUpper();
+                l.credito = atosComoGravados ? l.creditoGravado : l.creditoGravado.toUpper();
                 l.orcamentaria = r[3].toInt() == 1;
                 m_fichas.insert(l.ficha, l);
             });
@@ -262,7 +270,7 @@ private:
             QHash<int, int> outras;
             for (d->First(); !d->Eof(); d->Next()) {
                 outras.insert(d->FieldByName("FICHA").AsInteger(), int(m_outrasLinhas.size()));
-                m_outrasLinhas << LeLinha(d);
+                m_outrasLinhas << LeLinha(d, m_opcoes.CreditoComoGravado);
             }
             if (!outras.isEmpty())
                 g.Conexao()->ForEachRow(
@@ -327,20 +335,21 @@ private:
     bool IncluiFonte(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
         const bool qualquer = m_opcoes.NovaFonteDeQualquerAlteracao;
+        const bool peloGrupo = m_opcoes.SaldosPelaModalidade;
         if (!l.dotac.IsZero() ||
             !(qualquer || a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
             l.semCredito || l.credito == u"ES" || l.credito == u"EX")
             return false;
         bool outraFonte = false;
         for (const TLinha &o : m_linhas) {
-            if (o.MesmaFonte(l) && !o.dotac.IsZero())
+            if (o.MesmaFonte(l, peloGrupo) && !o.dotac.IsZero())
                 return false;
-            if (o.chave == l.chave && o.elemento == l.elemento && !o.MesmaFonte(l))
+            if (o.MesmoElemento(l, peloGrupo) && !o.MesmaFonte(l, peloGrupo))
                 outraFonte = true;
         }
         for (const TAlteracao &x : m_alts)
             if (x.decreto != a.decreto && x.dtlan <= a.dtlan && Linha(x).dotac.IsZero() &&
-                Linha(x).MesmaFonte(l))
+                Linha(x).MesmaFonte(l, peloGrupo))
                 return false;
         return qualquer || outraFonte;
     }
@@ -448,7 +457,7 @@ private:
                 const QString tipo = TipoAlteracao(a);
                 const Currency valor = a.valor < Currency() ? -a.valor : a.valor;
                 auto doElemento = [&](const TLinha &o) {
-                    return o.chave == l.chave && o.elemento == l.elemento;
+                    return o.MesmoElemento(l, m_opcoes.SaldosPelaModalidade);
                 };
                 auto daFonte = [&](const TLinha &o) {
                     return doElemento(o) && o.fonGrupo == l.fonGrupo && o.fonCodigo == l.fonCodigo &&

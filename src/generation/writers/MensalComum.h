@@ -753,6 +753,15 @@ struct TOpcoesAOC {
     // The credit kind of "94" reads the lines' credit kinds "OR", "ES" and "EX" as stored, letter case
     // included; else in any letter case.
     bool TipoDeCreditoComoGravado = false;
+    // The lines' credit kinds ("OR", "ES", "EX") compared as stored, letter case included, in every
+    // record: the alterations' types, the new sources and the laws and decrees.
+    bool CreditoComoGravado = false;
+    // The laws and decrees ("90" to "94") read their lines' credit kinds and budgetary flag as stored,
+    // letter case included (the alterations' records read them in any letter case).
+    bool AtosComoGravados = false;
+    // The balances of "11" and "12" and the new-source test take the lines of the same category, group
+    // and modality (whatever their element); else those of the same element.
+    bool SaldosPelaModalidade = false;
     // "93": a plan law's decree (PPA_CADASTRO.DECRETO) is the decree's key (CADDECRETO.DECRETO); else its
     // number (DECRETONUM).
     bool PpaPelaChaveDoDecreto = false;

@@ -3,8 +3,8 @@
 // - ARE heads an annulled deduction by the first 11 characters of its court or origin code, and its source
 //   records "12" write the check digit as a number;
 // - AOC writes no ".DOC" companions, types the entries of kinds 8 and 9 as "13"/"14", writes a line's
-//   element as "00", takes its budgetary flag as stored and counts an entry's balances over the earlier
-//   entries of every month;
+//   element as "00", takes its budgetary flag and its lines' credit kinds as stored and counts an entry's
+//   balances over the earlier entries of every month;
 // - EMP writes every commitment in form A with its contract's sequence, without contract records, checks
 //   the binding groups by the application-group rule and finds the legal-basis texts by their two-digit
 //   codes only;
@@ -74,6 +74,7 @@ TOpcoesAOC OpcoesAOC2018() {
     o.ElementoZerado = true;
     o.ExtraComoGravado = true;
     o.SaldosDeTodosOsMeses = true;
+    o.CreditoComoGravado = true;
     return o;
 }
 

@@ -11,7 +11,9 @@
 //   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
 //   annulled settlement) and types that annulment "2" only when both years are known and differ.
 // - AOC writes the law numbers of records "90" to "93" without their year and reports the laws in
-//   every month with their alterations (2020: in the first);
+//   every month with their alterations (2020: in the first), sums an alteration's balances over the
+//   lines of its category, group and modality (2020: of its element), and its laws and decrees read the
+//   lines' credit kinds and budgetary flag as stored;
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -40,14 +42,19 @@ TOpcoesAOC OpcoesAOC2019() {
     o.LeiSemAno = true;
     o.LeisEmCadaMes = true;
     // every record told by the alterations of budgetary lines with a registered decree, a decree's
-    // credit kind by those of the month, a line of no dotation without a credit kind ordinary, the
-    // budget law no plan law, a new source only in an element with another one
+    // credit kind by those of the month, the budget law no plan law
     o.AlteracoesDeCadaRegistro = false;
     o.TipoDeCreditoDoDecreto = false;
-    o.SemCreditoSoNoTipo = false;
     o.PpaSemLeiOrcamento = true;
-    o.TipoSemCreditoOrdinario = true;
-    o.NovaFonteDeQualquerAlteracao = false;
+    // a line of no dotation is ordinary only by its credit kind "OR" (none gives no type); the laws and
+    // decrees read the credit kinds and the budgetary flag as stored
+    o.SemCreditoSoNoTipo = true;
+    o.TipoSemCreditoOrdinario = false;
+    o.AtosComoGravados = true;
+    // the balances and the new sources by category, group and modality; a new source brought in by an
+    // alteration of any kind, whether or not the element has another source
+    o.SaldosPelaModalidade = true;
+    o.NovaFonteDeQualquerAlteracao = true;
     return o;
 }
 

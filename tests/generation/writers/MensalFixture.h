@@ -157,3 +157,18 @@ inline QString N(qint64 v, int n) {
 inline QString Zeros(int n) {
     return QString(n, u'0');
 }
+
+// The AOC records of one budget line that one alteration of 50.00 raises from zero, without their line
+// numbers: its "10" (action `acao`), the new source ("16") where told, then its "11" and "12" of type
+// `tipo`; `inicio` holds fields 2 to 10 of the alteration (action, element, date and number), source 100.
+inline QStringList RegistrosAocDeUmaLinha(const QString &acao, const QString &inicio, bool novaFonte,
+                                          const QString &tipo) {
+    const QString zeros = QStringLiteral("0000000000,00"), valor = QStringLiteral("0000000050,00");
+    QStringList r{Reg({"10", acao, zeros, valor, Brancos(35)})};
+    if (novaFonte)
+        r << Reg({"11", inicio, "16", zeros, zeros, zeros, Brancos(3)})
+          << Reg({"12", inicio, "16", "100", zeros, zeros, zeros});
+    r << Reg({"11", inicio, tipo, valor, zeros, valor, Brancos(3)})
+      << Reg({"12", inicio, tipo, "100", valor, zeros, valor});
+    return r;
+}

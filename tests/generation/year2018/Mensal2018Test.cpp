@@ -851,6 +851,61 @@ TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
                                                  "0000001070,00");
 }
 
+TEST_F(Mensal2018Test, AocReadsTheLinesCreditKindsAsStoredInEveryRecord) {
+    // lines of no dotation (3.3.90.39, source 1.00.100), each its own action: 2011 without credit kind,
+    // 2012 "or", 2013 "es", 2015 "OR"; each supplemented by 50.00 under its own decree (15 to 18) and law
+    // (41, 42, 43, 45; all but 43 authorising laws)
+    const struct {
+        const char *projativ;
+        QVariant credito;
+        const char *lei;
+    } linhas[] = {{"2011", QVariant(), "41"}, {"2012", "or", "42"}, {"2013", "es", "43"}, {"2015", "OR", "45"}};
+    int d = 0;
+    for (const auto &l : linhas) {
+        ++d;
+        const QDate data(2018, 3, 9 + d);
+        Insere("DESDIS", {{"DB", 1},           {"PK_DESDIS", 10 + d},   {"FICHA", 10 + d},    {"EMPRESA", 1},
+                          {"EXTRA", "N"},      {"CODLO", "01001"},      {"PROGRAMA", "0001"}, {"FUNCAO", "04"},
+                          {"SUBFUNCAO", "122"}, {"PROJATIV", l.projativ}, {"CATEGORIA", "3"},   {"GRUPO", "3"},
+                          {"MODALIDADE", "90"}, {"ELEMENTO", "39"},     {"FONGRUPO", "1"},    {"FONCODIGO", "00"},
+                          {"VINGRUPO", "100"},  {"CREDITO", l.credito}, {"DOTAC", 0}});
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", d},
+                              {"DECRETONUM", QString::number(14 + d)},
+                              {"DTLAN", data},
+                              {"LEI", l.lei},
+                              {"DTLEI", QDate(2018, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD", {{"DB", 1}, {"NLANC", d}, {"FICHA", 10 + d}, {"DTLAN", data}, {"IE", 3}, {"DECRETO", d}},
+               {}, {{"VALOR", "50"}});
+        if (qstrcmp(l.lei, "43") != 0)
+            Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", d}, {"LEI", l.lei}, {"DTLEI", QDate(2018, 1, 20)}});
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString zeros = QStringLiteral("0000000000,00");
+    auto registros = [&](const char *projativ, int dia, bool novaFonte, const char *tipo) {
+        const QString acao = QStringLiteral("0001" "01" "01" "04" "122") + projativ;
+        return RegistrosAocDeUmaLinha(acao, acao + "339000" + N(dia, 2) + "032018" "001", novaFonte,
+                                      QLatin1String(tipo));
+    };
+    // "or" and "es" are neither ordinary nor special (no type) and both bring a new source in; no credit
+    // kind gives neither; "OR" is ordinary
+    QStringList esperado;
+    esperado << registros("2011", 10, false, "00") << registros("2012", 11, true, "00")
+             << registros("2013", 12, true, "00") << registros("2015", 13, true, "01");
+    // only law 45 supplements an "OR" line; no special-credit law; only decree 18 is of an "OR" line
+    esperado << Reg({"90", "000045", "20012018", zeros, Brancos(51)});
+    for (int dec = 15; dec <= 18; ++dec)
+        esperado << Reg({"94", N(dec, 4) + "18", N(dec - 5, 2) + "032018", "0000000050,00", dec == 18 ? "1" : "0",
+                         Brancos(50)});
+    QStringList r;
+    for (const QString &l : Linhas("AOC0318.txt"))
+        if (!l.startsWith(u"99"))
+            r << l.chopped(6);
+    EXPECT_EQ(r, esperado);
+}
+
 // ---- EMP: the contract's sequence in form A
 
 TEST_F(Mensal2018Test, EmpWritesTheLinkedContractsSequenceInFormA) {

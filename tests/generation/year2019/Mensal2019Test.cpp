@@ -343,4 +343,102 @@ TEST_F(Mensal2019Test, AocReportsTheLawsOfEveryMonthWithAlterationsUnderTheirNum
     EXPECT_TRUE(l2020[1].startsWith(u"91003419")) << l2020[1].toStdString();
 }
 
+
+// The AOC tests: budget lines and their supplementations.
+class Aoc2019Test : public Mensal2019Base {
+protected:
+    // A line of six codes 0001 / 01 / 01 / 04.122 / `projativ`, element 3.3.90.`elemento`, source 1.00.100.
+    void LinhaAoc(int ficha, const char *projativ, const char *elemento, const char *dotac,
+                  const QVariant &credito, const char *extra = "N") {
+        Insere("DESDIS", {{"DB", 1},           {"PK_DESDIS", ficha},   {"FICHA", ficha},     {"EMPRESA", 1},
+                          {"EXTRA", extra},    {"CODLO", "01001"},     {"PROGRAMA", "0001"}, {"FUNCAO", "04"},
+                          {"SUBFUNCAO", "122"}, {"PROJATIV", projativ}, {"CATEGORIA", "3"},   {"GRUPO", "3"},
+                          {"MODALIDADE", "90"}, {"ELEMENTO", elemento}, {"FONGRUPO", "1"},   {"FONCODIGO", "00"},
+                          {"VINGRUPO", "100"},  {"CREDITO", credito}},
+               {}, {{"DOTAC", QLatin1String(dotac)}});
+    }
+    // A supplementation (kind 3) of `valor` on line `ficha` under decree `decreto` (number 14 + decreto)
+    // of law `lei` (of 20/01/2019), dated `data`.
+    void SuplementacaoAoc(int decreto, int ficha, const char *lei, const QDate &data, const char *valor) {
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", decreto},
+                              {"DECRETONUM", QString::number(14 + decreto)},
+                              {"DTLAN", data},
+                              {"LEI", lei},
+                              {"DTLEI", QDate(2019, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD",
+               {{"DB", 1}, {"NLANC", decreto}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", 3}, {"DECRETO", decreto}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    // The records of AOC0319.txt but the trailer, without their line numbers.
+    QStringList RegistrosAoc() {
+        QStringList r;
+        for (const QString &l : Linhas("AOC0319.txt"))
+            if (!l.startsWith(u"99"))
+                r << l.chopped(6);
+        return r;
+    }
+};
+
+TEST_F(Aoc2019Test, AocSumsAnAlterationsBalancesOverTheLinesOfItsCategoryGroupAndModality) {
+    // lines 10 (3.3.90.30, 1000.00) and 12 (3.3.90.39, 500.00) of one action and source; line 10 raised
+    // by 50.00 on 10 March
+    LinhaAoc(10, "2001", "30", "1000", "OR");
+    LinhaAoc(12, "2001", "39", "500", "OR");
+    SuplementacaoAoc(1, 10, "33", QDate(2019, 3, 10), "50");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // both lines of 3.3.90 count in the entry's balances: 1500.00 before it, 1550.00 after it
+    const QString linha = QStringLiteral("0001" "01" "01" "04" "122" "2001");
+    const QString alteracao = linha + "339030" "10032019" "001" "01" "0000000050,00";
+    const QStringList r = RegistrosAoc();
+    ASSERT_GE(r.size(), 3) << r.join(u'\n').toStdString();
+    EXPECT_EQ(r.mid(0, 3), QStringList({Reg({"10", linha, "0000001500,00", "0000001550,00", Brancos(35)}),
+                                        Reg({"11", alteracao, "0000001500,00", "0000001550,00", Brancos(3)}),
+                                        Reg({"12", linha + "339030" "10032019" "001" "01", "100",
+                                             "0000000050,00", "0000001500,00", "0000001550,00"})}));
+}
+
+TEST_F(Aoc2019Test, AocTypesNoCreditKindAsNoneAndItsLawsAndDecreesReadTheKindsAsStored) {
+    // lines of no dotation, each its own action: 2011 without credit kind, 2012 "or", 2013 "es", 2014 "OR"
+    // on a line whose budgetary flag is "n"; each supplemented by 50.00 under its own decree and law
+    // (41 to 44; 41, 42 and 44 authorising laws)
+    const struct {
+        int ficha;
+        const char *projativ;
+        QVariant credito;
+        const char *extra, *lei;
+    } linhas[] = {{11, "2011", QVariant(), "N", "41"},
+                  {12, "2012", "or", "N", "42"},
+                  {13, "2013", "es", "N", "43"},
+                  {14, "2014", "OR", "n", "44"}};
+    int d = 0;
+    for (const auto &l : linhas) {
+        ++d;
+        LinhaAoc(l.ficha, l.projativ, "39", "0", l.credito, l.extra);
+        SuplementacaoAoc(d, l.ficha, l.lei, QDate(2019, 3, 9 + d), "50");
+        if (qstrcmp(l.lei, "43") != 0)
+            Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", d}, {"LEI", l.lei}, {"DTLEI", QDate(2019, 1, 20)}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString zeros = QStringLiteral("0000000000,00");
+    auto acao = [](const char *projativ) { return QStringLiteral("0001" "01" "01" "04" "122") + projativ; };
+    auto registros = [&](const char *projativ, int dia, bool novaFonte, const char *tipo) {
+        return RegistrosAocDeUmaLinha(acao(projativ), acao(projativ) + "339039" + N(dia, 2) + "032019" "001",
+                                      novaFonte, QLatin1String(tipo));
+    };
+    QStringList esperado;
+    // no credit kind: no type, no new source; "or" and "OR": ordinary, new sources; "es": special, none
+    esperado << registros("2011", 10, false, "00") << registros("2012", 11, true, "01")
+             << registros("2013", 12, false, "05") << registros("2014", 13, true, "01");
+    // the laws: only law 44 of an "OR" line (whatever the line's flag); no special-credit law ("es");
+    // the decrees 15 to 18 without a credit kind ("0"): no line of "N" with "OR", "ES" or "EX" as stored
+    esperado << Reg({"90", "000044", "20012019", zeros, Brancos(51)});
+    for (int dec = 15; dec <= 18; ++dec)
+        esperado << Reg({"94", N(dec, 4) + "19", N(dec - 5, 2) + "032019", "0000000050,00", "0", Brancos(50)});
+    EXPECT_EQ(RegistrosAoc(), esperado);
+}
+
 } // namespace
