@@ -7,7 +7,8 @@
 // whoever took office; CTB leaves a transfer within one court account and source out of the sources'
 // figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
-// transfer's source group as a number. Every other monthly writer is 2024's.
+// transfer's source group as a number; EXT finds a detail's account register by the detail's account
+// code. Every other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -69,6 +70,13 @@ TOpcoesRSP OpcoesRSP2023() {
     return o;
 }
 
+// EXT finds the account register of a movement's detail by the detail's account code.
+TOpcoesEXT OpcoesEXT2023() {
+    TOpcoesEXT o;
+    o.RegistroPelaConta = true;
+    return o;
+}
+
 } // namespace
 
 TOpcoesCTB OpcoesCTB2023() {
@@ -106,6 +114,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
+                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
 }

@@ -1,7 +1,7 @@
 // Monthly files of 2023 whose rules differ from those of 2024, byte for byte on small fixtures: REC
 // finds the bank accounts of a heading by their court organ and unit read as numbers, AOC dates a
-// supplementary credit's law by its authorising rows of the exercise, and RSP numbers the cancellations of
-// each carried-over commitment on their own.
+// supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
+// each carried-over commitment on their own, and EXT finds a detail's account register by its account code.
 #include "generation/year2023/Fixture2023.h"
 
 #include <QFileInfo>
@@ -130,6 +130,41 @@ TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOw
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
     auto g2024 = Novo2024();
     EXPECT_EQ(numeros(*g2024), QStringList({"000077/10032023/001", "000078/10032023/002"}));
+}
+
+// EXT finds the account register of a movement's detail by the detail's account code: a receipt of
+// 50,00 on account 10, whose detail has no key to its register or is keyed to the register of another
+// account (11, of unit 01001), has its account and source records with the unit of account 10's own
+// register (01002, court code 2).
+TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    ContaBancaria(10, "10", 2023);
+    ContaBancaria(11, "11", 2023, {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 5}, {"FICHA", 70}, {"DTLAN", QDate(2023, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", "50"}});
+    // organ 01, unit 01, receipt (0) of type 01, subtype 001, split 001, entry 000005
+    const QString classe = QStringLiteral("01") + "01" + "0" + "01" + "001" + "001" + "000005";
+    // the bank account's unit 02, bank 001, agency 0012, account 12345, digit 1, type 01
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    for (const char *chave : {"NULL", "11"}) {
+        SCOPED_TRACE(std::string("detail keyed to ") + chave);
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET FK_DESCON = %1").arg(QLatin1String(chave)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        EXPECT_EQ(Saida("EXT0323.txt"),
+                  Arquivo({Reg({"10", classe, S("CAUCAO", 50), "0000000050,00", "000001"}),
+                           Reg({"11", classe, conta, "0000000050,00", Brancos(26), "000002"}),
+                           // source 1, 869 written 00, binding group 000
+                           Reg({"12", classe, conta, "100000", "0000000050,00", Brancos(20), "000003"}),
+                           Trailer(82, 4)}));
+    }
 }
 
 } // namespace
