@@ -140,3 +140,27 @@ TEST_F(Loa2022Test, DspImpositiveAmountIsThatOfTheSources80To82) {
 }
 
 } // namespace
+
+namespace {
+
+// REC: a deduction of the court's table of deductions is named by the court's name of its code, and a
+// code the court's names do not know has no name (not the name stored with the deduction).
+TEST_F(Loa2022Test, RecNamesADeductionOutsideTheCourtsNamesWithBlanks) {
+    Receitas();
+    Orcamento("1", "5", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '11125001', '11125001', '91728.01.1.1', 100.00, 'DEDUCAO DO ICMS GRAVADA', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '11125002', '11125001', '91799.99.9.9', 30.00, 'DEDUCAO SEM NOME DO TRIBUNAL', 'O')");
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    // organ 01, unit 01, the nine digits of the court code, the name, the forecast negated
+    EXPECT_EQ(Registros("REC2022.txt", "10"),
+              QStringList({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), "000000001000,00",
+                                "000001"}),
+                           Reg({"10", "01", "01", "917280111", S("Dedução da Cota-Parte do ICMS", 100),
+                                "-00000000100,00", "000003"}),
+                           Reg({"10", "01", "01", "917999999", Brancos(100), "-00000000030,00", "000005"})}));
+}
+
+} // namespace
