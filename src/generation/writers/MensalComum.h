@@ -228,6 +228,9 @@ struct TOpcoesEXT {
     // EXT and AEX: the account register of a movement's detail is the one of the detail's account code
     // (DESCON.CONTA = DESCON_DETALHE.CONTA); else the one the detail's key names (FK_DESCON).
     bool RegistroPelaConta = false;
+    // AEX: an annulled receipt also needs an account register of the entry's own account code (CONTA),
+    // besides the one of the detail its key names; else the detail's register alone.
+    bool RegistroDaContaDoLancamento = true;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);

@@ -405,8 +405,10 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
-                       "JOIN DESCON C0 ON C0.CONTA = R.CONTA AND C0.DB = R.DB "
-                       "JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = R.FK_DESCON_DETALHE ") +
+                       "%1JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = R.FK_DESCON_DETALHE ")
+            .arg(opcoes.RegistroDaContaDoLancamento
+                     ? QStringLiteral("JOIN DESCON C0 ON C0.CONTA = R.CONTA AND C0.DB = R.DB ")
+                     : QString()) +
         fim + QStringLiteral("R.VAREC < 0");
     const QString pagamentos =
         QStringLiteral("SELECT 'N' AS DESCONTO, ") +

@@ -18,10 +18,11 @@ TOpcoesRSP OpcoesRSP2025() {
 }
 
 // EXT and AEX of 2025: the account register of a movement's bank-account detail is the one of the
-// detail's account code.
+// detail's account code; an annulled receipt is found by its detail alone, whatever its own account code.
 TOpcoesEXT OpcoesEXT2025() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
+    o.RegistroDaContaDoLancamento = false;
     return o;
 }
 

@@ -30,17 +30,19 @@ protected:
         ContaBancaria(21, "21", 2025, {{"CODLOCC", "01004"}, {"FK_TABUNIDADE", 4}});
         DetalheContaBancaria(201, 21, "20", 1, "55555", {{"FONCODIGO", "00"}});
     }
-    void Receita(int nlanc, const QDate &data, const char *valor) {
+    void Receita(int nlanc, const QDate &data, const char *valor, const QString &conta = QStringLiteral("20")) {
         Insere("RECEIT",
                {{"DB", 1},
                 {"NLANC", nlanc},
                 {"FICHA", 5},
                 {"DTLAN", data},
-                {"CONTA", "20"},
+                {"CONTA", conta},
                 {"CONTAD", 1},
                 {"FK_DESCON_DETALHE", 201}},
                {}, {{"VAREC", QLatin1String(valor)}});
     }
+    // financial unit, bank, agency, account, digit, type of the detail 201 under the register of code 20
+    static QString Conta() { return QStringLiteral("02") + "001" + "0012" + "000000055555" + "1" + "01"; }
 };
 
 // The bank account of a movement is the detail of the entry with the account register of the detail's
@@ -49,8 +51,7 @@ protected:
 TEST_F(Extra2025Test, ExtAndAexTakeTheAccountRegisterOfTheDetailsAccountCode) {
     Receita(1, QDate(2025, 3, 2), "900");
     Receita(2, QDate(2025, 3, 10), "-250");
-    // financial unit, bank, agency, account, digit, type
-    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000055555" + "1" + "01";
+    const QString conta = Conta();
     for (const bool semChave : {false, true}) {
         SCOPED_TRACE(semChave);
         if (semChave)
@@ -66,6 +67,24 @@ TEST_F(Extra2025Test, ExtAndAexTakeTheAccountRegisterOfTheDetailsAccountCode) {
             EXPECT_EQ(l.filter(conta).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
         }
     }
+}
+
+// An annulled receipt is found by the detail its key names, whatever account code the entry itself
+// carries: one whose code names no account register still gives its three records, with its detail's
+// bank account and the unit of that detail's register.
+TEST_F(Extra2025Test, AexFindsAnAnnulledReceiptByItsDetailWhateverItsOwnAccountCode) {
+    Receita(1, QDate(2025, 3, 2), "900");
+    Receita(2, QDate(2025, 3, 10), "-250", QStringLiteral("77"));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    const QStringList l = Linhas("AEX0325.txt");
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    // organ 1 and unit 2 of the detail, category 0, type 01, subtype 001, split 000, entry 2, the date
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000002" + "10032025";
+    EXPECT_EQ(l[0], QStringLiteral("10") + classe + "0000000250,00" + QString(30, u' ') + "000001");
+    EXPECT_EQ(l[1], QStringLiteral("11") + classe + Conta() + "0000000250,00" + QString(6, u' ') + "000002");
+    // source 1, 869 as "00", binding 000
+    EXPECT_EQ(l[2], QStringLiteral("12") + classe + Conta() + "100000" + "0000000250,00" + "000003");
 }
 
 } // namespace
