@@ -19,7 +19,8 @@
 //   types a transfer between entities by the destination's type alone; AEX writes each annulment
 //   movement on its own;
 // - CON writes the contracts started and the addenda opened in the month, without value changes, under
-//   the 2018 rules of modality, legal basis and process number;
+//   the 2018 rules of modality, legal basis and process number (the first year it holds taken out
+//   wherever it stands), reading the creditor's foreign flag and the bidding's works flag as stored;
 // - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
 //   of a commitment's rows;
 // - TRB takes the transfers between two register accounts and logs every change of source; TFR those
@@ -139,6 +140,7 @@ TOpcoesCON OpcoesCON2018() {
     o.FundamentoComoEscrito = true;
     o.JustificativaPeloFundamento = true;
     o.ProcessoAdministrativoComoNumero = true;
+    o.MarcasComoGravadas = true;
     return o;
 }
 

@@ -48,9 +48,10 @@ const QString kEmpenhoNoMes = QStringLiteral(
 
 } // namespace
 
-QString ModalidadeContrato2020(const QString &modali, const QString &obra) {
+QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada) {
     // the commitments' rule over the contract's own modality text, but "OUTRO" is "99" here
-    const QString m = ModalidadeLicitacao(QString(), modali, modali, obra.trimmed().toUpper(), false);
+    const QString m = ModalidadeLicitacao(QString(), modali, modali,
+                                          obraComoGravada ? obra.trimmed() : obra.trimmed().toUpper(), false);
     return m == u"00" ? QStringLiteral("99") : m;
 }
 
@@ -84,25 +85,23 @@ QString SemAnoNoProcesso2020(const QString &numero) {
     return numero;
 }
 
-static QString SemAnoFinalNoProcesso(const QString &numero, const QStringList &anos) {
-    for (const QString &ano : anos)
-        if (numero.endsWith(ano))
-            return numero.chopped(ano.size());
-    return numero;
-}
-
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta) {
     QString numero = SomenteNumeros(nroProcesso);
     const bool soZeros = !numero.contains(QRegularExpression(QStringLiteral("[1-9]")));
     if (direta && soZeros) {
-        // the administrative number as its value: its digits without the leading zeros
+        // the administrative number as its value: its digits without the leading zeros, every "2018"
+        // taken out of them
         numero = SomenteNumeros(procAdm);
         while (numero.startsWith(u'0'))
             numero.remove(0, 1);
-        numero = SemAnoFinalNoProcesso(numero, {QStringLiteral("2018")});
+        numero.remove(QStringLiteral("2018"));
     }
-    numero = SemAnoFinalNoProcesso(numero.rightJustified(8, u'0'),
-                                   {QStringLiteral("2018"), QStringLiteral("2017"), QStringLiteral("2016")});
+    // the first year of these that the number holds comes out wherever it stands
+    for (const QString &ano : {QStringLiteral("2018"), QStringLiteral("2017"), QStringLiteral("2016")})
+        if (numero.contains(ano)) {
+            numero.remove(ano);
+            break;
+        }
     while (numero.size() > 8 && numero.startsWith(u'0'))
         numero.remove(0, 1);
     return numero.rightJustified(8, u'0');
@@ -263,7 +262,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
             auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {
                 g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq, problema, solucao, g.Seq);
             };
-            QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"));
+            const bool comoGravadas = opcoes.MarcasComoGravadas;
+            QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"), comoGravadas);
             if (opcoes.OutroComoZero && modalidade == u"99")
                 modalidade = QStringLiteral("00");
             const QString fundamento =
@@ -277,7 +277,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
             const bool direta = modalidade == u"10" || modalidade == u"11";
             // the process number and year as the query's columns give them
             const QString proclic = Campo(q, "PROCLIC");
-            const QString modali = Maiusculas(q, "MODALI");
+            const QString modali = comoGravadas ? Campo(q, "MODALI") : Maiusculas(q, "MODALI");
             QString nroProcesso, anoProcesso;
             if (!q->FieldByName("PROCLIC").IsNull()) {
                 nroProcesso = proclic.left(6);
@@ -355,7 +355,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                                           g.FormataCampo("N", numero, 20, "nroContrato"),
                                           g.FormataCampo("N", ano, 4, "anoContrato"),
                                           g.FormataCampo("N", "1", 1, "TipoAjuste")});
-            const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO").toUpper(), Campo(q, "CODTIP"));
+            const QString tc = TipoCredor(comoGravadas ? Campo(q, "ESTRANGEIRO") : Campo(q, "ESTRANGEIRO").toUpper(),
+                                          Campo(q, "CODTIP"));
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa(inicio)

@@ -54,9 +54,13 @@ struct TOpcoesCON {
     // codes only), else the contract's justification and reason.
     bool JustificativaPeloFundamento = false;
     // A direct procurement whose process number is all zeros takes the administrative number's digits
-    // without leading zeros and without a trailing "2018"; then a trailing year 2016 to 2018 is
-    // dropped; a number longer than its 8 digits is logged (M.CON.0010) and written as zeros.
+    // without leading zeros and without any "2018"; then the first of the years 2018, 2017 and 2016 the
+    // number holds comes out wherever it stands; a number longer than its 8 digits is logged
+    // (M.CON.0010) and written as zeros.
     bool ProcessoAdministrativoComoNumero = false;
+    // The creditor's foreign flag ("S"), the procurement's works flag ("S") and the modality texts that
+    // tell the process number ("INEXIG", "DISPENSA") compared as stored, letter case included.
+    bool MarcasComoGravadas = false;
     // A contract whose legal basis reads "OUTRO NÃO APLICÁVEL", or has none stored, is left out.
     bool SemFundamentoNaoAplicavel = true;
     // A contract without year logs M.CON.0008 and is not written (the works check is then M.CON.0009);
@@ -81,7 +85,7 @@ QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inc
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta);
 // The court modality of a contract from its own modality text (MODALI) and the procurement's work flag:
 // as a commitment's, but "99" for "OUTRO".
-QString ModalidadeContrato2020(const QString &modali, const QString &obra);
+QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada = false);
 // The legal-basis code of a contract: its INCISO for a dispensation or non-competitive modality, else
 // the inciso of its procurement record (two digits for a dispensation), else "0"; texts in any case.
 QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,

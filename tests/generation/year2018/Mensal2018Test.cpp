@@ -255,6 +255,27 @@ TEST_F(Con2018Test, ADispensationKeepsTheDigitsBeforeItsYearAndALongProcessIsAnE
     EXPECT_TRUE(log[0].startsWith("M.CON.0010|E|CON0318.txt|2|")) << log[0].toStdString();
 }
 
+TEST_F(Con2018Test, TheCreditorsForeignFlagAndTheWorksFlagAreReadAsStoredAndTheProcessLosesItsYear) {
+    // a foreign flag "s" on the supplier of CODTIP 02; the contract's bidding marked works "s"; the
+    // process number 201845 holding the year
+    Exec("UPDATE DESFOR SET ESTRANGEIRO = 's', ESTRANGEIRO_DOC = '999' WHERE CODIF = 1");
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 77}, {"NUMLIC", 77}, {"OBRA", "s"}});
+    Contrato2018(1, "C1", {{"NUMLIC", 77}, {"PROCLIC", "201845/18"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    // not foreign: the CNPJ and person type 1 (CODTIP 02); TOMADA without works 05; the process number
+    // without its "2018"
+    EXPECT_EQ(l[0].mid(31, 14), "12345678000190");
+    EXPECT_EQ(l[0].mid(396, 3), "1" "05");
+    EXPECT_EQ(l[0].mid(896, 12), "00000045" "2018");
+    // 2019 reads both flags in any letter case: foreign (3) and works (06)
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"CON"}));
+    EXPECT_EQ(Linhas("CON0318.txt")[0].mid(396, 3), "3" "06");
+}
+
 TEST(Mensal2018Contratos, ProcessNumberRuleWorksOnTheDigits) {
     const struct {
         const char *numero, *adm;
@@ -263,11 +284,17 @@ TEST(Mensal2018Contratos, ProcessNumberRuleWorksOnTheDigits) {
     } casos[] = {
         {"123/2018", "", true, "00000123"},
         {"1232017", "", false, "00000123"},
-        // 2019 is no year of this rule; a year inside the number stays
+        // 2019 is no year of this rule
         {"452019", "", false, "00452019"},
-        {"20180015", "", false, "20180015"},
-        // all zeros: the administrative number's value without its trailing year
+        // the first of 2018, 2017 and 2016 that the number holds comes out wherever it stands, every time
+        {"20180015", "", false, "00000015"},
+        {"2018/0015", "", true, "00000015"},
+        {"1201820189", "", false, "00000019"},
+        {"20172016", "", false, "00002016"},
+        // all zeros: the administrative number's value without any "2018" in it
         {"000000", "0452018", true, "00000045"},
+        {"000000", "2018/45", true, "00000045"},
+        {"0", "0452017", true, "00000045"},
         {"0", "45", false, "00000000"},
         // as many digits as given: longer than the field
         {"0", "0012345678901234567890", true, "12345678901234567890"},
