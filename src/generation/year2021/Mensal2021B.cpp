@@ -74,7 +74,6 @@ TOpcoesEXT OpcoesAEX2021() {
 
 TOpcoesREC OpcoesREC2021() {
     TOpcoesREC o = OpcoesREC2022();
-    o.AnuladasDeTodoTipo = false;
     o.CodigosCalculados = RegrasContasTCE2021();
     o.ContaPeloCodigo = true;
     o.DeducoesPelaTabela = true;

@@ -210,6 +210,19 @@ TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitI
     EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
 }
 
+// As in 2022, an annulled line is headed by the origin of its own code whatever that code's type, in
+// its "10", its accounts and its sources; 2020 reads only a code of type 'A'.
+TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
+    Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '11125001'");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ARE"}));
+    EXPECT_NE(Saida("ARE0321.txt"), AreEsperado());
+    EXPECT_TRUE(Linhas("ARE0321.txt").filter(QRegularExpression("^100102111250010")).isEmpty());
+}
+
 // As in 2020 and 2022, a deduction whose own revenue code is not in the revenue table is not written.
 TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     Exec("UPDATE RECORC_DEDUCOES SET CODRE = '77777777'");
