@@ -217,6 +217,24 @@ TEST_F(Contratos2019Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasis)
     EXPECT_EQ(TiposDe(Linhas("ANL0319.txt")), QStringList({"10", "11", "10", "11", "99"}));
 }
 
+TEST_F(Contratos2019Test, AnAdvanceTakesItsModalityFromItsTextsAndIsLinkedToItsContract) {
+    // advances (AD): 45 of a CONVITE without contract; 46 of contract C3, annulled by 10.00 (row 3)
+    Contrato(3, "C3", {{"ANO", "2019"}});
+    Empenho2019(1, 45, "14", "100", {{"TPEM", "AD"}, {"LICIT", "CONVITE"}});
+    Empenho2019(2, 46, "39", "200", {{"TPEM", "AD"}, {"CONTRATO", "C3"}});
+    Empenho2019(3, 46, "39", "-10", {{"TPEM", "AD"}, {"PKEMPA", 2}, {"CONTRATO", "C3"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    const QStringList l = Linhas("EMP0319.txt");
+    // 45: form A with the modality of its text, 03; 46: form B and its contract record 13
+    ASSERT_EQ(TiposDe(l), QStringList({"10", "11", "10", "11", "13", "99"})) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(33, 2), "03");
+    EXPECT_EQ(l[2].mid(33, 4), "0000");
+    EXPECT_EQ(l[4].left(35), Reg({"13", Classificacao("31903900", 46), "03"}));
+    // the annulment of the advance 46 with its contract
+    EXPECT_EQ(TiposDe(Linhas("ANL0319.txt")), QStringList({"10", "11", "13", "99"}));
+}
+
 TEST_F(Contratos2019Test, EocTakesTheCommitmentOfAContractWhoseLegalBasisDoesNotApply) {
     Contrato(2, "C2",
              {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"ANO", "2019"}, {"CONTRATONUM", "13"}});
