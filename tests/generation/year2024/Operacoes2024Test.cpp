@@ -1,8 +1,9 @@
 // The small operations of the 2024 generator that the screen and the writers use: the cancel request and
-// the opening of a writer's main query, and the clean dataset a closed query leaves.
+// the opening of a writer's main query, the clean dataset a closed query leaves, and the error report.
 #include "generation/year2024/Fixture2024.h"
 
 #include "platform/Errors.h"
+#include "platform/report/Report.h"
 
 namespace {
 
@@ -35,6 +36,25 @@ TEST_F(Operacoes2024Test, AnEmptyQuerySetsNoRowsToGoAndAClosedDetailForgetsItsFi
     d->Close();
     EXPECT_TRUE(d->Filter().isEmpty());
     EXPECT_TRUE(d->IndexFieldNames().isEmpty());
+}
+
+TEST_F(Operacoes2024Test, EachPrintOfTheErrorReportShowsTheEntityAndMonthOfThatCall) {
+    auto g = Novo2024();
+    g->GravaLog("I.0001", "Código do ZUV Inválido", "I", "", "p", "Clique no botão Configurações e informe",
+                0);
+    QStringList tracos;
+    TReport::SetPreviewHandler([&](const TReportDocument &d) { tracos << d.TraceText(); });
+    g->PrintRelatorioErros("0001-PREFEITURA MUNICIPAL", "03 - MARÇO");
+    g->PrintRelatorioErros("0007-CAMARA MUNICIPAL", "12 - DEZEMBRO");
+    TReport::SetPreviewHandler(nullptr);
+    ASSERT_EQ(tracos.size(), 2);
+    EXPECT_TRUE(tracos[0].contains("0001-PREFEITURA MUNICIPAL")) << tracos[0].toStdString();
+    EXPECT_TRUE(tracos[0].contains("03 - MARÇO"));
+    EXPECT_FALSE(tracos[0].contains("CAMARA"));
+    EXPECT_TRUE(tracos[1].contains("0007-CAMARA MUNICIPAL")) << tracos[1].toStdString();
+    EXPECT_TRUE(tracos[1].contains("12 - DEZEMBRO"));
+    EXPECT_FALSE(tracos[1].contains("PREFEITURA"));
+    EXPECT_FALSE(tracos[1].contains("MARÇO"));
 }
 
 } // namespace
