@@ -2,10 +2,10 @@
 // its tables before 2026 (the plan, amendment and guidelines laws in PPA_CADASTRO, the programs and
 // their targets, the actions by power, organ and unit), with an autarchy reached only through its plan
 // action; the guidelines' targets under the codes of 2024; a mini loader and a hand compactor that take
-// fuel in March; an advance commitment under a contract; a third cancellation of carried-over
-// commitments on one day; the payment of a carried-over commitment of the entity made to have errors whose
-// unit was renamed since its exercise; and the journal numbered with the court's sequence, so that a
-// monthly run goes through.
+// fuel in March; an advance commitment under a contract (annulled in part in 2024) and, in 2024, an asset
+// on a sub-unit the register lacks; a third cancellation of carried-over commitments on one day; the
+// payment of a carried-over commitment of the entity made to have errors whose unit was renamed since its
+// exercise; and the journal numbered with the court's sequence, so that a monthly run goes through.
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
 
@@ -114,34 +114,68 @@ void Maquinas(TFDConnection &c) {
     }
 }
 
-// An advance to a supplier under contract C0001, on 16 March.
+// An advance to a supplier under contract C0001, on 16 March; in 2024 it is annulled in part on 20 March,
+// an annulment that 2024 ties to the contract (2025 ties no advance to one).
 void AdiantamentoComContrato(TFDConnection &c, int ano) {
     const QVariant ficha = c.ExecSQLScalar(
         QStringLiteral("SELECT FIRST 1 FICHA FROM DESDIS WHERE DB = :DB AND EMPRESA = :E AND ELEMENTO = '39' "
                        "AND EXTRA = 'N' ORDER BY FICHA"),
         {{"DB", kDb}, {"E", kEntidadePrincipal}});
+    // what the advance and its annulment share: the sheet, number, nature, creditor and binding
+    const QVariantMap comum{{"FICHA", ficha},     {"NEMPG", 1007},        {"CATEGORIA", "3"}, {"GRUPO", "3"},
+                            {"MODALIDADE", "90"}, {"ELEMENTO", "39"},     {"DESDOBRO", "00"}, {"CODIF", 2},
+                            {"VINGRUPO", "100"},  {"VINCODIGO", "000000"}};
+    auto com = [&comum](QVariantMap proprio) {
+        proprio.insert(comum);
+        return proprio;
+    };
     Insert(c, "DESPES",
-           {{"PK_DESPES", NewPk(c)},
-            {"PKEMP", 1007},
-            {"FICHA", ficha},
-            {"NEMPG", 1007},
-            {"DATAE", QDate(ano, 3, 16)},
-            {"VADEM", Cur(Currency::FromInt(2500))},
-            {"VAORIGINAL", Cur(Currency::FromInt(2500))},
-            {"TPEM", "AD"},
-            {"CATEGORIA", "3"},
-            {"GRUPO", "3"},
-            {"MODALIDADE", "90"},
-            {"ELEMENTO", "39"},
-            {"DESDOBRO", "00"},
-            {"CODIF", 2},
-            {"LICIT", QStringLiteral("PREGÃO ELETRÔNICO")},
-            {"NUMLIC", 2},
-            {"CONTRATO", "C0001"},
-            {"PROC", QStringLiteral("1007/%1").arg(ano)},
-            {"VINGRUPO", "100"},
-            {"VINCODIGO", "000000"},
-            {"PRODU", QStringLiteral("Adiantamento de despesas de viagem do contrato C0001")}});
+           com({{"PK_DESPES", NewPk(c)},
+                {"PKEMP", 1007},
+                {"DATAE", QDate(ano, 3, 16)},
+                {"VADEM", Cur(Currency::FromInt(2500))},
+                {"VAORIGINAL", Cur(Currency::FromInt(2500))},
+                {"TPEM", "AD"},
+                {"LICIT", QStringLiteral("PREGÃO ELETRÔNICO")},
+                {"NUMLIC", 2},
+                {"CONTRATO", "C0001"},
+                {"PROC", QStringLiteral("1007/%1").arg(ano)},
+                {"PRODU", QStringLiteral("Adiantamento de despesas de viagem do contrato C0001")}}));
+    if (ano == 2024)
+        Insert(c, "DESPES",
+               com({{"PK_DESPES", NewPk(c)},
+                    {"PKEMP", 1008},
+                    {"PKEMPA", 1007},
+                    {"DATAE", QDate(ano, 3, 20)},
+                    {"VADEM", Cur(Currency::FromInt(-500))},
+                    {"TPEM", "AN"},
+                    {"PRODU", QStringLiteral("Anulação parcial do adiantamento do contrato C0001")}}));
+}
+
+// A chair of the city hall bought on 12 March 2024 on sub-unit 99, which the sub-unit register lacks:
+// 2024 leaves it out of the assets file, 2025 writes it.
+void BemSemSubunidade(TFDConnection &c) {
+    const QDate compra(2024, 3, 12);
+    const Currency valor = Currency::FromInt(850);
+    Insert(c, "PT_CADPAT",
+           {{"CODIGO_PAT", 5090},
+            {"EMPRESA_PAT", kEntidadePrincipal},
+            {"CODIGO_CPL_PAT", QStringLiteral("123110501")},
+            {"CODIGO_SET_PAT", 99},
+            {"DATAE_PAT", compra},
+            {"DT_CONTABIL", compra},
+            {"VALAQU_PAT", Cur(valor)},
+            {"VALATU_PAT", Cur(valor)},
+            {"ORIG_PAT", QStringLiteral("C")},
+            {"DISCR_PAT", QStringLiteral("Cadeira fixa de sala de reuniões")}});
+    Insert(c, "PT_MOVBEM",
+           {{"CODIGO_PAT_MOV", 5090},
+            {"CODIGO_CPL_MOV", QStringLiteral("123110501")},
+            {"TIPO_MOV", QStringLiteral("A")},
+            {"VALOR_MOV", Cur(valor)},
+            {"VALOR_VENDA_MOV", Cur(Currency())},
+            {"DATA_MOV", compra},
+            {"DT_CONTABIL", compra}});
 }
 
 // A cancellation of the second carried-over commitment on the day the first one has two (18 March): the
@@ -260,6 +294,8 @@ void FillContabilAnteriores(TFDConnection &c, int ano) {
     AdiantamentoComContrato(c, ano);
     CancelamentoResto(c, ano);
     RestoDeUnidadeRenomeada(c, ano);
+    if (ano == 2024)
+        BemSemSubunidade(c);
     NumeraDiario(c);
 }
 

@@ -3,6 +3,7 @@
 // trailer alone. Each file: its records at their width, then its trailer "99" + blanks + the count.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,70 @@ TEST(ArquivosDemo2024, ACarriedOverOrderOfARenamedUnitHasNoUnitIn2024AndItsForme
         EXPECT_EQ(ordens[0].mid(8, 2), k.unidade);
         EXPECT_EQ(ordens[0].size(), 443);
     }
+}
+
+// The records of a file without their sequence numbers (the trailer left out), by which two runs can be
+// compared record by record when one of them has a record more.
+QList<QByteArray> SemSequencia(const QByteArray &arquivo) {
+    QList<QByteArray> l = LinhasDe(arquivo);
+    if (!l.isEmpty())
+        l.removeLast();
+    for (QByteArray &r : l)
+        r.chop(6);
+    return l;
+}
+
+// The demo of 2024 on both generators: the files of the run of `tipo` (and `mes`) of the main entity.
+QMap<QString, QByteArray> Execucao(TDemoAnterior &demo, bool de2024, const QString &tipo, const QString &mes,
+                                   const QString &pasta) {
+    return ExecucaoInteira(demo, 2024, tipo, mes, pasta, [de2024](const TContextoGeracao &ctx) {
+        return de2024 ? std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2024>(ctx))
+                      : std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2025>(ctx));
+    });
+}
+
+// The advance 1007 under contract C0001 is annulled in part (500,00) on 20 March: 2024 links the
+// annulment to the contract in a record "13", 2025 links no advance to one; every other record is alike.
+TEST(ArquivosDemo2024, TheAnnulmentOfTheAdvanceUnderContractHasItsContractRecordIn2024Only) {
+    TDemoAnterior demo;
+    QTemporaryDir saida;
+    const QList<QByteArray> de2024 =
+        SemSequencia(Execucao(demo, true, "MENSAL", "03 - MARÇO", saida.filePath("a")).value("ANL0324.txt"));
+    QList<QByteArray> de2025 =
+        SemSequencia(Execucao(demo, false, "MENSAL", "03 - MARÇO", saida.filePath("b")).value("ANL0324.txt"));
+    ASSERT_EQ(de2024.size(), de2025.size() + 1);
+    int k = 0;
+    while (k < de2025.size() && de2024[k] == de2025[k])
+        ++k;
+    const QByteArray a13 = de2024[k];
+    de2025.insert(k, a13);
+    EXPECT_EQ(de2024, de2025) << "only the one record more";
+    EXPECT_TRUE(a13.startsWith("13")) << a13.constData();
+    // after the classification and commitment: the annulment's date and number, then the contract's
+    // fields, the adjustment kind 1 and the annulled 500,00
+    EXPECT_TRUE(a13.contains("20032024001")) << a13.constData();
+    EXPECT_TRUE(a13.trimmed().endsWith("10000000500,00")) << a13.constData();
+    // behind the annulment's own records "10" and "11" of commitment 1007
+    EXPECT_TRUE(de2024[k - 2].startsWith("10") && de2024[k - 1].startsWith("11"));
+    EXPECT_TRUE(de2024[k - 2].contains("00100720032024001")) << de2024[k - 2].constData();
+}
+
+// A chair of the city hall bought on 12 March is registered on sub-unit 99, which the register lacks:
+// 2024 leaves it out of APB, 2025 writes it; the other assets are alike.
+TEST(ArquivosDemo2024, AnAssetOnASubUnitTheRegisterLacksIsLeftOutOfTheAssetsFileIn2024Only) {
+    TDemoAnterior demo;
+    QTemporaryDir saida;
+    const QList<QByteArray> de2024 =
+        SemSequencia(Execucao(demo, true, "BALANÇO", "", saida.filePath("a")).value("APB2024.txt"));
+    QList<QByteArray> de2025 =
+        SemSequencia(Execucao(demo, false, "BALANÇO", "", saida.filePath("b")).value("APB2024.txt"));
+    QList<QByteArray> semAsset;
+    QList<QByteArray> daCadeira;
+    for (const QByteArray &r : de2025)
+        (r.mid(216, 10).trimmed() == "5090" ? daCadeira : semAsset) << r;
+    ASSERT_EQ(daCadeira.size(), 1);
+    EXPECT_TRUE(daCadeira[0].contains("0000000850,00")) << daCadeira[0].constData();
+    EXPECT_EQ(de2024, semAsset);
 }
 
 } // namespace

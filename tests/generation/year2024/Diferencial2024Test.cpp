@@ -39,6 +39,11 @@ TEST(Diferencial2024, WholeRunsDifferFrom2025OnlyInTheFieldsOfThe2024Rules) {
          "EMP: an advance takes its modality from its procurement texts (2025: 15 of its own) and is linked "
          "to "
          "its contract in a record 13; the legal-basis texts of the newer procurement law are unknown"},
+        {"ANL0324.txt", "*", 0, 0,
+         "ANL: the annulment of an advance is linked to the advance's contract in a record 13 (2025 links no "
+         "advance)"},
+        {"APB2024.txt", "*", 0, 0,
+         "APB: an asset whose sub-unit the register lacks is left out (2025 writes it)"},
     };
     ComparaExecucoesInteiras(
         2024, [](const TContextoGeracao &ctx) { return std::make_unique<TDmArqs_2024>(ctx); },
