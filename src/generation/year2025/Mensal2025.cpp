@@ -1,5 +1,6 @@
 // The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
-// plan actions of the older plan tables.
+// plan actions of the older plan tables; REC finds the bank accounts of a heading by their court organ
+// and unit read as numbers.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -10,5 +11,11 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         TOpcoesMensalORGAO opcoes;
         opcoes.AcoesPlano = TAcoesPlano::PpaAcoes;
         GeraMensalORGAO(*p, mes, opcoes);
+    });
+    // a detail stored "01" is organ 1, as the heading's court codes read
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"), [p](const QString &mes) {
+        TOpcoesREC opcoes;
+        opcoes.ContaDoDetalheComoNumero = true;
+        GeraMensalREC(*p, mes, opcoes);
     });
 }

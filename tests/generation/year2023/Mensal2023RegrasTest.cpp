@@ -1,5 +1,5 @@
-// Monthly files of 2023 whose rules differ from those of 2024, byte for byte on small fixtures: REC
-// finds the bank accounts of a heading by their court organ and unit read as numbers, AOC dates a
+// Monthly files of 2023 against those of 2024, byte for byte on small fixtures: REC finds the bank
+// accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
 // supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
 // each carried-over commitment on their own, and EXT finds a detail's account register by its account code.
 #include "generation/year2023/Fixture2023.h"
@@ -23,7 +23,7 @@ const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "20
 
 // A collection of 300,00 in March on a revenue line of unit 01002 (court codes 1 and 2), received on an
 // account detail whose court organ and unit are stored "01" and "02": the heading's organ and unit are
-// the same numbers, so its account and source follow it (under 2024's text comparison they do not).
+// the same numbers, so its account and source follow it, as they do under 2024's rules.
 TEST_F(Mensal2023RegrasTest, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadAsNumbers) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
@@ -60,9 +60,11 @@ TEST_F(Mensal2023RegrasTest, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadA
                                     }));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 
+    // 2024 reads them as numbers too
+    const QByteArray rec2023 = Saida("REC0323.txt");
     auto g2024 = Novo2024();
     ASSERT_TRUE(GeraMensal(*g2024, {"REC"}));
-    EXPECT_EQ(Saida("REC0323.txt"), Arquivo({cabecalho, Trailer(152, 2)}));
+    EXPECT_EQ(Saida("REC0323.txt"), rec2023);
 }
 
 // Law 45 authorised twice, on 20 December 2022 (10% of the budget) and on 10 February 2023 (20%); the

@@ -1,0 +1,72 @@
+// The 2025 revenue file REC: the bank accounts of a heading found by their court organ and unit.
+#include "generation/year2025/Fixture2025.h"
+
+namespace {
+
+class Receitas2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', "
+             "'IPTU', 'IPTU', 'A', '1112500100')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500100', "
+             "'IMPOSTO PREDIAL', 'IMPOSTO PREDIAL', 'A')");
+        // revenue line 2 of unit 01002 (court codes 1 and 2)
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", 2},
+                {"FICHA", 2},
+                {"CODRE", "11125001"},
+                {"EMPRESA", 1},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "1000"}});
+        ContaBancaria(10, "10", 2025);
+    }
+    void Detalhe(const QString &orgao, const QString &unidade) {
+        DetalheContaBancaria(101, 10, "10", 1, "12345", {{"ORGAO_TCE", orgao}, {"UNIDADE_TCE", unidade}});
+    }
+    void Coleta(const char *valor) {
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", 20}, {"FICHA", 2}, {"DTLAN", QDate(2025, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    }
+};
+
+// A collection of 300,00 in March on the line of court organ 1 and unit 2, received on an account
+// detail whose court organ and unit are stored with or without a leading zero: read as whole numbers,
+// "01"/"02" and "1"/"2" are both the heading's organ and unit, so the account and its source follow the
+// heading; a detail of unit 3 is another unit's account and is not written under it.
+TEST_F(Receitas2025Test, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadAsNumbers) {
+    struct Caso {
+        const char *orgao, *unidade;
+        bool segue;
+    };
+    const Caso casos[] = {{"01", "02", true}, {"1", "2", true}, {"01", "03", false}};
+    const QString cabecalho = Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), "0000001000,00",
+                                   "0000000300,00", "0000000300,00", "000001"});
+    const QString conta = QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+    Coleta("300");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.orgao) + "/" + c.unidade);
+        Exec("DELETE FROM DESCON_DETALHE");
+        Detalhe(QLatin1String(c.orgao), QLatin1String(c.unidade));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        if (c.segue)
+            EXPECT_EQ(Saida("REC0325.txt"),
+                      Arquivo({
+                          cabecalho,
+                          Reg({"11", conta, "0000000300,00", Brancos(104), "000002"}),
+                          // source 1, 869 written 00, binding group 000
+                          Reg({"12", conta, "100000", "0000000300,00", Brancos(98), "000003"}),
+                          Trailer(152, 4),
+                      }));
+        else
+            EXPECT_EQ(Saida("REC0325.txt"), Arquivo({cabecalho, Trailer(152, 2)}));
+    }
+}
+
+} // namespace
