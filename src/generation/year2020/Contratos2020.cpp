@@ -85,6 +85,13 @@ QString SemAnoNoProcesso2020(const QString &numero) {
     return numero;
 }
 
+QString SemPrimeiroAnoNoProcesso(QString numero, const QStringList &anos) {
+    for (const QString &ano : anos)
+        if (numero.contains(ano))
+            return numero.remove(ano);
+    return numero;
+}
+
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta) {
     QString numero = SomenteNumeros(nroProcesso);
     const bool soZeros = !numero.contains(QRegularExpression(QStringLiteral("[1-9]")));
@@ -96,12 +103,7 @@ QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAd
             numero.remove(0, 1);
         numero.remove(QStringLiteral("2018"));
     }
-    // the first year of these that the number holds comes out wherever it stands
-    for (const QString &ano : {QStringLiteral("2018"), QStringLiteral("2017"), QStringLiteral("2016")})
-        if (numero.contains(ano)) {
-            numero.remove(ano);
-            break;
-        }
+    numero = SemPrimeiroAnoNoProcesso(numero, {QStringLiteral("2018"), QStringLiteral("2017"), QStringLiteral("2016")});
     while (numero.size() > 8 && numero.startsWith(u'0'))
         numero.remove(0, 1);
     return numero.rightJustified(8, u'0');
@@ -343,7 +345,13 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");
                     campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
                 }
-                campoProcesso = g.FormataCampo("N", SemAnoNoProcesso2020(campoProcesso), 8, "nroProcesso");
+                campoProcesso = g.FormataCampo(
+                    "N",
+                    opcoes.AnoDoProcessoEmQualquerPosicao
+                        ? SemPrimeiroAnoNoProcesso(campoProcesso, {QStringLiteral("2019"), QStringLiteral("2018"),
+                                                                   QStringLiteral("2017"), QStringLiteral("2016")})
+                        : SemAnoNoProcesso2020(campoProcesso),
+                    8, "nroProcesso");
             }
             // the legal-basis text of a direct procurement (else its justification and reason)
             const QString textoLegal =

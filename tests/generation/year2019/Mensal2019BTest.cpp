@@ -40,23 +40,29 @@ protected:
     QStringList LogCon(TDmArqsBase &g) { return Log(g).filter(QStringLiteral("|CON0319.txt|")); }
 };
 
-// The process number of a waiver loses the exercise year only where it ends the number: 1232019 gives
-// 00000123, 1201900 keeps its digits; the year is the contract's.
-TEST_F(Mensal2019BTest, ConProcessNumberLosesOnlyATrailingYear) {
+// The process number of a waiver loses the first of the years 2019, 2018, 2017 and 2016 it holds,
+// wherever it stands: 1232019 gives 00000123, 1201900 gives 00000100, 20190015 gives 00000015; the year is
+// the contract's.
+TEST_F(Mensal2019BTest, ConProcessNumberLosesTheFirstYearItHoldsWhereverItStands) {
     const QVariantMap dispensa{{"MODALI", "DISPENSA DE LICITACAO"}, {"PROCLIC", QVariant()}, {"INCISO", "2"}};
-    QVariantMap a = dispensa, b = dispensa;
-    a.insert("NPROLI", "1232019");
-    b.insert("NPROLI", "1201900");
-    b.insert("CONTRATONUM", "13");
-    Contrato2019(1, "C1", a);
-    Contrato2019(2, "C2", b);
+    const struct {
+        const char *nproli, *numero, *esperado;
+    } casos[] = {{"1232019", "12", "00000123"}, {"1201900", "13", "00000100"}, {"20190015", "14", "00000015"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        QVariantMap m = dispensa;
+        m.insert("NPROLI", c.nproli);
+        m.insert("CONTRATONUM", c.numero);
+        ++pk;
+        Contrato2019(pk, QStringLiteral("C%1").arg(pk), m);
+    }
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
     const QStringList l = Linhas("CON0319.txt");
-    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l[0].mid(kProcesso, 12), "00000123" "2019");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(l[i].mid(kProcesso, 12), QLatin1String(casos[i].esperado) + "2019") << casos[i].nproli;
     EXPECT_EQ(l[0].mid(kProcAdm, 20), N(1232019, 20));
-    EXPECT_EQ(l[1].mid(kProcesso, 12), "01201900" "2019");
     // modality 10 with its legal basis 02
     EXPECT_EQ(l[0].mid(397, 4), "1002");
     EXPECT_EQ(LogCon(*g), QStringList());

@@ -172,17 +172,17 @@ TEST(Mensal2019Fundamentos, LegalBasisTextsOfTheOlderLawOnly) {
         EXPECT_EQ(TextoFundamentoLegal(QLatin1String(codigo), leiNova), QString()) << codigo;
 }
 
-// CON drops the exercise year only where it ends the process number
-TEST(Mensal2019Contratos, ProcessNumberLosesOnlyATrailingYear) {
-    const std::pair<const char *, const char *> casos[] = {{"1232019", "123"},
-                                                           {"00012019", "0001"},
-                                                           {"1201900", "1201900"},
-                                                           {"20180015", "20180015"},
-                                                           {"452016", "45"},
-                                                           {"2019", ""},
-                                                           {"77", "77"}};
+// CON takes out of the process number the first of the years 2019, 2018, 2017 and 2016 it holds,
+// wherever it stands, and that year alone
+TEST(Mensal2019Contratos, ProcessNumberLosesTheFirstYearItHolds) {
+    const std::pair<const char *, const char *> casos[] = {{"1232019", "123"},   {"00012019", "0001"},
+                                                           {"1201900", "100"},   {"20180015", "0015"},
+                                                           {"452016", "45"},     {"2019", ""},
+                                                           {"77", "77"},         {"20192018", "2018"},
+                                                           {"20192019", ""}};
+    const QStringList anos{"2019", "2018", "2017", "2016"};
     for (const auto &[numero, esperado] : casos)
-        EXPECT_EQ(SemAnoNoProcesso2020(QLatin1String(numero)), QLatin1String(esperado)) << numero;
+        EXPECT_EQ(SemPrimeiroAnoNoProcesso(QLatin1String(numero), anos), QLatin1String(esperado)) << numero;
 }
 
 } // namespace
