@@ -82,16 +82,29 @@ TContextoGravacao::TContextoGravacao(TFDConnection &c) : m_c(c) {
             m_log = r[0];
             m_trava = r[1];
         });
-    Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
-    Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
+    try {
+        Define(QStringLiteral("SESSION_LOG"), QStringLiteral("N"));
+        Define(QStringLiteral("TRAVADIARIO"), QStringLiteral("S"));
+    } catch (...) {
+        // a setting that fails after another held leaves neither behind
+        Devolve();
+        throw;
+    }
 }
 
 TContextoGravacao::~TContextoGravacao() {
+    Devolve();
+}
+
+void TContextoGravacao::Devolve() noexcept {
     try {
         Define(QStringLiteral("SESSION_LOG"), m_log);
-        Define(QStringLiteral("TRAVADIARIO"), m_trava);
     } catch (...) {
         // a lost connection has lost its session context as well
+    }
+    try {
+        Define(QStringLiteral("TRAVADIARIO"), m_trava);
+    } catch (...) {
     }
 }
 

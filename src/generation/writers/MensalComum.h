@@ -490,7 +490,8 @@ QHash<QString, std::pair<QString, QString>>
 ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params);
 
 // Sets the audit-log and journal-lock session contexts for a write-back into the accounting database
-// (SESSION_LOG 'N', TRAVADIARIO 'S') and puts back, when it ends, the values they had before.
+// (SESSION_LOG 'N', TRAVADIARIO 'S') and puts back, when it ends, the values they had before. When a
+// setting fails the construction throws, with both put back already.
 class TContextoGravacao {
 public:
     explicit TContextoGravacao(TFDConnection &c);
@@ -500,6 +501,7 @@ public:
 
 private:
     void Define(const QString &nome, const QVariant &valor);
+    void Devolve() noexcept;
     TFDConnection &m_c;
     QVariant m_log, m_trava;
 };

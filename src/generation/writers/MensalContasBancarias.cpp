@@ -37,13 +37,22 @@ QString DetalhesDasEntidades(const QString &ents) {
         .arg(ents);
 }
 
-// The engine's answer to a column or table the statement names and the database lacks.
+// The engine's answer to a column, table or procedure the statement names and the database lacks.
 bool BaseSemEstrutura(const std::exception &e) {
     const auto *db = dynamic_cast<const EDbError *>(&e);
     if (!db || db->IsConnectionLost())
         return false;
     return db->Message().contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
-           db->Message().contains(QLatin1String("Table unknown"), Qt::CaseInsensitive);
+           db->Message().contains(QLatin1String("Table unknown"), Qt::CaseInsensitive) ||
+           db->Message().contains(QLatin1String("Procedure unknown"), Qt::CaseInsensitive);
+}
+
+// Tells that the database is out of date, `e` being the engine's answer (into `erro`); false.
+bool BaseDesatualizada(const std::exception &e, QString *erro) {
+    if (erro)
+        *erro = QString::fromUtf8(e.what());
+    ::ExibeMensagem(QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), TMsgDlgType::mtWarning, mbOK);
+    return false;
 }
 
 } // namespace
@@ -229,8 +238,16 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     prefixos.PrefixoAplicacao = regras.PrefixoAplicacao;
     // The session contexts go around the write-back where the year's rules set them.
     std::optional<TContextoGravacao> contexto;
-    if (g.Perfil().ContextoNasCorrecoes)
-        contexto.emplace(c);
+    if (g.Perfil().ContextoNasCorrecoes) {
+        try {
+            contexto.emplace(c);
+        } catch (const std::exception &e) {
+            // a database without the context procedure is out of date like one without a column
+            if (!BaseSemEstrutura(e))
+                throw;
+            return BaseDesatualizada(e, erro);
+        }
+    }
     // inside the run's transaction a savepoint undoes this part alone
     TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     try {
@@ -326,11 +343,7 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
         } catch (...) {
             // a lost connection has dropped the transaction already
         }
-        if (erro)
-            *erro = QString::fromUtf8(e.what());
-        ::ExibeMensagem(QStringLiteral("Base desatualizada! Atualizar o TABDEF!"), TMsgDlgType::mtWarning,
-                        mbOK);
-        return false;
+        return BaseDesatualizada(e, erro);
     }
 }
 

@@ -366,8 +366,14 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
         return {};
     // The session contexts go around the write-back where the year's rules set them.
     std::optional<TContextoGravacao> contexto;
-    if (g.Perfil().ContextoNasCorrecoes)
-        contexto.emplace(c);
+    if (g.Perfil().ContextoNasCorrecoes) {
+        try {
+            contexto.emplace(c);
+        } catch (const std::exception &e) {
+            // no copy is made, as when one of its statements fails
+            return QStringLiteral("Contexto da sessão: ") + QString::fromUtf8(e.what());
+        }
+    }
     // inside the run's transaction a savepoint undoes this part alone
     TTransacaoEscopo transacao(c, TPontoSalvamento::Sim);
     QString atual;

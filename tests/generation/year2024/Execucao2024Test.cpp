@@ -187,4 +187,73 @@ TEST_F(Contexto2024Test, EachWriteOfTheRunSetsTheContextInPairsAndGivesItBack) {
     }
 }
 
+// The context procedure itself fails. Missing from the database, it makes the database out of date for the
+// repair (warning, the file written as its trailer, an error row) and leaves the copy undone with a row of
+// the log; refusing the second setting after the first held, it ends the repair's run with its reason and
+// the copy's with a row of the log. Either way the contexts are as they were and nothing was written.
+TEST_F(Contexto2024Test, AFailingContextProcedureIsTheFailureOfTheWriteAndGivesTheContextBack) {
+    conn->ExecDirect("CREATE EXCEPTION E_RECUSA 'contexto recusado'");
+    const struct {
+        const char *nome;
+        const char *procedimento;
+        QStringList definicoes; // the settings that held, in order
+    } casos[] = {
+        {"procedure missing", "DROP PROCEDURE SET_CONTEXTO", {}},
+        {"second setting refused",
+         "CREATE OR ALTER PROCEDURE SET_CONTEXTO (NOME VARCHAR(30), VALOR VARCHAR(255)) AS "
+         "DECLARE VARIABLE R INTEGER; BEGIN "
+         "IF (NOME = 'TRAVADIARIO' AND VALOR = 'S') THEN EXCEPTION E_RECUSA; "
+         "R = RDB$SET_CONTEXT('USER_SESSION', :NOME, :VALOR); "
+         "INSERT INTO SET_CONTEXTO_LOG (DB, PK_SET_CONTEXTO_LOG, NOME, VALOR) "
+         "VALUES (0, NEXT VALUE FOR GEN_PK_SEQ, :NOME, :VALOR); END",
+         {"SESSION_LOG=N", "SESSION_LOG=X", "TRAVADIARIO=Y"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        conn->ExecDirect(QString::fromLatin1(c.procedimento));
+        const bool faltando = QLatin1String(c.nome) == QLatin1String("procedure missing");
+        for (const char *arquivo : {"CTB", "ALQ"}) {
+            SCOPED_TRACE(arquivo);
+            const bool reparo = QLatin1String(arquivo) == QLatin1String("CTB");
+            dialogos->Clear();
+            Exec("DELETE FROM SET_CONTEXTO_LOG");
+            auto g = Novo2024();
+            QString erro;
+            try {
+                GeraMensal(*g, {QString::fromLatin1(arquivo)});
+            } catch (const EZuvError &e) {
+                erro = e.Message();
+            }
+            EXPECT_EQ(Definicoes(), c.definicoes);
+            EXPECT_EQ(Contexto("SESSION_LOG"), "X");
+            EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+            EXPECT_EQ(conn->ExecSQLScalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(),
+                      "12");
+            EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE NUMSUB = 8").toInt(), 0);
+            EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")),
+                      reparo && faltando ? 1 : 0)
+                << Textos().join("\n").toStdString();
+            if (reparo && !faltando) {
+                EXPECT_TRUE(erro.contains(QStringLiteral("contexto recusado"))) << erro.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+            const QStringList log = Log(*g);
+            if (reparo) {
+                EXPECT_EQ(Saida("CTB0324.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
+                EXPECT_EQ(log.filter(QStringLiteral("M.CTB.TCE|E|CTB0324.txt|1|")).size(), 1)
+                    << log.join("\n").toStdString();
+            } else {
+                // the file is written all the same
+                const QStringList alq = log.filter(QStringLiteral("M.ALQ.0001|E|ALQ0324.txt|1|"));
+                ASSERT_EQ(alq.size(), 1) << log.join("\n").toStdString();
+                EXPECT_TRUE(alq[0].contains(faltando ? QStringLiteral("SET_CONTEXTO")
+                                                     : QStringLiteral("contexto recusado")))
+                    << alq[0].toStdString();
+                EXPECT_EQ(Linhas("ALQ0324.txt").last().left(2), "99");
+            }
+        }
+    }
+}
+
 } // namespace
