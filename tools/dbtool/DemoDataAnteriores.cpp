@@ -3,9 +3,10 @@
 // their targets, the actions by power, organ and unit), with an autarchy reached only through its plan
 // action; the guidelines' targets under the codes of 2024; a mini loader and a hand compactor that take
 // fuel in March; an advance commitment under a contract (annulled in part in 2024) and, in 2024, an asset
-// on a sub-unit the register lacks; a third cancellation of carried-over commitments on one day; the
-// payment of a carried-over commitment of the entity made to have errors whose unit was renamed since its
-// exercise; and the journal numbered with the court's sequence, so that a monthly run goes through.
+// on a sub-unit the register lacks and a payment by two documents; a third cancellation of carried-over
+// commitments on one day; the payment of a carried-over commitment of the entity made to have errors
+// whose unit was renamed since its exercise; and the journal numbered with the court's sequence, so that a
+// monthly run goes through.
 #include "DemoComum.h"
 #include "DemoDataAnterior.h"
 
@@ -178,6 +179,38 @@ void BemSemSubunidade(TFDConnection &c) {
             {"DT_CONTABIL", compra}});
 }
 
+// In 2024 the first order of March (5001) pays instalment 1 of commitment 1001 by two documents from
+// account 0301: 6,000.00 by cheque 7001 and 4,000.00 by document 7031; its annulment of 1,500.00 on the
+// 27th bears cheque 7001's text. 2024 ties the annulment to every paid line of the instalment on the
+// account, a record "12" per document; 2025 to the paid line of the same text alone.
+void PagamentoEmDoisDocumentos(TFDConnection &c) {
+    const QDate data(2024, 3, 16);
+    const Currency parte = Currency::FromInt(4000);
+    c.ExecSQL(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = VALOR - :V WHERE DB = :DB AND ORDPG = 5001 "
+                             "AND PKEMP = 1001 AND NUMSUB = 1 AND CHEQORDR = 7001"),
+              {{"V", Cur(parte)}, {"DB", kDb}});
+    c.ExecSQL(QStringLiteral("UPDATE CHEQORD SET VALOR = VALOR - :V WHERE DB = :DB AND CHEQORD = 7001"),
+              {{"V", Cur(parte)}, {"DB", kDb}});
+    Insert(c, "CHEQORD",
+           {{"CHEQORD", 7031}, {"VALOR", Cur(parte)}, {"CHEQN", "7031"}, {"DTLAN", data}, {"ORDPG", 5001}});
+    Insert(c, "RATEIO_PAGAMENTO",
+           {{"PK_RATEIO_PAGAMENTO", NewPk(c)},
+            {"ORDPG", 5001},
+            {"ORDPGSEQ", 1},
+            {"EMPRESA", kEntidadePrincipal},
+            {"PKEMP", 1001},
+            {"NUMSUB", 1},
+            {"NEMPG", 1001},
+            {"DTLAN", data},
+            {"VALOR", Cur(parte)},
+            {"CONTA", "0301"},
+            {"CONTAD", 1},
+            {"CHEQORDR", 7031},
+            {"CHEQN", "7031"},
+            {"TIPODOCFINAN", 22},
+            {"DESCO", Cur(Currency())}});
+}
+
 // A cancellation of the second carried-over commitment on the day the first one has two (18 March): the
 // carried-over commitments file numbers the cancellations of one day across the file before 2026.
 void CancelamentoResto(TFDConnection &c, int ano) {
@@ -294,8 +327,10 @@ void FillContabilAnteriores(TFDConnection &c, int ano) {
     AdiantamentoComContrato(c, ano);
     CancelamentoResto(c, ano);
     RestoDeUnidadeRenomeada(c, ano);
-    if (ano == 2024)
+    if (ano == 2024) {
         BemSemSubunidade(c);
+        PagamentoEmDoisDocumentos(c);
+    }
     NumeraDiario(c);
 }
 

@@ -124,7 +124,7 @@ TEST(ArquivosDemo2024, ACarriedOverOrderOfARenamedUnitHasNoUnitIn2024AndItsForme
 }
 
 // The records of a file without their sequence numbers (the trailer left out), by which two runs can be
-// compared record by record when one of them has a record more.
+// compared record by record when one of them has records more.
 QList<QByteArray> SemSequencia(const QByteArray &arquivo) {
     QList<QByteArray> l = LinhasDe(arquivo);
     if (!l.isEmpty())
@@ -143,22 +143,36 @@ QMap<QString, QByteArray> Execucao(TDemoAnterior &demo, bool de2024, const QStri
     });
 }
 
+// The records of `arquivo` of both generators' runs, without their sequence numbers.
+std::pair<QList<QByteArray>, QList<QByteArray>> DosDoisAnos(const char *tipo, const char *mes,
+                                                           const char *arquivo) {
+    TDemoAnterior demo;
+    QTemporaryDir saida;
+    const QString t = QString::fromUtf8(tipo), m = QString::fromUtf8(mes);
+    return {SemSequencia(Execucao(demo, true, t, m, saida.filePath("a")).value(QLatin1String(arquivo))),
+            SemSequencia(Execucao(demo, false, t, m, saida.filePath("b")).value(QLatin1String(arquivo)))};
+}
+
+// Where the `n` records that `mais` has beyond `menos` stand, the two alike otherwise; -1 when they
+// differ in more than those.
+qsizetype RegistrosAMais(const QList<QByteArray> &mais, QList<QByteArray> menos, int n) {
+    if (mais.size() != menos.size() + n)
+        return -1;
+    qsizetype k = 0;
+    while (k < menos.size() && mais[k] == menos[k])
+        ++k;
+    for (int i = 0; i < n; ++i)
+        menos.insert(k + i, mais[k + i]);
+    return menos == mais ? k : -1;
+}
+
 // The advance 1007 under contract C0001 is annulled in part (500,00) on 20 March: 2024 links the
 // annulment to the contract in a record "13", 2025 links no advance to one; every other record is alike.
 TEST(ArquivosDemo2024, TheAnnulmentOfTheAdvanceUnderContractHasItsContractRecordIn2024Only) {
-    TDemoAnterior demo;
-    QTemporaryDir saida;
-    const QList<QByteArray> de2024 =
-        SemSequencia(Execucao(demo, true, "MENSAL", "03 - MARÇO", saida.filePath("a")).value("ANL0324.txt"));
-    QList<QByteArray> de2025 =
-        SemSequencia(Execucao(demo, false, "MENSAL", "03 - MARÇO", saida.filePath("b")).value("ANL0324.txt"));
-    ASSERT_EQ(de2024.size(), de2025.size() + 1);
-    int k = 0;
-    while (k < de2025.size() && de2024[k] == de2025[k])
-        ++k;
+    const auto [de2024, de2025] = DosDoisAnos("MENSAL", "03 - MARÇO", "ANL0324.txt");
+    const qsizetype k = RegistrosAMais(de2024, de2025, 1);
+    ASSERT_GT(k, 1) << "only the one record more";
     const QByteArray a13 = de2024[k];
-    de2025.insert(k, a13);
-    EXPECT_EQ(de2024, de2025) << "only the one record more";
     EXPECT_TRUE(a13.startsWith("13")) << a13.constData();
     // after the classification and commitment: the annulment's date and number, then the contract's
     // fields, the adjustment kind 1 and the annulled 500,00
@@ -172,12 +186,7 @@ TEST(ArquivosDemo2024, TheAnnulmentOfTheAdvanceUnderContractHasItsContractRecord
 // A chair of the city hall bought on 12 March is registered on sub-unit 99, which the register lacks:
 // 2024 leaves it out of APB, 2025 writes it; the other assets are alike.
 TEST(ArquivosDemo2024, AnAssetOnASubUnitTheRegisterLacksIsLeftOutOfTheAssetsFileIn2024Only) {
-    TDemoAnterior demo;
-    QTemporaryDir saida;
-    const QList<QByteArray> de2024 =
-        SemSequencia(Execucao(demo, true, "BALANÇO", "", saida.filePath("a")).value("APB2024.txt"));
-    QList<QByteArray> de2025 =
-        SemSequencia(Execucao(demo, false, "BALANÇO", "", saida.filePath("b")).value("APB2024.txt"));
+    const auto [de2024, de2025] = DosDoisAnos("BALANÇO", "", "APB2024.txt");
     QList<QByteArray> semAsset;
     QList<QByteArray> daCadeira;
     for (const QByteArray &r : de2025)
@@ -185,6 +194,29 @@ TEST(ArquivosDemo2024, AnAssetOnASubUnitTheRegisterLacksIsLeftOutOfTheAssetsFile
     ASSERT_EQ(daCadeira.size(), 1);
     EXPECT_TRUE(daCadeira[0].contains("0000000850,00")) << daCadeira[0].constData();
     EXPECT_EQ(de2024, semAsset);
+}
+
+// Order 5001 paid instalment 1 of commitment 1001 by cheque 7001 (6.000,00) and document 7031 (4.000,00)
+// from account 0301; 1.500,00 of it is annulled on 27 March under cheque 7001's text. 2024 gives the
+// annulment a record "12" (and its "13") for each document of the paid lines, 2025 for cheque 7001 alone.
+TEST(ArquivosDemo2024, AnAnnulledPaymentOfTwoDocumentsHasARecordForEachDocumentIn2024Only) {
+    const auto [de2024, de2025] = DosDoisAnos("MENSAL", "03 - MARÇO", "AOP0324.txt");
+    const qsizetype k = RegistrosAMais(de2024, de2025, 2);
+    ASSERT_GT(k, 0) << "only the two records more";
+    const QByteArray doc = de2024[k], fonte = de2024[k + 1];
+    ASSERT_TRUE(doc.startsWith("12") && fonte.startsWith("13")) << doc.constData();
+    // the document of the second paid line (a transfer, "03"), the annulment's cheque value, the order's
+    // payment date and the annulled 1.500,00
+    EXPECT_TRUE(doc.trimmed().endsWith(QByteArray("000000000007031") + "03" + "0000001500,00" + "16032024" +
+                                       "0000001500,00"))
+        << doc.constData();
+    // its source: the account detail's, as cheque 7001's record before it has it, and the 1.500,00
+    const QByteArray antes = de2024[k - 1];
+    const qsizetype p = fonte.indexOf("000000000007031");
+    ASSERT_GT(p, 0) << fonte.constData();
+    EXPECT_TRUE(antes.startsWith("13") && antes.mid(p, 15) == "000000000007001") << antes.constData();
+    EXPECT_EQ(fonte.mid(p + 15, 6), antes.mid(p + 15, 6));
+    EXPECT_EQ(fonte.mid(p + 21, 13), "0000001500,00");
 }
 
 } // namespace

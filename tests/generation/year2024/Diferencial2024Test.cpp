@@ -42,6 +42,9 @@ TEST(Diferencial2024, WholeRunsDifferFrom2025OnlyInTheFieldsOfThe2024Rules) {
         {"ANL0324.txt", "*", 0, 0,
          "ANL: the annulment of an advance is linked to the advance's contract in a record 13 (2025 links no "
          "advance)"},
+        {"AOP0324.txt", "*", 0, 0,
+         "AOP: an annulled payment's documents are every paid line of its instalment on the account, a record "
+         "12 and its 13 per document (2025: the paid line of the annulment's cheque text alone)"},
         {"APB2024.txt", "*", 0, 0,
          "APB: an asset whose sub-unit the register lacks is left out (2025 writes it)"},
     };
