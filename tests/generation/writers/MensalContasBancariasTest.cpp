@@ -510,6 +510,26 @@ TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     EXPECT_EQ(Linhas("ARE0126.txt"), QStringList{Trailer(281, 1)});
 }
 
+// The unit check leaves out the extra-budget sheets alone (EXTRA 'S'): a sheet whose flag is unset is
+// not marked extra-budget, so its collection on an account of another unit is reported.
+TEST_F(ReceitasTest, TheUnitCheckLeavesOutOnlyTheSheetsMarkedExtraBudget) {
+    const QString problema = QStringLiteral("M.REC.0001|E|REC0326.txt|1|Unidade da Receita diferente da "
+                                            "Unidade da Conta Bancária para Ficha / Lançamento de Receita 1 / 4");
+    const struct {
+        const char *extra; // null: the flag unset
+        bool avisa;
+    } casos[] = {{"N", true}, {nullptr, true}, {"S", false}};
+    for (const auto &c : casos) {
+        Exec(c.extra ? QStringLiteral("UPDATE RECDIS SET EXTRA = '%1' WHERE FICHA = 1").arg(QLatin1String(c.extra))
+                     : QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 1"));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.REC.0001")),
+                  c.avisa ? QStringList{problema} : QStringList{})
+            << (c.extra ? c.extra : "null");
+    }
+}
+
 // ---------------------------------------------------------------- CTB
 
 class SaldosTest : public ContasBancariasTest {
