@@ -101,4 +101,20 @@ TEST_F(Alteracoes2024Test, AnRDecreesReallocationIsTypeThirteenAndBringsInNoSour
                            "12|2002|05032024|001|01"}));
 }
 
+
+TEST_F(Alteracoes2024Test, ACreditUnderADecreeWithoutItsRowCountsInTheBalancesAloneWithoutASourceInclusion) {
+    // a credit of 200.00 that would bring in source 1500, under decree 99, which has no row
+    Linha(10, "2001", "1000", "00");
+    Linha(11, "2001", "0", "500");
+    Alteracao(1, 11, "2024-03-09", "200", 3, 99);
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Resumo("AOC0324.txt"), QStringList());
+    QStringList acoes;
+    for (const QString &r : Linhas("AOC0324.txt"))
+        if (r.startsWith(u"10"))
+            acoes << r.mid(19, 26);
+    EXPECT_EQ(acoes, QStringList({"0000001000,000000001200,00"}));
+}
+
 } // namespace
