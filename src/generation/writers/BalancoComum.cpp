@@ -55,6 +55,13 @@ void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function
     });
 }
 
+TOpcoesBalancoDES OpcoesBalancoDESDoOrgao() {
+    TOpcoesBalancoDES o;
+    o.FonteDasFontesComoGravada = true;
+    o.MovimentosDeQualquerEntidade = true;
+    return o;
+}
+
 void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     TDmArqsEscritores *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -77,12 +84,8 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
         o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o;
-        o.FonteDasFontesComoGravada = true;
-        o.MovimentosDeQualquerEntidade = true;
-        GeraBalancoDES(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"),
+                       [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDESDoOrgao()); });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {
         GeraBalancoISI(*p, p->VersaoPrograma ? p->VersaoPrograma() : QString());
     });

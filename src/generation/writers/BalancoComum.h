@@ -128,6 +128,10 @@ struct TOpcoesBalancoDES {
     // The source of a record "12" as the rows spell its code (TOpcoesBalancoREC::FonteComoGravada:
     // group 1 with code "5" is "015"); the records "13" keep the code in two digits ("105").
     bool FonteDasFontesComoGravada = false;
+    // The execution of the element and source records ("11", "12") is that of the commitments whose key
+    // names the allocation (DESPES.FK_DESDIS); otherwise of those on its sheet number (FICHA). The
+    // detail records "13" keep the sheet number.
+    bool ExecucaoPelaChaveDaDotacao = false;
     // The budget changes and the execution of the allocations of the entities not chosen that share a
     // chosen one's court organ, function, subfunction, program and project (and element and source, on
     // those records) count on the chosen entity's records, under its unit; their budget stays out. The
@@ -135,6 +139,9 @@ struct TOpcoesBalancoDES {
     bool MovimentosDeQualquerEntidade = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
+// DES as 2026 to 2023 write it: the source records' code as the rows spell it, and the changes and
+// execution of every entity of the court organ.
+TOpcoesBalancoDES OpcoesBalancoDESDoOrgao();
 
 // How AFR sums the previous balance of its per-source records "11".
 struct TOpcoesBalancoAFR {

@@ -460,7 +460,9 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("C")),
                  fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
                  ValoresOrcamento(fonte, opcoes, orcado),
-                 Execucao(QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")), condicao);
+                 Execucao(opcoes.ExecucaoPelaChaveDaDotacao ? QStringLiteral("F.FK_DESDIS = C.PK_DESDIS")
+                                                            : QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")),
+                 condicao);
     };
     QString tab = linhas(QString(), QStringLiteral("COALESCE(C.DOTAC, 0)"),
                          QStringLiteral("C.EMPRESA IN (%1)").arg(ents));

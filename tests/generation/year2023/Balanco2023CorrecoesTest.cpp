@@ -187,29 +187,53 @@ protected:
         Balanco2023TestBase::SetUp();
         DuasAcoes();
     }
+    // The file of the two actions (1001 budget 100,00, 2001 budget 200,00) with the amounts committed of
+    // their element and source records and of their detail records.
+    static QByteArray DuasAcoesComEmpenhos(const char *elemento1001, const char *detalhe1001,
+                                           const char *elemento2001, const char *detalhe2001) {
+        QStringList linhas;
+        int seq = 0;
+        const struct {
+            const char *natureza, *nome, *dotacao, *empenhado, *detalhe;
+        } acoes[] = {{"1", "OBRA", "100,00", elemento1001, detalhe1001},
+                     {"2", "MANUTENCAO", "200,00", elemento2001, detalhe2001}};
+        for (const auto &a : acoes) {
+            const QString acao = Reg({"0001", "01", "01", "04", "122", a.natureza, "001"});
+            const QString z = V("0,00");
+            const QString orcamento = Reg({V(a.dotacao), z, z, z, z, z, z, z, z, z, V(a.dotacao)});
+            const QString execucao = Reg({V(a.empenhado), z, z, z, z, z});
+            linhas << Reg({"10", acao, S(a.nome, 200), orcamento, Brancos(39), N(++seq, 6)})
+                   << Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), N(++seq, 6)})
+                   << Reg({"12", acao, "339030", "015", orcamento, execucao, Brancos(152), N(++seq, 6)})
+                   << Reg({"13", acao, "339030", "105", "100", Reg({V(a.detalhe), z, z, z, z, z}),
+                           Brancos(292), N(++seq, 6)});
+        }
+        linhas << Trailer(399, ++seq);
+        return Arquivo(linhas);
+    }
 };
 
 // The source code "5" of group 1 is "015" on a source record, as the rows spell it, and "105" on a detail.
 TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1Code5Is015Then105) {
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
-    QStringList linhas;
-    int seq = 0;
+    EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"));
+}
+
+// The element and source records take the execution of the commitments whose key names their
+// allocation; the detail records that of the commitments on the allocation's sheet number. Commitment 1
+// (40,00, on sheet 1 of action 1001) without a key, or keyed to the allocation of action 2001 (70,00).
+TEST_F(Balanco2023DesTest, ElementsAndSourcesTakeTheCommitmentsByTheirKeyDetailsBySheetNumber) {
     const struct {
-        const char *natureza, *nome, *dotacao, *empenhado;
-    } acoes[] = {{"1", "OBRA", "100,00", "40,00"}, {"2", "MANUTENCAO", "200,00", "70,00"}};
-    for (const auto &a : acoes) {
-        const QString acao = Reg({"0001", "01", "01", "04", "122", a.natureza, "001"});
-        const QString z = V("0,00");
-        const QString orcamento = Reg({V(a.dotacao), z, z, z, z, z, z, z, z, z, V(a.dotacao)});
-        const QString execucao = Reg({V(a.empenhado), z, z, z, z, z});
-        linhas << Reg({"10", acao, S(a.nome, 200), orcamento, Brancos(39), N(++seq, 6)})
-               << Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), N(++seq, 6)})
-               << Reg({"12", acao, "339030", "015", orcamento, execucao, Brancos(152), N(++seq, 6)})
-               << Reg({"13", acao, "339030", "105", "100", execucao, Brancos(292), N(++seq, 6)});
+        const char *chave, *empenhado2001;
+    } casos[] = {{"NULL", "70,00"}, {"2", "110,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("key ") + c.chave);
+        Exec(QStringLiteral("UPDATE DESPES SET FK_DESDIS = %1 WHERE PKEMP = 1").arg(QLatin1String(c.chave)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+        EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("0,00", "40,00", c.empenhado2001, "70,00"));
     }
-    linhas << Trailer(399, ++seq);
-    EXPECT_EQ(Saida("DES2023.txt"), Arquivo(linhas));
 }
 
 TEST_F(Balanco2023DesTest, AFailedDesHasNoTrailerTheErrorIconAndAnErrorRow) {

@@ -123,8 +123,9 @@ protected:
     }
 
     // Projects 1001 ("OBRA", budget 100, 40 committed, sheet 1) and 2001 ("MANUTENCAO", budget 200, 70
-    // committed, sheet 2) of entity 1: the same program 0001, organ, unit, function 04, subfunction
-    // 122, number, element 3.3.90.30 and source (group 1, code 5); they differ in their nature alone.
+    // committed, sheet 2) of entity 1, each commitment on its sheet by number and by key: the same
+    // program 0001, organ, unit, function 04, subfunction 122, number, element 3.3.90.30 and source
+    // (group 1, code 5); they differ in their nature alone.
     void DuasAcoes() {
         const struct {
             int pk;
@@ -149,9 +150,9 @@ protected:
                      .arg(a.pk)
                      .arg(QLatin1String(a.projativ), QLatin1String(a.dotacao)));
             Exec(
-                QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
-                               "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %2, '100', '3', '3', "
-                               "'90', '30')")
+                QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, "
+                               "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %1, %2, '100', "
+                               "'3', '3', '90', '30')")
                     .arg(a.pk)
                     .arg(QLatin1String(a.empenhado)));
         }
