@@ -25,6 +25,35 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
 }
 
+TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
+    // the manager without area code, the accountant with both parts, the internal control without number
+    const QString ano[] = {QStringLiteral("2019-01-01"), QStringLiteral("2019-12-31")};
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), ano[0], ano[1], {{"FONE", "32221234"}});
+    Responsavel(2, QStringLiteral("4 - Contador"), ano[0], ano[1], {{"DDDFONE", "62"}, {"FONE", "32225678"}});
+    Responsavel(3, QStringLiteral("5 - Controle Interno"), ano[0], ano[1], {{"DDDFONE", "62"}});
+    // the telephone of each record kind: its position
+    const QHash<QString, int> posicao{{"10", 297}, {"11", 234}, {"12", 292}, {"13", 183}};
+    auto fones = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (posicao.contains(l.left(2)) && !(arquivo.startsWith(u"UOC") && l.startsWith(u"10")))
+                r << l.left(2) + u':' + l.mid(posicao.value(l.left(2)), 10);
+        return r;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+    EXPECT_EQ(fones("ORGAO.TXT"), QStringList({"10:0000000000"}));
+    const QStringList uoc = fones("UOC0319.txt");
+    ASSERT_FALSE(uoc.isEmpty());
+    for (int i = 0; i < uoc.size(); i += 3)
+        EXPECT_EQ(uoc.mid(i, 3), QStringList({"11:0000000000", "12:6232225678", "13:0000000000"}));
+    // 2020 writes the part that is there
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ORGAO", "UOC"}));
+    EXPECT_EQ(fones("ORGAO.TXT"), QStringList({"10:0032221234"}));
+    EXPECT_EQ(fones("UOC0319.txt").mid(0, 3), QStringList({"11:0032221234", "12:6232225678", "13:0000000062"}));
+}
+
 TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
     const std::pair<const char *, int> casos[] = {{"DMR", 35},  {"ABL", 1034}, {"RPL", 397},
                                                   {"HBL", 929}, {"JGL", 329},  {"HML", 329},
