@@ -9,8 +9,6 @@
 #include "generation/writers/MensalComum.h"
 
 #include <QHash>
-#include <QSet>
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -511,13 +509,9 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento) {
     return MontaSqlContasLNC(tipoEvento, TOpcoesLNC());
 }
 
-namespace {
-
-// The columns an event type's account sums are kept apart by (ending with BALCO and the indicator ISF)
-// and the joins they read.
-QList<TColuna> ColunasContasLNC(const QString &tipoEvento, const TOpcoesLNC &o, QString &juntas) {
+TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) {
     QList<TColuna> colunas;
-    juntas.clear();
+    QString juntas;
     const QString t = tipoEvento;
     if (t == u"01" || t == u"02")
         colunas = Colunas({kOrgao, kUnidade, {"A.CODRE", "CODRE"}});
@@ -619,234 +613,6 @@ QList<TColuna> ColunasContasLNC(const QString &tipoEvento, const TOpcoesLNC &o, 
     }
     colunas << TColuna{QStringLiteral("A.BALCO"), QStringLiteral("BALCO")}
             << TColuna{SqlIndicadorLNC(t == u"14" && !o.IndicadorDoBancoComoGravado), QStringLiteral("ISF")};
-    return colunas;
-}
-
-// The account sums of every event type of the month from one statement. The types that read the same
-// extra joins share one branch of a UNION ALL (the types "00" and any other the court does not detail
-// join the branch without joins); each branch reads only its types' lines through the index of the
-// event type, and a column a type does not have is null in its rows, so each type's groups are those
-// of its own columns. Both sides of a group come in one row (VD, VC, with TEMD and TEMC telling which
-// of them has a positive sum). The rows come in the order the records "11" are written: by entry (number,
-// date, class), the entry's event types by their first event and group, then (by the lines' group where
-// the sums are kept apart by it) account, indicator, history key, unit type and the type's other
-// columns in its own order; each group then gives its credit and, after the block, its debit record.
-struct TColunaSoma {
-    QString nome, expr;
-};
-
-struct TTipoSoma {
-    QStringList tipos; // empty: every type without its own columns
-    QList<TColuna> colunas;
-    QString juntas;
-    QHash<QString, QString> nomes; // alias of the type's column -> the statement's column
-    QSet<QString> usadas;          // the statement's columns the type has
-    QStringList ordem;              // the statement's columns in the type's order after the group
-};
-
-struct TSomasLNC {
-    QString sql;
-    std::map<QString, QHash<QString, QString>> nomes; // event type -> its aliases -> the statement's columns
-    QHash<QString, QString> nomesOutros;               // the same for the types without their own columns
-};
-
-QString Literais(const QStringList &l) {
-    QStringList q;
-    for (const QString &t : l)
-        q << u'\'' + t + u'\'';
-    return q.join(QStringLiteral(", "));
-}
-
-// Whether the event type `e` is one of `tipos` (and, with `outros`, any type outside `nomeados`).
-QString CondicaoTipo(const QString &e, const QStringList &tipos, bool outros, const QStringList &nomeados) {
-    if (!outros)
-        return tipos.size() == 1 ? QStringLiteral("%1 = '%2'").arg(e, tipos.first())
-                                 : QStringLiteral("%1 IN (%2)").arg(e, Literais(tipos));
-    QStringList fora;
-    for (const QString &t : nomeados)
-        if (!tipos.contains(t))
-            fora << t;
-    if (fora.isEmpty())
-        return QStringLiteral("1 = 1");
-    return QStringLiteral("%1 NOT IN (%2)").arg(e, Literais(fora));
-}
-
-// The same as ranges of the index of the event type: below the first excluded type, between two of
-// them, above the last.
-QString FaixasForaDe(const QString &e, QStringList fora) {
-    if (fora.isEmpty())
-        return QStringLiteral("1 = 1");
-    std::sort(fora.begin(), fora.end());
-    QStringList f{QStringLiteral("%1 < '%2'").arg(e, fora.first())};
-    for (int i = 0; i + 1 < fora.size(); ++i)
-        f << QStringLiteral("(%1 > '%2' AND %1 < '%3')").arg(e, fora[i], fora[i + 1]);
-    f << QStringLiteral("%1 > '%2'").arg(e, fora.last());
-    return u'(' + f.join(QStringLiteral(" OR ")) + u')';
-}
-
-TSomasLNC MontaSomasLNC(const TOpcoesLNC &o, const QString &tipoUnidade, const QString &origem,
-                        const QString &condicao) {
-    const QString evt = QStringLiteral("COALESCE(A.EVTCE, '00')");
-    QStringList nomeados;
-    for (const auto &r : Referencias())
-        nomeados << r.first;
-    QList<TTipoSoma> tipos;
-    for (const QString &t : nomeados) {
-        TTipoSoma ts;
-        ts.tipos = QStringList{t};
-        ts.colunas = ColunasContasLNC(t, o, ts.juntas);
-        tipos << ts;
-    }
-    {
-        TTipoSoma outros;
-        outros.colunas = ColunasContasLNC(QStringLiteral("00"), o, outros.juntas);
-        tipos << outros;
-    }
-    // one column of the statement for each alias and expression
-    QList<TColunaSoma> colunas;
-    QHash<QString, QString> porExpr;
-    QSet<QString> usados;
-    for (TTipoSoma &ts : tipos) {
-        for (const TColuna &c : ts.colunas) {
-            const QString chave = c.apelido + u'\x1f' + c.expr;
-            QString nome = porExpr.value(chave);
-            if (nome.isEmpty()) {
-                nome = c.apelido;
-                for (int n = 2; usados.contains(nome); ++n)
-                    nome = c.apelido + u'_' + QString::number(n);
-                usados.insert(nome);
-                porExpr.insert(chave, nome);
-                colunas << TColunaSoma{nome, c.expr};
-            }
-            ts.nomes.insert(c.apelido, nome);
-            ts.usadas.insert(nome);
-        }
-        // after the account and its indicator: the history key, the unit type, then the other columns
-        const int n = int(ts.colunas.size());
-        ts.ordem << ts.nomes.value(ts.colunas[n - 2].apelido) << ts.nomes.value(ts.colunas[n - 1].apelido)
-                 << QStringLiteral("CHAVE") << QStringLiteral("TIPOUNIDADE");
-        for (int k = 0; k < n - 2; ++k)
-            ts.ordem << ts.nomes.value(ts.colunas[k].apelido);
-    }
-    // the branches: the types of the same joins together
-    struct TRamo {
-        QString juntas;
-        QList<int> membros; // indexes into tipos
-        bool outros = false;
-    };
-    QList<TRamo> ramos;
-    for (int i = 0; i < tipos.size(); ++i) {
-        auto it = std::find_if(ramos.begin(), ramos.end(), [&](const TRamo &r) { return r.juntas == tipos[i].juntas; });
-        if (it == ramos.end()) {
-            ramos << TRamo{tipos[i].juntas, {}, false};
-            it = ramos.end() - 1;
-        }
-        it->membros << i;
-        if (tipos[i].tipos.isEmpty())
-            it->outros = true;
-    }
-    const QString grupo = o.SomasPorGrupo ? QStringLiteral("A.GRUPO") : QString();
-    QStringList partes;
-    for (const TRamo &r : ramos) {
-        QStringList doRamo; // the branch's own named types
-        for (int i : r.membros)
-            doRamo << tipos[i].tipos;
-        QStringList selecao{tipoUnidade + QStringLiteral(" AS TIPOUNIDADE"),
-                            QStringLiteral("A.SEQ_SAGRES AS NUMCONTROLE"), evt + QStringLiteral(" AS TIPOARQUIVOTORVIM"),
-                            QStringLiteral("COALESCE(A.HISTOTCE, '00') AS CHAVE"),
-                            QStringLiteral("A.DATAE AS DATALANC"), kClasseLNC + QStringLiteral(" AS CLASSE")};
-        QStringList agrupamento{tipoUnidade, QStringLiteral("A.SEQ_SAGRES"), evt,
-                                QStringLiteral("COALESCE(A.HISTOTCE, '00')"), QStringLiteral("A.DATAE"), kClasseLNC};
-        if (!grupo.isEmpty()) {
-            selecao << grupo + QStringLiteral(" AS GRUPO");
-            agrupamento << grupo;
-        }
-        for (const TColunaSoma &c : colunas) {
-            QStringList com; // the branch's types that have this column
-            bool outrosCom = false;
-            for (int i : r.membros) {
-                if (!tipos[i].usadas.contains(c.nome))
-                    continue;
-                if (tipos[i].tipos.isEmpty())
-                    outrosCom = true;
-                else
-                    com << tipos[i].tipos;
-            }
-            QString e;
-            if (com.isEmpty() && !outrosCom)
-                e = QStringLiteral("NULL");
-            else if (com.size() == doRamo.size() && outrosCom == r.outros)
-                e = c.expr;
-            else
-                e = QStringLiteral("CASE WHEN %1 THEN %2 END").arg(CondicaoTipo(evt, com, outrosCom, nomeados), c.expr);
-            selecao << e + QStringLiteral(" AS ") + c.nome;
-            if (e != u"NULL")
-                agrupamento << e;
-        }
-        selecao << QStringLiteral("SUM(A.DEBIT) AS VD") << QStringLiteral("SUM(A.CREDI) AS VC")
-                << QStringLiteral("MIN(A.EVENTO) AS MEV") << QStringLiteral("MIN(A.GRUPO) AS MGR");
-        QStringList fora;
-        for (const QString &t : nomeados)
-            if (!doRamo.contains(t))
-                fora << t;
-        const QString tiposDoRamo =
-            r.outros ? FaixasForaDe(evt, fora) : CondicaoTipo(evt, doRamo, false, nomeados);
-        partes << QStringLiteral("SELECT ") + selecao.join(QStringLiteral(", ")) + u' ' + origem + r.juntas +
-                      condicao + QStringLiteral("AND ") + tiposDoRamo + QStringLiteral(" GROUP BY ") +
-                      agrupamento.join(QStringLiteral(", "));
-    }
-    // the order of each type's columns after the group, position by position
-    QStringList ordem{QStringLiteral("W.NUMCONTROLE"), QStringLiteral("W.DATALANC"), QStringLiteral("W.CLASSE"),
-                      QStringLiteral("W.PEV"), QStringLiteral("W.PGR"), QStringLiteral("W.TIPOARQUIVOTORVIM")};
-    if (!grupo.isEmpty())
-        ordem << QStringLiteral("W.GRUPO");
-    qsizetype maior = 0;
-    for (const TTipoSoma &ts : tipos)
-        maior = std::max(maior, ts.ordem.size());
-    for (qsizetype k = 0; k < maior; ++k) {
-        QStringList nomes;
-        for (const TTipoSoma &ts : tipos)
-            if (k < ts.ordem.size() && !nomes.contains(ts.ordem[k]))
-                nomes << ts.ordem[k];
-        for (const QString &nome : nomes) {
-            QStringList com;
-            bool outrosCom = false, todos = true;
-            for (const TTipoSoma &ts : tipos) {
-                const bool tem = k < ts.ordem.size() && ts.ordem[k] == nome;
-                todos = todos && tem;
-                if (tem && ts.tipos.isEmpty())
-                    outrosCom = true;
-                else if (tem)
-                    com << ts.tipos;
-            }
-            ordem << (todos ? QStringLiteral("W.") + nome
-                            : QStringLiteral("CASE WHEN %1 THEN W.%2 END")
-                                  .arg(CondicaoTipo(QStringLiteral("W.TIPOARQUIVOTORVIM"), com, outrosCom, nomeados),
-                                       nome));
-        }
-    }
-    const QString janela = QStringLiteral("OVER (PARTITION BY G.NUMCONTROLE, G.DATALANC, G.CLASSE, G.TIPOARQUIVOTORVIM)");
-    TSomasLNC r;
-    r.sql = QStringLiteral("SELECT W.* FROM (SELECT G.*, MIN(G.MEV) %1 AS PEV, MIN(G.MGR) %1 AS PGR, CASE WHEN "
-                           "CAST(G.VD AS NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMD, CASE WHEN CAST(G.VC AS "
-                           "NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMC FROM (")
-                .arg(janela) +
-            partes.join(QStringLiteral(" UNION ALL ")) +
-            QStringLiteral(") G) W WHERE W.TEMD = 1 OR W.TEMC = 1 ORDER BY ") + ordem.join(QStringLiteral(", "));
-    for (const TTipoSoma &ts : tipos) {
-        if (ts.tipos.isEmpty())
-            r.nomesOutros = ts.nomes;
-        else
-            r.nomes[ts.tipos.first()] = ts.nomes;
-    }
-    return r;
-}
-
-} // namespace
-
-TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) {
-    QString juntas;
-    const QList<TColuna> colunas = ColunasContasLNC(tipoEvento, o, juntas);
     TSqlContasLNC r;
     for (const TColuna &c : colunas) {
         r.Colunas += c.expr + QStringLiteral(" AS ") + c.apelido + QStringLiteral(", ");
@@ -886,20 +652,15 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
     return ReferenciaDetalheLNC(g, tipoEvento, d, numControle, TOpcoesLNC());
 }
 
-namespace {
-
-// A column of the current detail row by the name its event type gives it.
-using TCampoLNC = std::function<TField(const QString &)>;
-
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
-                             const TCampoLNC &campo, const QString &numControle, const TOpcoesLNC &o) {
+                             const QString &numControle, const TOpcoesLNC &o) {
     const auto it = Referencias().find(tipoEvento);
     if (it == Referencias().end())
         return QString(150, u' ');
     const TReferencia &ref = it->second;
     const bool confere = o.ConfereBancosETransferencias || (tipoEvento != u"14" && tipoEvento != u"15");
     for (const QString &c : confere ? ref.obrigatorios : QStringList())
-        if (campo(c).AsString().trimmed().isEmpty()) {
+        if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
             const QString numero = CodigoErroLNC(tipoEvento, o).right(2);
             g.GravaLog(
                 CodigoErroLNC(tipoEvento, o), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
@@ -921,21 +682,13 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
             g.codFontRecursos = FonteTransferenciaLNC(d, o);
             valor = g.codFontRecursos;
         } else
-            valor = campo(QLatin1String(p.campo)).AsString();
+            valor = d->FieldByName(QLatin1String(p.campo)).AsString();
         s += g.FormataCampo(QLatin1String(p.tipo), valor, p.largura,
                             !p.campo                        ? QStringLiteral("detalhamento")
                             : qstrcmp(p.campo, kFonte) == 0 ? QStringLiteral("codFontRecursos")
                                                             : QString::fromLatin1(p.campo));
     }
     return s;
-}
-
-} // namespace
-
-QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
-                             const QString &numControle, const TOpcoesLNC &o) {
-    return ReferenciaDetalheLNC(
-        g, tipoEvento, d, [d](const QString &nome) { return d->FieldByName(nome); }, numControle, o);
 }
 
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
@@ -969,31 +722,78 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                     .arg(tipoUnidade, kClasseLNC, historicoDaLinha) +
                 doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
             p);
-        // The account sums of every event type on accounts of the court chart, from one statement
+        // The (entry, date, class, event type) sets on accounts of the court chart, each once, in the
+        // order of the entry's events.
         const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
-        const TSomasLNC sqlSomas = MontaSomasLNC(o, tipoUnidade, doMes + doPlano, condicao);
-        TFDQuery *somas = g.CdsSql2;
-        AbreDetalhe(somas, sqlSomas.sql, p);
-        const QHash<TChaveLancamento, int> somasDe = InicioPorLancamento(somas);
-        const TLeitorChave chaveDaSoma(somas, "DATALANC", "CLASSE");
-        // each event type's columns under their own names, found once
-        using TCampos = std::map<QString, TField>;
-        auto campos = [&](const QHash<QString, QString> &nomes) {
-            TCampos c;
-            for (auto it = nomes.cbegin(); it != nomes.cend(); ++it)
-                c.emplace(it.key(), somas->FieldByName(it.value()));
-            return c;
+        TFDQuery *pares = g.CdsSql2;
+        AbreDetalhe(pares,
+                    QStringLiteral("SELECT A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
+                                   "TIPOARQUIVOTORVIM, MIN(A.EVENTO) AS EVENTO, MIN(A.GRUPO) AS GRUPO, "
+                                   "A.DATAE AS DATALANC, %1 AS CLASSE ")
+                            .arg(kClasseLNC) +
+                        doMes + doPlano + condicao +
+                        QStringLiteral("GROUP BY A.SEQ_SAGRES, A.DATAE, %1, COALESCE(A.EVTCE, '00') "
+                                       "ORDER BY 1, 5, 6, 3, 4, 2")
+                            .arg(kClasseLNC),
+                    p);
+        const QHash<TChaveLancamento, int> paresDe = InicioPorLancamento(pares);
+        const TLeitorChave chaveDoPar(pares, "DATALANC", "CLASSE");
+        // The account sums of every set of an event type come from one statement, ordered by entry (and
+        // the lines' group where the sums are kept apart by it); each group of lines gives both sides in
+        // one row, its credit and its debit written where the sum is positive, the credits of a block
+        // first. Each entry's rows there are those its own set's statement would give.
+        struct TSomas {
+            std::unique_ptr<TFDQuery> q;
+            QHash<TChaveLancamento, int> inicio;
+            TLeitorChave chave;
+            TField balco, isf, debito, credito, temDebito, temCredito; // what each record "11" reads of the row
+            std::optional<TField> grupo;
         };
-        std::map<QString, TCampos> camposDoTipo;
-        for (const auto &[tipo, nomes] : sqlSomas.nomes)
-            camposDoTipo.emplace(tipo, campos(nomes));
-        const TCampos camposOutros = campos(sqlSomas.nomesOutros);
-        const TField fTipoDaSoma = somas->FieldByName(QStringLiteral("TIPOARQUIVOTORVIM")),
-                     fTemD = somas->FieldByName(QStringLiteral("TEMD")),
-                     fTemC = somas->FieldByName(QStringLiteral("TEMC")),
-                     fVD = somas->FieldByName(QStringLiteral("VD")), fVC = somas->FieldByName(QStringLiteral("VC"));
-        const std::optional<TField> fGrupo =
-            o.SomasPorGrupo ? std::optional<TField>(somas->FieldByName(QStringLiteral("GRUPO"))) : std::nullopt;
+        std::map<QString, TSomas> somas;
+        for (pares->First(); !pares->Eof(); pares->Next()) {
+            const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
+            if (somas.count(tipo))
+                continue;
+            const TSqlContasLNC s = MontaSqlContasLNC(tipo, o);
+            QVariantMap pt = p;
+            pt.insert(QStringLiteral("EVT"), tipo);
+            const QString grupo = o.SomasPorGrupo ? QStringLiteral(", A.GRUPO") : QString();
+            // after entry, date, class (and group): the account, its indicator, then every other column
+            const int balco = 5 + s.Quantidade - 2;
+            const int data = 5 + s.Quantidade + 2;
+            QStringList ordem{QStringLiteral("2"), QString::number(data), QString::number(data + 1)};
+            if (o.SomasPorGrupo)
+                ordem << QString::number(data + 2);
+            ordem << QString::number(balco) << QString::number(balco + 1) << QStringLiteral("4")
+                  << QStringLiteral("1");
+            for (int k = 5; k < balco; ++k)
+                ordem << QString::number(k);
+            auto q = std::make_unique<TFDQuery>(g.Conexao());
+            AbreDetalhe(
+                q.get(),
+                QStringLiteral("SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
+                               "TIPOARQUIVOTORVIM, COALESCE(A.HISTOTCE, '00') AS CHAVE, %2SUM(A.DEBIT) AS VD, "
+                               "SUM(A.CREDI) AS VC, A.DATAE AS DATALANC, %3 AS CLASSE%4, CASE WHEN CAST(SUM(A.DEBIT) "
+                               "AS NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMD, CASE WHEN CAST(SUM(A.CREDI) AS "
+                               "NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMC ")
+                        .arg(tipoUnidade, s.Colunas, kClasseLNC, grupo) +
+                    doMes + doPlano + s.Juntas + condicao +
+                    QStringLiteral("AND COALESCE(A.EVTCE, '00') = :EVT GROUP BY %1, A.SEQ_SAGRES, "
+                                   "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00'), A.DATAE, %3%4 "
+                                   "HAVING CAST(SUM(A.DEBIT) AS NUMERIC(14, 2)) > 0 OR CAST(SUM(A.CREDI) AS "
+                                   "NUMERIC(14, 2)) > 0 ORDER BY ")
+                        .arg(tipoUnidade, s.Agrupamento, kClasseLNC, grupo) +
+                    ordem.join(QStringLiteral(", ")),
+                pt);
+            QHash<TChaveLancamento, int> inicio = InicioPorLancamento(q.get());
+            const TLeitorChave chave(q.get(), "DATALANC", "CLASSE");
+            auto campo = [&](const char *nome) { return q->FieldByName(QLatin1String(nome)); };
+            const std::optional<TField> fGrupo = o.SomasPorGrupo ? std::optional<TField>(campo("GRUPO")) : std::nullopt;
+            TSomas soma{nullptr,         std::move(inicio), chave,        campo("BALCO"), campo("ISF"),
+                        campo("VD"),     campo("VC"),       campo("TEMD"), campo("TEMC"), fGrupo};
+            soma.q = std::move(q);
+            somas.emplace(tipo, std::move(soma));
+        }
         const QString constante = QStringLiteral("Lançamento Contábil");
         TFDQuery *q = g.CdsSql;
         const TLeitorChave chaveDoLancamento(q, "DATAE", "TIPOLANCAMENTO");
@@ -1002,7 +802,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                      fData = q->FieldByName(QStringLiteral("DATAE")),
                      fNumero = q->FieldByName(QStringLiteral("NUMCONTROLE")),
                      fMes = q->FieldByName(QStringLiteral("MESREFERENCIA")),
-                     fTipo = q->FieldByName(QStringLiteral("TIPOLANCAMENTO"));
+                     fTipo = q->FieldByName(QStringLiteral("TIPOLANCAMENTO")),
+                     fTipoDoPar = pares->FieldByName(QStringLiteral("TIPOARQUIVOTORVIM"));
         const std::optional<TField> fHistorico =
             o.HistoricoDaLinha ? std::optional<TField>(q->FieldByName(QStringLiteral("HISTORICO"))) : std::nullopt;
         for (q->First(); !q->Eof(); q->Next()) {
@@ -1021,46 +822,45 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                 .Anexa(CampoSequencia(g))
                 .Grava();
             const TChaveLancamento chave = chaveDoLancamento();
-            if (!chave.Valida() || !somasDe.contains(chave))
+            if (!chave.Valida() || !paresDe.contains(chave))
                 continue;
             const QString numControle = QString::number(fNumero.AsLargeInt());
-            // block by block of one event type (and group): its credits, then its debits
-            for (somas->SetRecNo(somasDe.value(chave)); !somas->Eof() && chaveDaSoma() == chave;) {
-                const QString tipo = fTipoDaSoma.AsString();
-                const auto itCampos = camposDoTipo.find(tipo);
-                const TCampos &c = itCampos == camposDoTipo.end() ? camposOutros : itCampos->second;
-                const TCampoLNC campo = [&c, somas](const QString &nome) {
-                    const auto it = c.find(nome);
-                    return it == c.end() ? somas->FieldByName(nome) : it->second;
-                };
-                const TField fBalco = campo(QStringLiteral("BALCO")), fIsf = campo(QStringLiteral("ISF"));
-                const bool grupoNulo = fGrupo && fGrupo->IsNull();
-                const QString grupo = fGrupo ? fGrupo->AsString() : QString();
-                auto noBloco = [&] {
-                    return !somas->Eof() && chaveDaSoma() == chave && fTipoDaSoma.AsString() == tipo &&
-                           (!fGrupo || (fGrupo->IsNull() == grupoNulo && fGrupo->AsString() == grupo));
-                };
-                const int inicio = somas->RecNo();
-                for (const bool credito : {true, false}) {
-                    somas->SetRecNo(inicio);
-                    for (; noBloco(); somas->Next()) {
-                        if ((credito ? fTemC : fTemD).AsInteger() != 1)
-                            continue;
-                        const QString referencia = ReferenciaDetalheLNC(g, tipo, somas, campo, numControle, o);
-                        const QString balco = fBalco.AsString();
-                        TRegistroFixo(g)
-                            .Anexa("N", "11", 2)
-                            .Anexa("N", tipoUnid, 2, "tipounidade")
-                            .Anexa("N", numControle, 13, "numControle")
-                            .Anexa("ND", balco, 30, "balco")
-                            .Anexa("N", IndicadorFinanceiroLNC(balco, fIsf, o), 1, "isf")
-                            .Anexa("S", credito ? QStringLiteral("C") : QStringLiteral("D"), 1, "Natureza")
-                            .Anexa(CampoValor(g, credito ? fVC : fVD, "VALOR", 16))
-                            .Anexa("N", tipo, 2, "TipoArquivoTORVIM")
-                            .Anexa("N", referencia, 150, "detalhamento")
-                            .Anexa("S", QString(), 819)
-                            .Anexa(CampoSequencia(g))
-                            .Grava();
+            for (pares->SetRecNo(paresDe.value(chave)); !pares->Eof() && chaveDoPar() == chave; pares->Next()) {
+                const QString tipo = fTipoDoPar.AsString();
+                const TSomas &soma = somas.at(tipo);
+                TFDQuery *d = soma.q.get();
+                if (!soma.inicio.contains(chave))
+                    continue;
+                // block by block of the lines' group: its credits, then its debits
+                for (d->SetRecNo(soma.inicio.value(chave)); !d->Eof() && soma.chave() == chave;) {
+                    const bool grupoNulo = soma.grupo && soma.grupo->IsNull();
+                    const QString grupo = soma.grupo ? soma.grupo->AsString() : QString();
+                    auto noBloco = [&] {
+                        return !d->Eof() && soma.chave() == chave &&
+                               (!soma.grupo || (soma.grupo->IsNull() == grupoNulo && soma.grupo->AsString() == grupo));
+                    };
+                    const int inicio = d->RecNo();
+                    for (const bool credito : {true, false}) {
+                        d->SetRecNo(inicio);
+                        for (; noBloco(); d->Next()) {
+                            if ((credito ? soma.temCredito : soma.temDebito).AsInteger() != 1)
+                                continue;
+                            const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
+                            const QString balco = soma.balco.AsString();
+                            TRegistroFixo(g)
+                                .Anexa("N", "11", 2)
+                                .Anexa("N", tipoUnid, 2, "tipounidade")
+                                .Anexa("N", numControle, 13, "numControle")
+                                .Anexa("ND", balco, 30, "balco")
+                                .Anexa("N", IndicadorFinanceiroLNC(balco, soma.isf, o), 1, "isf")
+                                .Anexa("S", credito ? QStringLiteral("C") : QStringLiteral("D"), 1, "Natureza")
+                                .Anexa(CampoValor(g, credito ? soma.credito : soma.debito, "VALOR", 16))
+                                .Anexa("N", tipo, 2, "TipoArquivoTORVIM")
+                                .Anexa("N", referencia, 150, "detalhamento")
+                                .Anexa("S", QString(), 819)
+                                .Anexa(CampoSequencia(g))
+                                .Grava();
+                        }
                     }
                 }
             }
