@@ -396,30 +396,20 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
         return proprio.isEmpty() ? QStringLiteral("SUM(%1)").arg(expr)
                                  : QStringLiteral("SUM(CASE WHEN 1 = 1%2 THEN %1 ELSE 0 END)").arg(expr, proprio);
     };
-    auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
-        return QStringLiteral(
-                   "CASE WHEN %1 THEN (CASE WHEN %2 THEN %3 ELSE 0 END) ELSE (CASE WHEN %2 THEN %4 ELSE 0 "
-                   "END) END")
-            .arg(ativo, cond, QLatin1String(seAtivo), QLatin1String(sePassivo));
-    };
-    auto ladoDuplo = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
-                         const char *sePassivo) {
+    // a value of one side of the account (asset or liability), under `cond` or one condition per side
+    auto ladoDe = [](const QString &doAtivo, const QString &condAtivo, const QString &condPassivo,
+                     const char *seAtivo, const char *sePassivo) {
         return QStringLiteral(
                    "CASE WHEN %1 THEN (CASE WHEN %2 THEN %4 ELSE 0 END) ELSE (CASE WHEN %3 THEN %5 ELSE "
                    "0 END) END")
-            .arg(ativo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
+            .arg(doAtivo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
     };
+    auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
+        return ladoDe(ativo, cond, cond, seAtivo, sePassivo);
+    };
+    auto ladoDuplo = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
+                         const char *sePassivo) { return ladoDe(ativo, condAtivo, condPassivo, seAtivo, sePassivo); };
     const QString outros = QStringLiteral("Z.IE NOT IN (0, 1, 2, 4, 33, 34)");
-    const QString valores =
-        QStringLiteral("%1 AS SALDOANTERIOR, %2 AS VLINSCRICAO, %3 AS VLPAGO, %4 AS VLCANCELAMENTO, "
-                       "%5 AS VLENCAMPACAO, %6 AS VLSALDOATUAL")
-            .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"),
-                      opcoes.SoLancamentosDaFichaDoTipo),
-                 soma(lado(QStringLiteral("Z.IE NOT IN (0, 1, 10, 32)"), "Z.D", "Z.C"), true),
-                 soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), true),
-                 soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), true),
-                 soma(lado(QStringLiteral("Z.IE IN (10, 32)"), "Z.D", "Z.C"), true),
-                 soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), opcoes.SoLancamentosDaFichaDoTipo));
     const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
                            QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
                            chaveFonte;
@@ -469,49 +459,98 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                        "WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' WHEN '218810108' THEN '004' "
                        "ELSE %1 END ELSE '000' END AS VARCHAR(30))")
             .arg(outros2188);
+    // One read of the accounts' journal lines (those off the court chart or off the entities too, which
+    // only tell whether an account has entries other than openings), summed by everything a record or a
+    // value tells apart. Over those sums, each value of a record is the sum over its account's financial
+    // lines (of its source, with `fonte`) the record's own kind of lines gives, taken as a window over
+    // the account: a record of the entries with a sheet (branch 1) takes, for the values of the balance
+    // type, the lines with a sheet of its type (and, with ValoresPelaFichaDoLancamento, of its
+    // breakdown); a record of openings without a sheet (branch 2) is of type 3. A record both branches
+    // give is of branch 1.
+    const QString ativoF = QStringLiteral("BALCO STARTING WITH '1'");
+    auto ladoF = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
+        return ladoDe(ativoF, cond, cond, seAtivo, sePassivo);
+    };
+    auto ladoDuploF = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
+                          const char *sePassivo) { return ladoDe(ativoF, condAtivo, condPassivo, seAtivo, sePassivo); };
+    const QString outrosF = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
+    struct TValorPFD {
+        const char *nome;
+        QString linha;
+        bool mesmoTipo;
+    };
+    const TValorPFD valoresF[] = {
+        {"SALDOANTERIOR", ladoF(QStringLiteral("IE IN (0, 1)"), "D - C", "C - D"), opcoes.SoLancamentosDaFichaDoTipo},
+        {"VLINSCRICAO", ladoF(QStringLiteral("IE NOT IN (0, 1, 10, 32)"), "D", "C"), true},
+        {"VLPAGO", ladoDuploF(outrosF, QStringLiteral("IE = 4"), "C", "D"), true},
+        {"VLCANCELAMENTO", ladoDuploF(QStringLiteral("IE = 4"), outrosF, "C", "D"), true},
+        {"VLENCAMPACAO", ladoF(QStringLiteral("IE IN (10, 32)"), "D", "C"), true},
+        {"VLSALDOATUAL", ladoF(QStringLiteral("IE < 34"), "D - C", "C - D"), opcoes.SoLancamentosDaFichaDoTipo}};
+    const QString conta = QStringLiteral("UG, BALCO") + chaveFonte;
+    const QString financeira = QStringLiteral("JF = 1 AND ISF = 'F'");
+    const bool doDesdobramento = opcoes.ValoresPelaFichaDoLancamento;
+    QStringList janelas, escolhas;
+    for (const TValorPFD &v : valoresF) {
+        auto janela = [&](const QString &cond, const QString &particao) {
+            return QStringLiteral("SUM(CASE WHEN %1 THEN %2 ELSE 0 END) OVER (PARTITION BY %3)")
+                .arg(cond, v.linha, particao);
+        };
+        const QString daFicha = financeira + QStringLiteral(" AND FX = 1") +
+                                (doDesdobramento ? QStringLiteral(" AND DESDOBRA IS NOT NULL") : QString());
+        const QString doRamo1 =
+            v.mesmoTipo ? janela(daFicha, conta + QStringLiteral(", COALESCE(TB, 0)") +
+                                              (doDesdobramento ? QStringLiteral(", DESDOBRA") : QString()))
+            : doDesdobramento ? janela(daFicha, conta + QStringLiteral(", DESDOBRA"))
+                              : janela(financeira, conta);
+        const QString doRamo2 =
+            v.mesmoTipo ? janela(financeira + QStringLiteral(" AND FX = 1 AND COALESCE(TB, 0) = 3"), conta)
+                        : janela(financeira, conta);
+        janelas << doRamo1 + QStringLiteral(" AS R1_") + QLatin1String(v.nome)
+                << doRamo2 + QStringLiteral(" AS R2_") + QLatin1String(v.nome);
+        escolhas << QStringLiteral("CASE WHEN MIN(RAMO) = 1 THEN MAX(CASE WHEN RAMO = 1 THEN R1_%1 END) ELSE "
+                                   "MAX(R2_%1) END AS %1")
+                        .arg(QLatin1String(v.nome));
+    }
+    const QString colunasLinha =
+        QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, IE, ISF, FX, TB, DESDOBRA, JF") +
+        chaveFonte;
+    QStringList deRamo;
+    for (const TValorPFD &v : valoresF)
+        deRamo << QStringLiteral("R1_") + QLatin1String(v.nome) << QStringLiteral("R2_") + QLatin1String(v.nome);
     return QStringLiteral(
-               "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
-               "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
-               "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
-               "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, "
-               "F.EXTRA AS FEXTRA, F.TIPOBALANCO_TCE AS TB, %8 AS DESDOBRA%1 "
-               "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
-               "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
+               "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C FROM (SELECT A.UG, A.BALCO, "
+               "COALESCE(U.CODAUDESP, 0) AS CODORGAO, U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS "
+               "EXERCICIO, CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
+               "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, CASE WHEN F.EXTRA "
+               "IS NOT NULL THEN 1 ELSE 0 END AS FX, F.TIPOBALANCO_TCE AS TB, %2 AS DESDOBRA, CASE WHEN P.BALCO "
+               "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3 "
+               "FROM CONDIA_TCE A LEFT JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+               "LEFT JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
                "A.FICHA_DES) "
-               "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
-               "G0 AS (SELECT DISTINCT %3, COALESCE(TB, 0) AS TIPO, DESDOBRA AS DESDOBRATIPO, 1 AS RAMO "
-               "FROM J WHERE FEXTRA IS NOT NULL AND IE <= 34 %10), "
-               // a group both selects give is one group, of the entries with a sheet
-               "G AS (SELECT %3, TIPO, DESDOBRATIPO, MIN(RAMO) AS RAMO FROM G0 GROUP BY %3, TIPO, DESDOBRATIPO), "
-               "V AS (SELECT G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
-               "G.DESDOBRATIPO%6, "
-               "%4 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%7 "
-               "GROUP BY G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, G.CODUNIDADE, G.TIPO, "
-               "G.DESDOBRATIPO%6) "
-               "SELECT %5, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
+               "WHERE A.UG IN (%4) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')) R GROUP BY %1), "
+               "W AS (SELECT L.*, %5, MAX(CASE WHEN IE IS NOT NULL AND IE NOT IN (0, 1) THEN 1 ELSE 0 END) OVER "
+               "(PARTITION BY UG, BALCO) AS K FROM L), "
+               "C AS (SELECT %6, CASE WHEN FX = 1 THEN COALESCE(TB, 0) ELSE 3 END AS TIPO, CASE WHEN FX = 1 THEN "
+               "DESDOBRA ELSE CAST('000' AS VARCHAR(30)) END AS DESDOBRATIPO, CASE WHEN FX = 1 THEN 1 ELSE 2 END "
+               "AS RAMO, %11 FROM W WHERE JF = 1 AND ((FX = 1 AND IE <= 34)%7)), "
+               "V AS (SELECT %6, TIPO, DESDOBRATIPO, %8 FROM C GROUP BY %6, TIPO, DESDOBRATIPO) "
+               "SELECT %9, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
                "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
-               "AS "
-               "VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+               "AS VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%9 FROM V GROUP BY %5 ORDER BY %5")
-        .arg(colFonte, ents, colunasGrupo, valores, chaves,
-             fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString(), mesmaFonte, desdobra,
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10 FROM V GROUP BY %9 ORDER BY %9")
+        .arg(colunasLinha, desdobra, colFonte, ents, janelas.join(QStringLiteral(", ")), colunasGrupo,
+             opcoes.SoLancamentosDaFichaDoTipo
+                 ? QString()
+                 // openings without a sheet of an account with no entry other than openings
+                 : QStringLiteral(" OR (FX = 0 AND IE IN (0, 1) AND K = 0)"),
+             escolhas.join(QStringLiteral(", ")), chaves,
              // the ledger accounts of the record, which the checks name
              opcoes.ChecksNomeiamAsContas && !fonte
                  ? QStringLiteral(", CAST(LIST(DISTINCT TRIM(BALCO), ', ') AS VARCHAR(2000)) AS CONTAS")
                  : QString(),
-             opcoes.SoLancamentosDaFichaDoTipo
-                 ? QString()
-                 // opening rows of accounts with no other entry: the accounts with other entries are
-                 // read once, not once per opening row
-                 : QStringLiteral(
-                       "UNION SELECT DISTINCT %1, 3 AS TIPO, CAST('000' AS VARCHAR(30)) AS DESDOBRATIPO, 2 AS "
-                       "RAMO FROM J LEFT JOIN (SELECT X.UG AS KUG, X.BALCO AS KBALCO FROM CONDIA_TCE X WHERE "
-                       "X.UG IN (%2) AND (X.BALCO STARTING WITH '2188' OR X.BALCO = '113510800') AND X.IE NOT "
-                       "IN (0, 1) GROUP BY X.UG, X.BALCO) K ON K.KUG = J.UG AND K.KBALCO = J.BALCO "
-                       "WHERE IE IN (0, 1) AND FEXTRA IS NULL AND K.KUG IS NULL")
-                       .arg(colunasGrupo, ents));
+             deRamo.join(QStringLiteral(", ")));
 }
 
 } // namespace
