@@ -139,22 +139,30 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         const QString aberta = QStringLiteral("(D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > %1)")
                                    .arg(opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO")
                                                                       : QStringLiteral(":INI"));
-        QStringList mesma;
-        for (const QString &c : QString(chaves).split(QStringLiteral(", ")))
-            mesma << QStringLiteral("O.%1 IS NOT DISTINCT FROM G.%1").arg(c);
-        const QString doMovimento =
-            QStringLiteral("FROM MOV O WHERE O.DB = G.DB AND ") + mesma.join(QStringLiteral(" AND "));
-        const auto [entradasG, saidasG, saldoG] = ValoresMovimentos(doMovimento);
+        // The detail rows and the movements in one list, summed once by database and court account: a
+        // court account of the chosen entities' rows takes every movement of the same database that bears
+        // it.
+        auto doAno = [](const char *valor) {
+            return QStringLiteral("SUM(CASE WHEN EG = 0 AND DTLAN > :INI THEN %1 ELSE 0 END)").arg(QLatin1String(valor));
+        };
+        const QString entradasG =
+            doAno("CASE WHEN CAST(CREDI AS NUMERIC(14,2)) > 0 THEN CREDI ELSE 0 END") + QStringLiteral(" - ") +
+            doAno("CASE WHEN CAST(DEBIT AS NUMERIC(14,2)) < 0 THEN DEBIT ELSE 0 END");
+        const QString saidasG =
+            doAno("CASE WHEN CAST(DEBIT AS NUMERIC(14,2)) > 0 THEN DEBIT ELSE 0 END") + QStringLiteral(" - ") +
+            doAno("CASE WHEN CAST(CREDI AS NUMERIC(14,2)) < 0 THEN CREDI ELSE 0 END");
+        const QString saldoG =
+            QStringLiteral("SUM(CASE WHEN EG = 0 THEN COALESCE(CREDI, 0) - COALESCE(DEBIT, 0) ELSE 0 END)");
         return (QStringLiteral(
-                    "WITH RECURSIVE LIN AS (SELECT T.DB, %1, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL %2 "
-                    "WHERE D.EMPRESA IN (%3) AND %4), "
-                    "G AS (SELECT DB, %5, SUM(SALDOINICIAL) AS SALDOINICIAL FROM LIN GROUP BY DB, %5), "
-                    "MOV AS (SELECT T.DB, %1, O.CREDI, O.DEBIT, O.DTLAN FROM ORDCAI O JOIN DESCON_DETALHE T ON "
-                    "T.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE AND T.DB = O.DB %6 WHERE %4 "
+                    "WITH U AS (SELECT T.DB, %1, 1 AS EG, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, NULL AS "
+                    "CREDI, NULL AS DEBIT, NULL AS DTLAN %2 WHERE D.EMPRESA IN (%3) AND %4 "
+                    "UNION ALL SELECT T.DB, %1, 0, 0, O.CREDI, O.DEBIT, O.DTLAN FROM ORDCAI O JOIN DESCON_DETALHE T "
+                    "ON T.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE AND T.DB = O.DB %6 WHERE %4 "
                     "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
                     "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0%7), "
-                    "DET AS (SELECT %5, SALDOINICIAL, %8 AS VLRENTRADA, %9 AS VLRSAIDA, %10 AS VLRSALDOFINAL "
-                    "FROM G) "
+                    "DET AS (SELECT %5, SUM(CASE WHEN EG = 1 THEN SALDOINICIAL ELSE 0 END) AS SALDOINICIAL, "
+                    "%8 AS VLRENTRADA, %9 AS VLRSAIDA, %10 AS VLRSALDOFINAL FROM U GROUP BY DB, %5 "
+                    "HAVING MAX(EG) = 1) "
                     "SELECT %5, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                     "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                     "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
