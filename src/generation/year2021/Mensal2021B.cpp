@@ -19,8 +19,8 @@
 // - OPS gives each commitment of an order its own "10" with its own details, in commitment-number
 //   order; AOP reports a carried-over annulment of kind "2", matches its documents whichever account
 //   paid and classes a retention by its allocation;
-// - CTB lists every open account, moved or not, drops one closed by the month's end and logs no account
-//   without sources; TRB also takes a transfer between accounts of different executing units; both
+// - CTB lists every open account, moved or not, drops one closed by the month's end, logs no account
+//   without sources and reads the discount document of the sources as written; TRB also takes a transfer between accounts of different executing units; both
 //   find accounts, details and movements by their account codes.
 // The bank accounts of REC, ARE, EXT, AEX, OPS, AOP, CTB and TRB are computed in the queries under the
 // 2021 court rules (no repair of the stored court columns).
@@ -101,8 +101,9 @@ TOpcoesPagamentos OpcoesPagamentos2021() {
 
 // CTB as 2022's but for the codes computed from the register (no repair first), the accounts open
 // after the month by their register account, every movement counted (transfers inside one court
-// account too), every open detail listed, and an account without sources left without its "11" in
-// silence.
+// account too), every open detail listed, an account without sources left without its "11" in
+// silence, and a discount told by its document in capitals in the accounts alone (as written in their
+// sources).
 TOpcoesCTB OpcoesCTB2021() {
     TOpcoesCTB o = OpcoesCTB2023();
     o.InicialDoCadastroPorConta = false;
@@ -115,7 +116,7 @@ TOpcoesCTB OpcoesCTB2021() {
     o.ContasAparadas = false;
     o.ContasSemMovimento = true;
     o.SemFontesSemAviso = true;
-    o.DescontoEmMaiusculasNasContas = false;
+    o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = false;
     o.PelosCodigos = true;
     return o;

@@ -93,6 +93,32 @@ TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosed
     EXPECT_FALSE(contas2022.contains("000000005050")) << contas2022.join(u' ').toStdString();
 }
 
+// The account ("10") tells a discount by its document read in capitals, its sources ("11") and the
+// balances of its body and unit ("90", "91") by the document as written; the history is read in
+// capitals everywhere.
+TEST_F(Contas2021Test, CtbLeavesADiscountInSmallLettersOutOfTheAccountAlone) {
+    Conta(10, "12345", 101);
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(2, 101, QDate(2021, 3, 11), "50", "0");
+    MovimentoBanco(3, 101, QDate(2021, 3, 12), "20", "0");
+    Exec("UPDATE ORDCAI SET CHEQN = 'desconto 7' WHERE REG = 2");
+    Exec("UPDATE ORDCAI SET NOME = 'receita desconto inss' WHERE REG = 3");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const QString trezentosECinquenta = QStringLiteral("0000000350,00");
+    EXPECT_EQ(Saida("CTB0321.txt"),
+              Arquivo({Reg({"10", ContaTce("12345"), zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                       Reg({"11", ContaTce("12345"), "100000", zero, trezentosECinquenta, zero,
+                            "00000000000350,00", "000002"}),
+                       Reg({"90", "01", "02", zero, zero, zero, zero, trezentosECinquenta, zero, Brancos(6),
+                            "000003"}),
+                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, trezentosECinquenta, zero,
+                            "000004"}),
+                       Trailer(88, 5)}));
+}
+
 TEST_F(Contas2021Test, CtbSumsOnlyTheChosenEntitiesAccountsOfEqualCourtCodes) {
     // entity 2 under the same court organ, with an account of the same bank codes and unit
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 2)");
