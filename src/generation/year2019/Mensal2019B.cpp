@@ -2,8 +2,7 @@
 // - CON takes the contracts whose legal basis reads "OUTRO NÃO APLICÁVEL" too, writes a contract
 //   without year (M.CON.0008 is the works check), sums a value change's new value by the term alone,
 //   and writes a cancellation with a zero date and value of commitments and the cancelled value, in the
-//   month of its opening date, and takes the first year its process number holds out of it wherever it
-//   stands (2020: a year that ends it);
+//   month of its opening date;
 // - ECL chains the stock from January month by month, its unit that of the first cost centre whose
 //   plate is not null (a blank plate too); without such a centre every quantity is zero;
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
@@ -49,7 +48,6 @@ TOpcoesCON OpcoesCON2019() {
     o.AnoObrigatorio = false;
     o.ValorNovoAteAData = false;
     o.CancelamentoComEmpenhos = false;
-    o.AnoDoProcessoEmQualquerPosicao = true;
     return o;
 }
 

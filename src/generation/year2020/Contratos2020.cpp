@@ -76,15 +76,6 @@ QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inc
     return CodigoFundamentoLegal(QString(), licit, artigoInciso, numeralInteiro);
 }
 
-QString SemAnoNoProcesso2020(const QString &numero) {
-    // a process number typed with the year after it ("0152019") keeps its own digits
-    for (const QString &ano : {QStringLiteral("2019"), QStringLiteral("2018"), QStringLiteral("2017"),
-                               QStringLiteral("2016")})
-        if (numero.endsWith(ano))
-            return numero.chopped(ano.size());
-    return numero;
-}
-
 QString SemPrimeiroAnoNoProcesso(QString numero, const QStringList &anos) {
     for (const QString &ano : anos)
         if (numero.contains(ano))
@@ -345,12 +336,11 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     campoProcesso = g.FormataCampo("N", procAdm, 8, "nroProcesso");
                     campoAno = g.FormataCampo("N", ano, 4, "anoProcesso");
                 }
+                // the first of these years the number holds comes out wherever it stands
                 campoProcesso = g.FormataCampo(
                     "N",
-                    opcoes.AnoDoProcessoEmQualquerPosicao
-                        ? SemPrimeiroAnoNoProcesso(campoProcesso, {QStringLiteral("2019"), QStringLiteral("2018"),
-                                                                   QStringLiteral("2017"), QStringLiteral("2016")})
-                        : SemAnoNoProcesso2020(campoProcesso),
+                    SemPrimeiroAnoNoProcesso(campoProcesso, {QStringLiteral("2019"), QStringLiteral("2018"),
+                                                             QStringLiteral("2017"), QStringLiteral("2016")}),
                     8, "nroProcesso");
             }
             // the legal-basis text of a direct procurement (else its justification and reason)

@@ -58,9 +58,6 @@ struct TOpcoesCON {
     // number holds comes out wherever it stands; a number longer than its 8 digits is logged
     // (M.CON.0010) and written as zeros.
     bool ProcessoAdministrativoComoNumero = false;
-    // The first of the years 2019, 2018, 2017 and 2016 that the process number holds comes out wherever
-    // it stands (else only a year that ends it).
-    bool AnoDoProcessoEmQualquerPosicao = false;
     // The creditor's foreign flag ("S"), the procurement's works flag ("S") and the modality texts that
     // tell the process number ("INEXIG", "DISPENSA") compared as stored, letter case included.
     bool MarcasComoGravadas = false;
@@ -93,7 +90,5 @@ QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool 
 // the inciso of its procurement record (two digits for a dispensation), else "0"; texts in any case.
 QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,
                                const QString &artigoInciso, bool numeralInteiro = false);
-// A process number without the year 2016 to 2019 typed after it ("00152019" gives "0015").
-QString SemAnoNoProcesso2020(const QString &numero);
 // `numero` without the first of `anos` it holds, taken out wherever it stands.
 QString SemPrimeiroAnoNoProcesso(QString numero, const QStringList &anos);

@@ -575,13 +575,32 @@ TEST_F(Con2020Test, ADispensationTakesTheAdministrativeProcessWithoutItsYear) {
     EXPECT_EQ(r.mid(896, 12), "00000015" "2020");
 }
 
-TEST(Contratos2020, ProcessNumberLosesOnlyATrailingYear) {
+// The first of the years 2019, 2018, 2017 and 2016 a process number holds comes out wherever it stands;
+// 2020 stays.
+TEST_F(Con2020Test, AProcessNumberLosesTheFirstOfTheEarlierYearsItHoldsWhereverItStands) {
+    const struct {
+        const char *nproli, *esperado;
+    } casos[] = {{"0152019", "00000015"}, {"2019001", "00000001"}, {"122020", "00122020"},
+                 {"12016", "00000001"},   {"20182017", "00002017"}, {"3", "00000003"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nproli);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", QLatin1String(c.nproli)},
+                           {"INCISO", "4"}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        EXPECT_EQ(Linhas("CON0320.txt").value(0).mid(896, 12), QLatin1String(c.esperado) + "2020");
+    }
+}
+
+TEST(Contratos2020, ProcessNumberLosesTheFirstOfTheEarlierYearsItHolds) {
     const struct {
         const char *numero, *esperado;
-    } casos[] = {{"00152019", "0015"}, {"02019001", "02019001"}, {"00122020", "00122020"},
-                 {"00012016", "0001"}, {"20182017", "2018"},     {"00000000", "00000000"}};
+    } casos[] = {{"00152019", "0015"}, {"02019001", "0001"}, {"00122020", "00122020"},
+                 {"00012016", "0001"}, {"20182017", "2017"}, {"00000000", "00000000"}};
+    const QStringList anos{"2019", "2018", "2017", "2016"};
     for (const auto &c : casos)
-        EXPECT_EQ(SemAnoNoProcesso2020(QLatin1String(c.numero)), QLatin1String(c.esperado)) << c.numero;
+        EXPECT_EQ(SemPrimeiroAnoNoProcesso(QLatin1String(c.numero), anos), QLatin1String(c.esperado)) << c.numero;
 }
 
 TEST(Contratos2020, ModalityAndLegalBasisOfAContract) {
