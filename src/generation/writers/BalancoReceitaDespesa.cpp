@@ -329,15 +329,20 @@ QString Alteracoes(const QString &condicao) {
         .arg(condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao);
 }
 
-// Execution of the commitments `despes` (a condition over DESPES F) as three columns.
-QString Execucao(const QString &despes) {
-    return QStringLiteral(
-               "COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE %1), 0) AS VLEMPENHADO, "
+// Execution of the commitments `despes` (a condition over DESPES F) as three columns; `semEmpenhado`:
+// the amount committed is 0.
+QString Execucao(const QString &despes, bool semEmpenhado = false) {
+    const QString empenhado =
+        semEmpenhado ? QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VLEMPENHADO, ")
+                     : QStringLiteral("COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE %1), 0) AS VLEMPENHADO, ")
+                           .arg(despes);
+    return empenhado +
+           QStringLiteral(
                "COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES F ON F.PKEMP = L.PKEMP AND F.DB = "
                "L.DB WHERE %1), 0) AS VLLIQUIDADO, "
                "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES F ON F.PKEMP = P.PKEMP AND "
                "F.DB = P.DB WHERE %1), 0) AS VLPAGO")
-        .arg(despes);
+               .arg(despes);
 }
 
 // The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
@@ -474,20 +479,42 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
         .arg(tab, chaves, SomaValores(true), tamanho);
 }
 
-QString SqlDetalhes(const QString &ents) {
+QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
     const QString chaves =
         kChavesAcao + QStringLiteral(", ELEMENTODESPESA, FONGRUPO, FONCODIGO, DETFONTERECURSO");
-    return QStringLiteral("WITH RECURSIVE TAB AS (SELECT %1, %2 AS ELEMENTODESPESA, %3, G.VINGRUPO AS "
-                          "DETFONTERECURSO, %4 "
-                          "FROM DESDIS C JOIN DESPES G ON G.FICHA = C.FICHA AND G.DB = C.DB "
-                          "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO "
-                          "WHERE C.EMPRESA IN (%5) AND C.EXTRA = 'N') "
-                          "SELECT %6, CAST(SUM(VLEMPENHADO) AS NUMERIC(14,2)) AS VLEMPENHADO, "
+    // the commitments G of the allocations C meeting `condicao`, under the unit `unidade` (the entity's
+    // own by default)
+    auto linhas = [&](const QString &unidade, bool semEmpenhado, const QString &condicao) {
+        return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA, %3, G.VINGRUPO AS DETFONTERECURSO, %4 "
+                              "FROM DESDIS C JOIN DESPES G ON G.FICHA = C.FICHA AND G.DB = C.DB "
+                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO "
+                              "WHERE %5 AND C.EXTRA = 'N'")
+            .arg(Acao(unidade), kElemento.arg(QStringLiteral("G")),
+                 SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
+                 Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES"), semEmpenhado), condicao);
+    };
+    QString tab = linhas(QString(), false, QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
+    if (opcoes.DetalhesDeQualquerEntidade) {
+        // the chosen commitments of the same court organ, action, element, source and detail
+        const QString escolhidos =
+            QStringLiteral("(SELECT %1 FROM DESDIS C2 JOIN DESPES G2 ON G2.FICHA = C2.FICHA AND G2.DB = C2.DB "
+                           "JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA JOIN TABUNIDADE E2 ON E2.CODLO = "
+                           "C2.CODLO WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' AND D2.CODAUDESP = D.CODAUDESP "
+                           "AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA "
+                           "AND C2.PROJATIV = C.PROJATIV AND %3 = %4 AND %5 = %6 AND %7 AND G2.VINGRUPO IS NOT "
+                           "DISTINCT FROM G.VINGRUPO)")
+                .arg(QStringLiteral("%1"), ents, kElemento.arg(QStringLiteral("C2")),
+                     kElemento.arg(QStringLiteral("C")), kElemento.arg(QStringLiteral("G2")),
+                     kElemento.arg(QStringLiteral("G")), MesmaFonte(QStringLiteral("C"), QStringLiteral("C2")));
+        tab += QStringLiteral(" UNION ALL ") +
+               linhas(escolhidos.arg(QStringLiteral("MIN(D2.COD_UNID)")), true,
+                      QStringLiteral("C.EMPRESA NOT IN (%1) AND EXISTS %2").arg(ents, escolhidos.arg(QStringLiteral("0"))));
+    }
+    return QStringLiteral("WITH RECURSIVE TAB AS (%1) "
+                          "SELECT %2, CAST(SUM(VLEMPENHADO) AS NUMERIC(14,2)) AS VLEMPENHADO, "
                           "CAST(SUM(VLLIQUIDADO) AS NUMERIC(14,2)) AS VLLIQUIDADO, "
-                          "CAST(SUM(VLPAGO) AS NUMERIC(14,2)) AS VLPAGO FROM TAB GROUP BY %6 ORDER BY %6")
-        .arg(kAcao, kElemento.arg(QStringLiteral("G")),
-             SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
-             Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES")), ents, chaves);
+                          "CAST(SUM(VLPAGO) AS NUMERIC(14,2)) AS VLPAGO FROM TAB GROUP BY %2 ORDER BY %2")
+        .arg(tab, chaves);
 }
 
 } // namespace
@@ -577,7 +604,7 @@ void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes) {
         const TLimpaFiltro limpa2(elementos), limpa3(fontes), limpa4(detalhes);
         AbreDetalhe(elementos, SqlElementos(ents, false, opcoes), p);
         AbreDetalhe(fontes, SqlElementos(ents, true, opcoes), p);
-        AbreDetalhe(detalhes, SqlDetalhes(ents), p);
+        AbreDetalhe(detalhes, SqlDetalhes(ents, opcoes), p);
 
         auto acao = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

@@ -3,7 +3,8 @@
 // - REC: the source of funds as the rows spell it (group 1 with code "0" is "010");
 // - DES: the reduction takes the negative ordinary changes of every credit kind and the special and
 //   extraordinary credits their positive changes alone; a source's authorised budget adds every change
-//   of its allocations;
+//   of its allocations; a detail record "13" takes the amounts settled and paid of every entity of the
+//   court organ (its amount committed the chosen entities');
 // - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
 // - AFD: the sources of an account in the order of their code, detail and opening balance; a court
@@ -73,6 +74,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.ReducaoDeTodoCredito = true;
         o.AutorizadoDasFontesComTodasAlteracoes = true;
         o.MovimentosDeQualquerEntidade = true;
+        o.DetalhesDeQualquerEntidade = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

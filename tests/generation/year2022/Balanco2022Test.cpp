@@ -180,6 +180,62 @@ TEST_F(Balanco2022DesTest, ReductionsSpecialCreditsAndTheSourcesAuthorisedBudget
     }
 }
 
+// A detail record "13" takes the amounts settled and paid of the commitments of every entity of its court
+// organ with the same action, element, source and detail; the amount committed stays the chosen entity's.
+// A detail no chosen commitment has, and another court organ, add nothing.
+TEST_F(Balanco2022Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
+    DuasAcoes();
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, "
+         "7)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 4, 'AUTARQUIA', 9, 5, "
+         "1)");
+    // sheets of action 1001, element 339030 and source 1/05 (the chosen one's is 1/5) of entities 3 and 4
+    for (const int ficha : {5, 6})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROJATIV, PROGRAMA, "
+                 "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, "
+                 "FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, 'N', 1, '1001', '0001', '04', "
+                 "'122', '3', '3', '90', '30', '3.3.90.30.00', '1', '05', 1, '01001', 'OR', 0)")
+                 .arg(ficha)
+                 .arg(ficha == 5 ? 3 : 4));
+    // commitment, sheet, committed, detail, settled, paid
+    const struct {
+        int pk, ficha;
+        const char *vadem, *vingrupo, *liquidado, *pago;
+    } empenhos[] = {{1, 1, nullptr, nullptr, "40.00", "10.00"},
+                    {5, 5, "30.00", "100", "30.00", "20.00"},
+                    {6, 5, "9.00", "200", "9.00", "9.00"},
+                    {7, 6, "1000.00", "100", "1000.00", "1000.00"}};
+    for (const auto &e : empenhos) {
+        if (e.vadem)
+            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
+                                "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %2, %3, '%4', '3', '3', '90', "
+                                "'30')")
+                     .arg(e.pk)
+                     .arg(e.ficha)
+                     .arg(QLatin1String(e.vadem), QLatin1String(e.vingrupo)));
+        Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, %1, %1, "
+                            "'2022-07-01', %2)")
+                 .arg(e.pk)
+                 .arg(QLatin1String(e.liquidado)));
+        Exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, "
+                            "%1, %1, %2)")
+                 .arg(e.pk)
+                 .arg(QLatin1String(e.pago)));
+    }
+    const QString acao = Reg({"13", "0001", "01", "01", "04", "122", "1", "001", "339030", "105", "100"});
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QStringList registros13;
+    for (const QString &l : Linhas("DES2022.txt"))
+        if (l.startsWith(QLatin1String("13")) && l.mid(15, 4) == u"1001")
+            registros13 << l.left(l.size() - 6);
+    // committed 40,00 (the chosen entity's); settled 40,00 + 30,00 and paid 10,00 + 20,00
+    EXPECT_EQ(registros13, QStringList{Reg({acao, V("40,00"), V("70,00"), V("30,00"), V("0,00"), V("0,00"),
+                                            V("0,00"), Brancos(292)})});
+    ConfereLarguras("DES2022.txt", 407);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {
