@@ -22,7 +22,7 @@
 //   the 2018 rules of modality, legal basis and process number (the first year it holds taken out
 //   wherever it stands), reading the creditor's foreign flag and the bidding's works flag as stored;
 // - RSP takes the nature of the allocation of origin from CATEC_ANT alone and sums the initial values
-//   of a commitment's rows;
+//   of a commitment's rows (its month's payments, as 2019's, only with a registered former unit);
 // - TRB takes the transfers between two register accounts and logs every change of source; TFR those
 //   inside one register account;
 // - CVC's table of vehicle types has no row of the hand compactor;
@@ -149,6 +149,7 @@ TOpcoesRSP OpcoesRSP2018() {
     o.UnidadePelosUltimosDigitos = true;
     o.NaturezaSoCatecAnt = true;
     o.OriginalSomado = true;
+    o.PagosSoComUnidadeAnterior = true;
     return o;
 }
 

@@ -783,6 +783,54 @@ TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatur
     EXPECT_EQ(Linhas("RSP0318.txt").size(), 3);
 }
 
+// The month's payments of a carried-over commitment count only where its former unit is registered: the
+// record of a commitment of no registered unit (written under unit 00) shows no payment.
+TEST_F(Mensal2018Test, RspCountsTheMonthsPaymentsOnlyOfCommitmentsWhoseFormerUnitIsRegistered) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    // 455 of the registered unit 01001, 456 without former unit, 457 of a unit code not registered;
+    // 120,00 paid on each in March, 7,00 on 455 in April
+    const struct {
+        int pk;
+        int nempg;
+        QVariant unidade;
+    } restos[] = {{61, 455, "01001"}, {62, 456, QVariant()}, {63, 457, "09999"}};
+    for (const auto &r : restos) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", r.pk},
+                {"PKEMP", r.pk},
+                {"FICHA", 30},
+                {"NEMPG", r.nempg},
+                {"DATAE", QDate(2017, 10, 5)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", r.unidade},
+                {"CFPRO_ANT", "04.122.0012.2001"},
+                {"CATEC_ANT", "3.3.90.30.00"}},
+               {}, {{"VADEM", "300"}, {"VAORIGINAL", "300"}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", r.pk}, {"PKEMP", r.pk}, {"DTLAN", QDate(2018, 3, 10)}}, {},
+               {{"VALOR", "120"}});
+    }
+    Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 70}, {"PKEMP", 61}, {"DTLAN", QDate(2018, 4, 2)}},
+           {}, {{"VALOR", "7"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    auto dotacao = [](const char *unidade) {
+        return QStringLiteral("0012") + QLatin1String(unidade) + "04" + "122" + "2001" + "3" + "3" + "90" + "30" +
+               "00";
+    };
+    auto registro = [&](const char *unidade, const char *nempg, const char *pago, int seq) {
+        return Reg({"10", "01", Zeros(21), dotacao(unidade), QLatin1String(nempg), "05102017", S("FORNECEDOR A", 50),
+                    "0000000300,00", "0000000300,00", QLatin1String(pago), N(seq, 6)});
+    };
+    EXPECT_EQ(Linhas("RSP0318.txt"),
+              QStringList({registro("00", "000456", "0000000000,00", 1),
+                           registro("00", "000457", "0000000000,00", 2),
+                           registro("01", "000455", "0000000120,00", 3), Trailer(149, 4)}));
+}
+
 } // namespace
 
 namespace {
