@@ -133,9 +133,9 @@ struct TOpcoesBalancoDES {
     // detail records "13" keep the sheet number.
     bool ExecucaoPelaChaveDaDotacao = false;
     // The budget changes and the execution of the allocations of the entities not chosen that share a
-    // chosen one's court organ, function, subfunction, program and project (and element and source, on
-    // those records) count on the chosen entity's records, under its unit; their budget stays out. The
-    // detail records "13" keep the chosen entities' commitments.
+    // chosen one's court organ, function, subfunction, program and project (and expense category CATEC
+    // and source, on the element and source records) count on the chosen entity's records, under its
+    // unit; their budget stays out. The detail records "13" keep the chosen entities' commitments.
     bool MovimentosDeQualquerEntidade = false;
     // The amounts settled and paid of a detail record "13" also take those of the commitments of the
     // entities not chosen that share its court organ, function, subfunction, program, project, element,

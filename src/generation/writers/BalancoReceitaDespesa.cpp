@@ -390,8 +390,10 @@ const QString kElemento = QStringLiteral("%1.CATEGORIA || %1.GRUPO || %1.MODALID
 // The allocations C (of an entity D) of the entities not chosen whose budget changes and execution count
 // on the records of the chosen ones (TOpcoesBalancoDES::MovimentosDeQualquerEntidade): those of a chosen
 // entity's court organ, function, subfunction, program and project, at `nivel` 2 and 3 also of its
-// element and at 3 of its source. A condition on C, and the unit of the chosen entities they count
-// under (the first when the chosen ones of the organ have more than one).
+// expense category (CATEC, the element with its breakdown: an allocation of the same element under
+// another breakdown counts on the action alone) and at 3 of its source. A condition on C, and the unit
+// of the chosen entities they count under (the first when the chosen ones of the organ have more than
+// one).
 struct TOutrasAlocacoes {
     QString condicao, unidade;
 };
@@ -399,7 +401,7 @@ TOutrasAlocacoes OutrasAlocacoes(const QString &ents, int nivel) {
     QString mesma = QStringLiteral("D2.CODAUDESP = D.CODAUDESP AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = "
                                    "C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA AND C2.PROJATIV = C.PROJATIV");
     if (nivel >= 2)
-        mesma += QStringLiteral(" AND %1 = %2")
+        mesma += QStringLiteral(" AND %1 = %2 AND C2.CATEC IS NOT DISTINCT FROM C.CATEC")
                      .arg(kElemento.arg(QStringLiteral("C2")), kElemento.arg(QStringLiteral("C")));
     if (nivel >= 3)
         mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("C"), QStringLiteral("C2"));

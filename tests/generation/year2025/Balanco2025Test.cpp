@@ -19,6 +19,24 @@ protected:
         Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
              "CODTCE) VALUES (1, 11, '03', '001', '01', '03001', 'AUTARQUIA', 11, '7')");
     }
+    // An allocation of program 0001, function 04, subfunction 122, action 1, category 3.3.90 and source
+    // group 1, of unit 1, with the columns `colunas` (element, category, source code, project, budget) and
+    // one ordinary change of `alteracao`; the allocation PK 1 of entity 1 is the fixture's.
+    void Alocacao(int pk, int empresa, const QString &colunas, const char *alteracao) {
+        if (pk != 1)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, %1, %1, %2, "
+                                "'N')")
+                     .arg(pk)
+                     .arg(empresa));
+        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = "
+                            "'3', GRUPO = '3', MODALIDADE = '90', FONGRUPO = '1', FK_TABUNIDADE = 1, CODLO = "
+                            "'01001', CREDITO = 'OR', FK_TABACAO = 1, %2 WHERE PK_DESDIS = %1")
+                 .arg(pk)
+                 .arg(colunas));
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %2, 1)")
+                 .arg(pk)
+                 .arg(QLatin1String(alteracao)));
+    }
 };
 
 TEST_F(Balanco2025Test, OrgaoFindsTheUnitsOfThePlansActionsByPowerOrganAndUnit) {
@@ -199,23 +217,13 @@ TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCo
         {6, 3, "2001", "30", "05", "0", "1000.00"}, // another court organ
         {7, 2, "2002", "30", "05", "0", "300.00"},  // an action the chosen entity lacks
     };
-    for (const auto &a : alocacoes) {
-        if (a.pk != 1)
-            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, %1, %1, %2, "
-                                "'N')")
-                     .arg(a.pk)
-                     .arg(a.empresa));
-        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = "
-                            "'3', GRUPO = '3', MODALIDADE = '90', ELEMENTO = '%2', CATEC = '3.3.90.%2.00', "
-                            "FONGRUPO = '1', FONCODIGO = '%3', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = "
-                            "'OR', FK_TABACAO = 1, PROJATIV = '%4', DOTAC = %5 WHERE PK_DESDIS = %1")
-                 .arg(a.pk)
-                 .arg(QLatin1String(a.elemento), QLatin1String(a.foncodigo), QLatin1String(a.projativ),
-                      QLatin1String(a.dotacao)));
-        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %2, 1)")
-                 .arg(a.pk)
-                 .arg(QLatin1String(a.alteracao)));
-    }
+    for (const auto &a : alocacoes)
+        Alocacao(a.pk, a.empresa,
+                 QStringLiteral("ELEMENTO = '%1', CATEC = '3.3.90.%1.00', FONCODIGO = '%2', PROJATIV = '%3', "
+                                "DOTAC = %4")
+                     .arg(QLatin1String(a.elemento), QLatin1String(a.foncodigo), QLatin1String(a.projativ),
+                          QLatin1String(a.dotacao)),
+                 a.alteracao);
     Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
          "ELEMENTO) VALUES (1, 1, 1, 3, 30.00, '100', '3', '3', '90', '30')");
     auto g = NovoBalanco2025();
@@ -235,6 +243,50 @@ TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCo
                             "000002"}),
                        Reg({"12", acao, "339030", "105", orcamento("200,00", "50,00", "250,00"), execucao,
                             Brancos(152), "000003"}),
+                       Trailer(399, 4)}));
+}
+
+TEST_F(Balanco2025Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTheSameExpenseCategoryOnly) {
+    // Entity 1 is chosen, with one allocation of category 3.3.90.30.00; entity 2 shares its court organ
+    // and has allocations of the same action and element 339030, one of the same category and one of
+    // 3.3.90.30.01. The action takes the changes of both; the element and its source only those of the
+    // same category, and so only that allocation's commitments.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    const struct {
+        int pk, empresa;
+        const char *categoria, *dotacao, *alteracao, *empenhado;
+    } alocacoes[] = {
+        {1, 1, "3.3.90.30.00", "200", "0", nullptr},
+        {3, 2, "3.3.90.30.00", "0", "50.00", "10.00"},
+        {4, 2, "3.3.90.30.01", "0", "20.00", "40.00"},
+    };
+    for (const auto &a : alocacoes) {
+        Alocacao(a.pk, a.empresa,
+                 QStringLiteral("ELEMENTO = '30', CATEC = '%1', FONCODIGO = '05', PROJATIV = '2001', DOTAC = %2")
+                     .arg(QLatin1String(a.categoria), QLatin1String(a.dotacao)),
+                 a.alteracao);
+        if (a.empenhado)
+            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
+                                "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %2, '100', '3', '3', '90', "
+                                "'30')")
+                     .arg(a.pk)
+                     .arg(QLatin1String(a.empenhado)));
+    }
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
+    auto orcamento = [](const char *suplementacao, const char *autorizado) {
+        return Reg({V("200,00"), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString execucao = Reg({V("10,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    EXPECT_EQ(Saida("DES2025.txt"),
+              Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("70,00", "270,00"), Brancos(39), "000001"}),
+                       Reg({"11", acao, "339030", orcamento("50,00", "250,00"), execucao, Brancos(155), "000002"}),
+                       Reg({"12", acao, "339030", "105", orcamento("50,00", "250,00"), execucao, Brancos(152),
+                            "000003"}),
                        Trailer(399, 4)}));
 }
 
