@@ -102,11 +102,11 @@ TOpcoesPagamentos OpcoesPagamentos2021() {
 // CTB as 2022's but for the codes computed from the register (no repair first), the accounts open
 // after the month by their register account, every movement counted (transfers inside one court
 // account too), every open detail listed, an account without sources left without its "11" in
-// silence, and a discount told by its document in capitals in the accounts alone (as written in their
-// sources).
+// silence, a discount told by its document in capitals in the accounts alone (as written in their
+// sources), the figures summing the details of every entity of the same codes, and January opening with
+// the registered balances of the run's details (of the open accounts for "10"), as in 2020.
 TOpcoesCTB OpcoesCTB2021() {
     TOpcoesCTB o = OpcoesCTB2023();
-    o.InicialDoCadastroPorConta = false;
     o.FonteComoGravada = true;
     o.CodigosCalculados = RegrasContasTCE2021();
     o.EncerramentoPelaConta = true;
@@ -119,6 +119,9 @@ TOpcoesCTB OpcoesCTB2021() {
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = false;
     o.PelosCodigos = true;
+    o.MovimentosDeQualquerEntidade = true;
+    o.InicialSoDasContasAbertas = true;
+    o.InicialDeQualquerEntidade = false;
     return o;
 }
 

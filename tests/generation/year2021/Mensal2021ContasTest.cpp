@@ -119,19 +119,75 @@ TEST_F(Contas2021Test, CtbLeavesADiscountInSmallLettersOutOfTheAccountAlone) {
                        Trailer(88, 5)}));
 }
 
-TEST_F(Contas2021Test, CtbSumsOnlyTheChosenEntitiesAccountsOfEqualCourtCodes) {
-    // entity 2 under the same court organ, with an account of the same bank codes and unit
+// The fund (entity 2) shares the city hall's court organ 1: its accounts 60 and 65 on unit 01002 compute
+// the court account of the city hall's account 10 (65 closed in February), its account 70 another court
+// account of the same body and unit.
+TEST_F(Contas2021Test, CtbSumsTheDetailsOfEveryEntityOfTheSameCodesUnderTheRunsAccounts) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 2)");
     Conta(10, "12345", 101);
     Conta(60, "12345", 601, "111120100", {{"EMPRESA", 2}});
-    MovimentoBanco(1, 101, QDate(2021, 3, 10), "100", "0");
-    MovimentoBanco(2, 601, QDate(2021, 3, 10), "1000", "0");
+    Conta(65, "12345", 651, "111120100", {{"EMPRESA", 2}, {"DATA_ENCERRA", QDate(2021, 2, 28)}});
+    Conta(70, "7070", 701, "111120100", {{"EMPRESA", 2}});
+    // detail, day of 2021, amount in, amount out
+    const struct {
+        int detalhe;
+        QDate data;
+        const char *credito, *debito;
+    } movimentos[] = {{101, QDate(2021, 2, 3), "100", "0"}, {101, QDate(2021, 3, 10), "300", "0"},
+                      {601, QDate(2021, 2, 5), "40", "0"},  {601, QDate(2021, 3, 12), "60", "0"},
+                      {601, QDate(2021, 3, 13), "0", "10"}, {651, QDate(2021, 2, 6), "8", "0"},
+                      {701, QDate(2021, 3, 15), "77", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        MovimentoBanco(++reg, m.detalhe, m.data, m.credito, m.debito);
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
     const QString zero = QStringLiteral("0000000000,00");
-    EXPECT_EQ(Registros("CTB0321.txt", "10"),
-              QStringList({Reg({"10", ContaTce("12345"), zero, "0000000100,00", zero, "0000000100,00", Brancos(10),
-                                "000001"})}));
+    EXPECT_EQ(Saida("CTB0321.txt"),
+              Arquivo({// the open details of the court account: opening 100 + 40, in 300 + 60, out 10
+                       Reg({"10", ContaTce("12345"), "0000000140,00", "0000000360,00", "0000000010,00",
+                            "0000000490,00", Brancos(10), "000001"}),
+                       // its source whatever the closing dates: account 65's 8 too
+                       Reg({"11", ContaTce("12345"), "100000", "0000000148,00", "0000000360,00",
+                            "0000000010,00", "00000000000498,00", "000002"}),
+                       // the body and unit with every bank detail of theirs, account 70's too
+                       Reg({"90", "01", "02", zero, zero, zero, zero, "0000000575,00", zero, Brancos(6),
+                            "000003"}),
+                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000575,00", zero,
+                            "000004"}),
+                       Trailer(88, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// January: the city hall's account 30 of the court account of its account 10 is closed on the month's
+// last day, the fund's account 60 of that court account is open. The opening balances are the run's
+// registered ones: of the open accounts for the account, of every account for its source.
+TEST_F(Contas2021Test, CtbOpensJanuarysAccountWithTheRunsOpenDetailsAndItsSourceWithEveryDetailOfTheRun) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 2)");
+    Conta(10, "12345", 101);
+    Conta(30, "12345", 301, "111120100", {{"DATA_ENCERRA", QDate(2021, 1, 31)}});
+    Conta(60, "12345", 601, "111120100", {{"EMPRESA", 2}});
+    const struct {
+        int detalhe;
+        const char *inicial;
+    } iniciais[] = {{101, "500"}, {301, "200"}, {601, "1000"}};
+    for (const auto &i : iniciais)
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = %1 WHERE PK_DESCON_DETALHE = %2")
+                 .arg(QLatin1String(i.inicial))
+                 .arg(i.detalhe));
+    MovimentoBanco(1, 101, QDate(2021, 1, 10), "50", "0");
+    MovimentoBanco(2, 301, QDate(2021, 1, 5), "20", "0");
+    MovimentoBanco(3, 601, QDate(2021, 1, 7), "5", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Registros("CTB0121.txt", "1"),
+              QStringList({// in: 50 of account 10 and 5 of the fund's open account 60
+                           Reg({"10", ContaTce("12345"), "0000000500,00", "0000000055,00", zero, "0000000055,00",
+                                Brancos(10), "000001"}),
+                           // opening 500 + 200; in 50 + 20 + 5
+                           Reg({"11", ContaTce("12345"), "100000", "0000000700,00", "0000000075,00", zero,
+                                "00000000000075,00", "000002"})}));
 }
 
 TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogsNothing) {
