@@ -221,6 +221,10 @@ struct TOpcoesEXT {
     bool AnulacoesPorMovimento = false;
     // EXT and AEX: a line is extra-budgetary by its EXTRA flag 'S' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // EXT and AEX: an expense line (the payments and the transfers paid) is extra-budgetary by its flag
+    // in any letter case too; else only a revenue line's flag is read in any letter case, an expense
+    // line's is 'S' as stored.
+    bool ExtraDaDespesaEmQualquerCaixa = false;
     // EXT: one statement whose rows give all three records of a movement: one row per receipt entry,
     // transfer entry and (summed) payment order, bank account and source; each row's "10", then, but for
     // a retention, its "11" and "12". Else the entries, their accounts and their sources each summed by

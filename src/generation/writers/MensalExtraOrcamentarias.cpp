@@ -81,9 +81,10 @@ const QString kSubtipoPeloDestino =
 const QString kDesdobraPeloDestino =
     QStringLiteral("CASE ED.TIPO WHEN 2 THEN '001' WHEN 12 THEN '002' ELSE '000' END");
 
-// The extra-budgetary line S by its flag: as stored, or in any letter case.
-QString LinhaExtra(const TOpcoesEXT &o) {
-    return o.ExtraComoGravado ? QStringLiteral("S.EXTRA = 'S'") : QStringLiteral("UPPER(S.EXTRA) = 'S'");
+// The extra-budgetary line S (an expense line: `despesa`) by its flag: as stored, or in any letter case.
+QString LinhaExtra(const TOpcoesEXT &o, bool despesa = false) {
+    return o.ExtraComoGravado || (despesa && !o.ExtraDaDespesaEmQualquerCaixa) ? QStringLiteral("S.EXTRA = 'S'")
+                                                                                : QStringLiteral("UPPER(S.EXTRA) = 'S'");
 }
 
 // The account register C of the detail D.
@@ -118,10 +119,11 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                                        QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
                                        opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
                          SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
-    const QString mesReceita =
-        LinhaExtra(opcoes) + QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM "
-                                            "R.DTLAN) = :MES AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
-                                 .arg(ents);
+    const QString doMes = QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
+                                         "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
+                              .arg(ents);
+    const QString mesReceita = LinhaExtra(opcoes) + doMes;
+    const QString mesPagamento = LinhaExtra(opcoes, true) + doMes;
     const TRamoExt ramos[] = {
         {receitas, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
          classeFicha, QStringLiteral("R.NLANC"), QStringLiteral("R.VAREC"),
@@ -129,7 +131,7 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
          false},
         {pagamentos, QStringLiteral("'N'"), QStringLiteral("'1'"), classeFicha, QStringLiteral("R.ORDPGSEQ"),
          QStringLiteral("R.VALOR"),
-         mesReceita +
+         mesPagamento +
              QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND COALESCE(S.BALCO, '') NOT "
                             "STARTING WITH '3211' AND R.VALOR > 0"),
          true},
@@ -140,7 +142,7 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         {pagamentos + transf.arg(QStringLiteral("DP")), QStringLiteral("'N'"),
          QStringLiteral("CASE WHEN R.VALOR > 0 THEN '1' ELSE '0' END"), classeTransf,
          QStringLiteral("R.ORDPGSEQ"), QStringLiteral("ABS(R.VALOR)"),
-         mesReceita + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
+         mesPagamento + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
     };
     QStringList partes;
     for (const TRamoExt &r : ramos) {
@@ -392,13 +394,14 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
         "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
         "DESEXTRAORC, "
         "R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
-    const QString fim =
-        QStringLiteral(
-            "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB %3"
-            "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
-            "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
-            "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
-            .arg(ents, LinhaExtra(opcoes), JuncaoRegistro(opcoes));
+    auto fim = [&](bool despesa) {
+        return QStringLiteral(
+                   "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB %3"
+                   "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
+                   "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
+                   "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
+            .arg(ents, LinhaExtra(opcoes, despesa), JuncaoRegistro(opcoes));
+    };
     const QString numeroReceita = NumeroReceitaAnulada(true);
     const QString numeroPagamento = NumeroPagamentoAnulado(true);
     const QString receitas =
@@ -409,7 +412,7 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
             .arg(opcoes.RegistroDaContaDoLancamento
                      ? QStringLiteral("JOIN DESCON C0 ON C0.CONTA = R.CONTA AND C0.DB = R.DB ")
                      : QString()) +
-        fim + QStringLiteral("R.VAREC < 0");
+        fim(false) + QStringLiteral("R.VAREC < 0");
     const QString pagamentos =
         QStringLiteral("SELECT 'N' AS DESCONTO, ") +
         comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1"), ContaExtra(opcoes)) +
@@ -417,7 +420,7 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
             "FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
             "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
             "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
-        fim + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
+        fim(true) + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
     return receitas + QStringLiteral(" UNION ALL ") + pagamentos;
 }
 
@@ -429,16 +432,17 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
         "CAST(X.TIPO_TCE AS VARCHAR(10)) AS TIPOLANCAMENTO, CAST(X.SUBTIPO_TCE AS VARCHAR(10)) AS SUBTIPO, "
         "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
         "DESEXTRAORC, R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
-    const QString fim =
-        QStringLiteral("JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA "
-                       "JOIN TABEMPRESA E ON E.EMPRESA = S.EMPRESA "
-                       "LEFT JOIN TABUNIDADE U ON U.CODLO = X.CODLO_EX "
-                       "JOIN DESCON C ON C.CONTA = D.CONTA "
-                       "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
-                       "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
-                       "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
-                       "'3237' AND ")
-            .arg(ents, LinhaExtra(opcoes));
+    auto fim = [&](bool despesa) {
+        return QStringLiteral("JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA "
+                              "JOIN TABEMPRESA E ON E.EMPRESA = S.EMPRESA "
+                              "LEFT JOIN TABUNIDADE U ON U.CODLO = X.CODLO_EX "
+                              "JOIN DESCON C ON C.CONTA = D.CONTA "
+                              "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
+                              "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
+                              "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
+                              "'3237' AND ")
+            .arg(ents, LinhaExtra(opcoes, despesa));
+    };
     // the joins have no conditions on the database column
     const QString numeroReceita = NumeroReceitaAnulada(false);
     const QString numeroPagamento = NumeroPagamentoAnulado(false);
@@ -447,14 +451,14 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
         QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
                        "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
-        fim + QStringLiteral("R.VAREC < 0");
+        fim(false) + QStringLiteral("R.VAREC < 0");
     const QString pagamentos =
         QStringLiteral("SELECT 'N' AS DESCONTO, ") +
         comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1"), ContaExtra(opcoes)) +
         QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP "
                        "JOIN DESDIS S ON S.FICHA = DP.FICHA "
                        "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
-        fim + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
+        fim(true) + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
     // in the order of their dates, numbers and values, so a run repeats its file
     return receitas + QStringLiteral(" UNION ALL ") + pagamentos + QStringLiteral(" ORDER BY 10, 8, 1, 20");
 }

@@ -80,6 +80,7 @@ TOpcoesEXT OpcoesEXT2020() {
     o.FontesSomadas = true;
     o.CodigosCalculados = RegrasContasTCE2020();
     o.RegistroPelaConta = true;
+    o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
 

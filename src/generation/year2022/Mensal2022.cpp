@@ -58,6 +58,7 @@ TOpcoesEXT OpcoesEXT2022() {
     TOpcoesEXT o;
     o.CodigosCalculados = RegrasContasTCE2022();
     o.RegistroPelaConta = true;
+    o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
 
@@ -65,6 +66,7 @@ TOpcoesEXT OpcoesEXT2022() {
 TOpcoesEXT OpcoesAEX2022() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
+    o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
 

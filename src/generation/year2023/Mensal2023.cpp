@@ -74,6 +74,7 @@ TOpcoesRSP OpcoesRSP2023() {
 TOpcoesEXT OpcoesEXT2023() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
+    o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
 

@@ -18,11 +18,13 @@ TOpcoesRSP OpcoesRSP2025() {
 }
 
 // EXT and AEX of 2025: the account register of a movement's bank-account detail is the one of the
-// detail's account code; an annulled receipt is found by its detail alone, whatever its own account code.
+// detail's account code; an annulled receipt is found by its detail alone, whatever its own account code;
+// an expense line is extra-budgetary by its flag in any letter case, as a revenue line is.
 TOpcoesEXT OpcoesEXT2025() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
     o.RegistroDaContaDoLancamento = false;
+    o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
 

@@ -941,6 +941,71 @@ TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
                        Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
 }
 
+// A revenue line is extra-budgetary by its flag in any letter case, an expense line by 'S' as stored
+// (the older years read both in any letter case).
+TEST_F(ExtraTest, AnExpenseLineFlaggedInSmallLettersIsNoExtraBudgetLineButARevenueLineIs) {
+    Exec("UPDATE RECDIS SET EXTRA = 's' WHERE FICHA = 6");
+    Receita(8, 6, QDate(2026, 3, 10), "7");
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 66},
+                      {"FICHA", 66},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "s"},
+                      {"FICHA_EXTRA", 6},
+                      {"BALCO", "218810000"}});
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 601},
+                      {"PKEMP", 601},
+                      {"FICHA", 66},
+                      {"NEMPG", 601},
+                      {"DATAE", QDate(2026, 3, 2)},
+                      {"TPEM", "OR"}},
+           {}, {{"VADEM", "9"}});
+    for (const auto &[pk, seq, valor] : {std::tuple{71, 81, "9"}, std::tuple{72, 82, "-4"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 970 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", 601},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the category and number of each record "10"
+    auto movimentos = [&](const TOpcoesEXT &o, const char *arquivo) {
+        auto g = NovoMensal();
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EXT"),
+                            [p = g.get(), o](const QString &mes) { GeraMensalEXT(*p, mes, o); });
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AEX"),
+                            [p = g.get(), o](const QString &mes) { GeraMensalAEX(*p, mes, o); });
+        EXPECT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        QStringList l;
+        for (const QString &r : Linhas(QLatin1String(arquivo)))
+            if (r.startsWith(u"10"))
+                l << r.mid(6, 1) + u'/' + r.mid(15, 6);
+        l.sort();
+        return l;
+    };
+    TOpcoesEXT antigas;
+    antigas.ExtraDaDespesaEmQualquerCaixa = true;
+    const struct {
+        const char *arquivo;
+        TOpcoesEXT opcoes;
+        QStringList esperado;
+    } casos[] = {
+        {"EXT0326.txt", TOpcoesEXT(), {"0/000008"}},
+        {"EXT0326.txt", antigas, {"0/000008", "1/000081"}},
+        {"AEX0326.txt", TOpcoesEXT(), {}},
+        {"AEX0326.txt", antigas, {"1/000082"}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(movimentos(c.opcoes, c.arquivo), c.esperado)
+            << c.arquivo << (c.opcoes.ExtraDaDespesaEmQualquerCaixa ? " any case" : "");
+}
+
 // ---------------------------------------------------------------- older rules of CTB, TRB and TFR
 
 // January's opening from the details with movement only, sources as stored, an account without
