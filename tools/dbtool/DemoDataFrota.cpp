@@ -120,6 +120,12 @@ void FillContabilFrota(TFDConnection &c, int ano) {
         QStringLiteral("SELECT FIRST 1 FICHA FROM DESDIS WHERE DB = :DB AND EMPRESA = :E AND ELEMENTO = '30' "
                        "AND EXTRA = 'N' ORDER BY FICHA"),
         {{"DB", kDb}, {"E", emp}});
+    // linked to their allocation and creditor by key, as every other commitment of the demo
+    const QVariant dotacao = c.ExecSQLScalar(
+        QStringLiteral("SELECT FIRST 1 PK_DESDIS FROM DESDIS WHERE DB = :DB AND FICHA = :F ORDER BY PK_DESDIS"),
+        {{"DB", kDb}, {"F", ficha}});
+    const QVariant credor =
+        c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 PK_DESFOR FROM DESFOR WHERE CODIF = 3 ORDER BY PK_DESFOR"));
     const struct {
         int pkemp, dia, valor;
         const char *desdobro;
@@ -129,6 +135,8 @@ void FillContabilFrota(TFDConnection &c, int ano) {
                {{"PK_DESPES", NewPk(c)},
                 {"PKEMP", e.pkemp},
                 {"FICHA", ficha},
+                {"FK_DESDIS", dotacao},
+                {"FK_DESFOR", credor},
                 {"NEMPG", e.pkemp},
                 {"DATAE", QDate(ano, 3, e.dia)},
                 {"VADEM", Cur(Currency::FromInt(e.valor))},

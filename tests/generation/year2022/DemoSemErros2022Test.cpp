@@ -3,6 +3,9 @@
 #include "generation/support/DemoExercicio.h"
 #include "generation/year2022/DmArqs_2022.h"
 
+#include <QFile>
+#include <QMap>
+
 namespace {
 
 // The demo's exercise `ano` under its own generator.
@@ -25,6 +28,23 @@ TEST(DemoSemErros2023e2022, EveryGenerationOfTheMainEntityRunsWithNoErrorRow) {
         TDemoExercicio demo = Demo(ano);
         ConfereDemoSemErros(demo, ano);
     }
+}
+
+// The fleet's two fuel commitments of March (1401 of 42.000,00 on the 5th, 1402 of 3.800,00 on the 19th),
+// neither settled nor paid, are among the balance's payables of 2023 with their whole amount still to
+// pay, as every other commitment of its allocation and creditor.
+TEST(DemoSemErros2023e2022, TheFleetsFuelCommitmentsArePayablesOfTheBalance) {
+    TDemoExercicio demo = Demo(2023);
+    const TDemoExercicio::TResultado r = demo.Gera("BALANÇO", demo.Principal(), "");
+    ASSERT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
+    QFile f(r.pasta + "PFR2023.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QMap<QString, QString> pfr; // commitment number and date -> its first amount
+    for (const QString &linha : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n")))
+        if (linha.startsWith("10"))
+            pfr.insert(linha.mid(48, 14), linha.mid(114, 13));
+    EXPECT_EQ(pfr.value("00140105032023"), "0000042000,00");
+    EXPECT_EQ(pfr.value("00140219032023"), "0000003800,00");
 }
 
 TEST(DemoSemErros2023e2022, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun) {
