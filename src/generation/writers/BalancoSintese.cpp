@@ -708,42 +708,44 @@ void GeraBalancoBAC(TDmArqsBase &g) {
         // The accounts the chosen entities used; the amounts of each are those of the whole database
         // (every entity's entries of the account whose chart attribute is the same): the consolidated
         // trial balance. Kind 31 is both an ordinary and a closing entry, kind 2 only in the closing
-        // balance. The sums of every account are made in one read of the journal and matched to the
-        // chosen entities' accounts (each of which has its own entries among them, so none is lost by the
-        // inner join); an outer join or a filter by the chosen accounts would read the journal again for
-        // each account.
-        const auto atributo = [](const char *lanc, const char *plano) {
-            return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '1' OR %1.BALCO STARTING WITH '2' THEN "
-                                  "CASE WHEN %2.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' "
-                                  "END")
-                .arg(QLatin1String(lanc), QLatin1String(plano));
-        };
+        // balance. One read of the journal sums every account, attribute and title (telling whether the
+        // chosen entities have entries there); the amounts of an account and attribute are the sum of
+        // those over its titles, taken as a window, and the chosen entities' rows are kept.
+        const QString atributo =
+            QStringLiteral("CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' THEN CASE WHEN "
+                           "B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END");
         const auto soma = [](const char *col, const char *cond) {
-            return QStringLiteral("COALESCE(SUM(CASE WHEN %2 THEN Z.%1 END), 0)")
-                .arg(QLatin1String(col), QLatin1String(cond));
+            return QStringLiteral("SUM(CASE WHEN %2 THEN A.%1 END)").arg(QLatin1String(col), QLatin1String(cond));
         };
-        const QString normais = QStringLiteral("Z.IE NOT IN (0, 1, 2, 32, 33, 34)");
+        const auto total = [](const char *parcial) {
+            return QStringLiteral("SUM(F.%1) OVER (PARTITION BY F.CODCONTA, F.ATRIBUTOCONTA) AS %1")
+                .arg(QLatin1String(parcial));
+        };
+        const char *const normais = "A.IE NOT IN (0, 1, 2, 32, 33, 34)";
         AbreConsultaParams(
             g,
             QStringLiteral(
-                "SELECT C.CODCONTA, C.ATRIBUTOCONTA, C.DESCRICAOCONTA, "
-                "CAST(COALESCE(T.SALDOINICIAL, 0) AS NUMERIC(14,2)) AS SALDOINICIAL, "
-                "CAST(COALESCE(T.NORMAISDEVEDOR, 0) AS NUMERIC(14,2)) AS NORMAISDEVEDOR, "
-                "CAST(COALESCE(T.NORMAISCREDOR, 0) AS NUMERIC(14,2)) AS NORMAISCREDOR, "
-                "CAST(COALESCE(T.ENCERRAMENTODEVEDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTODEVEDOR, "
-                "CAST(COALESCE(T.ENCERRAMENTOCREDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTOCREDOR, "
-                "CAST(COALESCE(T.SALDOFINAL, 0) AS NUMERIC(14,2)) AS SALDOFINAL "
-                "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA "
-                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                "WHERE A.UG IN (%2) GROUP BY 1, 2, 3) C "
-                "JOIN (SELECT Z.BALCO, %3 AS ATRIBUTO, "
-                "SUM(CASE WHEN Z.IE <= 1 THEN COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0) END) AS SALDOINICIAL, "
-                "%4 AS NORMAISDEVEDOR, %5 AS NORMAISCREDOR, %6 AS ENCERRAMENTODEVEDOR, "
-                "%7 AS ENCERRAMENTOCREDOR, SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDOFINAL "
-                "FROM CONDIA_TCE Z JOIN CONPLA_TCE Y ON Y.BALCO = Z.BALCO AND Y.DB = Z.DB GROUP BY 1, 2) T "
-                "ON T.BALCO = C.CODCONTA AND T.ATRIBUTO = C.ATRIBUTOCONTA ORDER BY 1, 2, 3")
-                .arg(atributo("A", "B"), ents, atributo("Z", "Y"), soma("DEBIT", qPrintable(normais)),
-                     soma("CREDI", qPrintable(normais)), soma("DEBIT", "Z.IE > 30"), soma("CREDI", "Z.IE > 30")),
+                "SELECT CODCONTA, ATRIBUTOCONTA, DESCRICAOCONTA, "
+                "CAST(COALESCE(SALDOINICIAL, 0) AS NUMERIC(14,2)) AS SALDOINICIAL, "
+                "CAST(COALESCE(NORMAISDEVEDOR, 0) AS NUMERIC(14,2)) AS NORMAISDEVEDOR, "
+                "CAST(COALESCE(NORMAISCREDOR, 0) AS NUMERIC(14,2)) AS NORMAISCREDOR, "
+                "CAST(COALESCE(ENCERRAMENTODEVEDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTODEVEDOR, "
+                "CAST(COALESCE(ENCERRAMENTOCREDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTOCREDOR, "
+                "CAST(COALESCE(SALDOFINAL, 0) AS NUMERIC(14,2)) AS SALDOFINAL "
+                "FROM (SELECT F.CODCONTA, F.ATRIBUTOCONTA, F.DESCRICAOCONTA, F.DOS, %4, %5, %6, %7, %8, %9 "
+                "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA, "
+                "MAX(CASE WHEN A.UG IN (%2) THEN 1 ELSE 0 END) AS DOS, "
+                "SUM(CASE WHEN A.IE <= 1 THEN COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) END) AS SALDOINICIAL, "
+                "%3, SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)) AS SALDOFINAL "
+                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB GROUP BY 1, 2, 3) F) W "
+                "WHERE W.DOS = 1 ORDER BY 1, 2, 3")
+                .arg(atributo, ents,
+                     soma("DEBIT", normais) + QStringLiteral(" AS NORMAISDEVEDOR, ") + soma("CREDI", normais) +
+                         QStringLiteral(" AS NORMAISCREDOR, ") + soma("DEBIT", "A.IE > 30") +
+                         QStringLiteral(" AS ENCERRAMENTODEVEDOR, ") + soma("CREDI", "A.IE > 30") +
+                         QStringLiteral(" AS ENCERRAMENTOCREDOR"),
+                     total("SALDOINICIAL"), total("NORMAISDEVEDOR"), total("NORMAISCREDOR"),
+                     total("ENCERRAMENTODEVEDOR"), total("ENCERRAMENTOCREDOR"), total("SALDOFINAL")),
             p);
         TFDQuery *q = g.CdsSql;
         const QString zero = QStringLiteral("0");
