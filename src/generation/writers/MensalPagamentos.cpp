@@ -1507,10 +1507,11 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             }
             GravaAnulacao10(g, anuls, nAnulacao);
 
-            // settlements and documents of an advance or a refund are those of its original commitment
-            const QString id = (tipoEmpenho == u"AD" || tipoEmpenho == u"DA") && !pkempa.isNull()
-                                   ? pkempa.toString()
-                                   : pkemp;
+            // settlements and documents of an advance or a refund are those of its related commitment;
+            // without one it has none
+            const QString id =
+                tipoEmpenho == u"AD" || tipoEmpenho == u"DA" ? (pkempa.isNull() ? QString() : pkempa.toString())
+                                                             : pkemp;
             // the details of this annulment only, not of the order's other annulments of the commitment
             const TTermos porEmpenho{{"ORDPG", ordpg.toString()},
                                      {"PKEMP", id},

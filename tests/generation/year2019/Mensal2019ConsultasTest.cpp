@@ -379,6 +379,34 @@ TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocu
     EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "99"}));
 }
 
+// An advance's annulment stores no number and looks for its settlements and documents under the related
+// commitment (PKEMPA): without one, or with one the annulled order did not pay, it has no detail record.
+using AnulacoesAdiantamento2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
+TEST_F(AnulacoesAdiantamento2019Test, AnAdvancesAnnulmentTakesItsDetailsFromTheRelatedCommitmentOnly) {
+    // commitment 123 is an advance; its settlement 4 backs the instalment that order 901 paid
+    Liquidacao(123, "1000");
+    Empenho(555);
+    const struct {
+        const char *caso;
+        QVariant pkempa;
+    } casos[] = {{"without related commitment", QVariant()}, {"related commitment 555", 555}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec(QStringLiteral("UPDATE DESPES SET TPEM = 'AD', PKEMPA = %1 WHERE PKEMP = 123")
+                 .arg(c.pkempa.isNull() ? QStringLiteral("NULL") : c.pkempa.toString()));
+        // 2020 alike
+        for (int ano : {2019, 2020}) {
+            auto g = NovoDoAno(ano);
+            ASSERT_TRUE(Gera(*g, {"AOP"}));
+            // the two annulments of order 46's payment, each a record "10" alone
+            EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "10", "99"}));
+            EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=null",
+                                               "904/123/3=null"}));
+        }
+    }
+}
+
 using RetencoesAnuladas2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
 
 TEST_F(RetencoesAnuladas2019Test, AnAnnulledRetentionIsClassedByItsAllocation) {
