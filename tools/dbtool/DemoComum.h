@@ -135,6 +135,16 @@ inline void Insert(TFDConnection &c, const QString &table, QVariantMap row) {
         row);
 }
 
+// The cash book's entries without account codes take the account and sub-account codes of the detail
+// their key names, as the register keeps them.
+inline void CaixaComOsCodigosDosDetalhes(TFDConnection &c) {
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET CONTA = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
+                             "D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE), CONTAD = (SELECT D.CONTAD FROM "
+                             "DESCON_DETALHE D WHERE D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE) WHERE O.DB = :DB "
+                             "AND O.CONTA IS NULL AND O.FK_DESCON_DETALHE IS NOT NULL"),
+              {{"DB", kDb}});
+}
+
 inline qint64 NewPk(TFDConnection &c) {
     return c.ExecSQLScalar(QStringLiteral("EXECUTE PROCEDURE GEN_PK")).toLongLong();
 }

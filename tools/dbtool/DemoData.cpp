@@ -737,6 +737,8 @@ void FillContabil(TFDConnection &c, int ano) {
         LigaEmpenhosDaFolha(c, ano);
     }
     AcertarCaixaAnexos(c, ano);
+    if (ano == 2022)
+        CaixaComOsCodigosDosDetalhes(c);
     if (ano == 2020 || ano == 2021)
         AcertaContasBancarias2020(c, ano);
     if (ano == 2018 || ano == 2019)

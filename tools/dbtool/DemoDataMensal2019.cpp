@@ -133,11 +133,7 @@ void FillContabilMensal2019(TFDConnection &c, int ano) {
 }
 
 void LigaCaixaAosDetalhes2019(TFDConnection &c, int ano) {
-    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET CONTA = (SELECT D.CONTA FROM DESCON_DETALHE D WHERE "
-                             "D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE), CONTAD = (SELECT D.CONTAD FROM "
-                             "DESCON_DETALHE D WHERE D.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE) WHERE O.DB = :DB "
-                             "AND O.CONTA IS NULL AND O.FK_DESCON_DETALHE IS NOT NULL"),
-              {{"DB", kDb}});
+    CaixaComOsCodigosDosDetalhes(c);
     c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET FK_DESCON_DETALHE = (SELECT FIRST 1 D.PK_DESCON_DETALHE FROM "
                              "DESCON_DETALHE D WHERE D.DB = O.DB AND D.CONTA = O.CONTA AND D.CONTAD = O.CONTAD "
                              "ORDER BY 1) WHERE O.DB = :DB AND O.FK_DESCON_DETALHE IS NULL AND O.CONTA IS NOT NULL"),

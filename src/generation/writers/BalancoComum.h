@@ -76,6 +76,10 @@ struct TOpcoesBalancoAFD {
     // every detail row of any entity of that court code computing the same codes (unit and source); not
     // (without BancoPelosFragmentos) with PorUnidade, EncerradasAteOFimDoAno or FontesPeloCodigoESaldo.
     bool MovimentosDeQualquerEntidade = false;
+    // With MovimentosDeQualquerEntidade and BancoPelosFragmentos: a detail row's account is the register
+    // of its account code and a movement's detail row the one of its account and sub-account codes,
+    // whatever the keys say; otherwise both are found by their keys.
+    bool PelosCodigos = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

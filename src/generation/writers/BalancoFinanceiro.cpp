@@ -128,8 +128,10 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                 .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
         // where the year asks it, an account (and a movement's account) whose unit is not registered is
         // left out
-        const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON "
-                                              "AND D.DB = T.DB LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA") +
+        const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON %1 AND D.DB = T.DB "
+                                              "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA")
+                                   .arg(opcoes.PelosCodigos ? QStringLiteral("D.CONTA = T.CONTA")
+                                                            : QStringLiteral("D.PK_DESCON = T.FK_DESCON")) +
                                (opcoes.PorUnidade
                                     ? QStringLiteral(" LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLOCC AND U.DB = D.DB")
                                     : QString()) +
@@ -157,7 +159,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                     "WITH U AS (SELECT T.DB, %1, 1 AS EG, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, NULL AS "
                     "CREDI, NULL AS DEBIT, NULL AS DTLAN %2 WHERE D.EMPRESA IN (%3) AND %4 "
                     "UNION ALL SELECT T.DB, %1, 0, 0, O.CREDI, O.DEBIT, O.DTLAN FROM ORDCAI O JOIN DESCON_DETALHE T "
-                    "ON T.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE AND T.DB = O.DB %6 WHERE %4 "
+                    "ON %11 AND T.DB = O.DB %6 WHERE %4 "
                     "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
                     "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0%7), "
                     "DET AS (SELECT %5, SUM(CASE WHEN EG = 1 THEN SALDOINICIAL ELSE 0 END) AS SALDOINICIAL, "
@@ -171,7 +173,9 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
             .arg(linha, juntas, ents, aberta, chaves,
                  QString(juntas).replace(QStringLiteral("FROM DESCON_DETALHE T "), QString()),
                  opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString(),
-                 entradasG, saidasG, saldoG);
+                 entradasG, saidasG, saldoG,
+                 opcoes.PelosCodigos ? QStringLiteral("T.CONTA = O.CONTA AND T.CONTAD = O.CONTAD")
+                                     : QStringLiteral("T.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE"));
     }
     return (QStringLiteral(
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "

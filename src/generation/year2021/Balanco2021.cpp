@@ -56,6 +56,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.BancoPelosFragmentos = true;
         o.SoContasComUnidade = true;
         o.MovimentosDeQualquerEntidade = true;
+        o.PelosCodigos = true;
         o.RegrasContas = RegrasContasTCE2021();
         GeraBalancoAFD(*p, o);
     });

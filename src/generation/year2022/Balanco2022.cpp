@@ -9,7 +9,8 @@
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
 // - AFD: the sources of an account in the order of their code, detail and opening balance; a court
 //   account's movements those of every entity of the same court code whose account computes the same
-//   codes, its opening balance the chosen entities' rows';
+//   codes, its opening balance the chosen entities' rows'; a detail row's account and a movement's
+//   detail row found by their codes, whatever the keys say;
 // - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so), the
 //   court codes of an asset are those of its sub-unit's entity, and the alienation is the sales' value
 //   alone (a write-off incorporated 'D' is depreciation whole);
@@ -83,6 +84,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.BancoPelosFragmentos = true;
         o.FontesPeloCodigoESaldo = true;
         o.MovimentosDeQualquerEntidade = true;
+        o.PelosCodigos = true;
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {

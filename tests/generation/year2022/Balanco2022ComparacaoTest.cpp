@@ -72,8 +72,8 @@ protected:
                      "100.00, '1', '869', '100')")
                      .arg(e)
                      .arg(e == 1 ? QStringLiteral("111110100") : QStringLiteral("111120100")));
-            Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES "
-                                "(1, %1, %1, '2022-03-05', 200.00, 5%1.00)")
+            Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, "
+                                "DEBIT) VALUES (1, %1, %1, '%1', 1, '2022-03-05', 200.00, 5%1.00)")
                      .arg(e));
         }
         // Assets of both entities, one of the city hall on a patrimonial unit without budget unit.

@@ -255,14 +255,14 @@ TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDay
     }
     // 1 January: closing balance only; March: in and out
     Exec(
-        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 2, '2022-01-01', "
-        "40.00, 0)");
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 1, "
+        "2, '2', 1, '2022-01-01', 40.00, 0)");
     Exec(
-        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 2, '2022-03-05', "
-        "200.00, 50.00)");
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 2, "
+        "2, '2', 1, '2022-03-05', 200.00, 50.00)");
     Exec(
-        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 3, 1, '2022-03-05', "
-        "900.00, 0)");
+        "INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 3, "
+        "1, '1', 1, '2022-03-05', 900.00, 0)");
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     // the court account from the register: an ordinary bank account (1111150...) is type 02
