@@ -97,6 +97,19 @@ protected:
                 .arg(ordpg)
                 .arg(pkemp));
     }
+    // Commitment 3001 of the extra-budget sheet 40: 10.00 paid by order 950 (sequence 60) on 5 March and
+    // annulled on 25 March (sequence 61), both by cheques of the text CH90.
+    void AnulacaoExtra() {
+    Ordem(950, 60);
+    Cheque(90, "10");
+    Cheque(91, "-10");
+    Empenho(3001, {{"FICHA", 40}});
+    Parcela(1, 3001, 1, "10");
+    Parcela(2, 3001, 2, "-10", {{"NUMSUBA", 1}});
+    Subord(950, 3001, 1);
+    Rateio(1, 950, 60, 3001, 1, QDate(2024, 3, 5), "10", 90, "CH90");
+    Rateio(2, 950, 61, 3001, 2, QDate(2024, 3, 25), "-10", 91, "CH90");
+    }
     static QStringList Tipos(const QStringList &linhas) {
         QStringList t;
         for (const QString &l : linhas)
@@ -234,15 +247,7 @@ TEST_F(AnulacoesPagamento2024Test, EachDocumentOfTheAnnulledInstalmentHasItsReco
 TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentStoresItsNumberOnlyOnCommitmentsOfItsType) {
     // commitment 3001 (extra-budget, type OR) paid by order 950 and annulled; commitment 124 (type GL) has
     // a row of the same order, text, date and value that annuls nothing of it
-    Ordem(950, 60);
-    Cheque(90, "10");
-    Cheque(91, "-10");
-    Empenho(3001, {{"FICHA", 40}});
-    Parcela(1, 3001, 1, "10");
-    Parcela(2, 3001, 2, "-10", {{"NUMSUBA", 1}});
-    Subord(950, 3001, 1);
-    Rateio(1, 950, 60, 3001, 1, QDate(2024, 3, 5), "10", 90, "CH90");
-    Rateio(2, 950, 61, 3001, 2, QDate(2024, 3, 25), "-10", 91, "CH90");
+    AnulacaoExtra();
     Empenho(124, {{"TPEM", "GL"}});
     Subord(950, 124, 1);
     Rateio(3, 950, 61, 124, 5, QDate(2024, 3, 25), "-10", 91, "CH90");
@@ -285,6 +290,23 @@ TEST_F(Pagamentos2024Test, TwoExtraBudgetAnnulmentsOfCommitmentsOfTwoTypesAreOne
     EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000020,000000000020,00");
     EXPECT_EQ(Ordpgtce(950, 3001).toString(), "1");
     EXPECT_EQ(Ordpgtce(950, 3002).toString(), "1");
+}
+
+TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentIsOneAnnulmentUnderItsOwnEntitysAccountWhenAnotherHasItsCode) {
+    // the council (entity 2) keeps an extra-budget account of the same code 700 in a unit of its own:
+    // the city hall's annulment of 10.00 is still one annulment of 10.00 under the city hall's unit
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (7, 1, '02', '001', '01', '02001', 'PLENARIO', 7)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 701, 2, 700, '02001', 'INSS RETIDO', 1)");
+    AnulacaoExtra();
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0324.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(6, 4), "0101"); // organ 1, unit 1 of the city hall's account
+    EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000010,000000000010,00");
 }
 
 } // namespace
