@@ -209,6 +209,9 @@ struct TOpcoesBalancoPFR {
     bool SaldosFinaisAPagarPorData = false;
     // Records of the same date and number are in the order of their creditor's name.
     bool OrdemPeloCredor = false;
+    // A carried-over commitment's payments, cancellations and end balances take the commitments of the
+    // same keys of every entity of its court organ; otherwise those of the run's entities only.
+    bool DetalhesDoOrgao = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 

@@ -176,8 +176,9 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
 }
 
 // A carried-in commitment's value of the year (payments, cancellations, closing balances), by the
-// commitment's seven keys, over the run's entities only: entities that share a court code would
-// otherwise add their own commitments of the same keys to an entity's record.
+// commitment's seven keys, over the run's entities only (entities that share a court code would
+// otherwise add their own commitments of the same keys to an entity's record) or, with
+// `DetalhesDoOrgao`, over every entity of the court organs of the run's entities.
 // `empenho` is the DESPES alias whose number and remainder year key the value (DP, or the commitment
 // that DP cancels); with `porData` the commitment's date keys it too (column DATAE).
 QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
@@ -189,8 +190,12 @@ QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString
                "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
-               "WHERE %6DD.EMPRESA IN (%4) AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
-        .arg(valor, juncao, condicao, ents,
+               "WHERE %6%4 AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
+        .arg(valor, juncao, condicao,
+             opcoes.DetalhesDoOrgao
+                 ? QStringLiteral("T.CODAUDESP IN (SELECT O.CODAUDESP FROM TABEMPRESA O WHERE O.EMPRESA IN (%1))")
+                       .arg(ents)
+                 : QStringLiteral("DD.EMPRESA IN (%1)").arg(ents),
              opcoes.UnidadeOpcional ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"),
              opcoes.RestosSemAno ? QString() : QStringLiteral("%1.ANO_RESTO IS NOT NULL AND ").arg(empenho), empenho,
              porData ? QStringLiteral(", DP.DATAE") : QString(),

@@ -12,7 +12,7 @@
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
 //   choice): the unit's code in two characters, the end balances by part, the creditor and the unit
 //   optional (a unit without court code written "00" with no log row), a carried-over commitment
-//   without its remainder year written too;
+//   without its remainder year written too, its year's values those of every entity of its court organ;
 // - ORGAO: every entity of the database, also the extinct ones, and "00" for a type the court table
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
@@ -61,6 +61,8 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     o.UnidadeOpcional = true;
     o.UnidadeSemCodigoSemAviso = true;
     o.RestosSemAno = true;
+    o.PelosCodigos = true;
+    o.DetalhesDoOrgao = true;
     return o;
 }
 

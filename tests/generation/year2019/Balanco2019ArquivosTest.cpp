@@ -342,4 +342,9 @@ TEST_F(Balanco2019ArquivosTest, PfrWritesACarriedOverCommitmentOfAnUnregisteredU
     }
 }
 
+// As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
+TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
+    ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
+}
+
 } // namespace

@@ -174,6 +174,45 @@ protected:
         Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1-06-10' WHERE PK_DESSUB = %2").arg(ano).arg(pk));
     }
 
+    // PFR of `ano` from the generator `novo`: the chosen city hall's commitment 77 carried over (500,00, 200,00
+    // paid) is found by its sheet number and creditor code whatever its keys say, and its payments and end
+    // balances take every commitment of the same court organ, number, creditor and allocation, also one of
+    // an entity the run did not choose (the fund's 300,00, 100,00 paid); another organ's adds nothing.
+    template <class TNovo> void ConferePfrDoOrgao(TNovo novo, int ano) {
+        Credor();
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO', 1, 5)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 43, 'AUTARQUIA', 9, 5)");
+        const QString arquivo = QStringLiteral("PFR%1.txt").arg(ano);
+        const QString z = V("0,00");
+        const struct {
+            const char *caso;
+            bool fundo, outroOrgao, semChaves;
+            const char *pago, *saldo;
+        } casos[] = {{"the keys missing", false, false, true, "200,00", "300,00"},
+                     {"a fund of the same organ", true, false, false, "300,00", "500,00"},
+                     {"another organ", false, true, false, "200,00", "300,00"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.caso);
+            for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+                Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            RestoAPagarDoAno(20, 1, "500.00", "200.00", ano);
+            if (c.semChaves)
+                Exec("UPDATE DESPES SET FK_DESDIS = NULL, FK_DESFOR = NULL");
+            if (c.fundo)
+                RestoAPagarDoAno(30, 41, "300.00", "100.00", ano);
+            if (c.outroOrgao)
+                RestoAPagarDoAno(40, 43, "300.00", "100.00", ano);
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"PFR"}));
+            const QStringList l = Linhas(arquivo);
+            ASSERT_EQ(l.size(), 2);
+            EXPECT_EQ(l[0], Reg({"10", "01", QString(21, u'0'), "000201" "04122" "2001" "32902100", "000077",
+                                 QStringLiteral("0105%1").arg(ano - 1), S("FORNECEDOR A", 50), "02", V("500,00"), z,
+                                 V("500,00"), z, z, z, V(c.pago), z, z, z, z, z, z, "02", z, V(c.saldo),
+                                 "000001"}));
+        }
+    }
+
     // The rows the comparisons of an older exercise `ano` with 2022 share: the entities' addresses and the
     // city hall's stated result, an entity extinct before the exercise of a type the court table lacks,
     // a revenue of each entity with its receipt (its RECTAB row is the test's), the two actions, a good,

@@ -81,6 +81,12 @@ TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay)
     }
 }
 
+// A carried-over commitment is found by its sheet number and creditor code, its year's values by the
+// commitments of its court organ.
+TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
+    ConferePfrDoOrgao([this] { return Novo2020(); }, 2020);
+}
+
 // ---- APB, ROP, PFD, BAC
 
 TEST_F(Balanco2020Test, ApbMovableTypeAndFuelByAccountAndVehicle) {
