@@ -54,9 +54,6 @@ struct TOpcoesBalancoAFD {
     // One record per court account of each budget unit (the unit's court code of the bank account's
     // CODLOCC), the unit's sources listed under its own record only; otherwise the units are summed.
     bool PorUnidade = false;
-    // A bank account without check digit is written with a blank one, as the monthly CTB does; otherwise
-    // with "-" (the "-1" the query gives, cut to the field).
-    bool DvAusenteEmBranco = false;
     // A bank account whose unit (CODLOCC) is not in TABUNIDADE is left out with its movements.
     bool SoContasComUnidade = false;
     // With BancoPelosFragmentos: the court codes computed by the builders under these rules (the type

@@ -97,7 +97,8 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                                           .arg(opcoes.PorUnidade ? 11 : 10))
             : chaves;
     const QString d = QStringLiteral("D"), t = QStringLiteral("T");
-    const QString dv = opcoes.DvAusenteEmBranco ? QStringLiteral("''") : QStringLiteral("'-1'");
+    // a bank account without check digit is written with "-" (the "-1" cut to the field)
+    const QString dv = QStringLiteral("'-1'");
     const QString zero = QStringLiteral("'0'");
     const QString fragmentos = QStringLiteral("COALESCE(E.CODAUDESP, 0) AS CODORGAO, %1, %2, %3, %4, %5");
     const QString conta =

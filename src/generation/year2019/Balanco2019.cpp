@@ -7,7 +7,7 @@
 //   with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
-// - AFD: a bank account without check digit written with "-", one whose unit is not registered left out;
+// - AFD: a bank account whose unit is not registered left out;
 // - PFD: only the entries on an extra-budget sheet, every value of a record (the balances too) summing
 //   the entries whose sheet has its balance type;
 // - APB: one row per asset on its own account (no per-account values), the type "03" on every
@@ -27,7 +27,6 @@ TOpcoesBalancoDES OpcoesBalancoDES2019() {
 
 TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
     TOpcoesBalancoAFD o = OpcoesBalancoAFD2020();
-    o.DvAusenteEmBranco = false;
     o.SoContasComUnidade = true;
     return o;
 }

@@ -7,8 +7,8 @@
 // - REC and DES take the changes, receipts and execution of every entity of the chosen ones' court
 //   organ, the budget the chosen entities' alone (as the newer years);
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
-//   by the 2020 rules (ContasTCE2020.h) and a blank check digit where the bank account has none; its
-//   movements those of every entity of the court code on a unit of the same code;
+//   by the 2020 rules (ContasTCE2020.h); its movements those of every entity of the court code on a
+//   unit of the same code;
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
 //   choice): the unit's code in two characters, the end balances by part, the creditor and the unit
 //   optional (a unit without court code written "00" with no log row), a carried-over commitment
@@ -47,7 +47,6 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     o.SoMovimentosDatados = true;
     o.BancoPelosFragmentos = true;
     o.PorUnidade = true;
-    o.DvAusenteEmBranco = true;
     o.MovimentosDeQualquerEntidade = true;
     o.RegrasContas = RegrasContasTCE2020();
     return o;

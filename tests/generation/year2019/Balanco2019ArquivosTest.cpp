@@ -130,7 +130,7 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
          "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
     const QString z = V("0,00"), valores = Reg({V("100,00"), z, z, z});
     // generator, check digit
-    const std::pair<const char *, const char *> casos[] = {{"2019", "-"}, {"2020", " "}};
+    const std::pair<const char *, const char *> casos[] = {{"2019", "-"}, {"2020", "-"}};
     const auto geradores = Geradores();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(casos[i].first);

@@ -13,7 +13,7 @@ const QMap<QString, bool> kDiferencas = {
     {"REC", true}, // the "9" codes outside "95" summed as revenues with their signs inverted
     {"DES", true}, // a negative change of kind 8 or above is a transposition, not a reduction; a
                    // source's authorised budget with every change
-    {"AFD", true}, // a bank account without check digit written with "-" (2020: blank)
+    {"AFD", false}, // a bank account whose unit is not registered left out (2020: under unit 0)
     {"APB", true}, // each asset on its own account, "03" on "1232101", sales at book value, unsigned
                    // revaluations
 };

@@ -10,7 +10,7 @@ namespace {
 const QMap<QString, bool> kDiferencas = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
     {"REC", true},   // a deduction named by the court's table, not by the name stored with it
-    {"AFD", true},   // per budget unit, a blank missing check digit (2022: "-")
+    {"AFD", false},  // per budget unit (2022 sums the units)
     {"AFR", true},   // only the entries of extra-budget sheets, the sources opened without kind 2
     {"PFD", true},   // one record per entity and account, the checks naming the account
     {"APC", true},   // the permanent credits from the journal, not from the register's document

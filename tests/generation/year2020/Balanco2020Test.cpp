@@ -347,7 +347,7 @@ TEST_F(Balanco2020Test, DesOf2022TakesTheMovementsOfEveryEntityOfTheCourtOrgan) 
 
 // ---- AFD
 
-TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissingCheckDigit) {
+TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndADashForAMissingCheckDigit) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(8, 1, '01', '001', '02', '01002', 'SAUDE', 2)");
     // pk, unit, bank, agency, account, check digit, closing date, court ledger account, source code, opening
@@ -389,7 +389,7 @@ TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissin
             Reg({"11", conta, fonte, valores, Brancos(20),
                  QStringLiteral("%1").arg(seq + 1, 6, 10, QChar(u'0'))})};
     };
-    const QString banco = Reg({"01", "001", "000012", "000000012345", " ", "01"});
+    const QString banco = Reg({"01", "001", "000012", "000000012345", "-", "01"});
     const QString caixa = Reg({"01", "999", "009999", "999999999999", "9", "03"});
     auto g = Novo2020();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
@@ -397,7 +397,7 @@ TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndABlankMissin
                                             registros(caixa, "105100", "10,00", 3) +
                                             registros(banco, "107100", "50,00", 5) + QStringList{Trailer(104, 7)}));
     ConfereLarguras("AFD2020.txt", 112);
-    // 2022 sums the units and writes "-"
+    // 2022 sums the units
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(Roda(*g2022, {"AFD"}));
     const QStringList l = Linhas("AFD2020.txt");
