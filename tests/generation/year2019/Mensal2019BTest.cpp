@@ -6,6 +6,7 @@
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
 #include "generation/support/ReceitasFixture.h"
+#include <algorithm>
 
 namespace {
 
@@ -401,6 +402,69 @@ TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
     EXPECT_EQ(Linhas("DIC0119.txt").value(0).mid(119, 13 * 7),
               "0000001000,00" "0000005000,00" "0000000100,00" "0000000000,00" "0000000000,00" "0000000000,00"
               "0000000900,00");
+}
+
+// DFR of 2019: a detail group of 500 or more moving in the month, its details found by the group's code,
+// its movements by their account and sub-account codes, is reported unless it moved with an amount in an
+// earlier month on an account of the same entity; the court's confirmation and the commitments do not
+// count.
+TEST_F(Mensal2019BTest, DfrReportsTheGroupsFirstMovedWithAnAmountOnTheEntitysAccountsThisMonth) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    // group -> its name; every detail of account 1 (entity 1) but 502's second, of account 2 (entity 2)
+    const struct {
+        int pk;
+        const char *grupo, *nome, *conta;
+        int contad;
+    } detalhes[] = {{11, "501", "SO PELOS CODIGOS", "1", 1},   {12, "502", "OUTRA ENTIDADE", "1", 2},
+                    {22, "502", "OUTRA ENTIDADE", "2", 1},     {13, "503", "MOVIDO SEM VALOR", "1", 3},
+                    {14, "504", "NAO CONFIRMADO", "1", 4},     {15, "505", "SO EMPENHADO", "1", 5}};
+    for (const auto &d : detalhes) {
+        if (d.pk != 22)
+            Insere("VINGRUPO", {{"DB", 1},
+                                {"PK_VINGRUPO", d.pk},
+                                {"VINGRUPO", d.grupo},
+                                {"VINGRUPONOME", d.nome},
+                                {"ENVIADO_TCE", "N"}});
+        // no key to a link code, an account or a movement: the codes alone tie them
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", d.pk},
+                                  {"FK_DESCON", nulo},
+                                  {"CONTA", d.conta},
+                                  {"CONTAD", d.contad},
+                                  {"VINGRUPO", d.grupo},
+                                  {"FK_VINCODIGO", nulo}});
+    }
+    // movements: detail, date, debit, credit
+    const struct {
+        int reg, detalhe;
+        QDate data;
+        const char *debito, *credito;
+    } movimentos[] = {{1, 11, QDate(2019, 3, 10), "5", "0"},  {2, 22, QDate(2019, 2, 10), "8", "0"},
+                      {3, 12, QDate(2019, 3, 11), "5", "0"},  {4, 13, QDate(2019, 2, 12), "0", "0"},
+                      {5, 13, QDate(2019, 3, 12), "0", "7"},  {6, 14, QDate(2019, 2, 13), "9", "0"},
+                      {7, 14, QDate(2019, 3, 13), "1", "0"}};
+    for (const auto &m : movimentos) {
+        const auto &d = *std::find_if(std::begin(detalhes), std::end(detalhes),
+                                      [&](const auto &x) { return x.pk == m.detalhe; });
+        Insere("ORDCAI",
+               {{"DB", 1}, {"REG", m.reg}, {"FK_DESCON_DETALHE", nulo}, {"CONTA", d.conta},
+                {"CONTAD", d.contad}, {"DTLAN", m.data}},
+               {}, {{"DEBIT", m.debito}, {"CREDI", m.credito}});
+    }
+    // 505 only on a budget sheet whose commitment is of March
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, FK_VINGRUPO, VINGRUPO) VALUES (1, 150, 15, '505')");
+    Exec("UPDATE DESDIS SET VINGRUPO = '505', FK_VINCODIGO = 150 WHERE FICHA = 1");
+    Empenho2019(1, 45, "39", "100");
+    Exec("UPDATE DESPES SET FK_DESDIS = (SELECT FIRST 1 PK_DESDIS FROM DESDIS WHERE FICHA = 1) WHERE PKEMP = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Linhas("DFR0319.txt"), QStringList({Reg({"10", "01", "501", S("SO PELOS CODIGOS", 200), "000001"}),
+                                                  Reg({"10", "01", "502", S("OUTRA ENTIDADE", 200), "000002"}),
+                                                  Reg({"10", "01", "503", S("MOVIDO SEM VALOR", 200), "000003"}),
+                                                  Trailer(205, 4)}));
 }
 
 } // namespace
