@@ -181,6 +181,9 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
 // `DetalhesDoOrgao`, over every entity of the court organs of the run's entities.
 // `empenho` is the DESPES alias whose number and remainder year key the value (DP, or the commitment
 // that DP cancels); with `porData` the commitment's date keys it too (column DATAE).
+// The unit is matched on `DP.DB + 0`: on the bare column the engine would walk the commitments of the
+// database once for every unit through the (DB, PKEMP) key, instead of reading them once and hashing
+// the few units.
 QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
                       const QString &ents, const TOpcoesBalancoPFR &opcoes, const QString &empenho, bool porData) {
     return QStringLiteral(
@@ -189,7 +192,7 @@ QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString
                "%7.NEMPG, %7.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR%8 "
                "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
-               "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB %2 "
+               "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB + 0 %2 "
                "WHERE %6%4 AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
         .arg(valor, juncao, condicao,
              opcoes.DetalhesDoOrgao
