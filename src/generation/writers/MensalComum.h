@@ -693,6 +693,9 @@ struct TOpcoesEmpenhos {
     // purchase order's); and M.EMP00007 asks for it on every contracted element (43, 45 and 36.66 too).
     // Otherwise the order's COD_TCE is the last fallback and 43, 45 and 36.66 need no id.
     bool ColareSemPedidoEmTodoContratado = false;
+    // M.EMP.0007 names the contract by the number its record "13" writes (CONTRATONUM, else the first
+    // four characters of its code); else by its code.
+    bool AvisoPeloNumeroDoContrato = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);

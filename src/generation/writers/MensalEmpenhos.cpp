@@ -419,7 +419,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                QStringLiteral(
                                    "Entre no Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe "
                                    "a Unidade para o contrato ") +
-                                   contrato,
+                                   (opcoes.AvisoPeloNumeroDoContrato ? Campo(contratos, "NROCONTRATO") : contrato),
                                g.Seq);
                 const QString el = Campo(contratos, "ELEMENTODESPESA").mid(4, 2);
                 const QString sub = Campo(contratos, "ELEMENTODESPESA").mid(6, 2);

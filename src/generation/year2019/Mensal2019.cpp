@@ -2,7 +2,8 @@
 // - EMP and ANL link a commitment to its own contract only, also one whose legal basis reads "not
 //   applicable", with the contract's own unit and year;
 // - EMP takes the modality and the direct-procurement tests from the commitment's procurement text,
-//   and logs a dispensation or non-competitive procurement without legal basis;
+//   logs a dispensation or non-competitive procurement without legal basis, and names a contract
+//   without unit by its code;
 // - RSP takes the initial value from the commitment of origin alone: a record without origin key has
 //   none (2020 falls back on the record's own rows);
 // - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
@@ -28,6 +29,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
     o.SoContratoDoEmpenho = true;
     o.ModalidadeDoEmpenho = true;
+    o.AvisoPeloNumeroDoContrato = false;
     o.ExigeFundamentoLegal = true;
     o.IncisoPeloNumeralInteiro = true;
     return o;

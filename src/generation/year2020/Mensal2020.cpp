@@ -13,7 +13,8 @@
 //   commitment's work by its number;
 // - EMP and ANL link a commitment to its own contract alone, when the contract's legal basis is stored
 //   and applies, with the contract's unit and year; ANL takes the annulment's own contract; EMP logs a
-//   dispensation or non-competitive procurement without legal basis;
+//   dispensation or non-competitive procurement without legal basis, and names a contract without
+//   unit by the number its record "13" writes;
 // - COB takes the works with a contract signed or a commitment issued in the month, each once with its
 //   own unit, and finds their inspectors by the work's number;
 // - RSP writes one record per commitment of origin and counts the payments of commitments whose old
@@ -108,6 +109,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2020() {
     o.SemFolhaNemColare = true;
     o.ExigeFundamentoLegal = true;
     o.ContratoComFundamento = true;
+    o.AvisoPeloNumeroDoContrato = true;
     return o;
 }
 

@@ -281,6 +281,12 @@ TEST_F(Mensal2020CasosTest, EmpLinksOnlyAContractOfItsOwnWithAStoredLegalBasis) 
     for (const QString &r : Log(*g))
         codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
     EXPECT_EQ(codigos, QStringList({"M.EMP.0007|5"}));
+    // the row names the contract by the number its record "13" writes, not by its code C2
+    const QStringList comSolucao = Log(*g, true);
+    ASSERT_EQ(comSolucao.size(), 1);
+    EXPECT_EQ(comSolucao[0].section(u'|', 5),
+              QStringLiteral("Entre no Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe a Unidade "
+                             "para o contrato 13"));
     // 2022: C1 linked, C2 under the commitment's unit, 47 linked to no contract
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"EMP"}));
