@@ -59,6 +59,7 @@ TOpcoesBalancoDES OpcoesBalancoDESDoOrgao() {
     TOpcoesBalancoDES o;
     o.FonteDasFontesComoGravada = true;
     o.MovimentosDeQualquerEntidade = true;
+    o.DetalhesDeQualquerEntidade = true;
     return o;
 }
 

@@ -139,14 +139,14 @@ struct TOpcoesBalancoDES {
     // unit; their budget stays out. The detail records "13" keep the chosen entities' commitments.
     bool MovimentosDeQualquerEntidade = false;
     // The amounts settled and paid of a detail record "13" also take those of the commitments of the
-    // entities not chosen that share its court organ, function, subfunction, program, project, element,
-    // source and detail, on allocations not extra-budgetary; its amount committed stays the chosen
-    // entities'.
+    // entities not chosen that share its court organ, function, subfunction, program, project, element
+    // and expense category, source and detail, on allocations not extra-budgetary; its amount committed
+    // stays the chosen entities'.
     bool DetalhesDeQualquerEntidade = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 // DES as 2026 to 2023 write it: the source records' code as the rows spell it, and the changes and
-// execution of every entity of the court organ.
+// execution of every entity of the court organ, on the detail records "13" too.
 TOpcoesBalancoDES OpcoesBalancoDESDoOrgao();
 
 // How AFR sums the previous balance of its per-source records "11".

@@ -497,14 +497,15 @@ QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
     };
     QString tab = linhas(QString(), false, QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
     if (opcoes.DetalhesDeQualquerEntidade) {
-        // the chosen commitments of the same court organ, action, element, source and detail
+        // the chosen commitments of the same court organ, action, element and expense category, source
+        // and detail
         const QString escolhidos =
             QStringLiteral("(SELECT %1 FROM DESDIS C2 JOIN DESPES G2 ON G2.FICHA = C2.FICHA AND G2.DB = C2.DB "
                            "JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA JOIN TABUNIDADE E2 ON E2.CODLO = "
                            "C2.CODLO WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' AND D2.CODAUDESP = D.CODAUDESP "
                            "AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA "
-                           "AND C2.PROJATIV = C.PROJATIV AND %3 = %4 AND %5 = %6 AND %7 AND G2.VINGRUPO IS NOT "
-                           "DISTINCT FROM G.VINGRUPO)")
+                           "AND C2.PROJATIV = C.PROJATIV AND %3 = %4 AND C2.CATEC IS NOT DISTINCT FROM C.CATEC "
+                           "AND %5 = %6 AND %7 AND G2.VINGRUPO IS NOT DISTINCT FROM G.VINGRUPO)")
                 .arg(QStringLiteral("%1"), ents, kElemento.arg(QStringLiteral("C2")),
                      kElemento.arg(QStringLiteral("C")), kElemento.arg(QStringLiteral("G2")),
                      kElemento.arg(QStringLiteral("G")), MesmaFonte(QStringLiteral("C"), QStringLiteral("C2")));

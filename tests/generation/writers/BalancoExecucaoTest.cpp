@@ -255,22 +255,8 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
     } empenhos[] = {{10, 10, "120.00", "100", "100.00", "90.00"},
                     {11, 10, "30.00", "101", nullptr, nullptr},
                     {12, 11, "40.00", "100", "40.00", "40.00"}};
-    for (const auto &e : empenhos) {
-        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
-                            "MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %2, %3, '%4', '3', '3', '90', '39')")
-                 .arg(e.pk)
-                 .arg(e.ficha)
-                 .arg(QLatin1String(e.vadem), QLatin1String(e.vingrupo)));
-        if (e.liquidado)
-            Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, %1, %1, %2)")
-                     .arg(e.pk)
-                     .arg(QLatin1String(e.liquidado)));
-        if (e.pago)
-            Exec(QStringLiteral(
-                     "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, %1, %1, %2)")
-                     .arg(e.pk)
-                     .arg(QLatin1String(e.pago)));
-    }
+    for (const auto &e : empenhos)
+        EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago, "39");
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
     const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "003"});

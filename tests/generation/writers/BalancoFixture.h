@@ -43,6 +43,28 @@ protected:
         return t;
     }
 
+    // A commitment `pk` (PKEMP too) of element 3.3.90.`elemento` on the sheet `ficha` with the detail
+    // `vingrupo`, where `vadem` is given, and one settlement and one payment of `pk` where given.
+    void EmpenhoExecutado(int pk, int ficha, const char *vadem, const char *vingrupo, const char *liquidado,
+                          const char *pago, const char *elemento = "30") {
+        if (vadem)
+            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
+                                "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %2, %3, '%4', '3', '3', '90', "
+                                "'%5')")
+                     .arg(pk)
+                     .arg(ficha)
+                     .arg(QLatin1String(vadem), QLatin1String(vingrupo), QLatin1String(elemento)));
+        if (liquidado)
+            Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, %1, %1, %2)")
+                     .arg(pk)
+                     .arg(QLatin1String(liquidado)));
+        if (pago)
+            Exec(QStringLiteral(
+                     "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, %1, %1, %2)")
+                     .arg(pk)
+                     .arg(QLatin1String(pago)));
+    }
+
     int m_pk = 100; // keys of the rows the tests add
     void Conta(const char *balco, const char *titco, const char *isf = nullptr) {
         Exec(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, "

@@ -206,23 +206,8 @@ TEST_F(Balanco2022Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrg
                     {5, 5, "30.00", "100", "30.00", "20.00"},
                     {6, 5, "9.00", "200", "9.00", "9.00"},
                     {7, 6, "1000.00", "100", "1000.00", "1000.00"}};
-    for (const auto &e : empenhos) {
-        if (e.vadem)
-            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
-                                "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %2, %3, '%4', '3', '3', '90', "
-                                "'30')")
-                     .arg(e.pk)
-                     .arg(e.ficha)
-                     .arg(QLatin1String(e.vadem), QLatin1String(e.vingrupo)));
-        Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, %1, %1, "
-                            "'2022-07-01', %2)")
-                 .arg(e.pk)
-                 .arg(QLatin1String(e.liquidado)));
-        Exec(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, "
-                            "%1, %1, %2)")
-                 .arg(e.pk)
-                 .arg(QLatin1String(e.pago)));
-    }
+    for (const auto &e : empenhos)
+        EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago);
     const QString acao = Reg({"13", "0001", "01", "01", "04", "122", "1", "001", "339030", "105", "100"});
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"DES"}));

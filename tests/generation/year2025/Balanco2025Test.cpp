@@ -19,6 +19,13 @@ protected:
         Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
              "CODTCE) VALUES (1, 11, '03', '001', '01', '03001', 'AUTARQUIA', 11, '7')");
     }
+    // Entity 2 of the court organ 1 of entity 1, entity 3 of organ 2, and action 1 of project 2001.
+    void OutrasEntidadesEAcao() {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    }
     // An allocation of program 0001, function 04, subfunction 122, action 1, category 3.3.90 and source
     // group 1, of unit 1, with the columns `colunas` (element, category, source code, project, budget) and
     // one ordinary change of `alteracao`; the allocation PK 1 of entity 1 is the fixture's.
@@ -202,10 +209,7 @@ TEST_F(Balanco2025Test, RecAddsTheChangesAndReceiptsOfTheOtherEntitiesOfTheCourt
 
 TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCourtOrganToTheChosenOnesActions) {
     // Entity 1 is chosen; entity 2 shares its court organ, entity 3 has another one.
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 2, 5)");
-    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
-    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    OutrasEntidadesEAcao();
     const struct {
         int pk, empresa;
         const char *projativ, *elemento, *foncodigo, *dotacao, *alteracao;
@@ -288,6 +292,45 @@ TEST_F(Balanco2025Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTh
                        Reg({"12", acao, "339030", "105", orcamento("50,00", "250,00"), execucao, Brancos(152),
                             "000003"}),
                        Trailer(399, 4)}));
+}
+
+TEST_F(Balanco2025Test, DesDetailRecordsSettleAndPayOverTheOrgansAllocationsOfTheSameCategorySourceAndDetail) {
+    // Entity 1 is chosen; entity 2 shares its court organ, entity 3 has another one. Every allocation has
+    // action 2001, element 339030 and source 1/05.
+    OutrasEntidadesEAcao();
+    const struct {
+        int pk, empresa;
+        const char *categoria;
+    } alocacoes[] = {{1, 1, "3.3.90.30.00"}, {3, 2, "3.3.90.30.00"}, {4, 2, "3.3.90.30.01"}, {5, 3, "3.3.90.30.00"}};
+    for (const auto &a : alocacoes)
+        Alocacao(a.pk, a.empresa,
+                 QStringLiteral("ELEMENTO = '30', CATEC = '%1', FONCODIGO = '05', PROJATIV = '2001', DOTAC = 0")
+                     .arg(QLatin1String(a.categoria)),
+                 "0");
+    // commitment, allocation, committed, detail, settled, paid
+    const struct {
+        int pk, ficha;
+        const char *vadem, *vingrupo, *liquidado, *pago;
+    } empenhos[] = {
+        {1, 1, "40.00", "100", "40.00", "10.00"},       // the chosen entity's
+        {3, 3, "30.00", "100", "30.00", "20.00"},       // same category, source and detail
+        {6, 3, "9.00", "200", "9.00", "9.00"},          // another detail
+        {7, 4, "1000.00", "100", "1000.00", "1000.00"}, // another category of the element
+        {8, 5, "500.00", "100", "500.00", "500.00"},    // another court organ
+    };
+    for (const auto &e : empenhos)
+        EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago);
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
+    QStringList registros13;
+    for (const QString &l : Linhas("DES2025.txt"))
+        if (l.startsWith(QLatin1String("13")))
+            registros13 << l.left(l.size() - 6);
+    // One detail record, of the chosen commitment's detail: committed 40,00 (the chosen entity's), settled
+    // 40,00 + 30,00 and paid 10,00 + 20,00.
+    EXPECT_EQ(registros13,
+              QStringList{Reg({"13", "0001", "01", "01", "04", "122", "2", "001", "339030", "105", "100", V("40,00"),
+                               V("70,00"), V("30,00"), V("0,00"), V("0,00"), V("0,00"), Brancos(292)})});
 }
 
 TEST_F(Balanco2025Test, DesSourcesFollowOnlyTheElementOfTheirOwnProject) {
