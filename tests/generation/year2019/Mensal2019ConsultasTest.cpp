@@ -379,11 +379,12 @@ TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocu
     EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "99"}));
 }
 
+// The detail records ("11" to "13") that follow an annulment.
+using AnulacoesDetalhes2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
 // An advance's annulment stores no number and looks for its settlements and documents under the related
 // commitment (PKEMPA): without one, or with one the annulled order did not pay, it has no detail record.
-using AnulacoesAdiantamento2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
-
-TEST_F(AnulacoesAdiantamento2019Test, AnAdvancesAnnulmentTakesItsDetailsFromTheRelatedCommitmentOnly) {
+TEST_F(AnulacoesDetalhes2019Test, AnAdvancesAnnulmentTakesItsDetailsFromTheRelatedCommitmentOnly) {
     // commitment 123 is an advance; its settlement 4 backs the instalment that order 901 paid
     Liquidacao(123, "1000");
     Empenho(555);
@@ -405,6 +406,16 @@ TEST_F(AnulacoesAdiantamento2019Test, AnAdvancesAnnulmentTakesItsDetailsFromTheR
                                                "904/123/3=null"}));
         }
     }
+}
+
+// The settlements and documents of an annulment are written whether or not the commitment's own creditor
+// is registered: the record "10" names the annulling order's creditor, and its details follow it.
+TEST_F(AnulacoesDetalhes2019Test, AnAnnulmentKeepsItsDetailsWhenTheCommitmentsCreditorIsNotRegistered) {
+    Liquidacao(123, "1000");
+    Exec("UPDATE DESPES SET CODIF = 99 WHERE PKEMP = 123");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "11", "12", "13", "10", "11", "12", "13", "99"}));
 }
 
 using RetencoesAnuladas2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
