@@ -48,12 +48,13 @@ QString Classificacao(TDmArqsBase &g, TClientDataSet *q) {
 }
 
 QHash<QString, std::pair<QString, QString>>
-ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params) {
+ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params,
+                  bool qualquerCaixa) {
     QHash<QString, std::pair<QString, QString>> responsavel;
     g.Conexao()->ForEachRow(
         QStringLiteral("SELECT EMPRESA, CPF, NOME FROM RESPONSAVEIS WHERE %1 = 'S' AND EMPRESA IN (%2) "
                        "AND DATA_INICIO <= :FIM AND DATA_FIM >= :INI ORDER BY EMPRESA, CODIGO")
-            .arg(flag, entidades),
+            .arg(qualquerCaixa ? QStringLiteral("UPPER(%1)").arg(flag) : flag, entidades),
         params, [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) {
             const QString emp = r[0].toString();

@@ -496,8 +496,10 @@ QString TipoCredor(const QString &estrangeiro, const QString &codtip);
 // The person responsible of each entity of the list (keyed by EMPRESA as text: CPF, NAME) whose mandate
 // reaches into the month, for the flag column `flag` (RESP_EMP, RESP_LIQ, ...; a fixed name, never
 // outside input); the first by code when several do. `params` as ParametrosMensal fills them.
+// `qualquerCaixa`: the flag 'S' in any letter case (else as stored).
 QHash<QString, std::pair<QString, QString>>
-ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params);
+ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades, const QVariantMap &params,
+                  bool qualquerCaixa = false);
 
 // Sets the audit-log and journal-lock session contexts for a write-back into the accounting database
 // (SESSION_LOG 'N', TRAVADIARIO 'S') and puts back, when it ends, the values they had before. When a
@@ -858,6 +860,9 @@ struct TOpcoesPagamentos {
     bool RetencoesEmTodaOrdem = false;
     // OPS: the order's description (PRODU) loses its accents; else it is written as stored.
     bool DescricaoSemAcentos = true;
+    // OPS: the person responsible for payments is flagged by RESP_PAG 'S' as stored; else in any letter
+    // case.
+    bool ResponsavelPagamentoComoGravado = false;
     // AOP: the annulments of advances and refunds (AD, DA) are told by the related commitment's first
     // paid installment, whatever their document text; each annulment's details hang under its
     // settlements (documents and retentions of the same order, commitment and installment), the

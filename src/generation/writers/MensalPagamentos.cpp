@@ -1276,7 +1276,8 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             v->Close();
         }
         // the person responsible for payments whose mandate reaches into the month
-        const auto responsavel = ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p);
+        const auto responsavel =
+            ResponsaveisDoMes(g, QStringLiteral("RESP_PAG"), ents, p, !opcoes.ResponsavelPagamentoComoGravado);
         const QStringList elementosFolha = ElementosFolha();
 
         for (ordens.First(); !ordens.Eof(); ordens.Next()) {

@@ -51,7 +51,8 @@ TOpcoesCTB OpcoesCTB2020() {
 // OPS without the payroll field and its checks and without PIX, one order per commitment in the order of
 // the commitment numbers; AOP types an annulment of a carried-over commitment as a budget one, takes the
 // annulled payment's documents on any account and classes an annulled retention by its allocation; both
-// files with the bank accounts of their documents computed by the 2020 rules
+// files with the bank accounts of their documents computed by the 2020 rules; the person responsible for
+// payments by the flag 'S' as stored
 TOpcoesPagamentos OpcoesPagamentos2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -63,6 +64,7 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.TipoOPResto = QStringLiteral("2");
     o.DocumentosDeQualquerConta = true;
     o.RetencaoPelaFicha = true;
+    o.ResponsavelPagamentoComoGravado = true;
     return o;
 }
 

@@ -8,7 +8,8 @@
 // figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
-// code. Every other monthly writer is 2024's.
+// code; OPS reads the flag of the person responsible for payments as stored. Every other monthly writer
+// is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -23,6 +24,13 @@ TOpcoesDFR OpcoesDFR2023() {
     o.AnteriorSoDaEntidade = true;
     o.AnteriorSoComValor = true;
     o.PelosCodigos = true;
+    return o;
+}
+
+// OPS: the person responsible for payments by the flag 'S' as stored
+TOpcoesPagamentos OpcoesPagamentos2023() {
+    TOpcoesPagamentos o = OpcoesPagamentos2024();
+    o.ResponsavelPagamentoComoGravado = true;
     return o;
 }
 
@@ -119,4 +127,6 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("OPS"),
+                       [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2023()); });
 }

@@ -276,6 +276,34 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+// The person responsible for payments is told by the flag in any letter case (the years whose rule
+// compares it as stored find nobody for a flag in small letters).
+TEST_F(MensalPagamentosTest, TheResponsibleForPaymentsIsFlaggedInAnyLetterCase) {
+    Exec("UPDATE RESPONSAVEIS SET RESP_PAG = 's'");
+    EmpenhoExtra(300, 40);
+    Ordem(900, 45, QStringLiteral("RETENCAO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    TOpcoesPagamentos comoGravado;
+    comoGravado.ResponsavelPagamentoComoGravado = true;
+    const struct {
+        TOpcoesPagamentos opcoes;
+        QString cpf, nome;
+    } casos[] = {{TOpcoesPagamentos(), "00000000001", S("PESSOA 1", 50)},
+                 {comoGravado, Zeros(11), Brancos(50)}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.opcoes.ResponsavelPagamentoComoGravado ? "as stored" : "any case");
+        auto g = NovoMensal();
+        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("OPS"),
+                            [p = g.get(), o = c.opcoes](const QString &mes) { GeraMensalOPS(*p, mes, o); });
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0326.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 20 and 21 of record "10", after its first 355 characters
+        EXPECT_EQ(l[0].mid(355, 61), c.cpf + c.nome);
+    }
+}
+
 TEST_F(MensalPagamentosTest, WithoutTheTableDefinitionsOpsIsNotWrittenAndTheRunGoesOn) {
     Exec("UPDATE VERSAO SET NROSCRIPT = 18647");
     auto g = NovoMensal();
