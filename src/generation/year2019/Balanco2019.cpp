@@ -22,6 +22,7 @@ TOpcoesBalancoDES OpcoesBalancoDES2019() {
     TOpcoesBalancoDES o;
     o.TransposicoesComNegativas = true;
     o.AutorizadoDasFontesComTodasAlteracoes = true;
+    o.MovimentosDeQualquerEntidade = true;
     return o;
 }
 
@@ -65,6 +66,7 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.DeducoesPelaTabela = true;
         o.OutrasDeducoesComoReceitas = true;
         o.NomeDaOrigemPeloNOMRE = true;
+        o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),

@@ -347,4 +347,10 @@ TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitm
     ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
 }
 
+// As 2020: REC and DES take, beside the chosen entities' budget, the changes, receipts and execution of
+// every entity of the same court organ.
+TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2019(); }, 2019);
+}
+
 } // namespace
