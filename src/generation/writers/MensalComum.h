@@ -198,6 +198,12 @@ struct TOpcoesREC {
     // "9" code is headed like a revenue line, by its origin code (REC: the first 11 characters; ARE: as
     // RubricaDeducaoAnulada cuts it), with the signs turned. Else every "9" code goes by its court code.
     bool DeducoesForaDe95PelaOrigem = false;
+    // REC: the forecast changes and the collections of a revenue line (of a deduction) are those of
+    // every entity of the chosen entities' court organs on the same court unit and heading (court code),
+    // the initial forecast the chosen entities' alone; the bank accounts and sources below take every
+    // such entity's collections too. A heading only another entity has is not written. Otherwise the
+    // chosen entities' alone.
+    bool MovimentosDoOrgao = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

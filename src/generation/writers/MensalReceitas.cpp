@@ -209,6 +209,14 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        // the entities whose movements count: the chosen ones, or every entity of their court organs
+        const QString entsMovimentos =
+            opcoes.MovimentosDoOrgao
+                ? QStringLiteral("SELECT O.EMPRESA FROM TABEMPRESA O WHERE O.CODAUDESP IN (SELECT O2.CODAUDESP "
+                                 "FROM TABEMPRESA O2 WHERE O2.EMPRESA IN (%1))")
+                      .arg(ents)
+                : ents;
+        const QString escolhida = QStringLiteral("%1.EMPRESA IN (") + ents + u')';
 
         // collections received on an account of another unit than their revenue line's
         g.Conexao()->ForEachRow(
@@ -264,24 +272,26 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
             QStringLiteral(" AS RUBRICA, ") + especificacao +
             QStringLiteral(
-                " AS ESPECIFICACAO, (COALESCE(A.TOTOR, 0) + "
+                " AS ESPECIFICACAO, (CASE WHEN %1 THEN COALESCE(A.TOTOR, 0) ELSE 0 END + "
                 "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
-                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0))") + fator +
-            QStringLiteral(" AS VLPREVISTO, ") +
+                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0))")
+                .arg(escolhida.arg(QLatin1Char('A'))) +
+            fator + QStringLiteral(" AS VLPREVISTO, ") +
             coleta.arg(QStringLiteral("="), doMes) + fator + QStringLiteral(" AS VLMES, ") +
             coleta.arg(QStringLiteral("<="), ateMes) + fator +
-            QStringLiteral(" AS VLACUM FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+            QStringLiteral(" AS VLACUM, CASE WHEN %4 THEN 1 ELSE 0 END AS ESCOLHIDA "
+                           "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
                            "%2"
                            "WHERE A.EXTRA = 'N' AND %3 AND A.EMPRESA IN (%1)")
-                .arg(ents, opcoes.SoLinhasComOrigem
+                .arg(entsMovimentos, opcoes.SoLinhasComOrigem
                                ? QStringLiteral("JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
                                                 "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB ")
                                : QStringLiteral(
                                      "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
                                      "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND "
                                      "F.TIPO = 'A' "),
-                     codigo);
+                     codigo, escolhida.arg(QLatin1Char('A')));
         };
         QString linhas = linhasDe(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString(), positivas,
                                   sinalAcumulado);
@@ -309,18 +319,21 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 " AS RUBRICA, ") +
             (opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos) : QStringLiteral("A.NOMRE_TCE")) +
             QStringLiteral(
-                " AS ESPECIFICACAO, COALESCE(A.VALOR, 0) * -1 + COALESCE((SELECT "
+                " AS ESPECIFICACAO, CASE WHEN %1 THEN COALESCE(A.VALOR, 0) ELSE 0 END * -1 + COALESCE((SELECT "
                 "SUM(L.VALOR) "
                 "FROM RECALP L WHERE L.FICHA = B.FICHA AND L.FICHA_DEDUZ = A.FICHA AND L.DB = B.DB AND "
                 "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "
-                "VLPREVISTO, ") +
+                "VLPREVISTO, ")
+                .arg(escolhida.arg(QLatin1Char('B'))) +
             deducao.arg(QStringLiteral("="), negativas) + QStringLiteral(" AS VLMES, ") +
             deducao.arg(QStringLiteral("<="), opcoes.AcumuladoDeTodoSinal ? QString() : negativas) +
+            QStringLiteral(" AS VLACUM, CASE WHEN ") + escolhida.arg(QLatin1Char('B')) +
             QStringLiteral(
-                " AS VLACUM FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
+                " THEN 1 ELSE 0 END AS ESCOLHIDA FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF "
+                "AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
                 "%3WHERE %2 AND B.EMPRESA IN (%1)")
-                .arg(ents,
+                .arg(entsMovimentos,
                      opcoes.DeducoesForaDe95PelaOrigem ? QStringLiteral("A.CODRE_REF STARTING WITH '95'")
                                                        : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
                      opcoes.DeducaoComCodigoNaTabela
@@ -331,7 +344,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 "SELECT CODORGAO, CODUNIDADE, RUBRICA, ESPECIFICACAO, SUM(VLPREVISTO) AS VLPREVISTO, "
                 "SUM(VLMES) AS VLARRECADADOMES, SUM(VLACUM) AS VLARRECADADOACUMULADO FROM (%1 UNION ALL "
-                "%2) GROUP BY 1, 2, 3, 4 HAVING SUM(VLMES) <> 0 ORDER BY 1, 2, 3, 4")
+                "%2) GROUP BY 1, 2, 3, 4 HAVING SUM(VLMES) <> 0 AND MAX(ESCOLHIDA) = 1 ORDER BY 1, 2, 3, 4")
                 .arg(linhas, deducoes),
             pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
@@ -341,7 +354,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             arrecadadas.rubricaLinha = QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
             arrecadadas.codigoDeTodoTipo = true;
         }
-        AbreContas(g, ents, p, arrecadadas, opcoes);
+        AbreContas(g, entsMovimentos, p, arrecadadas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

@@ -1,6 +1,7 @@
 // The 2022 monthly writers of the first group (identification to payment-order annulments) that differ
 // from 2023: REC names a deduction by its whole court code (one longer than the 12 characters its bank
-// rows carry finds no account) and its unit check by the entry alone; AOC reports as reallocation laws
+// rows carry finds no account) and its unit check by the entry alone, and takes the changes and
+// collections of every entity of the chosen ones' court organs (the initial forecast the chosen ones'); AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
 // of their decrees, as the newer years tell them); EMP and OPS are written whatever the table
@@ -31,6 +32,7 @@ TOpcoesREC OpcoesREC2022() {
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
     o.DeducaoComCodigoNaTabela = true;
+    o.MovimentosDoOrgao = true;
     return o;
 }
 

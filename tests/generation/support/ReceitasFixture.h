@@ -78,8 +78,10 @@ protected:
         return {problema + u'2', problema + u'3'};
     }
 
-private:
+    // the court columns of the cash account and of the other account, as the records "11" write them
     inline static const QString kCaixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
     inline static const QString kOutraConta = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
+
+private:
     int m_ano = 0;
 };

@@ -259,6 +259,12 @@ protected:
         Coleta(4, 2, "20", "-8", 50);
         Coleta(5, 1, "20", "-10");
     }
+    // The generator of 2021, or of 2022 on the same rows.
+    std::unique_ptr<TDmArqs_2022> Gerador(int ano) {
+        if (ano == 2021)
+            return Novo2021();
+        return std::make_unique<TDmArqs_2022>(Contexto2021());
+    }
 };
 
 TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReversals) {
@@ -310,15 +316,58 @@ TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     Exec("UPDATE RECORC_DEDUCOES SET CODRE = '77777777'");
     for (const int ano : {2021, 2022}) {
         SCOPED_TRACE(ano);
-        std::unique_ptr<TDmArqs_2022> g;
-        if (ano == 2021)
-            g = Novo2021();
-        else
-            g = std::make_unique<TDmArqs_2022>(Contexto2021());
+        auto g = Gerador(ano);
         ASSERT_TRUE(GeraMensal(*g, {"REC"}));
         const QStringList l = Linhas("REC0321.txt");
         EXPECT_TRUE(l.filter(QRegularExpression("^100102917180121")).isEmpty());
         EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    }
+}
+
+// As in 2022, a revenue line and a deduction take the forecast changes and the collections of every
+// entity of the chosen entity's court organ on the same unit and heading, their initial forecast the
+// chosen entity's alone; the account records take those collections too. An entity of another court
+// organ, and a heading only another entity has, count nowhere.
+TEST_F(Rec2021Test, RevenueAndDeductionsTakeTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'A')");
+    // the fund's line of the same heading and unit (forecast 500, changed by 25 in February, 30
+    // collected), the council's (1000 collected), and a heading of the fund alone (9 collected)
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } linhas[] = {{7, 41, "11125001", "500"}, {8, 42, "11125001", "0"}, {9, 41, "9111250010", "0"},
+                  {10, 41, "17180121", "0"}};
+    for (const auto &l : linhas)
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", QLatin1String(l.codre)},
+                {"EMPRESA", l.empresa}, {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", QLatin1String(l.previsto)}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2021, 2, 10)}}, {}, {{"VALOR", "25"}});
+    Coleta(6, 7, "20", "30");
+    Coleta(7, 8, "20", "1000");
+    // 6 deducted on the fund's line of the deduction
+    Coleta(8, 9, "20", "-6", 50);
+    Coleta(9, 10, "20", "9");
+    for (const int ano : {2021, 2022}) {
+        SCOPED_TRACE(ano);
+        auto g = Gerador(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QStringList l = Linhas("REC0321.txt");
+        // heading, forecast, collected in the month and up to it (2021 up to it with the reversal of 10)
+        QStringList cabecalhos;
+        for (const QString &x : l.filter(QRegularExpression("^10")))
+            cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
+        EXPECT_EQ(cabecalhos,
+                  (QStringList{"111250010 " + V("125,00") + V("142,00") + V(ano == 2021 ? "132,00" : "142,00"),
+                               "917180121 -000000040,00" + V("14,00") + V("14,00")}));
+        // the account records of each heading add up to its month's collection
+        QMap<QString, Currency> contas;
+        for (const QString &x : l.filter(QRegularExpression("^11")))
+            contas[x.mid(6, 9)] += *Currency::Parse(x.mid(37, 13).replace(u',', u'.'));
+        EXPECT_EQ(contas.value("111250010"), *Currency::Parse("142"));
+        EXPECT_EQ(contas.value("917180121"), *Currency::Parse("14"));
     }
 }
 
