@@ -181,20 +181,30 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
 // `DetalhesDoOrgao`, over every entity of the court organs of the run's entities.
 // `empenho` is the DESPES alias whose number and remainder year key the value (DP, or the commitment
 // that DP cancels); with `porData` the commitment's date keys it too (column DATAE).
+// Both sides of a value (processed and not processed) come from one read: the rows of either side's
+// condition, each side's sum (`valor` with the summed term for %1) and its count of rows, a side having
+// a commitment's key where its count is not zero.
 // The unit is matched on `DP.DB + 0`: on the bare column the engine would walk the commitments of the
 // database once for every unit through the (DB, PKEMP) key, instead of reading them once and hashing
 // the few units.
-QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString &condicao,
-                      const QString &ents, const TOpcoesBalancoPFR &opcoes, const QString &empenho, bool porData) {
+QString SqlDetalhePFR(const QString &valor, const QString &termo1, const QString &lado1, const QString &termo2,
+                      const QString &lado2, const QString &juncao, const QString &condicao, const QString &ents,
+                      const TOpcoesBalancoPFR &opcoes, const QString &empenho, bool porData) {
+    auto lado = [&](const QString &termo, const QString &cond, int n) {
+        return QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS VALOR%2, COUNT(CASE WHEN %3 THEN 1 END) AS N%2")
+            .arg(valor.arg(QStringLiteral("CASE WHEN %1 THEN %2 END").arg(cond, termo)), QString::number(n), cond);
+    };
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
-               "%7.NEMPG, %7.ANO_RESTO, DP.CODIF, CAST(%1 AS NUMERIC(14,2)) AS VALOR%8 "
+               "%7.NEMPG, %7.ANO_RESTO, DP.CODIF%8, %1 "
                "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "%5 TABUNIDADE TU ON TU.CODLO = DP.CODLO_ANT AND TU.DB = DP.DB + 0 %2 "
                "WHERE %6%4 AND %3 GROUP BY 1, 2, 3, 4, 5, 6, 7%10")
-        .arg(valor, juncao, condicao,
+        .arg(lado(termo1, lado1, 1) + QStringLiteral(", ") + lado(termo2, lado2, 2), juncao,
+             QStringLiteral("%1((%2) OR (%3))")
+                 .arg(condicao.isEmpty() ? QString() : condicao + QStringLiteral(" AND "), lado1, lado2),
              opcoes.DetalhesDoOrgao
                  ? QStringLiteral("T.CODAUDESP IN (SELECT O.CODAUDESP FROM TABEMPRESA O WHERE O.EMPRESA IN (%1))")
                        .arg(ents)
@@ -204,7 +214,7 @@ QString SqlDetalhePFR(const QString &valor, const QString &juncao, const QString
              porData ? QStringLiteral(", DP.DATAE") : QString(),
              opcoes.PelosCodigos ? QStringLiteral("DD.FICHA = DP.FICHA AND DD.DB = DP.DB")
                                  : QStringLiteral("DD.PK_DESDIS = DP.FK_DESDIS"),
-             porData ? QStringLiteral(", 9") : QString());
+             porData ? QStringLiteral(", 8") : QString());
 }
 
 QString ChavePFR(const QStringList &valores) {
@@ -249,30 +259,32 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
         const bool apagarPorData = opcoes.SaldosFinaisAPagarPorData && !opcoes.SaldosFinaisPorParcela;
         const QString restos3211 = apagarPorData ? QStringLiteral(" AND DD.BALCO STARTING WITH '3211'") : QString();
         const QString dp = QStringLiteral("DP");
+        const QString soma = QStringLiteral("COALESCE(SUM(%1), 0)");
+        const QString saldoProcessado = opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1")
+                                                                      : QStringLiteral("DD.RPROC = 'S'") + restos3211;
+        const QString saldoNaoProcessado = opcoes.SaldosFinaisPorParcela
+                                               ? QStringLiteral("1 = 1")
+                                               : QStringLiteral("DD.RPROC = 'N'") + restos3211;
+        // each value's two sides (the field, the term summed and the condition of its processed side, then
+        // of the other), the sum of a side's term, the join and the condition of both sides' rows
         const struct {
-            const char *campo;
+            const char *campo1;
+            QString termo1, lado1;
+            const char *campo2;
+            QString termo2, lado2;
             QString valor, juncao, condicao, empenho;
             bool porData;
         } detalhes[] = {
-            {"VLBAIXAPGTOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
-             QStringLiteral("DD.RPROC = 'S' AND V.VAPAG <> 0"), dp, false},
-            {"VLBAIXAPGTONAOPROCESSADO", QStringLiteral("COALESCE(SUM(V.VAPAG), 0)"), pagos,
-             QStringLiteral("DD.RPROC = 'N' AND V.VAPAG <> 0"), dp, false},
-            {"VLBAIXACANCELPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), cancelado,
-             anulados + QStringLiteral(" AND DD.RPROC = 'S'"), empenhoCancelado, false},
-            {"VLBAIXACANCELNAOPROCESSADO", QStringLiteral("COALESCE(SUM(DP.VADEM) * -1, 0)"), cancelado,
-             anulados + QStringLiteral(" AND DD.RPROC = 'N'"), empenhoCancelado, false},
-            {"VLSALDOATUALPROCESSADO",
-             apagarPorData ? QStringLiteral("COALESCE(SUM(P.APAGAR), 0)") : QStringLiteral("COALESCE(SUM(P.PROCESSADO), 0)"),
-             apagar,
-             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'S'") + restos3211,
-             dp, apagarPorData},
-            {"VLSALDOATUALNAOPROCESSADO",
-             opcoes.SaldosFinaisPorParcela ? QStringLiteral("COALESCE(SUM(P.NPROCESSADO), 0)")
-                                           : QStringLiteral("COALESCE(SUM(P.APAGAR), 0)"),
-             apagar,
-             opcoes.SaldosFinaisPorParcela ? QStringLiteral("1 = 1") : QStringLiteral("DD.RPROC = 'N'") + restos3211,
-             dp, apagarPorData},
+            {"VLBAIXAPGTOPROCESSADO", QStringLiteral("V.VAPAG"), QStringLiteral("DD.RPROC = 'S'"),
+             "VLBAIXAPGTONAOPROCESSADO", QStringLiteral("V.VAPAG"), QStringLiteral("DD.RPROC = 'N'"), soma, pagos,
+             QStringLiteral("V.VAPAG <> 0"), dp, false},
+            {"VLBAIXACANCELPROCESSADO", QStringLiteral("DP.VADEM"), QStringLiteral("DD.RPROC = 'S'"),
+             "VLBAIXACANCELNAOPROCESSADO", QStringLiteral("DP.VADEM"), QStringLiteral("DD.RPROC = 'N'"),
+             QStringLiteral("COALESCE(SUM(%1) * -1, 0)"), cancelado, anulados, empenhoCancelado, false},
+            {"VLSALDOATUALPROCESSADO", apagarPorData ? QStringLiteral("P.APAGAR") : QStringLiteral("P.PROCESSADO"),
+             saldoProcessado, "VLSALDOATUALNAOPROCESSADO",
+             opcoes.SaldosFinaisPorParcela ? QStringLiteral("P.NPROCESSADO") : QStringLiteral("P.APAGAR"),
+             saldoNaoProcessado, soma, apagar, QString(), dp, apagarPorData},
         };
         QHash<QString, bool> porData; // field -> keyed by the commitment's date too
         QHash<QString, QHash<QString, Currency>> doAno; // field -> commitment key -> value
@@ -285,14 +297,23 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
                     pd.insert(it.key(), it.value());
             if (!x.juncao.isEmpty() && x.juncao.contains(QLatin1String(":DFIM")))
                 pd.insert(QStringLiteral("DFIM"), p.value(QStringLiteral("DFIM")));
-            AbreDetalhe(d, SqlDetalhePFR(x.valor, x.juncao, x.condicao, ents, opcoes, x.empenho, x.porData), pd);
-            QHash<QString, Currency> &h = doAno[QLatin1String(x.campo)];
-            porData.insert(QLatin1String(x.campo), x.porData);
-            for (d->First(); !d->Eof(); d->Next())
-                h.insert(ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),
-                                   Campo(d, "CATEC"), Campo(d, "NEMPG"), Campo(d, "ANO_RESTO"),
-                                   Campo(d, "CODIF"), x.porData ? Campo(d, "DATAE") : QString()}),
-                         Valor(d, "VALOR"));
+            AbreDetalhe(d,
+                        SqlDetalhePFR(x.valor, x.termo1, x.lado1, x.termo2, x.lado2, x.juncao, x.condicao, ents,
+                                      opcoes, x.empenho, x.porData),
+                        pd);
+            QHash<QString, Currency> &h1 = doAno[QLatin1String(x.campo1)];
+            QHash<QString, Currency> &h2 = doAno[QLatin1String(x.campo2)];
+            porData.insert(QLatin1String(x.campo1), x.porData);
+            porData.insert(QLatin1String(x.campo2), x.porData);
+            for (d->First(); !d->Eof(); d->Next()) {
+                const QString chave = ChavePFR({Campo(d, "CODORGAO"), Campo(d, "CODAUDESP"), Campo(d, "CFPRO"),
+                                                Campo(d, "CATEC"), Campo(d, "NEMPG"), Campo(d, "ANO_RESTO"),
+                                                Campo(d, "CODIF"), x.porData ? Campo(d, "DATAE") : QString()});
+                if (d->FieldByName(QStringLiteral("N1")).AsInteger() != 0)
+                    h1.insert(chave, Valor(d, "VALOR1"));
+                if (d->FieldByName(QStringLiteral("N2")).AsInteger() != 0)
+                    h2.insert(chave, Valor(d, "VALOR2"));
+            }
         }
         d->Close();
 
