@@ -861,6 +861,19 @@ TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A transfer is reported whether or not its origin entity is registered: nothing of the origin is
+// written, and the money moved all the same.
+TEST_F(ExtraTest, ATransferFromAnUnregisteredEntityIsStillReported) {
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, "
+         "99, 12)");
+    Receita(4, 5, QDate(2026, 3, 4), "25", {{"TRANSFENTIDADE", 3}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Linhas("EXT0326.txt").value(0),
+              Reg({"10", "01", "02", "0", "04", "003", "002", "000004", S("REPASSES", 50), "0000000025,00",
+                   "000001"}));
+}
+
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     Receita(3, 6, QDate(2026, 3, 9), "12", {{"PKEMP", 44}});
     Receita(4, 6, QDate(2026, 3, 9), "8");
