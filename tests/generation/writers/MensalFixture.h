@@ -3,6 +3,8 @@
 // monthly run of chosen files.
 #include "generation/writers/LoaFixture.h"
 
+#include <QHash>
+
 class MensalTestBase : public LoaTestBase {
 protected:
     std::unique_ptr<TDmArqs_2026> NovoMensal() {
@@ -42,6 +44,23 @@ protected:
                       {"DATA_INICIO", QDate::fromString(inicio, Qt::ISODate)},
                       {"DATA_FIM", QDate::fromString(fim, Qt::ISODate)}};
         Insere(QStringLiteral("RESPONSAVEIS"), r, extra);
+    }
+    // The manager without area code, the accountant with both parts and the internal control without
+    // number, each in office for the whole exercise `ano`.
+    void ResponsaveisDeFonesIncompletos(int ano) {
+        const QString inicio = QStringLiteral("%1-01-01").arg(ano), fim = QStringLiteral("%1-12-31").arg(ano);
+        Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), inicio, fim, {{"FONE", "32221234"}});
+        Responsavel(2, QStringLiteral("4 - Contador"), inicio, fim, {{"DDDFONE", "62"}, {"FONE", "32225678"}});
+        Responsavel(3, QStringLiteral("5 - Controle Interno"), inicio, fim, {{"DDDFONE", "62"}});
+    }
+    // "kind:telephone" of each record of a responsible person in ORGAO or UOC (UOC's "10" is the unit).
+    QStringList FonesDosResponsaveis(const QString &arquivo) const {
+        const QHash<QString, int> posicao{{"10", 297}, {"11", 234}, {"12", 292}, {"13", 183}};
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (posicao.contains(l.left(2)) && !(arquivo.startsWith(u"UOC") && l.startsWith(u"10")))
+                r << l.left(2) + u':' + l.mid(posicao.value(l.left(2)), 10);
+        return r;
     }
     // A bank account of the city hall in unit 01002 (unit key 2), registered on 1 January of `ano`.
     void ContaBancaria(int pk, const QString &conta, int ano, const QVariantMap &extra = {}) {

@@ -27,19 +27,8 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
 
 TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
     // the manager without area code, the accountant with both parts, the internal control without number
-    const QString ano[] = {QStringLiteral("2019-01-01"), QStringLiteral("2019-12-31")};
-    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), ano[0], ano[1], {{"FONE", "32221234"}});
-    Responsavel(2, QStringLiteral("4 - Contador"), ano[0], ano[1], {{"DDDFONE", "62"}, {"FONE", "32225678"}});
-    Responsavel(3, QStringLiteral("5 - Controle Interno"), ano[0], ano[1], {{"DDDFONE", "62"}});
-    // the telephone of each record kind: its position
-    const QHash<QString, int> posicao{{"10", 297}, {"11", 234}, {"12", 292}, {"13", 183}};
-    auto fones = [&](const QString &arquivo) {
-        QStringList r;
-        for (const QString &l : Linhas(arquivo))
-            if (posicao.contains(l.left(2)) && !(arquivo.startsWith(u"UOC") && l.startsWith(u"10")))
-                r << l.left(2) + u':' + l.mid(posicao.value(l.left(2)), 10);
-        return r;
-    };
+    ResponsaveisDeFonesIncompletos(2019);
+    auto fones = [&](const QString &arquivo) { return FonesDosResponsaveis(arquivo); };
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
     EXPECT_EQ(fones("ORGAO.TXT"), QStringList({"10:0000000000"}));

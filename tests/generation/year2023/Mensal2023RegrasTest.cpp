@@ -1,7 +1,8 @@
 // Monthly files of 2023 against those of 2024, byte for byte on small fixtures: REC finds the bank
 // accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
 // supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
-// each carried-over commitment on their own, and EXT finds a detail's account register by its account code.
+// each carried-over commitment on their own, EXT finds a detail's account register by its account code,
+// and ORGAO and UOC write a telephone only of its area code and number together.
 #include "generation/year2023/Fixture2023.h"
 
 #include <QFileInfo>
@@ -166,6 +167,30 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
                            // source 1, 869 written 00, binding group 000
                            Reg({"12", classe, conta, "100000", "0000000050,00", Brancos(20), "000003"}),
                            Trailer(82, 4)}));
+    }
+}
+
+// The manager without area code, the accountant with both parts and the internal control without number:
+// ORGAO and UOC write a telephone only of both parts together (2024 writes the part that is there).
+TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaCodeOrNumber) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    ResponsaveisDeFonesIncompletos(2023);
+    const struct {
+        bool de2023;
+        QString orgao;
+        QStringList uoc;
+    } casos[] = {{true, "10:0000000000", {"11:0000000000", "12:6232225678", "13:0000000000"}},
+                 {false, "10:0032221234", {"11:0032221234", "12:6232225678", "13:0000000062"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.de2023 ? "2023" : "2024");
+        std::unique_ptr<TDmArqs_2026> g;
+        if (c.de2023)
+            g = Novo2023();
+        else
+            g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        EXPECT_EQ(FonesDosResponsaveis("ORGAO.TXT"), QStringList({c.orgao}));
+        EXPECT_EQ(FonesDosResponsaveis("UOC0323.txt"), c.uoc);
     }
 }
 
