@@ -42,7 +42,9 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
                                   "DESPES DP WHERE DP.CODOBRA = A.NUMERO AND EXTRACT(YEAR FROM DP.DATAE) = :ANO "
                                   "AND EXTRACT(MONTH FROM DP.DATAE) = :MES))"))
                 : colunas.arg(QStringLiteral("DISTINCT "), QStringLiteral("COALESCE(C.CODAUDESP, CD.CODAUDESP)"),
-                              QStringLiteral("JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB = A.DB "
+                              // the commitments matched on their database number as a value: on the bare
+                              // column the engine walks every sheet and its commitments once per work
+                              QStringLiteral("JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB + 0 = A.DB "
                                              "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB "
                                              "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON "
                                              "CD.CODLO = A.CODLO "),
