@@ -48,6 +48,7 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     o.BancoPelosFragmentos = true;
     o.PorUnidade = true;
     o.MovimentosDeQualquerEntidade = true;
+    o.PelosCodigos = true;
     o.RegrasContas = RegrasContasTCE2020();
     return o;
 }

@@ -353,4 +353,9 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
     ConfereMovimentosDoOrgao([this] { return Novo2019(); }, 2019);
 }
 
+// As 2020: a detail row's account and a movement's detail row found by their codes.
+TEST_F(Balanco2019ArquivosTest, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
+    ConfereAfdPelosCodigos([this] { return Novo2019(); }, 2019);
+}
+
 } // namespace

@@ -174,6 +174,58 @@ protected:
         Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1-06-10' WHERE PK_DESSUB = %2").arg(ano).arg(pk));
     }
 
+    // AFD of `ano` from the generator `novo`: a detail row's account is the register of its account code
+    // and a movement's detail row the one of its account and sub-account codes, whatever the keys say.
+    // The movement without key counts on the account its codes name, the one keyed to account 1's detail
+    // but coded to account 2 on account 2; a detail row keyed to no register still belongs to the register
+    // of its code.
+    template <class TNovo> void ConfereAfdPelosCodigos(TNovo novo, int ano) {
+        for (const char *chaveDoRegistro : {"1", "NULL"}) {
+            SCOPED_TRACE(chaveDoRegistro);
+            for (const char *t : {"ORDCAI", "DESCON_DETALHE", "DESCON"})
+                Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            // register, its detail's key to the register, opening balance
+            const struct {
+                int pk;
+                const char *chave, *inicial;
+            } contas[] = {{1, chaveDoRegistro, "100.00"}, {2, "2", "0"}};
+            for (const auto &c : contas) {
+                Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, "
+                                    "AGENCIA_XML, CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', "
+                                    "'0012', '1234%1', '1')")
+                         .arg(c.pk));
+                Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                                    "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %2, "
+                                    "'%1', 1, '111120100', '1', '00', '100', %3)")
+                         .arg(c.pk)
+                         .arg(QLatin1String(c.chave), QLatin1String(c.inicial)));
+            }
+            // movement, its key to a detail row, the account code it names, credit, debit
+            const struct {
+                int reg;
+                const char *chave, *conta, *credito, *debito;
+            } movimentos[] = {
+                {1, "NULL", "1", "200.00", "0"}, {2, "1", "2", "900.00", "0"}, {3, "1", "1", "0", "50.00"}};
+            for (const auto &m : movimentos)
+                Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, "
+                                    "DEBIT) VALUES (1, %1, %2, '%3', 1, '%4-03-05', %5, %6)")
+                         .arg(m.reg)
+                         .arg(QLatin1String(m.chave), QLatin1String(m.conta))
+                         .arg(ano)
+                         .arg(QLatin1String(m.credito), QLatin1String(m.debito)));
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"AFD"}));
+            QStringList contasEscritas;
+            for (const QString &x : Linhas(QStringLiteral("AFD%1.txt").arg(ano)))
+                if (x.startsWith(QLatin1String("10")))
+                    contasEscritas << x.mid(13, 12) + x.mid(28, 52);
+            // account 1: opening 100, in 200, out 50, closing 150; account 2: in and closing 900
+            EXPECT_EQ(contasEscritas,
+                      QStringList({"000000012341" + V("100,00") + V("200,00") + V("50,00") + V("150,00"),
+                                   "000000012342" + V("0,00") + V("900,00") + V("0,00") + V("900,00")}));
+        }
+    }
+
     // PFR of `ano` from the generator `novo`: the chosen city hall's commitment 77 carried over (500,00, 200,00
     // paid) is found by its sheet number and creditor code whatever its keys say, and its payments and end
     // balances take every commitment of the same court organ, number, creditor and allocation, also one of

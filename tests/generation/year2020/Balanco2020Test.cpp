@@ -429,6 +429,11 @@ TEST_F(Balanco2020Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtAndUnitCodes
     ConfereLarguras("AFD2020.txt", 112);
 }
 
+// A detail row's account and a movement's detail row are found by their codes, whatever the keys say.
+TEST_F(Balanco2020Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
+    ConfereAfdPelosCodigos([this] { return Novo2020(); }, 2020);
+}
+
 TEST_F(Balanco2020Test, AfdTakesThePlaceholderCodesOfTheYearsOwnRules) {
     // court ledger account, opening balance; all of unit 01001 and source 5
     const struct {

@@ -325,50 +325,8 @@ TEST_F(Balanco2021Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtCodeOnARegis
 // key counts on the account its codes name, the one keyed to account 1 but coded to account 2 on
 // account 2; a detail row keyed to no register still belongs to the register of its code.
 TEST_F(Balanco2021Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
-    for (const char *chaveDoRegistro : {"1", "NULL"}) {
-        SCOPED_TRACE(chaveDoRegistro);
-        Exec("DELETE FROM ORDCAI");
-        Exec("DELETE FROM DESCON_DETALHE");
-        Exec("DELETE FROM DESCON");
-        for (int pk : {1, 2}) {
-            Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
-                                "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '1234%1', "
-                                "'1')")
-                     .arg(pk));
-            Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
-                                "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %2, '%1', 1, "
-                                "'111120100', '1', '00', '100', %3)")
-                     .arg(pk)
-                     .arg(pk == 1 ? QLatin1String(chaveDoRegistro) : QLatin1String("2"),
-                          pk == 1 ? QLatin1String("100.00") : QLatin1String("0")));
-        }
-        const struct {
-            int reg;
-            const char *chave, *conta, *credito, *debito;
-        } movimentos[] = {{1, "NULL", "1", "200.00", "0"}, {2, "1", "2", "900.00", "0"}, {3, "1", "1", "0", "50.00"}};
-        for (const auto &m : movimentos)
-            Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
-                                "VALUES (1, %1, %2, '%3', 1, '2021-03-05', %4, %5)")
-                     .arg(m.reg)
-                     .arg(QLatin1String(m.chave), QLatin1String(m.conta), QLatin1String(m.credito),
-                          QLatin1String(m.debito)));
-        // account 1: opening 100, in 200, out 50, closing 150; account 2: in and closing 900
-        const QStringList esperado = {"000000012341" + V("100,00") + V("200,00") + V("50,00") + V("150,00"),
-                                      "000000012342" + V("0,00") + V("900,00") + V("0,00") + V("900,00")};
-        for (const bool de2022 : {false, true}) {
-            std::unique_ptr<TDmArqs_2026> g;
-            if (de2022)
-                g = Novo2022Em2021();
-            else
-                g = Novo2021();
-            ASSERT_TRUE(Roda(*g, {"AFD"}));
-            QStringList contas;
-            for (const QString &x : Linhas("AFD2021.txt"))
-                if (x.startsWith(QLatin1String("10")))
-                    contas << x.mid(13, 12) + x.mid(28, 52);
-            EXPECT_EQ(contas, esperado) << (de2022 ? "2022" : "2021");
-        }
-    }
+    ConfereAfdPelosCodigos([this] { return Novo2021(); }, 2021);
+    ConfereAfdPelosCodigos([this] { return Novo2022Em2021(); }, 2021);
 }
 
 // ---- AFR
