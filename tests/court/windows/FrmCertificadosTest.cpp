@@ -9,7 +9,9 @@
 #include "model/DMSessao.h"
 #include "support/TestDatabases.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,6 +79,57 @@ TEST_F(FrmCertificadosTest, ConfigurationShowsNothingConfiguredAndTheA1Choices) 
     j->rgpTipoCertificado->button(1)->click();
     EXPECT_FALSE(j->edtCertificadoPfx->isEnabled());
     EXPECT_FALSE(j->edtInstalacaoOpenSSL->isEnabled());
+}
+
+// Every caption the window shows: labels, group titles and choices.
+QStringList Legendas(const QWidget &janela) {
+    QStringList t;
+    for (const QLabel *l : janela.findChildren<QLabel *>())
+        t << l->text();
+    for (const QGroupBox *g : janela.findChildren<QGroupBox *>())
+        t << g->title();
+    for (const QAbstractButton *b : janela.findChildren<QAbstractButton *>())
+        t << b->text();
+    return t;
+}
+
+TEST_F(FrmCertificadosTest, ConfigurationCarriesItsCaptionsAndStartsOnTheConfiguredKind) {
+    {
+        auto j = Configuracao(false);
+        EXPECT_EQ(j->windowTitle(), "Configuração certificado digital");
+        const QStringList legendas = Legendas(*j);
+        for (const char *c :
+             {"Certificado configurado", "Tipo certificado:", "CertPfx:", "CertPem:", "CertNoKeysPem:",
+              "ServerKey:", "Configurar novo certificado", "Selecione o tipo de certificado que será usado",
+              "A1", "A3", "Certificado A1", "Arquivo PFX do certificado", "Senha do certificado",
+              "Geração dos arquivos do certificado", "Automática", "Manual", "Instalação do OpenSSL",
+              "Detectar automaticamente", "Informar manualmente", "Pasta da instalação do OpenSSL",
+              "Importação manual dos arquivos", "Arquivo cert.pem", "Arquivo cert_nokeys.pem",
+              "Arquivo server.key", "Salvar", "Fechar"})
+            EXPECT_TRUE(legendas.contains(QString::fromUtf8(c))) << c;
+    }
+    // A valid A1 row starts on "A1"; an A3 row (kind stored in small letters) on "A3", whose file
+    // entries and OpenSSL folder stay closed.
+    const struct {
+        const char *tipo, *mostrado;
+        int escolha;
+    } casos[] = {{"A1", "A1", 0}, {"a3", "A3", 1}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA");
+        conn->ExecSQL(QStringLiteral("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, "
+                                     "CERT_VENCIMENTO) VALUES (1, 7, '%1', 'X1', '31/12/2099')")
+                          .arg(QString::fromLatin1(c.tipo)));
+        auto j = Configuracao(false);
+        EXPECT_EQ(j->lblTipoCertificadoValue->text(), c.mostrado) << c.tipo;
+        EXPECT_EQ(j->rgpTipoCertificado->checkedId(), c.escolha) << c.tipo;
+        EXPECT_EQ(j->edtCertificadoPfx->isEnabled(), c.escolha == 0) << c.tipo;
+        EXPECT_EQ(j->rgpGeracaoArquivos->button(0)->isEnabled(), c.escolha == 0) << c.tipo;
+        if (c.escolha == 1) {
+            EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), 1);
+            EXPECT_FALSE(j->edtInstalacaoOpenSSL->isEnabled());
+        }
+        EXPECT_EQ(dialogos->Count(), 0) << "no warning while showing";
+    }
 }
 
 TEST_F(FrmCertificadosTest, SavingAnA1ThroughTheWindowClosesItWithOk) {

@@ -128,7 +128,11 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
     lo->addLayout(lor);
     edtInstalacaoOpenSSL =
         Campo(gpbInstalacaoOpenSSL, "edtInstalacaoOpenSSL", &btnInstalacaoOpenSSL, "btnInstalacaoOpenSSL");
-    edtInstalacaoOpenSSL->setPlaceholderText(QStringLiteral("Pasta da instalação do OpenSSL"));
+    // A caption of its own: the folder fills the edit, so a placeholder would not stay readable.
+    auto *lblInstalacao = new QLabel(QStringLiteral("Pasta da instalação do OpenSSL"), gpbInstalacaoOpenSSL);
+    lblInstalacao->setObjectName(QStringLiteral("lblInstalacaoOpenSSL"));
+    lblInstalacao->setBuddy(edtInstalacaoOpenSSL);
+    lo->addWidget(lblInstalacao);
     lo->addWidget(Linha(gpbInstalacaoOpenSSL, edtInstalacaoOpenSSL, btnInstalacaoOpenSSL));
     la1->addRow(gpbInstalacaoOpenSSL);
     gpbImportacaoManual = new QGroupBox(QStringLiteral("Importação manual dos arquivos"), gpbCertificadoA1);
@@ -219,7 +223,10 @@ void TFrmConfiguraCertificadoDigital::FormShow() {
     ExibirCertificadoConfigurado(false);
     FConfigUsuario = std::make_unique<TConfiguracaoUsuarioColare>(login);
     FConfigUsuario->Carregar();
-    Selecionar(rgpTipoCertificado, 0);
+    // The configured kind comes chosen: an "A3" user is not offered the file entry first.
+    const QString tipo = p->AsString(QStringLiteral("ParamTipoCertificadoValue"));
+    const bool a1 = tipo.isEmpty() || tipo == QLatin1String("NE") || tipo == QLatin1String("A1");
+    Selecionar(rgpTipoCertificado, a1 ? 0 : 1);
     rgpTipoCertificadoClick();
     FChamadoNoOnShow = false;
 }
