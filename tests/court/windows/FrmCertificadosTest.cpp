@@ -6,12 +6,15 @@
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
+#include "foundation/ui/DataSetTableModel.h"
+#include "foundation/utils/EvCriptografa.h"
 #include "model/DMSessao.h"
 #include "support/TestDatabases.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,6 +168,57 @@ TEST_F(FrmCertificadosTest, ClosingWithTheWarningAsksAndNoKeepsItOpen) {
     EXPECT_TRUE(j->isVisible());
     j->btnFechar->click(); // answered Yes
     EXPECT_EQ(j->ModalResult(), mrCancel);
+}
+
+QString PermissaoDeEnvio() {
+    QString plano(30, QLatin1Char('N'));
+    plano[18] = QLatin1Char('S');
+    TEvCriptografa c(TEvCriptografa::DefaultKey());
+    c.SetText(plano);
+    return c.CriptoBin();
+}
+
+TEST_F(FrmCertificadosTest, CertificateChoiceShowsEachUsersKindInItsColour) {
+    const struct {
+        int codigo;
+        const char *login, *tipo; // no kind: no certificate
+        QColor fundo;
+    } usuarios[] = {{8, "ana", nullptr, QColor(200, 60, 60)},
+                    {9, "bia", "A1", QColor(0, 175, 105)},
+                    {10, "caio", "a3", QColor(0, 120, 205)}};
+    for (const auto &u : usuarios) {
+        conn->ExecSQL("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO, PERMISSAO) VALUES (1, :C, :L, :N, 'F', :P)",
+                      QVariantMap{{"C", u.codigo}, {"L", u.login}, {"N", QString(u.login).toUpper()},
+                                  {"P", PermissaoDeEnvio()}});
+        if (u.tipo)
+            conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID) VALUES (1, :C, :T, 'X')",
+                          QVariantMap{{"C", u.codigo}, {"T", u.tipo}});
+    }
+    TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+    j.show();
+    QApplication::processEvents();
+    EXPECT_EQ(j.windowTitle(), "Selecione o certificado que deseja usar");
+    auto *m = TDataSetTableModel::DoGrid(j.grdUsuarios);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 3);
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!j.grdUsuarios->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(titulos, (QStringList{"Nome", "Cargo", QString::fromUtf8("Usuário"), "Certificado Configurado"}));
+    const int col = m->ColumnOf("CERT_CONFIGURADO");
+    const int login = m->ColumnOf("LOGIN");
+    for (int r = 0; r < m->rowCount(); ++r) {
+        EXPECT_FALSE(m->flags(m->index(r, col)) & Qt::ItemIsEditable);
+        const QString quem = m->data(m->index(r, login), Qt::DisplayRole).toString();
+        const auto *u = std::find_if(std::begin(usuarios), std::end(usuarios),
+                                     [&](const auto &x) { return quem == x.login; });
+        ASSERT_NE(u, std::end(usuarios)) << quem.toStdString();
+        j.grdUsuarios->scrollTo(m->index(r, col));
+        const QRect cel = j.grdUsuarios->visualRect(m->index(r, col));
+        const QImage img = j.grdUsuarios->viewport()->grab().toImage();
+        EXPECT_EQ(QColor(img.pixel(cel.left() + 1, cel.top() + 1)), u->fundo) << quem.toStdString();
+    }
 }
 
 TEST_F(FrmCertificadosTest, SharedCertificateFolderIsTakenOnlyWhenItHoldsTheThreeFiles) {

@@ -1,10 +1,14 @@
 // The progress window and its handler, and the representation windows' table, choice and view.
 #include "court/client/windows/FrmProgressoSimples.h"
 #include "court/client/windows/FrmRepresentacoes.h"
+#include "foundation/ui/DataSetTableModel.h"
 #include "model/DMSessao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabBar>
+#include <QTableView>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +32,13 @@ TEST(ProgressoTest, WindowShowsTextsLogAndBlocksItsOwnerWhileAlive) {
     QApplication::processEvents();
     ASSERT_TRUE(p->BlockUI());
     EXPECT_TRUE(p->BlockUI()->Bloqueado());
+    EXPECT_EQ(p->windowTitle(), "Andamento");
+    EXPECT_EQ(p->lblTituloCertificadoConfigurado->text(), QString::fromUtf8("Progresso da operação"));
+    EXPECT_EQ(p->btnConfirmar->text(), "Confirmar");
+    EXPECT_TRUE(p->mmoLog->isReadOnly());
+    // The owner form is the pop-up parent: the progress stays above it.
+    ASSERT_NE(p->windowHandle(), nullptr);
+    EXPECT_EQ(p->windowHandle()->transientParent(), dono.windowHandle());
     p->FProgressoHandler->SetInfoStatusTotal("Info", "Status", "1 de 2");
     p->FProgressoHandler->SetLog("linha 1");
     p->FProgressoHandler->SetLog("");
@@ -101,6 +112,48 @@ TEST(RepresentacoesTest, AnEmptyDateFailsTheFilling) {
         EXPECT_EQ(e.Message(), "Falha ao carregar os dados a partir de um DataSet no model TRepresentacao.\n"
                                "Erro: Data JSON não pode ser vazia.");
     }
+}
+
+TEST(RepresentacoesTest, BothWindowsShowTheirCaptionsAndFourColumnsThatTakeNoTyping) {
+    TDMSessao sessao;
+    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao escolha;
+    escolha.SetRepresentacoesRef(l);
+    TFrmVisualizaRepresentacoes vista;
+    vista.SetRepresentacoesRefAndDataResponse(l, "{}");
+    const struct {
+        TFrmBaseConfirmar *janela;
+        QTableView *grade;
+        const char *titulo, *cabecalho;
+    } janelas[] = {{&escolha, escolha.grdRepresentacoes, "Selecionar Representação",
+                    "Selecione a representação que será usada"},
+                   {&vista, vista.grdRepresentacoes, "Visualizar representações", "Representações disponíveis"}};
+    for (const auto &j : janelas) {
+        j.janela->show();
+        QApplication::processEvents();
+        EXPECT_EQ(j.janela->windowTitle(), QString::fromUtf8(j.titulo));
+        QStringList legendas;
+        for (const QLabel *r : j.janela->findChildren<QLabel *>())
+            legendas << r->text();
+        EXPECT_TRUE(legendas.contains(QString::fromUtf8(j.cabecalho))) << j.titulo;
+        EXPECT_TRUE(legendas.contains(QStringLiteral("Usuário: FULANO"))) << j.titulo;
+        EXPECT_EQ(j.janela->btnConfirmar->text(), "Confirmar");
+        auto *m = TDataSetTableModel::DoGrid(j.grade);
+        ASSERT_NE(m, nullptr);
+        QStringList titulos;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!j.grade->isColumnHidden(c)) {
+                titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+                EXPECT_FALSE(m->flags(m->index(0, c)) & Qt::ItemIsEditable) << j.titulo << " " << c;
+            }
+        EXPECT_EQ(titulos, (QStringList{QString::fromUtf8("Código"), QString::fromUtf8("Representação"),
+                                        "Unidade", QString::fromUtf8("Município")}))
+            << j.titulo;
+    }
+    // The raw reply keeps its lines whole, with both scroll bars.
+    EXPECT_EQ(vista.mmoResponse->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(vista.mmoResponse->isReadOnly());
 }
 
 TEST(RepresentacoesTest, ViewWithoutTheSupportRightShowsNoTabsAndNoReply) {

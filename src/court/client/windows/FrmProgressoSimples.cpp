@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TFrmBaseConfirmar::TFrmBaseConfirmar(QWidget *parent) : TFrmBaseZUVGO(parent) {
     auto *lay = new QVBoxLayout(this);
@@ -109,8 +110,20 @@ void TFrmProgressoSimples::SetTarget(QWidget *Comp) {
         FBlockUI->Desbloquear();
     FBlockUI = Comp ? TBlockUI::Create(Comp->window() == Comp ? Comp : Comp->window(), Comp) : nullptr;
     m_alvo = Comp;
+    if (Comp && Comp->isWindow()) {
+        m_popupPai = Comp;
+        AplicarPopupPai();
+    }
     if (FBlockUI && isVisible())
         FBlockUI->Bloquear();
+}
+
+void TFrmProgressoSimples::AplicarPopupPai() {
+    if (!m_popupPai || !m_popupPai->windowHandle())
+        return;
+    winId(); // the window's own handle, so that it can name its pop-up parent
+    if (QWindow *w = windowHandle())
+        w->setTransientParent(m_popupPai->windowHandle());
 }
 
 void TFrmProgressoSimples::SetTarget(int X, int Y, int W, int H) {
@@ -129,6 +142,7 @@ void TFrmProgressoSimples::StopGif() {
 
 void TFrmProgressoSimples::FormShow() {
     TFrmBaseConfirmar::FormShow();
+    AplicarPopupPai();
     if (FBlockUI)
         FBlockUI->Bloquear();
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 
 // A client panel over a 45-pixel footer with a line at its top and "Confirmar" at the right.
@@ -26,7 +27,8 @@ public:
 class TFrmProgressoSimples : public TFrmBaseConfirmar {
     Q_OBJECT
 public:
-    // A window owner becomes the target of the screen blocker.
+    // A window owner becomes the target of the screen blocker and the window's pop-up parent
+    // (the progress stays above it without being owned by it).
     explicit TFrmProgressoSimples(QWidget *AOwner = nullptr);
     ~TFrmProgressoSimples() override;
 
@@ -49,8 +51,11 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    void AplicarPopupPai();
+
     std::shared_ptr<IBlockUI> FBlockUI;
     QWidget *m_alvo = nullptr;
+    QPointer<QWidget> m_popupPai;
     QTimer m_gif;
     int m_quadro = 0;
 };

@@ -183,6 +183,7 @@ TFrmVisualizaRepresentacoes::TFrmVisualizaRepresentacoes(QWidget *parent) : TFrm
     mmoResponse = new QPlainTextEdit(tbsResponse);
     mmoResponse->setObjectName(QStringLiteral("mmoResponse"));
     mmoResponse->setReadOnly(true);
+    mmoResponse->setLineWrapMode(QPlainTextEdit::NoWrap); // both scroll bars, lines kept whole
     mmoResponse->installEventFilter(this);
     l2->addWidget(mmoResponse);
     pgcRepresentacoes->addTab(tbsRepresentacoes, QStringLiteral("Representações"));

@@ -9,12 +9,47 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 const QString kGrid = QStringLiteral("GridConfigListarUsuarios");
-}
+
+// Zebra rows; the kind of certificate in white bold on green ("A1"), blue ("A3") or red (none).
+class TDelegateCertificado : public TZebraDelegate {
+public:
+    explicit TDelegateCertificado(QTableView *grid) : TZebraDelegate(grid, true), m_grid(grid) {}
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const auto *m = TDataSetTableModel::DoGrid(m_grid);
+        if (!m || m->FieldName(index.column()).compare(QLatin1String("CERT_CONFIGURADO"), Qt::CaseInsensitive)) {
+            TZebraDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString tipo = index.data(Qt::DisplayRole).toString();
+        const QColor fundo = tipo.trimmed().compare(QLatin1String("A1"), Qt::CaseInsensitive) == 0
+                                 ? QColor(0, 175, 105)
+                             : tipo.trimmed().compare(QLatin1String("A3"), Qt::CaseInsensitive) == 0
+                                 ? QColor(0, 120, 205)
+                                 : QColor(200, 60, 60);
+        TConfiguraVisual::ZebrarGrid(m_grid, painter, option, index, false);
+        painter->save();
+        painter->fillRect(option.rect, fundo);
+        QFont f = option.font;
+        f.setBold(true);
+        painter->setFont(f);
+        painter->setPen(Qt::white);
+        const QVariant al = index.data(Qt::TextAlignmentRole);
+        const QRect r = option.rect.adjusted(3, 0, -3, 0);
+        painter->drawText(r, al.isValid() ? al.toInt() : int(Qt::AlignCenter),
+                          QFontMetrics(f).elidedText(tipo, Qt::ElideRight, r.width()));
+        painter->restore();
+    }
+
+private:
+    QTableView *m_grid;
+};
+} // namespace
 
 TDMSelecionaCertificado::TDMSelecionaCertificado(QObject *parent, TFDConnection *conexao)
     : TDMBaseZUVGO(parent),
@@ -59,6 +94,7 @@ TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnectio
     grdUsuarios->setObjectName(QStringLiteral("grdUsuarios"));
     grdUsuarios->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdUsuarios->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdUsuarios->setItemDelegate(new TDelegateCertificado(grdUsuarios));
     lay->addWidget(grdUsuarios, 1);
     btnCertificadoKestrova = new QPushButton(QStringLiteral("Usar Certificado Kestrova"), pnlRodape);
     btnCertificadoKestrova->setObjectName(QStringLiteral("btnCertificadoKestrova"));
