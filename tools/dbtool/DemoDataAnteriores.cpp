@@ -118,14 +118,17 @@ void Maquinas(TFDConnection &c) {
 // An advance to a supplier under contract C0001, on 16 March; in 2024 it is annulled in part on 20 March,
 // an annulment that 2024 ties to the contract (2025 ties no advance to one).
 void AdiantamentoComContrato(TFDConnection &c, int ano) {
-    const QVariant ficha = c.ExecSQLScalar(
-        QStringLiteral("SELECT FIRST 1 FICHA FROM DESDIS WHERE DB = :DB AND EMPRESA = :E AND ELEMENTO = '39' "
-                       "AND EXTRA = 'N' ORDER BY FICHA"),
-        {{"DB", kDb}, {"E", kEntidadePrincipal}});
-    // what the advance and its annulment share: the sheet, number, nature, creditor and binding
-    const QVariantMap comum{{"FICHA", ficha},     {"NEMPG", 1007},        {"CATEGORIA", "3"}, {"GRUPO", "3"},
-                            {"MODALIDADE", "90"}, {"ELEMENTO", "39"},     {"DESDOBRO", "00"}, {"CODIF", 2},
-                            {"VINGRUPO", "100"},  {"VINCODIGO", "000000"}};
+    const QString dotacao = QStringLiteral("SELECT FIRST 1 %1 FROM DESDIS WHERE DB = :DB AND EMPRESA = :E AND "
+                                           "ELEMENTO = '39' AND EXTRA = 'N' ORDER BY FICHA, PK_DESDIS");
+    const QVariantMap param{{"DB", kDb}, {"E", kEntidadePrincipal}};
+    const QVariant ficha = c.ExecSQLScalar(dotacao.arg(QStringLiteral("FICHA")), param);
+    const QVariant chave = c.ExecSQLScalar(dotacao.arg(QStringLiteral("PK_DESDIS")), param);
+    // what the advance and its annulment share: the sheet and its allocation, number, nature, creditor
+    // and binding
+    const QVariantMap comum{{"FICHA", ficha},     {"FK_DESDIS", chave},   {"NEMPG", 1007},
+                            {"CATEGORIA", "3"},   {"GRUPO", "3"},
+                            {"MODALIDADE", "90"}, {"ELEMENTO", "39"},     {"DESDOBRO", "00"},
+                            {"CODIF", 2},         {"VINGRUPO", "100"},    {"VINCODIGO", "000000"}};
     auto com = [&comum](QVariantMap proprio) {
         proprio.insert(comum);
         return proprio;

@@ -1,7 +1,9 @@
 // Balance writers of 2025. The files, records and rules are those of 2026 but for these readings: the
 // units in use of an entity (ORGAO) find the multi-year plan's actions in PPA_ACOES by power, organ and
-// unit, and AFD counts only the bank movements that carry a launch date, those of every entity whose
-// detail rows bear the court account; BLP's guidance on its check ends with an empty line.
+// unit, AFD counts only the bank movements that carry a launch date, those of every entity whose
+// detail rows bear the court account, DES takes the execution of its element and source records from
+// the commitments whose key names the allocation, and BLP's guidance on its check ends with an empty
+// line.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/BalancoComum.h"
@@ -16,6 +18,11 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
         opcoes.SoMovimentosDatados = true;
         opcoes.MovimentosDeQualquerEntidade = true;
         GeraBalancoAFD(*p, opcoes);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
+        TOpcoesBalancoDES opcoes = OpcoesBalancoDESDoOrgao();
+        opcoes.ExecucaoPelaChaveDaDotacao = true;
+        GeraBalancoDES(*p, opcoes);
     });
     g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
         TOpcoesBalancoBLP o;

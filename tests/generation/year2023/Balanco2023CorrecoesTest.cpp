@@ -223,17 +223,23 @@ TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1
 // The element and source records take the execution of the commitments whose key names their
 // allocation; the detail records that of the commitments on the allocation's sheet number. Commitment 1
 // (40,00, on sheet 1 of action 1001) without a key, or keyed to the allocation of action 2001 (70,00).
+// The 2024 generator (the 2025 writers) does the same.
 TEST_F(Balanco2023DesTest, ElementsAndSourcesTakeTheCommitmentsByTheirKeyDetailsBySheetNumber) {
     const struct {
         const char *chave, *empenhado2001;
     } casos[] = {{"NULL", "70,00"}, {"2", "110,00"}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(std::string("key ") + c.chave);
-        Exec(QStringLiteral("UPDATE DESPES SET FK_DESDIS = %1 WHERE PKEMP = 1").arg(QLatin1String(c.chave)));
-        auto g = Novo2023();
-        ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
-        EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("0,00", "40,00", c.empenhado2001, "70,00"));
-    }
+    for (const auto &c : casos)
+        for (const int ano : {2023, 2024}) {
+            SCOPED_TRACE(std::string("key ") + c.chave + " generator " + std::to_string(ano));
+            Exec(QStringLiteral("UPDATE DESPES SET FK_DESDIS = %1 WHERE PKEMP = 1").arg(QLatin1String(c.chave)));
+            std::unique_ptr<TDmArqs_2026> g;
+            if (ano == 2023)
+                g = Novo2023();
+            else
+                g = Novo2024();
+            ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+            EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("0,00", "40,00", c.empenhado2001, "70,00"));
+        }
 }
 
 TEST_F(Balanco2023DesTest, AFailedDesHasNoTrailerTheErrorIconAndAnErrorRow) {

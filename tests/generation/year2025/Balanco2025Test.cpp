@@ -228,8 +228,8 @@ TEST_F(Balanco2025Test, DesAddsTheChangesAndCommitmentsOfTheOtherEntitiesOfTheCo
                      .arg(QLatin1String(a.elemento), QLatin1String(a.foncodigo), QLatin1String(a.projativ),
                           QLatin1String(a.dotacao)),
                  a.alteracao);
-    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
-         "ELEMENTO) VALUES (1, 1, 1, 3, 30.00, '100', '3', '3', '90', '30')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
+         "MODALIDADE, ELEMENTO) VALUES (1, 1, 1, 3, 3, 30.00, '100', '3', '3', '90', '30')");
     auto g = NovoBalanco2025();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
     auto orcamento = [](const char *orcado, const char *suplementacao, const char *autorizado) {
@@ -272,9 +272,9 @@ TEST_F(Balanco2025Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTh
                      .arg(QLatin1String(a.categoria), QLatin1String(a.dotacao)),
                  a.alteracao);
         if (a.empenhado)
-            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, "
-                                "GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %2, '100', '3', '3', '90', "
-                                "'30')")
+            Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, "
+                                "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %1, %2, '100', "
+                                "'3', '3', '90', '30')")
                      .arg(a.pk)
                      .arg(QLatin1String(a.empenhado)));
     }
