@@ -79,6 +79,36 @@ TEST_F(BalancoIdentificacaoTest, IdeOfACityHallWithoutHeadOfGovernmentIsOneRecor
     EXPECT_EQ(Linhas("IDE.txt"), l);
 }
 
+// The head of government's address is its street and number; a street without a number is not lost.
+TEST_F(BalancoIdentificacaoTest, IdeKeepsTheHeadOfGovernmentsStreetWithoutANumberAndNoNumberWithoutAStreet) {
+    Insere("RESPONSAVEIS", {{"DB", 1},
+                            {"EMPRESA", 1},
+                            {"CODIGO", 9},
+                            {"NOME", "CHEFE"},
+                            {"TIPO_RESP", "8 - Chefe de Governo"},
+                            {"BAIRRO", "SETOR SUL"}});
+    const struct {
+        const char *endereco;
+        const char *numero;
+        QString logradouro;
+    } casos[] = {
+        {"'RUA B'", "'12'", S("RUA B, 12", 50)},
+        {"'RUA B'", "NULL", S("RUA B, ", 50)},
+        {"NULL", "'12'", Brancos(50)},
+        {"NULL", "NULL", Brancos(50)},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.endereco, c.numero).toStdString());
+        Exec(QStringLiteral("UPDATE RESPONSAVEIS SET ENDERECO = %1, NUMERO = %2 WHERE CODIGO = 9")
+                 .arg(c.endereco, c.numero));
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"IDE"}));
+        const QStringList l = Linhas("IDE.txt");
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].mid(174, 70), c.logradouro + S("SETOR SUL", 20));
+    }
+}
+
 TEST_F(BalancoIdentificacaoTest, OrgaoListsTheEntitiesExistingInTheExerciseWithTheirKind) {
     Exec("UPDATE TABEMPRESA SET CGC = '01.234.567/0001-89', ENDERECO = 'PRACA CENTRAL', BAIRRO = 'CENTRO', "
          "CEP = '76100-000' WHERE EMPRESA = 1");
