@@ -875,6 +875,10 @@ struct TOpcoesPagamentos {
     // documents told by their text; the number goes to the SUBORD rows of the annulment's order and
     // commitment when it annuls an installment (NUMSUBA), whatever the commitment's type.
     bool AnulacoesPorLiquidacao = false;
+    // OPS: an extra-budget order whose account has no unit is told by M.OPS.0001 as any order without
+    // unit (its records carry the unit 0 all the same, so that its documents are found); else it is not
+    // told.
+    bool ExtraSemUnidadeAvisada = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -288,6 +288,11 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
             {kTipoCredor, "TIPOCREDOR"},
             {kCpfCnpj, "CPFCNPJ"},
             {extra ? "CAST(RATPAG.ORDPGSEQ AS INTEGER)" : "CAST(999999 AS INTEGER)", "NREXTRAORCAMENTARIA"}};
+        // an extra-budget order's missing unit, which its unit column writes as 0
+        if (opcoes.ExtraSemUnidadeAvisada)
+            c << TColuna{extra ? "CAST(CASE WHEN UNO.CODAUDESP IS NULL THEN 1 ELSE 0 END AS INTEGER)"
+                               : "CAST(0 AS INTEGER)",
+                         "EXTRASEMUNIDADE"};
         ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao)};
     }
     // by commitment number (the order and its number keep a rerun's file the same), else by order
@@ -1284,7 +1289,9 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
             const bool extra = Texto(ordens, "TIPOOP") == u"9";
             const QString nroOP = Texto(ordens, "NROOP"), nroEmpenho = Texto(ordens, "NROEMPENHO");
             const QString tipoCredor = Texto(ordens, "TIPOCREDOR").trimmed();
-            if (opcoes.CampoFolha && Texto(ordens, "CODUNIDADE").trimmed().isEmpty())
+            const bool semUnidade = Texto(ordens, "CODUNIDADE").trimmed().isEmpty() ||
+                                    (opcoes.ExtraSemUnidadeAvisada && Texto(ordens, "EXTRASEMUNIDADE") == u"1");
+            if (opcoes.CampoFolha && semUnidade)
                 g.GravaLog(QStringLiteral("M.OPS.0001"), QStringLiteral("Campo \"Unidade\" Inválido"),
                            QStringLiteral("E"), g.Arq,
                            QStringLiteral("Código da Unidade não informado. Ordem de pagamento número ") +

@@ -10,10 +10,11 @@
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
-// settled by discount by its annulled part too and AOP has no branch for such installments; RSP numbers
-// the cancellations of each carried-over commitment on their own; ORGAO and UOC write the part of a
-// telephone that is there (2023 writes none without both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON,
-// and the balance IDE, ORGAO and ISI, are 2023's as they stand.
+// settled by discount by its annulled part too, and an extra-budget order without unit by M.OPS.0001,
+// and AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
+// commitment on their own; ORGAO and UOC write the part of a telephone that is there (2023 writes none
+// without both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and ISI, are
+// 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -47,6 +48,8 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     o.AnulacaoDeDescontoComDocumentos = false;
     // a payroll payment's id: the look-up's alone, or without the integration the order's own
     o.IdFolhaDoCadastro = true;
+    // OPS: an extra-budget order whose account has no unit is told as any order without unit
+    o.ExtraSemUnidadeAvisada = true;
     return o;
 }
 

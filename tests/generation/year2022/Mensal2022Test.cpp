@@ -739,6 +739,40 @@ TEST_F(Pagamentos2022Test, ExtAndAexTakeTheRegisterOfTheDetailsAccountCode) {
 // OPS: a payment made by discount (its document text holds DESCON) is written as a document of no
 // associated value when the installment's value less its discount and its annulled part is zero; else it
 // has no document record.
+// An extra-budget order whose account has no unit is told by M.OPS.0001 as any order without unit;
+// its records carry the unit "00" and its document and source records are still written.
+TEST_F(Pagamentos2022Test, OpsTellsAnExtraBudgetOrderWithoutUnit) {
+    Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
+    Insere("DESPES",
+           {{"DB", 1}, {"PK_DESPES", 3001}, {"PKEMP", 3001}, {"FICHA", 40}, {"NEMPG", 3001},
+            {"DATAE", QDate(2022, 3, 1)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "10"}});
+    Parcela(3001, 3001, 1, "10");
+    Subord(950, 3001, 1);
+    Rateio(3001, 950, 60, 3001, 1, QDate(2022, 3, 5), "10", 90, QStringLiteral("90"));
+    const QString problema = QStringLiteral(
+        "M.OPS.0001|E|OPS0322.txt|1|Código da Unidade não informado. Ordem de pagamento número 60");
+    const struct {
+        const char *unidade, *codigo;
+        QStringList log;
+    } casos[] = {{"01001", "01", {}}, {"09999", "00", {problema}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.unidade);
+        Exec(QStringLiteral("UPDATE EXTRA SET CODLO_EX = '%1' WHERE EXTRA = 700").arg(QLatin1String(c.unidade)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("OPS0322.txt"))
+            tipos << l.left(2) + u' ' + l.mid(8, 2);
+        EXPECT_EQ(tipos, (QStringList{QStringLiteral("10 ") + c.codigo, QStringLiteral("12 ") + c.codigo,
+                                      QStringLiteral("13 ") + c.codigo, QStringLiteral("99   ")}));
+        QStringList log;
+        for (const QString &l : Log(*g).filter("M.OPS.0001"))
+            log << l.section(u'|', 0, 4);
+        EXPECT_EQ(log, c.log);
+    }
+}
+
 TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPartIsZero) {
     Pago(124, 902, 47, "100", 78, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
     struct TCaso {
