@@ -355,15 +355,7 @@ protected:
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'A', "
              "'1112500100')");
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', 'A')");
-        Insere("RECDIS",
-               {{"DB", 1},
-                {"PK_RECDIS", 1},
-                {"FICHA", 1},
-                {"CODRE", "11125001"},
-                {"EMPRESA", 1},
-                {"EXTRA", "N"},
-                {"CODLOREC", "01002"}},
-               {}, {{"TOTOR", "100"}});
+        Linha(1, "11125001", {{"TOTOR", "100"}});
         Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2026, 2, 1)}}, {}, {{"VALOR", "-112.50"}});
         // account 10 with two sources, account 20 with one
         Conta(10, "10");
@@ -386,11 +378,24 @@ protected:
         Coleta(5, QDate(2026, 2, 10), "10", 1, "20");
         Coleta(6, QDate(2026, 3, 20), "10", 1, "-10");
     }
-    void Coleta(int nlanc, const QDate &data, const QString &conta, int contad, const QString &valor) {
+    // a revenue line of the fixture's entity and unit, on `codre`
+    void Linha(int ficha, const QString &codre, const QVariantMap &valores = {}) {
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", ficha},
+                {"FICHA", ficha},
+                {"CODRE", codre},
+                {"EMPRESA", 1},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, valores);
+    }
+    void Coleta(int nlanc, const QDate &data, const QString &conta, int contad, const QString &valor,
+                int ficha = 1) {
         Insere("RECEIT",
                {{"DB", 1},
                 {"NLANC", nlanc},
-                {"FICHA", 1},
+                {"FICHA", ficha},
                 {"DTLAN", data},
                 {"CONTA", conta},
                 {"CONTAD", contad}},
@@ -423,13 +428,7 @@ TEST_F(ReceitasTest, RevenueLineThenEachAccountWithItsSources) {
 
 TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 2},
-                      {"FICHA", 2},
-                      {"CODRE", "9111250010"},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "N"},
-                      {"CODLOREC", "01002"}});
+    Linha(2, "9111250010");
     Insere("RECORC_DEDUCOES",
            {{"DB", 1},
             {"FICHA", 50},
@@ -447,16 +446,62 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
             {"CONTAD", 1},
             {"FICHADEDUZ", 50}},
            {}, {{"VAREC", "-8"}});
+    // the run's correction gives the deduction the court code 9 and its revenue code (91112.50.0.1); a
+    // deduction whose own revenue code is not in the revenue table is reported all the same
+    const struct {
+        const char *codigo, *rubrica;
+    } casos[] = {{"11125001", "911125001"}, {"11125099", "911125099"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET CODRE = '%1'").arg(QLatin1String(c.codigo)));
+        const QString conta =
+            QStringLiteral("01") + "02" + c.rubrica + "001" + "0012" + "000000012345" + "1" + "01";
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+                  QStringList({Reg({"10", "01", "02", c.rubrica, S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                    "0000000008,00", "0000000008,00", "000007"}),
+                               Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                               Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                               Trailer(152, 10)}));
+    }
+}
+
+// Two lines of one heading: each adds its own forecast and changes once, and its collections go to
+// the heading and to its accounts.
+TEST_F(ReceitasTest, TwoLinesOfOneHeadingAddTheirForecastsAndCollectionsOnce) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125003', 'IPTU ATRASADO', "
+         "'A', '1112500100')");
+    Linha(3, "11125003", {{"TOTOR", "50"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 3}, {"DTLAN", QDate(2026, 2, 3)}}, {}, {{"VALOR", "10"}});
+    Coleta(30, QDate(2026, 3, 21), "20", 1, "7", 3);
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
-    // the run's correction gives the deduction the court code 91112.50.0.1 of its revenue code
-    const QString conta =
-        QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    // forecast 100 - 112.50 + 50 + 10; the month 185 + 7; up to the month 205 + 7
+    EXPECT_EQ(Linhas("REC0326.txt"),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "0000000047,50",
+                                "0000000192,00", "0000000212,00", "000001"}),
+                           Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                           Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                           Reg({"11", kConta20, "0000000037,00", Brancos(104), "000005"}),
+                           Reg({"12", kConta20, "150100", "0000000037,00", Brancos(98), "000006"}),
+                           Trailer(152, 7)}));
+}
+
+// A line whose code has no origin is reported under its own code, with its collections and accounts.
+TEST_F(ReceitasTest, ALineWithoutAnOriginCodeIsReportedUnderItsOwnCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");
+    Linha(4, "11125009");
+    Coleta(40, QDate(2026, 3, 22), "20", 1, "9", 4);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "011125009" + "104" + "0100" + "000000000999" + "2" + "01";
     EXPECT_EQ(Linhas("REC0326.txt").mid(6),
-              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
-                                "0000000008,00", "0000000008,00", "000007"}),
-                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
-                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+              QStringList({Reg({"10", "01", "02", "011125009", S("TAXA DE COLETA", 100), "0000000000,00",
+                                "0000000009,00", "0000000009,00", "000007"}),
+                           Reg({"11", conta, "0000000009,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "150100", "0000000009,00", Brancos(98), "000009"}),
                            Trailer(152, 10)}));
 }
 
@@ -482,16 +527,8 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
     // line 3 on a code that is not of type 'A': its annulment keeps the origin's heading in every record
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', 'ITBI', 'S', "
          "'1112530100')");
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 3},
-                      {"FICHA", 3},
-                      {"CODRE", "11125002"},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "N"},
-                      {"CODLOREC", "01002"}});
-    Insere("RECEIT",
-           {{"DB", 1}, {"NLANC", 30}, {"FICHA", 3}, {"DTLAN", QDate(2026, 3, 21)}, {"CONTA", "20"}, {"CONTAD", 1}},
-           {}, {{"VAREC", "-4"}});
+    Linha(3, "11125002");
+    Coleta(30, QDate(2026, 3, 21), "20", 1, "-4", 3);
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
     const QString conta = QStringLiteral("01") + "02" + "111253010" + "104" + "0100" + "000000000999" + "2" + "01";
