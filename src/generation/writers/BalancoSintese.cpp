@@ -611,36 +611,32 @@ void GeraBalancoCOM(TDmArqsBase &g) {
         QVariantMap p;
         const QString ents = ParametrosBalanco(g, p);
         // Each account's four sums over every entry of its entity (any year for the opening balance),
-        // made in one read of the compensated accounts' entries and matched to the year's accounts.
+        // made in one read of the compensated accounts' entries, which tells too whether the account has
+        // entries of the year (the accounts written).
         auto soma = [](const QString &expr, const QString &cond) {
             return QStringLiteral("SUM(CASE WHEN %2 THEN %1 END)").arg(expr, cond);
         };
         const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
         const QString doAno = QStringLiteral(" AND EXTRACT(YEAR FROM Z.DATAE) = :ANO");
-        const QString compensadas =
-            QStringLiteral("(%1.BALCO STARTING WITH '711' OR %1.BALCO STARTING WITH '712')");
         AbreConsultaParams(
             g,
             QStringLiteral(
-                "SELECT A.BALCO, A.UG, E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
-                "CASE SUBSTRING(A.BALCO FROM 3 FOR 1) WHEN '1' THEN '01' WHEN '2' THEN '02' END AS TIPO, "
+                "SELECT S.BALCO, S.UG, E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
+                "CASE SUBSTRING(S.BALCO FROM 3 FOR 1) WHEN '1' THEN '01' WHEN '2' THEN '02' END AS TIPO, "
                 "B.TITCO, CAST(COALESCE(S.ANTERIOR, 0) AS NUMERIC(14,2)) AS VLSALDOANTERIOR, "
                 "CAST(COALESCE(S.INSCRICAO, 0) AS NUMERIC(14,2)) AS VLINSCRICAO, "
                 "CAST(COALESCE(S.BAIXA, 0) AS NUMERIC(14,2)) AS VLBAIXA, "
                 "CAST(COALESCE(S.ATUAL, 0) AS NUMERIC(14,2)) AS VLSALDOATUAL "
-                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                "JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
-                "JOIN (SELECT Z.UG, Z.BALCO, Z.DB, %1 AS ANTERIOR, %2 AS INSCRICAO, %3 AS BAIXA, %4 AS ATUAL "
-                "FROM CONDIA_TCE Z WHERE %6 AND Z.UG IN (%5) GROUP BY Z.UG, Z.BALCO, Z.DB) S "
-                "ON S.UG = A.UG AND S.BALCO = A.BALCO AND S.DB = A.DB "
-                "WHERE %7 AND EXTRACT(YEAR FROM A.DATAE) = :ANO AND A.UG IN (%5) "
-                "GROUP BY A.BALCO, A.UG, A.DB, E.CODAUDESP, E.COD_UNID, B.TITCO, S.ANTERIOR, S.INSCRICAO, "
-                "S.BAIXA, S.ATUAL ORDER BY A.BALCO, A.UG")
+                "FROM (SELECT Z.UG, Z.BALCO, Z.DB, %1 AS ANTERIOR, %2 AS INSCRICAO, %3 AS BAIXA, %4 AS ATUAL, "
+                "MAX(CASE WHEN EXTRACT(YEAR FROM Z.DATAE) = :ANO THEN 1 ELSE 0 END) AS DOANO "
+                "FROM CONDIA_TCE Z WHERE (Z.BALCO STARTING WITH '711' OR Z.BALCO STARTING WITH '712') "
+                "AND Z.UG IN (%5) GROUP BY Z.UG, Z.BALCO, Z.DB) S "
+                "JOIN CONPLA_TCE B ON B.BALCO = S.BALCO AND B.DB = S.DB JOIN TABEMPRESA E ON E.EMPRESA = S.UG "
+                "WHERE S.DOANO = 1 ORDER BY S.BALCO, S.UG, S.DB")
                 .arg(soma(saldo, QStringLiteral("Z.IE <= 1")),
                      soma(saldo, QStringLiteral("Z.IE > 1 AND Z.IE < 30") + doAno),
                      soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), QStringLiteral("Z.IE >= 30") + doAno),
-                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents,
-                     compensadas.arg(QStringLiteral("Z")), compensadas.arg(QStringLiteral("A"))),
+                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents),
             p);
         TFDQuery *q = g.CdsSql;
         const QString zero = QStringLiteral("0");
