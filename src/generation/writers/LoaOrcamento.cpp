@@ -29,6 +29,9 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
     const bool porLinha = o.DeducoesPorLinha;
     const QString semDeducao =
         porLinha ? QStringLiteral(", CAST(NULL AS VARCHAR(80)) AS DEDUCAO") : QString();
+    // (the records "10" of the court's table alone take its names)
+    const QString foraDaTabela = fonte ? QString() : QStringLiteral(", 0 AS DA_TABELA");
+    const QString daTabela = fonte ? QString() : QStringLiteral(", 1");
 
     const QString parte1 =
         QStringLiteral(
@@ -42,7 +45,7 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                  selFonte,
                  OrigemReceitas(QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, R.TOTOR") + colFonte, linhas,
                                 QStringLiteral("R.CODRE NOT STARTING WITH '9'")),
-                 selFonte, semDeducao);
+                 selFonte, semDeducao + foraDaTabela);
     const QString parte2 =
         QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST('91' || SUBSTRING(X.ORIGEM FROM 2 FOR 10) AS "
                        "VARCHAR(25))%1%2, CAST(SUM(X.TOTOR) * -1 AS NUMERIC(18,2))%6 FROM (%3) X "
@@ -56,7 +59,7 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                      QStringLiteral("T.CODRE_ORIGEM AS ORIGEM, T.NOMRE, R.TOTOR") + colFonte, linhas,
                      QStringLiteral("R.CODRE STARTING WITH '9' AND R.CODRE NOT STARTING WITH '95'")),
                  fonte || o.DeducoesPorOrigem ? QString() : QStringLiteral(", X.NOMRE"), selFonte,
-                 semDeducao);
+                 semDeducao + foraDaTabela);
     // By sheet for the lines; by revenue code for their sources (by sheet too, row by row).
     const QString juncaoDeducao =
         fonte && !porLinha ? QStringLiteral("RECORC_DEDUCOES D JOIN RECORC R ON R.CODRE = D.CODRE_REF "
@@ -74,19 +77,20 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
     if (porLinha) {
         const QString parte3 =
             QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
-                           "CAST(X.VALOR * -1 AS NUMERIC(18,2)), X.DEDUCAO FROM (%3) X")
+                           "CAST(X.VALOR * -1 AS NUMERIC(18,2)), X.DEDUCAO%4 FROM (%3) X")
                 .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
                      OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR, CAST(D.DB || '|' || "
                                                    "D.FICHA || '|' || D.CODRE || '|' || D.CODRE_REF AS "
                                                    "VARCHAR(80)) AS DEDUCAO")
                                             .arg(nomeDeducao) +
                                         colFonte,
-                                    juncaoDeducao, QStringLiteral("D.FICHA IS NOT NULL")));
+                                    juncaoDeducao, QStringLiteral("D.FICHA IS NOT NULL")),
+                     daTabela);
         return parte1 + QStringLiteral(" UNION ALL ") + parte2 + QStringLiteral(" UNION ALL ") + parte3;
     }
     const QString parte3 =
         QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
-                       "CAST(SUM(X.VALOR) * -1 AS NUMERIC(18,2)) FROM (%3) X "
+                       "CAST(SUM(X.VALOR) * -1 AS NUMERIC(18,2))%6 FROM (%3) X "
                        "GROUP BY X.CODORGAO, X.CODUNIDADE, X.COD_TCE%4%5")
             .arg(fonte ? QString() : QStringLiteral(", CAST(X.NOMRE_TCE AS VARCHAR(250))"), selFonte,
                  OrigemReceitas(QStringLiteral("D.COD_TCE, %1 AS NOMRE_TCE, D.VALOR").arg(nomeDeducao) +
@@ -95,7 +99,7 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                                 o.DeducoesPorOrigem
                                     ? QStringLiteral("D.MODULO = 'O'")
                                     : QStringLiteral("D.MODULO = 'O' AND D.CODRE_REF STARTING WITH '95'")),
-                 fonte ? QString() : QStringLiteral(", X.NOMRE_TCE"), selFonte);
+                 fonte ? QString() : QStringLiteral(", X.NOMRE_TCE"), selFonte, daTabela);
     return parte1 + QStringLiteral(" UNION ALL ") + parte2 + QStringLiteral(" UNION ALL ") + parte3;
 }
 
@@ -151,8 +155,9 @@ void GeraLoaREC(TDmArqsBase &g, const TOpcoesLoa &o) {
                 .Anexa("N", Campo(q, "CODUNIDADE"), 2, "CodUnidade")
                 .Anexa("N", Rubrica(rubrica), 9, "Rubrica")
                 .Anexa("S",
-                       o.DeducaoFundebPelaOrigem ? Campo(q, "ESPECIFICACAO")
-                                                 : EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")),
+                       o.DeducaoFundebPelaOrigem || Campo(q, "DA_TABELA") != u"1"
+                           ? Campo(q, "ESPECIFICACAO")
+                           : EspecificacaoDeducao(rubrica, Campo(q, "ESPECIFICACAO")),
                        100)
                 .Anexa("V", Campo(q, "VLPREVISTO"), 15, "VlPrevisto")
                 .Anexa("N", QString::number(g.Seq), 6, "sequencial")

@@ -406,6 +406,26 @@ TEST_F(Orcamento2025Test, RevenueNamesDeductionsByOriginAndTakesEveryCourtDeduct
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+TEST_F(Orcamento2025Test, TheCourtsDeductionNamesAreThoseOfTheDeductionsRegisterAlone) {
+    // A deduction coded "9" whose origin is the ICMS revenue heading: its code "91" + the origin's
+    // characters 2 to 11 reads as the court's ICMS deduction code, and its name is still the origin's.
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '1728.01.1.1.00', 'COTA-PARTE DO "
+         "ICMS', '1728.01.1.1.00')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '9172801110', 'DEDUCAO ICMS', "
+         "'1728.01.1.1.00')");
+    Exec("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 7, '9172801110', 1, '01', '001', '02', 20.00, '1', '5')");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"REC - RECEITAS"})));
+    QStringList icms;
+    for (const QString &l : Linhas("REC2025.txt"))
+        if (l.mid(6, 9) == u"917280111")
+            icms << l.left(l.size() - 6);
+    EXPECT_EQ(icms, QStringList({Reg({"10", "01", "02", "917280111", S("COTA-PARTE DO ICMS", 100),
+                                      "-00000000020,00"}),
+                                 Reg({"11", "01", "02", "917280111", "105", "-00000000020,00", Brancos(97)})}));
+}
+
 TEST_F(Orcamento2025Test, ExpenseReportsElementsAndSourcesWhateverTheirDotation) {
     auto g = Novo2025();
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"DSP - DESPESAS"})));
