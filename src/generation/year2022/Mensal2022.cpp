@@ -12,9 +12,10 @@
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
 // settled by discount by its annulled part too, and an extra-budget order without unit by M.OPS.0001,
 // and AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
-// commitment on their own; ORGAO and UOC write the part of a telephone that is there (2023 writes none
-// without both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and ISI, are
-// 2023's as they stand.
+// commitment on their own and counts the month's payments only where the paid commitment's former unit
+// is registered; ORGAO and UOC write the part of a telephone that is there (2023 writes none without
+// both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and ISI, are 2023's as
+// they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -57,6 +58,7 @@ TOpcoesRSP OpcoesRSP2022() {
     TOpcoesRSP o;
     o.NumeracaoContinua = false;
     o.UnidadePelosUltimosDigitos = true;
+    o.PagosSoComUnidadeAnterior = true;
     return o;
 }
 

@@ -1,6 +1,7 @@
 // The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
 // organ and unit read as numbers; AOC dates a supplementary credit's law by its authorising rows of the
-// exercise; RSP numbers the cancellations of each carried-over commitment on their own; DFR reports the groups first moved by the entity's
+// exercise; RSP numbers the cancellations of each carried-over commitment on their own and counts a payment only
+// with a registered former unit; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
 // commitments; DIC leaves the movements of kind 5 out of the update; EMP reads a procurement's inciso
 // by its whole numeral; PCT sends the chart every January
@@ -71,10 +72,12 @@ TOpcoesAOC OpcoesAOC2023() {
 }
 
 // RSP numbers the cancellations of each carried-over commitment on their own, within their dates; the
-// unit of the allocation of origin is the last two digits of its court code.
+// unit of the allocation of origin is the last two digits of its court code; the month's payments count
+// only where the paid commitment's former unit is registered.
 TOpcoesRSP OpcoesRSP2023() {
     TOpcoesRSP o;
     o.UnidadePelosUltimosDigitos = true;
+    o.PagosSoComUnidadeAnterior = true;
     return o;
 }
 

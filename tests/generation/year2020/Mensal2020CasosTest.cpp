@@ -56,12 +56,12 @@ TEST_F(Rsp2020Test, OneRecordPerCommitmentOfOriginAndPaymentsOnlyWithTheOldUnit)
                            Registro10("01", 90, "0000000070,00", "0000000070,00", "0000000000,00", 3),
                            Trailer(149, 4)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
-    // 2022: both origins in one record (the initial value of a row of the same number), and the payment
-    // of the commitment without old unit
+    // 2022: both origins in one record (the initial value of a row of the same number); the payment of
+    // the commitment without old unit does not count either
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"RSP"}));
     EXPECT_EQ(Linhas("RSP0320.txt"),
-              QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000120,00", 1),
+              QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000000,00", 1),
                            Registro10("01", 90, "0000000070,00", "0000000220,00", "0000000000,00", 2),
                            Trailer(149, 3)}));
 }

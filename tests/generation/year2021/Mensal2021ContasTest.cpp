@@ -4,7 +4,11 @@
 // between units and one inside an account, REC names a line by its origin code and checks units only
 // where both have one, RSP tells commitments apart by their previous-year key.
 #include "generation/support/ReceitasFixture.h"
+#include "generation/year2020/RestosFixture.h"
 #include "generation/year2021/Fixture2021.h"
+#include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include <QRegularExpression>
 
@@ -418,6 +422,61 @@ TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApar
     const QStringList de2022 = Registros("RSP0321.txt", "10");
     ASSERT_EQ(de2022.size(), 1);
     EXPECT_EQ(de2022[0].mid(125, 13), "0000000160,00");
+}
+
+// The month's payments of a carried-over commitment count, from 2020 to 2023, only where the former unit
+// of the paid commitment is registered: a commitment without former unit, or of a unit code missing from
+// the units, is written under unit 00 with nothing paid. From 2024 on, the allocation of the paid
+// commitment is built with unit 00 as the record's is, and its payments count.
+using Rsp2021Test = RestosSobre<Contas2021Test, 2021>;
+
+TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTheExercisesRule) {
+    // 455 of the registered unit 01001, 456 without former unit, 457 of the unregistered 09999; each
+    // carried with 300,00 and paid 120,00 on 10 March (455 also 7,00 in April)
+    const struct {
+        int pk, nempg;
+        QVariant unidade;
+    } restos[] = {{61, 455, "01001"}, {62, 456, QVariant()}, {63, 457, "09999"}};
+    for (const auto &r : restos) {
+        Resto(r.pk, r.nempg, r.pk, "300", "300", {{"CODLO_ANT", r.unidade}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", r.pk}, {"PKEMP", r.pk}, {"DTLAN", QDate(2021, 3, 10)}}, {},
+               {{"VALOR", "120"}});
+    }
+    Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 70}, {"PKEMP", 61}, {"DTLAN", QDate(2021, 4, 2)}},
+           {}, {{"VALOR", "7"}});
+    const QString pago = QStringLiteral("0000000120,00"), nada = QStringLiteral("0000000000,00");
+    const QMap<QString, QString> soComUnidade{
+        {"000455", "01/" + pago}, {"000456", "00/" + nada}, {"000457", "00/" + nada}};
+    const QMap<QString, QString> tambemSemUnidade{
+        {"000455", "01/" + pago}, {"000456", "00/" + pago}, {"000457", "00/" + pago}};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        const QMap<QString, QString> &esperado;
+    } casos[] = {
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }, soComUnidade},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }, soComUnidade},
+        {2022, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2022>(Contexto2021())); },
+         soComUnidade},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2023>(Contexto2021())); },
+         soComUnidade},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2024>(Contexto2021())); },
+         tambemSemUnidade},
+        {2025, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2025>(Contexto2021())); },
+         tambemSemUnidade},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }, tambemSemUnidade},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+        // by commitment number: the unit of its allocation of origin and what was paid in the month
+        QMap<QString, QString> registros;
+        for (const QString &r : Registros("RSP0321.txt", "10"))
+            registros.insert(r.mid(48, 6), r.mid(29, 2) + u'/' + r.mid(138, 13));
+        EXPECT_EQ(registros, c.esperado);
+    }
 }
 
 } // namespace
