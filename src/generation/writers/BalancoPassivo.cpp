@@ -543,21 +543,30 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     const QString colunasLinha =
         QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, IE, ISF, FX, TB, DESDOBRA, JF") +
         chaveFonte;
+    // The accounts' journal lines first summed by the narrow columns the rest reads (the year for the
+    // date), so that the titles, sheets and grouping that follow work on those sums, not on every line:
+    // the same sums, and a sort the engine keeps in memory.
+    const QString colunasDiario = QStringLiteral("Z.UG, Z.BALCO, Z.DB, Z.IE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES") +
+                                  (fonte ? QStringLiteral(", Z.FONGRUPO, Z.FONCODIGO, Z.VINGRUPO") : QString());
+    const QString linhasSomadas =
+        QStringLiteral("SELECT %1, EXTRACT(YEAR FROM Z.DATAE) AS EXERCICIO, SUM(Z.DEBIT) AS DEBIT, "
+                       "SUM(Z.CREDI) AS CREDI FROM CONDIA_TCE Z WHERE Z.UG IN (%2) AND (Z.BALCO STARTING WITH "
+                       "'2188' OR Z.BALCO = '113510800') GROUP BY %1, EXTRACT(YEAR FROM Z.DATAE)")
+            .arg(colunasDiario, ents);
     QStringList deRamo;
     for (const TValorPFD &v : valoresF)
         deRamo << QStringLiteral("R1_") + QLatin1String(v.nome) << QStringLiteral("R2_") + QLatin1String(v.nome);
     return QStringLiteral(
                "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C FROM (SELECT A.UG, A.BALCO, "
-               "COALESCE(U.CODAUDESP, 0) AS CODORGAO, U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS "
-               "EXERCICIO, CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
+               "COALESCE(U.CODAUDESP, 0) AS CODORGAO, U.COD_UNID AS CODUNIDADE, A.EXERCICIO, "
+               "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
                "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, CASE WHEN F.EXTRA "
                "IS NOT NULL THEN 1 ELSE 0 END AS FX, F.TIPOBALANCO_TCE AS TB, %2 AS DESDOBRA, CASE WHEN P.BALCO "
                "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3 "
-               "FROM CONDIA_TCE A LEFT JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+               "FROM (%4) A LEFT JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
                "LEFT JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
-               "A.FICHA_DES) "
-               "WHERE A.UG IN (%4) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')) R GROUP BY %1), "
+               "A.FICHA_DES)) R GROUP BY %1), "
                "W AS (SELECT L.*, %5, MAX(CASE WHEN IE IS NOT NULL AND IE NOT IN (0, 1) THEN 1 ELSE 0 END) OVER "
                "(PARTITION BY UG, BALCO) AS K FROM L), "
                "C AS (SELECT %6, CASE WHEN FX = 1 THEN COALESCE(TB, 0) ELSE 3 END AS TIPO, CASE WHEN FX = 1 THEN "
@@ -569,7 +578,7 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                "AS VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
                "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10 FROM V GROUP BY %9 ORDER BY %9")
-        .arg(colunasLinha, desdobra, colFonte, ents, janelas.join(QStringLiteral(", ")), colunasGrupo,
+        .arg(colunasLinha, desdobra, colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
              opcoes.SoLancamentosDaFichaDoTipo
                  ? QString()
                  // openings without a sheet of an account with no entry other than openings
