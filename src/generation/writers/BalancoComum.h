@@ -143,6 +143,10 @@ struct TOpcoesBalancoDES {
     // and expense category, source and detail, on allocations not extra-budgetary; its amount committed
     // stays the chosen entities'.
     bool DetalhesDeQualquerEntidade = false;
+    // An allocation's unit is the one of its code (CODLO), its action the project of its code (PROJATIV,
+    // the first registered of that code) and its budget changes those of its sheet number (FICHA),
+    // whatever the keys say; otherwise all three by their keys.
+    bool PelosCodigos = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 // DES as 2026 to 2023 write it: the source records' code as the rows spell it, and the changes and

@@ -321,12 +321,31 @@ const QString kChavesAcao =
 const QStringList kColunasAcao = {"CODPROGRAMA",  "CODORGAO",     "CODUNIDADE", "CODFUNCAO",
                                   "CODSUBFUNCAO", "NATUREZAACAO", "NROPROJATIV"};
 
-// Sum of the allocation C's budget changes that meet `condicao`.
-QString Alteracoes(const QString &condicao) {
-    return QStringLiteral("COALESCE((SELECT SUM(X.VALOR) FROM DESALD X WHERE X.FK_DESDIS = C.PK_DESDIS AND "
-                          "X.DB = C.DB%1), "
-                          "0)")
-        .arg(condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao);
+// Sum of the allocation C's budget changes that meet `condicao`; `pelaFicha`: the changes of its sheet
+// number, otherwise those keyed to it.
+QString Alteracoes(const QString &condicao, bool pelaFicha) {
+    return QStringLiteral("COALESCE((SELECT SUM(X.VALOR) FROM DESALD X WHERE %2 AND X.DB = C.DB%1), 0)")
+        .arg(condicao.isEmpty() ? QString() : QStringLiteral(" AND ") + condicao,
+             pelaFicha ? QStringLiteral("X.FICHA = C.FICHA") : QStringLiteral("X.FK_DESDIS = C.PK_DESDIS"));
+}
+
+// The join of the unit `e` of the allocation `c`, by its code or by its key.
+QString UnidadeDaAlocacao(const QString &c, const QString &e, const TOpcoesBalancoDES &opcoes) {
+    return opcoes.PelosCodigos ? QStringLiteral("JOIN TABUNIDADE %2 ON %2.CODLO = %1.CODLO").arg(c, e)
+                               : QStringLiteral("JOIN TABUNIDADE %2 ON %2.PK_TABUNIDADE = %1.FK_TABUNIDADE").arg(c, e);
+}
+
+// The join of the project `p` of the allocation `c` (through its action `a` when by the keys): by its
+// code the first project registered with it, so that a code registered twice does not repeat the
+// allocation.
+QString ProjetoDaAlocacao(const QString &c, const QString &a, const QString &p, const TOpcoesBalancoDES &opcoes) {
+    return opcoes.PelosCodigos
+               ? QStringLiteral("JOIN TABPROJATIV %2 ON %2.PK_TABPROJATIV = (SELECT MIN(PJ.PK_TABPROJATIV) FROM "
+                                "TABPROJATIV PJ WHERE PJ.PROJATIV = %1.PROJATIV AND PJ.DB = %1.DB)")
+                     .arg(c, p)
+               : QStringLiteral("JOIN TABACAO %2 ON %2.PK_TABACAO = %1.FK_TABACAO "
+                                "JOIN TABPROJATIV %3 ON %3.PK_TABPROJATIV = %2.FK_TABPROJATIV")
+                     .arg(c, a, p);
 }
 
 // Execution of the commitments `despes` (a condition over DESPES F) as three columns; `semEmpenhado`:
@@ -350,6 +369,7 @@ QString Execucao(const QString &despes, bool semEmpenhado = false) {
 // `orcado`: the budget of the allocation (none for the rows of the entities not chosen).
 QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
                          const QString &orcado = QStringLiteral("COALESCE(C.DOTAC, 0)")) {
+    auto alteracoes = [&](const QString &condicao) { return Alteracoes(condicao, opcoes.PelosCodigos); };
     const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
     const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
     const QString reducaoOrdinaria =
@@ -362,15 +382,15 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
                           "%3 AS VLCREDITOESP, %4 AS VLCREDITOEXTRAORDINARIO, %5 AS VLTRANSPOSICAORECURSO, "
                           "%7 + %6 AS VLAUTORIZADO")
         .arg(
-            Alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
+            alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
             opcoes.TransposicoesComNegativas
-                ? QStringLiteral("%1 * -1").arg(Alteracoes(reducaoOrdinaria))
+                ? QStringLiteral("%1 * -1").arg(alteracoes(reducaoOrdinaria))
                 : QStringLiteral("(%1 + %2) * -1")
-                      .arg(Alteracoes(reducaoOrdinaria), Alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
-            Alteracoes(credito + QStringLiteral("'ES'")), Alteracoes(credito + QStringLiteral("'EX'")),
-            Alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
+                      .arg(alteracoes(reducaoOrdinaria), alteracoes(QStringLiteral("X.VALOR < 0 AND X.IE >= 8"))),
+            alteracoes(credito + QStringLiteral("'ES'")), alteracoes(credito + QStringLiteral("'EX'")),
+            alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
                                                         : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
-            Alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()),
+            alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()),
             orcado);
 }
 
@@ -397,7 +417,7 @@ const QString kElemento = QStringLiteral("%1.CATEGORIA || %1.GRUPO || %1.MODALID
 struct TOutrasAlocacoes {
     QString condicao, unidade;
 };
-TOutrasAlocacoes OutrasAlocacoes(const QString &ents, int nivel) {
+TOutrasAlocacoes OutrasAlocacoes(const QString &ents, int nivel, const TOpcoesBalancoDES &opcoes) {
     QString mesma = QStringLiteral("D2.CODAUDESP = D.CODAUDESP AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = "
                                    "C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA AND C2.PROJATIV = C.PROJATIV");
     if (nivel >= 2)
@@ -408,13 +428,13 @@ TOutrasAlocacoes OutrasAlocacoes(const QString &ents, int nivel) {
     // the chosen allocations the row counts with, as they are selected at their level
     const QString escolhidas =
         QStringLiteral("(SELECT %1 FROM DESDIS C2 JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA "
-                       "JOIN TABUNIDADE E2 ON E2.PK_TABUNIDADE = C2.FK_TABUNIDADE%2 "
-                       "WHERE C2.EMPRESA IN (%3)%4 AND %5)")
+                       "%6%2 WHERE C2.EMPRESA IN (%3)%4 AND %5)")
             .arg(QStringLiteral("%1"),
-                 nivel == 1 ? QStringLiteral(" JOIN TABACAO TA2 ON TA2.PK_TABACAO = C2.FK_TABACAO "
-                                             "JOIN TABPROJATIV P2 ON P2.PK_TABPROJATIV = TA2.FK_TABPROJATIV")
+                 nivel == 1 ? u' ' + ProjetoDaAlocacao(QStringLiteral("C2"), QStringLiteral("TA2"),
+                                                       QStringLiteral("P2"), opcoes)
                             : QString(),
-                 ents, nivel == 1 ? QString() : QStringLiteral(" AND C2.EXTRA = 'N'"), mesma);
+                 ents, nivel == 1 ? QString() : QStringLiteral(" AND C2.EXTRA = 'N'"), mesma,
+                 UnidadeDaAlocacao(QStringLiteral("C2"), QStringLiteral("E2"), opcoes));
     return {QStringLiteral("C.EMPRESA NOT IN (%1) AND EXISTS %2").arg(ents, escolhidas.arg(QStringLiteral("0"))),
             escolhidas.arg(QStringLiteral("MIN(D2.COD_UNID)"))};
 }
@@ -428,19 +448,19 @@ QString Acao(const QString &unidade) {
 
 QString SqlAcoes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
     // Allocations without an action give no record (inner join), nor do their details.
+    const QString unidade = UnidadeDaAlocacao(QStringLiteral("C"), QStringLiteral("E"), opcoes);
     QString linhas = QStringLiteral("SELECT %1, TBPRJ.NOME AS DESCPROJATIV, %2 FROM DESDIS C "
-                                    "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                                    "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
-                                    "JOIN TABACAO TA ON TA.PK_TABACAO = C.FK_TABACAO "
-                                    "JOIN TABPROJATIV TBPRJ ON TBPRJ.PK_TABPROJATIV = TA.FK_TABPROJATIV "
+                                    "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %4 %5 "
                                     "WHERE C.EMPRESA IN (%3)")
-                         .arg(kAcao, ValoresOrcamento(false, opcoes), ents);
+                         .arg(kAcao, ValoresOrcamento(false, opcoes), ents, unidade,
+                              ProjetoDaAlocacao(QStringLiteral("C"), QStringLiteral("TA"), QStringLiteral("TBPRJ"),
+                                                opcoes));
     if (opcoes.MovimentosDeQualquerEntidade) {
-        const TOutrasAlocacoes o = OutrasAlocacoes(ents, 1);
+        const TOutrasAlocacoes o = OutrasAlocacoes(ents, 1, opcoes);
         linhas += QStringLiteral(" UNION ALL SELECT %1, CAST(NULL AS VARCHAR(250)), %2 FROM DESDIS C "
-                                 "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                                 "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE WHERE %3")
-                      .arg(Acao(o.unidade), ValoresOrcamento(false, opcoes, QStringLiteral("0")), o.condicao);
+                                 "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %4 WHERE %3")
+                      .arg(Acao(o.unidade), ValoresOrcamento(false, opcoes, QStringLiteral("0")), o.condicao,
+                           unidade);
     }
     return QStringLiteral("WITH RECURSIVE TAB AS (%1) "
                           "SELECT %2, MAX(DESCPROJATIV) AS DESCPROJATIV, %3 FROM TAB GROUP BY %2 "
@@ -461,20 +481,19 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
     // `orcado`
     auto linhas = [&](const QString &unidade, const QString &orcado, const QString &condicao) {
         return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
-                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
-                              "JOIN TABUNIDADE E ON E.PK_TABUNIDADE = C.FK_TABUNIDADE "
+                              "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %7 "
                               "WHERE %6 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("C")),
                  fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
                  ValoresOrcamento(fonte, opcoes, orcado),
                  Execucao(opcoes.ExecucaoPelaChaveDaDotacao ? QStringLiteral("F.FK_DESDIS = C.PK_DESDIS")
                                                             : QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")),
-                 condicao);
+                 condicao, UnidadeDaAlocacao(QStringLiteral("C"), QStringLiteral("E"), opcoes));
     };
     QString tab = linhas(QString(), QStringLiteral("COALESCE(C.DOTAC, 0)"),
                          QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
     if (opcoes.MovimentosDeQualquerEntidade) {
-        const TOutrasAlocacoes o = OutrasAlocacoes(ents, fonte ? 3 : 2);
+        const TOutrasAlocacoes o = OutrasAlocacoes(ents, fonte ? 3 : 2, opcoes);
         tab += QStringLiteral(" UNION ALL ") + linhas(o.unidade, QStringLiteral("0"), o.condicao);
     }
     return QStringLiteral("WITH RECURSIVE TAB AS (%1) SELECT %2, %4%3 FROM TAB GROUP BY %2 ORDER BY %2")

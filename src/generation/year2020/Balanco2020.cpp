@@ -6,6 +6,7 @@
 //   every change of its allocations;
 // - REC and DES take the changes, receipts and execution of every entity of the chosen ones' court
 //   organ, the budget the chosen entities' alone (as the newer years);
+// - DES: an allocation's unit, action and budget changes found by their codes, not by their keys;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h); its movements those of every entity of the court code on a
 //   unit of the same code;
@@ -53,6 +54,14 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     return o;
 }
 
+TOpcoesBalancoDES OpcoesBalancoDES2020() {
+    TOpcoesBalancoDES o;
+    o.AutorizadoDasFontesComTodasAlteracoes = true;
+    o.MovimentosDeQualquerEntidade = true;
+    o.PelosCodigos = true;
+    return o;
+}
+
 TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     TOpcoesBalancoPFR o;
     o.UnidadeEmDoisCaracteres = true;
@@ -83,12 +92,8 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
-    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o;
-        o.AutorizadoDasFontesComTodasAlteracoes = true;
-        o.MovimentosDeQualquerEntidade = true;
-        GeraBalancoDES(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("DES"),
+                       [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDES2020()); });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"),
                        [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2020()); });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {

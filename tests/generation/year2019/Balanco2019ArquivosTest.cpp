@@ -358,4 +358,9 @@ TEST_F(Balanco2019ArquivosTest, AfdFindsTheAccountAndTheMovementsOfADetailByThei
     ConfereAfdPelosCodigos([this] { return Novo2019(); }, 2019);
 }
 
+// As 2020: an allocation's unit, action and budget changes found by their codes.
+TEST_F(Balanco2019ArquivosTest, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2019(); }, 2019);
+}
+
 } // namespace

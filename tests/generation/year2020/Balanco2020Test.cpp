@@ -334,6 +334,11 @@ TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetai
     ConfereLarguras("DES2020.txt", 407);
 }
 
+// An allocation's unit, action and budget changes are found by their codes, whatever the keys say.
+TEST_F(Balanco2020Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2020(); }, 2020);
+}
+
 // REC and DES take, beside the chosen entities' budget, the changes, receipts and execution of every
 // entity of the same court organ.
 TEST_F(Balanco2020Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
