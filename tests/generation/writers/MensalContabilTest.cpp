@@ -369,6 +369,28 @@ TEST_F(ReferenciaLNCTest, EachEventTypeJoinsItsDocumentsFieldsAndTheRecordKeepsT
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A transfer's source group is read as a number: a group stored with a leading zero keeps the source a
+// code of six digits (joined as texts it would take seven and lose its last one in the reference).
+TEST_F(ReferenciaLNCTest, ATransfersSourceGroupIsReadAsANumber) {
+    const struct {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    } casos[] = {{"01", "500", "00", "150000"}, {"1", "500", "00", "150000"}, {"01", "869", "100", "100100"}};
+    auto g = NovoMensal();
+    auto d = Linha();
+    for (const auto &c : casos) {
+        d->Edit();
+        d->FieldByName("FONGRUPO").SetValue(QLatin1String(c.grupo));
+        d->FieldByName("FONCODIGO").SetValue(QLatin1String(c.codigo));
+        d->FieldByName("VINGRUPO").SetValue(QLatin1String(c.vinculo));
+        d->Post();
+        EXPECT_EQ(Referencia(*g, QStringLiteral("15"), d.get()),
+                  (QStringLiteral("01") + "11" + "001" + "0012" + "000000045678" + "9" + "01" + c.fonte + "12" +
+                   "104" + "0034" + "000000098765" + "03")
+                      .rightJustified(150, u'0'))
+            << c.grupo << "/" << c.codigo;
+    }
+}
+
 TEST_F(ReferenciaLNCTest, UnderTheOlderRulesNoSequenceFollowsTheDateAndTheTransfersSourceIsAsStored) {
     TOpcoesLNC o;
     o.SequenciaAposData = false;
