@@ -5,6 +5,7 @@
 #include "generation/year2025/Fixture2025.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -424,6 +425,11 @@ TEST_F(Orcamento2025Test, TheCourtsDeductionNamesAreThoseOfTheDeductionsRegister
     EXPECT_EQ(icms, QStringList({Reg({"10", "01", "02", "917280111", S("COTA-PARTE DO ICMS", 100),
                                       "-00000000020,00"}),
                                  Reg({"11", "01", "02", "917280111", "105", "-00000000020,00", Brancos(97)})}));
+    // the three document placeholders, empty, although the list names none of them
+    for (const char *doc : {"PPA", "LDO", "LOA"}) {
+        const QFileInfo f(Pasta() + QLatin1String(doc) + g->CodMun + QStringLiteral("25.doc"));
+        EXPECT_TRUE(f.exists() && f.size() == 0) << doc;
+    }
 }
 
 TEST_F(Orcamento2025Test, ExpenseReportsElementsAndSourcesWhateverTheirDotation) {
