@@ -134,6 +134,8 @@ struct TOpcoesALQ {
     // An annulment is written also when its commitment's creditor is not registered (the records "10"
     // and "11" read nothing of the creditor); else such an annulment is left out.
     bool AnulacaoSemCredor = true;
+    // A payroll annulment is told by FOLHA in capitals in its document text (else in any letter case).
+    bool FolhaEmMaiusculas = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment

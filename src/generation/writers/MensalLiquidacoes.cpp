@@ -104,6 +104,8 @@ struct TRegrasDocumentos {
     bool folhaDeRestoNaAnulacao = false;
     // an empty series stays empty but in the other documents of a carried-over commitment's settlement
     bool serieVaziaMantida = false;
+    // the payroll document text names FOLHA in capitals (else in any letter case)
+    bool folhaEmMaiusculas = false;
 };
 
 QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao,
@@ -114,10 +116,12 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
+    const QString folhaNoDocumento = regras.folhaEmMaiusculas ? QStringLiteral("LIKE '%FOLHA%'")
+                                                               : QStringLiteral("CONTAINING 'FOLHA'");
     const QString ondeDocumentos =
         folhaSemDocumentos ? onde + QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3.1%' AND COALESCE(A.DOC, '') NOT "
-                                                   "CONTAINING 'FOLHA' ")
-                                        .arg(r.naturezaFolha)
+                                                   "%2 ")
+                                        .arg(r.naturezaFolha, folhaNoDocumento)
                            : onde;
     const QString sinal = anulacao ? QStringLiteral(" * -1") : QString();
     const QString nota =
@@ -157,8 +161,9 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                                                                                 : QStringLiteral("A.DATAE"),
                  sinal) +
         kCredor + de + onde +
-        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC CONTAINING 'FOLHA'%2) ")
-            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'")) +
+        QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC %3%2) ")
+            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'"),
+                 folhaNoDocumento) +
         (folhaSemDocumentos
              ? QString()
              : QStringLiteral("AND NOT EXISTS (SELECT 1 FROM NOTA X WHERE X.PKEMP = A.PKEMP AND X.NUMSUB = "
@@ -441,7 +446,8 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                              Filtro(r, ents, true);
             documentos << SelecoesDocumentos(r, ents, true,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
-                                              opcoes.FolhaDeRestoNaDataDaAnulacao});
+                                              opcoes.FolhaDeRestoNaDataDaAnulacao, false,
+                                              opcoes.FolhaEmMaiusculas});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql2;

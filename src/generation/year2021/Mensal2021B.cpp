@@ -55,7 +55,7 @@ TOpcoesEOC OpcoesEOC2021() {
 
 // ALQ as 2022's, without the documents copied onto the annulments
 TOpcoesALQ OpcoesALQ2021() {
-    TOpcoesALQ o;
+    TOpcoesALQ o = OpcoesALQ2022();
     o.CopiaDocumentos = false;
     return o;
 }

@@ -351,4 +351,61 @@ TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNo
     EXPECT_EQ(sem->mid(76, 14), "000002" "20032021");
 }
 
+// A payroll annulment without documents of its own stands for its document (kind "05") when its
+// document text names FOLHA in capitals; "Folha" in other letters does not make it one (2022 alike).
+TEST_F(Alq2021Test, AnAnnulmentIsOfThePayrollByFolhaInCapitalsOnly) {
+    const struct {
+        int nempg;
+        const char *doc;
+        bool folha;
+    } casos[] = {{71, "FOLHA MARCO", true}, {72, "REF. FOLHA", true}, {73, "Folha de marco", false},
+                 {74, "folha", false}};
+    for (const auto &c : casos) {
+        Empenho(c.nempg, c.nempg, "1000", QDate(2021, 3, 1));
+        Insere("VIEWLIQ", {{"DB", 1},
+                           {"PK_VIEWLIQ", c.nempg * 10 + 1},
+                           {"PKEMP", c.nempg},
+                           {"NUMSUB", 1},
+                           {"DATAE", QDate(2021, 3, 5)},
+                           {"DOC", c.doc}},
+               {}, {{"VADEM", "500"}});
+        Insere("VIEWLIQ", {{"DB", 1},
+                           {"PK_VIEWLIQ", c.nempg * 10 + 2},
+                           {"PKEMP", c.nempg},
+                           {"NUMSUB", 2},
+                           {"NUMSUBA", 1},
+                           {"DATAE", QDate(2021, 3, 20)},
+                           {"DOC", c.doc}},
+               {}, {{"VADEM", "-100"}});
+    }
+    for (const int ano : {2021, 2022}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2021)
+            g = Novo2021();
+        else
+            g = Novo2022Em2021();
+        ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+        // commitment number of each record, and of each "12" its kind and number
+        QStringList anulacoes, documentos;
+        for (const QString &l : Linhas("ALQ0321.txt")) {
+            if (l.startsWith(u"10"))
+                anulacoes << l.mid(48, 6);
+            else if (l.startsWith(u"12"))
+                documentos << l.mid(48, 6) + u' ' + l.mid(90, 2) + u' ' + l.mid(92, 10);
+        }
+        anulacoes.sort();
+        documentos.sort();
+        EXPECT_EQ(anulacoes, QStringList({"000071", "000072", "000073", "000074"}));
+        QStringList esperados;
+        for (const auto &c : casos)
+            if (c.folha) {
+                // the six-digit commitment number and the annulled settlement's last three digits
+                const QString nempg = QString::number(c.nempg).rightJustified(6, u'0');
+                esperados << nempg + QStringLiteral(" 05 0") + nempg + QStringLiteral("001");
+            }
+        EXPECT_EQ(documentos, esperados);
+    }
+}
+
 } // namespace
