@@ -508,6 +508,29 @@ TEST_F(Balanco2020Test, AfrCountsTheEntriesOfExtraBudgetSheetsAndTheSourcesOpenW
               "100000" + z + z + z + z + V("100,00") + V("200,00"));
 }
 
+// Two accounts of one title of an entity give one record with their sums and each source once (a
+// record per account would repeat the title's source records under each of them).
+TEST_F(Balanco2020Test, AfrWritesTheAccountsOfOneTitleAsOneRecord) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', 50)");
+    // account, debit of a movement on the sheet
+    const std::pair<const char *, const char *> contas[] = {{"113510101", "100.00"}, {"113510102", "40.00"}};
+    for (const auto &[conta, debito] : contas) {
+        Conta(conta, "CREDITOS A RECEBER", "F");
+        Lanc(1, conta, 5, "2020-03-01", debito, "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 5 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2020.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    EXPECT_EQ(l[0].left(10) + l[0].mid(213, 78), "10" + QStringLiteral("0101") + "2020" + z + z + z + z +
+                                                     V("140,00") + V("140,00"));
+    EXPECT_EQ(l[1].left(2) + l[1].mid(213, 84), "11" + QStringLiteral("100000") + z + z + z + z + V("140,00") +
+                                                    V("140,00"));
+}
+
 // ---- APC
 
 TEST_F(Balanco2020Test, ApcComesFromTheJournalAndAnOpeningBalanceCarriesTheYearBefore) {
