@@ -206,3 +206,88 @@ TEST_F(FrmConsultaTest, PagesGroupsAndChoicesCarryTheirCaptions) {
     // the consultation grid takes no typing
     EXPECT_EQ(w->grdEnviarDados->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
+
+// Each kind of the maintenance page shows its columns under their titles, in order, and only its
+// key columns take typing; payroll commitments swap the send columns for the payroll ones.
+TEST_F(FrmConsultaTest, EachMaintenanceKindShowsItsTitlesAndOnlyItsKeysTakeTyping) {
+    Inserir(*m_atual, "CADPED",
+            {{"DB", kDb}, {"PK_CADPED", 701}, {"NUMPED", "0001/25"}, {"ANO", "2025"}, {"EMPRESA", 12},
+             {"DATPED", D(2025, 3, 10)}});
+    Inserir(*m_atual, "DESPES",
+            {{"DB", kDb}, {"PK_DESPES", 502}, {"PKEMP", 9002}, {"PKEMPR", 8002}, {"FK_DESDIS", 401},
+             {"FICHA", 1}, {"NEMPG", 11}, {"DATAE", D(2025, 3, 10)}, {"TPEM", "OR"},
+             {"CATEC", "3.3.90.30.00"}});
+    m_atual->ExecSQL("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    w->edmano->setValue(2025);
+    const QString envioAnt = "ENVIOTCE Ex. Ant.", envio = "ENVIOTCE Ex. Atual", codAnt = "CODTCE Ex. Ant.",
+                  cod = "CODTCE Ex. Atual", dataAnt = "DTENVIO_TCE Ex. Ant.", data = "DTENVIO_TCE Ex. Atual";
+    const QString lic = QString::fromUtf8("Licitação"), mes = QString::fromUtf8("Mês"),
+                  desc = QString::fromUtf8("Descrição");
+    const QStringList envios{envioAnt, envio, codAnt, cod, dataAnt, data};
+    const struct {
+        int item;
+        QStringList titulos, editaveis;
+    } casos[] = {
+        {0,
+         QStringList{"Entidade", lic, "Modalidade", "Data", mes, "Ano", envioAnt, envio, codAnt, cod, dataAnt, data,
+                     desc, "autorizacao_tce", "autorizacao_tce_ant"},
+         {envio, cod, data}},
+        {1, QStringList{"Contrato", "Entidade", lic, "Modalidade", "Data", mes, "Ano"} + envios + QStringList{desc},
+         {envio, cod, data}},
+        {2,
+         QStringList{"Contrato", "Termo", "Entidade", lic, "Modalidade", "Data", mes, "Ano"} + envios +
+             QStringList{desc},
+         {envio, cod, data}},
+        {3,
+         QStringList{"Entidade", "Pedido", "Data", lic, "Modalidade", "Contrato", mes, "Ano"} + envios +
+             QStringList{desc},
+         {envio, cod, data}},
+        {4,
+         {"Entidade", QString::fromUtf8("nº OP"), "Data", "Fornecedor", mes, "Ano", "Valor", "Desconto", "CODTCE ",
+          "Id. Colare Tasmor", desc},
+         {"CODTCE ", "Id. Colare Tasmor"}},
+        {5,
+         QStringList{"Entidade", "Empenho", "Tipo", "Local - Funcional Program. - Cat. Despesa", "Fornecedor",
+                     "Contrato", "Pedido", lic, "Modalidade", "Data", mes, "Ano", codAnt, cod, envioAnt, envio,
+                     dataAnt, data, desc},
+         {cod, envio, data}},
+        {6,
+         {"Entidade", "Empenho", "Tipo", "Local - Funcional Program. - Cat. Despesa", "Fornecedor", "Modalidade",
+          "Data", mes, "Ano", "Id Folha Ex. Ant.", "Id Folha Ex. Atual", "Id. Colare - Tasmor", desc},
+         {"Id Folha Ex. Atual", "Id. Colare - Tasmor"}},
+    };
+    for (const auto &c : casos) {
+        w->edmmes->setValue(c.item == 2 ? 5 : 3); // the amendment is of May, the rest of March
+        w->SetItem(c.item);
+        auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+        ASSERT_NE(m, nullptr);
+        ASSERT_GE(m->rowCount(), 1) << "item " << c.item;
+        QStringList titulos, editaveis;
+        for (int col = 0; col < m->columnCount(); ++col) {
+            if (w->dbgridmanutencao->isColumnHidden(col))
+                continue;
+            const QString t = m->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+            titulos << t;
+            if (m->flags(m->index(0, col)) & Qt::ItemIsEditable)
+                editaveis << t;
+        }
+        EXPECT_EQ(titulos, c.titulos) << "item " << c.item;
+        EXPECT_EQ(editaveis, c.editaveis) << "item " << c.item;
+    }
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+
+    // A date typed in a wrong form is refused by its cell, which keeps what it had; nothing is raised.
+    w->edmmes->setValue(3);
+    w->SetItem(0);
+    auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    const QModelIndex dt = m->index(0, m->ColumnOf("dtenvio_tce"));
+    const QVariant antes = m->data(dt, Qt::EditRole);
+    for (const char *errada : {"abc", "31/02/2025", "2025-13-01"}) {
+        bool aceitou = true;
+        EXPECT_NO_THROW(aceitou = m->setData(dt, QString::fromLatin1(errada), Qt::EditRole)) << errada;
+        EXPECT_FALSE(aceitou) << errada;
+        EXPECT_EQ(m->data(dt, Qt::EditRole), antes) << errada;
+    }
+}
