@@ -5,6 +5,11 @@
 #include <QFrame>
 #include <QPushButton>
 
+// A dialog border with a title and no border icons: the window is left through its own buttons.
+inline Qt::WindowFlags DialogoSemIconesDeBorda() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
 // "Cancelar" and "Confirmar", 90 pixels wide. "Confirmar" gives the OK modal result,
 // "Cancelar" closes the dialog (Cancel).
 class TFrmBaseConfirmarCancelar : public TFrmBaseZUVGO {

@@ -34,6 +34,8 @@ void TFrmBaseZUVGO::FormShow() {
 void TFrmBaseZUVGO::FormClose(TCloseAction &action) {
     if (FFormMDI)
         action = TCloseAction::caFree;
+    if (m_modalResult == mrNone && !ConfirmarSaida())
+        action = TCloseAction::caNone;
 }
 
 void TFrmBaseZUVGO::FormDestroy() {

@@ -68,6 +68,9 @@ protected:
     virtual void FormShow();
     virtual void FormClose(TCloseAction &action);
     virtual void FormDestroy();
+    // Asked when the system closes the window (Alt+F4) without a result of its own buttons;
+    // false keeps it open.
+    virtual bool ConfirmarSaida() { return true; }
 
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -170,6 +170,36 @@ TEST_F(FrmCertificadosTest, ClosingWithTheWarningAsksAndNoKeepsItOpen) {
     EXPECT_EQ(j->ModalResult(), mrCancel);
 }
 
+// The configuration and the certificate choice have no border icons, and a close by the system
+// (Alt+F4) asks as their own leaving button does when leaving ends the court module.
+TEST_F(FrmCertificadosTest, LeavingBySystemCloseAsksAsTheLeavingButtonDoes) {
+    auto configuracao = Configuracao(true);
+    TFrmSelecionaCertificado escolha(nullptr, conn.get(), QString());
+    escolha.Parametros()->Add(QStringLiteral("FecharColareAoCancelar"), true);
+    escolha.show();
+    QApplication::processEvents();
+    const struct {
+        TFrmBaseZUVGO *janela;
+        const char *pergunta;
+    } janelas[] = {{configuracao.get(), "O Colare precisa de um certificado configurado"},
+                   {&escolha, "O Colare exige um certificado configurado"}};
+    for (const auto &j : janelas) {
+        const Qt::WindowFlags f = j.janela->windowFlags();
+        EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowSystemMenuHint))
+            << j.pergunta;
+        dialogos->Clear();
+        dialogos->QueueAnswer(mrNo);
+        j.janela->close();
+        ASSERT_EQ(dialogos->Count(), 1) << j.pergunta;
+        EXPECT_TRUE(dialogos->Last().Text.startsWith(QString::fromUtf8(j.pergunta)));
+        EXPECT_TRUE(j.janela->isVisible()) << j.pergunta;
+        j.janela->close(); // answered Yes
+        EXPECT_FALSE(j.janela->isVisible()) << j.pergunta;
+        EXPECT_EQ(dialogos->Count(), 2) << j.pergunta;
+    }
+}
+
 QString PermissaoDeEnvio() {
     QString plano(30, QLatin1Char('N'));
     plano[18] = QLatin1Char('S');

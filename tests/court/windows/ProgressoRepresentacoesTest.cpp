@@ -151,6 +151,8 @@ TEST(RepresentacoesTest, BothWindowsShowTheirCaptionsAndFourColumnsThatTakeNoTyp
                                         "Unidade", QString::fromUtf8("Município")}))
             << j.titulo;
     }
+    // The choice has no cancel: no border icons either.
+    EXPECT_FALSE(escolha.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
     // The raw reply keeps its lines whole, with both scroll bars.
     EXPECT_EQ(vista.mmoResponse->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_TRUE(vista.mmoResponse->isReadOnly());

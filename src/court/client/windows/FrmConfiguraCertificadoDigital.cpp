@@ -76,6 +76,7 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
     : TFrmBaseSalvarFechar(parent) {
     setObjectName(QStringLiteral("FrmConfiguraCertificadoDigital"));
     setWindowTitle(QStringLiteral("Configuração certificado digital"));
+    setWindowFlags(DialogoSemIconesDeBorda());
     resize(476, 675);
     FDM = new TDMConfiguracaoCertificadoDigital(
         this, conexao ? TQUVARepositorioFactory::CertificadoUsuarioRepositorio(conexao) : nullptr);
@@ -298,12 +299,16 @@ void TFrmConfiguraCertificadoDigital::btnVisualizarSenhaClick() {
                                           : QStringLiteral("Visualizar senha"));
 }
 
+bool TFrmConfiguraCertificadoDigital::ConfirmarSaida() {
+    return Parametros()->AsString(QStringLiteral("MostrarAvisoNoFechar")) != QLatin1String("S") ||
+           TDialogsFactory::Confirm(
+               QStringLiteral("O Colare precisa de um certificado configurado, se sair agora o módulo "
+                              "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
+               1) == mrYes;
+}
+
 void TFrmConfiguraCertificadoDigital::BtnFecharClick() {
-    if (Parametros()->AsString(QStringLiteral("MostrarAvisoNoFechar")) == QLatin1String("S") &&
-        TDialogsFactory::Confirm(
-            QStringLiteral("O Colare precisa de um certificado configurado, se sair agora o módulo "
-                           "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
-            1) != mrYes)
+    if (!ConfirmarSaida())
         return;
     SetModalResult(mrCancel);
     if (!IsModal())

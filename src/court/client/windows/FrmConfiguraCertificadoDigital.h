@@ -32,6 +32,8 @@ public:
     QToolButton *btnArquivoCertPem, *btnArquivoCertNoKeysPem, *btnArquivoServerKey;
 
 protected:
+    // With the flag of its parameters, the user confirms that leaving ends the court module.
+    bool ConfirmarSaida() override;
     void FormShow() override;
     void BtnSalvarClick() override;
     void BtnFecharClick() override;

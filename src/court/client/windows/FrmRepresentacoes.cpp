@@ -3,6 +3,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/FrmBaseDialogos.h"
 #include "foundation/utils/StringUtils.h"
 #include "model/DMSessao.h"
 
@@ -114,6 +115,7 @@ void TDMRepresentacoes::SetRepresentacoesRef(const std::vector<const TRepresenta
 TFrmSelecionaRepresentacao::TFrmSelecionaRepresentacao(QWidget *parent) : TFrmBaseConfirmar(parent) {
     setObjectName(QStringLiteral("FrmSelecionaRepresentacao"));
     setWindowTitle(QStringLiteral("Selecionar Representação"));
+    setWindowFlags(DialogoSemIconesDeBorda()); // no cancel: left through "Confirmar"
     resize(794, 371);
     FDM = new TDMSelecionaRepresentacao(this);
     auto *lay = new QVBoxLayout(pnlFrmBaseConfirmarCentro);

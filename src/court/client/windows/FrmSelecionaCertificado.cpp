@@ -80,6 +80,7 @@ TFrmSelecionaCertificado::TFrmSelecionaCertificado(QWidget *parent, TFDConnectio
     : TFrmBaseConfirmarCancelar(parent), CaminhoCertificadoKestrova(std::move(pastaKestrova)) {
     setObjectName(QStringLiteral("FrmSelecionaCertificado"));
     setWindowTitle(QStringLiteral("Selecione o certificado que deseja usar"));
+    setWindowFlags(DialogoSemIconesDeBorda());
     resize(693, 356);
     FDM = new TDMSelecionaCertificado(this, conexao);
     auto *lay = new QVBoxLayout(pnlCentro);
@@ -139,12 +140,16 @@ void TFrmSelecionaCertificado::FormShow() {
     }
 }
 
+bool TFrmSelecionaCertificado::ConfirmarSaida() {
+    return Parametros()->AsString(QStringLiteral("FecharColareAoCancelar")) != QLatin1String("S") ||
+           TDialogsFactory::Confirm(
+               QStringLiteral("O Colare exige um certificado configurado, se sair agora o módulo "
+                              "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
+               1) == mrYes;
+}
+
 void TFrmSelecionaCertificado::BtnCancelarClick() {
-    if (Parametros()->AsString(QStringLiteral("FecharColareAoCancelar")) == QLatin1String("S") &&
-        TDialogsFactory::Confirm(
-            QStringLiteral("O Colare exige um certificado configurado, se sair agora o módulo "
-                           "será finalizado.\r\n\r\nTem certeza que deseja sair?"),
-            1) != mrYes)
+    if (!ConfirmarSaida())
         return;
     TFrmBaseConfirmarCancelar::BtnCancelarClick();
 }

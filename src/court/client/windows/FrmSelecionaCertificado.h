@@ -47,6 +47,8 @@ public:
     QPushButton *btnCertificadoKestrova;
 
 protected:
+    // With the flag of its parameters, the user confirms that leaving ends the court module.
+    bool ConfirmarSaida() override;
     void FormShow() override;
     void BtnCancelarClick() override;
     void BtnCertificadoKestrovaClick();

@@ -89,7 +89,13 @@ TEST_F(FrmColareEnvioTest, ListFiltersTicksAndSendShowsTheInconsistencies) {
     Listar(l);
     ASSERT_EQ(Linhas(l->grdRegistros), 2);
     auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
-    EXPECT_EQ(m->headerData(m->ColumnOf("SITUACAO"), Qt::Horizontal, Qt::DisplayRole).toString(), "Situação");
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!l->grdRegistros->isColumnHidden(c))
+            titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(titulos, (QStringList{"Enviar", "Situação", "Data envio", "Entidade", "Licitação", "Mês", "Ano",
+                                    "Processo admin.", "Ano proc. admin.", "Data edital", "Data abertura",
+                                    "Data realização", "Objeto", "Chave"}));
     // The text filter over the visible columns.
     l->edtFiltro->setText("15/2019");
     emit l->edtFiltro->returnPressed();
