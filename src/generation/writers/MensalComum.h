@@ -206,6 +206,8 @@ struct TOpcoesREC {
     // such entity's collections too. A heading only another entity has is not written. Otherwise the
     // chosen entities' alone.
     bool MovimentosDoOrgao = false;
+    // With MovimentosDoOrgao: the bank accounts and sources take the chosen entities' collections alone.
+    bool ContasSoDasEscolhidas = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

@@ -354,7 +354,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             arrecadadas.rubricaLinha = QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
             arrecadadas.codigoDeTodoTipo = true;
         }
-        AbreContas(g, entsMovimentos, p, arrecadadas, opcoes);
+        AbreContas(g, opcoes.ContasSoDasEscolhidas ? ents : entsMovimentos, p, arrecadadas, opcoes);
 
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {

@@ -1,5 +1,6 @@
 // The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
-// organ and unit read as numbers; AOC dates a supplementary credit's law by its authorising rows of the
+// organ and unit read as numbers, and takes the changes and collections of every entity of the chosen
+// entities' court organs; AOC dates a supplementary credit's law by its authorising rows of the
 // exercise; RSP numbers the cancellations of each carried-over commitment on their own and counts a payment only
 // with a registered former unit; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
@@ -56,10 +57,14 @@ TOpcoesPCT OpcoesPCT2023() {
     return o;
 }
 
-// REC finds the bank accounts of a heading by their court organ and unit read as numbers.
+// REC finds the bank accounts of a heading by their court organ and unit read as numbers; a heading
+// takes the forecast changes and collections of every entity of the chosen entities' court organs (the
+// initial forecast and the bank accounts the chosen entities' alone).
 TOpcoesREC OpcoesREC2023() {
     TOpcoesREC o;
     o.ContaDoDetalheComoNumero = true;
+    o.MovimentosDoOrgao = true;
+    o.ContasSoDasEscolhidas = true;
     return o;
 }
 
