@@ -110,6 +110,15 @@ TEST_F(FrmCertificadosTest, ConfigurationCarriesItsCaptionsAndStartsOnTheConfigu
               "Importação manual dos arquivos", "Arquivo cert.pem", "Arquivo cert_nokeys.pem",
               "Arquivo server.key", "Salvar", "Fechar"})
             EXPECT_TRUE(legendas.contains(QString::fromUtf8(c))) << c;
+        // The password shows as "*" until asked for, then in clear, then masked again.
+        j->edtSenhaCertificado->setText("s3nh@");
+        EXPECT_EQ(j->edtSenhaCertificado->displayText(), "*****");
+        j->btnVisualizarSenha->click();
+        EXPECT_EQ(j->edtSenhaCertificado->displayText(), "s3nh@");
+        EXPECT_EQ(j->btnVisualizarSenha->toolTip(), "Esconder senha");
+        j->btnVisualizarSenha->click();
+        EXPECT_EQ(j->edtSenhaCertificado->displayText(), "*****");
+        EXPECT_EQ(j->btnVisualizarSenha->toolTip(), "Visualizar senha");
     }
     // A valid A1 row starts on "A1"; an A3 row (kind stored in small letters) on "A3", whose file
     // entries and OpenSSL folder stay closed.

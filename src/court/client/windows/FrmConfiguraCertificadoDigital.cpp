@@ -113,6 +113,7 @@ TFrmConfiguraCertificadoDigital::TFrmConfiguraCertificadoDigital(QWidget *parent
     edtSenhaCertificado =
         Campo(gpbCertificadoA1, "edtSenhaCertificado", &btnVisualizarSenha, "btnVisualizarSenha");
     edtSenhaCertificado->setEchoMode(QLineEdit::Password);
+    edtSenhaCertificado->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // '*'
     btnVisualizarSenha->setToolTip(QStringLiteral("Visualizar senha"));
     la1->addRow(QStringLiteral("Senha do certificado"),
                 Linha(gpbCertificadoA1, edtSenhaCertificado, btnVisualizarSenha));
