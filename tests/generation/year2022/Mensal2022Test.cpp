@@ -736,6 +736,38 @@ TEST_F(Pagamentos2022Test, ExtAndAexTakeTheRegisterOfTheDetailsAccountCode) {
     }
 }
 
+// EXT tells, before any record, every extra-budget entry of the chosen entities that has no unit, but
+// for the carried-over commitments' entries (ledger 3211...): each chosen entity's, also when the run
+// has more than one.
+TEST_F(Pagamentos2022Test, ExtTellsTheEntriesWithoutUnitOfEveryChosenEntity) {
+    const struct {
+        int pk, empresa, extra;
+        const char *balco;
+    } fichas[] = {{710, 1, 710, "218810"}, {711, 1, 711, "321100"}, {720, 2, 720, "218810"}};
+    for (const auto &f : fichas)
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", f.pk},
+                         {"EMPRESA", f.empresa},
+                         {"EXTRA", f.extra},
+                         {"DESCRICAO", "SEM UNIDADE"},
+                         {"BALCO", QLatin1String(f.balco)}});
+    const struct {
+        const char *entidades;
+        QStringList fichas;
+    } casos[] = {{"1", {"710"}}, {"1, 2", {"710", "720"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+        QStringList fichasDoLog;
+        for (const QString &l : Log(*g, true).filter("M.EXT.0001")) {
+            EXPECT_EQ(l.section(u'|', 1, 4), "E|EXT0322.txt|1|Campo \"Código da Unidade\" não pode ser vazio");
+            fichasDoLog << l.section(u'|', 5).section(u' ', -1);
+        }
+        EXPECT_EQ(fichasDoLog, c.fichas);
+    }
+}
+
 // OPS: a payment made by discount (its document text holds DESCON) is written as a document of no
 // associated value when the installment's value less its discount and its annulled part is zero; else it
 // has no document record.
