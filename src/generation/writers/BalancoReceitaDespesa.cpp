@@ -505,32 +505,59 @@ QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
         kChavesAcao + QStringLiteral(", ELEMENTODESPESA, FONGRUPO, FONCODIGO, DETFONTERECURSO");
     // the commitments G of the allocations C meeting `condicao`, under the unit `unidade` (the entity's
     // own by default)
-    auto linhas = [&](const QString &unidade, bool semEmpenhado, const QString &condicao) {
+    auto linhas = [&](const QString &unidade, bool semEmpenhado, const QString &condicao,
+                      const QString &juncao = QString()) {
         return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA, %3, G.VINGRUPO AS DETFONTERECURSO, %4 "
                               "FROM DESDIS C JOIN DESPES G ON G.FICHA = C.FICHA AND G.DB = C.DB "
                               "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA JOIN TABUNIDADE E ON E.CODLO = C.CODLO "
-                              "WHERE %5 AND C.EXTRA = 'N'")
+                              "%6WHERE %5 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("G")),
                  SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
-                 Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES"), semEmpenhado), condicao);
+                 Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES"), semEmpenhado), condicao, juncao);
     };
     QString tab = linhas(QString(), false, QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
     if (opcoes.DetalhesDeQualquerEntidade) {
         // the chosen commitments of the same court organ, action, element and expense category, source
-        // and detail
+        // and detail: their keys (with the first unit) summed up once and joined to the other entities'
+        // commitments, not looked up again for each of them
+        const auto [grupo, codigo] = SqlValoresFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO"));
+        const auto [grupo2, codigo2] =
+            SqlValoresFonte(QStringLiteral("C2.FONGRUPO"), QStringLiteral("C2.FONCODIGO"));
+        const struct {
+            QString escolhido, outro;
+            bool nulosIguais;
+        } chaves[] = {
+            {QStringLiteral("D2.CODAUDESP"), QStringLiteral("D.CODAUDESP"), false},
+            {QStringLiteral("C2.FUNCAO"), QStringLiteral("C.FUNCAO"), false},
+            {QStringLiteral("C2.SUBFUNCAO"), QStringLiteral("C.SUBFUNCAO"), false},
+            {QStringLiteral("C2.PROGRAMA"), QStringLiteral("C.PROGRAMA"), false},
+            {QStringLiteral("C2.PROJATIV"), QStringLiteral("C.PROJATIV"), false},
+            {kElemento.arg(QStringLiteral("C2")), kElemento.arg(QStringLiteral("C")), false},
+            {QStringLiteral("C2.CATEC"), QStringLiteral("C.CATEC"), true},
+            {kElemento.arg(QStringLiteral("G2")), kElemento.arg(QStringLiteral("G")), false},
+            {grupo2, grupo, true},
+            {codigo2, codigo, true},
+            {QStringLiteral("G2.VINGRUPO"), QStringLiteral("G.VINGRUPO"), true},
+        };
+        QStringList colunas, posicoes, iguais;
+        for (const auto &c : chaves) {
+            const QString k = QStringLiteral("K%1").arg(colunas.size());
+            posicoes << QString::number(colunas.size() + 1);
+            colunas << c.escolhido + QStringLiteral(" AS ") + k;
+            iguais << QStringLiteral("K.%1 %2 %3")
+                          .arg(k, c.nulosIguais ? QStringLiteral("IS NOT DISTINCT FROM") : QStringLiteral("="),
+                               c.outro);
+        }
         const QString escolhidos =
-            QStringLiteral("(SELECT %1 FROM DESDIS C2 JOIN DESPES G2 ON G2.FICHA = C2.FICHA AND G2.DB = C2.DB "
-                           "JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA JOIN TABUNIDADE E2 ON E2.CODLO = "
-                           "C2.CODLO WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' AND D2.CODAUDESP = D.CODAUDESP "
-                           "AND C2.FUNCAO = C.FUNCAO AND C2.SUBFUNCAO = C.SUBFUNCAO AND C2.PROGRAMA = C.PROGRAMA "
-                           "AND C2.PROJATIV = C.PROJATIV AND %3 = %4 AND C2.CATEC IS NOT DISTINCT FROM C.CATEC "
-                           "AND %5 = %6 AND %7 AND G2.VINGRUPO IS NOT DISTINCT FROM G.VINGRUPO)")
-                .arg(QStringLiteral("%1"), ents, kElemento.arg(QStringLiteral("C2")),
-                     kElemento.arg(QStringLiteral("C")), kElemento.arg(QStringLiteral("G2")),
-                     kElemento.arg(QStringLiteral("G")), MesmaFonte(QStringLiteral("C"), QStringLiteral("C2")));
+            QStringLiteral("JOIN (SELECT %1, MIN(D2.COD_UNID) AS UNIDADE FROM DESDIS C2 JOIN DESPES G2 ON "
+                           "G2.FICHA = C2.FICHA AND G2.DB = C2.DB JOIN TABEMPRESA D2 ON D2.EMPRESA = C2.EMPRESA "
+                           "JOIN TABUNIDADE E2 ON E2.CODLO = C2.CODLO WHERE C2.EMPRESA IN (%2) AND C2.EXTRA = 'N' "
+                           "GROUP BY %3) K ON %4 ")
+                .arg(colunas.join(QStringLiteral(", ")), ents, posicoes.join(QStringLiteral(", ")),
+                     iguais.join(QStringLiteral(" AND ")));
         tab += QStringLiteral(" UNION ALL ") +
-               linhas(escolhidos.arg(QStringLiteral("MIN(D2.COD_UNID)")), true,
-                      QStringLiteral("C.EMPRESA NOT IN (%1) AND EXISTS %2").arg(ents, escolhidos.arg(QStringLiteral("0"))));
+               linhas(QStringLiteral("K.UNIDADE"), true, QStringLiteral("C.EMPRESA NOT IN (%1)").arg(ents),
+                      escolhidos);
     }
     return QStringLiteral("WITH RECURSIVE TAB AS (%1) "
                           "SELECT %2, CAST(SUM(VLEMPENHADO) AS NUMERIC(14,2)) AS VLEMPENHADO, "
