@@ -1,6 +1,6 @@
 // The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
 // organ and unit read as numbers, and takes the changes and collections of every entity of the chosen
-// entities' court organs; AOC dates a supplementary credit's law by its authorising rows of the
+// entities' court organs, a deduction only with its own code in the revenue table; AOC dates a supplementary credit's law by its authorising rows of the
 // exercise; RSP numbers the cancellations of each carried-over commitment on their own and counts a payment only
 // with a registered former unit; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
@@ -59,10 +59,12 @@ TOpcoesPCT OpcoesPCT2023() {
 
 // REC finds the bank accounts of a heading by their court organ and unit read as numbers; a heading
 // takes the forecast changes and collections of every entity of the chosen entities' court organs (the
-// initial forecast and the bank accounts the chosen entities' alone).
+// initial forecast and the bank accounts the chosen entities' alone); a deduction counts only when its
+// own revenue code is in the revenue table.
 TOpcoesREC OpcoesREC2023() {
     TOpcoesREC o;
     o.ContaDoDetalheComoNumero = true;
+    o.DeducaoComCodigoNaTabela = true;
     o.MovimentosDoOrgao = true;
     o.ContasSoDasEscolhidas = true;
     return o;

@@ -317,16 +317,18 @@ TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     EXPECT_TRUE(Linhas("ARE0321.txt").filter(QRegularExpression("^100102111250010")).isEmpty());
 }
 
-// As in 2020 and 2022, a deduction whose own revenue code is not in the revenue table is not written.
+// As in 2020, 2022 and 2023, a deduction whose own revenue code is not in the revenue table is not
+// written (2023 gives it first the court code of that code): the revenue line is the file's only "10".
 TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     Exec("UPDATE RECORC_DEDUCOES SET CODRE = '77777777'");
-    for (const int ano : {2021, 2022}) {
+    for (const int ano : {2021, 2022, 2023}) {
         SCOPED_TRACE(ano);
         auto g = Gerador(ano);
         ASSERT_TRUE(GeraMensal(*g, {"REC"}));
         const QStringList l = Linhas("REC0321.txt");
         EXPECT_TRUE(l.filter(QRegularExpression("^100102917180121")).isEmpty());
         EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+        EXPECT_EQ(l.filter(QRegularExpression("^10")).size(), 1);
     }
 }
 
