@@ -348,20 +348,25 @@ QString ProjetoDaAlocacao(const QString &c, const QString &a, const QString &p, 
                      .arg(c, a, p);
 }
 
-// Execution of the commitments `despes` (a condition over DESPES F) as three columns; `semEmpenhado`:
-// the amount committed is 0.
-QString Execucao(const QString &despes, bool semEmpenhado = false) {
-    const QString empenhado =
-        semEmpenhado ? QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VLEMPENHADO, ")
-                     : QStringLiteral("COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE %1), 0) AS VLEMPENHADO, ")
-                           .arg(despes);
-    return empenhado +
-           QStringLiteral(
+// Execution of the commitments `despes` (a condition over DESPES F) as three columns.
+QString Execucao(const QString &despes) {
+    return QStringLiteral(
+               "COALESCE((SELECT SUM(F.VADEM) FROM DESPES F WHERE %1), 0) AS VLEMPENHADO, "
                "COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L JOIN DESPES F ON F.PKEMP = L.PKEMP AND F.DB = "
                "L.DB WHERE %1), 0) AS VLLIQUIDADO, "
                "COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P JOIN DESPES F ON F.PKEMP = P.PKEMP AND "
                "F.DB = P.DB WHERE %1), 0) AS VLPAGO")
                .arg(despes);
+}
+
+// Execution of the one commitment G as three columns: its own amount, and its settlements and payments
+// by its number (the commitment itself is not looked up again); `semEmpenhado`: the amount committed is 0.
+QString ExecucaoDoEmpenho(bool semEmpenhado) {
+    return (semEmpenhado ? QStringLiteral("CAST(0 AS NUMERIC(14,2))") : QStringLiteral("COALESCE(G.VADEM, 0)")) +
+           QStringLiteral(
+               " AS VLEMPENHADO, COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = G.PKEMP AND L.DB = "
+               "G.DB), 0) AS VLLIQUIDADO, COALESCE((SELECT SUM(P.VALOR) FROM RATEIO_PAGAMENTO P WHERE P.PKEMP = "
+               "G.PKEMP AND P.DB = G.DB), 0) AS VLPAGO");
 }
 
 // The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
@@ -513,7 +518,7 @@ QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
                               "%6WHERE %5 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("G")),
                  SqlFonte(QStringLiteral("C.FONGRUPO"), QStringLiteral("C.FONCODIGO")),
-                 Execucao(QStringLiteral("F.PK_DESPES = G.PK_DESPES"), semEmpenhado), condicao, juncao);
+                 ExecucaoDoEmpenho(semEmpenhado), condicao, juncao);
     };
     QString tab = linhas(QString(), false, QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
     if (opcoes.DetalhesDeQualquerEntidade) {
