@@ -235,6 +235,9 @@ struct TOpcoesEXT {
     // in any letter case too; else only a revenue line's flag is read in any letter case, an expense
     // line's is 'S' as stored.
     bool ExtraDaDespesaEmQualquerCaixa = false;
+    // EXT: a transfer received is on an extra-budgetary revenue line by its flag 'S' as stored, whatever
+    // the rule of the other receipts; else by the receipts' rule.
+    bool TransferenciaRecebidaComoGravada = false;
     // EXT: one statement whose rows give all three records of a movement: one row per receipt entry,
     // transfer entry and (summed) payment order, bank account and source; each row's "10", then, but for
     // a retention, its "11" and "12". Else the entries, their accounts and their sources each summed by

@@ -81,10 +81,15 @@ const QString kSubtipoPeloDestino =
 const QString kDesdobraPeloDestino =
     QStringLiteral("CASE ED.TIPO WHEN 2 THEN '001' WHEN 12 THEN '002' ELSE '000' END");
 
-// The extra-budgetary line S (an expense line: `despesa`) by its flag: as stored, or in any letter case.
-QString LinhaExtra(const TOpcoesEXT &o, bool despesa = false) {
-    return o.ExtraComoGravado || (despesa && !o.ExtraDaDespesaEmQualquerCaixa) ? QStringLiteral("S.EXTRA = 'S'")
-                                                                                : QStringLiteral("UPPER(S.EXTRA) = 'S'");
+// The kinds of line S whose extra-budgetary flag may be read by rules of their own.
+enum class TLinhaExtra { Receita, TransferenciaRecebida, Despesa };
+
+// The extra-budgetary line S of that kind by its flag: as stored, or in any letter case.
+QString LinhaExtra(const TOpcoesEXT &o, TLinhaExtra linha = TLinhaExtra::Receita) {
+    const bool gravado = o.ExtraComoGravado ||
+                         (linha == TLinhaExtra::Despesa && !o.ExtraDaDespesaEmQualquerCaixa) ||
+                         (linha == TLinhaExtra::TransferenciaRecebida && o.TransferenciaRecebidaComoGravada);
+    return gravado ? QStringLiteral("S.EXTRA = 'S'") : QStringLiteral("UPPER(S.EXTRA) = 'S'");
 }
 
 // The account register C of the detail D.
@@ -123,7 +128,8 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                                          "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
                               .arg(ents);
     const QString mesReceita = LinhaExtra(opcoes) + doMes;
-    const QString mesPagamento = LinhaExtra(opcoes, true) + doMes;
+    const QString mesTransferencia = LinhaExtra(opcoes, TLinhaExtra::TransferenciaRecebida) + doMes;
+    const QString mesPagamento = LinhaExtra(opcoes, TLinhaExtra::Despesa) + doMes;
     const TRamoExt ramos[] = {
         {receitas, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
          classeFicha, QStringLiteral("R.NLANC"), QStringLiteral("R.VAREC"),
@@ -138,7 +144,7 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
         {receitas + transf.arg(QStringLiteral("R")), QStringLiteral("'N'"),
          QStringLiteral("CASE WHEN R.VAREC > 0 THEN '0' ELSE '1' END"), classeTransf,
          QStringLiteral("R.NLANC"), QStringLiteral("ABS(R.VAREC)"),
-         mesReceita + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
+         mesTransferencia + QStringLiteral("S.BALCO STARTING WITH '3237'"), false},
         {pagamentos + transf.arg(QStringLiteral("DP")), QStringLiteral("'N'"),
          QStringLiteral("CASE WHEN R.VALOR > 0 THEN '1' ELSE '0' END"), classeTransf,
          QStringLiteral("R.ORDPGSEQ"), QStringLiteral("ABS(R.VALOR)"),
@@ -400,7 +406,7 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
                    "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
                    "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
                    "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
-            .arg(ents, LinhaExtra(opcoes, despesa), JuncaoRegistro(opcoes));
+            .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita), JuncaoRegistro(opcoes));
     };
     const QString numeroReceita = NumeroReceitaAnulada(true);
     const QString numeroPagamento = NumeroPagamentoAnulado(true);
@@ -441,7 +447,7 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
                               "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
                               "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
                               "'3237' AND ")
-            .arg(ents, LinhaExtra(opcoes, despesa));
+            .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita));
     };
     // the joins have no conditions on the database column
     const QString numeroReceita = NumeroReceitaAnulada(false);

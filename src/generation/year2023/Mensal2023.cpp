@@ -17,6 +17,7 @@
 #include "generation/year2023/DmArqs_2023.h"
 #include "generation/year2024/Escritores2024.h"
 #include "generation/year2024/Escritores2024C.h"
+#include "generation/year2025/Escritores2025.h"
 
 namespace {
 
@@ -88,11 +89,21 @@ TOpcoesRSP OpcoesRSP2023() {
     return o;
 }
 
-// EXT finds the account register of a movement's detail by the detail's account code.
+// EXT finds the account register of a movement's detail by the detail's account code. Only a receipt's
+// line is extra-budgetary by its flag in any letter case; a transfer received's, a payment's and a
+// transfer paid's by 'S' as stored.
 TOpcoesEXT OpcoesEXT2023() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
-    o.ExtraDaDespesaEmQualquerCaixa = true;
+    o.TransferenciaRecebidaComoGravada = true;
+    return o;
+}
+
+// AEX as 2024's but that both the annulled receipts' and the annulled payments' lines are extra-budgetary
+// by their flag 'S' as stored.
+TOpcoesEXT OpcoesAEX2023() {
+    TOpcoesEXT o = OpcoesEXT2025();
+    o.ExtraComoGravado = true;
     return o;
 }
 
@@ -152,6 +163,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("EXT"),
                        [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AEX"),
+                       [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),

@@ -4,6 +4,7 @@ class TDmArqs_2025;
 struct TOpcoesLoa;
 struct TOpcoesCTB;
 struct TOpcoesDFR;
+struct TOpcoesEXT;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -21,3 +22,6 @@ void RegistraEscritores2025MensalB(TDmArqs_2025 &g);
 TOpcoesCTB OpcoesCTB2025();
 // DFR of 2025: a group whose court flag is blank is not yet confirmed, as one of 'N' or none.
 TOpcoesDFR OpcoesDFR2025();
+// EXT and AEX of 2025 (and AEX of 2024 and 2023): the account register of a detail by its account code,
+// an annulled receipt found by its detail alone, every extra-budgetary flag read in any letter case.
+TOpcoesEXT OpcoesEXT2025();

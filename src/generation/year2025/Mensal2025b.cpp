@@ -17,6 +17,8 @@ TOpcoesRSP OpcoesRSP2025() {
     return o;
 }
 
+} // namespace
+
 // EXT and AEX of 2025: the account register of a movement's bank-account detail is the one of the
 // detail's account code; an annulled receipt is found by its detail alone, whatever its own account code;
 // an expense line is extra-budgetary by its flag in any letter case, as a revenue line is.
@@ -27,8 +29,6 @@ TOpcoesEXT OpcoesEXT2025() {
     o.ExtraDaDespesaEmQualquerCaixa = true;
     return o;
 }
-
-} // namespace
 
 TOpcoesCTB OpcoesCTB2025() {
     TOpcoesCTB o;

@@ -2,8 +2,11 @@
 // accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
 // supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
 // each carried-over commitment on their own, EXT finds a detail's account register by its account code,
-// and ORGAO and UOC write a telephone only of its area code and number together.
+// ORGAO and UOC write a telephone only of its area code and number together, and EXT and AEX tell an
+// extra-budgetary line flagged in small letters by each exercise's rule.
+#include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/Fixture2023.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include <QFileInfo>
 
@@ -191,6 +194,102 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         EXPECT_EQ(FonesDosResponsaveis("ORGAO.TXT"), QStringList({c.orgao}));
         EXPECT_EQ(FonesDosResponsaveis("UOC0323.txt"), c.uoc);
+    }
+}
+
+// A deposit line and a transfer line of each side, every flag stored "s" in small letters, with a
+// receipt, a payment, a transfer received and a transfer paid in March and an annulment of the receipt
+// and of the payment. Each exercise tells an extra-budgetary line by its own rule: 2022, 2024 and 2025
+// read every flag in any letter case; 2023 only the receipts' in EXT, every other flag (transfers
+// received, payments, transfers paid, both annulments) as stored; 2026 the revenue lines' in any letter
+// case (receipts, transfers received and the receipts' annulments), the expense lines' as stored.
+TEST_F(Mensal2023RegrasTest, EachExerciseTellsAnExtraBudgetLineFlaggedInSmallLettersByItsOwnRule) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE, BALCO) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001', '218810')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) "
+         "VALUES (1, 701, 1, 701, '01001', 'REPASSES', '323710')");
+    for (const auto &[tabela, ficha, extra, balco] :
+         {std::tuple{"RECDIS", 70, 700, "218810000"}, std::tuple{"RECDIS", 71, 701, "323710000"},
+          std::tuple{"DESDIS", 80, 700, "218810000"}, std::tuple{"DESDIS", 81, 701, "323710000"}})
+        Insere(QLatin1String(tabela), {{"DB", 1},
+                                       {QStringLiteral("PK_") + QLatin1String(tabela), ficha},
+                                       {"FICHA", ficha},
+                                       {"EMPRESA", 1},
+                                       {"EXTRA", "s"},
+                                       {"FICHA_EXTRA", extra},
+                                       {"BALCO", QLatin1String(balco)}});
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    // receipt 5 (50,00), transfer received 6 (40,00), annulment 7 of receipt 5 (20,00)
+    for (const auto &[nlanc, ficha, valor, transf] :
+         {std::tuple{5, 70, "50", QVariant()}, std::tuple{6, 71, "40", QVariant(1)},
+          std::tuple{7, 70, "-20", QVariant()}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2023, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    for (const auto &[pkemp, ficha, transf] : {std::tuple{601, 80, QVariant()}, std::tuple{602, 81, QVariant(1)}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2023, 3, 2)},
+                {"TPEM", "OR"},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VADEM", "20"}});
+    // payment 81 (9,00) and its annulment 82 (4,00), transfer paid 83 (11,00)
+    for (const auto &[pk, seq, pkemp, valor] :
+         {std::tuple{71, 81, 601, "9"}, std::tuple{72, 82, 601, "-4"}, std::tuple{73, 83, 602, "11"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2023, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the category and number of each record "10"
+    auto movimentos = [&](const QString &arquivo) {
+        QStringList l;
+        for (const QString &r : Registros(arquivo, "10"))
+            l << r.mid(6, 1) + u'/' + r.mid(15, 6);
+        l.sort();
+        return l;
+    };
+    const QStringList extTodos{"0/000005", "0/000006", "1/000081", "1/000083"};
+    const QStringList aexTodos{"0/000007", "1/000082"};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList ext, aex;
+    } casos[] = {
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, extTodos, aexTodos},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"0/000005"}, {}},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, extTodos, aexTodos},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, extTodos, aexTodos},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"0/000005", "0/000006"},
+         {"0/000007"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_EQ(movimentos("EXT0323.txt"), c.ext);
+        EXPECT_EQ(movimentos("AEX0323.txt"), c.aex);
     }
 }
 
