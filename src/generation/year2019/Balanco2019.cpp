@@ -23,6 +23,7 @@ TOpcoesBalancoDES OpcoesBalancoDES2019() {
     o.TransposicoesComNegativas = true;
     o.AutorizadoDasFontesComTodasAlteracoes = true;
     o.MovimentosDeQualquerEntidade = true;
+    o.DetalhesDeQualquerEntidade = true;
     o.PelosCodigos = true;
     return o;
 }

@@ -5,7 +5,8 @@
 //   credit alone, every change of a special or extraordinary one); a source's authorised budget adds
 //   every change of its allocations;
 // - REC and DES take the changes, receipts and execution of every entity of the chosen ones' court
-//   organ, the budget the chosen entities' alone (as the newer years);
+//   organ, the budget the chosen entities' alone (as the newer years), DES's detail records "13" the
+//   amounts settled and paid of the organ, their amount committed the chosen entities';
 // - DES: an allocation's unit, action and budget changes found by their codes, not by their keys;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h); its movements those of every entity of the court code on a
@@ -58,6 +59,7 @@ TOpcoesBalancoDES OpcoesBalancoDES2020() {
     TOpcoesBalancoDES o;
     o.AutorizadoDasFontesComTodasAlteracoes = true;
     o.MovimentosDeQualquerEntidade = true;
+    o.DetalhesDeQualquerEntidade = true;
     o.PelosCodigos = true;
     return o;
 }

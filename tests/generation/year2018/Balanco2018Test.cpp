@@ -48,6 +48,12 @@ TEST_F(Balanco2018Test, DdaIsOneEmptyRecordAndTheTrailerBothOf512) {
     EXPECT_EQ(Saida("DDA2018.txt"), registro + "\r\n" + trailer + "\r\n");
 }
 
+// As 2019: a detail record "13" settles and pays over the commitments of every entity of its court organ;
+// its amount committed stays the chosen entity's; blanks follow the amount paid.
+TEST_F(Balanco2018Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
+    ConfereDetalhesDoOrgao([this] { return Novo2018(); }, 2018, Brancos(331));
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {

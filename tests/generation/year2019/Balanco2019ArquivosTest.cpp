@@ -353,6 +353,12 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
     ConfereMovimentosDoOrgao([this] { return Novo2019(); }, 2019);
 }
 
+// As 2020: a detail record "13" settles and pays over the commitments of every entity of its court organ;
+// its amount committed stays the chosen entity's.
+TEST_F(Balanco2019ArquivosTest, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
+    ConfereDetalhesDoOrgao([this] { return Novo2019(); }, 2019, V("0,00") + V("0,00") + V("0,00") + Brancos(292));
+}
+
 // As 2020: a detail row's account and a movement's detail row found by their codes.
 TEST_F(Balanco2019ArquivosTest, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
     ConfereAfdPelosCodigos([this] { return Novo2019(); }, 2019);

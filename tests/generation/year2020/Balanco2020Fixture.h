@@ -141,6 +141,54 @@ protected:
                                 Brancos(152), "000003"}),
                            Trailer(399, 4)}));
     }
+    // DES of `ano` from the generator `novo` on the two actions of DuasAcoes, whose action 1001 has the
+    // chosen entity's commitment of 40,00 (detail 100, settled 40,00, paid 10,00): a detail record "13"
+    // settles and pays over the commitments of every entity of its court organ on allocations of the same
+    // action, element and expense category, source and detail; its amount committed stays the chosen
+    // entity's. `cauda` is what the record holds after the amount paid, up to the sequence number.
+    template <class TNovo> void ConfereDetalhesDoOrgao(TNovo novo, int ano, const QString &cauda) {
+        DuasAcoes();
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, "
+             "7)");
+        Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 4, 'AUTARQUIA', 9, "
+             "5, 1)");
+        // sheets of action 1001, element 339030 and source 1/05 (the chosen one's is 1/5): entity, category
+        const struct {
+            int ficha, empresa;
+            const char *catec;
+        } fichas[] = {{5, 3, "3.3.90.30.00"}, {6, 4, "3.3.90.30.00"}, {7, 3, "3.3.90.30.01"}};
+        for (const auto &f : fichas)
+            Exec(QStringLiteral(
+                     "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROJATIV, PROGRAMA, "
+                     "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, "
+                     "FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, 'N', 1, '1001', '0001', '04', "
+                     "'122', '3', '3', '90', '30', '%3', '1', '05', 1, '01001', 'OR', 0)")
+                     .arg(f.ficha)
+                     .arg(f.empresa)
+                     .arg(QLatin1String(f.catec)));
+        // commitment, sheet, committed, detail, settled, paid
+        const struct {
+            int pk, ficha;
+            const char *vadem, *vingrupo, *liquidado, *pago;
+        } empenhos[] = {{1, 1, nullptr, nullptr, "40.00", "10.00"},     // the chosen entity's
+                        {5, 5, "30.00", "100", "30.00", "20.00"},       // same organ, category, source, detail
+                        {8, 5, "9.00", "200", "9.00", "9.00"},          // another detail
+                        {6, 6, "1000.00", "100", "1000.00", "1000.00"}, // another court organ
+                        {7, 7, "500.00", "100", "500.00", "500.00"}};   // another category of the element
+        for (const auto &e : empenhos)
+            EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString arquivo = QStringLiteral("DES%1.txt").arg(ano);
+        QStringList registros13;
+        for (const QString &l : Linhas(arquivo))
+            if (l.startsWith(QLatin1String("13")) && l.mid(15, 4) == u"1001")
+                registros13 << l.left(l.size() - 6);
+        // committed 40,00 (the chosen entity's); settled 40,00 + 30,00 and paid 10,00 + 20,00
+        EXPECT_EQ(registros13, QStringList{Reg({"13", "0001", "01", "01", "04", "122", "1", "001", "339030", "105",
+                                                "100", V("40,00"), V("70,00"), V("30,00"), cauda})});
+        ConfereLarguras(arquivo, 407);
+    }
     void SetUp() override {
         Balanco2022TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2020'");

@@ -350,6 +350,12 @@ TEST_F(Balanco2020Test, DesOf2022TakesTheMovementsOfEveryEntityOfTheCourtOrgan) 
     ConfereMovimentosDoOrgao([this] { return Novo2022Em2020(); }, 2020, false);
 }
 
+// A detail record "13" settles and pays over the commitments of every entity of its court organ with the
+// same action, element and category, source and detail; its amount committed stays the chosen entity's.
+TEST_F(Balanco2020Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
+    ConfereDetalhesDoOrgao([this] { return Novo2020(); }, 2020, V("0,00") + V("0,00") + V("0,00") + Brancos(292));
+}
+
 // ---- AFD
 
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndADashForAMissingCheckDigit) {

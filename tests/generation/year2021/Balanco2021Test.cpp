@@ -136,6 +136,12 @@ TEST_F(Balanco2021Test, DesTakesTheMovementsOfEveryEntityOfTheCourtOrgan) {
     ConfereMovimentosDoOrgao([this] { return Novo2021(); }, 2021, false);
 }
 
+// As 2020: a detail record "13" settles and pays over the commitments of every entity of its court organ;
+// its amount committed stays the chosen entity's.
+TEST_F(Balanco2021Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
+    ConfereDetalhesDoOrgao([this] { return Novo2021(); }, 2021, V("0,00") + V("0,00") + V("0,00") + Brancos(292));
+}
+
 // REC as well: the changes and receipts of the other entity of the court organ count on the chosen
 // entity's item, source and detail; its estimate does not, nor the receipts of another organ.
 TEST_F(Balanco2021Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
