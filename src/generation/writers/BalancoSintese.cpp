@@ -51,14 +51,19 @@ QString SqlGrupoBLP() {
 
 // The chosen entities' journal up to the exercise on the balance-sheet accounts, summed by entry type and
 // account group; the opening entries (IE 0 or 1 up to 1 January) give the start balance. Liabilities
-// are written with the credit side positive.
+// are written with the credit side positive. The journal lines are summed first by what the rest reads
+// of them (entity, account, database, entry type, date, flag and sheets), so that the chart, the sheets
+// and the extra-budget register are looked up once for each of those sums, not for every line.
 QString SqlRazaoBLP(const QString &ents) {
     return QStringLiteral(
                "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) "
-               "AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
-               "COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) AS VALOR "
-               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, A.VALOR "
+               "FROM (SELECT Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES, "
+               "SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS VALOR FROM CONDIA_TCE Z "
+               "WHERE Z.IE <= 34 AND Z.UG IN (%1) AND EXTRACT(YEAR FROM Z.DATAE) <= :ANO "
+               "GROUP BY Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES) A "
+               "JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA_REC AND R.DB = A.DB "
                "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB "
@@ -70,8 +75,7 @@ QString SqlRazaoBLP(const QString &ents) {
                "OR A.BALCO STARTING WITH '1212' OR (A.BALCO STARTING WITH '113' "
                "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P')) "
                "AND NOT (A.BALCO STARTING WITH '1136' OR A.BALCO STARTING WITH '1211206')) "
-               "AND NOT (A.BALCO STARTING WITH '1213' OR A.BALCO STARTING WITH '122') "
-               "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+               "AND NOT (A.BALCO STARTING WITH '1213' OR A.BALCO STARTING WITH '122')), "
                "G AS (SELECT %2, CASE WHEN L.IE <= 1 AND L.DATAE <= :INI THEN L.VALOR ELSE 0 END AS INICIAL, "
                "L.VALOR FROM L) "
                "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
