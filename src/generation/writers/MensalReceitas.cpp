@@ -74,10 +74,16 @@ struct TColetas {
     int deducaoOrigem = 0;
 };
 // REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
-// type.
+// type, or under that code itself when it names no origin (as REC heads its collections: an empty
+// heading is no court code and would annul a revenue that no record names).
 const TColetas kArrecadadas{
     ">", "1", "<", "-1", 12, QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)"), false, 11};
-const TColetas kAnuladas{"<",  "-1", ">", "1", 0, QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)"),
+const TColetas kAnuladas{"<",
+                         "-1",
+                         ">",
+                         "1",
+                         0,
+                         QStringLiteral("SUBSTRING(COALESCE(NULLIF(E.CODRE_ORIGEM, ''), E.CODRE) FROM 1 FOR 11)"),
                          true};
 
 // The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.

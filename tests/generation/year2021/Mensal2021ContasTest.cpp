@@ -4,6 +4,8 @@
 // between units and one inside an account, REC names a line by its origin code and checks units only
 // where both have one, RSP tells commitments apart by their previous-year key.
 #include "generation/support/ReceitasFixture.h"
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/RestosFixture.h"
 #include "generation/year2021/Fixture2021.h"
 #include "generation/year2023/DmArqs_2023.h"
@@ -315,6 +317,42 @@ TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     ASSERT_TRUE(GeraMensal(*g2020, {"ARE"}));
     EXPECT_NE(Saida("ARE0321.txt"), AreEsperado());
     EXPECT_TRUE(Linhas("ARE0321.txt").filter(QRegularExpression("^100102111250010")).isEmpty());
+}
+
+// A line whose code has no origin code: REC heads it by its own code (11125001, written 011125001), and
+// so does ARE its annulment of 10,00 in every exercise, in the "10", the account and the source alike;
+// an empty heading 000000000 is no court code and would annul a revenue no record names.
+TEST_F(Rec2021Test, TheAnnulmentOfALineWithoutOriginCodeIsHeadedByItsOwnCodeInEveryExercise) {
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = NULL WHERE CODRE = '11125001'");
+    const QString rub = QStringLiteral("011125001");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        QStringList registros;
+        for (const QString &r : Linhas("ARE0321.txt"))
+            if (!r.startsWith(u"99"))
+                registros << r.left(15);
+        EXPECT_EQ(registros, QStringList({"100102" + rub, "110102" + rub, "120102" + rub}));
+    }
+    // REC heads the line's collections by the same code
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^100102" + rub)).size(), 1);
 }
 
 // As in 2020, 2022 and 2023, a deduction whose own revenue code is not in the revenue table is not
