@@ -204,6 +204,8 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
 // Entries of the chosen entities' court journal on realizable financial accounts ("113", financial by
 // the entry or else by its account), grouped by what the records write: organ, unit, kind of entity and
 // account title (with the source of funds for the detail records).
+// The kind of an entity of no listed type is "9" and its number in two digits, a longer number cut to its
+// first two (entity 123 is "912"), so that the kind keeps its three digits.
 QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &opcoes) {
     const QString chaves = (opcoes.OrgaoRecebedor ? QStringLiteral("RAMO, ") : QString()) +
                            QStringLiteral("CODORGAO, CODUNIDADE, TIPO, ESPECIFICACAO") +
@@ -223,8 +225,8 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
                "CAST(CASE WHEN E.TIPO = 2 THEN '001' WHEN E.TIPO = 16 AND POSITION('FUNDEB' IN E.NOME) > 0 "
-               "THEN '002' WHEN E.TIPO = 12 THEN '003' WHEN E.EMPRESA < 10 THEN '90' || E.EMPRESA "
-               "ELSE '9' || E.EMPRESA END AS VARCHAR(12)) AS TIPO, %1, "
+               "THEN '002' WHEN E.TIPO = 12 THEN '003' ELSE '9' || LPAD(E.EMPRESA, 2, '0') END AS VARCHAR(12)) "
+               "AS TIPO, %1, "
                "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
                "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI")
                        .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),

@@ -353,6 +353,12 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
     ConfereMovimentosDoOrgao([this] { return Novo2019(); }, 2019);
 }
 
+// As 2020: an entity of no listed type is "9" and its number in two digits, a longer number cut to its
+// first two.
+TEST_F(Balanco2019ArquivosTest, AfrTypeOfAnEntityIsNineAndItsNumberInTwoDigits) {
+    ConfereTipoDaEntidadeAFR([this] { return Novo2019(); }, 2019);
+}
+
 // As 2020: a detail record "13" settles and pays over the commitments of every entity of its court organ;
 // its amount committed stays the chosen entity's.
 TEST_F(Balanco2019ArquivosTest, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {

@@ -189,6 +189,38 @@ protected:
                                                 "100", V("40,00"), V("70,00"), V("30,00"), cauda})});
         ConfereLarguras(arquivo, 407);
     }
+    // AFR of `ano` from the generator `novo`: an entity of no listed type is "9" followed by its number
+    // brought to two characters by the database's left pad, which cuts a longer number to its first two
+    // digits; nothing is reported. Each entity has one entry on an extra-budget sheet.
+    template <class TNovo> void ConfereTipoDaEntidadeAFR(TNovo novo, int ano) {
+        Conta("113510101", "CREDITOS A RECEBER", "F");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', "
+             "50)");
+        const QString arquivo = QStringLiteral("AFR%1.txt").arg(ano);
+        const struct {
+            int empresa;
+            const char *tipo;
+        } casos[] = {{1, "901"},   {9, "909"},   {10, "910"}, {99, "999"},
+                     {100, "910"}, {123, "912"}, {999, "999"}};
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.empresa);
+            Exec("DELETE FROM CONDIA_TCE WHERE BALCO = '113510101'");
+            if (c.empresa != 1)
+                Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) "
+                                    "VALUES (1, %1, 'FUNDO %1', 1, 5, 1)")
+                         .arg(c.empresa));
+            Lanc(c.empresa, "113510101", 5, QStringLiteral("%1-03-01").arg(ano).toLatin1().constData(), "10.00",
+                 "0");
+            Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 5 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"AFR"}, QString::number(c.empresa)));
+            const QStringList l = Linhas(arquivo);
+            ASSERT_EQ(l.size(), 3);
+            EXPECT_EQ(l[0].mid(210, 3), QLatin1String(c.tipo));
+            EXPECT_EQ(Log(*g), QStringList());
+        }
+    }
     void SetUp() override {
         Balanco2022TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2020'");

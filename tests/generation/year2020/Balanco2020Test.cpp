@@ -537,6 +537,11 @@ TEST_F(Balanco2020Test, AfrWritesTheAccountsOfOneTitleAsOneRecord) {
                                                     V("140,00"));
 }
 
+// An entity of no listed type is "9" and its number in two digits, a longer number cut to its first two.
+TEST_F(Balanco2020Test, AfrTypeOfAnEntityIsNineAndItsNumberInTwoDigits) {
+    ConfereTipoDaEntidadeAFR([this] { return Novo2020(); }, 2020);
+}
+
 // ---- APC
 
 TEST_F(Balanco2020Test, ApcComesFromTheJournalAndAnOpeningBalanceCarriesTheYearBefore) {
