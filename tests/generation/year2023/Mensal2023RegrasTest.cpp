@@ -4,6 +4,9 @@
 // each carried-over commitment on their own, EXT finds a detail's account register by its account code,
 // ORGAO and UOC write a telephone only of its area code and number together, and EXT and AEX tell an
 // extra-budgetary line flagged in small letters by each exercise's rule.
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/Fixture2023.h"
 #include "generation/year2025/DmArqs_2025.h"
@@ -202,7 +205,8 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
 // and of the payment. Each exercise tells an extra-budgetary line by its own rule: 2022, 2024 and 2025
 // read every flag in any letter case; 2023 only the receipts' in EXT, every other flag (transfers
 // received, payments, transfers paid, both annulments) as stored; 2026 the revenue lines' in any letter
-// case (receipts, transfers received and the receipts' annulments), the expense lines' as stored.
+// case (receipts, transfers received and the receipts' annulments), the expense lines' as stored; 2019
+// to 2021 every flag in any letter case, 2018 every flag as stored.
 TEST_F(Mensal2023RegrasTest, EachExerciseTellsAnExtraBudgetLineFlaggedInSmallLettersByItsOwnRule) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
     Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
@@ -277,6 +281,10 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsAnExtraBudgetLineFlaggedInSmallLet
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         QStringList ext, aex;
     } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); }, {}, {}},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }, extTodos, aexTodos},
+        {2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }, extTodos, aexTodos},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }, extTodos, aexTodos},
         {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, extTodos, aexTodos},
         {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"0/000005"}, {}},
         {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, extTodos, aexTodos},
