@@ -49,21 +49,27 @@ QString SqlGrupoBLP() {
         .arg(ativo, passivo);
 }
 
+// The chosen entities' journal lines up to the exercise (entry types up to 34) summed by what the
+// balance-sheet statements read of them (entity, account, database, entry type, date, flag and sheets),
+// `valor` of each line (over Z) as VALOR, as the table A: the chart, the sheets and the extra-budget
+// register are then looked up once for each of those sums, not for every line.
+QString DiarioSomadoBLP(const QString &ents, const QString &valor) {
+    return QStringLiteral("(SELECT Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES, "
+                          "SUM(%2) AS VALOR FROM CONDIA_TCE Z "
+                          "WHERE Z.IE <= 34 AND Z.UG IN (%1) AND EXTRACT(YEAR FROM Z.DATAE) <= :ANO "
+                          "GROUP BY Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES) A")
+        .arg(ents, valor);
+}
+
 // The chosen entities' journal up to the exercise on the balance-sheet accounts, summed by entry type and
 // account group; the opening entries (IE 0 or 1 up to 1 January) give the start balance. Liabilities
-// are written with the credit side positive. The journal lines are summed first by what the rest reads
-// of them (entity, account, database, entry type, date, flag and sheets), so that the chart, the sheets
-// and the extra-budget register are looked up once for each of those sums, not for every line.
+// are written with the credit side positive.
 QString SqlRazaoBLP(const QString &ents) {
     return QStringLiteral(
                "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) "
                "AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, A.VALOR "
-               "FROM (SELECT Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES, "
-               "SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS VALOR FROM CONDIA_TCE Z "
-               "WHERE Z.IE <= 34 AND Z.UG IN (%1) AND EXTRACT(YEAR FROM Z.DATAE) <= :ANO "
-               "GROUP BY Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES) A "
-               "JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA_REC AND R.DB = A.DB "
                "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB "
@@ -82,7 +88,7 @@ QString SqlRazaoBLP(const QString &ents) {
                "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
                "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL "
                "AND NOT (TL = '01' AND TC IN ('07', '08')) GROUP BY TL, TC ORDER BY TL, TC")
-        .arg(ents, SqlGrupoBLP());
+        .arg(DiarioSomadoBLP(ents, QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)")), SqlGrupoBLP());
 }
 
 using TChaveBLP = std::pair<QString, QString>;
@@ -132,8 +138,10 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                        "WHEN L.BALCO STARTING WITH '2188' THEN CASE L.%3 WHEN 2 THEN '04' WHEN 3 THEN '05' "
                        "ELSE '03' END WHEN L.BALCO STARTING WITH '22' AND NOT %1 THEN '06' WHEN %1 THEN '07' "
                        "WHEN L.BALCO STARTING WITH '2288' THEN '08' END");
-    const QString valor = o.NuloNaoSoma ? QStringLiteral("A.DEBIT - A.CREDI")
-                                        : QStringLiteral("COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)");
+    const QString diario = DiarioSomadoBLP(ents, o.NuloNaoSoma ? QStringLiteral("Z.DEBIT - Z.CREDI")
+                                                               : QStringLiteral("COALESCE(Z.DEBIT, 0) - "
+                                                                                "COALESCE(Z.CREDI, 0)"));
+    const QString valor = QStringLiteral("A.VALOR");
     const QString grupo = QStringLiteral("CASE WHEN L.BALCO STARTING WITH '1' THEN '01' ELSE '02' END AS TL, "
                                          "CASE WHEN L.BALCO STARTING WITH '1' THEN %1 ELSE %2 END AS %3");
     const QString abertura = QStringLiteral("L.IE <= 1 AND L.DATAE <= :INI");
@@ -155,10 +163,10 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
         return QStringLiteral(
                    "WITH RECURSIVE L AS (SELECT A.UG, A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                    "B.IDENTIFICADOR_SUP_FINAN) AS ISF, %4 AS VALOR "
-                   "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                   "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                    "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH "
                    "'63') AND NOT A.BALCO STARTING WITH '1232105' "
-                   "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+                   "), "
                    "C AS (SELECT L.IE, L.DATAE, -L.VALOR AS VALOR, CASE L.BALCO WHEN '631710000' THEN "
                    "'237110100' ELSE '237110200' END AS CONTROLADA FROM L "
                    "WHERE L.BALCO IN ('631710000', '631100000')), "
@@ -166,7 +174,7 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                    "UNION ALL SELECT '02', '08', CASE WHEN C.IE <= 1 AND C.DATAE <= :INI THEN C.VALOR ELSE 0 "
                    "END, C.VALOR FROM C WHERE EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.CONTROLADA)) "
                    "%5GROUP BY TL, TC")
-            .arg(ents,
+            .arg(diario,
                  grupo.arg(ativoCom(comeca({o.ContaBensIndustriais})), passivoSemTipo, QStringLiteral("TC")),
                  abertura, valor, fim);
     }
@@ -175,15 +183,15 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                    "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                    "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
                    "%4 AS VALOR "
-                   "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                   "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                    "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB "
                    "AND X.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
                    "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH "
                    "'63') AND NOT A.BALCO STARTING WITH '1232105' "
-                   "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+                   "), "
                    "G AS (SELECT %2, CASE WHEN %3 THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L) "
                    "%5GROUP BY TL, TC ORDER BY TL, TC")
-            .arg(ents,
+            .arg(diario,
                  grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
                            QStringLiteral("TC")),
                  abertura, valor, fim);
@@ -195,7 +203,7 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
                "COALESCE(XI.TIPOBALANCO_TCE, 0) AS TIPOBALINI, %4 AS VALOR "
-               "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+               "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                "LEFT JOIN EXTRA X ON X.EMPRESA = A.UG AND X.DB = A.DB AND X.EXTRA = COALESCE("
                "(SELECT FIRST 1 D.FICHA_EXTRA FROM DESDIS D WHERE D.FICHA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
                "AND D.DB = A.DB), "
@@ -205,12 +213,12 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                "AND XI.EXTRA = COALESCE(A.FICHA_DES, A.FICHA_REC) "
                "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
                "AND NOT (A.BALCO STARTING WITH '217' OR A.BALCO STARTING WITH '227') "
-               "AND A.IE <= 34 AND A.UG IN (%1) AND EXTRACT(YEAR FROM A.DATAE) <= :ANO), "
+               "), "
                "G AS (SELECT %2, CAST(0 AS NUMERIC(14,2)) AS INICIAL, L.VALOR, 1 AS ATUAL FROM L "
                "UNION ALL SELECT %6, L.VALOR AS INICIAL, CAST(0 AS NUMERIC(14,2)) AS VALOR, 0 AS ATUAL FROM L "
                "WHERE %3 AND NOT L.BALCO STARTING WITH '1232105') "
                "%5GROUP BY TL, TC HAVING SUM(ATUAL) > 0 ORDER BY TL, TC")
-        .arg(ents,
+        .arg(diario,
              grupo.arg(ativoDaDotacao, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
                        QStringLiteral("TC")),
              abertura, valor, fim,
