@@ -353,6 +353,27 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
     ConfereMovimentosDoOrgao([this] { return Novo2019(); }, 2019);
 }
 
+// A revaluation without an account of its own is booked on its asset's account and counts as a
+// revaluation (read by the movement's account alone it would count nowhere, yet in the current balance);
+// one on a depreciation account is a depreciation.
+TEST_F(Balanco2019ArquivosTest, ApbARevaluationWithoutItsOwnAccountIsARevaluationOfItsAssetsAccount) {
+    Bem(901, 1, "123110101", "2019-02-01", "1000.00", "MESA");
+    Mov(901, "123110101", "R", "30.00", "2019-06-01");
+    Exec("UPDATE PT_MOVBEM SET CODIGO_CPL_MOV = NULL WHERE TIPO_MOV = 'R'");
+    Mov(901, "123810101", "R", "-20.00", "2019-07-01");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2019.txt");
+    ASSERT_EQ(l.size(), 2);
+    // revaluation 30,00; sale and donation none; depreciation 20,00; current balance 1.010,00
+    EXPECT_EQ(l[0].mid(283, 65), V("30,00") + V("0,00") + V("0,00") + V("20,00") + V("1010,00"));
+}
+
+// As 2020: an asset with two vehicles is one record, with its first vehicle's fuel.
+TEST_F(Balanco2019ArquivosTest, ApbAnAssetWithTwoVehiclesIsWrittenOnceWithTheFirstVehiclesFuel) {
+    ConfereBemComDoisVeiculos([this] { return Novo2019(); }, 2019);
+}
+
 // As 2020: an entity of no listed type is "9" and its number in two digits, a longer number cut to its
 // first two.
 TEST_F(Balanco2019ArquivosTest, AfrTypeOfAnEntityIsNineAndItsNumberInTwoDigits) {

@@ -221,6 +221,25 @@ protected:
             EXPECT_EQ(Log(*g), QStringList());
         }
     }
+    // APB of `ano` from the generator `novo`: an asset with two vehicles of other fuels is written once,
+    // with the fuel of its first vehicle (by its sequence number) and its value once.
+    template <class TNovo> void ConfereBemComDoisVeiculos(TNovo novo, int ano) {
+        Bem(901, 1, "123110505", QStringLiteral("%1-03-15").arg(ano).toLatin1().constData(), "1000.00", "ONIBUS");
+        for (const auto &[sequencia, combustivel] : {std::pair{2, "D"}, std::pair{1, "G"}})
+            Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, PLACA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES "
+                                "(1, %1, 'ABC%1', 901, '%2')")
+                     .arg(sequencia)
+                     .arg(QLatin1String(combustivel)));
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QString arquivo = QStringLiteral("APB%1.txt").arg(ano);
+        const QStringList l = Linhas(arquivo);
+        ASSERT_EQ(l.size(), 2);
+        // movable type "01" of account 123110505, fuel "02" of the first vehicle's 'G'; current balance
+        EXPECT_EQ(l[0].mid(10, 6), QStringLiteral("01") + QStringLiteral("0102"));
+        EXPECT_EQ(l[0].mid(335, 13), V("1000,00"));
+        ConfereLarguras(arquivo, 358);
+    }
     void SetUp() override {
         Balanco2022TestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2020'");

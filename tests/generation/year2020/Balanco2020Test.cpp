@@ -117,6 +117,12 @@ TEST_F(Balanco2020Test, ApbMovableTypeAndFuelByAccountAndVehicle) {
     }
 }
 
+// An asset with two vehicles is one record, with its first vehicle's fuel (a row per vehicle would write
+// the asset and its values twice).
+TEST_F(Balanco2020Test, ApbAnAssetWithTwoVehiclesIsWrittenOnceWithTheFirstVehiclesFuel) {
+    ConfereBemComDoisVeiculos([this] { return Novo2020(); }, 2020);
+}
+
 TEST_F(Balanco2020Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     Bem(905, 1, "123110101", "2020-03-15", "1000.00", "MESA");
     Mov(905, "123110101", "R", "-150.00", "2020-05-01");
