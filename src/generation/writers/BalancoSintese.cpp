@@ -718,7 +718,9 @@ void GeraBalancoBAC(TDmArqsBase &g) {
         // trial balance. Kind 31 is both an ordinary and a closing entry, kind 2 only in the closing
         // balance. One read of the journal sums every account, attribute and title (telling whether the
         // chosen entities have entries there); the amounts of an account and attribute are the sum of
-        // those over its titles, taken as a window, and the chosen entities' rows are kept.
+        // those over its titles, taken as a window, and the chosen entities' rows are kept. The lines are
+        // summed by account, database and kind before the chart is joined, so that the titles are looked
+        // up and sorted for those sums, not for every line.
         const QString atributo =
             QStringLiteral("CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' THEN CASE WHEN "
                            "B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END");
@@ -742,10 +744,13 @@ void GeraBalancoBAC(TDmArqsBase &g) {
                 "CAST(COALESCE(SALDOFINAL, 0) AS NUMERIC(14,2)) AS SALDOFINAL "
                 "FROM (SELECT F.CODCONTA, F.ATRIBUTOCONTA, F.DESCRICAOCONTA, F.DOS, %4, %5, %6, %7, %8, %9 "
                 "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA, "
-                "MAX(CASE WHEN A.UG IN (%2) THEN 1 ELSE 0 END) AS DOS, "
-                "SUM(CASE WHEN A.IE <= 1 THEN COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0) END) AS SALDOINICIAL, "
-                "%3, SUM(COALESCE(A.DEBIT, 0) - COALESCE(A.CREDI, 0)) AS SALDOFINAL "
-                "FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB GROUP BY 1, 2, 3) F) W "
+                "MAX(A.DOS) AS DOS, SUM(CASE WHEN A.IE <= 1 THEN A.SALDO END) AS SALDOINICIAL, "
+                "%3, SUM(A.SALDO) AS SALDOFINAL "
+                "FROM (SELECT Z.BALCO, Z.DB, Z.IE, MAX(CASE WHEN Z.UG IN (%2) THEN 1 ELSE 0 END) AS DOS, "
+                "SUM(Z.DEBIT) AS DEBIT, SUM(Z.CREDI) AS CREDI, "
+                "SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDO FROM CONDIA_TCE Z "
+                "GROUP BY Z.BALCO, Z.DB, Z.IE) A "
+                "JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB GROUP BY 1, 2, 3) F) W "
                 "WHERE W.DOS = 1 ORDER BY 1, 2, 3")
                 .arg(atributo, ents,
                      soma("DEBIT", normais) + QStringLiteral(" AS NORMAISDEVEDOR, ") + soma("CREDI", normais) +
