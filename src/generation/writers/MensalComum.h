@@ -106,6 +106,9 @@ struct TOpcoesLQD {
     // and "11" read nothing of the creditor; its documents, which do, are then missing and logged);
     // else such a settlement is left out.
     bool LiquidacaoSemCredor = true;
+    // A payroll settlement is told by FOLHA or OUTRO in capitals in its document text (LIKE), else in
+    // any letter case.
+    bool FolhaEmMaiusculas = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);

@@ -104,7 +104,8 @@ struct TRegrasDocumentos {
     bool folhaDeRestoNaAnulacao = false;
     // an empty series stays empty but in the other documents of a carried-over commitment's settlement
     bool serieVaziaMantida = false;
-    // the payroll document text names FOLHA in capitals (else in any letter case)
+    // the payroll document text names FOLHA (a settlement's also OUTRO) in capitals (else in any
+    // letter case)
     bool folhaEmMaiusculas = false;
 };
 
@@ -162,7 +163,10 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
                  sinal) +
         kCredor + de + onde +
         QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC %3%2) ")
-            .arg(r.naturezaFolha, anulacao ? QString() : QStringLiteral(" OR A.DOC CONTAINING 'OUTRO'"),
+            .arg(r.naturezaFolha,
+                 anulacao ? QString()
+                          : QStringLiteral(" OR A.DOC ") + (regras.folhaEmMaiusculas ? QStringLiteral("LIKE '%OUTRO%'")
+                                                                                     : QStringLiteral("CONTAINING 'OUTRO'")),
                  folhaNoDocumento) +
         (folhaSemDocumentos
              ? QString()
@@ -242,7 +246,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                              Filtro(r, ents);
             documentos << SelecoesDocumentos(r, ents, false,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
-                                              false, opcoes.SerieVaziaMantida});
+                                              false, opcoes.SerieVaziaMantida, opcoes.FolhaEmMaiusculas});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;

@@ -22,6 +22,8 @@
 // - ALQ reads the annulments' documents as stored (no copy from the annulled settlements), writes an
 //   annulment whose creditor is not registered, and gives a carried-over annulment whose annulled
 //   settlement is missing TipoLiquidacao "1";
+// - LQD and ALQ tell a payroll settlement and annulment by FOLHA (LQD: or OUTRO) in its document text in
+//   any letter case (2022: in capitals);
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
@@ -133,6 +135,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, TOpcoesLQD()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
         TOpcoesALQ o;
         o.CopiaDocumentos = false;

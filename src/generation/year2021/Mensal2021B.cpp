@@ -1,5 +1,5 @@
-// The 2021 monthly files from UOC to TRB are those of 2022 (UOC, ANL and LQD as 2020 inherits them)
-// but for:
+// The 2021 monthly files from UOC to TRB are those of 2022 (UOC and ANL as 2020 inherits them, LQD as
+// 2022 has it, telling a payroll settlement by FOLHA or OUTRO in capitals) but for:
 // - AOC reports as a multi-year-plan law ("93") the budget law too;
 // - COB writes each work once, when a contract on it was signed in the month or a commitment of the
 //   month names it, under the work's own unit;
@@ -53,9 +53,9 @@ TOpcoesEOC OpcoesEOC2021() {
     return o;
 }
 
-// ALQ as 2022's, without the documents copied onto the annulments
+// ALQ as 2022's (2023's), without the documents copied onto the annulments
 TOpcoesALQ OpcoesALQ2021() {
-    TOpcoesALQ o = OpcoesALQ2022();
+    TOpcoesALQ o = OpcoesALQ2023();
     o.CopiaDocumentos = false;
     return o;
 }
@@ -150,6 +150,8 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
                        [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2021()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),

@@ -9,14 +9,13 @@
 // for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
-// code; EOC takes a blank older classification of a commitment for none; ALQ tells a payroll
-// annulment by FOLHA in capitals in its document text; OPS tells an installment
+// code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
 // settled by discount by its annulled part too, and an extra-budget order without unit by M.OPS.0001,
 // and AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
 // commitment on their own and counts the month's payments only where the paid commitment's former unit
 // is registered; ORGAO and UOC write the part of a telephone that is there (2023 writes none without
-// both). IDE, ISI, ARE, COB, ANL, LQD and CON, and the balance IDE, ORGAO and ISI, are 2023's as they
-// stand.
+// both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and ISI, are 2023's as
+// they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -107,13 +106,6 @@ TOpcoesEOC OpcoesEOC2022() {
     return o;
 }
 
-// ALQ: a payroll annulment by FOLHA in capitals in its document text.
-TOpcoesALQ OpcoesALQ2022() {
-    TOpcoesALQ o;
-    o.FolhaEmMaiusculas = true;
-    return o;
-}
-
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
@@ -139,6 +131,4 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
                        [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2022()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
-                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2022()); });
 }

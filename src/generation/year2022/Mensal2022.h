@@ -2,7 +2,6 @@
 // Registration of the 2022 monthly writers (first group) that differ from 2023; each replaces the 2023
 // writer of its code.
 class TDmArqs_2022;
-struct TOpcoesALQ;
 struct TOpcoesAOC;
 struct TOpcoesEmpenhos;
 struct TOpcoesEXT;
@@ -12,7 +11,7 @@ struct TOpcoesPagamentos;
 struct TOpcoesRSP;
 
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g);
-// The 2022 options of REC, AOC, EMP, OPS/AOP, EXT, RSP and ALQ, for the exercises built on 2022.
+// The 2022 options of REC, AOC, EMP, OPS/AOP, EXT and RSP, for the exercises built on 2022.
 TOpcoesREC OpcoesREC2022();
 TOpcoesPagamentos OpcoesPagamentos2022();
 TOpcoesRSP OpcoesRSP2022();
@@ -20,4 +19,3 @@ TOpcoesAOC OpcoesAOC2022();
 TOpcoesEmpenhos OpcoesEmpenhos2022();
 TOpcoesEXT OpcoesEXT2022();
 TOpcoesEOC OpcoesEOC2022();
-TOpcoesALQ OpcoesALQ2022();

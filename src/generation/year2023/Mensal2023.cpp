@@ -11,7 +11,9 @@
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
 // code; OPS reads the flag of the person responsible for payments as stored; ORGAO and UOC write no
-// telephone of a person whose area code or number is missing. Every other monthly writer is 2024's.
+// telephone of a person whose area code or number is missing; LQD and ALQ tell a payroll settlement
+// and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every other monthly writer is
+// 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -128,6 +130,19 @@ TOpcoesCTB OpcoesCTB2023() {
     return o;
 }
 
+// LQD and ALQ: the payroll by FOLHA (LQD: or OUTRO) in capitals in the document text.
+TOpcoesLQD OpcoesLQD2023() {
+    TOpcoesLQD o;
+    o.FolhaEmMaiusculas = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2023() {
+    TOpcoesALQ o;
+    o.FolhaEmMaiusculas = true;
+    return o;
+}
+
 TOpcoesLNC OpcoesLNC2023() {
     TOpcoesLNC o = OpcoesLNC2024();
     o.GrupoDaFonteComoTexto = false;
@@ -169,4 +184,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2023()); });
 }

@@ -4,6 +4,8 @@
 // works of COB by contract or commitment of the month; UOC, ANL, LQD and CON equal to 2022's.
 #include "generation/year2020/RestosFixture.h"
 #include "generation/year2021/Fixture2021.h"
+#include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/DmArqs_2024.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -351,15 +353,19 @@ TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNo
     EXPECT_EQ(sem->mid(76, 14), "000002" "20032021");
 }
 
-// A payroll annulment without documents of its own stands for its document (kind "05") when its
-// document text names FOLHA in capitals; "Folha" in other letters does not make it one (2022 alike).
-TEST_F(Alq2021Test, AnAnnulmentIsOfThePayrollByFolhaInCapitalsOnly) {
+// A payroll settlement without documents stands for its own document (kind "05"): LQD tells it by FOLHA
+// or OUTRO in its document text, ALQ an annulment by FOLHA alone. 2023, 2022 and 2021 read those words in
+// capitals only ("Folha" makes no payroll: the settlement lacks its document); 2026, 2024 and 2020 in
+// any letter case.
+TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCase) {
     const struct {
         int nempg;
         const char *doc;
-        bool folha;
-    } casos[] = {{71, "FOLHA MARCO", true}, {72, "REF. FOLHA", true}, {73, "Folha de marco", false},
-                 {74, "folha", false}};
+        bool maiusculas; // FOLHA or OUTRO in capitals
+        bool outro;      // the word is OUTRO (no payroll annulment in any year)
+    } casos[] = {{71, "FOLHA MARCO", true, false}, {72, "REF. FOLHA", true, false},
+                 {73, "Folha de marco", false, false}, {74, "folha", false, false},
+                 {75, "OUTROS", true, true},         {76, "outro doc", false, true}};
     for (const auto &c : casos) {
         Empenho(c.nempg, c.nempg, "1000", QDate(2021, 3, 1));
         Insere("VIEWLIQ", {{"DB", 1},
@@ -378,33 +384,64 @@ TEST_F(Alq2021Test, AnAnnulmentIsOfThePayrollByFolhaInCapitalsOnly) {
                            {"DOC", c.doc}},
                {}, {{"VADEM", "-100"}});
     }
-    for (const int ano : {2021, 2022}) {
-        SCOPED_TRACE(ano);
+    const struct {
+        int ano;
+        bool qualquerCaixa;
+    } anos[] = {{2026, true}, {2024, true}, {2023, false}, {2022, false}, {2021, false}, {2020, true}};
+    for (const auto &a : anos) {
+        SCOPED_TRACE(a.ano);
+        LimpaPasta();
         std::unique_ptr<TDmArqs_2026> g;
-        if (ano == 2021)
-            g = Novo2021();
-        else
-            g = Novo2022Em2021();
-        ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
-        // commitment number of each record, and of each "12" its kind and number
-        QStringList anulacoes, documentos;
-        for (const QString &l : Linhas("ALQ0321.txt")) {
-            if (l.startsWith(u"10"))
-                anulacoes << l.mid(48, 6);
-            else if (l.startsWith(u"12"))
-                documentos << l.mid(48, 6) + u' ' + l.mid(90, 2) + u' ' + l.mid(92, 10);
+        switch (a.ano) {
+        case 2026: g = std::make_unique<TDmArqs_2026>(Contexto2021()); break;
+        case 2024: g = std::make_unique<TDmArqs_2024>(Contexto2021()); break;
+        case 2023: g = std::make_unique<TDmArqs_2023>(Contexto2021()); break;
+        case 2022: g = Novo2022Em2021(); break;
+        case 2021: g = Novo2021(); break;
+        default: g = Novo2020Em2021(); break;
         }
-        anulacoes.sort();
-        documentos.sort();
-        EXPECT_EQ(anulacoes, QStringList({"000071", "000072", "000073", "000074"}));
-        QStringList esperados;
-        for (const auto &c : casos)
-            if (c.folha) {
-                // the six-digit commitment number and the annulled settlement's last three digits
-                const QString nempg = QString::number(c.nempg).rightJustified(6, u'0');
-                esperados << nempg + QStringLiteral(" 05 0") + nempg + QStringLiteral("001");
+        ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+        // the commitment of each record "10", and of each "12" its kind and number (LQD: after the 74
+        // characters of the prefix; ALQ: after the annulment's number and date too)
+        const auto le = [&](const QString &arquivo, int tipo) {
+            QStringList dez, doze;
+            for (const QString &l : Linhas(arquivo)) {
+                if (l.startsWith(u"10"))
+                    dez << l.mid(48, 6);
+                else if (l.startsWith(u"12"))
+                    doze << l.mid(48, 6) + u' ' + l.mid(tipo, 2) + u' ' + l.mid(tipo + 2, 10);
             }
-        EXPECT_EQ(documentos, esperados);
+            dez.sort();
+            doze.sort();
+            return std::make_pair(dez, doze);
+        };
+        QStringList todos, lqd, alq, semDocumento;
+        for (const auto &c : casos) {
+            const QString nempg = QString::number(c.nempg).rightJustified(6, u'0');
+            todos << nempg;
+            // the six-digit commitment number and the (annulled) settlement's number 1 in three digits
+            const QString documento = nempg + QStringLiteral(" 05 0") + nempg + QStringLiteral("001");
+            const bool folha = c.maiusculas || a.qualquerCaixa;
+            if (folha)
+                lqd << documento;
+            else
+                semDocumento << QStringLiteral("Altere a Liquidação %1/1 e informe o documento fiscal").arg(c.nempg);
+            if (folha && !c.outro)
+                alq << documento;
+        }
+        const auto [lqd10, lqd12] = le("LQD0321.txt", 76);
+        EXPECT_EQ(lqd10, todos);
+        EXPECT_EQ(lqd12, lqd);
+        const auto [alq10, alq12] = le("ALQ0321.txt", 90);
+        EXPECT_EQ(alq10, todos);
+        EXPECT_EQ(alq12, alq);
+        // a settlement that is no payroll one and has no document is logged as such
+        QStringList logados;
+        for (const QString &l : Log(*g, true))
+            if (l.startsWith(u"M.LQD.0001"))
+                logados << l.section(u'|', 5);
+        logados.sort();
+        EXPECT_EQ(logados, semDocumento);
     }
 }
 
