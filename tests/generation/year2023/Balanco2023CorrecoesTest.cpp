@@ -40,6 +40,33 @@ TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     }
 }
 
+// A bank account of the city hall on the court account 1/01/001/1234/98765-X/01 (source 1.869,
+// detail 100) opening at 100,00: a movement of 1 January counts in the final balance alone, one of March
+// in the entries and exits too; a movement without a date is of no month and counts nowhere.
+TEST_F(Balanco2023CorrecoesTest, AfdCountsOnlyTheDatedMovementsOfABankAccount) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '869', '100')");
+    const char *movimentos[][3] = {{"'2023-01-01'", "1000.00", "0"},
+                                   {"'2023-03-05'", "200.00", "50.00"},
+                                   {"NULL", "7000.00", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, 1, '1', 1, %2, %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m[0]), QLatin1String(m[1]), QLatin1String(m[2])));
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // the final balance is the movements' alone: 1000 + 200 - 50
+    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("1150,00")});
+    EXPECT_EQ(Saida("AFD2023.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // Every kind but 0, 1, 2, 32, 33 and 34 is an ordinary entry and every kind above 30 a closing one:
 // kinds 31 and 35 are both, kind 32 a closing entry only.
 TEST_F(Balanco2023CorrecoesTest, BacCountsKinds31And35AsOrdinaryAndClosingEntries) {

@@ -24,9 +24,20 @@ protected:
             l << r.left(largura);
         return l;
     }
+    // The records "11" and "12" (source 1 + 00) of one AOC alteration on the action kChave, the first of
+    // its date: element, date, type, value and the balances around it, numbered from `seq`.
+    static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
+                                     const char *antes, const char *depois, int seq);
 };
 
 const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+
+QStringList Mensal2023RegrasTest::Alteracao1112(const char *elemento, const char *dia, const char *tipo,
+                                                 const char *valor, const char *antes, const char *depois,
+                                                 int seq) {
+    return {Reg({"11", kChave, elemento, dia, "001", tipo, valor, antes, depois, Brancos(3), N(seq, 6)}),
+            Reg({"12", kChave, elemento, dia, "001", tipo, "100", valor, antes, depois, N(seq + 1, 6)})};
+}
 
 // A collection of 300,00 in March on a revenue line of unit 01002 (court codes 1 and 2), received on an
 // account detail whose court organ and unit are stored "01" and "02": the heading's organ and unit are
@@ -95,17 +106,15 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
     auto g = Novo2023();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     EXPECT_EQ(Saida("AOC0323.txt"),
-              Arquivo({
-                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
-                  Reg({"11", kChave, "339039", "05032023", "001", "01", "0000000200,00", "0000001000,00",
-                       "0000001200,00", Brancos(3), "000002"}),
-                  Reg({"12", kChave, "339039", "05032023", "001", "01", "100", "0000000200,00",
-                       "0000001000,00", "0000001200,00", "000003"}),
-                  // law 45 of 2023 dated by its authorisation; 20% of the budget's 5000
-                  Reg({"90", "004523", "10022023", "0000001000,00", Brancos(51), "000004"}),
-                  Reg({"94", "000723", "05032023", "0000000200,00", "1", Brancos(50), "000005"}),
-                  Trailer(78, 6),
-              }));
+              Arquivo(QStringList{Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"})} +
+                      Alteracao1112("339039", "05032023", "01", "0000000200,00", "0000001000,00",
+                                    "0000001200,00", 2) +
+                      QStringList{
+                          // law 45 of 2023 dated by its authorisation; 20% of the budget's 5000
+                          Reg({"90", "004523", "10022023", "0000001000,00", Brancos(51), "000004"}),
+                          Reg({"94", "000723", "05032023", "0000000200,00", "1", Brancos(50), "000005"}),
+                          Trailer(78, 6),
+                      }));
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 
@@ -113,6 +122,61 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
     auto g2024 = Novo2024();
     ASSERT_TRUE(GeraMensal(*g2024, {"AOC"}));
     EXPECT_EQ(Inicios("AOC0323.txt", "90", 29), QStringList{"90004523110220230000000500,00"});
+}
+
+// March under the action of kChave: sheet 10 (element 339039) and sheet 13 (element 449052), both of no
+// dotation, their credit kinds stored in small letters ("or", "es"). Decree 1 (number 15, law 45)
+// supplements sheet 10 by 50; decree 2 (number 16, law 46) opens 25 on sheet 13. The plan law 3 names
+// decree 1 by its key; the plan law 4 names the number 16 of decree 2.
+// The alterations' types read the credit kinds in any letter case; the laws and decrees compare them
+// as stored, so neither law is a supplementary ("90") or special ("91") credit's and neither decree has
+// a credit kind. A plan law's decree is the decree's key.
+TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlanLawsDecreeByItsKey) {
+    const char *const fichas[][5] = {{"10", "3", "3", "39", "or"}, {"13", "4", "4", "52", "es"}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '%2', '%3', '90', '%4', '1', '00', '100', 0, '%5')")
+                 .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]), QLatin1String(f[3]),
+                      QLatin1String(f[4])));
+    Exec("DELETE FROM PARAMORC");
+    Exec("INSERT INTO PARAMORC (DB, LEI) VALUES (1, '5')");
+    Exec("DELETE FROM PPA_CADASTRO");
+    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '3', '2022-12-10', '1', "
+         "'2023')");
+    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '4', '2022-12-11', '16', "
+         "'2023')");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
+         "'2023-03-10', '45', '2023-02-10', 'S')");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 2, '16', "
+         "'2023-03-12', '46', '2023-02-11', 'S')");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '45', '2023-02-10', 0)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-10', "
+         "50, 3, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 13, '2023-03-12', "
+         "25, 1, 2)");
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0323.txt"),
+              Arquivo(QStringList{Reg({"10", kChave, "0000000000,00", "0000000075,00", Brancos(35), "000001"})} +
+                      // "or": an ordinary supplementation (type 1)
+                      Alteracao1112("339039", "10032023", "01", "0000000050,00", "0000000000,00",
+                                    "0000000050,00", 2) +
+                      // "es": a special credit opened, its sheet not altered before (type 7)
+                      Alteracao1112("449052", "12032023", "07", "0000000025,00", "0000000000,00",
+                                    "0000000025,00", 4) +
+                      QStringList{
+                          Reg({"93", "000322", "10122022", Brancos(64), "000006"}),
+                          Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), "000007"}),
+                          Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50), "000008"}),
+                          Trailer(78, 9),
+                      }));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "PPA000322.DOC"));
+    for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
+        EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
