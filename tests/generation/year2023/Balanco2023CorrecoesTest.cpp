@@ -2,7 +2,8 @@
 // the accounts the chosen entities used, PFR of one entity carries that entity alone, BLP leaves the
 // journal and its lock alone, a failed DES has no trailer, DES keeps actions that differ in nature apart
 // and writes group 1 code 5 as "015" on its sources and "105" on its details, and an APC document in the
-// output folder that is not the register's data packet stays where it is.
+// output folder that is not the register's data packet stays where it is; AFD sums the units of a court
+// account and counts only its dated movements.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <array>
 
 namespace {
 
@@ -40,28 +43,37 @@ TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     }
 }
 
-// A bank account of the city hall on the court account 1/01/001/1234/98765-X/01 (source 1.869,
-// detail 100) opening at 100,00: a movement of 1 January counts in the final balance alone, one of March
-// in the entries and exits too; a movement without a date is of no month and counts nowhere.
-TEST_F(Balanco2023CorrecoesTest, AfdCountsOnlyTheDatedMovementsOfABankAccount) {
-    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
-    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
-         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
-         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '869', '100')");
-    const char *movimentos[][3] = {{"'2023-01-01'", "1000.00", "0"},
-                                   {"'2023-03-05'", "200.00", "50.00"},
-                                   {"NULL", "7000.00", "0"}};
+// Two bank accounts of the city hall on the court account 001/1234/98765-X/01 of organ 1 (source 1.869,
+// detail 100), one under unit 01 opening at 100,00 and one under unit 02 opening at 30,00. The units are
+// summed into one record of the court account (the record carries no unit: a record per unit would
+// repeat the account and its sources). A movement of 1 January counts in the final balance alone, one of
+// March in the entries and exits too; a movement without a date is of no month and counts nowhere.
+TEST_F(Balanco2023CorrecoesTest, AfdSumsTheUnitsOfACourtAccountAndCountsOnlyItsDatedMovements) {
+    for (const char *const *c : {std::array{"1", "01", "100.00"}.data(), std::array{"2", "02", "30.00"}.data()}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, %1, '%1', 1)")
+                 .arg(QLatin1String(c[0])));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                            "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '%2', '001', '1234', '98765', 'X', '01', "
+                            "%3, '1', '869', '100')")
+                 .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2])));
+    }
+    // detail, date, credit, debit
+    const char *movimentos[][4] = {{"1", "'2023-01-01'", "1000.00", "0"},
+                                   {"1", "'2023-03-05'", "200.00", "50.00"},
+                                   {"1", "NULL", "7000.00", "0"},
+                                   {"2", "'2023-04-10'", "10.00", "0"}};
     int reg = 0;
     for (const auto &m : movimentos)
         Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
-                            "VALUES (1, %1, 1, '1', 1, %2, %3, %4)")
+                            "VALUES (1, %1, %2, '%2', 1, %3, %4, %5)")
                  .arg(++reg)
-                 .arg(QLatin1String(m[0]), QLatin1String(m[1]), QLatin1String(m[2])));
+                 .arg(QLatin1String(m[0]), QLatin1String(m[1]), QLatin1String(m[2]), QLatin1String(m[3])));
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
     const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
-    // the final balance is the movements' alone: 1000 + 200 - 50
-    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("1150,00")});
+    // openings 100 + 30; entries 200 + 10; the final balance is the movements' alone: 1000 + 200 - 50 + 10
+    const QString valores = Reg({V("130,00"), V("210,00"), V("50,00"), V("1160,00")});
     EXPECT_EQ(Saida("AFD2023.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
