@@ -25,9 +25,9 @@ struct TOpcoesMensalORGAO {
     // A manager whose mandate has any day in the month is taken (a term of a few days within it, or one
     // running across the exercise's ends); otherwise the mandate must cover the whole month.
     bool MandatoComDiaNoMes = false;
-    // A manager's telephone is none (zeros) when its area code or its number is missing; else whichever
-    // of them is there.
-    bool FoneSoComAsDuasPartes = false;
+    // A manager's telephone is its area code and number concatenated as texts: none (zeros) when either
+    // is null, an empty one adding nothing; with this, none also when either is empty (or blank).
+    bool FoneSemParteVazia = false;
     // An entity the entity-type mapping leaves without a type takes the court unit type of the first unit
     // it uses; without it the type is "00".
     bool TipoSemMapaPelaUnidade = true;
@@ -45,9 +45,9 @@ struct TOpcoesUOC {
     // The units that the former unit (CODLO_ANT) of the commitments on a remainder line (BALCO "3211...")
     // names are written too, between the revenue lines' units and the extra-budgetary sheets' units.
     bool UnidadesAnterioresDosRestos = false;
-    // A responsible person's telephone is none (zeros) when its area code or its number is missing;
-    // else whichever of them is there.
-    bool FoneSoComAsDuasPartes = false;
+    // A responsible person's telephone is none also when its area code or its number is empty (or blank),
+    // not only when either is null (as ORGAO's).
+    bool FoneSemParteVazia = false;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);

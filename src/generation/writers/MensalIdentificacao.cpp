@@ -18,11 +18,14 @@ QString Logradouro(TClientDataSet *q) {
     return end.AsString() + u',' + (numero.isEmpty() ? QStringLiteral("0") : numero);
 }
 
-// Area code and number; `soComAsDuas`: none when either is missing.
-QString Fone(TClientDataSet *q, bool soComAsDuas) {
-    if (soComAsDuas && (q->FieldByName(QStringLiteral("DDDFONE")).IsNull() ||
-                        q->FieldByName(QStringLiteral("FONE")).IsNull()))
-        return QString();
+// Area code and number concatenated: none when either is null; `semParteVazia`: none also when either
+// is empty or blank.
+QString Fone(TClientDataSet *q, bool semParteVazia) {
+    for (const char *coluna : {"DDDFONE", "FONE"}) {
+        const TField f = q->FieldByName(QString::fromLatin1(coluna));
+        if (f.IsNull() || (semParteVazia && f.AsString().trimmed().isEmpty()))
+            return QString();
+    }
     return Campo(q, "DDDFONE") + Campo(q, "FONE");
 }
 
@@ -115,7 +118,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                 .Anexa("S", Campo(q, "MUNICIPIO"), 20)
                 .Anexa("S", Campo(q, "ESTADO"), 2)
                 .Anexa("N", Campo(q, "CEP"), 8, "CEPLograGestor")
-                .Anexa("N", Fone(q, opcoes.FoneSoComAsDuasPartes), 10, "FoneGestor")
+                .Anexa("N", Fone(q, opcoes.FoneSemParteVazia), 10, "FoneGestor")
                 .Anexa("S", Campo(q, "EMAIL"), 100)
                 .Anexa("N", QString::number(g.Seq), 6, "sequencial")
                 .Grava();
@@ -261,7 +264,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                               g.FormataCampo("S", Campo(resp, "MUNICIPIO"), 20),
                               g.FormataCampo("S", Campo(resp, "ESTADO"), 2),
                               g.FormataCampo("N", Campo(resp, "CEP"), 8, "CEPLograGestor"),
-                              g.FormataCampo("N", Fone(resp, opcoes.FoneSoComAsDuasPartes), 10, "FoneGestor"),
+                              g.FormataCampo("N", Fone(resp, opcoes.FoneSemParteVazia), 10, "FoneGestor"),
                               g.FormataCampo("S", Campo(resp, "EMAIL"), email)});
             };
             auto terceiro = [&]() {

@@ -56,7 +56,7 @@
 #include "generation/year2020/Mensal2020B.h"
 
 TOpcoesUOC OpcoesUOC2018() {
-    TOpcoesUOC o = OpcoesUOC2019();
+    TOpcoesUOC o;
     o.UnidadesAnterioresDosRestos = true;
     return o;
 }

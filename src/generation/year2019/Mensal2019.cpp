@@ -15,9 +15,7 @@
 //   every month with their alterations (2020: in the first), sums an alteration's balances over the
 //   lines of its category, group and modality (2020: of its element), and its laws and decrees read the
 //   lines' credit kinds and budgetary flag as stored;
-// - CVC tries the hand compactor before the compactor (2020: after);
-// - ORGAO and UOC write no telephone of a person whose area code or number is missing (2020: the part
-//   that is there).
+// - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
@@ -38,18 +36,6 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
 TOpcoesEOC OpcoesEOC2019() {
     TOpcoesEOC o = OpcoesEOC2020();
     o.ContratosDeQualquerFundamento = true;
-    return o;
-}
-
-TOpcoesMensalORGAO OpcoesORGAO2019() {
-    TOpcoesMensalORGAO o = OpcoesORGAO2020();
-    o.FoneSoComAsDuasPartes = true;
-    return o;
-}
-
-TOpcoesUOC OpcoesUOC2019() {
-    TOpcoesUOC o;
-    o.FoneSoComAsDuasPartes = true;
     return o;
 }
 
@@ -117,10 +103,6 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2019()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
-                       [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2019()); });
-    g.RegistraEscritor(mensal, QStringLiteral("UOC"),
-                       [p](const QString &mes) { GeraMensalUOC(*p, mes, OpcoesUOC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),

@@ -8,8 +8,6 @@ struct TOpcoesLQD;
 struct TOpcoesALQ;
 struct TOpcoesCVC;
 struct TOpcoesAOC;
-struct TOpcoesMensalORGAO;
-struct TOpcoesUOC;
 
 void RegistraEscritores2019Mensal(TDmArqs_2019 &g);
 // The commitment and annulment file options of 2019 (EMP and ANL).
@@ -26,6 +24,3 @@ TOpcoesALQ OpcoesALQ2019();
 TOpcoesCVC OpcoesCVC2019();
 // AOC of 2019: the 2020 file with the law numbers alone and the laws of every month with alterations.
 TOpcoesAOC OpcoesAOC2019();
-// ORGAO and UOC of 2019: a telephone without its area code or its number is none.
-TOpcoesMensalORGAO OpcoesORGAO2019();
-TOpcoesUOC OpcoesUOC2019();

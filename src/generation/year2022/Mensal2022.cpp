@@ -13,9 +13,8 @@
 // settled by discount by its annulled part too, and an extra-budget order without unit by M.OPS.0001,
 // and AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
 // commitment on their own and counts the month's payments only where the paid commitment's former unit
-// is registered; ORGAO and UOC write the part of a telephone that is there (2023 writes none without
-// both). IDE, ISI, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and ISI, are 2023's as
-// they stand.
+// is registered. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and
+// ISI, are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -109,8 +108,6 @@ TOpcoesEOC OpcoesEOC2022() {
 void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     TDmArqs_2022 *p = &g;
     const QString mensal = TiposGeracao::Mensal;
-    g.RegistraEscritor(mensal, QStringLiteral("ORGAO"), [p](const QString &mes) { GeraMensalORGAO(*p, mes); });
-    g.RegistraEscritor(mensal, QStringLiteral("UOC"), [p](const QString &mes) { GeraMensalUOC(*p, mes); });
     g.RegistraEscritor(mensal, QStringLiteral("REC"),
                        [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),

@@ -10,10 +10,10 @@
 // figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
-// code; OPS reads the flag of the person responsible for payments as stored; ORGAO and UOC write no
-// telephone of a person whose area code or number is missing; LQD and ALQ tell a payroll settlement
-// and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every other monthly writer is
-// 2024's.
+// code; OPS reads the flag of the person responsible for payments as stored; ORGAO and UOC write a
+// telephone whose area code or number is empty as the other part (2024: none); LQD and ALQ tell a
+// payroll settlement and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every
+// other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -113,16 +113,10 @@ TOpcoesEXT OpcoesAEX2023() {
     return o;
 }
 
-// ORGAO and UOC: a telephone is the area code and the number together, none when either is missing.
+// ORGAO as 2024's but that a telephone with an empty area code or number is the other part.
 TOpcoesMensalORGAO OpcoesORGAO2023() {
     TOpcoesMensalORGAO o;
-    o.FoneSoComAsDuasPartes = true;
-    return o;
-}
-
-TOpcoesUOC OpcoesUOC2023() {
-    TOpcoesUOC o;
-    o.FoneSoComAsDuasPartes = true;
+    o.AcoesPlano = TAcoesPlano::PpaAcoes;
     return o;
 }
 
@@ -162,7 +156,7 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
                        [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("UOC"),
-                       [p](const QString &mes) { GeraMensalUOC(*p, mes, OpcoesUOC2023()); });
+                       [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
     g.RegistraEscritor(mensal, QStringLiteral("REC"),
                        [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),

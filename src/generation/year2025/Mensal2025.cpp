@@ -1,6 +1,7 @@
 // The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
-// plan actions of the older plan tables; REC finds the bank accounts of a heading by their court organ
-// and unit read as numbers.
+// plan actions of the older plan tables; ORGAO and UOC write no telephone of a person whose area code
+// or number is empty, as of one whose part is null; REC finds the bank accounts of a heading by their
+// court organ and unit read as numbers.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -10,7 +11,13 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
         TOpcoesMensalORGAO opcoes;
         opcoes.AcoesPlano = TAcoesPlano::PpaAcoes;
+        opcoes.FoneSemParteVazia = true;
         GeraMensalORGAO(*p, mes, opcoes);
+    });
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("UOC"), [p](const QString &mes) {
+        TOpcoesUOC opcoes;
+        opcoes.FoneSemParteVazia = true;
+        GeraMensalUOC(*p, mes, opcoes);
     });
     // a detail stored "01" is organ 1, as the heading's court codes read
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"), [p](const QString &mes) {

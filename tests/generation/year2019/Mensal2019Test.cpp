@@ -36,11 +36,11 @@ TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber)
     ASSERT_FALSE(uoc.isEmpty());
     for (int i = 0; i < uoc.size(); i += 3)
         EXPECT_EQ(uoc.mid(i, 3), QStringList({"11:0000000000", "12:6232225678", "13:0000000000"}));
-    // 2020 writes the part that is there
+    // and so does 2020: its columns concatenate the two parts too
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"ORGAO", "UOC"}));
-    EXPECT_EQ(fones("ORGAO.TXT"), QStringList({"10:0032221234"}));
-    EXPECT_EQ(fones("UOC0319.txt").mid(0, 3), QStringList({"11:0032221234", "12:6232225678", "13:0000000062"}));
+    EXPECT_EQ(fones("ORGAO.TXT"), QStringList({"10:0000000000"}));
+    EXPECT_EQ(fones("UOC0319.txt").mid(0, 3), QStringList({"11:0000000000", "12:6232225678", "13:0000000000"}));
 }
 
 TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {

@@ -2,7 +2,7 @@
 // accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
 // supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
 // each carried-over commitment on their own, EXT finds a detail's account register by its account code,
-// ORGAO and UOC write a telephone only of its area code and number together, and EXT and AEX tell an
+// ORGAO and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
 // extra-budgetary line flagged in small letters by each exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/DmArqs_2020.h"
@@ -240,17 +240,19 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
     }
 }
 
-// The manager without area code, the accountant with both parts and the internal control without number:
-// ORGAO and UOC write a telephone only of both parts together (2024 writes the part that is there).
+// The manager with an empty area code, the accountant with both parts and the internal control without
+// number: ORGAO and UOC concatenate the two parts, so a null one gives none and an empty one adds nothing
+// (2024 writes none without both filled).
 TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaCodeOrNumber) {
     Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
     ResponsaveisDeFonesIncompletos(2023);
+    Exec("UPDATE RESPONSAVEIS SET DDDFONE = '' WHERE CODIGO = 1");
     const struct {
         bool de2023;
         QString orgao;
         QStringList uoc;
-    } casos[] = {{true, "10:0000000000", {"11:0000000000", "12:6232225678", "13:0000000000"}},
-                 {false, "10:0032221234", {"11:0032221234", "12:6232225678", "13:0000000062"}}};
+    } casos[] = {{true, "10:0032221234", {"11:0032221234", "12:6232225678", "13:0000000000"}},
+                 {false, "10:0000000000", {"11:0000000000", "12:6232225678", "13:0000000000"}}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.de2023 ? "2023" : "2024");
         std::unique_ptr<TDmArqs_2026> g;

@@ -1,0 +1,133 @@
+// The monthly ORGAO and UOC of each exercise on one database: a responsible person's telephone is the
+// area code and the number concatenated as texts, so none (ten zeros) when either is null while an empty
+// one adds nothing (2025 and 2024 write none also when either is empty); an entity of a type the court
+// table does not map takes the type of its first unit in use, which the plan actions of that exercise's
+// own plan tables put in use.
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2021/DmArqs_2021.h"
+#include "generation/writers/MensalFixture.h"
+
+#include <functional>
+#include <tuple>
+
+namespace {
+
+class OrgaoUocDosAnosTest : public MensalTestBase {
+protected:
+    void SetUp() override {
+        MensalTestBase::SetUp();
+        Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+        Exec("UPDATE TABEMPRESA SET COD_UNID = 1");
+    }
+    // The exercise `ano` in the client record, and a generator of that exercise with its clock in March.
+    template <class T> std::unique_ptr<TDmArqs_2026> Novo(int ano) {
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = '%1-12-31'").arg(ano));
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
+        return std::make_unique<T>(ctx);
+    }
+};
+
+TEST_F(OrgaoUocDosAnosTest, EachExerciseBuildsTheTelephoneFromItsAreaCodeAndNumber) {
+    // Five managers in office from 2018 to 2026, in this order: both parts; area code null; area code
+    // empty; number null; number empty.
+    const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    Responsavel(1, gestor, "2018-01-01", "2026-12-31", {{"DDDFONE", "62"}, {"FONE", "32221234"}});
+    Responsavel(2, gestor, "2018-01-01", "2026-12-31", {{"FONE", "32221234"}});
+    Responsavel(3, gestor, "2018-01-01", "2026-12-31", {{"FONE", "32221234"}});
+    Responsavel(4, gestor, "2018-01-01", "2026-12-31", {{"DDDFONE", "62"}});
+    Responsavel(5, gestor, "2018-01-01", "2026-12-31", {{"DDDFONE", "62"}});
+    Exec("UPDATE RESPONSAVEIS SET DDDFONE = '' WHERE CODIGO = 3");
+    Exec("UPDATE RESPONSAVEIS SET FONE = '' WHERE CODIGO = 5");
+    const QString zeros(10, u'0');
+    // text concatenation: a null part makes the whole null, an empty one adds nothing
+    const QStringList concatenados{"6232221234", zeros, "0032221234", zeros, "0000000062"};
+    // 2025 and 2024: an empty part is missing as well
+    const QStringList soComAsDuas{"6232221234", zeros, zeros, zeros, zeros};
+
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList fones;
+    } casos[] = {
+        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, concatenados},
+        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, soComAsDuas},
+        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, soComAsDuas},
+        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, concatenados},
+        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, concatenados},
+        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, concatenados},
+        {2020, [&] { return Novo<TDmArqs_2020>(2020); }, concatenados},
+        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, concatenados},
+        {2018, [&] { return Novo<TDMArqs_2018>(2018); }, concatenados},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        QStringList orgao;
+        for (const QString &f : c.fones)
+            orgao << QStringLiteral("10:") + f;
+        EXPECT_EQ(FonesDosResponsaveis(QStringLiteral("ORGAO.TXT")), orgao);
+        // every unit repeats the entity's managers, each in a record "11"
+        QStringList uoc;
+        for (const QString &f : c.fones)
+            uoc << QStringLiteral("11:") + f;
+        const QStringList escritos =
+            FonesDosResponsaveis(QStringLiteral("UOC03%1.txt").arg(c.ano % 100, 2, 10, QChar(u'0')));
+        ASSERT_FALSE(escritos.isEmpty());
+        ASSERT_EQ(escritos.size() % uoc.size(), 0);
+        for (qsizetype i = 0; i < escritos.size(); i += uoc.size())
+            EXPECT_EQ(escritos.mid(i, uoc.size()), uoc);
+    }
+}
+
+// An autarchy (type 3) without budget rows: unit 02 is in use through an action of the older plan table
+// PPA_ACOES (same power, organ and unit), unit 03 through one of the 2026 plan tables (PLA_PPAACOES by
+// the unit's key); each exercise reads its own.
+TEST_F(OrgaoUocDosAnosTest, AnUnmappedEntityTypeIsThatOfAUnitInUseByTheExercisesPlanTables) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS");
+    Exec("DELETE FROM DESCON");
+    Exec("DELETE FROM RECDIS");
+    for (const auto &[pk, unidade, codtce] : {std::tuple{2, "02", "5"}, std::tuple{3, "03", "9"}})
+        Insere(QStringLiteral("TABUNIDADE"), {{"DB", 1},
+                                              {"PK_TABUNIDADE", pk},
+                                              {"PODER", "01"},
+                                              {"ORGAO", "001"},
+                                              {"UNIDADE", unidade},
+                                              {"CODLO", QStringLiteral("01001") + QLatin1String(unidade)},
+                                              {"NOME", QStringLiteral("UNIDADE %1").arg(pk)},
+                                              {"CODAUDESP", pk},
+                                              {"CODTCE", codtce}});
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 1},
+                         {"EMPRESA", 1},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "02"},
+                         {"TIPO_LANC", "NV"}});
+    Insere("PLA_PPAACOES", {{"DB", 1}, {"PK_PLA_PPAACOES", 1}, {"EMPRESA", 1}, {"FK_TABUNIDADE", 3}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        const char *tipo;
+    } casos[] = {
+        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, "09"},
+        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, "05"},
+        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, "05"},
+        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, "05"},
+        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, "05"},
+        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, "05"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+    }
+}
+
+} // namespace
