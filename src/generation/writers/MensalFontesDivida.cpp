@@ -276,9 +276,13 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
             // a debt registered earlier and settled before the month is not listed
             if (!(inscricao >= inicio && inscricao <= UltimoDia(g, mes)) && !(antes > Currency()))
                 continue;
+            // The law's number padded to four digits and its year; without its number or its date a
+            // debt has no law (zeros), and a longer number is kept whole (the field reports it too long).
             const QDate dataLei = q->FieldByName("LEI_DATA").AsDateTime().date();
-            const QString lei = Campo(q, "LEI").trimmed().rightJustified(4, u'0') +
-                                (dataLei.isValid() ? QString::number(dataLei.year()) : QString());
+            const QString lei = q->FieldByName("LEI").IsNull() || !dataLei.isValid()
+                                    ? QString()
+                                    : Campo(q, "LEI").trimmed().rightJustified(4, u'0') +
+                                          QString::number(dataLei.year());
             const QString tc = TipoCredor(Campo(q, "ESTRANGEIRO"), Campo(q, "CODTIP"));
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)

@@ -168,4 +168,45 @@ TEST_F(MensalFontesDividaTest, DicInMarchOfALeapYearOpensOnTheTwentyNinthOfFebru
     EXPECT_EQ(linhas[0].mid(197, 13), QStringLiteral("0000000157,00"));
 }
 
+// The authorising law is its number left-padded with zeros to four digits followed by the year of its
+// date; a debt without a law number or without a law date has no law (a null number, written as zeros,
+// not "0000" and a year nor the number alone in the year's place), and a number of five digits is kept
+// whole: too long for the field, it is reported, never cut silently to a different law.
+TEST_F(MensalFontesDividaTest, DicWritesTheAuthorisingLawOrNoneWithoutItsNumberOrDate) {
+    const struct {
+        QVariant lei, data;
+        const char *esperado; // nullptr: too long for the field
+    } casos[] = {
+        {"7", QDate(2019, 6, 10), "00072019"},   {"45", QDate(2019, 6, 11), "00452019"},
+        {" 123 ", QDate(2018, 1, 2), "01232018"}, {"1234", QDate(2020, 3, 4), "12342020"},
+        {QVariant(), QDate(2019, 6, 12), "00000000"}, {"45", QVariant(), "00000000"},
+        {"12345", QDate(2019, 6, 13), nullptr},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Divida(pk, {{"NDIV", QString::number(pk)}, {"LEI", c.lei}, {"LEI_DATA", c.data},
+                    {"DATA_INSCR", QDate(2026, 3, 2)}});
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList linhas = Linhas("DIC0326.txt");
+    ASSERT_EQ(linhas.size(), int(std::size(casos)) + 1);
+    // each record's law (from position 9) by the law's date written after it
+    QMap<QString, QString> leis, esperadas;
+    for (const QString &l : linhas.mid(0, int(std::size(casos))))
+        leis.insert(l.mid(16, 8), l.mid(8, 8));
+    for (const auto &c : casos) {
+        const QString data = c.data.isNull() ? QStringLiteral("00000000")
+                                             : c.data.toDate().toString(QStringLiteral("ddMMyyyy"));
+        esperadas.insert(data, c.esperado ? QString::fromLatin1(c.esperado) : leis.value(data));
+    }
+    EXPECT_EQ(leis, esperadas);
+    // the five-digit law is told in the log with its whole number and year
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(log[0].startsWith(u"TAM.DIC|E|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(u"\"123452019\"")) << log[0].toStdString();
+}
+
 } // namespace
