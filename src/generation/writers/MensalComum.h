@@ -26,8 +26,9 @@ struct TOpcoesMensalORGAO {
     // running across the exercise's ends); otherwise the mandate must cover the whole month.
     bool MandatoComDiaNoMes = false;
     // A manager's telephone is its area code and number concatenated as texts: none (zeros) when either
-    // is null, an empty one adding nothing; with this, none also when either is empty (or blank).
-    bool FoneSemParteVazia = false;
+    // is null, an empty one adding nothing; and the street and number none when the street is null. With
+    // this, an empty (or blank) area code, number or street counts as null.
+    bool VaziosComoNulos = false;
     // An entity the entity-type mapping leaves without a type takes the court unit type of the first unit
     // it uses; without it the type is "00".
     bool TipoSemMapaPelaUnidade = true;
@@ -45,9 +46,9 @@ struct TOpcoesUOC {
     // The units that the former unit (CODLO_ANT) of the commitments on a remainder line (BALCO "3211...")
     // names are written too, between the revenue lines' units and the extra-budgetary sheets' units.
     bool UnidadesAnterioresDosRestos = false;
-    // A responsible person's telephone is none also when its area code or its number is empty (or blank),
-    // not only when either is null (as ORGAO's).
-    bool FoneSemParteVazia = false;
+    // An empty (or blank) area code, number or street of a responsible person counts as null: no
+    // telephone, no street and number (as ORGAO's).
+    bool VaziosComoNulos = false;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);

@@ -8,24 +8,26 @@
 
 namespace {
 
+// A column that is null, or with `vazioComoNulo` empty or blank.
+bool Nulo(const TField &f, bool vazioComoNulo) {
+    return f.IsNull() || (vazioComoNulo && f.AsString().trimmed().isEmpty());
+}
+
 // Street and number of a responsible person: "ENDERECO,NUMERO" (a missing number is written 0); no
-// address at all stays empty.
-QString Logradouro(TClientDataSet *q) {
+// street at all leaves it empty.
+QString Logradouro(TClientDataSet *q, bool vazioComoNulo) {
     const TField end = q->FieldByName(QStringLiteral("ENDERECO"));
-    if (end.IsNull())
+    if (Nulo(end, vazioComoNulo))
         return QString();
     const QString numero = Campo(q, "NUMERO").trimmed();
     return end.AsString() + u',' + (numero.isEmpty() ? QStringLiteral("0") : numero);
 }
 
-// Area code and number concatenated: none when either is null; `semParteVazia`: none also when either
-// is empty or blank.
-QString Fone(TClientDataSet *q, bool semParteVazia) {
-    for (const char *coluna : {"DDDFONE", "FONE"}) {
-        const TField f = q->FieldByName(QString::fromLatin1(coluna));
-        if (f.IsNull() || (semParteVazia && f.AsString().trimmed().isEmpty()))
+// Area code and number concatenated: none when either is null.
+QString Fone(TClientDataSet *q, bool vazioComoNulo) {
+    for (const char *coluna : {"DDDFONE", "FONE"})
+        if (Nulo(q->FieldByName(QString::fromLatin1(coluna)), vazioComoNulo))
             return QString();
-    }
     return Campo(q, "DDDFONE") + Campo(q, "FONE");
 }
 
@@ -113,12 +115,12 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                 .Anexa("N", Campo(q, "CGC"), 14, "CNPJOrgao")
                 .Anexa("S", Campo(q, "NOMEGESTOR"), 50)
                 .Anexa("S", Campo(q, "CARGO"), 50)
-                .Anexa("S", Logradouro(q), 50)
+                .Anexa("S", Logradouro(q, opcoes.VaziosComoNulos), 50)
                 .Anexa("S", Campo(q, "BAIRRO"), 20)
                 .Anexa("S", Campo(q, "MUNICIPIO"), 20)
                 .Anexa("S", Campo(q, "ESTADO"), 2)
                 .Anexa("N", Campo(q, "CEP"), 8, "CEPLograGestor")
-                .Anexa("N", Fone(q, opcoes.FoneSemParteVazia), 10, "FoneGestor")
+                .Anexa("N", Fone(q, opcoes.VaziosComoNulos), 10, "FoneGestor")
                 .Anexa("S", Campo(q, "EMAIL"), 100)
                 .Anexa("N", QString::number(g.Seq), 6, "sequencial")
                 .Grava();
@@ -259,12 +261,12 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                               g.FormataCampo("N", Campo(resp, "CPF"), 11, "cpfgestor")});
             };
             auto endereco = [&](int email) {
-                return Junta({g.FormataCampo("S", Logradouro(resp), 50),
+                return Junta({g.FormataCampo("S", Logradouro(resp, opcoes.VaziosComoNulos), 50),
                               g.FormataCampo("S", Campo(resp, "BAIRRO"), 20),
                               g.FormataCampo("S", Campo(resp, "MUNICIPIO"), 20),
                               g.FormataCampo("S", Campo(resp, "ESTADO"), 2),
                               g.FormataCampo("N", Campo(resp, "CEP"), 8, "CEPLograGestor"),
-                              g.FormataCampo("N", Fone(resp, opcoes.FoneSemParteVazia), 10, "FoneGestor"),
+                              g.FormataCampo("N", Fone(resp, opcoes.VaziosComoNulos), 10, "FoneGestor"),
                               g.FormataCampo("S", Campo(resp, "EMAIL"), email)});
             };
             auto terceiro = [&]() {

@@ -1,7 +1,7 @@
 // The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
 // plan actions of the older plan tables; ORGAO and UOC write no telephone of a person whose area code
-// or number is empty, as of one whose part is null; REC finds the bank accounts of a heading by their
-// court organ and unit read as numbers.
+// or number is empty and no street and number of one whose street is empty, as where they are null;
+// REC finds the bank accounts of a heading by their court organ and unit read as numbers.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -11,12 +11,12 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
         TOpcoesMensalORGAO opcoes;
         opcoes.AcoesPlano = TAcoesPlano::PpaAcoes;
-        opcoes.FoneSemParteVazia = true;
+        opcoes.VaziosComoNulos = true;
         GeraMensalORGAO(*p, mes, opcoes);
     });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("UOC"), [p](const QString &mes) {
         TOpcoesUOC opcoes;
-        opcoes.FoneSemParteVazia = true;
+        opcoes.VaziosComoNulos = true;
         GeraMensalUOC(*p, mes, opcoes);
     });
     // a detail stored "01" is organ 1, as the heading's court codes read

@@ -1,6 +1,7 @@
 // The monthly ORGAO and UOC of each exercise on one database: a responsible person's telephone is the
 // area code and the number concatenated as texts, so none (ten zeros) when either is null while an empty
-// one adds nothing (2025 and 2024 write none also when either is empty); an entity of a type the court
+// one adds nothing, and the street and number none when the street is null (2025 and 2024 take an
+// empty part for a null one); an entity of a type the court
 // table does not map takes the type of its first unit in use, which the plan actions of that exercise's
 // own plan tables put in use.
 #include "generation/year2018/DmArqs_2018.h"
@@ -81,6 +82,45 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseBuildsTheTelephoneFromItsAreaCodeAndNumb
         ASSERT_EQ(escritos.size() % uoc.size(), 0);
         for (qsizetype i = 0; i < escritos.size(); i += uoc.size())
             EXPECT_EQ(escritos.mid(i, uoc.size()), uoc);
+    }
+}
+
+// The street and number is the street, "," and the number: none when the street is null, also when the
+// number is set; an empty street leaves ",10" (2025 and 2024: none, as a null one).
+TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetNullOrEmpty) {
+    const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    Responsavel(1, gestor, "2018-01-01", "2026-12-31", {{"NUMERO", "10"}});
+    Responsavel(2, gestor, "2018-01-01", "2026-12-31", {{"NUMERO", "10"}});
+    Exec("UPDATE RESPONSAVEIS SET ENDERECO = '' WHERE CODIGO = 2");
+    const QString nenhum(50, u' '), soNumero = QStringLiteral(",10").leftJustified(50);
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList logradouros;
+    } casos[] = {
+        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, {nenhum, soNumero}},
+        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, {nenhum, nenhum}},
+        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, {nenhum, nenhum}},
+        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, {nenhum, soNumero}},
+        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, {nenhum, soNumero}},
+        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, {nenhum, soNumero}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        QStringList orgao;
+        for (const QString &l : Linhas(QStringLiteral("ORGAO.TXT")))
+            if (l.startsWith(u"10"))
+                orgao << l.mid(197, 50);
+        EXPECT_EQ(orgao, c.logradouros);
+        QStringList uoc;
+        for (const QString &l :
+             Linhas(QStringLiteral("UOC03%1.txt").arg(c.ano % 100, 2, 10, QChar(u'0'))))
+            if (l.startsWith(u"11"))
+                uoc << l.mid(134, 50);
+        ASSERT_FALSE(uoc.isEmpty());
+        EXPECT_EQ(uoc.mid(0, 2), c.logradouros);
     }
 }
 
