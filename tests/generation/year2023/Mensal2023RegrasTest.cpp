@@ -1,9 +1,11 @@
 // Monthly files of 2023 against those of 2024, byte for byte on small fixtures: REC finds the bank
 // accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
-// supplementary credit's law by its authorising rows of the exercise, RSP numbers the cancellations of
-// each carried-over commitment on their own, EXT finds a detail's account register by its account code,
-// ORGAO and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
-// extra-budgetary line flagged in small letters by each exercise's rule.
+// supplementary credit's law by its authorising rows of the exercise, its laws and decrees read the
+// credit kinds as stored and a plan law's decree by its key, an alteration's balances take every sheet of
+// its element, RSP numbers the cancellations of each carried-over commitment on their own, EXT finds a
+// detail's account register by its account code, ORGAO and UOC write a telephone with an empty area code
+// as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
+// exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -26,6 +28,17 @@ protected:
     }
     // The records "11" and "12" (source 1 + 00) of one AOC alteration on the action kChave, the first of
     // its date: element, date, type, value and the balances around it, numbered from `seq`.
+    // A city hall's expense sheet of the action kChave (unit 01001), source 1 + 00 and detail 100: its
+    // category and group `grupo` with modality 90 and `elemento`, its dotation and credit kind.
+    void Ficha(const char *ficha, const char *extra, const char *grupo, const char *elemento, const char *dotac,
+               const char *credito) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, '%2', '01001', '0001', '04', '122', "
+                            "'2001', '%3', '%3', '90', '%4', '1', '00', '100', %5, '%6')")
+                 .arg(QLatin1String(ficha), QLatin1String(extra), QLatin1String(grupo), QLatin1String(elemento),
+                      QLatin1String(dotac), QLatin1String(credito)));
+    }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
                                      const char *antes, const char *depois, int seq);
 };
@@ -132,14 +145,8 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
 // as stored, so neither law is a supplementary ("90") or special ("91") credit's and neither decree has
 // a credit kind. A plan law's decree is the decree's key.
 TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlanLawsDecreeByItsKey) {
-    const char *const fichas[][5] = {{"10", "3", "3", "39", "or"}, {"13", "4", "4", "52", "es"}};
-    for (const auto &f : fichas)
-        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
-                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
-                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
-                            "'2001', '%2', '%3', '90', '%4', '1', '00', '100', 0, '%5')")
-                 .arg(QLatin1String(f[0]), QLatin1String(f[1]), QLatin1String(f[2]), QLatin1String(f[3]),
-                      QLatin1String(f[4])));
+    Ficha("10", "N", "3", "39", "0", "or");
+    Ficha("13", "N", "4", "52", "0", "es");
     Exec("DELETE FROM PARAMORC");
     Exec("INSERT INTO PARAMORC (DB, LEI) VALUES (1, '5')");
     Exec("DELETE FROM PPA_CADASTRO");
@@ -176,6 +183,35 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "PPA000322.DOC"));
     for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
         EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// March under the action of kChave, element 339039 and source 1 + 00: the budget sheet 10 (dotation
+// 1000) and the extra-budget sheet 20 (dotation 200). Decree 1 (number 15) alters sheet 20 by 30 and then
+// sheet 10 by 50. The action's balances are its budget sheets'; the balances around the alteration take
+// the dotation and the earlier alterations of every sheet of its element (and source), the extra-budget
+// one too; the decree sums its increases on every sheet.
+TEST_F(Mensal2023RegrasTest, AocBalancesOfAnAlterationTakeEverySheetOfItsElement) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Ficha("20", "S", "3", "39", "200", "OR");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
+         "'2023-03-10', '45', '2023-02-10', 'S')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 20, '2023-03-10', "
+         "30, 3, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 10, '2023-03-10', "
+         "50, 3, 1)");
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0323.txt"),
+              Arquivo(QStringList{Reg({"10", kChave, "0000001000,00", "0000001050,00", Brancos(35), "000001"})} +
+                      // 1000 + 200 and the 30 numbered before it
+                      Alteracao1112("339039", "10032023", "01", "0000000050,00", "0000001230,00",
+                                    "0000001280,00", 2) +
+                      QStringList{
+                          Reg({"94", "001523", "10032023", "0000000080,00", "1", Brancos(50), "000004"}),
+                          Trailer(78, 5),
+                      }));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
