@@ -76,7 +76,8 @@ TOpcoesREC OpcoesREC2023() {
 // AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise; the laws and
 // decrees ("90" to "94") read their lines' credit kinds and budgetary flag as stored (the alterations'
 // types in any letter case); a plan law's decree ("93") is the decree's key; the balances around an
-// alteration ("11", "12") take every sheet of its element (and source), budgetary or not.
+// alteration ("11", "12") take every sheet of its element (and source), budgetary or not; a sheet is
+// budgetary by its flag 'N' as stored.
 TOpcoesAOC OpcoesAOC2023() {
     TOpcoesAOC o = OpcoesAOC2024();
     o.SuplementarPelaAutorizacao = true;
@@ -84,6 +85,7 @@ TOpcoesAOC OpcoesAOC2023() {
     o.AtosComoGravados = true;
     o.PpaPelaChaveDoDecreto = true;
     o.SaldosDeQualquerFicha = true;
+    o.ExtraComoGravado = true;
     return o;
 }
 

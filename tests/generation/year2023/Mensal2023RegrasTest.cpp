@@ -2,10 +2,10 @@
 // accounts of a heading by their court organ and unit read as numbers (as 2024 does), AOC dates a
 // supplementary credit's law by its authorising rows of the exercise, its laws and decrees read the
 // credit kinds as stored and a plan law's decree by its key, an alteration's balances take every sheet of
-// its element, RSP numbers the cancellations of each carried-over commitment on their own, EXT finds a
-// detail's account register by its account code, ORGAO and UOC write a telephone with an empty area code
-// as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
-// exercise's rule.
+// its element and a sheet is budgetary by its flag 'N' as stored, RSP numbers the cancellations of each
+// carried-over commitment on their own, EXT finds a detail's account register by its account code, ORGAO
+// and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
+// extra-budgetary line flagged in small letters by each exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
@@ -212,6 +212,25 @@ TEST_F(Mensal2023RegrasTest, AocBalancesOfAnAlterationTakeEverySheetOfItsElement
                           Reg({"94", "001523", "10032023", "0000000080,00", "1", Brancos(50), "000004"}),
                           Trailer(78, 5),
                       }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A sheet of the action kChave flagged "n" (small letters), dotation 1000, supplemented by 50 in March
+// under decree 1 (number 15): the flag is not the budgetary 'N', so the action has no records of its
+// own; the decree is still reported by its alteration, without a credit kind (its only sheet is not
+// budgetary).
+TEST_F(Mensal2023RegrasTest, AocTellsABudgetarySheetByItsFlagNAsStored) {
+    Ficha("10", "n", "3", "39", "1000", "OR");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
+         "'2023-03-10', '45', '2023-02-10', 'S')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-10', "
+         "50, 3, 1)");
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0323.txt"),
+              Arquivo({Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), "000001"}),
+                       Trailer(78, 2)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
