@@ -26,8 +26,9 @@ struct TOpcoesMensalORGAO {
     // running across the exercise's ends); otherwise the mandate must cover the whole month.
     bool MandatoComDiaNoMes = false;
     // A manager's telephone is its area code and number concatenated as texts: none (zeros) when either
-    // is null, an empty one adding nothing; and the street and number none when the street is null. With
-    // this, an empty (or blank) area code, number or street counts as null.
+    // is null, an empty one adding nothing; the street and number none when the street is null, and the
+    // number 0 when it is null (an empty one adding nothing). With this, an empty (or blank) area code,
+    // telephone number, street or house number counts as null.
     bool VaziosComoNulos = false;
     // An entity the entity-type mapping leaves without a type takes the court unit type of the first unit
     // it uses; without it the type is "00".
@@ -46,8 +47,8 @@ struct TOpcoesUOC {
     // The units that the former unit (CODLO_ANT) of the commitments on a remainder line (BALCO "3211...")
     // names are written too, between the revenue lines' units and the extra-budgetary sheets' units.
     bool UnidadesAnterioresDosRestos = false;
-    // An empty (or blank) area code, number or street of a responsible person counts as null: no
-    // telephone, no street and number (as ORGAO's).
+    // An empty (or blank) area code, telephone number, street or house number of a responsible person
+    // counts as null: no telephone, no street and number, number 0 (as ORGAO's).
     bool VaziosComoNulos = false;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);

@@ -13,14 +13,14 @@ bool Nulo(const TField &f, bool vazioComoNulo) {
     return f.IsNull() || (vazioComoNulo && f.AsString().trimmed().isEmpty());
 }
 
-// Street and number of a responsible person: "ENDERECO,NUMERO" (a missing number is written 0); no
-// street at all leaves it empty.
+// Street and number of a responsible person: "ENDERECO,NUMERO" (a null number is written 0, an empty
+// one nothing); no street at all leaves it empty.
 QString Logradouro(TClientDataSet *q, bool vazioComoNulo) {
     const TField end = q->FieldByName(QStringLiteral("ENDERECO"));
     if (Nulo(end, vazioComoNulo))
         return QString();
-    const QString numero = Campo(q, "NUMERO").trimmed();
-    return end.AsString() + u',' + (numero.isEmpty() ? QStringLiteral("0") : numero);
+    const bool semNumero = Nulo(q->FieldByName(QStringLiteral("NUMERO")), vazioComoNulo);
+    return end.AsString() + u',' + (semNumero ? QStringLiteral("0") : Campo(q, "NUMERO").trimmed());
 }
 
 // Area code and number concatenated: none when either is null.

@@ -1,6 +1,7 @@
 // The monthly writers of 2025 that differ from 2026: the entity file ORGAO tells a unit in use by the
 // plan actions of the older plan tables; ORGAO and UOC write no telephone of a person whose area code
-// or number is empty and no street and number of one whose street is empty, as where they are null;
+// or number is empty, no street and number of one whose street is empty and the number 0 of one whose
+// house number is empty, as where they are null;
 // REC finds the bank accounts of a heading by their court organ and unit read as numbers.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"

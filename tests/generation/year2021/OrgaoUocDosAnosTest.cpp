@@ -85,25 +85,34 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseBuildsTheTelephoneFromItsAreaCodeAndNumb
     }
 }
 
-// The street and number is the street, "," and the number: none when the street is null, also when the
-// number is set; an empty street leaves ",10" (2025 and 2024: none, as a null one).
-TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetNullOrEmpty) {
+// The street and number is the street, "," and the number, the number 0 when it is null: none when the
+// street is null, also when the number is set; an empty street leaves ",10" and an empty number
+// "RUA A," (2025 and 2024 take an empty street or number for a null one).
+TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetOrNumberNullOrEmpty) {
     const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    // street null; street empty; number null; number empty
     Responsavel(1, gestor, "2018-01-01", "2026-12-31", {{"NUMERO", "10"}});
     Responsavel(2, gestor, "2018-01-01", "2026-12-31", {{"NUMERO", "10"}});
+    Responsavel(3, gestor, "2018-01-01", "2026-12-31", {{"ENDERECO", "RUA A"}});
+    Responsavel(4, gestor, "2018-01-01", "2026-12-31", {{"ENDERECO", "RUA A"}});
     Exec("UPDATE RESPONSAVEIS SET ENDERECO = '' WHERE CODIGO = 2");
-    const QString nenhum(50, u' '), soNumero = QStringLiteral(",10").leftJustified(50);
+    Exec("UPDATE RESPONSAVEIS SET NUMERO = '' WHERE CODIGO = 4");
+    auto s = [](const char *t) { return QString::fromLatin1(t).leftJustified(50); };
+    const QStringList concatenados{s(""), s(",10"), s("RUA A,0"), s("RUA A,")};
+    const QStringList vaziosNulos{s(""), s(""), s("RUA A,0"), s("RUA A,0")};
     const struct {
         int ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         QStringList logradouros;
     } casos[] = {
-        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, {nenhum, soNumero}},
-        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, {nenhum, nenhum}},
-        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, {nenhum, nenhum}},
-        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, {nenhum, soNumero}},
-        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, {nenhum, soNumero}},
-        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, {nenhum, soNumero}},
+        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, concatenados},
+        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, vaziosNulos},
+        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, vaziosNulos},
+        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, concatenados},
+        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, concatenados},
+        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, concatenados},
+        {2020, [&] { return Novo<TDmArqs_2020>(2020); }, concatenados},
+        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, concatenados},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
@@ -120,7 +129,7 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetNullOrE
             if (l.startsWith(u"11"))
                 uoc << l.mid(134, 50);
         ASSERT_FALSE(uoc.isEmpty());
-        EXPECT_EQ(uoc.mid(0, 2), c.logradouros);
+        EXPECT_EQ(uoc.mid(0, 4), c.logradouros);
     }
 }
 
