@@ -30,6 +30,20 @@ protected:
         ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
         return std::make_unique<T>(ctx);
     }
+    // The generator of exercise `ano` (2018 to 2026).
+    std::unique_ptr<TDmArqs_2026> NovoDoAno(int ano) {
+        switch (ano) {
+        case 2018: return Novo<TDMArqs_2018>(ano);
+        case 2019: return Novo<TDmArqs_2019>(ano);
+        case 2020: return Novo<TDmArqs_2020>(ano);
+        case 2021: return Novo<TDmArqs_2021>(ano);
+        case 2022: return Novo<TDmArqs_2022>(ano);
+        case 2023: return Novo<TDmArqs_2023>(ano);
+        case 2024: return Novo<TDmArqs_2024>(ano);
+        case 2025: return Novo<TDmArqs_2025>(ano);
+        default: return Novo<TDmArqs_2026>(ano);
+        }
+    }
 };
 
 TEST_F(OrgaoUocDosAnosTest, EachExerciseBuildsTheTelephoneFromItsAreaCodeAndNumber) {
@@ -51,22 +65,21 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseBuildsTheTelephoneFromItsAreaCodeAndNumb
 
     const struct {
         int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         QStringList fones;
     } casos[] = {
-        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, concatenados},
-        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, soComAsDuas},
-        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, soComAsDuas},
-        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, concatenados},
-        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, concatenados},
-        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, concatenados},
-        {2020, [&] { return Novo<TDmArqs_2020>(2020); }, concatenados},
-        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, concatenados},
-        {2018, [&] { return Novo<TDMArqs_2018>(2018); }, concatenados},
+        {2026, concatenados},
+        {2025, soComAsDuas},
+        {2024, soComAsDuas},
+        {2023, concatenados},
+        {2022, concatenados},
+        {2021, concatenados},
+        {2020, concatenados},
+        {2019, concatenados},
+        {2018, concatenados},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+        auto g = NovoDoAno(c.ano);
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         QStringList orgao;
         for (const QString &f : c.fones)
@@ -102,21 +115,20 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetOrNumbe
     const QStringList vaziosNulos{s(""), s(""), s("RUA A,0"), s("RUA A,0")};
     const struct {
         int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         QStringList logradouros;
     } casos[] = {
-        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, concatenados},
-        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, vaziosNulos},
-        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, vaziosNulos},
-        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, concatenados},
-        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, concatenados},
-        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, concatenados},
-        {2020, [&] { return Novo<TDmArqs_2020>(2020); }, concatenados},
-        {2019, [&] { return Novo<TDmArqs_2019>(2019); }, concatenados},
+        {2026, concatenados},
+        {2025, vaziosNulos},
+        {2024, vaziosNulos},
+        {2023, concatenados},
+        {2022, concatenados},
+        {2021, concatenados},
+        {2020, concatenados},
+        {2019, concatenados},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+        auto g = NovoDoAno(c.ano);
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         QStringList orgao;
         for (const QString &l : Linhas(QStringLiteral("ORGAO.TXT")))
@@ -161,19 +173,18 @@ TEST_F(OrgaoUocDosAnosTest, AnUnmappedEntityTypeIsThatOfAUnitInUseByTheExercises
     Insere("PLA_PPAACOES", {{"DB", 1}, {"PK_PLA_PPAACOES", 1}, {"EMPRESA", 1}, {"FK_TABUNIDADE", 3}});
     const struct {
         int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         const char *tipo;
     } casos[] = {
-        {2026, [&] { return Novo<TDmArqs_2026>(2026); }, "09"},
-        {2025, [&] { return Novo<TDmArqs_2025>(2025); }, "05"},
-        {2024, [&] { return Novo<TDmArqs_2024>(2024); }, "05"},
-        {2023, [&] { return Novo<TDmArqs_2023>(2023); }, "05"},
-        {2022, [&] { return Novo<TDmArqs_2022>(2022); }, "05"},
-        {2021, [&] { return Novo<TDmArqs_2021>(2021); }, "05"},
+        {2026, "09"},
+        {2025, "05"},
+        {2024, "05"},
+        {2023, "05"},
+        {2022, "05"},
+        {2021, "05"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+        auto g = NovoDoAno(c.ano);
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
         EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
     }
