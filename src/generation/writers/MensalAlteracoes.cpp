@@ -261,7 +261,7 @@ private:
         }
         if (!todas)
             m_altsDosAtos = m_alts;
-        if (m_opcoes.SaldosDeQualquerFicha) {
+        if (m_opcoes.SaldosDeQualquerFicha || m_opcoes.NovaFonteDeQualquerFicha) {
             // the lines that are not budgetary, with their alterations (whose decree has a row, unless
             // every alteration counts)
             AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
@@ -274,7 +274,7 @@ private:
             }
             if (!outras.isEmpty())
                 g.Conexao()->ForEachRow(
-                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.FICHA FROM DESALD A ") +
+                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.FICHA, A.DECRETO FROM DESALD A ") +
                         (todas ? QString()
                                : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")) +
                         QStringLiteral("ORDER BY A.DTLAN, A.NLANC"),
@@ -289,6 +289,7 @@ private:
                         a.mes = a.dtlan.month();
                         a.valor = Moeda(r[2]);
                         a.ficha = r[3].toInt();
+                        a.decreto = r[4].toInt();
                         a.linha = *it;
                         m_altsOutras << a;
                     });
@@ -340,17 +341,30 @@ private:
             !(qualquer || a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
             l.semCredito || l.credito == u"ES" || l.credito == u"EX")
             return false;
+        // the budgetary lines, and the others too with `NovaFonteDeQualquerFicha`
+        const bool todas = m_opcoes.NovaFonteDeQualquerFicha;
         bool outraFonte = false;
-        for (const TLinha &o : m_linhas) {
-            if (o.MesmaFonte(l, peloGrupo) && !o.dotac.IsZero())
-                return false;
-            if (o.MesmoElemento(l, peloGrupo) && !o.MesmaFonte(l, peloGrupo))
-                outraFonte = true;
+        for (const QList<TLinha> *linhas : {&m_linhas, &m_outrasLinhas}) {
+            if (linhas == &m_outrasLinhas && !todas)
+                break;
+            for (const TLinha &o : *linhas) {
+                if (o.MesmaFonte(l, peloGrupo) && !o.dotac.IsZero())
+                    return false;
+                if (o.MesmoElemento(l, peloGrupo) && !o.MesmaFonte(l, peloGrupo))
+                    outraFonte = true;
+            }
         }
+        auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
+            return x.decreto != a.decreto && x.dtlan <= a.dtlan && lx.dotac.IsZero() &&
+                   lx.MesmaFonte(l, peloGrupo);
+        };
         for (const TAlteracao &x : m_alts)
-            if (x.decreto != a.decreto && x.dtlan <= a.dtlan && Linha(x).dotac.IsZero() &&
-                Linha(x).MesmaFonte(l, peloGrupo))
+            if (anterior(x, Linha(x)))
                 return false;
+        if (todas)
+            for (const TAlteracao &x : m_altsOutras)
+                if (anterior(x, m_outrasLinhas[x.linha]))
+                    return false;
         return qualquer || outraFonte;
     }
 

@@ -740,11 +740,12 @@ struct TOpcoesAOC {
     // the additional reallocation laws of `RemanejamentoPelaMarca`, also when not marked
     // (the law of reallocations of 2020 that the city halls used without marking it)
     QList<std::pair<QString, QDate>> RemanejamentoAdicionais = {{QStringLiteral("172"), QDate(2020, 4, 15)}};
-    // "90": one record per authorising row of the law, with that row's date (AUTORCAM.DTLEI) whatever
-    // its year; else one per date the law carries on its decrees within the exercise.
-    bool SuplementarPelaAutorizacao = false;
-    // With `SuplementarPelaAutorizacao`: only the authorising rows dated in the exercise.
-    bool AutorizacaoDoExercicio = false;
+    // "90": one record per authorising row of the law, with that row's date (AUTORCAM.DTLEI); else one
+    // per date the law carries on its decrees within the exercise.
+    bool SuplementarPelaAutorizacao = true;
+    // With `SuplementarPelaAutorizacao`: only the authorising rows dated in the exercise (else whatever
+    // their year).
+    bool AutorizacaoDoExercicio = true;
     // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
     QList<int> IERemanejamento = {9};
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
@@ -805,7 +806,10 @@ struct TOpcoesAOC {
     bool PpaPelaChaveDoDecreto = false;
     // The balances of the records "11" and "12" take the dotation and the alterations of every line of
     // the action and element (and source), budgetary or not; else of the budgetary lines alone.
-    bool SaldosDeQualquerFicha = false;
+    bool SaldosDeQualquerFicha = true;
+    // The new-source test ("16") looks at every line of the action and element (and source), budgetary
+    // or not: their dotations, their sources and their earlier alterations; else at the budgetary ones.
+    bool NovaFonteDeQualquerFicha = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -93,9 +93,11 @@ TOpcoesAOC OpcoesAOC2022() {
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
     o.SuplementarPelaAutorizacao = true;
+    o.AutorizacaoDoExercicio = false;
     o.TipoDeCreditoComoGravado = true;
     o.PpaPelaChaveDoDecreto = true;
     o.SaldosDeQualquerFicha = true;
+    o.NovaFonteDeQualquerFicha = false;
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "generation/writers/MensalFixture.h"
 #include "generation/writers/MensalComum.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -338,7 +339,7 @@ TEST_F(MensalAocTest, ASupplementaryLawDatedBeforeTheExerciseTakesItsAuthorisati
     EXPECT_EQ(Linhas("AOC0326.txt").value(3).left(8), "94000726");
     EXPECT_FALSE(Existe("SUP004522.DOC"));
     TOpcoesAOC o;
-    o.SuplementarPelaAutorizacao = true;
+    o.AutorizacaoDoExercicio = false;
     auto g = NovoMensal();
     g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
                         [p = g.get(), o](const QString &mes) { GeraMensalAOC(*p, mes, o); });
@@ -349,6 +350,109 @@ TEST_F(MensalAocTest, ASupplementaryLawDatedBeforeTheExerciseTakesItsAuthorisati
     EXPECT_EQ(l[4].left(8), "94000726");
     EXPECT_TRUE(Existe("SUP004522.DOC"));
     EXPECT_TRUE(Saida("SUP004522.DOC").isEmpty());
+}
+
+
+// The law of "90" is dated by its authorising row (AUTORCAM), which must fall in the exercise; the date
+// its decrees carry does not count.
+TEST_F(MensalAocTest, ASupplementaryLawIsDatedByItsAuthorisationInTheExercise) {
+    const struct {
+        const char *dtLeiDecreto, *dtLeiAutorizacao;
+        QString lei; // the "90" record's start, empty: none
+    } casos[] = {
+        {"2025-12-20", "2026-02-10", QStringLiteral("90" "001226" "10022026")},
+        {"2026-02-10", "2025-12-30", QString()},
+        {"2026-02-11", "2026-02-10", QStringLiteral("90" "001226" "10022026")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dtLeiAutorizacao);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        Exec("DELETE FROM AUTORCAM");
+        Linha(10, "2001", "1000", "OR");
+        Decreto(1, "7", "2026-03-05", "12", QLatin1String(c.dtLeiDecreto));
+        Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 1, '12', :DL)",
+             {{"DL", QDate::fromString(QLatin1String(c.dtLeiAutorizacao), Qt::ISODate)}});
+        Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList leis;
+        for (const QString &l : Linhas("AOC0326.txt"))
+            if (l.startsWith(u"90"))
+                leis << l.left(16);
+        EXPECT_EQ(leis, c.lei.isEmpty() ? QStringList() : QStringList({c.lei}));
+        EXPECT_EQ(Existe("SUP001226.DOC"), !c.lei.isEmpty());
+        if (Existe("SUP001226.DOC"))
+            QFile::remove(Pasta() + "SUP001226.DOC");
+    }
+}
+
+// The balances around an alteration ("11" and "12") take the dotation and the alterations of every line
+// of its action and element (and source), an extra-budgetary one too; the action's own balances ("10")
+// only those of its budgetary lines.
+TEST_F(MensalAocTest, TheBalancesAroundAnAlterationTakeEveryLineOfItsElement) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(20, "2001", "400", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 20");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    // the extra-budgetary line: 60 earlier in the month, 15 in February (another month: not counted)
+    Alteracao(1, 20, "2026-03-02", "60", 3, 1);
+    Alteracao(2, 20, "2026-02-02", "15", 3, 1);
+    Alteracao(3, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_GE(l.size(), 3) << l.join("\n").toStdString();
+    // "10": the budgetary line alone, 1000 before and 1200 after
+    EXPECT_EQ(l[0], Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}));
+    // 1000 + 400 + 60 before the alteration, + 200 after it
+    EXPECT_EQ(l[1], Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001460,00",
+                         "0000001660,00", Brancos(3), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                         "0000001460,00", "0000001660,00", "000003"}));
+}
+
+
+// Whether an alteration of a line of no dotation brings a new source in is told by every line of its
+// action and element, an extra-budgetary one too: one of its source with a dotation, one of another
+// source, and an earlier alteration under another decree on one of its source with no dotation.
+TEST_F(MensalAocTest, ANewSourceIsToldByEveryLineOfItsElement) {
+    const struct {
+        const char *caso;
+        const char *fonteExtra, *dotacExtra; // the extra-budgetary line of the same action and element
+        bool outraFonteOrcamentaria;         // a budgetary line of source 00 with a dotation
+        bool alteracaoAnteriorNaExtra;       // an alteration of 1 March under decree 2 on that line
+        bool inclui;
+    } casos[] = {
+        {"same source with a dotation", "01", "300", true, false, false},
+        {"the only other source", "00", "1000", false, false, true},
+        {"same source altered earlier", "01", "0", true, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        if (c.outraFonteOrcamentaria)
+            Linha(10, "2001", "1000", "OR");
+        Linha(11, "2001", "0", "OR", "01");
+        Linha(20, "2001", QLatin1String(c.dotacExtra), "OR", QLatin1String(c.fonteExtra));
+        Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 20");
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Decreto(2, "6", "2026-03-01", "12", "2026-02-10");
+        if (c.alteracaoAnteriorNaExtra)
+            Alteracao(2, 20, "2026-03-01", "10", 3, 2);
+        Alteracao(5, 11, "2026-03-05", "100", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos; // record and type of the alteration's records
+        for (const QString &r : Linhas("AOC0326.txt"))
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                tipos << r.left(2) + u'|' + r.mid(36, 2);
+        EXPECT_EQ(tipos, c.inclui ? QStringList({"11|16", "12|16", "11|01", "12|01"})
+                                  : QStringList({"11|01", "12|01"}));
+    }
 }
 
 } // namespace

@@ -131,10 +131,10 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 
-    // 2024 dates the law by its decree
+    // 2024 dates the law by its authorisation of the exercise too
     auto g2024 = Novo2024();
     ASSERT_TRUE(GeraMensal(*g2024, {"AOC"}));
-    EXPECT_EQ(Inicios("AOC0323.txt", "90", 29), QStringList{"90004523110220230000000500,00"});
+    EXPECT_EQ(Inicios("AOC0323.txt", "90", 29), QStringList{"90004523100220230000001000,00"});
 }
 
 // March under the action of kChave: sheet 10 (element 339039) and sheet 13 (element 449052), both of no
