@@ -15,13 +15,16 @@ namespace {
 
 using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>;
 
+// A line is known by its number within its entity column (DB).
+using TFicha = std::pair<int, int>; // DB, FICHA
+
 struct TLinha {
     TChave6 chave; // program, entity code, unit code, function, subfunction, project or activity
     QString elemento, fonGrupo, fonCodigo, vinGrupo, credito;
     QString modalidade; // category, group and modality
     QString creditoGravado; // the credit kind as stored (trimmed), letter case included
     Currency dotac;
-    int ficha = 0;
+    TFicha ficha;
     bool orcamentaria = true; // EXTRA 'N'
     bool semCredito = false;  // CREDITO null
     // the same element (or, `peloGrupo`, the same category, group and modality) of the same action
@@ -47,7 +50,8 @@ struct TAlteracao {
     QDate dtLei, dtDecreto;
     bool comDecreto = true; // its decree has a row
     int linha = -1;         // index into the budgetary lines
-    int ficha = -1;         // its line, whatever it is (-1: none)
+    TFicha ficha;           // its line, whatever it is
+    bool temFicha = false;  // ... the line has a row
 };
 
 QString Texto(const TField &f) {
@@ -68,7 +72,7 @@ TLinha LeLinha(TClientDataSet *q, bool creditoComoGravado) {
     l.credito = creditoComoGravado ? l.creditoGravado : l.creditoGravado.toUpper();
     l.semCredito = q->FieldByName("CREDITO").IsNull();
     l.dotac = q->FieldByName("DOTAC").AsCurrency();
-    l.ficha = q->FieldByName("FICHA").AsInteger();
+    l.ficha = {q->FieldByName("DB").AsInteger(), q->FieldByName("FICHA").AsInteger()};
     return l;
 }
 
@@ -153,7 +157,7 @@ private:
     QList<TAlteracao> m_altsOutras;
     // the alterations the laws and decrees are told by (with their decree), in the same order
     QList<TAlteracao> m_altsDosAtos;
-    QHash<int, TLinha> m_fichas; // every line by its number
+    QHash<TFicha, TLinha> m_fichas; // every line by its number
     QSet<QString> m_leisOrcamento;
     Currency m_totalOrcamento;
     struct TLeiAutorizada {
@@ -177,19 +181,19 @@ private:
     TLinha LinhaDoAto(const TAlteracao &a) const {
         TLinha nenhuma;
         nenhuma.orcamentaria = false;
-        return m_fichas.value(a.ficha, nenhuma);
+        return a.temFicha ? m_fichas.value(a.ficha, nenhuma) : nenhuma;
     }
     // ... on a line of dotation or of ordinary credit (`SemCreditoSoNoTipo`: a credit kind given)
     bool Ordinaria(const TAlteracao &a) const {
         const TLinha l = LinhaDoAto(a);
-        return a.ficha >= 0 && l.DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
+        return a.temFicha && l.DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
     }
-    bool Especial(const TAlteracao &a) const { return a.ficha >= 0 && LinhaDoAto(a).Especial(); }
+    bool Especial(const TAlteracao &a) const { return a.temFicha && LinhaDoAto(a).Especial(); }
 
     void Carrega() {
         const QString colunasLinha =
             QStringLiteral(
-                "D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
+                "D.DB, D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
                 "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || %1 AS ELEMENTO, D.FONGRUPO, "
                 "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO, D.CATEGORIA || D.GRUPO || D.MODALIDADE AS "
                 "MODALIDADE_ ")
@@ -204,7 +208,7 @@ private:
         const bool todas = m_opcoes.AlteracoesDeCadaRegistro;
         g.AbreConsulta(
             QStringLiteral(
-                "SELECT A.NLANC, A.DTLAN, A.VALOR, A.IE, A.DECRETO, A.FICHA, K.DECRETO AS KDECRETO, "
+                "SELECT A.NLANC, A.DTLAN, A.VALOR, A.IE, A.DECRETO, A.DB, A.FICHA, K.DECRETO AS KDECRETO, "
                 "K.TIPOMOV, K.LEI, K.DTLEI, K.DECRETONUM, K.DTLAN AS DTDECRETO FROM DESALD A ") +
             (todas ? QStringLiteral("LEFT JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")
                    : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB "
@@ -214,25 +218,26 @@ private:
         TFDQuery *d = g.CdsSql2;
         AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
                            juncaoLinha + QStringLiteral("WHERE ") + orcamentaria + QStringLiteral(" ORDER BY D.FICHA"));
-        QHash<int, int> porFicha;
+        QHash<TFicha, int> porFicha;
         for (d->First(); !d->Eof(); d->Next()) {
-            porFicha.insert(d->FieldByName("FICHA").AsInteger(), int(m_linhas.size()));
+            porFicha.insert({d->FieldByName("DB").AsInteger(), d->FieldByName("FICHA").AsInteger()},
+                            int(m_linhas.size()));
             m_linhas << LeLinha(d, m_opcoes.CreditoComoGravado);
         }
         // every line, for the laws and decrees (their flags as stored with `AtosComoGravados`)
         const bool atosComoGravados = m_opcoes.AtosComoGravados || m_opcoes.CreditoComoGravado;
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") +
+            QStringLiteral("SELECT D.DB, D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") +
                 (atosComoGravados ? QStringLiteral("D.EXTRA = 'N'") : orcamentaria) +
                 QStringLiteral(" THEN 1 ELSE 0 END FROM DESDIS D"),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 TLinha l;
-                l.ficha = r[0].toInt();
-                l.dotac = Moeda(r[1]);
-                l.creditoGravado = r[2].toString().trimmed();
+                l.ficha = {r[0].toInt(), r[1].toInt()};
+                l.dotac = Moeda(r[2]);
+                l.creditoGravado = r[3].toString().trimmed();
                 l.credito = atosComoGravados ? l.creditoGravado : l.creditoGravado.toUpper();
-                l.orcamentaria = r[3].toInt() == 1;
+                l.orcamentaria = r[4].toInt() == 1;
                 m_fichas.insert(l.ficha, l);
             });
         TFDQuery *q = g.CdsSql;
@@ -250,10 +255,9 @@ private:
             a.decretoNum = Texto(q->FieldByName("DECRETONUM"));
             a.dtDecreto = q->FieldByName("DTDECRETO").AsDate();
             a.comDecreto = !q->FieldByName("KDECRETO").IsNull();
-            a.ficha = q->FieldByName("FICHA").AsInteger();
-            if (!m_fichas.contains(a.ficha))
-                a.ficha = -1;
-            a.linha = porFicha.value(a.ficha, -1);
+            a.ficha = {q->FieldByName("DB").AsInteger(), q->FieldByName("FICHA").AsInteger()};
+            a.temFicha = !q->FieldByName("FICHA").IsNull() && m_fichas.contains(a.ficha);
+            a.linha = a.temFicha ? porFicha.value(a.ficha, -1) : -1;
             if (a.linha >= 0)
                 m_alts << a;
             if (a.comDecreto)
@@ -267,20 +271,22 @@ private:
             AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
                                juncaoLinha + QStringLiteral("WHERE CASE WHEN ") + orcamentaria +
                                QStringLiteral(" THEN 1 ELSE 0 END = 0 ORDER BY D.FICHA"));
-            QHash<int, int> outras;
+            QHash<TFicha, int> outras;
             for (d->First(); !d->Eof(); d->Next()) {
-                outras.insert(d->FieldByName("FICHA").AsInteger(), int(m_outrasLinhas.size()));
+                outras.insert({d->FieldByName("DB").AsInteger(), d->FieldByName("FICHA").AsInteger()},
+                              int(m_outrasLinhas.size()));
                 m_outrasLinhas << LeLinha(d, m_opcoes.CreditoComoGravado);
             }
             if (!outras.isEmpty())
                 g.Conexao()->ForEachRow(
-                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.FICHA, A.DECRETO FROM DESALD A ") +
+                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.DB, A.FICHA, A.DECRETO FROM DESALD A ") +
                         (todas ? QString()
                                : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")) +
                         QStringLiteral("ORDER BY A.DTLAN, A.NLANC"),
                     {}, [](const QList<TDbColumn> &) {},
                     [&](QVector<QVariant> &r) {
-                        const auto it = outras.constFind(r[3].toInt());
+                        const TFicha ficha{r[3].toInt(), r[4].toInt()};
+                        const auto it = outras.constFind(ficha);
                         if (it == outras.cend())
                             return;
                         TAlteracao a;
@@ -288,8 +294,9 @@ private:
                         a.dtlan = r[1].toDate();
                         a.mes = a.dtlan.month();
                         a.valor = Moeda(r[2]);
-                        a.ficha = r[3].toInt();
-                        a.decreto = r[4].toInt();
+                        a.ficha = ficha;
+                        a.temFicha = true;
+                        a.decreto = r[5].toInt();
                         a.linha = *it;
                         m_altsOutras << a;
                     });

@@ -455,4 +455,34 @@ TEST_F(MensalAocTest, ANewSourceIsToldByEveryLineOfItsElement) {
     }
 }
 
+
+// A line's number is unique within its entity column (DB) only: each alteration belongs to the line of
+// its own DB.
+TEST_F(MensalAocTest, EachAlterationBelongsToTheLineOfItsOwnDatabaseColumn) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (2, 11, 10, 1, 'N', '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', '1', '00', "
+         "'100', 500, 'OR')");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '8', "
+         "'2026-03-06', '13', '2026-02-11', 'S')");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 10, '2026-03-06', 50, "
+         "3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString chave2002 = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2002";
+    QStringList acoes; // the actions' records and the alterations' values and balances
+    for (const QString &r : Linhas("AOC0326.txt"))
+        if (r.startsWith(u"10"))
+            acoes << r.left(45);
+        else if (r.startsWith(u"11"))
+            acoes << r.left(19) + u'|' + r.mid(38, 39);
+    EXPECT_EQ(acoes, QStringList({"10" + kChave + "0000001000,000000001200,00",
+                                  "11" + kChave + "|0000000200,000000001000,000000001200,00",
+                                  "10" + chave2002 + "0000000500,000000000550,00",
+                                  "11" + chave2002 + "|0000000050,000000000500,000000000550,00"}));
+}
+
 } // namespace
