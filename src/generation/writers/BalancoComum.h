@@ -245,6 +245,9 @@ struct TOpcoesBalancoPFD {
     // Otherwise an account of openings alone without a sheet is written with type 3, and the two
     // balances sum every financial entry of the account.
     bool SoLancamentosDaFichaDoTipo = false;
+    // (Without `PorConta`.) Each record "10" is followed by the records "11" of every entity of the same
+    // organ code, unit, year, title, type and breakdown; otherwise by those of its own entity alone.
+    bool FontesDasEntidadesIguais = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 

@@ -656,7 +656,9 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
                 .Grava();
             // A typed match, so a title with an apostrophe finds its sources.
             for (FiltraDetalhe(fontes, q,
-                               (opcoes.PorConta ? QStringList{"UG", "BALCO"} : QStringList{"UG"}) +
+                               (opcoes.PorConta                   ? QStringList{"UG", "BALCO"}
+                                : opcoes.FontesDasEntidadesIguais ? QStringList{}
+                                                                  : QStringList{"UG"}) +
                                    QStringList{"CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO",
                                                "DESDOBRATIPO"});
                  !fontes->Eof(); fontes->Next())

@@ -20,6 +20,48 @@ namespace {
 
 class Balanco2023CorrecoesTest : public Balanco2023TestBase {};
 
+// PFD: the council shares the city hall's court organ and unit code, and each has its own entries on
+// the deposits account 218810101 (breakdown "002") of a sheet of balance type 1. Each entity has its own
+// record "10", and under each of them come the records "11" of both entities' sources: the city hall's
+// 1.5 (detail 100) with 300,00, the council's 1.7 (detail 100) with 40,00.
+TEST_F(Balanco2023CorrecoesTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
+    Conta("218810101", "CONSIGNACOES", "F");
+    const struct {
+        int ug, pk;
+        const char *codigo, *valor;
+    } lancamentos[] = {{1, 9101, "5", "300.00"}, {2, 9102, "7", "40.00"}};
+    for (const auto &l : lancamentos) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
+                            "%1, 5, 1)")
+                 .arg(l.ug));
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, 5, '2023-03-01', "
+                            "'218810101', 0, %3, 5, '1', '%4', '100')")
+                 .arg(l.pk)
+                 .arg(l.ug)
+                 .arg(QLatin1String(l.valor), QLatin1String(l.codigo)));
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2023", S("CONSIGNACOES", 200), "01", "002"});
+    // inscriptions are the credits of a liability account; the current balance credit - debit
+    auto registro10 = [&](const char *valor, const char *seq) {
+        return Reg({"10", conta, z, V(valor), z, z, z, V(valor), Brancos(6), seq});
+    };
+    auto registro11 = [&](const char *fonte, const char *valor, const char *seq) {
+        return Reg({"11", conta, fonte, z, V(valor), z, z, z, V(valor), seq});
+    };
+    EXPECT_EQ(Saida("PFD2023.txt"),
+              Arquivo({registro10("300,00", "000001"), registro11("105100", "300,00", "000002"),
+                       registro11("107100", "40,00", "000003"), registro10("40,00", "000004"),
+                       registro11("105100", "300,00", "000005"), registro11("107100", "40,00", "000006"),
+                       Trailer(297, 7)}));
+    ConfereLarguras("PFD2023.txt", 305);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The consolidated trial balance: an account one chosen entity used carries the entries of every
 // entity of the database, whichever entities the run chose.
 TEST_F(Balanco2023CorrecoesTest, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
