@@ -40,6 +40,36 @@ TEST_F(Loa2023Test, AmpRecordEndsWithTheLastValueThenTheSequence) {
     EXPECT_EQ(Saida("AMP2023.txt"), Arquivo({acao + "00" + "000001", Trailer(602, 2)}));
 }
 
+// The action's texts longer than their fields: the record takes the first 200 characters of the name
+// as detailed and the first 60 as short description, the first 100 of the target public and of the
+// product; a plain cut, not an oversized value to report.
+TEST_F(Loa2023Test, AmpTakesTheFirstCharactersOfTheActionsLongTexts) {
+    Acao();
+    const QString nome = QString(190, u'N') + QString(20, u'M');
+    const QString publico = QString(95, u'P') + QString(10, u'Q');
+    const QString produto = QString(99, u'R') + QString(30, u'T');
+    Exec(QStringLiteral("UPDATE TABPROJATIV SET NOME = '%1', INDICADOR = '%2'").arg(nome, produto));
+    Exec(QStringLiteral("UPDATE TABPROGRAMA SET PUBLICO = '%1'").arg(publico));
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"AMP"}));
+    const QStringList l = Linhas("AMP2023.txt");
+    ASSERT_EQ(l.size(), 2);
+    // type, program, organ, unit, function, subfunction, nature, number and sphere take 20 characters
+    const struct {
+        int inicio, tamanho;
+        QString esperado;
+    } campos[] = {{20, 200, nome.left(200)},
+                  {220, 100, publico.left(100)},
+                  {320, 100, produto.left(100)},
+                  {420, 60, nome.left(60)}};
+    for (const auto &c : campos) {
+        SCOPED_TRACE(c.inicio);
+        EXPECT_EQ(l[0].mid(c.inicio, c.tamanho), c.esperado);
+    }
+    EXPECT_EQ(l[0].size(), 608);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary) {
     const QString solPpa = QStringLiteral("L.0003|E|LPP2023.txt|1|A Lei do PPA não foi informada");
     struct TCaso {
