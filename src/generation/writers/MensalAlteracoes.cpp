@@ -265,42 +265,40 @@ private:
         }
         if (!todas)
             m_altsDosAtos = m_alts;
-        if (m_opcoes.SaldosDeQualquerFicha || m_opcoes.NovaFonteDeQualquerFicha) {
-            // the lines that are not budgetary, with their alterations (whose decree has a row, unless
-            // every alteration counts)
-            AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
-                               juncaoLinha + QStringLiteral("WHERE CASE WHEN ") + orcamentaria +
-                               QStringLiteral(" THEN 1 ELSE 0 END = 0 ORDER BY D.FICHA"));
-            QHash<TFicha, int> outras;
-            for (d->First(); !d->Eof(); d->Next()) {
-                outras.insert({d->FieldByName("DB").AsInteger(), d->FieldByName("FICHA").AsInteger()},
-                              int(m_outrasLinhas.size()));
-                m_outrasLinhas << LeLinha(d, m_opcoes.CreditoComoGravado);
-            }
-            if (!outras.isEmpty())
-                g.Conexao()->ForEachRow(
-                    QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.DB, A.FICHA, A.DECRETO FROM DESALD A ") +
-                        (todas ? QString()
-                               : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")) +
-                        QStringLiteral("ORDER BY A.DTLAN, A.NLANC"),
-                    {}, [](const QList<TDbColumn> &) {},
-                    [&](QVector<QVariant> &r) {
-                        const TFicha ficha{r[3].toInt(), r[4].toInt()};
-                        const auto it = outras.constFind(ficha);
-                        if (it == outras.cend())
-                            return;
-                        TAlteracao a;
-                        a.nlanc = r[0].toInt();
-                        a.dtlan = r[1].toDate();
-                        a.mes = a.dtlan.month();
-                        a.valor = Moeda(r[2]);
-                        a.ficha = ficha;
-                        a.temFicha = true;
-                        a.decreto = r[5].toInt();
-                        a.linha = *it;
-                        m_altsOutras << a;
-                    });
+        // the lines that are not budgetary, with their alterations (whose decree has a row, unless
+        // every alteration counts), for the balances and the new sources
+        AbreDetalhe(d, QStringLiteral("SELECT ") + colunasLinha + QStringLiteral("FROM DESDIS D ") +
+                           juncaoLinha + QStringLiteral("WHERE CASE WHEN ") + orcamentaria +
+                           QStringLiteral(" THEN 1 ELSE 0 END = 0 ORDER BY D.FICHA"));
+        QHash<TFicha, int> outras;
+        for (d->First(); !d->Eof(); d->Next()) {
+            outras.insert({d->FieldByName("DB").AsInteger(), d->FieldByName("FICHA").AsInteger()},
+                          int(m_outrasLinhas.size()));
+            m_outrasLinhas << LeLinha(d, m_opcoes.CreditoComoGravado);
         }
+        if (!outras.isEmpty())
+            g.Conexao()->ForEachRow(
+                QStringLiteral("SELECT A.NLANC, A.DTLAN, A.VALOR, A.DB, A.FICHA, A.DECRETO FROM DESALD A ") +
+                    (todas ? QString()
+                           : QStringLiteral("JOIN CADDECRETO K ON K.DECRETO = A.DECRETO AND K.DB = A.DB ")) +
+                    QStringLiteral("ORDER BY A.DTLAN, A.NLANC"),
+                {}, [](const QList<TDbColumn> &) {},
+                [&](QVector<QVariant> &r) {
+                    const TFicha ficha{r[3].toInt(), r[4].toInt()};
+                    const auto it = outras.constFind(ficha);
+                    if (it == outras.cend())
+                        return;
+                    TAlteracao a;
+                    a.nlanc = r[0].toInt();
+                    a.dtlan = r[1].toDate();
+                    a.mes = a.dtlan.month();
+                    a.valor = Moeda(r[2]);
+                    a.ficha = ficha;
+                    a.temFicha = true;
+                    a.decreto = r[5].toInt();
+                    a.linha = *it;
+                    m_altsOutras << a;
+                });
         d->Close();
 
         g.Conexao()->ForEachRow(
@@ -348,12 +346,9 @@ private:
             !(qualquer || a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
             l.semCredito || l.credito == u"ES" || l.credito == u"EX")
             return false;
-        // the budgetary lines, and the others too with `NovaFonteDeQualquerFicha`
-        const bool todas = m_opcoes.NovaFonteDeQualquerFicha;
+        // every line of the action and element, budgetary or not
         bool outraFonte = false;
         for (const QList<TLinha> *linhas : {&m_linhas, &m_outrasLinhas}) {
-            if (linhas == &m_outrasLinhas && !todas)
-                break;
             for (const TLinha &o : *linhas) {
                 if (o.MesmaFonte(l, peloGrupo) && !o.dotac.IsZero())
                     return false;
@@ -368,10 +363,9 @@ private:
         for (const TAlteracao &x : m_alts)
             if (anterior(x, Linha(x)))
                 return false;
-        if (todas)
-            for (const TAlteracao &x : m_altsOutras)
-                if (anterior(x, m_outrasLinhas[x.linha]))
-                    return false;
+        for (const TAlteracao &x : m_altsOutras)
+            if (anterior(x, m_outrasLinhas[x.linha]))
+                return false;
         return qualquer || outraFonte;
     }
 

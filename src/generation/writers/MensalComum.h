@@ -807,9 +807,6 @@ struct TOpcoesAOC {
     // The balances of the records "11" and "12" take the dotation and the alterations of every line of
     // the action and element (and source), budgetary or not; else of the budgetary lines alone.
     bool SaldosDeQualquerFicha = true;
-    // The new-source test ("16") looks at every line of the action and element (and source), budgetary
-    // or not: their dotations, their sources and their earlier alterations; else at the budgetary ones.
-    bool NovaFonteDeQualquerFicha = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,

@@ -97,7 +97,6 @@ TOpcoesAOC OpcoesAOC2022() {
     o.TipoDeCreditoComoGravado = true;
     o.PpaPelaChaveDoDecreto = true;
     o.SaldosDeQualquerFicha = true;
-    o.NovaFonteDeQualquerFicha = false;
     return o;
 }
 

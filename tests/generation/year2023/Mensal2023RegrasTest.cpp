@@ -422,4 +422,76 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsAnExtraBudgetLineFlaggedInSmallLet
     }
 }
 
+// Under the action kChave and element 339039: sheet 11 of source 1 + 01, no dotation, supplemented by
+// 100 on 5 March under decree 1; beside it an extra-budget sheet 20 and, in some cases, the budget sheet
+// 10 of source 1 + 00 with a dotation. Every exercise asks whether the alteration brings a new source in
+// ("16") of every sheet of its element, budgetary or not: a sheet of its source with a dotation, or an
+// earlier alteration under another decree on a sheet of its source with none, says it does not; a sheet
+// of another source is what 2021 to 2026 also ask for (2018 to 2020 do not ask for one).
+TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement) {
+    const struct {
+        const char *caso;
+        const char *fonteExtra, *dotacExtra; // the extra-budget sheet 20
+        bool orcamentariaDeOutraFonte;       // the budget sheet 10 (source 1 + 00, dotation 1000)
+        bool alteradaAntesNaExtra;           // sheet 20 supplemented by 10 on 1 March under decree 2
+        bool inclui;
+    } casos[] = {
+        {"an extra-budget sheet of its source with a dotation", "01", "300", true, false, false},
+        {"an extra-budget sheet the only one of another source", "00", "1000", false, false, true},
+        {"an extra-budget sheet of its source altered earlier", "01", "0", true, true, false},
+    };
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } anos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); }},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }},
+        {2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }},
+    };
+    auto ficha = [&](int numero, const char *extra, const char *fonte, const char *dotac) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, '%2', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '39', '1', '%3', '100', %4, 'OR')")
+                 .arg(numero)
+                 .arg(QLatin1String(extra), QLatin1String(fonte), QLatin1String(dotac)));
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        if (c.orcamentariaDeOutraFonte)
+            ficha(10, "N", "00", "1000");
+        ficha(11, "N", "01", "0");
+        ficha(20, "S", c.fonteExtra, c.dotacExtra);
+        Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+             "'2023-03-05', '12', '2023-02-10', 'S')");
+        Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 2, '6', "
+             "'2023-03-01', '12', '2023-02-10', 'S')");
+        if (c.alteradaAntesNaExtra)
+            Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 20, "
+                 "'2023-03-01', 10, 3, 2)");
+        Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 5, 11, '2023-03-05', "
+             "100, 3, 1)");
+        for (const auto &a : anos) {
+            SCOPED_TRACE(a.ano);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+            QStringList tipos; // record and type of the alteration's records
+            for (const QString &r : Registros("AOC0323.txt", "1"))
+                if (r.startsWith(u"11") || r.startsWith(u"12"))
+                    tipos << r.left(2) + u'|' + r.mid(36, 2);
+            EXPECT_EQ(tipos, c.inclui ? QStringList({"11|16", "12|16", "11|01", "12|01"})
+                                      : QStringList({"11|01", "12|01"}));
+        }
+    }
+}
+
 } // namespace
