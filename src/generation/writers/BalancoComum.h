@@ -213,6 +213,10 @@ struct TOpcoesBalancoPFR {
     // A carried-over commitment's payments, cancellations and end balances take the commitments of the
     // same keys of every entity of its court organ; otherwise those of the run's entities only.
     bool DetalhesDoOrgao = false;
+    // A commitment's unit is the one whose power, organ and unit digits are the carried-over commitment's
+    // CODLO_ANT, or the sheet's power, organ and unit for one of the year; otherwise the unit whose code
+    // (CODLO) is the commitment's CODLO_ANT or the sheet's CODLO.
+    bool UnidadePelosDigitos = false;
 };
 void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 

@@ -86,6 +86,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     const auto pfr = [p](const QString &) {
         TOpcoesBalancoPFR o = OpcoesBalancoPFR2022(true);
         o.CancelamentosDoEmpenhoCancelado = false;
+        o.UnidadePelosDigitos = false; // the unit by its code
         GeraBalancoPFR(*p, o);
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);

@@ -58,6 +58,7 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2022(bool lista) {
         o.CancelamentosDoEmpenhoCancelado = true;
         o.SaldosFinaisAPagarPorData = true;
         o.OrdemPeloCredor = true;
+        o.UnidadePelosDigitos = true;
     } else {
         o.UnidadeEmDoisCaracteres = true;
         o.SaldosFinaisPorParcela = true;

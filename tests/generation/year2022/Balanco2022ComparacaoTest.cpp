@@ -99,6 +99,9 @@ protected:
         Credor();
         RestoAPagar2022(20, 1, "500.00", "200.00");
         RestoAPagar2022(21, 2, "100.00", "50.00");
+        // the city hall's unit is coded by its digits, for the work and the sheets too
+        Exec("UPDATE CADOBRA SET CODLO = '0100101' WHERE CODLO = '01001'");
+        Exec("UPDATE DESDIS SET CODLO = '0100101' WHERE CODLO = '01001'");
         Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 99, 20, '2022-07-01', "
              "100.00)");
         // The debt register: 100 of amortisation stored, 150 in the movements.

@@ -73,7 +73,10 @@ protected:
     // and paid in June 2022.
     void RestoAPagar2022(int pk, int empresa, const char *valor, const char *pago) {
         RestoAPagar(pk, empresa, valor, pago);
-        Exec(QStringLiteral("UPDATE DESPES SET DATAE = '2021-05-01', ANO_RESTO = '2021' WHERE PK_DESPES = %1")
+        // the unit 01.001.01 coded by its digits, as the commitment's former unit names it
+        Exec("UPDATE TABUNIDADE SET CODLO = '0100101' WHERE PK_TABUNIDADE = 1");
+        Exec(QStringLiteral("UPDATE DESPES SET DATAE = '2021-05-01', ANO_RESTO = '2021', CODLO_ANT = '0100101' "
+                            "WHERE PK_DESPES = %1")
                  .arg(pk));
         Exec(QStringLiteral("UPDATE VIEWLIQ SET DATAE = '2022-06-01' WHERE PK_VIEWLIQ = %1").arg(pk));
         Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '2022-06-10' WHERE PK_DESSUB = %1").arg(pk));

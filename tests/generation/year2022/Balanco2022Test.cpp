@@ -467,7 +467,7 @@ TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMoveme
 TEST_F(Balanco2022Test, PfrWithoutListCutsTheUnitCodeToTwoCharactersAndWithAListKeepsIt) {
     Credor();
     RestoAPagar2022(20, 1, "500.00", "200.00");
-    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE CODLO = '01001'");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE PK_TABUNIDADE = 1");
     auto semLista = Novo2022();
     ASSERT_TRUE(Roda(*semLista, {}));
     // record type, organ, 21 zeros, then program 0002, the unit, function 04, subfunction 122, action 2001
@@ -511,7 +511,7 @@ TEST_F(Balanco2022Test, PfrOfTheListCountsTheCancellationsOfCarriedOverSheetsUnd
     for (const char *linha : {"21, 21, 20, 20, 78, -30.00", "22, 22, 62, 62, 77, -50.00"})
         Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, PKEMPA, "
                             "FK_DESFOR, DATAE, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, "
-                            "20, 1, '2022-08-01', '3.2.90.21.00', '04.122.0002.2001', '01001', '2021', 1)")
+                            "20, 1, '2022-08-01', '3.2.90.21.00', '04.122.0002.2001', '0100101', '2021', 1)")
                  .arg(QLatin1String(linha)));
     auto g = Novo2022();
     ASSERT_TRUE(Roda(*g, {"PFR"}));
@@ -575,6 +575,45 @@ TEST_F(Balanco2022Test, PfrWritesACarriedOverCommitmentByItsCodesWhateverItsYear
             EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
             EXPECT_EQ(Log(*g), QStringList());
         }
+}
+
+// With a list a carried-over commitment's unit is the one whose power, organ and unit digits are its
+// CODLO_ANT (looked-up values keyed the same way), one of the year's the sheet's power, organ and unit;
+// without a list both are the unit whose code is the commitment's CODLO_ANT or the sheet's CODLO.
+TEST_F(Balanco2022Test, PfrFindsTheUnitByItsDigitsWithAListAndByItsCodeWithout) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    // unit 01.001.01 (court code 1) registered under the code 01001
+    Exec("UPDATE TABUNIDADE SET CODLO = '01001' WHERE PK_TABUNIDADE = 1");
+    // commitment 90 of the year on a sheet of unit 01.001.01 whose CODLO names no unit
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, CODLO, "
+         "CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0900901', "
+         "'04.122.0002.2001', '3.3.90.30.00')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, CATEC, "
+         "CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2022-03-01', '3.3.90.30.00', 1)");
+    const struct {
+        const char *nome, *codloAnt;
+        bool lista;
+        const char *restos, *doAno;
+    } casos[] = {{"digits, list", "0100101", true, "01", "01"},
+                 {"code, list", "01001", true, "00", "01"},
+                 {"digits, no list", "0100101", false, "00", "00"},
+                 {"code, no list", "01001", false, "01", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '%1' WHERE PK_DESPES = 20").arg(QLatin1String(c.codloAnt)));
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, c.lista ? QStringList{"PFR"} : QStringList{}));
+        const QStringList l = Linhas("PFR2022.txt");
+        ASSERT_EQ(l.size(), 3);
+        const QString resto = l[0].mid(48, 6) == QStringLiteral("000077") ? l[0] : l[1];
+        const QString doAno = resto == l[0] ? l[1] : l[0];
+        EXPECT_EQ(resto.mid(25, 6), QStringLiteral("0002") + QLatin1String(c.restos));
+        EXPECT_EQ(doAno.mid(25, 6), QStringLiteral("0002") + QLatin1String(c.doAno));
+        // opening 500,00 unprocessed and 200,00 paid, whichever unit the keys hold
+        EXPECT_EQ(resto.mid(140, 13), V("500,00"));
+        EXPECT_EQ(resto.mid(192, 13), V("200,00"));
+    }
 }
 
 // With a list, records of one date and number follow their creditors' names.
