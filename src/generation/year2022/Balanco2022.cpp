@@ -18,7 +18,8 @@
 // - PFR: the sheets and creditors found by their codes, a carried-over commitment counted whatever its
 //   remainder year, an unregistered unit written as "00"; with a file list, the run's "ignore the
 //   accounting movement" choice leaves the trailer alone, a cancellation counts on a "3211" sheet under the number it cancels and the end balances are the
-//   amounts payable of the commitment's date; without a list, the choice is not read, the unit's court
+//   amounts payable of the commitment's date, and a commitment's unit is found by its power, organ and
+//   unit digits; without a list, the choice is not read, the unit's court
 //   code of the budget line is padded or cut to two characters, the end balances are the commitment's
 //   processed and unprocessed parts and a commitment whose creditor is missing from the register is
 //   written with a blank name;
