@@ -98,10 +98,11 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
 
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
                                   int ie, const QString &tipoMov, bool alteradaAntes,
-                                  const TOpcoesAOC &opcoes) {
+                                  const TOpcoesAOC &opcoes, bool creditoNulo) {
     const QString cred = opcoes.CreditoComoGravado ? credito.trimmed() : credito.trimmed().toUpper();
+    const bool semCredito = cred.isEmpty() && (creditoNulo || opcoes.TipoBrancoSemCredito);
     const bool dotacaoOuOrdinario =
-        !dotac.IsZero() || (opcoes.TipoSemCreditoOrdinario && cred.isEmpty()) || cred == u"OR";
+        !dotac.IsZero() || (opcoes.TipoSemCreditoOrdinario && semCredito) || cred == u"OR";
     const bool especial = dotac.IsZero() && cred == u"ES";
     const bool positivo = valor > Currency(), negativo = valor < Currency();
     const QString mov = tipoMov.trimmed().toUpper();
@@ -333,7 +334,7 @@ private:
     QString TipoAlteracao(const TAlteracao &a) const {
         const TLinha &l = Linha(a);
         return TipoAlteracaoOrcamentaria(l.dotac, l.credito, a.valor, a.ie, a.tipoMov,
-                                         l.Especial() && AlteracaoEmMesAnterior(a), m_opcoes);
+                                         l.Especial() && AlteracaoEmMesAnterior(a), m_opcoes, l.semCredito);
     }
 
     // An alteration that brings a new source into a line of zero dotation (and of a credit kind given,

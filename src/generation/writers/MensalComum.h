@@ -783,6 +783,9 @@ struct TOpcoesAOC {
     // The type of an alteration takes a line of no dotation for an ordinary one also when it has no
     // credit kind; else only when its credit kind is "OR" (one without a kind has no type of its own).
     bool TipoSemCreditoOrdinario = true;
+    // ... a blank credit kind being none, as a null one is; else a blank kind is a kind of its own
+    // (neither ordinary, special nor extraordinary)
+    bool TipoBrancoSemCredito = false;
     // The laws of "90" and "91" are reported in every month that has their alterations (those of "92"
     // still only in their first month); `LeisEmCadaMes` takes every law every month.
     bool LeisDeCreditoEmCadaMes = false;
@@ -809,9 +812,10 @@ struct TOpcoesAOC {
     bool SaldosDeQualquerFicha = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
+// `creditoNulo`: the line's credit kind is null (an empty `credito` is taken for a null one unless told)
 QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito, const Currency &valor,
                                   int ie, const QString &tipoMov, bool alteradaAntes,
-                                  const TOpcoesAOC &opcoes);
+                                  const TOpcoesAOC &opcoes, bool creditoNulo = true);
 // OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
 // exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
 // the filters of an order's settlements, documents and retentions (else an empty unit asks for one);

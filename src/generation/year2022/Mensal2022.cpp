@@ -97,6 +97,7 @@ TOpcoesAOC OpcoesAOC2022() {
     o.TipoDeCreditoComoGravado = true;
     o.PpaPelaChaveDoDecreto = true;
     o.SaldosDeQualquerFicha = true;
+    o.TipoBrancoSemCredito = true;
     return o;
 }
 

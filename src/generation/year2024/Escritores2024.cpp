@@ -20,6 +20,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2024() {
 TOpcoesAOC OpcoesAOC2024() {
     TOpcoesAOC o;
     o.RemanejamentoR = false;
+    o.TipoBrancoSemCredito = true;
     return o;
 }
 

@@ -26,4 +26,11 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         opcoes.ContaDoDetalheComoNumero = true;
         GeraMensalREC(*p, mes, opcoes);
     });
+    // a line of no dotation whose credit kind is blank is ordinary for an alteration's type, as one
+    // whose kind is null
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"), [p](const QString &mes) {
+        TOpcoesAOC opcoes;
+        opcoes.TipoBrancoSemCredito = true;
+        GeraMensalAOC(*p, mes, opcoes);
+    });
 }

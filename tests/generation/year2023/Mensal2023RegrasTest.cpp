@@ -494,4 +494,43 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement
     }
 }
 
+// Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 1
+// (kind 3): the credit kind of sheet 10 is 'OR', of sheet 11 null and of sheet 12 blank. The type of the
+// alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 one whose kind is
+// null or empty, 2026 only one whose kind is null, so its blank one has no type (00).
+TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCreditKindByItsOwnRule) {
+    for (const auto &[ficha, elemento, credito] :
+         {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '%2', '1', '00', '100', 0, :CRED)")
+                 .arg(ficha)
+                 .arg(QLatin1String(elemento)),
+             {{"CRED", credito}});
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, %1, "
+                            "'2023-03-05', 10, 3, 1)")
+                 .arg(ficha));
+    }
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+         "'2023-03-05', '12', '2023-02-10', 'S')");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList tipos; // element and type of each "11", in the order of the alterations
+    } casos[] = {
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, {"339039|01", "339030|01", "339036|01"}},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &r : Registros("AOC0323.txt", "11"))
+            tipos << r.mid(19, 6) + u'|' + r.mid(36, 2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
 } // namespace
