@@ -153,7 +153,7 @@ private:
     TOpcoesAOC m_opcoes;
     QList<TLinha> m_linhas;
     QList<TAlteracao> m_alts; // of the budgetary lines, ordered by date and number
-    // the other lines and their alterations (`SaldosDeQualquerFicha`), for the balances of "11" and "12"
+    // the other lines and their alterations, for the balances of "11" and "12" and the new-source checks
     QList<TLinha> m_outrasLinhas;
     QList<TAlteracao> m_altsOutras;
     // the alterations the laws and decrees are told by (with their decree), in the same order
@@ -485,9 +485,9 @@ private:
                 };
                 auto antes = [&](const TAlteracao &x) { return doMes(x) && x.nlanc < a.nlanc; };
                 auto ate = [&](const TAlteracao &x) { return doMes(x) && x.nlanc <= a.nlanc; };
-                const bool todas = m_opcoes.SaldosDeQualquerFicha;
-                Grava11(l, a, tipo, valor, Saldo(doElemento, antes, todas), Saldo(doElemento, ate, todas));
-                Grava12(l, a, tipo, valor, Saldo(daFonte, antes, todas), Saldo(daFonte, ate, todas));
+                // the balances take every line of the action and element (and source), budgetary or not
+                Grava11(l, a, tipo, valor, Saldo(doElemento, antes, true), Saldo(doElemento, ate, true));
+                Grava12(l, a, tipo, valor, Saldo(daFonte, antes, true), Saldo(daFonte, ate, true));
             }
         }
     }

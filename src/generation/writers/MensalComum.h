@@ -807,9 +807,6 @@ struct TOpcoesAOC {
     // "93": a plan law's decree (PPA_CADASTRO.DECRETO) is the decree's key (CADDECRETO.DECRETO); else its
     // number (DECRETONUM).
     bool PpaPelaChaveDoDecreto = false;
-    // The balances of the records "11" and "12" take the dotation and the alterations of every line of
-    // the action and element (and source), budgetary or not; else of the budgetary lines alone.
-    bool SaldosDeQualquerFicha = true;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 // `creditoNulo`: the line's credit kind is null (an empty `credito` is taken for a null one unless told)

@@ -92,11 +92,9 @@ TOpcoesAOC OpcoesAOC2022() {
     TOpcoesAOC o;
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
-    o.SuplementarPelaAutorizacao = true;
     o.AutorizacaoDoExercicio = false;
     o.TipoDeCreditoComoGravado = true;
     o.PpaPelaChaveDoDecreto = true;
-    o.SaldosDeQualquerFicha = true;
     o.TipoBrancoSemCredito = true;
     return o;
 }

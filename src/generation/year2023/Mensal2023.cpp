@@ -80,11 +80,8 @@ TOpcoesREC OpcoesREC2023() {
 // budgetary by its flag 'N' as stored.
 TOpcoesAOC OpcoesAOC2023() {
     TOpcoesAOC o = OpcoesAOC2024();
-    o.SuplementarPelaAutorizacao = true;
-    o.AutorizacaoDoExercicio = true;
     o.AtosComoGravados = true;
     o.PpaPelaChaveDoDecreto = true;
-    o.SaldosDeQualquerFicha = true;
     o.ExtraComoGravado = true;
     return o;
 }
