@@ -7,7 +7,8 @@
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ;
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
-// - PFR: one writer for the runs with and without a file list;
+// - PFR: one writer for the runs with and without a file list, 2022's with a list but for the
+//   cancellations;
 // - PFD: one record per entity and account, each with only its own sources; the breakdown of a "2188"
 //   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
 //   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
@@ -81,12 +82,12 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.AlienacaoSoDasVendas = true;
         GeraBalancoAPB(*p, o);
     });
-    // The runs with and without a file list write the same PFR, 2022's with a list.
-    // (the cancellations of any sheet, under the cancelling row's number)
+    // The runs with and without a file list write the same PFR, 2022's with a list (the unit by its
+    // power, organ and unit digits), but for the cancellations: of any sheet, under the cancelling row's
+    // number.
     const auto pfr = [p](const QString &) {
         TOpcoesBalancoPFR o = OpcoesBalancoPFR2022(true);
         o.CancelamentosDoEmpenhoCancelado = false;
-        o.UnidadePelosDigitos = false; // the unit by its code
         GeraBalancoPFR(*p, o);
     };
     g.RegistraEscritor(balanco, QStringLiteral("PFR"), pfr);

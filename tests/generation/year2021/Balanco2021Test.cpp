@@ -64,6 +64,47 @@ TEST_F(Balanco2021Test, PfrGivesTheAmountPayableOfAProcessedSheetAndWritesAnUnkn
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// With or without a file list, a carried-over commitment's unit is the one whose power, organ and unit
+// digits are its CODLO_ANT (its looked-up payments keyed the same way), and a commitment of the year's the
+// one of its sheet's power, organ and unit, whatever the units' own codes (CODLO) say.
+TEST_F(Balanco2021Test, PfrFindsTheUnitByItsPowerOrganAndUnitDigits) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2021);
+    // unit 01.001.01 (court code 1) registered under the code 01001
+    Exec("UPDATE TABUNIDADE SET CODLO = '01001' WHERE PK_TABUNIDADE = 1");
+    // commitment 90 of the year on a sheet of unit 01.001.01 whose CODLO names no unit
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, CODLO, "
+         "CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0900901', "
+         "'04.122.0002.2001', '3.3.90.30.00')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, CATEC, "
+         "CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2021-03-01', '3.3.90.30.00', 1)");
+    const struct {
+        const char *nome, *codloAnt;
+        bool lista;
+        const char *restos;
+    } casos[] = {{"digits, list", "0100101", true, "01"},
+                 {"code, list", "01001", true, "00"},
+                 {"digits, no list", "0100101", false, "01"},
+                 {"code, no list", "01001", false, "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '%1' WHERE PK_DESPES = 20").arg(QLatin1String(c.codloAnt)));
+        QFile::remove(Pasta() + "PFR2021.txt");
+        auto g = Novo2021();
+        ASSERT_TRUE(Roda(*g, c.lista ? QStringList{"PFR"} : QStringList{}));
+        const QStringList l = Linhas("PFR2021.txt");
+        ASSERT_EQ(l.size(), 3);
+        // the carried-over commitment 77 of May 2020 comes before the one of March 2021
+        ASSERT_EQ(l[0].mid(48, 6), QStringLiteral("000077"));
+        EXPECT_EQ(l[0].mid(25, 6), QStringLiteral("0002") + QLatin1String(c.restos));
+        EXPECT_EQ(l[1].mid(25, 6), QStringLiteral("000201"));
+        // opening 500,00 unprocessed and 200,00 paid, whichever unit the keys hold
+        EXPECT_EQ(l[0].mid(140, 13), V("500,00"));
+        EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("PFR2021")), QStringList());
+    }
+}
+
 // ---- REC
 
 TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCourtsTable) {
