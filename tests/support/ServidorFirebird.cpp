@@ -11,6 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <climits>
+#include <dirent.h>
+
 int PortaLivreLoopback() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0)
@@ -41,6 +44,58 @@ QString RaizInstalada() {
     return {};
 }
 
+enum class TDonoEscuta { Processo, Outro, Ninguem, Desconhecido };
+
+bool AceitaConexao(int porta) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(quint16(porta));
+    const bool ok = s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
+    if (s >= 0)
+        ::close(s);
+    return ok;
+}
+
+// Who listens on the loopback port, read from the kernel's socket table and the process's descriptors.
+TDonoEscuta DonoDaEscuta(qint64 pid, int porta) {
+    QFile tcp(QStringLiteral("/proc/net/tcp"));
+    if (!tcp.open(QIODevice::ReadOnly))
+        return TDonoEscuta::Desconhecido;
+    const QByteArray sufixo = QStringLiteral(":%1").arg(porta, 4, 16, QLatin1Char('0')).toUpper().toLatin1();
+    QByteArray inode;
+    tcp.readLine(); // the titles
+    while (!tcp.atEnd()) {
+        const QList<QByteArray> campos = tcp.readLine().simplified().split(' ');
+        // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode; 0A is LISTEN, and a
+        // listener on every address holds the loopback port as well
+        if (campos.size() > 9 && campos[3] == "0A" &&
+            (campos[1] == "0100007F" + sufixo || campos[1] == "00000000" + sufixo)) {
+            inode = campos[9];
+            break;
+        }
+    }
+    if (inode.isEmpty())
+        return TDonoEscuta::Ninguem;
+    const QByteArray alvo = "socket:[" + inode + ']';
+    const QByteArray fds = QStringLiteral("/proc/%1/fd").arg(pid).toLatin1();
+    DIR *d = ::opendir(fds.constData());
+    if (!d)
+        return TDonoEscuta::Desconhecido;
+    TDonoEscuta dono = TDonoEscuta::Outro;
+    while (const dirent *e = ::readdir(d)) {
+        char destino[PATH_MAX];
+        const ssize_t t = ::readlink((fds + '/' + e->d_name).constData(), destino, sizeof destino - 1);
+        if (t > 0 && QByteArray(destino, int(t)) == alvo) {
+            dono = TDonoEscuta::Processo;
+            break;
+        }
+    }
+    ::closedir(d);
+    return dono;
+}
+
 QProcessEnvironment Ambiente(const QString &pasta) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FIREBIRD"), pasta);
@@ -51,15 +106,15 @@ QProcessEnvironment Ambiente(const QString &pasta) {
 
 } // namespace
 
-TServidorFirebird::TServidorFirebird()
+TServidorFirebird::TServidorFirebird(int porta)
     : m_pasta(QDir::tempPath() + QStringLiteral("/zuvgo-servidor-XXXXXX")) {
-    if (!Prepara())
+    if (!Prepara(porta))
         return;
     // the port chosen may have been taken by another test in between: a few more, each a new one
     for (int tentativa = 0; tentativa < 3 && !m_disponivel; ++tentativa) {
         if (tentativa > 0 && !((m_porta = PortaLivreLoopback()) != 0 && EscreveConfiguracao()))
             break;
-        m_disponivel = Inicia();
+        m_disponivel = Inicia(true);
     }
 }
 
@@ -83,7 +138,7 @@ TServidorFirebird::~TServidorFirebird() {
     Para();
 }
 
-bool TServidorFirebird::Prepara() {
+bool TServidorFirebird::Prepara(int porta) {
     m_binario = qEnvironmentVariable("ZUVGO_FIREBIRD_SERVIDOR", QStringLiteral("/usr/sbin/firebird"));
     if (!QFileInfo(m_binario).isExecutable()) {
         m_motivo = QStringLiteral("o programa do servidor %1 não está instalado (pacote firebird3.0-server)")
@@ -98,7 +153,7 @@ bool TServidorFirebird::Prepara() {
         m_motivo = QStringLiteral("faltam os arquivos do Firebird instalado (firebird.msg) ou o isql");
         return false;
     }
-    m_porta = PortaLivreLoopback();
+    m_porta = porta > 0 ? porta : PortaLivreLoopback();
     if (!m_pasta.isValid() || m_porta == 0) {
         m_motivo = QStringLiteral("sem pasta temporária ou porta livre");
         return false;
@@ -140,7 +195,7 @@ bool TServidorFirebird::Prepara() {
     return true;
 }
 
-bool TServidorFirebird::Inicia() {
+bool TServidorFirebird::Inicia(bool cedeOcupada) {
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(Ambiente(m_pasta.path()));
     p->setWorkingDirectory(m_pasta.path());
@@ -152,7 +207,7 @@ bool TServidorFirebird::Inicia() {
         return false;
     }
     m_processo = std::move(p);
-    if (!EsperaPorta(15000)) {
+    if (!EsperaPorta(15000, cedeOcupada)) {
         Mata();
         m_motivo = QStringLiteral("o servidor não atendeu na porta %1").arg(m_porta);
         return false;
@@ -160,20 +215,28 @@ bool TServidorFirebird::Inicia() {
     return true;
 }
 
-bool TServidorFirebird::EsperaPorta(int ms) const {
+bool TServidorFirebird::EsperaPorta(int ms, bool cedeOcupada) const {
+    // Another test may have taken the port between its choice and the server's start: the server then
+    // keeps trying to bind it, and a connection would reach the other program. Only our own listener
+    // counts; a port held by another for long is given up (the caller tries a new one).
+    int alheia = 0;
     for (int passado = 0; passado < ms; passado += 50) {
         if (m_processo->state() != QProcess::Running)
             return false;
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(m_porta));
-        const bool ok = s >= 0 && ::connect(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-        if (s >= 0)
-            ::close(s);
-        if (ok)
+        switch (DonoDaEscuta(m_processo->processId(), m_porta)) {
+        case TDonoEscuta::Processo:
             return true;
+        case TDonoEscuta::Outro:
+            if (cedeOcupada && (alheia += 50) >= 3000)
+                return false;
+            break;
+        case TDonoEscuta::Ninguem:
+            break;
+        case TDonoEscuta::Desconhecido: // no way to tell who listens: any listener will do
+            if (AceitaConexao(m_porta))
+                return true;
+            break;
+        }
         QThread::msleep(50);
     }
     return false;
@@ -211,7 +274,8 @@ void TServidorFirebird::Para() {
 
 bool TServidorFirebird::Reinicia() {
     Mata();
-    return Inicia();
+    // the connections made know this port: wait for it, should another program hold it a while
+    return Inicia(false);
 }
 
 bool TServidorFirebird::Rodando() const {

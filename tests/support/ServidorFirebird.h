@@ -15,7 +15,8 @@ int PortaLivreLoopback();
 
 class TServidorFirebird {
 public:
-    TServidorFirebird();
+    // `porta`: the loopback port to try first (another is chosen when it is taken).
+    explicit TServidorFirebird(int porta = 0);
     ~TServidorFirebird();
     TServidorFirebird(const TServidorFirebird &) = delete;
     TServidorFirebird &operator=(const TServidorFirebird &) = delete;
@@ -35,10 +36,11 @@ public:
     bool Rodando() const;
 
 private:
-    bool Inicia();
-    bool Prepara();
+    // `cedeOcupada`: give the port up soon when another program listens on it (a new one can be tried).
+    bool Inicia(bool cedeOcupada);
+    bool Prepara(int porta);
     bool EscreveConfiguracao();
-    bool EsperaPorta(int ms) const;
+    bool EsperaPorta(int ms, bool cedeOcupada) const;
 
     QTemporaryDir m_pasta;
     std::unique_ptr<QProcess> m_processo;
