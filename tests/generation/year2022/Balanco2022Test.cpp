@@ -12,7 +12,22 @@
 
 namespace {
 
-class Balanco2022Test : public Balanco2022TestBase {};
+class Balanco2022Test : public Balanco2022TestBase {
+protected:
+    // The carried-over commitment 77 (500,00 open, 200,00 paid) whose CODLO_ANT names its unit by its
+    // digits, the unit 01.001.01 (court code 1) registered under the code 01001, and the commitment 90 of
+    // the year on a sheet of that unit whose CODLO names no unit.
+    void UnidadeCodificadaDeOutroModo() {
+        Credor();
+        RestoAPagar2022(20, 1, "500.00", "200.00");
+        Exec("UPDATE TABUNIDADE SET CODLO = '01001' WHERE PK_TABUNIDADE = 1");
+        Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, "
+             "CODLO, CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0900901', "
+             "'04.122.0002.2001', '3.3.90.30.00')");
+        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, "
+             "CATEC, CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2022-03-01', '3.3.90.30.00', 1)");
+    }
+};
 
 // ---- REC
 
@@ -581,16 +596,7 @@ TEST_F(Balanco2022Test, PfrWritesACarriedOverCommitmentByItsCodesWhateverItsYear
 // CODLO_ANT (looked-up values keyed the same way), one of the year's the sheet's power, organ and unit;
 // without a list both are the unit whose code is the commitment's CODLO_ANT or the sheet's CODLO.
 TEST_F(Balanco2022Test, PfrFindsTheUnitByItsDigitsWithAListAndByItsCodeWithout) {
-    Credor();
-    RestoAPagar2022(20, 1, "500.00", "200.00");
-    // unit 01.001.01 (court code 1) registered under the code 01001
-    Exec("UPDATE TABUNIDADE SET CODLO = '01001' WHERE PK_TABUNIDADE = 1");
-    // commitment 90 of the year on a sheet of unit 01.001.01 whose CODLO names no unit
-    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, CODLO, "
-         "CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0900901', "
-         "'04.122.0002.2001', '3.3.90.30.00')");
-    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, CATEC, "
-         "CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2022-03-01', '3.3.90.30.00', 1)");
+    UnidadeCodificadaDeOutroModo();
     const struct {
         const char *nome, *codloAnt;
         bool lista;
@@ -613,6 +619,33 @@ TEST_F(Balanco2022Test, PfrFindsTheUnitByItsDigitsWithAListAndByItsCodeWithout) 
         // opening 500,00 unprocessed and 200,00 paid, whichever unit the keys hold
         EXPECT_EQ(resto.mid(140, 13), V("500,00"));
         EXPECT_EQ(resto.mid(192, 13), V("200,00"));
+    }
+}
+
+// The 2023 rules find a commitment's unit by its code alone, with a list or without: a carried-over
+// commitment whose CODLO_ANT is its unit's code is written under that unit (court code 1, its values
+// looked up under the same unit), one whose CODLO_ANT holds the unit's power, organ and unit digits names
+// no unit and is left out, as is the commitment of the year whose sheet's CODLO names none.
+TEST_F(Balanco2022Test, PfrUnderThe2023RulesFindsTheUnitByItsCodeWithOrWithoutAList) {
+    UnidadeCodificadaDeOutroModo();
+    for (const bool lista : {true, false}) {
+        for (const char *codloAnt : {"01001", "0100101"}) {
+            const bool peloCodigo = QLatin1String(codloAnt) == QLatin1String("01001");
+            SCOPED_TRACE(std::string(codloAnt) + (lista ? ", list" : ", no list"));
+            Exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '%1' WHERE PK_DESPES = 20")
+                     .arg(QLatin1String(codloAnt)));
+            auto g = Novo2023Em2022();
+            ASSERT_TRUE(Roda(*g, lista ? QStringList{"PFR"} : QStringList{}));
+            const QStringList l = Linhas("PFR2022.txt");
+            ASSERT_EQ(l.size(), peloCodigo ? 2 : 1) << l.join("\n").toStdString();
+            if (!peloCodigo)
+                continue;
+            EXPECT_EQ(l[0].mid(48, 6), QStringLiteral("000077"));
+            EXPECT_EQ(l[0].mid(25, 6), QStringLiteral("000201"));
+            // opening 500,00 unprocessed and 200,00 paid
+            EXPECT_EQ(l[0].mid(140, 13), V("500,00"));
+            EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+        }
     }
 }
 
