@@ -345,7 +345,10 @@ private:
         const bool peloGrupo = m_opcoes.SaldosPelaModalidade;
         if (!l.dotac.IsZero() ||
             !(qualquer || a.ie < 8 || (m_opcoes.RemanejamentoR && a.ie == 9 && a.tipoMov == u"R")) ||
-            l.semCredito || l.credito == u"ES" || l.credito == u"EX")
+            l.semCredito)
+            return false;
+        const QString credito = m_opcoes.NovaFonteComCreditoComoGravado ? l.creditoGravado : l.credito;
+        if (credito == u"ES" || credito == u"EX")
             return false;
         // every line of the action and element, budgetary or not
         bool outraFonte = false;
@@ -532,7 +535,7 @@ private:
                 noMes = noMes || x.mes == m_mm;
                 antes = antes || x.mes < m_mm;
             }
-        std::set<std::pair<QString, QDate>> leis90;
+        std::set<std::tuple<QString, QDate, qint64>> leis90; // the value's key 0 unless `SuplementarPorValor`
         for (const TLeiAutorizada &aut : m_autorcam) {
             const auto it = suplementacoes.constFind(aut.lei);
             if (aut.lei.isEmpty() || m_leisOrcamento.contains(aut.lei) || it == suplementacoes.cend() ||
@@ -547,10 +550,11 @@ private:
                 for (const TAlteracao &a : alts)
                     if (daLei(a, aut.lei) && a.dtLei.year() == exercicio)
                         datas.insert(a.dtLei);
+            const Currency valor = ValorAutorizado(aut.perc);
             for (const QDate &d : datas)
-                if (leis90.insert({aut.lei, d}).second)
+                if (leis90.insert({aut.lei, d, m_opcoes.SuplementarPorValor ? valor.Raw() : 0}).second)
                     GravaLei("90", "SUP", aut.lei, Ano2(d), d, [&] {
-                        return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                        return Junta({g.FormataCampo("V", Valor(valor), 13, "valor"),
                                       g.FormataCampo("S", QString(), 51)});
                     });
         }

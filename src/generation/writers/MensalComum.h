@@ -807,6 +807,12 @@ struct TOpcoesAOC {
     // "93": a plan law's decree (PPA_CADASTRO.DECRETO) is the decree's key (CADDECRETO.DECRETO); else its
     // number (DECRETONUM).
     bool PpaPelaChaveDoDecreto = false;
+    // The new-source test ("16") leaves out the lines of credit kind "ES" or "EX" as stored, letter case
+    // included (a line of kind "es" can bring a new source); else in any letter case.
+    bool NovaFonteComCreditoComoGravado = false;
+    // "90": one record per law, date and authorised value, so two authorising rows of one law and date
+    // with different shares of the budget give two records; else one per law and date.
+    bool SuplementarPorValor = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 // `creditoNulo`: the line's credit kind is null (an empty `credito` is taken for a null one unless told)

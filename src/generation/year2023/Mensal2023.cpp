@@ -73,16 +73,21 @@ TOpcoesREC OpcoesREC2023() {
     return o;
 }
 
-// AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise; the laws and
-// decrees ("90" to "94") read their lines' credit kinds and budgetary flag as stored (the alterations'
-// types in any letter case); a plan law's decree ("93") is the decree's key; the balances around an
-// alteration ("11", "12") take every sheet of its element (and source), budgetary or not; a sheet is
-// budgetary by its flag 'N' as stored.
+// AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise, one record per
+// law, date and authorised value; the laws and decrees ("90" to "94") and the new-source test ("16")
+// read their lines' credit kinds as stored (the alterations' types in any letter case), the laws and
+// decrees their budgetary flag too; a sheet of no dotation whose credit kind is blank (not null) is no
+// ordinary one for an alteration's type; a plan law's decree ("93") is the decree's key; the balances
+// around an alteration ("11", "12") take every sheet of its element (and source), budgetary or not; a
+// sheet is budgetary by its flag 'N' as stored.
 TOpcoesAOC OpcoesAOC2023() {
     TOpcoesAOC o = OpcoesAOC2024();
     o.AtosComoGravados = true;
     o.PpaPelaChaveDoDecreto = true;
     o.ExtraComoGravado = true;
+    o.TipoBrancoSemCredito = false;
+    o.NovaFonteComCreditoComoGravado = true;
+    o.SuplementarPorValor = true;
     return o;
 }
 
@@ -107,10 +112,12 @@ TOpcoesEXT OpcoesEXT2023() {
 }
 
 // AEX as 2024's but that both the annulled receipts' and the annulled payments' lines are extra-budgetary
-// by their flag 'S' as stored.
+// by their flag 'S' as stored, and an annulled receipt needs the account register of its own account
+// code besides its detail's.
 TOpcoesEXT OpcoesAEX2023() {
     TOpcoesEXT o = OpcoesEXT2025();
     o.ExtraComoGravado = true;
+    o.RegistroDaContaDoLancamento = true;
     return o;
 }
 

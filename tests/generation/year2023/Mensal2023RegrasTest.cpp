@@ -234,6 +234,112 @@ TEST_F(Mensal2023RegrasTest, AocTellsABudgetarySheetByItsFlagNAsStored) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Under the action kChave and element 449052: sheet 10 of source 1 + 00 with a dotation of 1000, and
+// sheet 11 of source 1 + 01, no dotation, opened by 25 on 12 March (kind 1) under decree 1. Sheet 11's
+// credit kind tells the alteration's type in any letter case (special "07", extraordinary "11"); the
+// new-source test leaves out the kinds "ES" and "EX" as stored only, so a kind in small letters brings the
+// new source ("16") in before the alteration.
+TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
+         "'2023-03-12', '45', '2023-02-10', 'S')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 11, '2023-03-12', "
+         "25, 1, 1)");
+    const struct {
+        const char *credito;
+        QStringList tipos; // record and type of the alteration's records
+    } casos[] = {
+        {"ES", {"11|07", "12|07"}},
+        {"es", {"11|16", "12|16", "11|07", "12|07"}},
+        {"EX", {"11|11", "12|11"}},
+        {"ex", {"11|16", "12|16", "11|11", "12|11"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito);
+        Exec("DELETE FROM DESDIS");
+        Ficha("10", "N", "4", "52", "1000", "OR");
+        Ficha("11", "N", "4", "52", "0", c.credito);
+        Exec("UPDATE DESDIS SET FONCODIGO = '01' WHERE FICHA = 11");
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &r : Registros("AOC0323.txt", "1"))
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                tipos << r.left(2) + u'|' + r.mid(36, 2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
+// Law 45 authorised three times on 10 February 2023: twice for 10 % of the budget's 5000, once for 20 %;
+// the month's decree supplements an ordinary sheet by 200 under it. The supplementary credit's law is
+// one record per law, date and authorised value: 500,00 and 1000,00 (the two equal rows give one).
+TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedValue) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+         "'2023-03-05', '45', '2023-02-10', 'S')");
+    for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
+        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, %1, '45', "
+                            "'2023-02-10', %2)")
+                 .arg(pk)
+                 .arg(perc));
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-05', "
+         "200, 3, 1)");
+
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0323.txt", "90");
+    for (QString &r : leis)
+        r = r.left(29) + r.mid(29, 51).trimmed();
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
+}
+
+// A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
+// receipt's detail: its own account code 10, or 77 that names no account register. 2023 (as 2026) reports
+// an annulled receipt only where its own account code has a register besides its detail's; 2025 finds
+// it by its detail alone.
+TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfItsOwnAccountCode) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    for (const auto &[nlanc, valor] : {std::pair{5, "50"}, std::pair{7, "-20"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 70},
+                {"DTLAN", QDate(2023, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    const QStringList completo{"10", "11", "12", "99"}, vazio{"99"};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList comConta, semRegistro;
+    } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, completo, vazio},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, completo, completo},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, completo, vazio},
+    };
+    for (const char *conta : {"10", "77"}) {
+        Exec(QStringLiteral("UPDATE RECEIT SET CONTA = '%1' WHERE NLANC = 7").arg(QLatin1String(conta)));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(c.ano) + ", account " + conta);
+            auto g = c.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+            QStringList tipos;
+            for (const QString &r : Linhas("AEX0323.txt"))
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, QLatin1String(conta) == QLatin1String("10") ? c.comConta : c.semRegistro);
+        }
+    }
+}
+
 // Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
 // its cancellations of a date from 1 (2024 counts the cancellations of a date across the whole file).
 TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
@@ -497,7 +603,7 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement
 // Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 1
 // (kind 3): the credit kind of sheet 10 is 'OR', of sheet 11 null and of sheet 12 blank. The type of the
 // alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 one whose kind is
-// null or empty, 2026 only one whose kind is null, so its blank one has no type (00).
+// null or empty, 2023 and 2026 only one whose kind is null, so their blank one has no type (00).
 TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCreditKindByItsOwnRule) {
     for (const auto &[ficha, elemento, credito] :
          {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
@@ -519,6 +625,7 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         QStringList tipos; // element and type of each "11", in the order of the alterations
     } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"339039|01", "339030|01", "339036|00"}},
         {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, {"339039|01", "339030|01", "339036|01"}},
         {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
     };
