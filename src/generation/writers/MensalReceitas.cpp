@@ -72,10 +72,13 @@ struct TColetas {
     // a deduction headed by its origin code (DeducoesForaDe95PelaOrigem): that many characters of it
     // (0: the whole code)
     int deducaoOrigem = 0;
+    // such a deduction whose code names no origin headed by its own code instead
+    bool deducaoSemOrigemPelaPropria = false;
 };
 // REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
 // type, or under that code itself when it names no origin (as REC heads its collections: an empty
-// heading is no court code and would annul a revenue that no record names).
+// heading is no court code and would annul a revenue that no record names); a deduction's reversal
+// under its origin alike.
 const TColetas kArrecadadas{
     ">", "1", "<", "-1", 12, QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)"), false, 11};
 const TColetas kAnuladas{"<",
@@ -84,6 +87,8 @@ const TColetas kAnuladas{"<",
                          "1",
                          0,
                          QStringLiteral("SUBSTRING(COALESCE(NULLIF(E.CODRE_ORIGEM, ''), E.CODRE) FROM 1 FOR 11)"),
+                         true,
+                         0,
                          true};
 
 // The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.
@@ -122,9 +127,11 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
         return sql + QStringLiteral(" UNION ALL ") +
                parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '9'") + sinal, fatorDeducao);
     // the court code for the "95" deductions, the origin code for the other "9" ones
+    const QString origem = c.deducaoSemOrigemPelaPropria ? QStringLiteral("COALESCE(NULLIF(E.CODRE_ORIGEM, ''), E.CODRE)")
+                                                         : QStringLiteral("E.CODRE_ORIGEM");
     const QString rubricaOrigem = c.deducaoOrigem > 0
-                                      ? QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR %1)").arg(c.deducaoOrigem)
-                                      : QStringLiteral("E.CODRE_ORIGEM");
+                                      ? QStringLiteral("SUBSTRING(%1 FROM 1 FOR %2)").arg(origem).arg(c.deducaoOrigem)
+                                      : origem;
     return sql + QStringLiteral(" UNION ALL ") +
            parte(rubricaOrigem,
                  QStringLiteral("S.CODRE STARTING WITH '9' AND S.CODRE NOT STARTING WITH '95'") + sinal,

@@ -1,6 +1,7 @@
 // The 2019 contracts file (CON), chart of accounts (PCT), fuel stock (ECL), budget-law companions (AOC)
 // and court bank-account types on small fixtures, byte for byte from the 2019 rules, beside what the same
 // rows give under the rules of 2020.
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Mensal2019B.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/Mensal2019Fixture.h"
@@ -566,6 +567,36 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
             titulos << r.mid(6, 9);
     EXPECT_EQ(titulos, QStringList({rub, tce}));
     EXPECT_EQ(Log(*g2020).filter("M.REC").size(), 1);
+}
+
+// The "91" deduction line collected back by 4 when its code names no origin (none, or an empty one): ARE
+// heads the reversal by the line's own code 9111250010 (written 911125001), in 2019 whole and in 2018 by
+// its first 11 characters, in its "10", its account and its source alike, as an annulled revenue line
+// without origin is headed; an empty heading 000000000 is no court code and would reverse a deduction no
+// record names.
+TEST_F(Rec2019Test, AReversedDeductionWhoseCodeNamesNoOriginIsHeadedByItsOwnCode) {
+    const QString rub = QStringLiteral("111250010"), propria = QStringLiteral("911125001");
+    for (const char *origem : {"NULL", "''"}) {
+        SCOPED_TRACE(origem);
+        Exec(QStringLiteral("UPDATE RECTAB SET CODRE_ORIGEM = %1 WHERE CODRE = '9111250010'").arg(QLatin1String(origem)));
+        for (const int ano : {2019, 2018}) {
+            SCOPED_TRACE(ano);
+            std::unique_ptr<TDmArqs_2019> g;
+            if (ano == 2019)
+                g = Novo2019();
+            else
+                g = std::make_unique<TDMArqs_2018>(Contexto2019());
+            ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+            QStringList registros;
+            for (const QString &r : Linhas("ARE0319.txt"))
+                if (!r.startsWith(u"99"))
+                    registros << r.left(15) + u' ' + r.mid(r.startsWith(u"10") ? 15 : r.startsWith(u"11") ? 37 : 43, 13);
+            EXPECT_EQ(registros, QStringList({"100102" + rub + " 0000000010,00", "110102" + rub + " 0000000010,00",
+                                              "120102" + rub + " 0000000010,00", "100102" + propria + " 0000000004,00",
+                                              "110102" + propria + " 0000000004,00",
+                                              "120102" + propria + " 0000000004,00"}));
+        }
+    }
 }
 
 } // namespace
