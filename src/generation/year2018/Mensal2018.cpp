@@ -93,28 +93,23 @@ TOpcoesEOC OpcoesEOC2018() {
     return o;
 }
 
+// LQD and ALQ over 2019's (its fiscal-document types, payroll texts in capitals, and ALQ's payroll dates
+// and carried-over types).
 TOpcoesLQD OpcoesLQD2018() {
-    TOpcoesLQD o;
+    TOpcoesLQD o = OpcoesLQD2019();
     o.NumeroPeloNUMSUB = true;
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
-    // the fiscal-document types of 2019
-    o.DocumentoFiscal09ComoOutros = true;
     o.SerieVaziaMantida = true;
     return o;
 }
 
 TOpcoesALQ OpcoesALQ2018() {
-    TOpcoesALQ o;
-    o.CopiaDocumentos = false;
+    TOpcoesALQ o = OpcoesALQ2019();
     o.NumeroPeloNUMSUB = true;
     o.NaturezaSoCatecAnt = true;
     o.FolhaSemDocumentos = true;
     o.AnterioresComo13 = true;
-    // the fiscal-document types, the payroll dates and the carried-over types of 2019
-    o.DocumentoFiscal09ComoOutros = true;
-    o.FolhaDeRestoNaDataDaAnulacao = true;
-    o.TipoRestoSoComAnosConhecidos = true;
     return o;
 }
 

@@ -22,6 +22,7 @@
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/Mensal2020.h"
+#include "generation/year2023/Mensal2023.h"
 
 TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
@@ -67,14 +68,13 @@ TOpcoesCVC OpcoesCVC2019() {
 }
 
 TOpcoesLQD OpcoesLQD2019() {
-    TOpcoesLQD o;
+    TOpcoesLQD o = OpcoesLQD2023();
     o.DocumentoFiscal09ComoOutros = true;
     return o;
 }
 
 TOpcoesALQ OpcoesALQ2019() {
-    TOpcoesALQ o;
-    o.CopiaDocumentos = false;
+    TOpcoesALQ o = OpcoesALQ2020();
     o.DocumentoFiscal09ComoOutros = true;
     o.FolhaDeRestoNaDataDaAnulacao = true;
     o.TipoRestoSoComAnosConhecidos = true;

@@ -22,8 +22,6 @@
 // - ALQ reads the annulments' documents as stored (no copy from the annulled settlements), writes an
 //   annulment whose creditor is not registered, and gives a carried-over annulment whose annulled
 //   settlement is missing TipoLiquidacao "1";
-// - LQD and ALQ tell a payroll settlement and annulment by FOLHA (LQD: or OUTRO) in its document text in
-//   any letter case (2022: in capitals);
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
@@ -36,6 +34,7 @@
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
+#include "generation/year2023/Mensal2023.h"
 
 namespace {
 
@@ -71,6 +70,12 @@ TOpcoesEOC OpcoesEOC2020() {
     TOpcoesEOC o;
     o.ComContratos = true;
     o.ObraPeloNumero = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2020() {
+    TOpcoesALQ o = OpcoesALQ2023();
+    o.CopiaDocumentos = false;
     return o;
 }
 
@@ -136,12 +141,9 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("LQD"),
-                       [p](const QString &mes) { GeraMensalLQD(*p, mes, TOpcoesLQD()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ALQ"), [p](const QString &mes) {
-        TOpcoesALQ o;
-        o.CopiaDocumentos = false;
-        GeraMensalALQ(*p, mes, o);
-    });
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),

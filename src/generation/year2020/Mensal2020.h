@@ -30,6 +30,10 @@ TOpcoesRSP OpcoesRSP2020();
 struct TOpcoesEOC;
 // EOC of 2020: the commitments of a contract too, the work by its number.
 TOpcoesEOC OpcoesEOC2020();
+struct TOpcoesALQ;
+// ALQ of 2020: 2023's (the payroll told by FOLHA in capitals in the document text), the annulments'
+// documents read as stored. LQD is 2023's.
+TOpcoesALQ OpcoesALQ2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and
 // cancellations (23).

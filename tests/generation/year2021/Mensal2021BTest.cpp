@@ -2,6 +2,7 @@
 // the 2022 layouts with the 2021 rules, each beside what the same rows give under the 2022 (or 2020)
 // rules: the trailer-only CON, the work link of EOC, the plan law of AOC that is the budget law, the
 // works of COB by contract or commitment of the month; UOC, ANL, LQD and CON equal to 2022's.
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/RestosFixture.h"
 #include "generation/year2021/Fixture2021.h"
 #include "generation/year2023/DmArqs_2023.h"
@@ -354,9 +355,9 @@ TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNo
 }
 
 // A payroll settlement without documents stands for its own document (kind "05"): LQD tells it by FOLHA
-// or OUTRO in its document text, ALQ an annulment by FOLHA alone. 2023, 2022 and 2021 read those words in
-// capitals only ("Folha" makes no payroll: the settlement lacks its document); 2026, 2024 and 2020 in
-// any letter case.
+// or OUTRO in its document text, ALQ an annulment by FOLHA alone. 2023, 2022, 2021, 2020, 2019 and 2018
+// read those words as they are written, in capitals ("Folha" makes no payroll: the settlement lacks its
+// document); 2026 and 2024 in any letter case.
 TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCase) {
     const struct {
         int nempg;
@@ -387,7 +388,8 @@ TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCas
     const struct {
         int ano;
         bool qualquerCaixa;
-    } anos[] = {{2026, true}, {2024, true}, {2023, false}, {2022, false}, {2021, false}, {2020, true}};
+    } anos[] = {{2026, true},  {2024, true},  {2023, false}, {2022, false},
+                {2021, false}, {2020, false}, {2019, false}, {2018, false}};
     for (const auto &a : anos) {
         SCOPED_TRACE(a.ano);
         LimpaPasta();
@@ -398,7 +400,9 @@ TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCas
         case 2023: g = std::make_unique<TDmArqs_2023>(Contexto2021()); break;
         case 2022: g = Novo2022Em2021(); break;
         case 2021: g = Novo2021(); break;
-        default: g = Novo2020Em2021(); break;
+        case 2020: g = Novo2020Em2021(); break;
+        case 2019: g = std::make_unique<TDmArqs_2019>(Contexto2021()); break;
+        default: g = std::make_unique<TDMArqs_2018>(Contexto2021()); break;
         }
         ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
         // the commitment of each record "10", and of each "12" its kind and number (LQD: after the 74
