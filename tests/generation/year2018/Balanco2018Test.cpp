@@ -54,6 +54,79 @@ TEST_F(Balanco2018Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrg
     ConfereDetalhesDoOrgao([this] { return Novo2018(); }, 2018, Brancos(331));
 }
 
+// REC and DES as 2019's: beside the chosen entities' budget, the forecast changes and receipts, the
+// budget changes and the execution of every entity of the same court organ; in DES blanks follow the
+// amount paid.
+TEST_F(Balanco2018Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
+    ConfereMovimentosDoOrgao([this] { return Novo2018(); }, 2018, true, true);
+}
+
+// DES as 2019's: an allocation's unit, action and budget changes are found by their codes.
+TEST_F(Balanco2018Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2018(); }, 2018);
+}
+
+// DES as 2019's: the action "10" takes the changes of every allocation of its action in the court organ;
+// the element "11" and its source "12" only those of the allocations of the same expense category CATEC,
+// and so only their commitments. The fund (entity 3, same organ) has allocation 3 of the chosen entity's
+// category 3.3.90.30.00 (changed by 50,00, 30,00 committed) and allocation 5 of the same action, element
+// and source but category 3.3.90.30.01 (changed by 40,00, 500,00 committed). 2018 writes blanks after
+// the amount paid, 2019 three zero amounts.
+TEST_F(Balanco2018Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTheSameExpenseCategoryOnly) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    const struct {
+        int pk, empresa;
+        const char *catec, *dotacao, *alteracao, *empenhado;
+    } alocacoes[] = {{1, 1, "3.3.90.30.00", "200", "0", nullptr},
+                     {3, 3, "3.3.90.30.00", "0", "50.00", "30.00"},
+                     {5, 3, "3.3.90.30.01", "0", "40.00", "500.00"}};
+    for (const auto &a : alocacoes) {
+        if (a.pk != 1)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, %1, %1, %2, 'N')")
+                     .arg(a.pk)
+                     .arg(a.empresa));
+        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', "
+                            "GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', CATEC = '%2', FONGRUPO = '1', FONCODIGO "
+                            "= '05', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR', FK_TABACAO = 1, PROJATIV = "
+                            "'2001', DOTAC = %3 WHERE PK_DESDIS = %1")
+                     .arg(a.pk)
+                     .arg(QLatin1String(a.catec), QLatin1String(a.dotacao)));
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %1, %2, 1)")
+                 .arg(a.pk)
+                 .arg(QLatin1String(a.alteracao)));
+        if (a.empenhado)
+            EmpenhoExecutado(a.pk, a.pk, a.empenhado, "100", nullptr, nullptr);
+    }
+    auto orcamento = [](const char *suplementacao, const char *autorizado) {
+        return Reg({V("200,00"), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    const QString executado = Reg({V("30,00"), V("0,00"), V("0,00")});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2019>()> novo;
+        QString aposPago;
+    } casos[] = {{2018, [this] { return std::unique_ptr<TDmArqs_2019>(Novo2018()); }, Brancos(39)},
+                 {2019, [this] { return Novo2019Em2018(); }, Reg({V("0,00"), V("0,00"), V("0,00")})}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        ASSERT_TRUE(Roda(*c.novo(), {"DES"}));
+        // the budget is the chosen entity's 200,00; the action's changes 50,00 + 40,00, the element's and
+        // the source's 50,00 with the 30,00 committed on that category
+        EXPECT_EQ(Saida("DES2018.txt"),
+                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("90,00", "290,00"), Brancos(39),
+                                "000001"}),
+                           Reg({"11", acao, "339030", orcamento("50,00", "250,00"), executado, c.aposPago,
+                                Brancos(155), "000002"}),
+                           Reg({"12", acao, "339030", "105", orcamento("50,00", "250,00"), executado, c.aposPago,
+                                Brancos(152), "000003"}),
+                           Trailer(399, 4)}));
+    }
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
@@ -194,6 +267,87 @@ TEST_F(Balanco2018Test, AfdLeavesOutTheAccountsClosedByTheEndOfTheExercise) {
     EXPECT_EQ(contasEscritas([this] { return Novo2018(); }), QStringList({"000000000333"}));
     EXPECT_EQ(contasEscritas([this] { return Novo2019Em2018(); }),
               QStringList({"000000000111", "000000000222", "000000000333"}));
+}
+
+// AFD as 2019's: a detail row's account and a movement's detail row are found by their codes.
+TEST_F(Balanco2018Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
+    ConfereAfdPelosCodigos([this] { return Novo2018(); }, 2018);
+}
+
+// AFD as 2019's: a court account's movements are those of every entity of its court code on a unit of its
+// unit code (the fund's account 2), not another organ's (the council's account 4) nor another unit's (the
+// fund's account 5); its opening balance the chosen entity's. In 2018 a movement counts only on an account
+// open at the end of the exercise: the fund's account 3, closed on 30 June, adds nothing (2019's rule,
+// closed after 1 January, counts its 1000,00).
+TEST_F(Balanco2018Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtAndUnitCodesOnAccountsOpenAtTheEnd) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(8, 1, '01', '001', '02', '01002', 'SAUDE', 2)");
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "200.00", "0"},
+                               {2, 41, "01001", "50.00", "30.00", "5.00"},
+                               {3, 41, "01001", "70.00", "1000.00", "0"},
+                               {4, 42, "01001", "70.00", "400.00", "0"},
+                               {5, 41, "01002", "20.00", "400.00", "0"}},
+                              "111120100", "5", "2018-03-05");
+    Exec("UPDATE DESCON SET DATA_ENCERRA = '2018-06-30' WHERE PK_DESCON = 3");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2019>()> novo;
+        QString valores;
+    } casos[] = {{2018, [this] { return std::unique_ptr<TDmArqs_2019>(Novo2018()); },
+                  V("100,00") + V("230,00") + V("5,00") + V("225,00")},
+                 {2019, [this] { return Novo2019Em2018(); }, V("100,00") + V("1230,00") + V("5,00") + V("1225,00")}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        ASSERT_TRUE(Roda(*c.novo(), {"AFD"}));
+        const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "001", "000012", "000000012341", "1", "01"}));
+        EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), c.valores);
+        EXPECT_EQ(QString::fromLatin1(l[1].mid(28, 6)), u"105100");
+        EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), c.valores);
+    }
+}
+
+// PFR as 2019's: the commitment found by its sheet number and creditor code, its payments and end balances
+// over every commitment of the same court organ, number, creditor and allocation.
+TEST_F(Balanco2018Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
+    ConferePfrDoOrgao([this] { return Novo2018(); }, 2018);
+}
+
+// PFR: the carried-over commitment 77 of 2017 has two rows of the same allocation and creditor, of the
+// original values 500,00 (200,00 paid in 2018) and 300,00 (100,00 paid). 2018 keeps them apart, each with
+// its original value and its opening balance; the payments and the end balances of each are those of
+// every row of the commitment (300,00 paid, 500,00 left). 2019's rule writes one record of 800,00.
+TEST_F(Balanco2018Test, PfrKeepsApartTheRowsOfACarriedOverCommitmentThatDifferInTheirOriginalValue) {
+    Credor();
+    for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2018);
+    RestoAPagarDoAno(21, 1, "300.00", "100.00", 2018);
+    Exec("UPDATE DESPES SET VAORIGINAL = VADEM");
+    const QString z = V("0,00");
+    auto registro = [&](const char *original, const char *pago, const char *saldo) {
+        return Reg({"10", "01", QString(21, u'0'), "000201" "04122" "2001" "32902100", "000077", "01052017",
+                    S("FORNECEDOR A", 50), "02", V(original), z, V(original), z, z, z, V(pago), z, z, z, z, z, z, "02",
+                    z, V(saldo)});
+    };
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2019>()> novo;
+        QStringList registros;
+    } casos[] = {{2018, [this] { return std::unique_ptr<TDmArqs_2019>(Novo2018()); },
+                  {registro("300,00", "300,00", "500,00"), registro("500,00", "300,00", "500,00")}},
+                 {2019, [this] { return Novo2019Em2018(); }, {registro("800,00", "300,00", "500,00")}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        ASSERT_TRUE(Roda(*c.novo(), {"PFR"}));
+        QStringList registros;
+        for (const QByteArray &l : Linhas(Saida("PFR2018.txt")))
+            if (l.startsWith("10"))
+                registros << QString::fromLatin1(l.left(l.size() - 6));
+        registros.sort();
+        EXPECT_EQ(registros, c.registros);
+    }
 }
 
 // PPD: a debt with a contracting movement of 100 and an amortisation of 20 over a previous balance of 50

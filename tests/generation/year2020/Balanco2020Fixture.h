@@ -50,8 +50,10 @@ protected:
     }
     // REC and DES of `ano` from the generator `novo` (DES alone without `comRec`): the chosen entity 1
     // shares its court organ with entity 3, entity 4 has another one; the budget is the chosen entity's,
-    // the changes, receipts and execution those of every entity of the organ.
-    template <class TNovo> void ConfereMovimentosDoOrgao(TNovo novo, int ano, bool comRec = true) {
+    // the changes, receipts and execution those of every entity of the organ. `brancosAposPago`: DES
+    // writes blanks where the three zero amounts after the amount paid stand.
+    template <class TNovo>
+    void ConfereMovimentosDoOrgao(TNovo novo, int ano, bool comRec = true, bool brancosAposPago = false) {
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'AUTARQUIA', 9, 5)");
         Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '111250010001', 'IPTU', 'IPTU')");
@@ -128,7 +130,8 @@ protected:
             return Reg({V(orcado), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
                         V("0,00"), V("0,00"), V("0,00"), V(autorizado)});
         };
-        const QString execucao = Reg({V("30,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+        const QString execucao = brancosAposPago ? Reg({V("30,00"), V("0,00"), V("0,00"), Brancos(39)})
+                                                 : Reg({V("30,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
         const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
         // the budget is the chosen entity's (200,00); the action takes the organ's changes of the action
         // (50,00 + 20,00), the element and its source those of the element (50,00) and its commitment
