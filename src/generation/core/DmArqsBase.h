@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QHash>
 #include <QObject>
+#include <any>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -106,6 +107,10 @@ public:
     // The code of the file being written: the leading letters of its name, upper-cased ("EMP0326.txt": EMP).
     QString CodigoArquivoAtual() const;
 
+    // What one writer builds and another writer of the same run reads again (a table two files are
+    // written from), under a key those writers agree on; every run starts with none.
+    std::any &DaExecucao(const QString &chave) { return m_daExecucao[chave]; }
+
     const TPerfilGeracao &Perfil() const { return m_perfil; }
     TContextoGeracao &Contexto() { return m_ctx; }
     TFDConnection *Conexao() const { return m_ctx.Conexao; }
@@ -198,6 +203,7 @@ private:
     int m_campoNaLinha = 0;                      // fields formatted since the last line was written
     int m_posicaoNaLinha = 0;                    // characters formatted since the last line was written
     QList<int> m_entidades;                      // the run's entity codes
+    QHash<QString, std::any> m_daExecucao;       // shared by the run's writers (DaExecucao)
     QString m_mesTexto;                          // month part of the archive name
     std::unique_ptr<char, TLiberaBloco> m_bloco; // Windows-1252 lines not yet handed to the system:
                                                  // a page-aligned block the system takes whole

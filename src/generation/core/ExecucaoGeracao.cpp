@@ -43,9 +43,14 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
     zipar = _zipar;
     ignorarMovContabil = _ignorarMovContabil && m_perfil.AceitaIgnorarMovContabil;
     // the run's datasets are closed by now, however it ended: what they held goes back to the system
+    // (and what the writers shared)
     struct TDevolve {
-        ~TDevolve() { DevolveMemoriaLivre(); }
-    } devolve;
+        QHash<QString, std::any> &daExecucao;
+        ~TDevolve() {
+            daExecucao.clear();
+            DevolveMemoriaLivre();
+        }
+    } devolve{m_daExecucao};
     try {
         Executa(Tipo, UG, Caminho, Mes,
                 m_perfil.AceitaListaArquivos ? listarq : std::optional<QStringList>());
@@ -89,6 +94,7 @@ void TDmArqsBase::Executa(const QString &Tipo, const QString &UG, const QString 
     RecriaLog();
     ErrosGeral = 0;
     m_entidades.clear();
+    m_daExecucao.clear();
     QStringList normalizadas;
     for (const QString &parte : UG.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;

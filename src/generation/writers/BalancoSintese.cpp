@@ -240,7 +240,25 @@ std::optional<TChaveBLP> GrupoContaControleBLP(const QString &conta, const TOpco
 
 // The working table of the balance sheet; `diario`: from the journal alone in the older grouping.
 TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida,
-                    const TOpcoesBalancoBLP *diario = nullptr) {
+                    const TOpcoesBalancoBLP *diario = nullptr);
+
+// The same table of the ledger, the debt register and the credits for REP and BLP: built once in a run
+// by whichever of the two comes first, for the debt options it was built with.
+TCdsBLP CdsBLPDaExecucao(TDmArqsBase &g, const TOpcoesDividaFundada &divida) {
+    std::any &guardada =
+        g.DaExecucao(QStringLiteral("BLP %1%2%3%4")
+                         .arg(int(divida.ValoresDosMovimentos))
+                         .arg(int(divida.MovimentosDeQualquerTipoNoBalanco))
+                         .arg(int(divida.TipoInternaExterna))
+                         .arg(int(divida.ContratacaoDosMovimentos)));
+    if (const TCdsBLP *cds = std::any_cast<TCdsBLP>(&guardada))
+        return *cds;
+    TCdsBLP cds = MontaCdsBLP(g, divida);
+    guardada = cds;
+    return cds;
+}
+
+TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, const TOpcoesBalancoBLP *diario) {
     const bool soDiario = diario != nullptr;
     TCdsBLP cds;
     // The opening pairs a control account would need count as journal rows of 1 January (each pair
@@ -433,7 +451,8 @@ void GeraBalancoBLP(TDmArqsBase &g) {
 
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BLP")), [&] {
-        const TCdsBLP cds = MontaCdsBLP(g, opcoes.Divida, opcoes.SoDiario ? &opcoes : nullptr);
+        const TCdsBLP cds =
+            opcoes.SoDiario ? MontaCdsBLP(g, opcoes.Divida, &opcoes) : CdsBLPDaExecucao(g, opcoes.Divida);
         for (const auto &[chave, s] : cds) {
             if (s.SaldoAtual < Currency())
                 g.GravaLog(QStringLiteral("B.BLP.00001"), QStringLiteral("Lançamentos com Saldo negativos!"),
@@ -481,7 +500,7 @@ void GeraBalancoREP(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
         const QString tipo = tem ? Campo(q, "TPRESPATEXER") : QString();
         const Currency valor = tem ? Valor(q, "VLRESPATEXER") : Currency();
         Currency ativoIni, ativoFim, passivoIni, passivoFim;
-        for (const auto &[chave, s] : MontaCdsBLP(g, opcoes)) {
+        for (const auto &[chave, s] : CdsBLPDaExecucao(g, opcoes)) {
             if (chave.first == u"01") {
                 ativoIni += s.SaldoAnterior.Round(2);
                 ativoFim += s.SaldoAtual.Round(2);

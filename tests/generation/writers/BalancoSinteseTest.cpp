@@ -25,6 +25,17 @@ protected:
                       QLatin1String(saldoAnt), QLatin1String(contrato), QLatin1String(amort)));
     }
     QVariant Escalar(const char *sql) { return conn->ExecSQLScalar(QLatin1String(sql)); }
+    // Cash of 1000 at the opening and 500 at the end, deposits of 1000 and 2000,25, and a control
+    // account in the chart without entries.
+    void CaixaEDepositos() {
+        Conta("111110100", "CAIXA", "F");
+        Conta("218810101", "CONSIGNACOES");
+        Conta("631710000", "RP INSCRITOS");
+        Lanc(1, "111110100", 0, "2026-01-01", "1000.00", "0");
+        Lanc(1, "111110100", 5, "2026-06-01", "0", "500.00");
+        Lanc(1, "218810101", 0, "2026-01-01", "0", "1000.00");
+        Lanc(1, "218810101", 5, "2026-06-01", "0", "1000.25");
+    }
 };
 
 TEST_F(BalancoSinteseTest, DdaIsItsTrailerAlone) {
@@ -169,13 +180,7 @@ TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJou
 TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
          "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
-    Conta("111110100", "CAIXA", "F");
-    Conta("218810101", "CONSIGNACOES");
-    Conta("631710000", "RP INSCRITOS");
-    Lanc(1, "111110100", 0, "2026-01-01", "1000.00", "0");
-    Lanc(1, "111110100", 5, "2026-06-01", "0", "500.00");
-    Lanc(1, "218810101", 0, "2026-01-01", "0", "1000.00");
-    Lanc(1, "218810101", 5, "2026-06-01", "0", "1000.25");
+    CaixaEDepositos();
     const int linhas = Escalar("SELECT COUNT(*) FROM CONDIA_TCE").toInt();
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"REP"}));
@@ -195,6 +200,38 @@ TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) 
         Saida("REP2026.txt"),
         Arquivo({Reg({"10", "00", "2026", "00", V16("0,00"), "01", V16("0,00"), "01", V16("0,00"), "000001"}),
                  Trailer(60, 2)}));
+}
+
+// REP and BLP are written from one table of the ledger, the debt and the credits: a run of both reads
+// the ledger's grouping once, and the next run of the same generator reads it again.
+TEST_F(BalancoSinteseTest, RepAndBlpOfOneRunShareOneReadOfTheLedger) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50 "
+         "WHERE EMPRESA = 1");
+    CaixaEDepositos();
+    int leituras = 0;
+    conn->SetQueryObserver([&](const QString &sql, const QVariantMap &) {
+        leituras += sql.contains(QLatin1String("VLSALDOEXERCSEGUINTE"));
+    });
+    auto g = NovoBalanco();
+    const QString z = V16("0,00");
+    // the control account has its opening pair alone; the second run has 100 more out of the cash
+    for (const char *fim : {"500,00", "400,00"}) {
+        SCOPED_TRACE(fim);
+        leituras = 0;
+        ASSERT_TRUE(GeraBalanco(*g, {"REP", "BLP"}));
+        EXPECT_EQ(leituras, 1);
+        const bool segunda = QLatin1String(fim) == QLatin1String("400,00");
+        EXPECT_EQ(Saida("BLP2026.txt"),
+                  Arquivo({Reg({"10", "01", "01", V16("1000,00"), V16(fim), "000001"}),
+                           Reg({"10", "02", "01", z, z, "000002"}),
+                           Reg({"10", "02", "03", V16("1000,00"), V16("2000,25"), "000003"}), Trailer(36, 4)}));
+        EXPECT_EQ(Saida("REP2026.txt"),
+                  Arquivo({Reg({"10", "01", "2026", "01", V16("300,50"), "01", z, "02",
+                                V16(segunda ? "1600,25" : "1500,25"), "000001"}),
+                           Trailer(60, 2)}));
+        Lanc(1, "111110100", 5, "2026-07-01", "0", "100.00");
+    }
+    conn->SetQueryObserver({});
 }
 
 TEST_F(BalancoSinteseTest, ApcWritesTheStoredDocumentOfTheExercise) {
