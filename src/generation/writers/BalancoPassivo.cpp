@@ -411,27 +411,6 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                                   QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")))
               : QString();
     const QString chaveFonte = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
-    const QString mesmaFonte = fonte ? QStringLiteral(" AND Z.FONGRUPO IS NOT DISTINCT FROM G.FONGRUPO "
-                                                      "AND Z.FONCODIGO IS NOT DISTINCT FROM G.FONCODIGO "
-                                                      "AND Z.VINGRUPO = G.VINGRUPO")
-                                     : QString();
-    const QString ativo = QStringLiteral("G.BALCO STARTING WITH '1'");
-    // Every value sums the group's account rows of the entity (financial ones only); some take only the
-    // rows whose extra-budget account has the group's balance type.
-    // With ValoresPelaFichaDoLancamento, a record of the entries with a sheet (RAMO 1) sums only the
-    // entries whose own sheet gives its breakdown.
-    const QString proprio = opcoes.ValoresPelaFichaDoLancamento
-                                ? QStringLiteral(" AND (G.RAMO = 2 OR (Z.FEXTRA IS NOT NULL AND "
-                                                 "Z.DESDOBRA = G.DESDOBRATIPO))")
-                                : QString();
-    auto soma = [&](const QString &expr, bool mesmoTipo) {
-        if (mesmoTipo)
-            return QStringLiteral("SUM(CASE WHEN Z.FEXTRA IS NOT NULL AND COALESCE(Z.TB, 0) = G.TIPO%2 THEN %1 "
-                                  "ELSE 0 END)")
-                .arg(expr, proprio);
-        return proprio.isEmpty() ? QStringLiteral("SUM(%1)").arg(expr)
-                                 : QStringLiteral("SUM(CASE WHEN 1 = 1%2 THEN %1 ELSE 0 END)").arg(expr, proprio);
-    };
     // a value of one side of the account (asset or liability), under `cond` or one condition per side
     auto ladoDe = [](const QString &doAtivo, const QString &condAtivo, const QString &condPassivo,
                      const char *seAtivo, const char *sePassivo) {
@@ -440,48 +419,67 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                    "0 END) END")
             .arg(doAtivo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
     };
-    auto lado = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
-        return ladoDe(ativo, cond, cond, seAtivo, sePassivo);
-    };
-    auto ladoDuplo = [&](const QString &condAtivo, const QString &condPassivo, const char *seAtivo,
-                         const char *sePassivo) { return ladoDe(ativo, condAtivo, condPassivo, seAtivo, sePassivo); };
-    const QString outros = QStringLiteral("Z.IE NOT IN (0, 1, 2, 4, 33, 34)");
     const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
                            QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
                            chaveFonte;
     const QString colunasGrupo =
         QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO") + chaveFonte;
     if (opcoes.TipoPelaConta) {
-        // No sheet: the type from the account, every value over the entity's financial rows of the
-        // account (of the same source with `fonte`).
-        const QString valoresDaConta =
-            QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS SALDOANTERIOR, CAST(%2 AS NUMERIC(14,2)) AS VLINSCRICAO, "
-                           "CAST(%3 AS NUMERIC(14,2)) AS VLPAGO, CAST(%4 AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
-                           "CAST(0 AS NUMERIC(14,2)) AS VLENCAMPACAO, CAST(%5 AS NUMERIC(14,2)) AS VLSALDOATUAL")
-                .arg(soma(lado(QStringLiteral("Z.IE IN (0, 1)"), "Z.D - Z.C", "Z.C - Z.D"), false),
-                     soma(lado(QStringLiteral("Z.IE NOT IN (0, 1)"), "Z.D", "Z.C"), false),
-                     soma(ladoDuplo(outros, QStringLiteral("Z.IE = 4"), "Z.C", "Z.D"), false),
-                     soma(ladoDuplo(QStringLiteral("Z.IE = 4"), outros, "Z.C", "Z.D"), false),
-                     soma(lado(QStringLiteral("Z.IE < 34"), "Z.D - Z.C", "Z.C - Z.D"), false));
-        const QString colunas = QStringLiteral("G.UG, G.BALCO, G.CODORGAO, G.EXERCICIO, G.ESPECIFICACAO, "
-                                               "G.CODUNIDADE, G.TIPO, G.DESDOBRATIPO") +
-                                (fonte ? QStringLiteral(", G.FONGRUPO, G.FONCODIGO, G.VINGRUPO") : QString());
+        // No sheet: the type from the account, every value over the entity's financial lines of the
+        // account (of the same source with `fonte`), whatever their year and title. One read of the
+        // accounts' journal lines, summed by the narrow columns the rest reads (the year for the date);
+        // each value is a window over its account's sums, and each entity, account, title and year of
+        // lines of kinds up to 34 is a record.
+        auto conta = [&](const QString &cond, const char *seAtivo, const char *sePassivo) {
+            return ladoDe(QStringLiteral("BALCO STARTING WITH '1'"), cond, cond, seAtivo, sePassivo);
+        };
+        const QString outrosJ = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
+        const struct {
+            const char *nome;
+            QString linha;
+        } valoresConta[] = {
+            {"SALDOANTERIOR", conta(QStringLiteral("IE IN (0, 1)"), "D - C", "C - D")},
+            {"VLINSCRICAO", conta(QStringLiteral("IE NOT IN (0, 1)"), "D", "C")},
+            {"VLPAGO", ladoDe(QStringLiteral("BALCO STARTING WITH '1'"), outrosJ, QStringLiteral("IE = 4"), "C", "D")},
+            {"VLCANCELAMENTO",
+             ladoDe(QStringLiteral("BALCO STARTING WITH '1'"), QStringLiteral("IE = 4"), outrosJ, "C", "D")},
+            {"VLSALDOATUAL", conta(QStringLiteral("IE < 34"), "D - C", "C - D")}};
+        QStringList janelas, valores;
+        for (const auto &v : valoresConta) {
+            janelas << QStringLiteral("SUM(CASE WHEN ISF = 'F' THEN %1 ELSE 0 END) OVER (PARTITION BY UG, "
+                                      "BALCO%2) AS %3")
+                           .arg(v.linha, chaveFonte, QLatin1String(v.nome));
+            valores << QStringLiteral("CAST(%1 AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v.nome));
+            if (QLatin1String(v.nome) == QLatin1String("VLCANCELAMENTO"))
+                valores << QStringLiteral("CAST(0 AS NUMERIC(14,2)) AS VLENCAMPACAO");
+        }
+        const QString colunas = QStringLiteral("UG, BALCO, CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, "
+                                               "DESDOBRATIPO") +
+                                chaveFonte;
+        const QString linhasSomadas =
+            QStringLiteral("SELECT Z.UG, Z.BALCO, Z.DB, Z.IE, Z.ISF%1, EXTRACT(YEAR FROM Z.DATAE) AS EXERCICIO, "
+                           "SUM(COALESCE(Z.DEBIT, 0)) AS D, SUM(COALESCE(Z.CREDI, 0)) AS C FROM CONDIA_TCE Z "
+                           "WHERE Z.UG IN (%2) AND (Z.BALCO STARTING WITH '2188' OR Z.BALCO = '113510800') "
+                           "GROUP BY Z.UG, Z.BALCO, Z.DB, Z.IE, Z.ISF%1, EXTRACT(YEAR FROM Z.DATAE)")
+                .arg(fonte ? QStringLiteral(", Z.FONGRUPO, Z.FONCODIGO, Z.VINGRUPO") : QString(), ents);
         return QStringLiteral(
-                   "WITH RECURSIVE J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
-                   "U.COD_UNID AS CODUNIDADE, EXTRACT(YEAR FROM A.DATAE) AS EXERCICIO, "
-                   "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
-                   "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF%1 "
-                   "FROM CONDIA_TCE A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
-                   "JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
-                   "WHERE A.UG IN (%2) AND (A.BALCO STARTING WITH '2188' OR A.BALCO = '113510800')), "
-                   "G AS (SELECT DISTINCT %3, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN '01' ELSE '03' END "
+                   "WITH J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
+                   "U.COD_UNID AS CODUNIDADE, A.EXERCICIO, CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
+                   "A.IE, A.D, A.C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF%1 "
+                   "FROM (%2) A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
+                   "JOIN TABEMPRESA U ON U.EMPRESA = A.UG), "
+                   "W AS (SELECT J.*, %3 FROM J), "
+                   "G AS (SELECT DISTINCT %4, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN '01' ELSE '03' END "
                    "AS VARCHAR(2)) AS TIPO, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN CASE BALCO "
                    "WHEN '218810102' THEN '001' WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' "
                    "WHEN '218810108' THEN '004' ELSE SUBSTRING(BALCO FROM 7 FOR 9) END ELSE '000' END "
-                   "AS VARCHAR(30)) AS DESDOBRATIPO FROM J WHERE IE <= 34) "
-                   "SELECT %4, %5 FROM G LEFT JOIN J Z ON Z.UG = G.UG AND Z.BALCO = G.BALCO AND Z.ISF = 'F'%6 "
-                   "GROUP BY %4 ORDER BY %4")
-            .arg(colFonte, ents, colunasGrupo, colunas, valoresDaConta, mesmaFonte);
+                   "AS VARCHAR(30)) AS DESDOBRATIPO, %5 FROM W WHERE IE <= 34) "
+                   "SELECT %6, %7 FROM G ORDER BY %6")
+            .arg(colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
+                 QStringList{QStringLiteral("SALDOANTERIOR"), QStringLiteral("VLINSCRICAO"), QStringLiteral("VLPAGO"),
+                             QStringLiteral("VLCANCELAMENTO"), QStringLiteral("VLSALDOATUAL")}
+                     .join(QStringLiteral(", ")),
+                 colunas, valores.join(QStringLiteral(", ")));
     }
     // The breakdown of an entry from its account and its sheet.
     const QString outros2188 =
