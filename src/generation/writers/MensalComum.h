@@ -190,10 +190,11 @@ struct TOpcoesREC {
     // The description (ESPECIFICACAO) of a revenue line is the name (NOMRE) of its origin code, else of its own code;
     // else the first name (NOMREC) of the codes that share its first 11 characters.
     bool NomePelaOrigem = false;
-    // REC: a revenue line is reported only when its code and the code's origin are both in the table,
-    // whatever their type, and is then named by the origin (NOMRE); else the codes are read among those
-    // of type 'A' and a line without its origin is reported under its own code.
-    bool SoLinhasComOrigem = false;
+    // REC: a revenue line's code and the code's origin are read whatever their type; the line is headed
+    // by the origin as its code names it, registered or not (by its own code when it names none), as ARE
+    // heads its reversals, and named by the origin (NOMRE), else by its own code. Else the codes are read
+    // among those of type 'A' and a line whose origin is not among them is headed by its own code.
+    bool OrigemDeTodoTipo = false;
     // The organ and unit of the bank-account rows ("11", "12") are the detail's court columns read as
     // whole numbers, so a detail stored "01" is found under the heading of organ 1; else their text as
     // stored (a text that is not a number stays as it is).

@@ -263,7 +263,10 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         // Revenue lines: per line its forecast with the changes up to the month and its positive
         // collections of the month and up to the month; deductions with their court code and the signs
         // turned. Then summed per entity, unit and revenue code.
-        const QString rubrica = QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)");
+        // (with OrigemDeTodoTipo the origin as the line's code names it, registered or not, as ARE heads
+        // the line's reversals)
+        const QString rubrica = opcoes.OrigemDeTodoTipo ? kAnuladas.rubricaLinha
+                                                         : QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)");
         const QString coleta =
             QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = A.FICHA "
                            "AND R.DB = A.DB %2AND "
@@ -273,8 +276,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
         const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
         const QString especificacao =
-            opcoes.SoLinhasComOrigem ? QStringLiteral("F.NOMRE")
-            : opcoes.NomePelaOrigem
+            opcoes.OrigemDeTodoTipo || opcoes.NomePelaOrigem
                 ? QStringLiteral("COALESCE(F.NOMRE, E.NOMRE)")
                 : QStringLiteral("(SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR 11) = ") +
                       rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
@@ -297,9 +299,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
                            "%2"
                            "WHERE A.EXTRA = 'N' AND %3 AND A.EMPRESA IN (%1)")
-                .arg(entsMovimentos, opcoes.SoLinhasComOrigem
+                .arg(entsMovimentos, opcoes.OrigemDeTodoTipo
                                ? QStringLiteral("JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                                                "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB ")
+                                                "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB ")
                                : QStringLiteral(
                                      "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
                                      "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND "
@@ -362,9 +364,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         TColetas arrecadadas = kArrecadadas;
-        if (opcoes.SoLinhasComOrigem) {
-            // the accounts of a line under its origin, as its "10"
-            arrecadadas.rubricaLinha = QStringLiteral("SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
+        if (opcoes.OrigemDeTodoTipo) {
+            // the accounts of a line under its heading, as its "10"
+            arrecadadas.rubricaLinha = kAnuladas.rubricaLinha;
             arrecadadas.codigoDeTodoTipo = true;
         }
         AbreContas(g, opcoes.ContasSoDasEscolhidas ? ents : entsMovimentos, p, arrecadadas, opcoes);

@@ -10,7 +10,8 @@
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
 //   as read ("-");
-// - REC and ARE: a revenue line only with its code's origin, named by it; a deduction named by the
+// - REC and ARE: a revenue line under its code's origin of any type, named by it (else by its own
+//   code), one without origin under its own code, as the reversals; a deduction named by the
 //   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
 //   revenue record; REC leaves out a deduction whose own code is not in the revenue table;
@@ -105,7 +106,7 @@ TOpcoesREC OpcoesREC2020() {
     o.CodigosCalculados = RegrasContasTCE2020();
     o.DeducoesPelaTabela = true;
     o.AcumuladoDeTodoSinal = true;
-    o.SoLinhasComOrigem = true;
+    o.OrigemDeTodoTipo = true;
     o.DeducaoComCodigoNaTabela = true;
     return o;
 }

@@ -468,37 +468,65 @@ TEST_F(Rec2020Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     }
 }
 
-TEST_F(Rec2020Test, ARevenueLineIsReportedOnlyWithItsCodesOriginOfWhateverTypeAndUnderItsName) {
-    // line 3: a code without origin; line 4: a code whose origin is a synthetic one
+// A revenue line collected in the month is reported under its code's origin (of whatever type) and its
+// name; one whose origin is not in the revenue table under that origin and its own code's name, and one
+// without origin under its own code, as its annulments are headed: none of the month's collections is
+// left out of REC while ARE reports its reversal.
+TEST_F(Rec2020Test, ARevenueLineIsHeadedByItsCodesOriginOfWhateverTypeOrByItsOwnCodeAsItsAnnulments) {
+    // line 3: a code without origin; line 4: a code whose origin is a synthetic one; line 5: a code whose
+    // origin is not in the table
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '11125002', 'SEM ORIGEM', "
          "'SEM ORIGEM', 'A')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125003', "
          "'TAXA PROPRIA', 'TAXA', 'A', '1112500300')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500300', 'TAXA SINTETICA', "
          "'TAXA S', 'S')");
-    for (int f : {3, 4})
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", f}, {"FICHA", f}, {"CODRE", f == 3 ? "11125002" : "11125003"},
-                          {"EMPRESA", 1}, {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125004', "
+         "'TAXA AVULSA', 'AVULSA', 'A', '1112500400')");
+    const char *codigos[] = {"11125002", "11125003", "11125004"};
+    for (int f : {3, 4, 5})
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", f}, {"FICHA", f}, {"CODRE", codigos[f - 3]}, {"EMPRESA", 1},
+                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
     Coleta(6, 3, "20", "30");
     Coleta(7, 4, "20", "40");
+    Coleta(8, 5, "20", "50");
+    // reversals of lines 3 and 5
+    Coleta(9, 3, "20", "-6");
+    Coleta(10, 5, "20", "-9");
     auto g = Novo2020();
-    ASSERT_TRUE(Gera(*g, {"REC"}));
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
     const QStringList l = Linhas("REC0320.txt");
     QStringList titulos;
     for (const QString &r : l)
         if (r.startsWith("10"))
             titulos << r.mid(6, 9) + " " + r.mid(15, 100).trimmed();
-    EXPECT_EQ(titulos, QStringList({"111250010 IMPOSTO PREDIAL URBANO", "111250030 TAXA SINTETICA",
+    EXPECT_EQ(titulos, QStringList({"111250010 IMPOSTO PREDIAL URBANO", "011125002 SEM ORIGEM",
+                                    "111250030 TAXA SINTETICA", "111250040 TAXA AVULSA",
                                     "917180121 Dedução da Cota-Parte do Fundo de Participação dos "
                                     "Municípios - Cota Mensal - Principal"}));
-    // line 4 under its origin with its cash account and source, no forecast, 40 collected
-    const QStringList taxa = l.filter(QRegularExpression("^1[012]0102111250030"));
-    ASSERT_EQ(taxa.size(), 3) << l.join(u'\n').toStdString();
+    // each line with its cash account and source, no forecast, its collection of the month and of the
+    // year with its reversals
     const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
-    EXPECT_EQ(taxa[0].mid(115, 39), "0000000000,000000000040,000000000040,00");
-    EXPECT_EQ(taxa[1], Reg({"11", "01", "02", "111250030", caixa, "0000000040,00", Brancos(104), "000007"}));
-    EXPECT_EQ(taxa[2].left(15 + 22 + 6 + 13), "12" "01" "02" "111250030" + caixa + "100000" +
-                                                   "0000000040,00");
+    const auto V = [](const char *valor) { return QString::fromLatin1(valor).rightJustified(13, u'0'); };
+    const struct {
+        const char *rubrica, *mes, *acumulado;
+    } linhas[] = {{"011125002", "30,00", "24,00"}, {"111250030", "40,00", "40,00"}, {"111250040", "50,00", "41,00"}};
+    for (const auto &c : linhas) {
+        SCOPED_TRACE(c.rubrica);
+        const QStringList r = l.filter(QRegularExpression(QStringLiteral("^1[012]0102") + c.rubrica));
+        ASSERT_EQ(r.size(), 3) << l.join(u'\n').toStdString();
+        EXPECT_EQ(r[0].mid(115, 39), V("0,00") + V(c.mes) + V(c.acumulado));
+        EXPECT_EQ(r[1].left(154), Reg({"11", "01", "02", c.rubrica, caixa, V(c.mes), Brancos(104)}));
+        EXPECT_EQ(r[2].left(15 + 22 + 6 + 13),
+                  QStringLiteral("12" "01" "02") + c.rubrica + caixa + "100000" + V(c.mes));
+    }
+    // the reversals under the same headings
+    QStringList anuladas;
+    for (const QString &r : Linhas("ARE0320.txt"))
+        if (r.startsWith("10"))
+            anuladas << r.mid(6, 9) + " " + r.mid(15, 13);
+    anuladas.sort();
+    EXPECT_EQ(anuladas, QStringList({"011125002 " + V("6,00"), "111250010 " + V("10,00"), "111250040 " + V("9,00")}));
 }
 
 // ---------------------------------------------------------------- the journal (LNC)
