@@ -194,6 +194,16 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
     return sql;
 }
 
+// An OPS statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget allocation
+// and of a foreign creditor compared as stored.
+QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
+    if (o.ExtraEEstrangeiroComoGravados)
+        for (const char *c : {"FIC.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
+            sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
+                        QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
+    return sql;
+}
+
 // ---- OPS
 
 // The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
@@ -1266,11 +1276,12 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         const QString ents = ParametrosMensal(g, mes, p);
         TConsultas c(g, 5);
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
-        AbreConsultaFS(ordens, ComRegras(SqlOrdens(ents, opcoes), opcoes), p);
-        AbreConsultaFS(liqs, ComRegras(SqlLiquidacoes(ents, opcoes), opcoes), p);
-        AbreConsultaFS(docs, SqlDocumentos(ents, false, opcoes), p);
-        AbreConsultaFS(fontes, SqlDocumentos(ents, true, opcoes), p);
-        AbreConsultaFS(rets, ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), p);
+        AbreConsultaFS(ordens, ComFlagsDaOrdem(ComRegras(SqlOrdens(ents, opcoes), opcoes), opcoes), p);
+        AbreConsultaFS(liqs, ComFlagsDaOrdem(ComRegras(SqlLiquidacoes(ents, opcoes), opcoes), opcoes), p);
+        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentos(ents, false, opcoes), opcoes), p);
+        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(
+            rets, ComFlagsDaOrdem(ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), opcoes), p);
         // the value of each document text, when the documents are told by their texts
         QHash<QString, QString> valorDocumento;
         if (opcoes.DocumentoPeloTexto) {

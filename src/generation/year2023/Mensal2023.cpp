@@ -10,7 +10,8 @@
 // figures whatever the details' closing dates; LNC writes the history of a line of the entry, computes
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
-// code; OPS reads the flag of the person responsible for payments as stored; ORGAO and UOC write a
+// code; OPS reads the flags of the person responsible for payments, of an extra-budget allocation and
+// of a foreign creditor as stored; ORGAO and UOC write a
 // telephone whose area code or number is empty as the other part (2024: none); LQD and ALQ tell a
 // payroll settlement and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every
 // other monthly writer is 2024's.
@@ -32,10 +33,12 @@ TOpcoesDFR OpcoesDFR2023() {
     return o;
 }
 
-// OPS: the person responsible for payments by the flag 'S' as stored
+// OPS: the person responsible for payments, an extra-budget allocation and a foreign creditor by their
+// flags 'S' as stored (a budget allocation by 'N' in any letter case)
 TOpcoesPagamentos OpcoesPagamentos2023() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ResponsavelPagamentoComoGravado = true;
+    o.ExtraEEstrangeiroComoGravados = true;
     return o;
 }
 
