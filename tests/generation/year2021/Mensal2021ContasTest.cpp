@@ -525,4 +525,40 @@ TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTh
     }
 }
 
+
+// From 2022 on, the initial value of a carried-over commitment is that of a row with the same number,
+// creditor, former unit and classification: a row without former unit, or without the nature that
+// CATEC_ANT2 stands in for, is the same commitment as itself and its other rows, so its initial value is
+// found and nothing is logged (an equality that a missing value never meets would write 0,00 and ask
+// for a value that is there).
+TEST_F(Rsp2021Test, ACommitmentWithoutFormerUnitOrNatureFindsItsOwnInitialValueFrom2022On) {
+    // 456 without former unit, in two rows of which only the first has its initial value; 458 without
+    // CATEC_ANT (its nature from CATEC_ANT2, the same 3.3.90.30.01)
+    Resto(62, 456, 62, "300", "450", {{"CODLO_ANT", QVariant()}});
+    Resto(63, 456, 63, "20", "0", {{"CODLO_ANT", QVariant()}});
+    Resto(64, 458, 64, "80", "95", {{"CATEC_ANT", QVariant()}, {"CATEC_ANT2", "3.3.90.30.01"}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2022, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2022>(Contexto2021())); }},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2023>(Contexto2021())); }},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2024>(Contexto2021())); }},
+        {2025, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2025>(Contexto2021())); }},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+        // by commitment number: unit of the allocation, initial value and balance
+        QMap<QString, QString> registros;
+        for (const QString &r : Registros("RSP0321.txt", "10"))
+            registros.insert(r.mid(48, 6), r.mid(29, 2) + u'/' + r.mid(112, 13) + u'/' + r.mid(125, 13));
+        EXPECT_EQ(registros, (QMap<QString, QString>{{"000456", "00/0000000450,00/0000000320,00"},
+                                                     {"000458", "01/0000000095,00/0000000080,00"}}));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 } // namespace
