@@ -474,7 +474,21 @@ TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApar
 // of the paid commitment is registered: a commitment without former unit, or of a unit code missing from
 // the units, is written under unit 00 with nothing paid. From 2024 on, the allocation of the paid
 // commitment is built with unit 00 as the record's is, and its payments count.
-using Rsp2021Test = RestosSobre<Contas2021Test, 2021>;
+class Rsp2021Test : public RestosSobre<Contas2021Test, 2021> {
+protected:
+    // The generator of the exercise `ano` (2020 to 2026) over the 2021 database.
+    std::unique_ptr<TDmArqs_2026> NovoDoAno(int ano) {
+        switch (ano) {
+        case 2020: return Novo2020Em2021();
+        case 2021: return Novo2021();
+        case 2022: return std::make_unique<TDmArqs_2022>(Contexto2021());
+        case 2023: return std::make_unique<TDmArqs_2023>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        default: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        }
+    }
+};
 
 TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTheExercisesRule) {
     // 455 of the registered unit 01001, 456 without former unit, 457 of the unregistered 09999; each
@@ -498,24 +512,12 @@ TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTh
         {"000455", "01/" + pago}, {"000456", "00/" + pago}, {"000457", "00/" + pago}};
     const struct {
         int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         const QMap<QString, QString> &esperado;
-    } casos[] = {
-        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }, soComUnidade},
-        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }, soComUnidade},
-        {2022, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2022>(Contexto2021())); },
-         soComUnidade},
-        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2023>(Contexto2021())); },
-         soComUnidade},
-        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2024>(Contexto2021())); },
-         tambemSemUnidade},
-        {2025, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2025>(Contexto2021())); },
-         tambemSemUnidade},
-        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }, tambemSemUnidade},
-    };
+    } casos[] = {{2020, soComUnidade},     {2021, soComUnidade},     {2022, soComUnidade},    {2023, soComUnidade},
+                 {2024, tambemSemUnidade}, {2025, tambemSemUnidade}, {2026, tambemSemUnidade}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+        auto g = NovoDoAno(c.ano);
         ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
         // by commitment number: the unit of its allocation of origin and what was paid in the month
         QMap<QString, QString> registros;
@@ -537,19 +539,9 @@ TEST_F(Rsp2021Test, ACommitmentWithoutFormerUnitOrNatureFindsItsOwnInitialValueF
     Resto(62, 456, 62, "300", "450", {{"CODLO_ANT", QVariant()}});
     Resto(63, 456, 63, "20", "0", {{"CODLO_ANT", QVariant()}});
     Resto(64, 458, 64, "80", "95", {{"CATEC_ANT", QVariant()}, {"CATEC_ANT2", "3.3.90.30.01"}});
-    const struct {
-        int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
-    } casos[] = {
-        {2022, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2022>(Contexto2021())); }},
-        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2023>(Contexto2021())); }},
-        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2024>(Contexto2021())); }},
-        {2025, [&] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2025>(Contexto2021())); }},
-        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+    for (int ano = 2022; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
         ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
         // by commitment number: unit of the allocation, initial value and balance
         QMap<QString, QString> registros;
