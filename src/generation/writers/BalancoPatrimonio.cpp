@@ -19,9 +19,10 @@ const QString kDepreciacao = QStringLiteral(
 // account K.CONTA, as the per-account query counts them. `baixaPeloValor`: a sale ('B' incorporated
 // 'S') is written off at its book value, without sale value, gain or loss. `soVendas`: the alienation is
 // the sales' value alone, a write-off incorporated 'D' a depreciation whole (as the per-account rows
-// always count them).
+// always count them). A movement's kind is compared as stored (only the test for an earlier write-off
+// reads it in capitals).
 QStringList ValoresBem(bool porConta, bool baixaPeloValor = false, bool soVendas = false) {
-    const QString tipo = QStringLiteral("UPPER(M.TIPO_MOV)");
+    const QString tipo = QStringLiteral("M.TIPO_MOV");
     const QString noAno = QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) = :ANO");
     const QString contabilNoAno = QStringLiteral("EXTRACT(YEAR FROM M.DT_CONTABIL) = :ANO");
     const QString venda = QStringLiteral("COALESCE(M.VALOR_VENDA_MOV, 0)");
@@ -220,7 +221,7 @@ QString SqlBensComVinculos(const QString &ents, const TOpcoesBalancoAPB &opcoes)
     const QString movimentos = QStringLiteral(
         "(SELECT SUM(M.VALOR_MOV) FROM PT_MOVBEM M WHERE M.CODIGO_PAT_MOV = P.CODIGO_PAT AND M.DB = P.DB AND %1)");
     auto soma = [&](const QString &cond) { return QStringLiteral("COALESCE(%1, 0)").arg(movimentos.arg(cond)); };
-    const QString baixaDoAno = QStringLiteral("UPPER(M.TIPO_MOV) = 'B' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO AND ");
+    const QString baixaDoAno = QStringLiteral("M.TIPO_MOV = 'B' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO AND ");
     const QString ano = QStringLiteral("CAST(EXTRACT(YEAR FROM P.DATAE_PAT) AS VARCHAR(4))");
     const QString tipo03 = opcoes.TipoBem03Em1232101
                                ? QStringLiteral("WHEN P.CODIGO_CPL_PAT STARTING WITH '1232101' THEN '03' ")
@@ -258,11 +259,11 @@ QString SqlBensComVinculos(const QString &ents, const TOpcoesBalancoAPB &opcoes)
                // the file's order: by organ, unit and asset, then by its links
                "ORDER BY 1, 2, 9, 10, 12")
         .arg(tipo03, ano, soma(QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) < :ANO")),
-             soma(QStringLiteral("UPPER(M.TIPO_MOV) = 'R' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO")),
+             soma(QStringLiteral("M.TIPO_MOV = 'R' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO")),
              soma(baixaDoAno + QStringLiteral("M.VALOR_VENDA_MOV IS NOT NULL")),
              soma(baixaDoAno + QStringLiteral("M.RECEBEDOR_CNPJ_MOV IS NOT NULL")),
              soma(baixaDoAno + QStringLiteral("M.RECEBEDOR_CNPJ_MOV IS NULL AND M.VALOR_VENDA_MOV IS NULL")),
-             movimentos.arg(QStringLiteral("UPPER(M.TIPO_MOV) IN ('A', 'R', 'B')")), ents);
+             movimentos.arg(QStringLiteral("M.TIPO_MOV IN ('A', 'R', 'B')")), ents);
 }
 
 QString ChaveBem(TClientDataSet *ds) {

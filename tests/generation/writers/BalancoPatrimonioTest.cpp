@@ -101,6 +101,39 @@ TEST_F(BalancoPatrimonioTest, ApbWritesTheAssetQueryOrThePerAccountValuesAndSkip
                            "1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
 }
 
+// A movement's kind is compared as stored in the asset's sums ('A', 'R', 'B', 'C'); only the test for a
+// write-off of an earlier exercise reads it in capitals.
+TEST_F(BalancoPatrimonioTest, ApbSumsTheMovementsOfEachKindAsStoredAndLeavesOutAnEarlierWriteOffInAnyCase) {
+    // 201: bought in the exercise; a revaluation and a donation stored in small letters count nowhere.
+    Bem(201, "123110501", "2026-02-10", "1000.00", "C", "CADEIRA");
+    Mov(201, "123110501", "A", "1000.00", "2026-02-10");
+    Mov(201, "123110501", "r", "-30.00", "2026-05-01");
+    Mov(201, "123110501", "b", "-200.00", "2026-06-01", "N");
+    // 202: brought forward, with a movement in the other group (so its values are the per-account ones)
+    // and a revaluation in small letters.
+    Bem(202, "123110501", "2025-01-10", "800.00", "C", "ARMARIO");
+    Mov(202, "123110501", "A", "800.00", "2025-01-10");
+    Mov(202, "123210101", "T", "0.00", "2026-03-01");
+    Mov(202, "123110501", "r", "-40.00", "2026-05-01");
+    // 203: written off in 2025, the kind in small letters: left out.
+    Bem(203, "123110501", "2024-03-01", "500.00", "C", "ESTANTE");
+    Mov(203, "123110501", "A", "500.00", "2024-03-01");
+    Mov(203, "123110501", "b", "-500.00", "2025-03-01");
+
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    auto zero = V("0,00");
+    EXPECT_EQ(Saida("APB2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", "01", "03", "04", S("CADEIRA", 200), S("201", 10),
+                            "00000001", zero, "000201", "2026", V("1000,00"), zero, zero, zero, zero, zero,
+                            V("1000,00"), "0000000001"}),
+                       Reg({"10", "01", "01", "2025", "01", "03", "04", S("ARMARIO", 200), S("202", 10),
+                            "00000001", V("800,00"), "000202", "2025", zero, zero, zero, zero, zero, zero,
+                            V("800,00"), "0000000002"}),
+                       "99" + Brancos(346) + "0000000003"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(BalancoPatrimonioTest, AFailingApbIsLeftWithoutTrailerAndEndsTheRun) {
     Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
     Mov(101, "123110501", "A", "1000.00", "2026-02-10");
