@@ -116,6 +116,27 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesR
     }
 }
 
+// An extra-budget sheet is no revenue of the budget, of the chosen entity or of another of its court
+// organ: its changes and receipts on the same item stay out (they are reported as extra-budget entries).
+TEST_F(BalancoRecTest, TheExtraBudgetSheetsOfTheCourtOrganAddNothingToTheRevenues) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    for (int ficha : {40, 41})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', %2, 'S', 5.00, '1', '869', '100')")
+                 .arg(ficha)
+                 .arg(ficha == 40 ? 1 : 2));
+    Arrecada(7, 40, "2026-05-10", "11.00");
+    Arrecada(8, 41, "2026-05-11", "13.00");
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 2, 41, '2026-06-30', 17.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
+    const QStringList l = Linhas("REC2026.txt");
+    EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
+    EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2));
+    EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "300,00", 3));
+    EXPECT_EQ(l.size(), 11);
+}
+
 class BalancoDesTest : public BalancoTestBase {
 protected:
     void SetUp() override {

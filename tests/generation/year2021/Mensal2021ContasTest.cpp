@@ -421,6 +421,36 @@ TEST_F(Rec2021Test, RevenueAndDeductionsTakeTheChangesAndCollectionsOfEveryEntit
     }
 }
 
+// The extra-budget lines of the court organ, of a chosen entity or another, are no revenue of the budget:
+// their forecast changes and collections on the same unit and heading add nothing to the file.
+TEST_F(Rec2021Test, TheExtraBudgetLinesOfTheCourtOrganAddNothingToTheRevenues) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    // (2023 first: its run gives the deduction the court code of its revenue code, which the other
+    // exercises then read as well)
+    const int anos[] = {2023, 2021, 2022};
+    QMap<int, QStringList> antes;
+    for (const int ano : anos) {
+        auto g = Gerador(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        antes[ano] = Linhas("REC0321.txt");
+    }
+    // the fund's and the city hall's extra-budget lines of the heading's unit and code
+    for (const auto &[ficha, empresa] : {std::pair{7, 41}, std::pair{8, 1}})
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", ficha}, {"FICHA", ficha}, {"CODRE", "11125001"}, {"EMPRESA", empresa},
+                {"EXTRA", "S"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "50"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2021, 2, 10)}}, {}, {{"VALOR", "25"}});
+    Coleta(6, 7, "20", "30");
+    Coleta(7, 8, "20", "1000");
+    for (const int ano : anos) {
+        SCOPED_TRACE(ano);
+        auto g = Gerador(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Linhas("REC0321.txt"), antes[ano]);
+    }
+}
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
