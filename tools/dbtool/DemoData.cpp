@@ -12,12 +12,14 @@
 
 #include "foundation/db/FDConnection.h"
 #include "foundation/db/TransacaoEscopo.h"
+#include "foundation/utils/EvCriptografa.h"
 #include "platform/Currency.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <random>
 #include <tuple>
@@ -25,6 +27,33 @@
 using namespace demo;
 
 namespace {
+
+// A user's permission flags as the user table keeps them: enciphered with the table's own cipher.
+QString PermissaoCifrada(const QString &flags) {
+    TEvCriptografa cifra(TEvCriptografa::DefaultKey());
+    cifra.SetText(flags);
+    return cifra.CriptoBin();
+}
+
+// A kept database whose users' permissions were written in clear ('S'/'N' flags): each enciphered as
+// a new build writes it, in one transaction; rows already enciphered are left as they are.
+void CifrarPermissoesEmClaro(TFDConnection &c) {
+    QList<QPair<QVariant, QString>> claras;
+    c.ForEachRow(
+        QStringLiteral("SELECT CODIGO, PERMISSAO FROM SENHA"), {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            const QString p = r[1].toString().trimmed();
+            if (!p.isEmpty() && QRegularExpression(QStringLiteral("^[SN]+$")).match(p).hasMatch())
+                claras.append({r[0], p});
+        });
+    if (claras.isEmpty())
+        return;
+    TTransacaoEscopo tx(c);
+    for (const auto &[codigo, flags] : claras)
+        c.ExecSQL(QStringLiteral("UPDATE SENHA SET PERMISSAO = :P WHERE CODIGO = :C"),
+                  {{QStringLiteral("P"), PermissaoCifrada(flags)}, {QStringLiteral("C"), codigo}});
+    tx.Commit();
+}
 
 // The planning of the exercise: the plan cycle, the plan's programs and actions with goals and
 // indicators, the plan, amendment and guidelines laws with the fiscal targets, the budget-law
@@ -375,8 +404,8 @@ void FillContabil(TFDConnection &c, int ano) {
             {"CODLO", "9999999"},
             {"NOME", QStringLiteral("Encerramento do exercício")}});
 
-    // Users. PERMISSAO is kept as plain 'S'/'N' flags until the user table's cipher exists; the 19th
-    // flag qualifies for the court sends.
+    // Users. PERMISSAO holds 'S'/'N' flags enciphered with the user table's cipher; the 19th flag
+    // qualifies for the court sends.
     struct TUsuario {
         int codigo;
         QString login, nome, cargo;
@@ -401,7 +430,7 @@ void FillContabil(TFDConnection &c, int ano) {
                 {"NOME", u.nome},
                 {"CARGO", u.cargo},
                 {"BLOQUEADO", u.codigo == 12 ? "S" : "F"},
-                {"PERMISSAO", perm}});
+                {"PERMISSAO", PermissaoCifrada(perm)}});
         for (const auto &e : kEntidades)
             if (u.codigo <= 3 || e.empresa == 1 || r.Chance(30))
                 Insert(c, "SENHA_EMPRESA", {{"LOGIN", u.login}, {"EMPRESA", e.empresa}});
@@ -827,11 +856,13 @@ QStringList BuildDemoDatabases(const TDatabaseBuilder &builder, const QString &f
         const QString path =
             QDir(folder).absoluteFilePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano));
         if (QFileInfo::exists(path)) {
-            // A kept database: its demo user gets the folder's court certificate, made anew when missing.
+            // A kept database: its demo user gets the folder's court certificate, made anew when
+            // missing, and users written in clear get their permissions enciphered.
             TFDConnection conn;
             conn.Params().Database = path;
             conn.Open();
             RegistrarCertificadoColare(conn);
+            CifrarPermissoesEmClaro(conn);
             conn.Close();
         }
         build(TSuiteDatabase::Contabil, ano, [ano](TFDConnection &c) { FillContabil(c, ano); });

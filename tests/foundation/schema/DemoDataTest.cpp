@@ -3,6 +3,7 @@
 #include "support/DemoDatabases.h"
 
 #include "foundation/db/FDConnection.h"
+#include "foundation/utils/EvCriptografa.h"
 #include "platform/Currency.h"
 
 #include <QDir>
@@ -215,6 +216,38 @@ TEST_F(DemoDataTest, SameRowsOnEveryBuild) {
             EXPECT_EQ(da, Dump(*b, QString::fromLatin1(q))) << ano << ": " << q;
         }
     }
+}
+
+// Who may use the court's sends is told by the user's permission read through the user table's
+// cipher (its 19th flag): the demo's users are stored so, and a kept demo database whose users were
+// stored in clear has them enciphered, their flags unchanged.
+TEST_F(DemoDataTest, UsersPermissionsAreReadThroughTheUserTablesCipher) {
+    const auto permissao = [](TFDConnection &c, const char *login) {
+        const QString guardada =
+            c.ExecSQLScalar(QStringLiteral("SELECT PERMISSAO FROM SENHA WHERE LOGIN = :L"), {{"L", login}})
+                .toString()
+                .trimmed();
+        try {
+            return TEvCriptografa(TEvCriptografa::DefaultKey()).CriptoBinToText(guardada);
+        } catch (const std::exception &) {
+            return QStringLiteral("<não decifra: %1>").arg(guardada);
+        }
+    };
+    {
+        auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil);
+        for (const char *login : {"demo", "programador", "@representante"}) {
+            const QString p = permissao(*c, login);
+            ASSERT_EQ(p.size(), 40) << login << ": " << p.toStdString();
+            EXPECT_EQ(p.at(18), QLatin1Char('S')) << login;
+        }
+        QString clara(40, QLatin1Char('S'));
+        clara[3] = QLatin1Char('N');
+        c->ExecSQL(QStringLiteral("UPDATE SENHA SET PERMISSAO = :P WHERE LOGIN = 'programador'"), {{"P", clara}});
+    }
+    TDatabaseBuilder builder;
+    BuildDemoDatabases(builder, s_a->path());
+    auto c = OpenDemo(s_a->path(), TSuiteDatabase::Contabil);
+    EXPECT_EQ(permissao(*c, "programador"), QStringLiteral("SSSNSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"));
 }
 
 TEST_F(DemoDataTest, ExistingDatabasesAreKept) {
