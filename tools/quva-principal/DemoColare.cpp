@@ -48,6 +48,11 @@ std::string TColareDemo::RespostaRepresentacoes(const std::string &sujeitoClient
     r["unidade"] = titular;
     r["tipo"] = "Prefeitura";
     r["poder"] = "Executivo";
+    r["municipioId"] = 1;
+    r["municipio"] = "Vila Serena";
+    // the mandate represented, in the court's date form
+    r["dataInicioRepresentacao"] = "2025-01-01";
+    r["dataFimRepresentacao"] = "2028-12-31";
     nlohmann::ordered_json j;
     j["nome"] = titular;
     j["representacoes"] = nlohmann::ordered_json::array({r});

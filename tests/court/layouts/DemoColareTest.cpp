@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -87,6 +88,12 @@ TEST_F(DemoColareTest,
     ASSERT_EQ(lista->Representacoes.size(), 1u);
     EXPECT_EQ(lista->Nome, "PREFEITURA MUNICIPAL DE VILA SERENA");
     EXPECT_EQ(lista->Representacoes[0]->Unidade, "PREFEITURA MUNICIPAL DE VILA SERENA");
+    // the representation's period in the court's form, which the representation windows read
+    for (const QString &data :
+         {lista->Representacoes[0]->DataInicioRepresentacao, lista->Representacoes[0]->DataFimRepresentacao})
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(data).hasMatch())
+            << data.toStdString();
+    EXPECT_FALSE(lista->Representacoes[0]->Municipio.isEmpty());
     sessao.SetRepresentacaoSelecionada(lista->Representacoes[0].get());
     sessao.ServicoAutenticacaoColare()->GetTokenRepresentacao(*certificado, lista->Representacoes[0]->Codigo,
                                                               sessao.TokenRepresentacaoSelecionada());
