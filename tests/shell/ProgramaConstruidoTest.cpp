@@ -50,7 +50,7 @@ protected:
         d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_SAIDA"), relatorio);
         if (!cenario.isEmpty())
             d.env.insert(QStringLiteral("ZUVGO_ROTEIRO_CENARIO"), cenario);
-        d.Inicia(p);
+        d.Inicia(p, argumentos);
         ASSERT_TRUE(p.waitForFinished(limiteMs));
         QFile f(relatorio);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the script did not run in the program";
@@ -60,6 +60,7 @@ protected:
     }
 
     TDemoProcesso d;
+    QStringList argumentos; // more arguments of the start, as another login
     bool criada = false;
     int execucoes = 0;
     TTelaVirtual tela;
@@ -388,6 +389,134 @@ TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesThe
     EXPECT_EQ(config[1], QStringLiteral("config fechada")) << visto;
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM EXTRA WHERE SEQ_TCE = 'R7'")), 1);
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM EXTRA WHERE CHAR_LENGTH(SEQ_TCE) > 10")), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The court's certificate windows as the program opens them on the demo. A user without a
+// certificate (script "certificado-sem-cadastro", login "programador") meets the configuration first;
+// it has no border icons, and a system close asks, as its "Fechar" does when leaving ends the court
+// module: "Não" keeps it and the court window. The "A3" kind closes the file, the password and the
+// OpenSSL folder and is saved as an identifier of 17 digits without file; the court refuses that kind,
+// and the configuration offered again opens on "A3"; now leaving does not end the module, so a
+// system close leaves without asking, and the court window, with no representation, closes while the
+// program goes on. A court representative (script "certificados", a support position) meets the
+// certificate choice first: each user's kind painted white on green (A1), blue (A3) or red (none); a
+// system close asks and "Não" keeps it; the demo user's certificate reaches the court. Then the
+// configuration from the menu shows that "A1" certificate, masks the password typed, captions the
+// OpenSSL folder with a label, and a system close leaves it without asking; "Ver Representações"
+// shows the court's reply on its own page with its lines whole.
+TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemCloseAsksAsTheirButtons) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    const QString contabil = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        ASSERT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA WHERE CODUSU = 2"))
+                      .toInt(),
+                  0)
+            << "the demo's programmer has no certificate";
+        banco.ExecSQL(QStringLiteral("UPDATE SENHA SET CARGO = 'Programador' WHERE LOGIN = '@representante'"));
+    }
+    const auto linha = [this](const QString &inicio) {
+        const QStringList l = Linhas(relato, inicio + u' ');
+        return l.size() == 1 ? l[0].mid(inicio.size() + 1) : QStringLiteral("<%1 linhas>").arg(l.size());
+    };
+    const QString titulo = QStringLiteral("titulo=Configuração certificado digital icones=0 modal=1 ");
+    const QString sair = QStringLiteral(" se sair agora o módulo será finalizado. /  / Tem certeza que deseja sair? "
+                                        "botoes=Sim|Não");
+
+    argumentos = {QStringLiteral("--login"), QStringLiteral("programador")};
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("certificado-sem-cadastro")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    const QString primeira = linha(QStringLiteral("config1 janela"));
+    EXPECT_TRUE(primeira.startsWith(titulo + QStringLiteral("tipo=A1 valores=NE|NE|NE|NE|NE arquivo=1 senha=1 ")))
+        << visto;
+    // detected, the folder is shown closed; not found, it is asked for
+    EXPECT_TRUE(primeira.endsWith(QStringLiteral("pasta=1 openssl=Informar manualmente")) ||
+                primeira.endsWith(QStringLiteral("pasta=0 openssl=Detectar automaticamente")))
+        << visto;
+    EXPECT_TRUE(linha(QStringLiteral("config1 pergunta"))
+                    .endsWith(QStringLiteral("texto=O Colare precisa de um certificado configurado,") + sair))
+        << visto;
+    EXPECT_EQ(linha(QStringLiteral("config1 depois do nao")), "visivel=1 colare=1") << visto;
+    const QString a3 = QStringLiteral("arquivo=0 senha=0 pasta=0 openssl=Informar manualmente");
+    EXPECT_EQ(linha(QStringLiteral("config1 a3 janela")), titulo + QStringLiteral("tipo=A3 valores=NE|NE|NE|NE|NE ") + a3)
+        << visto;
+    const QStringList caixas = Linhas(relato, QStringLiteral("config2 caixa "));
+    ASSERT_EQ(caixas.size(), 3) << visto;
+    EXPECT_EQ(caixas[0], "config2 caixa texto=Registro gravado com sucesso. resposta=OK") << visto;
+    EXPECT_TRUE(caixas[1].startsWith(
+        QStringLiteral("config2 caixa texto=Erro ao tentar buscar as representações. O seguinte erro ocorreu:")))
+        << visto;
+    EXPECT_EQ(caixas[2], "config2 caixa texto=Deseja configurar o certificado novamente? resposta=Sim") << visto;
+    EXPECT_EQ(linha(QStringLiteral("config2 janela")), titulo + QStringLiteral("tipo=A3 valores=A3|NE|NE|NE|NE ") + a3)
+        << visto;
+    EXPECT_TRUE(Linhas(relato, QStringLiteral("config2 pergunta ao fechar")).isEmpty()) << visto;
+    EXPECT_EQ(linha(QStringLiteral("config2 fechada")), "colare=0 principal=1") << visto;
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        const QString id =
+            banco.ExecSQLScalar(QStringLiteral("SELECT CERT_ID FROM DG_SENHA_ASSINATURA WHERE CODUSU = 2 AND "
+                                               "CERT_TIPO = 'A3' AND CERT_ARQUIVO IS NULL"))
+                .toString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{17}$")).match(id).hasMatch()) << id.toStdString();
+    }
+
+    argumentos = {QStringLiteral("--login"), QStringLiteral("@representante")};
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("certificados")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(linha(QStringLiteral("escolha janela")),
+              "titulo=Selecione o certificado que deseja usar icones=0 modal=1 kestrova=1 "
+              "grade=Nome|Cargo|Usuário|Certificado Configurado")
+        << visto;
+    QStringList outros;
+    for (const QString &l : Linhas(relato, QStringLiteral("escolha linha "))) {
+        if (l.contains(QStringLiteral("usuario=demo ")))
+            EXPECT_EQ(l, "escolha linha usuario=demo certificado=A1 fundo=#00af69 branco=1");
+        else if (l.contains(QStringLiteral("usuario=programador ")))
+            EXPECT_EQ(l, "escolha linha usuario=programador certificado=A3 fundo=#0078cd branco=1");
+        else
+            outros << l.section(u' ', 3);
+    }
+    EXPECT_FALSE(outros.isEmpty()) << visto;
+    outros.removeDuplicates();
+    EXPECT_EQ(outros, QStringList({"certificado=Não fundo=#c83c3c branco=1"})) << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("escolha linha usuario=demo ")).size(), 1) << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("escolha linha usuario=programador ")).size(), 1) << visto;
+    EXPECT_TRUE(linha(QStringLiteral("escolha pergunta"))
+                    .endsWith(QStringLiteral("texto=O Colare exige um certificado configurado,") + sair))
+        << visto;
+    EXPECT_EQ(linha(QStringLiteral("escolha depois do nao")), "visivel=1 colare=1") << visto;
+    EXPECT_EQ(linha(QStringLiteral("colare escolhida")), "representacao=Gestor de PREFEITURA MUNICIPAL DE VILA SERENA")
+        << visto;
+    EXPECT_TRUE(linha(QStringLiteral("config3 janela"))
+                    .startsWith(titulo + QStringLiteral("tipo=A1 valores=A1|OK|OK|OK|OK arquivo=1 senha=1 ")))
+        << visto;
+    EXPECT_EQ(linha(QStringLiteral("config3 senha")),
+              "mostra=******* rotulo pasta=Pasta da instalação do OpenSSL visivel=1 marcador=")
+        << visto;
+    EXPECT_TRUE(Linhas(relato, QStringLiteral("config3 pergunta ao fechar")).isEmpty()) << visto;
+    EXPECT_EQ(linha(QStringLiteral("config3 fechada")), "colare=1 principal=1") << visto;
+    EXPECT_EQ(linha(QStringLiteral("vista janela")),
+              "titulo=Visualizar representações abas=1 paginas=Representações|Response "
+              "grade=Código|Representação|Unidade|Município Usuário: PREFEITURA MUNICIPAL DE VILA SERENA")
+        << visto;
+    const QRegularExpressionMatch resposta =
+        QRegularExpression(QStringLiteral("^blocos=(\\d+) linhas=(\\d+) rolagem=1 texto=\\{\"nome\""))
+            .match(linha(QStringLiteral("vista resposta")));
+    ASSERT_TRUE(resposta.hasMatch()) << visto;
+    EXPECT_EQ(resposta.captured(1), resposta.captured(2)) << "every line of the reply whole\n" << visto;
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 // no hook of its own for it. ZUVGO_ROTEIRO_CENARIO=colare plays the court window instead of the main
 // window's tour: its opening, then a first send of the demo's bidding 120 (December 2026).
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
@@ -26,19 +29,32 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPersistentModelIndex>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <functional>
 #include <unistd.h>
+
+#ifdef ZUV_ROTEIRO_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -130,6 +146,67 @@ QString Botoes(const QList<QAbstractButton *> &botoes) {
     return t.join(u'|');
 }
 
+// A close of the window `w` asked of the window system, as the window manager's close button or
+// Alt+F4 asks it. With a window manager the request goes to it (_NET_CLOSE_WINDOW, as a pager or a
+// user's click sends it) and the manager tells the program; without one, the close event the
+// platform hands the window for such a request. Tells which of the two it took.
+QString FechaPeloSistema(QWidget *w) {
+    QWindow *janela = w ? w->windowHandle() : nullptr;
+    if (!janela)
+        return QString();
+#ifdef ZUV_ROTEIRO_XCB
+    auto *x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr) {
+        const char nome[] = "_NET_CLOSE_WINDOW";
+        xcb_intern_atom_reply_t *atomo =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(nome), nome), nullptr);
+        const xcb_screen_t *tela = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (atomo && tela) {
+            xcb_client_message_event_t ev;
+            std::memset(&ev, 0, sizeof ev);
+            ev.response_type = XCB_CLIENT_MESSAGE;
+            ev.format = 32;
+            ev.window = static_cast<xcb_window_t>(w->winId());
+            ev.type = atomo->atom;
+            ev.data.data32[0] = XCB_CURRENT_TIME;
+            ev.data.data32[1] = 2; // a user's own request
+            xcb_send_event(c, 0, tela->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char *>(&ev));
+            xcb_flush(c);
+            free(atomo);
+            return QStringLiteral("gerente");
+        }
+        free(atomo);
+    }
+#endif
+    QCoreApplication::postEvent(janela, new QCloseEvent);
+    return QStringLiteral("plataforma");
+}
+
+// 1 when a top-level window shows none of the border icons (close, minimise, maximise, menu).
+int SemIcones(QWidget *w) {
+    return int(!(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                     Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+}
+
+// The menu action of a window's menu bar whose text reads `texto`, in any of its menus.
+QAction *AcaoDoMenu(QWidget *janela, const QString &texto) {
+    auto *barra = janela ? janela->findChild<QMenuBar *>() : nullptr;
+    if (!barra)
+        return nullptr;
+    QList<QAction *> acoes = barra->actions();
+    for (int i = 0; i < acoes.size(); ++i) {
+        if (SemAtalho(acoes[i]->text()) == texto)
+            return acoes[i];
+        if (QMenu *m = acoes[i]->menu())
+            acoes += m->actions();
+    }
+    return nullptr;
+}
+
 class TRoteiro : public QObject {
 public:
     TRoteiro() {
@@ -152,6 +229,10 @@ public:
             MontaRegistros();
         else if (cenario == QLatin1String("duas-mesas"))
             MontaDuasMesas();
+        else if (cenario == QLatin1String("certificado-sem-cadastro"))
+            MontaCertificadoSemCadastro();
+        else if (cenario == QLatin1String("certificados"))
+            MontaCertificados();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -186,6 +267,14 @@ private:
         }
         if (m_inicio.elapsed() > p.limiteMs || m_total.elapsed() > m_limiteTotalMs) {
             Registra(QStringLiteral("tempo esgotado no passo ") + p.nome);
+            // what was on the screen then
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    Registra(QStringLiteral("na tela %1 nome=%2 titulo=%3 texto=%4")
+                                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                      w->windowTitle(),
+                                      qobject_cast<QMessageBox *>(w) ? qobject_cast<QMessageBox *>(w)->text()
+                                                                     : QString()));
             if (!m_mesa.isEmpty())
                 Sinaliza(m_mesa + QStringLiteral("-falhou"));
             ::_exit(3);
@@ -497,6 +586,401 @@ private:
                  return !colare || !colare->isVisible();
              },
              5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // ---------------------------------------------------------------- the court's certificate windows
+    static QWidget *Aberta(const QString &nome) {
+        QWidget *w = Janela(nome);
+        return w && w->isVisible() ? w : nullptr;
+    }
+
+    // What the certificate configuration shows: its title and border, the kind chosen, the values
+    // configured, the OpenSSL choice and whether the file, the password and the folder take entries.
+    static QString DescreveConfiguracao(QWidget *w) {
+        auto *tipo = w->findChild<QButtonGroup *>(QStringLiteral("rgpTipoCertificado"));
+        auto *openssl = w->findChild<QButtonGroup *>(QStringLiteral("rgpInstalacaoOpenSSL"));
+        QStringList valores;
+        for (const char *n : {"lblTipoCertificadoValue", "lblCertPfxValue", "lblCertPemValue",
+                              "lblCertNoKeysPemValue", "lblServerKeyValue"})
+            if (auto *l = w->findChild<QLabel *>(QLatin1String(n)))
+                valores << l->text();
+        const auto aberto = [w](const char *campo, const char *botao) {
+            auto *e = w->findChild<QLineEdit *>(QLatin1String(campo));
+            auto *b = w->findChild<QAbstractButton *>(QLatin1String(botao));
+            return int(e && b && e->isEnabled() && b->isEnabled());
+        };
+        const auto escolhido = [](QButtonGroup *g) {
+            return g && g->checkedButton() ? SemAtalho(g->checkedButton()->text()) : QString();
+        };
+        return QStringLiteral("titulo=%1 icones=%2 modal=%3 tipo=%4 valores=%5 arquivo=%6 senha=%7 pasta=%8 "
+                              "openssl=%9")
+            .arg(w->windowTitle())
+            .arg(1 - SemIcones(w))
+            .arg(int(QApplication::activeModalWidget() == w))
+            .arg(escolhido(tipo), valores.join(u'|'))
+            .arg(aberto("edtCertificadoPfx", "btnCertificadoPfx"))
+            .arg(aberto("edtSenhaCertificado", "btnVisualizarSenha"))
+            .arg(aberto("edtInstalacaoOpenSSL", "btnInstalacaoOpenSSL"))
+            .arg(escolhido(openssl));
+    }
+
+    // The certificate choice as it is painted: its title and border, the shared certificate's
+    // button, the list's titles and, per user, the kind and the colours of its cell (the background
+    // beside the text, and whether white text is on it).
+    void RegistraEscolha(QWidget *w, QTableView *g) {
+        auto *kestrova = w->findChild<QAbstractButton *>(QStringLiteral("btnCertificadoKestrova"));
+        Registra(QStringLiteral("escolha janela titulo=%1 icones=%2 modal=%3 kestrova=%4 grade=%5")
+                     .arg(w->windowTitle())
+                     .arg(1 - SemIcones(w))
+                     .arg(int(QApplication::activeModalWidget() == w))
+                     .arg(int(kestrova && kestrova->isVisible()))
+                     .arg(Titulos(g)));
+        QAbstractItemModel *m = g->model();
+        const int usuario = Coluna(g, QStringLiteral("Usuário"));
+        const int tipo = Coluna(g, QStringLiteral("Certificado Configurado"));
+        const QImage imagem = g->viewport()->grab().toImage();
+        const qreal escala = imagem.devicePixelRatio();
+        for (int r = 0; usuario >= 0 && tipo >= 0 && r < m->rowCount(); ++r) {
+            const QRect celula = g->visualRect(m->index(r, tipo));
+            if (!g->viewport()->rect().contains(celula))
+                continue;
+            const auto cor = [&](int x, int y) { return imagem.pixelColor(QPointF(x, y).toPoint() * escala); };
+            bool branco = false;
+            for (int y = celula.top(); y <= celula.bottom() && !branco; ++y)
+                for (int x = celula.left(); x <= celula.right() && !branco; ++x)
+                    branco = cor(x, y) == QColor(Qt::white);
+            Registra(QStringLiteral("escolha linha usuario=%1 certificado=%2 fundo=%3 branco=%4")
+                         .arg(m->index(r, usuario).data().toString().trimmed(),
+                              m->index(r, tipo).data().toString().trimmed(),
+                              cor(celula.left() + 2, celula.top() + 2).name())
+                         .arg(int(branco)));
+        }
+    }
+
+    // A close of `nome` asked of the window system once the window has the focus (the window manager
+    // has it then); told under `rotulo`. Asked again when neither a box nor the window's end followed.
+    TPasso PassoFechaPeloSistema(const QString &rotulo, const QString &nome,
+                                 std::function<void(QWidget *)> antes = {}) {
+        return {rotulo,
+                [this, rotulo, nome, antes] {
+                    QWidget *w = Aberta(nome);
+                    if (!w || Visivel<QMessageBox>() || !w->isActiveWindow())
+                        return false;
+                    if (antes)
+                        antes(w);
+                    Registra(QStringLiteral("%1 via=%2").arg(rotulo, FechaPeloSistema(w)));
+                    m_fechou = nome;
+                    m_espera.start();
+                    return true;
+                },
+                20000};
+    }
+    // The close asked again when, a while after it, no box came and the window is still there (a
+    // request the manager dropped); false while waiting.
+    bool FechaDeNovoSeEsquecido() {
+        QWidget *w = Aberta(m_fechou);
+        if (w && !Visivel<QMessageBox>() && m_espera.elapsed() > 5000) {
+            FechaPeloSistema(w);
+            m_espera.start();
+        }
+        return false;
+    }
+
+    // The question a system close asks, told and answered with `resposta`.
+    TPasso PassoPerguntaAoFechar(const QString &rotulo, const QString &resposta) {
+        return {rotulo,
+                [this, rotulo, resposta] {
+                    if (!Visivel<QMessageBox>())
+                        return FechaDeNovoSeEsquecido();
+                    return Responde(rotulo, resposta);
+                },
+                20000};
+    }
+
+    // After "Não": a moment for a close the answer might have started, then whether the window and
+    // the court window are still shown.
+    TPasso PassoDepoisDoNao(const QString &rotulo, const QString &nome) {
+        return {rotulo + QStringLiteral(" depois do nao"),
+                [this, rotulo, nome] {
+                    if (Visivel<QMessageBox>())
+                        return false;
+                    if (!m_pausa.isValid())
+                        m_pausa.start();
+                    if (m_pausa.elapsed() < 400)
+                        return false;
+                    m_pausa.invalidate();
+                    Registra(QStringLiteral("%1 depois do nao visivel=%2 colare=%3")
+                                 .arg(rotulo)
+                                 .arg(int(Aberta(nome) != nullptr))
+                                 .arg(int(Aberta(QStringLiteral("FrmColarePrincipal")) != nullptr)));
+                    return true;
+                },
+                5000};
+    }
+
+    // The boxes shown on the way to a new window `nome` (the one in `m_anterior` gone), each told
+    // once under `rotulo` and answered "Sim" when it asks, else with its first button; done once the
+    // new window is shown with no box over it.
+    TPasso PassoCaixasAte(const QString &rotulo, const QString &nome) {
+        return {rotulo,
+                [this, rotulo, nome] {
+                    if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                        if (!caixa->property("zuvRoteiroVista").toBool()) {
+                            caixa->setProperty("zuvRoteiroVista", true);
+                            QAbstractButton *b = caixa->buttons().first();
+                            for (QAbstractButton *x : caixa->buttons())
+                                if (SemAtalho(x->text()) == QLatin1String("Sim"))
+                                    b = x;
+                            Registra(QStringLiteral("%1 texto=%2 resposta=%3")
+                                         .arg(rotulo, caixa->text(), SemAtalho(b->text())));
+                            Clica(b);
+                        }
+                        return false;
+                    }
+                    return !m_anterior && Aberta(nome) != nullptr;
+                },
+                30000};
+    }
+
+    // Once the window `nome` is gone (a box on the way told and answered), whether the court window
+    // and the main window are still shown.
+    TPasso PassoFechada(const QString &rotulo, const QString &nome) {
+        return {rotulo + QStringLiteral(" fechada"),
+                [this, rotulo, nome] {
+                    if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                        if (!caixa->property("zuvRoteiroVista").toBool()) {
+                            caixa->setProperty("zuvRoteiroVista", true);
+                            Registra(QStringLiteral("%1 pergunta ao fechar texto=%2").arg(rotulo, caixa->text()));
+                            Clica(caixa->buttons().first());
+                        }
+                        return false;
+                    }
+                    if (Aberta(nome))
+                        return FechaDeNovoSeEsquecido();
+                    if (!m_pausa.isValid())
+                        m_pausa.start();
+                    if (m_pausa.elapsed() < 400)
+                        return false;
+                    m_pausa.invalidate();
+                    QWidget *p = Principal();
+                    Registra(QStringLiteral("%1 fechada colare=%2 principal=%3")
+                                 .arg(rotulo)
+                                 .arg(int(Aberta(QStringLiteral("FrmColarePrincipal")) != nullptr))
+                                 .arg(int(p && p->isVisible())));
+                    return true;
+                },
+                20000};
+    }
+
+    // The certificate configuration, once shown with no box over it, told under `rotulo`.
+    TPasso PassoConfiguracao(const QString &rotulo, int limiteMs) {
+        return {rotulo + QStringLiteral(" aberta"),
+                [this, rotulo] {
+                    QWidget *w = Aberta(QStringLiteral("FrmConfiguraCertificadoDigital"));
+                    if (!w || Visivel<QMessageBox>())
+                        return false;
+                    Registra(rotulo + QStringLiteral(" janela ") + DescreveConfiguracao(w));
+                    return true;
+                },
+                limiteMs};
+    }
+
+    // A user of the demo without a certificate opens the court window: the certificate configuration
+    // comes first, telling that leaving ends the court module. A system close asks, and "Não" keeps
+    // it; the user saves an "A3" certificate, the court refuses that kind, the user asks to configure
+    // again and the configuration opens on "A3"; a system close now leaves without asking, and the
+    // court window, with no representation, closes while the module goes on.
+    void MontaCertificadoSemCadastro() {
+        const QString config = QStringLiteral("FrmConfiguraCertificadoDigital");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
+             5000},
+            PassoConfiguracao(QStringLiteral("config1"), 30000),
+            PassoFechaPeloSistema(QStringLiteral("config1 fechar"), config),
+            PassoPerguntaAoFechar(QStringLiteral("config1 pergunta"), QStringLiteral("Não")),
+            PassoDepoisDoNao(QStringLiteral("config1"), config),
+            {QStringLiteral("A3"),
+             [config] {
+                 QWidget *w = Aberta(config);
+                 auto *tipo = w ? w->findChild<QButtonGroup *>(QStringLiteral("rgpTipoCertificado")) : nullptr;
+                 if (!tipo || !tipo->button(1) || Visivel<QMessageBox>())
+                     return false;
+                 Clica(tipo->button(1));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("A3 escolhido, Salvar"),
+             [this, config] {
+                 QWidget *w = Aberta(config);
+                 auto *tipo = w ? w->findChild<QButtonGroup *>(QStringLiteral("rgpTipoCertificado")) : nullptr;
+                 if (!tipo || tipo->checkedId() != 1)
+                     return false;
+                 m_anterior = w;
+                 return ClicouEConta(config, QStringLiteral("btnSalvar"),
+                                     QStringLiteral("config1 a3 janela ") + DescreveConfiguracao(w));
+             },
+             5000},
+            PassoCaixasAte(QStringLiteral("config2 caixa"), config),
+            PassoConfiguracao(QStringLiteral("config2"), 5000),
+            PassoFechaPeloSistema(QStringLiteral("config2 fechar"), config),
+            PassoFechada(QStringLiteral("config2"), config),
+        };
+        m_passos += PassosSair();
+    }
+
+    // A court representative opens the court window: the certificate choice comes first, telling that
+    // leaving ends the court module, with each user's kind of certificate painted. A system close asks
+    // and "Não" keeps it; the demo user's certificate is chosen and the court is reached. Then
+    // "Configurações" / "Certificado Digial" shows that certificate (the password typed masked, the
+    // OpenSSL folder under its caption), and a system close leaves it without asking, the court
+    // window staying; "Ver Representações" shows the court's reply, unwrapped, on its own page.
+    void MontaCertificados() {
+        const QString escolha = QStringLiteral("FrmSelecionaCertificado");
+        const QString config = QStringLiteral("FrmConfiguraCertificadoDigital");
+        const QString vista = QStringLiteral("FrmVisualizaRepresentacoes");
+        const QString colare = QStringLiteral("FrmColarePrincipal");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
+             5000},
+            {QStringLiteral("escolha do certificado"),
+             [this, escolha] {
+                 QWidget *w = Aberta(escolha);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdUsuarios")) : nullptr;
+                 if (!g || !g->model() || g->model()->rowCount() == 0 || Visivel<QMessageBox>())
+                     return false;
+                 RegistraEscolha(w, g);
+                 return true;
+             },
+             30000},
+            PassoFechaPeloSistema(QStringLiteral("escolha fechar"), escolha),
+            PassoPerguntaAoFechar(QStringLiteral("escolha pergunta"), QStringLiteral("Não")),
+            PassoDepoisDoNao(QStringLiteral("escolha"), escolha),
+            {QStringLiteral("certificado do usuário demo, Confirmar"),
+             [escolha] {
+                 QWidget *w = Aberta(escolha);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdUsuarios")) : nullptr;
+                 auto *ok = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                 if (!g || !ok || Visivel<QMessageBox>())
+                     return false;
+                 const int c = Coluna(g, QStringLiteral("Usuário"));
+                 const int linha = Linha(g, c, QStringLiteral("demo"));
+                 if (linha < 0)
+                     return false;
+                 g->setCurrentIndex(g->model()->index(linha, c));
+                 Clica(ok);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("representação escolhida"),
+             [this, colare] {
+                 SemCaixa();
+                 QWidget *w = Aberta(colare);
+                 auto *rep = w ? w->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 if (!rep || rep->text().isEmpty() || QApplication::activeModalWidget())
+                     return false;
+                 // the token's fetch follows the choice; a failure would show a box and close
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 1000)
+                     return false;
+                 m_pausa.invalidate();
+                 QAction *a = AcaoDoMenu(w, QStringLiteral("Certificado Digial"));
+                 if (!a)
+                     return false;
+                 Registra(QStringLiteral("colare escolhida representacao=") + rep->text());
+                 QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("configuração do certificado em uso"),
+             [this, config] {
+                 QWidget *w = Aberta(config);
+                 auto *senha = w ? w->findChild<QLineEdit *>(QStringLiteral("edtSenhaCertificado")) : nullptr;
+                 auto *pasta = w ? w->findChild<QLineEdit *>(QStringLiteral("edtInstalacaoOpenSSL")) : nullptr;
+                 if (!senha || !pasta || Visivel<QMessageBox>())
+                     return false;
+                 Registra(QStringLiteral("config3 janela ") + DescreveConfiguracao(w));
+                 QStringList rotulos;
+                 for (QLabel *l : w->findChildren<QLabel *>())
+                     if (l->buddy() == pasta)
+                         rotulos << QStringLiteral("%1 visivel=%2").arg(l->text()).arg(int(l->isVisible()));
+                 senha->setFocus();
+                 QTest::keyClicks(senha, QStringLiteral("segredo"));
+                 Registra(QStringLiteral("config3 senha mostra=%1 rotulo pasta=%2 marcador=%3")
+                              .arg(senha->displayText(), rotulos.join(u'|'), pasta->placeholderText()));
+                 return true;
+             },
+             20000},
+            PassoFechaPeloSistema(QStringLiteral("config3 fechar"), config),
+            PassoFechada(QStringLiteral("config3"), config),
+            {QStringLiteral("Ver Representações"),
+             [colare] {
+                 QWidget *w = Aberta(colare);
+                 QAction *a = AcaoDoMenu(w, QStringLiteral("Ver Representações"));
+                 if (!a || Visivel<QMessageBox>() || QApplication::activeModalWidget())
+                     return false;
+                 QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("representações vistas"),
+             [this, vista] {
+                 SemCaixa();
+                 QWidget *w = Aberta(vista);
+                 auto *abas = w ? w->findChild<QTabWidget *>(QStringLiteral("pgcRepresentacoes")) : nullptr;
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRepresentacoes")) : nullptr;
+                 auto *resposta = w ? w->findChild<QWidget *>(QStringLiteral("tbsResponse")) : nullptr;
+                 if (!abas || !g || !resposta)
+                     return false;
+                 QStringList paginas;
+                 for (int i = 0; i < abas->count(); ++i)
+                     paginas << abas->tabText(i);
+                 auto *usuario = w->findChild<QLabel *>(QStringLiteral("lblUsuario"));
+                 Registra(QStringLiteral("vista janela titulo=%1 abas=%2 paginas=%3 grade=%4 %5")
+                              .arg(w->windowTitle())
+                              .arg(int(abas->tabBar()->isVisible()))
+                              .arg(paginas.join(u'|'), Titulos(g), usuario ? usuario->text() : QString()));
+                 // the reply's page, as a click on its tab shows it
+                 if (abas->indexOf(resposta) >= 0)
+                     abas->setCurrentWidget(resposta);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("resposta do tribunal"),
+             [this, vista] {
+                 QWidget *w = Aberta(vista);
+                 auto *memo = w ? w->findChild<QPlainTextEdit *>(QStringLiteral("mmoResponse")) : nullptr;
+                 if (!memo)
+                     return false;
+                 QString linha = QStringLiteral("vista resposta oculta");
+                 if (memo->isVisible()) {
+                     int linhas = 0;
+                     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+                         linhas += b.layout() ? b.layout()->lineCount() : 0;
+                     linha = QStringLiteral("vista resposta blocos=%1 linhas=%2 rolagem=%3 texto=%4")
+                                 .arg(memo->document()->blockCount())
+                                 .arg(linhas)
+                                 .arg(int(memo->horizontalScrollBar()->maximum() > 0))
+                                 .arg(memo->toPlainText().left(40));
+                 }
+                 return ClicouEConta(vista, QStringLiteral("btnConfirmar"), linha);
+             },
+             5000},
+            {QStringLiteral("representações fechadas, fechar o Colare"),
+             [colare, vista] {
+                 if (Aberta(vista) || Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Aberta(colare);
+                 if (w)
+                     QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("janela do Colare fechada"), [colare] { return !Aberta(colare); }, 5000},
         };
         m_passos += PassosSair();
     }
@@ -1440,6 +1924,8 @@ private:
     qint64 m_limiteTotalMs = 120000;
     bool m_respondeuFim = false; // the box that ends a run was answered
     QPointer<QWidget> m_aba;     // the court send screen's tab in use
+    QString m_fechou;            // the window whose close was asked of the window system
+    QPointer<QWidget> m_anterior; // a window that is to give way to a new one
     QStringList m_botoes;
     int m_botao = 0;
     bool m_clicou = false;
