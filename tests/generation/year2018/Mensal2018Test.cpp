@@ -276,6 +276,48 @@ TEST_F(Con2018Test, TheCreditorsForeignFlagAndTheWorksFlagAreReadAsStoredAndTheP
     EXPECT_EQ(Linhas("CON0318.txt")[0].mid(396, 3), "3" "06");
 }
 
+// The modality and the legal basis of 2018, the texts compared as written: "Outros" is modality 00; a
+// waiver without its own inciso takes the inciso its bidding's article names by "inciso" in small letters
+// (the numeral whole), written with two digits (02), but the one-digit code the rule gives has no text, so
+// fields 19 and 20 stay blank; "INCISO II" in capitals and the unlisted "inciso XII" name none (00); an
+// unenforceability ending in "inciso I" is 71.
+TEST_F(Con2018Test, TheModalityAndTheLegalBasisOfTheBiddingArticleAreReadAsWritten) {
+    const struct {
+        int pk;
+        const char *modali, *licit, *artigo, *esperado;
+    } casos[] = {{1, "Outros", nullptr, nullptr, "0000"},
+                 {2, "DISPENSA", "DISPENSA", "Art. 24, inciso II", "1002"},
+                 {3, "DISPENSA", "DISPENSA", "Art. 24, INCISO II", "1000"},
+                 {4, "DISPENSA", "DISPENSA", "Art. 24, inciso XII", "1000"},
+                 {5, "INEXIGIBILIDADE", "INEXIGIBILIDADE", "Art. 25, inciso I", "1171"}};
+    for (const auto &c : casos) {
+        QVariantMap extra{{"CONTRATONUM", QString::number(20 + c.pk)}, {"MODALI", c.modali}};
+        if (c.licit) {
+            Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", c.pk}, {"NLICITACAO", 70 + c.pk},
+                                    {"NUMLIC", 70 + c.pk}});
+            Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", c.pk}, {"NUMLIC", 70 + c.pk}, {"LICIT", c.licit},
+                              {"ARTIGO_INCISO", c.artigo}});
+            extra.insert("NUMLIC", 70 + c.pk);
+            extra.insert("PROCLIC", QVariant());
+            extra.insert("NPROLI", QStringLiteral("%1/2018").arg(c.pk));
+        }
+        Contrato2018(c.pk, QStringLiteral("C%1").arg(c.pk), extra);
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    QMap<QString, QString> lidos;
+    for (const QString &l : Linhas("CON0318.txt"))
+        if (l.startsWith(u"10")) {
+            lidos.insert(l.mid(24, 2), l.mid(397, 4));
+            if (l.mid(397, 2) != u"11")
+                EXPECT_EQ(l.mid(401, 495), Brancos(495)) << l.mid(24, 2).toStdString();
+        }
+    QMap<QString, QString> esperados;
+    for (const auto &c : casos)
+        esperados.insert(QString::number(20 + c.pk), QLatin1String(c.esperado));
+    EXPECT_EQ(lidos, esperados);
+}
+
 TEST(Mensal2018Contratos, ProcessNumberRuleWorksOnTheDigits) {
     const struct {
         const char *numero, *adm;
@@ -1011,7 +1053,95 @@ TEST_F(Mensal2018Test, EmpWritesTheLinkedContractsSequenceInFormA) {
         EXPECT_EQ(p.mid(3 + 32, 3), "000") << p.toStdString();
 }
 
+// EMP's checks of 2018: the binding group by the application-group rule (18, 22 and 100 are logged
+// M.EMP.0004; 0, 2 and 600 pass), and a commitment of element 51 whose work has no unit has no work: no
+// record 12 and M.EMP.0005, as one without work; a work with its unit is a record 12 and no row. 2019
+// writes the work without unit as a record 12 and logs M.EMP.0006.
+TEST_F(Mensal2018Test, EmpChecksTheBindingGroupAndTakesNoWorkWithoutUnit) {
+    const struct {
+        int nempg;
+        const char *vingrupo;
+        bool logado;
+    } grupos[] = {{60, "18", true}, {61, "22", true}, {62, "100", true},
+                  {63, "0", false}, {64, "2", false},  {65, "600", false}};
+    for (const auto &c : grupos)
+        Empenho2018(c.nempg, c.nempg, "30", "10", {{"VINGRUPO", c.vingrupo}});
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 81, '2018', 1, NULL, 'PRACA', 100.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 2, 82, '2018', 1, '01001', 'ESCOLA', 100.00)");
+    Empenho2018(70, 70, "51", "10", {{"VINGRUPO", "0"}, {"CODOBRA", 81}});
+    Empenho2018(71, 71, "51", "10", {{"VINGRUPO", "0"}, {"CODOBRA", 82}});
+    Empenho2018(72, 72, "51", "10", {{"VINGRUPO", "0"}});
+    // each check's code and the commitment its solution names
+    auto verificacoes = [this](TDmArqsBase &g) {
+        QStringList r;
+        for (const QString &l : Log(g, true))
+            if (l.startsWith(u"M.EMP.000"))
+                r << l.section(u'|', 0, 0) + u' ' + l.section(u' ', -1);
+        r.sort();
+        return r;
+    };
+    auto obras = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("EMP0318.txt"))
+            if (l.startsWith(u"12"))
+                r << QString::number(l.mid(2 + 25, 6).toInt());
+        return r;
+    };
+    QStringList esperadas;
+    for (const auto &c : grupos)
+        if (c.logado)
+            esperadas << QStringLiteral("M.EMP.0004 %1").arg(c.nempg);
+    esperadas << QStringLiteral("M.EMP.0005 70") << QStringLiteral("M.EMP.0005 72");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(verificacoes(*g), esperadas);
+    EXPECT_EQ(obras(), QStringList({"71"}));
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"EMP"}));
+    EXPECT_TRUE(verificacoes(*g2019).contains(QStringLiteral("M.EMP.0006 81")));
+    EXPECT_EQ(obras(), QStringList({"70", "71"}));
+}
+
 // ---- LQD: a null series is "A", an empty one stays blank but in a carried-over commitment's documents
+
+// LQD of 2018: a payroll settlement (category 3.1, or FOLHA in its document text) reports its made-up
+// payroll document (kind 05) alone, its invoice left out; one whose text holds OUTRO reports its invoice
+// and the payroll document both; another settlement its invoice alone. 2019 reports a payroll document
+// only for a settlement without documents, so each of these its invoice alone.
+TEST_F(Alq2018Test, LqdReportsAPayrollSettlementByItsPayrollDocumentAloneAndOutroByBoth) {
+    const struct {
+        int pkemp;
+        const char *catec, *doc;
+    } casos[] = {{47, "3.1.90.11.01", nullptr}, {48, "3.3.90.30.01", "OUTRO DOC"},
+                 {49, "3.3.90.30.01", "REF. FOLHA MARCO"}, {50, "3.3.90.30.01", "NF 10"}};
+    int pk = 20;
+    for (const auto &c : casos) {
+        Empenho2018(c.pkemp, c.pkemp, "30", "1000", {{"CATEC", c.catec}});
+        Liquidacao(++pk, c.pkemp, 1, QDate(2018, 3, 6), "300", {{"DOC", c.doc ? QVariant(c.doc) : QVariant()}});
+        Insere("NOTA", {{"DB", 1}, {"PK_NOTA", 100 + c.pkemp}, {"PKEMP", c.pkemp}, {"NUMSUB", 1},
+                        {"DTLAN", QDate(2018, 3, 6)}, {"TIPO_PB", "1"}, {"NOTA", "00888"}, {"SERIE", "A"}},
+               {}, {{"VALOR", "300"}});
+    }
+    // "commitment:kind" of each record 12 of these commitments
+    auto documentos = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("LQD0318.txt")) {
+            const int pkemp = l.mid(48, 6).toInt();
+            if (l.startsWith(u"12") && pkemp >= 47)
+                r << QStringLiteral("%1:%2").arg(pkemp).arg(l.mid(76, 2));
+        }
+        r.sort();
+        return r;
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(documentos(), QStringList({"47:05", "48:01", "48:05", "49:05", "50:01"}));
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"LQD"}));
+    EXPECT_EQ(documentos(), QStringList({"47:01", "48:01", "49:01", "50:01"}));
+}
 
 TEST_F(Alq2018Test, LqdKeepsAnEmptySeriesBlankButInTheOtherDocumentsOfARemainder) {
     // settlement 1 of 45 (of the exercise, 5 March) and settlement 1 of 46 (of 2017) are in March too:
