@@ -365,9 +365,10 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         TColetas arrecadadas = kArrecadadas;
         if (opcoes.OrigemDeTodoTipo) {
-            // the accounts of a line under its heading, as its "10"
+            // the accounts of a line under its heading, as its "10" (a deduction's too)
             arrecadadas.rubricaLinha = kAnuladas.rubricaLinha;
             arrecadadas.codigoDeTodoTipo = true;
+            arrecadadas.deducaoSemOrigemPelaPropria = true;
         }
         AbreContas(g, opcoes.ContasSoDasEscolhidas ? ents : entsMovimentos, p, arrecadadas, opcoes);
 

@@ -573,7 +573,8 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
 // heads the reversal by the line's own code 9111250010 (written 911125001), in 2019 whole and in 2018 by
 // its first 11 characters, in its "10", its account and its source alike, as an annulled revenue line
 // without origin is headed; an empty heading 000000000 is no court code and would reverse a deduction no
-// record names.
+// record names. REC heads the line's deduction of 30 by the same code, its account and source records
+// with it.
 TEST_F(Rec2019Test, AReversedDeductionWhoseCodeNamesNoOriginIsHeadedByItsOwnCode) {
     const QString rub = QStringLiteral("111250010"), propria = QStringLiteral("911125001");
     for (const char *origem : {"NULL", "''"}) {
@@ -586,7 +587,12 @@ TEST_F(Rec2019Test, AReversedDeductionWhoseCodeNamesNoOriginIsHeadedByItsOwnCode
                 g = Novo2019();
             else
                 g = std::make_unique<TDMArqs_2018>(Contexto2019());
-            ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+            ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+            QStringList deducoes;
+            for (const QString &r : Linhas("REC0319.txt"))
+                if (r.mid(6, 9) == propria)
+                    deducoes << r.left(2) + u' ' + r.mid(r.startsWith(u"10") ? 128 : r.startsWith(u"11") ? 37 : 43, 13);
+            EXPECT_EQ(deducoes, QStringList({"10 0000000030,00", "11 0000000030,00", "12 0000000030,00"}));
             QStringList registros;
             for (const QString &r : Linhas("ARE0319.txt"))
                 if (!r.startsWith(u"99"))
