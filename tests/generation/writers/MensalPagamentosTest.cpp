@@ -505,6 +505,22 @@ TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentMatchingThreeRowsCountsEachEntryOnc
                                        "951/3001/1=null"}));
 }
 
+// An extra-budget account is the allocation's entity's: another entity's account of the same number
+// does not repeat the annulment (nor double its value).
+TEST_F(MensalAnulacoesExtrasTest, AnotherEntitysExtraBudgetAccountOfTheSameNumberAddsNothing) {
+    Extras(4, 3);
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 701, 2, 700, '01001', 'INSS RETIDO DO FUNDO', 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    // the annulled value 30,00 once in "10", "12" and "13"
+    EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000040,000000000030,00");
+    EXPECT_EQ(l[1].left(2) + l[1].right(6 + 239 + 13).left(13), "120000000030,00");
+    EXPECT_EQ(l[2].left(2) + l[2].mid(2 + 46 + 23 + 39 + 6, 13), "130000000030,00");
+}
+
 TEST_F(MensalAnulacoesExtrasTest, ThreeHundredListedInstallmentsAreStoredExactly) {
     Extras(310, 300);
     auto g = NovoMensal();
