@@ -275,8 +275,9 @@ struct TOpcoesDividaFundada {
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
-// `div` (a ZUVGO_DIC alias), by `opcoes`.
-QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes);
+// `div` (a ZUVGO_DIC alias), by `opcoes`; with `peloNumero` the debt's movements are those of its number
+// (CODDIC), else those keyed to it (FK_ZUVGO_DIC).
+QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes, bool peloNumero = false);
 // How BLP builds its table and reports its check.
 struct TOpcoesBalancoBLP {
     TOpcoesDividaFundada Divida;

@@ -5,7 +5,17 @@
 
 #include <QHash>
 
-QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes) {
+namespace {
+
+// The movements of the debt `div`, by its number or by its key.
+QString MovimentosDaDivida(const QString &div, bool peloNumero) {
+    return peloNumero ? QStringLiteral("M.CODDIC = %1.CODDIC").arg(div)
+                      : QStringLiteral("M.FK_ZUVGO_DIC = %1.PK_ZUVGO_DIC").arg(div);
+}
+
+} // namespace
+
+QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes, bool peloNumero) {
     if (!opcoes.ValoresDosMovimentos)
         return QStringLiteral("%1.VLAMORTIZACAO, %1.VLCANCELAMENTO, %1.VLENCAMPACAO, %1.VLATUALIZACAO, "
                               "%1.VLSALDOATUAL")
@@ -13,9 +23,8 @@ QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes)
     // the movements of one type (a literal of this code, in quotes)
     auto mov = [&](const char *tipoEntreAspas) {
         return QStringLiteral("CAST(COALESCE((SELECT SUM(M.VLRDETALHE) FROM ZUVGO_DIC_DETALHE M WHERE "
-                              "M.FK_ZUVGO_DIC = %1.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = %2), 0) AS "
-                              "NUMERIC(15,2))")
-            .arg(div, QLatin1String(tipoEntreAspas));
+                              "%1 AND TRIM(M.TPDETALHE) = %2), 0) AS NUMERIC(15,2))")
+            .arg(MovimentosDaDivida(div, peloNumero), QLatin1String(tipoEntreAspas));
     };
     return QStringLiteral("%2 AS VLAMORTIZACAO, %3 AS VLCANCELAMENTO, %4 AS VLENCAMPACAO, %5 AS VLATUALIZACAO, "
                           "COALESCE(%1.VLSALDOANT, 0) + COALESCE(%1.VLCONTRATO, 0) - %2 - %3 + %4 + %5 AS "
@@ -26,17 +35,18 @@ QString SqlValoresDivida(const QString &div, const TOpcoesDividaFundada &opcoes)
 namespace {
 
 // PPD's contracted amount and the five values of the debt `DIV`: the stored contract, or the sum of
-// the movements "05" added to the current balance.
+// the movements "05" added to the current balance. A debt's movements are those of its number.
 QString ValoresPPD(const TOpcoesDividaFundada &opcoes) {
+    const QString div = QStringLiteral("DIV");
     if (!opcoes.ContratacaoDosMovimentos || !opcoes.ValoresDosMovimentos)
-        return QStringLiteral("DIV.VLCONTRATO, ") + SqlValoresDivida(QStringLiteral("DIV"), opcoes);
+        return QStringLiteral("DIV.VLCONTRATO, ") + SqlValoresDivida(div, opcoes, true);
     const QString contratacao =
         QStringLiteral("CAST(COALESCE((SELECT SUM(M.VLRDETALHE) FROM ZUVGO_DIC_DETALHE M WHERE "
-                       "M.FK_ZUVGO_DIC = DIV.PK_ZUVGO_DIC AND TRIM(M.TPDETALHE) = '05'), 0) AS NUMERIC(15,2))");
+                       "%1 AND TRIM(M.TPDETALHE) = '05'), 0) AS NUMERIC(15,2))")
+            .arg(MovimentosDaDivida(div, true));
     // the stored contract's place in the current balance taken by the movements "05"
     return contratacao + QStringLiteral(" AS VLCONTRATO, ") +
-           SqlValoresDivida(QStringLiteral("DIV"), opcoes)
-               .replace(QStringLiteral("COALESCE(DIV.VLCONTRATO, 0)"), contratacao);
+           SqlValoresDivida(div, opcoes, true).replace(QStringLiteral("COALESCE(DIV.VLCONTRATO, 0)"), contratacao);
 }
 
 } // namespace
@@ -59,8 +69,8 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                 "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
                 .arg(ents, ValoresPPD(opcoes),
                      opcoes.ContratacaoDosMovimentos
-                         ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZUVGO_DIC_DETALHE M WHERE "
-                                          "M.FK_ZUVGO_DIC = DIV.PK_ZUVGO_DIC)")
+                         ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZUVGO_DIC_DETALHE M WHERE %1)")
+                               .arg(MovimentosDaDivida(QStringLiteral("DIV"), true))
                          : QString()),
             p);
         TFDQuery *q = g.CdsSql;

@@ -538,6 +538,32 @@ TEST_F(Balanco2021Test, PpdTypeIsExternalForKind04Only) {
     ConfereTipoPPD([this] { return Novo2021(); }, QStringLiteral("PPD2021.txt"));
 }
 
+// A debt's movements are those of its number (CODDIC), whatever debt their key names: an amortisation of
+// debt 1 keyed to debt 2 lowers debt 1 alone, under the 2021 rules as under 2022's.
+TEST_F(Balanco2021Test, PpdTakesTheMovementsOfTheDebtsNumber) {
+    for (const int d : {1, 2})
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, 'PARCELAMENTO %1', '01', 12, "
+                            "'2015-03-01', %2, 0)")
+                 .arg(d)
+                 .arg(d * 100));
+    Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+         "VLRDETALHE) VALUES (1, 1, 1, 2, '03', '01', 30.00)");
+    const std::function<std::unique_ptr<TDmArqs_2026>()> geradores[] = {[this] { return Novo2021(); },
+                                                                        [this] { return Novo2022Em2021(); }};
+    for (const auto &novo : geradores) {
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        const QStringList l = Linhas("PPD2021.txt");
+        ASSERT_EQ(l.size(), 3);
+        // previous balance, contracted, amortised ... current balance
+        EXPECT_EQ(l[0].mid(230, 48), V16("100,00") + V16("0,00") + V16("30,00"));
+        EXPECT_EQ(l[0].mid(326, 16), V16("70,00"));
+        EXPECT_EQ(l[1].mid(230, 48), V16("200,00") + V16("0,00") + V16("0,00"));
+        EXPECT_EQ(l[1].mid(326, 16), V16("200,00"));
+    }
+}
+
 // ---- REP
 
 TEST_F(Balanco2021Test, RepIsTheStatedResultAndTheNetWorthAccountsWithoutSign) {
