@@ -900,9 +900,10 @@ struct TOpcoesPagamentos {
     // unit (its records carry the unit 0 all the same, so that its documents are found); else it is not
     // told.
     bool ExtraSemUnidadeAvisada = false;
-    // OPS: an allocation is extra-budgetary by its flag 'S' as stored (the extra-budget orders, the
-    // payments by discount of earlier commitments and a retention's number), and a creditor is foreign
-    // by its flag 'S' as stored; a budget allocation is still told by 'N' in any letter case.
+    // OPS and AOP: an allocation is extra-budgetary by its flag 'S' as stored (the extra-budget orders
+    // and their annulments, the payments by discount of earlier commitments and a retention's number),
+    // and a creditor is foreign by its flag 'S' as stored; a budget allocation is still told by 'N' in
+    // any letter case.
     bool ExtraEEstrangeiroComoGravados = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

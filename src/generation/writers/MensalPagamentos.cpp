@@ -194,11 +194,11 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
     return sql;
 }
 
-// An OPS statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget allocation
-// and of a foreign creditor compared as stored.
+// An OPS or AOP statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget
+// allocation and of a foreign creditor compared as stored.
 QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraEEstrangeiroComoGravados)
-        for (const char *c : {"FIC.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
+        for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
             sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
                         QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
     return sql;
@@ -1481,12 +1481,12 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         TConsultas c(g, 7);
         IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4], &extras = c[5],
                  &empenho = c[6];
-        AbreConsultaFS(anuls, SqlAnulacoes(ents, opcoes), p);
-        AbreConsultaFS(liqs, SqlLiquidacoesAnuladas(ents), p);
-        AbreConsultaFS(docs, SqlDocumentosAnulados(ents, false, opcoes), p);
-        AbreConsultaFS(fontes, SqlDocumentosAnulados(ents, true, opcoes), p);
-        AbreConsultaFS(rets, SqlRetencoesAnuladas(ents, opcoes), p);
-        AbreConsultaFS(extras, SqlParcelasExtras(ents, opcoes), p);
+        AbreConsultaFS(anuls, ComFlagsDaOrdem(SqlAnulacoes(ents, opcoes), opcoes), p);
+        AbreConsultaFS(liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents), opcoes), p);
+        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), p);
+        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(rets, ComFlagsDaOrdem(SqlRetencoesAnuladas(ents, opcoes), opcoes), p);
+        AbreConsultaFS(extras, ComFlagsDaOrdem(SqlParcelasExtras(ents, opcoes), opcoes), p);
         // the installments of each extra-budget annulment, by the annulment's identity
         auto identidade = [](IFSQuery &q) {
             QStringList k;

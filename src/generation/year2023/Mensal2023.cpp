@@ -11,7 +11,7 @@
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
 // code; OPS reads the flags of the person responsible for payments, of an extra-budget allocation and
-// of a foreign creditor as stored; ORGAO and UOC write a
+// of a foreign creditor as stored, AOP the last two; ORGAO and UOC write a
 // telephone whose area code or number is empty as the other part (2024: none); LQD and ALQ tell a
 // payroll settlement and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every
 // other monthly writer is 2024's.
@@ -34,7 +34,8 @@ TOpcoesDFR OpcoesDFR2023() {
 }
 
 // OPS: the person responsible for payments, an extra-budget allocation and a foreign creditor by their
-// flags 'S' as stored (a budget allocation by 'N' in any letter case)
+// flags 'S' as stored (a budget allocation by 'N' in any letter case); AOP the same allocation and
+// creditor, as 2024's otherwise
 TOpcoesPagamentos OpcoesPagamentos2023() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ResponsavelPagamentoComoGravado = true;
@@ -193,6 +194,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("AOP"),
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("LQD"),
                        [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),

@@ -39,6 +39,73 @@ protected:
                  .arg(QLatin1String(ficha), QLatin1String(extra), QLatin1String(grupo), QLatin1String(elemento),
                       QLatin1String(dotac), QLatin1String(credito)));
     }
+    // Orders 945 (150,00, sequence 45) from the extra-budget sheet 40 and 946 (10,00, sequence 46) from the
+    // budget sheet 20 (flag "n"), paid on 10 March on account 10 to creditor 1: a company (CODTIP "02")
+    // flagged foreign ("S") with a foreign document 98765.
+    void OrdensDeFichaExtraEOrcamentaria() {
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV) VALUES (1, 20, 20, 1, 'n', '01001', '0001', '04', '122', '2001')");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+             "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+             "VALUES (1, 700, 1, 700, '01001', 'CAUCAO', 1)");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO, ESTRANGEIRO_DOC) "
+             "VALUES (1, 1, 1, 'FORNECEDOR A', '12.345.678/0001-90', '02', 'S', '98765')");
+        ContaBancaria(10, "10", 2023);
+        DetalheContaBancaria(101, 10, "10", 1, "12345");
+        for (const auto &[pk, ficha, valor] : {std::tuple{45, 40, "150"}, std::tuple{46, 20, "10"}}) {
+            Insere("DESPES", {{"DB", 1},
+                              {"PK_DESPES", pk},
+                              {"PKEMP", pk},
+                              {"FICHA", ficha},
+                              {"NEMPG", pk},
+                              {"DATAE", QDate(2023, 3, 2)},
+                              {"TPEM", "OR"},
+                              {"CATEGORIA", "3"},
+                              {"GRUPO", "3"},
+                              {"MODALIDADE", "90"},
+                              {"ELEMENTO", "30"},
+                              {"DESDOBRO", "01"},
+                              {"CODIF", 1}});
+            Insere("ORDPAG", {{"DB", 1},
+                              {"PK_ORDPAG", 900 + pk},
+                              {"ORDPG", 900 + pk},
+                              {"ORDPGSEQ", pk},
+                              {"EMPRESA", 1},
+                              {"CODIF", 1},
+                              {"DTPAG", QDate(2023, 3, 10)},
+                              {"PRODU", "ORDEM"}});
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", pk},
+                    {"ORDPG", 900 + pk},
+                    {"ORDPGSEQ", pk},
+                    {"EMPRESA", 1},
+                    {"PKEMP", pk},
+                    {"NUMSUB", 1},
+                    {"NEMPG", pk},
+                    {"DTLAN", QDate(2023, 3, 10)},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1},
+                    {"CHEQORDR", pk},
+                    {"CHEQN", QString::number(pk)}},
+                   {}, {{"VALOR", QLatin1String(valor)}});
+            Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                     .arg(pk)
+                     .arg(QLatin1String(valor)));
+        }
+    }
+    // The order number, its type, the creditor's type and document of each record "10" of `arquivo`,
+    // found at `tipoOP` and `tipoCredor` (the document follows the creditor's type), sorted.
+    QStringList Ordens(const QString &arquivo, int tipoOP, int tipoCredor) const {
+        QStringList ordens;
+        for (const QString &r : Registros(arquivo, "10"))
+            ordens << r.mid(54, 6) + u'|' + r.mid(tipoOP, 1) + u'|' + r.mid(tipoCredor, 1) + u'|' +
+                          r.mid(tipoCredor + 1, 14);
+        ordens.sort();
+        return ordens;
+    }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
                                      const char *antes, const char *depois, int seq);
 };
@@ -403,66 +470,53 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
 
 // Two orders paid on 10 March: 45 (150,00) from the extra-budget sheet 40 and 46 (10,00) from the budget
 // sheet 20 (flag "n" in small letters), both to creditor 1 (a company, CODTIP "02", with a foreign document
-// too). 2023 tells an extra-budget sheet and a foreign creditor by their flags 'S' as stored, a budget
-// sheet by 'N' in any letter case: with both flags "s" in small letters, order 45 is no order of the file
-// and the creditor is a company ("1", its CNPJ); with "S" order 45 is an extra-budget one ("9") and the
-// creditor foreign ("3", its foreign document).
-TEST_F(Mensal2023RegrasTest, OpsTellsAnExtraBudgetSheetAndAForeignCreditorByTheirFlagsAsStored) {
-    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
-         "PROJATIV) VALUES (1, 20, 20, 1, 'n', '01001', '0001', '04', '122', '2001')");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
-         "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
-         "VALUES (1, 700, 1, 700, '01001', 'CAUCAO', 1)");
-    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO, ESTRANGEIRO_DOC) "
-         "VALUES (1, 1, 1, 'FORNECEDOR A', '12.345.678/0001-90', '02', 'S', '98765')");
-    ContaBancaria(10, "10", 2023);
-    DetalheContaBancaria(101, 10, "10", 1, "12345");
-    for (const auto &[pk, ficha, valor] : {std::tuple{45, 40, "150"}, std::tuple{46, 20, "10"}}) {
-        Insere("DESPES", {{"DB", 1},
-                          {"PK_DESPES", pk},
-                          {"PKEMP", pk},
-                          {"FICHA", ficha},
-                          {"NEMPG", pk},
-                          {"DATAE", QDate(2023, 3, 2)},
-                          {"TPEM", "OR"},
-                          {"CATEGORIA", "3"},
-                          {"GRUPO", "3"},
-                          {"MODALIDADE", "90"},
-                          {"ELEMENTO", "30"},
-                          {"DESDOBRO", "01"},
-                          {"CODIF", 1}});
+// too), each annulled by 5,00 on 20 March (installment 2 of its commitment annulling the paid installment
+// 1, under an order 1045 or 1046 of its own). OPS and AOP of 2023 tell an extra-budget sheet and a foreign
+// creditor by their flags 'S' as stored, a budget sheet by 'N' in any letter case: with both flags "s" in
+// small letters, order 45 and its annulment are not in the files and the creditor is a company ("1", its
+// CNPJ); with "S" order 45 is an extra-budget one ("9") and the creditor foreign ("3", its foreign
+// document).
+TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorByTheirFlagsAsStored) {
+    OrdensDeFichaExtraEOrcamentaria();
+    for (const int pk : {45, 46}) {
         Insere("ORDPAG", {{"DB", 1},
-                          {"PK_ORDPAG", 900 + pk},
-                          {"ORDPG", 900 + pk},
-                          {"ORDPGSEQ", pk},
+                          {"PK_ORDPAG", 1000 + pk},
+                          {"ORDPG", 1000 + pk},
+                          {"ORDPGSEQ", 100 + pk},
                           {"EMPRESA", 1},
                           {"CODIF", 1},
-                          {"DTPAG", QDate(2023, 3, 10)},
-                          {"PRODU", "ORDEM"}});
+                          {"DTPAG", QDate(2023, 3, 20)},
+                          {"PRODU", "ANULACAO"}});
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %2, 1, %3)")
+                 .arg(pk * 10 + 1)
+                 .arg(pk)
+                 .arg(pk == 45 ? 150 : 10));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, %1, %2, 2, 1, -5)")
+                 .arg(pk * 10 + 2)
+                 .arg(pk));
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
+                 .arg(900 + pk)
+                 .arg(pk));
         Insere("RATEIO_PAGAMENTO",
                {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", pk},
-                {"ORDPG", 900 + pk},
-                {"ORDPGSEQ", pk},
+                {"PK_RATEIO_PAGAMENTO", 100 + pk},
+                {"ORDPG", 1000 + pk},
+                {"ORDPGSEQ", 100 + pk},
                 {"EMPRESA", 1},
                 {"PKEMP", pk},
-                {"NUMSUB", 1},
+                {"NUMSUB", 2},
                 {"NEMPG", pk},
-                {"DTLAN", QDate(2023, 3, 10)},
+                {"DTLAN", QDate(2023, 3, 20)},
                 {"CONTA", "10"},
                 {"CONTAD", 1},
                 {"CHEQORDR", pk},
                 {"CHEQN", QString::number(pk)}},
-               {}, {{"VALOR", QLatin1String(valor)}});
-        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
-                 .arg(pk)
-                 .arg(QLatin1String(valor)));
+               {}, {{"VALOR", "-5"}});
     }
     const struct {
         const char *flag;
-        QStringList ordens; // order number, its type, the creditor's type and document of each "10"
+        QStringList ordens; // (annulled) order number, its type, the creditor's type and document of each "10"
     } casos[] = {
         {"s", {"000046|2|1|12345678000190"}},
         {"S", {"000045|9|3|00000000098765", "000046|2|3|00000000098765"}},
@@ -472,12 +526,10 @@ TEST_F(Mensal2023RegrasTest, OpsTellsAnExtraBudgetSheetAndAForeignCreditorByThei
         Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 40").arg(QLatin1String(c.flag)));
         Exec(QStringLiteral("UPDATE DESFOR SET ESTRANGEIRO = '%1'").arg(QLatin1String(c.flag)));
         auto g = Novo2023();
-        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
-        QStringList ordens;
-        for (const QString &r : Registros("OPS0323.txt", "10"))
-            ordens << r.mid(54, 6) + u'|' + r.mid(60, 1) + u'|' + r.mid(140, 1) + u'|' + r.mid(141, 14);
-        ordens.sort();
-        EXPECT_EQ(ordens, c.ordens);
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        EXPECT_EQ(Ordens("OPS0323.txt", 60, 140), c.ordens);
+        // AOP: the order's type after its number, date and annulment number; the creditor's after its name
+        EXPECT_EQ(Ordens("AOP0323.txt", 71, 164), c.ordens);
     }
 }
 
