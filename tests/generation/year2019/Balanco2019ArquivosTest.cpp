@@ -4,6 +4,7 @@
 // assets and their write-offs, PFD's checks naming the account and its entries on a sheet of the record's
 // type alone, PFR's carried-over commitment of an unregistered unit, and AFR and PFD finding the sources
 // of a title with an apostrophe.
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Balanco2019Fixture.h"
 
 namespace {
@@ -65,7 +66,8 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSo
 
 // ---- REC
 
-// An item's text is the name (NOMRE) of its origin code's row, not its other name (NOMREC).
+// An item's text is the name (NOMRE) of its origin code's row, not its other name (NOMREC). 2018's REC is
+// 2019's.
 TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsRevenuesWithTheirSignsInverted) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
          "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
@@ -98,9 +100,12 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
              S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal", 100),
              "-000000100,00", "-000000100,00", V("80,00")});
     const QStringList esperados[] = {{iptu + "000001", restituicao + "000004", deducao + "000007"},
-                                     {iptu + "000001", deducao + "000004"}};
-    const auto geradores = Geradores();
-    for (int i = 0; i < 2; ++i) {
+                                     {iptu + "000001", deducao + "000004"},
+                                     {iptu + "000001", restituicao + "000004", deducao + "000007"}};
+    // 2018 writes REC as 2019 does
+    auto geradores = Geradores();
+    geradores.emplace_back("2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); });
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(geradores[i].first);
         auto g = geradores[i].second();
         ASSERT_TRUE(Roda(*g, {"REC"}));
