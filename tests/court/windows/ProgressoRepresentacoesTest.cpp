@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,23 @@ TEST(RepresentacoesTest, BothWindowsShowTheirCaptionsAndFourColumnsThatTakeNoTyp
     // The raw reply keeps its lines whole, with both scroll bars.
     EXPECT_EQ(vista.mmoResponse->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_TRUE(vista.mmoResponse->isReadOnly());
+}
+
+// The choice has no cancel: a close by the system (Alt+F4) keeps it open rather than leave the court
+// window without a representation, and "Confirmar" then closes it with the OK result.
+TEST(RepresentacoesTest, TheChoiceIsLeftOnlyThroughConfirmar) {
+    const TRepresentacoesUsuario l = Lista();
+    TFrmSelecionaRepresentacao escolha;
+    escolha.SetRepresentacoesRef(l);
+    bool aberta = false;
+    QTimer::singleShot(0, &escolha, [&] {
+        escolha.close();
+        QApplication::processEvents();
+        aberta = escolha.isVisible();
+        escolha.btnConfirmar->click();
+    });
+    EXPECT_EQ(escolha.ShowModal(), mrOk);
+    EXPECT_TRUE(aberta);
 }
 
 TEST(RepresentacoesTest, ViewWithoutTheSupportRightShowsNoTabsAndNoReply) {

@@ -47,6 +47,9 @@ public:
     QLabel *lblUsuario;
 
 protected:
+    // Left only through "Confirmar": a close by the system keeps the choice open, so the court window
+    // never goes on without a representation.
+    bool ConfirmarSaida() override { return false; }
     void FormShow() override;
     void resizeEvent(QResizeEvent *e) override;
 };
