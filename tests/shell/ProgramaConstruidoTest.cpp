@@ -520,3 +520,32 @@ TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemC
 }
 
 } // namespace
+
+namespace {
+
+// With two representations from the court (the demo court's ZUVGO_DEMO_REPRESENTACOES=2), the court
+// window opens on their choice: no border icons, the four columns and the holder's name; the choice
+// has no cancel, so a system close keeps it open with no box; the second one confirmed is the
+// representation the court window shows, and its profile offers "Trocar Representação".
+TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheChosenOneIsUsed) {
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_DEMO_REPRESENTACOES"), QStringLiteral("2"));
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("representacoes"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("selecao janela ")),
+              QStringList({"selecao janela titulo=Selecionar Representação icones=0 modal=1 "
+                           "grade=Código|Representação|Unidade|Município Usuário: PREFEITURA MUNICIPAL DE VILA "
+                           "SERENA linhas=1:Gestor|2:Controle Interno"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("selecao depois ")),
+              QStringList({"selecao depois de fechar visivel=1 caixas=0"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, QStringLiteral("colare escolhida ")),
+              QStringList({"colare escolhida representacao=Controle Interno de PREFEITURA MUNICIPAL DE VILA "
+                           "SERENA trocar=1"}))
+        << visto;
+}
+
+} // namespace

@@ -33,13 +33,16 @@ TColareDemo::TColareDemo(const QString &pastaDemo) {
     TOpcoesSimulado opcoes;
     opcoes.NumerarEnvios = true;
     m_colare = std::make_unique<TColareSimulado>(pki->Servidor, pki->CaPem, opcoes);
-    m_colare->Programar("GET", "/passaporte/api/auth/representacoes",
-                        TRespostaColare::Json(200, RespostaRepresentacoes(pki->Cliente.Sujeito)));
+    m_colare->Programar(
+        "GET", "/passaporte/api/auth/representacoes",
+        TRespostaColare::Json(200, RespostaRepresentacoes(
+                                       pki->Cliente.Sujeito,
+                                       qEnvironmentVariableIntValue("ZUVGO_DEMO_REPRESENTACOES") >= 2 ? 2 : 1)));
 }
 
 TColareDemo::~TColareDemo() = default;
 
-std::string TColareDemo::RespostaRepresentacoes(const std::string &sujeitoCliente) {
+std::string TColareDemo::RespostaRepresentacoes(const std::string &sujeitoCliente, int quantas) {
     const std::string titular = Titular(sujeitoCliente);
     nlohmann::ordered_json r;
     r["codigo"] = 1;
@@ -53,9 +56,16 @@ std::string TColareDemo::RespostaRepresentacoes(const std::string &sujeitoClient
     // the mandate represented, in the court's date form
     r["dataInicioRepresentacao"] = "2025-01-01";
     r["dataFimRepresentacao"] = "2028-12-31";
+    nlohmann::ordered_json lista = nlohmann::ordered_json::array({r});
+    if (quantas >= 2) {
+        // the holder also answers for the municipality's internal control
+        r["codigo"] = 2;
+        r["representacao"] = "Controle Interno";
+        lista.push_back(r);
+    }
     nlohmann::ordered_json j;
     j["nome"] = titular;
-    j["representacoes"] = nlohmann::ordered_json::array({r});
+    j["representacoes"] = lista;
     return j.dump();
 }
 

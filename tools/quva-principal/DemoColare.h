@@ -1,8 +1,9 @@
 #pragma once
 // The court of the demo: the loopback court stand-in (127.0.0.1 only, on free ports) served with the
 // court certificates of the demo folder (which zuv_dbtool makes and registers for the demo user),
-// answering the demo user's certificate login with one representation of the certificate's holder,
-// and the [COLARE] settings of the demo quva.ini pointed at it. It serves while the object lives.
+// answering the demo user's certificate login with one representation of the certificate's holder
+// (two, so that the user chooses one, with ZUVGO_DEMO_REPRESENTACOES=2), and the [COLARE] settings
+// of the demo quva.ini pointed at it. It serves while the object lives.
 #include <QString>
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
 
     const TColareSimulado &Colare() const { return *m_colare; }
     // The representations reply of the demo court for a client certificate's RFC 2253 subject.
-    static std::string RespostaRepresentacoes(const std::string &sujeitoCliente);
+    static std::string RespostaRepresentacoes(const std::string &sujeitoCliente, int quantas = 1);
 
 private:
     QString m_caminhoCA;

@@ -233,6 +233,8 @@ public:
             MontaCertificadoSemCadastro();
         else if (cenario == QLatin1String("certificados"))
             MontaCertificados();
+        else if (cenario == QLatin1String("representacoes"))
+            MontaRepresentacoes();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -417,8 +419,7 @@ private:
     void MontaColare() {
         m_passos = {
             PassoPrincipal(),
-            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
-             5000},
+            PassoColare(),
             {QStringLiteral("representação escolhida"),
              [this] {
                  SemCaixa();
@@ -787,6 +788,34 @@ private:
                 limiteMs};
     }
 
+    // The main window's "COLARE" button.
+    TPasso PassoColare() {
+        return {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
+                5000};
+    }
+
+    // The row of the grid `grade` of the window `janela` whose column `coluna` reads `texto` made
+    // current, as a click on it does, and "Confirmar".
+    TPasso PassoEscolheEConfirma(const QString &rotulo, const QString &janela, const QString &grade,
+                                 const QString &coluna, const QString &texto) {
+        return {rotulo + QStringLiteral(", Confirmar"),
+                [janela, grade, coluna, texto] {
+                    QWidget *w = Aberta(janela);
+                    auto *g = w ? w->findChild<QTableView *>(grade) : nullptr;
+                    auto *ok = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                    if (!g || !ok || Visivel<QMessageBox>())
+                        return false;
+                    const int c = Coluna(g, coluna);
+                    const int linha = Linha(g, c, texto);
+                    if (linha < 0)
+                        return false;
+                    g->setCurrentIndex(g->model()->index(linha, c));
+                    Clica(ok);
+                    return true;
+                },
+                5000};
+    }
+
     // A user of the demo without a certificate opens the court window: the certificate configuration
     // comes first, telling that leaving ends the court module. A system close asks, and "Não" keeps
     // it; the user saves an "A3" certificate, the court refuses that kind, the user asks to configure
@@ -796,8 +825,7 @@ private:
         const QString config = QStringLiteral("FrmConfiguraCertificadoDigital");
         m_passos = {
             PassoPrincipal(),
-            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
-             5000},
+            PassoColare(),
             PassoConfiguracao(QStringLiteral("config1"), 30000),
             PassoFechaPeloSistema(QStringLiteral("config1 fechar"), config),
             PassoPerguntaAoFechar(QStringLiteral("config1 pergunta"), QStringLiteral("Não")),
@@ -844,8 +872,7 @@ private:
         const QString colare = QStringLiteral("FrmColarePrincipal");
         m_passos = {
             PassoPrincipal(),
-            {QStringLiteral("COLARE"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton4")); },
-             5000},
+            PassoColare(),
             {QStringLiteral("escolha do certificado"),
              [this, escolha] {
                  QWidget *w = Aberta(escolha);
@@ -859,22 +886,8 @@ private:
             PassoFechaPeloSistema(QStringLiteral("escolha fechar"), escolha),
             PassoPerguntaAoFechar(QStringLiteral("escolha pergunta"), QStringLiteral("Não")),
             PassoDepoisDoNao(QStringLiteral("escolha"), escolha),
-            {QStringLiteral("certificado do usuário demo, Confirmar"),
-             [escolha] {
-                 QWidget *w = Aberta(escolha);
-                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdUsuarios")) : nullptr;
-                 auto *ok = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
-                 if (!g || !ok || Visivel<QMessageBox>())
-                     return false;
-                 const int c = Coluna(g, QStringLiteral("Usuário"));
-                 const int linha = Linha(g, c, QStringLiteral("demo"));
-                 if (linha < 0)
-                     return false;
-                 g->setCurrentIndex(g->model()->index(linha, c));
-                 Clica(ok);
-                 return true;
-             },
-             5000},
+            PassoEscolheEConfirma(QStringLiteral("certificado do usuário demo"), escolha,
+                                  QStringLiteral("grdUsuarios"), QStringLiteral("Usuário"), QStringLiteral("demo")),
             {QStringLiteral("representação escolhida"),
              [this, colare] {
                  SemCaixa();
@@ -983,6 +996,90 @@ private:
             {QStringLiteral("janela do Colare fechada"), [colare] { return !Aberta(colare); }, 5000},
         };
         m_passos += PassosSair();
+    }
+
+    // The demo court returns two representations (ZUVGO_DEMO_REPRESENTACOES=2): the court window opens
+    // on their choice, which has no border icons and no cancel; a system close keeps it; the second
+    // representation is confirmed and the court window shows it, its profile offering another choice.
+    void MontaRepresentacoes() {
+        const QString escolha = QStringLiteral("FrmSelecionaRepresentacao");
+        const QString colare = QStringLiteral("FrmColarePrincipal");
+        m_passos = {
+            PassoPrincipal(),
+            PassoColare(),
+            {QStringLiteral("escolha da representação"),
+             [this, escolha] {
+                 QWidget *w = Aberta(escolha);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRepresentacoes")) : nullptr;
+                 if (!g || !g->model() || g->model()->rowCount() < 2 || Visivel<QMessageBox>())
+                     return false;
+                 QStringList linhas;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     linhas << g->model()->index(r, Coluna(g, QStringLiteral("Código"))).data().toString() + u':' +
+                                   g->model()->index(r, Coluna(g, QStringLiteral("Representação"))).data().toString();
+                 auto *usuario = w->findChild<QLabel *>(QStringLiteral("lblUsuario"));
+                 Registra(QStringLiteral("selecao janela titulo=%1 icones=%2 modal=%3 grade=%4 %5 linhas=%6")
+                              .arg(w->windowTitle())
+                              .arg(1 - SemIcones(w))
+                              .arg(int(QApplication::activeModalWidget() == w))
+                              .arg(Titulos(g), usuario ? usuario->text() : QString(), linhas.join(u'|')));
+                 m_vigiada = w;
+                 m_fechamentos = 0;
+                 w->installEventFilter(this);
+                 return true;
+             },
+             30000},
+            PassoFechaPeloSistema(QStringLiteral("selecao fechar"), escolha),
+            {QStringLiteral("escolha depois do fechamento"),
+             [this, escolha] {
+                 // once the window has had the close, a moment for what it starts
+                 if (m_fechamentos == 0)
+                     return FechaDeNovoSeEsquecido();
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 400)
+                     return false;
+                 m_pausa.invalidate();
+                 Registra(QStringLiteral("selecao depois de fechar visivel=%1 caixas=%2")
+                              .arg(int(Aberta(escolha) != nullptr))
+                              .arg(int(Visivel<QMessageBox>() != nullptr)));
+                 return true;
+             },
+             20000},
+            PassoEscolheEConfirma(QStringLiteral("Controle Interno"), escolha, QStringLiteral("grdRepresentacoes"),
+                                  QStringLiteral("Representação"), QStringLiteral("Controle Interno")),
+            {QStringLiteral("representação escolhida"),
+             [this, colare] {
+                 SemCaixa();
+                 QWidget *w = Aberta(colare);
+                 auto *rep = w ? w->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 auto *perfil = w ? w->findChild<QMenu *>(QStringLiteral("ppmPerfilUsuario")) : nullptr;
+                 if (!rep || !perfil || rep->text().isEmpty() || QApplication::activeModalWidget())
+                     return false;
+                 // the token's fetch follows the choice; a failure would show a box and close
+                 if (!m_pausa.isValid())
+                     m_pausa.start();
+                 if (m_pausa.elapsed() < 1000)
+                     return false;
+                 m_pausa.invalidate();
+                 int trocar = -1;
+                 for (QAction *a : perfil->actions())
+                     if (a->text() == QStringLiteral("Trocar Representação"))
+                         trocar = int(a->isEnabled());
+                 Registra(QStringLiteral("colare escolhida representacao=%1 trocar=%2").arg(rep->text()).arg(trocar));
+                 QMetaObject::invokeMethod(w, "close", Qt::QueuedConnection);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("janela do Colare fechada"), [colare] { return !Aberta(colare); }, 5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == m_vigiada && e->type() == QEvent::Close)
+            ++m_fechamentos;
+        return QObject::eventFilter(o, e);
     }
 
     // The generation screen: the type's drop-down opened and Esc pressed on its list, as a key of the
@@ -1926,6 +2023,8 @@ private:
     QPointer<QWidget> m_aba;     // the court send screen's tab in use
     QString m_fechou;            // the window whose close was asked of the window system
     QPointer<QWidget> m_anterior; // a window that is to give way to a new one
+    QPointer<QWidget> m_vigiada;  // a window whose close events are counted
+    int m_fechamentos = 0;
     QStringList m_botoes;
     int m_botao = 0;
     bool m_clicou = false;
