@@ -213,10 +213,13 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
     const QString abertura =
         fonte && !opcoes.AberturaDasFontesComoConta ? QStringLiteral("0, 1") : QStringLiteral("0, 1, 2");
     const QString outros = QStringLiteral("IE NOT IN (0, 1, 2, 4, 33, 34)");
-    // The same entry under its receiving organ (part 2), after the entities' own entries (part 1).
+    // The same entry under its receiving organ (part 2), after the entities' own entries (part 1): the
+    // entity whose court code is the entry's ORGAORECEBEDOR read as a number ("02" is 2); a text that is
+    // no number names no organ (it would stop the statement).
     const QString recebedor =
         QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                       "JOIN TABEMPRESA E ON CAST(E.CODAUDESP AS VARCHAR(10)) = TRIM(A.ORGAORECEBEDOR) "
+                       "JOIN TABEMPRESA E ON E.CODAUDESP = CASE WHEN TRIM(A.ORGAORECEBEDOR) SIMILAR TO "
+                       "'[0-9]{1,4}' THEN CAST(TRIM(A.ORGAORECEBEDOR) AS INTEGER) END "
                        "WHERE A.UG IN (%1) AND (A.BALCO STARTING WITH '35' OR A.BALCO STARTING WITH '45') "
                        "AND A.EVENTO IN ('3.R.056', '3.R.0561', '3.R.057', '3.R.0571')")
             .arg(ents);

@@ -400,6 +400,37 @@ TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
     EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
 }
 
+// The receiving organ of a transfer is the entity whose court code is the entry's ORGAORECEBEDOR read as a
+// number ("02" and "2" are the council's court code 2); a text that is no number names no organ, and the
+// transfer is then written once, under the city hall alone.
+TEST_F(Balanco2021Test, AfrFindsTheReceivingOrganByItsCourtCodeAsANumber) {
+    Conta("351200000", "REPASSE CONCEDIDO", "F");
+    Lanc(1, "351200000", 5, "2021-06-15", "250.00", "0");
+    const int pk = m_pk;
+    const struct {
+        const char *recebedor;
+        QStringList inicio;
+    } casos[] = {{"2", {"1001", "1101", "1002", "1102", "99  "}},
+                 {"02", {"1001", "1101", "1002", "1102", "99  "}},
+                 {" 02 ", {"1001", "1101", "1002", "1102", "99  "}},
+                 {"X2", {"1001", "1101", "99  "}}};
+    // the city hall's own realisable account
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Lanc(1, "113510101", 5, "2021-03-01", "70.00", "0");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.recebedor);
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '%1' WHERE PK_CONDIA_TCE = %2")
+                 .arg(QLatin1String(c.recebedor))
+                 .arg(pk));
+        auto g = Novo2021();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        QStringList inicio;
+        for (const QString &x : Linhas("AFR2021.txt"))
+            inicio << x.left(4);
+        EXPECT_EQ(inicio, c.inicio);
+    }
+}
+
 // An entry of a unit (CODLO) whose extra-budget sheet is of another unit (power, organ and unit of the
 // sheet) counts once: the record carries the entity's unit, and matching both units does not count the
 // entry twice.
