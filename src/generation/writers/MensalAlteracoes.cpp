@@ -184,12 +184,18 @@ private:
         nenhuma.orcamentaria = false;
         return a.temFicha ? m_fichas.value(a.ficha, nenhuma) : nenhuma;
     }
+    // ... as the credit laws read it (`LeisDeCreditoComoGravadas`: its credit kind as stored)
+    TLinha LinhaDaLei(const TAlteracao &a) const {
+        TLinha l = LinhaDoAto(a);
+        if (m_opcoes.LeisDeCreditoComoGravadas)
+            l.credito = l.creditoGravado;
+        return l;
+    }
     // ... on a line of dotation or of ordinary credit (`SemCreditoSoNoTipo`: a credit kind given)
     bool Ordinaria(const TAlteracao &a) const {
-        const TLinha l = LinhaDoAto(a);
-        return a.temFicha && l.DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
+        return a.temFicha && LinhaDaLei(a).DotacaoOuOrdinario(!m_opcoes.SemCreditoSoNoTipo);
     }
-    bool Especial(const TAlteracao &a) const { return a.temFicha && LinhaDoAto(a).Especial(); }
+    bool Especial(const TAlteracao &a) const { return a.temFicha && LinhaDaLei(a).Especial(); }
 
     void Carrega() {
         const QString colunasLinha =

@@ -796,6 +796,9 @@ struct TOpcoesAOC {
     // The credit kind of "94" reads the lines' credit kinds "OR", "ES" and "EX" as stored, letter case
     // included; else in any letter case.
     bool TipoDeCreditoComoGravado = false;
+    // The supplementary and special credits' laws ("90", "91") read the lines' credit kinds "OR" and "ES"
+    // as stored, letter case included; else in any letter case.
+    bool LeisDeCreditoComoGravadas = false;
     // The lines' credit kinds ("OR", "ES", "EX") compared as stored, letter case included, in every
     // record: the alterations' types, the new sources and the laws and decrees.
     bool CreditoComoGravado = false;

@@ -90,6 +90,8 @@ TOpcoesRSP OpcoesRSP2020() {
 
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
+    // the supplementary and special credits' laws read the credit kinds in any letter case
+    o.LeisDeCreditoComoGravadas = false;
     o.IERemanejamento = {8, 9};
     o.LeisDeCreditoEmCadaMes = true;
     o.PpaSemLeiOrcamento = false;

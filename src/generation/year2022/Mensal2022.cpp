@@ -4,7 +4,8 @@
 // collections of every entity of the chosen ones' court organs (the initial forecast the chosen ones'); AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
-// of their decrees, as the newer years tell them); EMP and OPS are written whatever the table
+// of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds as
+// stored and an alteration's type taking a blank credit kind for no ordinary credit; EMP and OPS are written whatever the table
 // definitions (VERSAO) hold, EMP's contract links take no Colare id from the purchase order and ask
 // for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
@@ -93,9 +94,11 @@ TOpcoesAOC OpcoesAOC2022() {
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
     o.AutorizacaoDoExercicio = false;
+    // the laws and decrees read the lines' credit kinds as stored (the alterations' types in any case,
+    // a blank kind being a kind of its own, neither ordinary nor none)
     o.TipoDeCreditoComoGravado = true;
+    o.LeisDeCreditoComoGravadas = true;
     o.PpaPelaChaveDoDecreto = true;
-    o.TipoBrancoSemCredito = true;
     return o;
 }
 

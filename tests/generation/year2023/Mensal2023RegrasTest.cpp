@@ -13,6 +13,7 @@
 #include "generation/year2023/Fixture2023.h"
 #include "generation/year2025/DmArqs_2025.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -210,7 +211,7 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
 // decree 1 by its key; the plan law 4 names the number 16 of decree 2.
 // The alterations' types read the credit kinds in any letter case; the laws and decrees compare them
 // as stored, so neither law is a supplementary ("90") or special ("91") credit's and neither decree has
-// a credit kind. A plan law's decree is the decree's key.
+// a credit kind. A plan law's decree is the decree's key. The exercises 2022 and 2021 read them alike.
 TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlanLawsDecreeByItsKey) {
     Ficha("10", "N", "3", "39", "0", "or");
     Ficha("13", "N", "4", "52", "0", "es");
@@ -231,26 +232,40 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 13, '2023-03-12', "
          "25, 1, 2)");
 
-    auto g = Novo2023();
-    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    EXPECT_EQ(Saida("AOC0323.txt"),
-              Arquivo(QStringList{Reg({"10", kChave, "0000000000,00", "0000000075,00", Brancos(35), "000001"})} +
-                      // "or": an ordinary supplementation (type 1)
-                      Alteracao1112("339039", "10032023", "01", "0000000050,00", "0000000000,00",
-                                    "0000000050,00", 2) +
-                      // "es": a special credit opened, its sheet not altered before (type 7)
-                      Alteracao1112("449052", "12032023", "07", "0000000025,00", "0000000000,00",
-                                    "0000000025,00", 4) +
-                      QStringList{
-                          Reg({"93", "000322", "10122022", Brancos(64), "000006"}),
-                          Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), "000007"}),
-                          Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50), "000008"}),
-                          Trailer(78, 9),
-                      }));
-    EXPECT_TRUE(QFileInfo::exists(Pasta() + "PPA000322.DOC"));
-    for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
-        EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } anos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }},
+    };
+    for (const auto &a : anos) {
+        SCOPED_TRACE(a.ano);
+        for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000322.DOC"})
+            QFile::remove(Pasta() + QLatin1String(doc));
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(Saida("AOC0323.txt"),
+                  Arquivo(QStringList{Reg(
+                              {"10", kChave, "0000000000,00", "0000000075,00", Brancos(35), "000001"})} +
+                          // "or": an ordinary supplementation (type 1)
+                          Alteracao1112("339039", "10032023", "01", "0000000050,00", "0000000000,00",
+                                        "0000000050,00", 2) +
+                          // "es": a special credit opened, its sheet not altered before (type 7)
+                          Alteracao1112("449052", "12032023", "07", "0000000025,00", "0000000000,00",
+                                        "0000000025,00", 4) +
+                          QStringList{
+                              Reg({"93", "000322", "10122022", Brancos(64), "000006"}),
+                              Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), "000007"}),
+                              Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50), "000008"}),
+                              Trailer(78, 9),
+                          }));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "PPA000322.DOC"));
+        for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
+            EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
 }
 
 // March under the action of kChave, element 339039 and source 1 + 00: the budget sheet 10 (dotation
@@ -735,7 +750,7 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement
 // Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 1
 // (kind 3): the credit kind of sheet 10 is 'OR', of sheet 11 null and of sheet 12 blank. The type of the
 // alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 one whose kind is
-// null or empty, 2023 and 2026 only one whose kind is null, so their blank one has no type (00).
+// null or empty, 2023, 2026, 2022 and 2021 only one whose kind is null, so their blank one has no type (00).
 TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCreditKindByItsOwnRule) {
     for (const auto &[ficha, elemento, credito] :
          {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
@@ -760,6 +775,8 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
         {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"339039|01", "339030|01", "339036|00"}},
         {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, {"339039|01", "339030|01", "339036|01"}},
         {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
