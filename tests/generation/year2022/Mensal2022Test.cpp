@@ -500,6 +500,24 @@ protected:
         Subord(ordpg, pkemp, 1);
         Rateio(1, ordpg, seq, pkemp, 1, pago, valor, cheque, cheqn);
     }
+    // A deposit of 50,00 received on account 0001 on 12 March (receipt 5 of sheet 70, extra-budget
+    // line of entry 700 whose ledger account is `balco`, null when empty).
+    void Deposito(const QString &balco) {
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 70},
+                          {"FICHA", 70},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", balco.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(balco)}});
+        Insere("RECEIT", {{"DB", 1},
+                          {"NLANC", 5},
+                          {"FICHA", 70},
+                          {"DTLAN", QDate(2022, 3, 12)},
+                          {"CONTA", "0001"},
+                          {"CONTAD", 1}},
+               {}, {{"VAREC", "50"}});
+    }
     QStringList Ordpgtce() {
         QStringList out;
         conn->ForEachRow(
@@ -597,15 +615,7 @@ TEST_F(Pagamentos2022Test, ExtOpsAndAopComputeTheBankCodesFromTheDetailsLedgerAc
     Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
     // a deposit of 50,00 received on account 0001 on sheet 700
     Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
-    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
-         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
-    Insere("RECEIT", {{"DB", 1},
-                      {"NLANC", 5},
-                      {"FICHA", 70},
-                      {"DTLAN", QDate(2022, 3, 12)},
-                      {"CONTA", "0001"},
-                      {"CONTAD", 1}},
-           {}, {{"VAREC", "50"}});
+    Deposito(QStringLiteral("218810000"));
     struct TCaso {
         const char *balco, *detalhe, *banco;
     };
@@ -685,6 +695,43 @@ TEST_F(Pagamentos2022Test, ExtWritesTwoReceiptsOfOneEntryAccountAndSourceAsTwoSo
     EXPECT_EQ(doze, QStringList({Reg({"12", classe, conta, "100100", "0000000030,00", Brancos(20)}),
                                  Reg({"12", classe, conta, "100100", "0000000050,00", Brancos(20)})}));
     EXPECT_EQ(l[4], Trailer(82, 5));
+}
+
+// A receipt of 50,00 on 12 March (sheet 70) and a payment of 40,00 on 15 March by order 902, number 46
+// (commitment 124 of sheet 40), both on extra-budget lines of entry 700 whose ledger account is not
+// filled in. Neither line is a transfer between entities nor a carried-over commitment, so both
+// movements are the month's extra-budget receipt and payment, each with its account and source
+// (a condition on the missing account that left them out would drop real money from the file).
+TEST_F(Pagamentos2022Test, ExtReportsTheMovementsOfLinesWithoutLedgerAccount) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 40");
+    Deposito(QString());
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, CODIF, VADEM) "
+         "VALUES (1, 124, 124, 40, 124, '2022-03-10', 'OR', 1, 40)");
+    Rateio(1, 902, 46, 124, 1, QDate(2022, 3, 15), "40", 78, QStringLiteral("78"));
+
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    // organ 01, unit 01, the category, type 01, subtype 001, split 001 and the entry's number
+    auto classe = [](const char *categoria, const char *numero) {
+        return QStringLiteral("01") + "01" + QLatin1String(categoria) + "01" + "001" + "001" +
+               QLatin1String(numero);
+    };
+    const QString conta = QStringLiteral("01") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList registros; // without their sequence numbers, in no order of their own
+    for (const QString &r : Linhas("EXT0322.txt"))
+        if (!r.startsWith(u"99"))
+            registros << r.chopped(6);
+    registros.sort();
+    EXPECT_EQ(registros,
+              QStringList({Reg({"10", classe("0", "000005"), S("INSS RETIDO", 50), "0000000050,00"}),
+                           Reg({"10", classe("1", "000046"), S("INSS RETIDO", 50), "0000000040,00"}),
+                           Reg({"11", classe("0", "000005"), conta, "0000000050,00", Brancos(26)}),
+                           Reg({"11", classe("1", "000046"), conta, "0000000040,00", Brancos(26)}),
+                           Reg({"12", classe("0", "000005"), conta, "100100", "0000000050,00", Brancos(20)}),
+                           Reg({"12", classe("1", "000046"), conta, "100100", "0000000040,00", Brancos(20)})}));
 }
 
 // EXT and AEX find the account register of a movement's detail by the detail's account code: a detail
