@@ -107,6 +107,16 @@ protected:
         ordens.sort();
         return ordens;
     }
+    // The generators of 2023, 2022 and 2021, whose AOC laws and decrees follow the same rules.
+    struct TAno {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    };
+    std::vector<TAno> LeisComo2023() {
+        return {{2023, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+                {2022, [this] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
+                {2021, [this] { return std::make_unique<TDmArqs_2021>(Contexto()); }}};
+    }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
                                      const char *antes, const char *depois, int seq);
 };
@@ -232,15 +242,7 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 13, '2023-03-12', "
          "25, 1, 2)");
 
-    const struct {
-        int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
-    } anos[] = {
-        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
-        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
-        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }},
-    };
-    for (const auto &a : anos) {
+    for (const auto &a : LeisComo2023()) {
         SCOPED_TRACE(a.ano);
         for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000322.DOC"})
             QFile::remove(Pasta() + QLatin1String(doc));
@@ -353,7 +355,8 @@ TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
 
 // Law 45 authorised three times on 10 February 2023: twice for 10 % of the budget's 5000, once for 20 %;
 // the month's decree supplements an ordinary sheet by 200 under it. The supplementary credit's law is
-// one record per law, date and authorised value: 500,00 and 1000,00 (the two equal rows give one).
+// one record per law, date and authorised value: 500,00 and 1000,00 (the two equal rows give one), in
+// 2022 and 2021 too.
 TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedValue) {
     Ficha("10", "N", "3", "39", "1000", "OR");
     Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
@@ -367,14 +370,18 @@ TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedV
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-05', "
          "200, 3, 1)");
 
-    auto g = Novo2023();
-    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    QStringList leis = Registros("AOC0323.txt", "90");
-    for (QString &r : leis)
-        r = r.left(29) + r.mid(29, 51).trimmed();
-    leis.sort();
-    EXPECT_EQ(leis, QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
-    EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
+    for (const auto &a : LeisComo2023()) {
+        SCOPED_TRACE(a.ano);
+        QFile::remove(Pasta() + "SUP004523.DOC");
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList leis = Registros("AOC0323.txt", "90");
+        for (QString &r : leis)
+            r = r.left(29) + r.mid(29, 51).trimmed();
+        leis.sort();
+        EXPECT_EQ(leis, QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
+    }
 }
 
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
