@@ -588,7 +588,8 @@ private:
         }
 
         // "92": reallocations, every month that has them.
-        std::set<std::pair<QString, QDate>> leis92;
+        // (the value's key is 0 unless `RemanejamentoPorValor`)
+        std::set<std::tuple<QString, QDate, qint64>> leis92;
         auto remanejamento = [&](const TAlteracao &x) { return m_opcoes.IERemanejamento.contains(x.ie); };
         const bool remanejamentoNoMes = std::any_of(
             alts.begin(), alts.end(), [&](const TAlteracao &x) { return remanejamento(x) && x.mes == m_mm; });
@@ -612,9 +613,11 @@ private:
                     return !aut.lei.isEmpty() && daLei(x, aut.lei) && remanejamento(x) && x.mes == m_mm;
                 });
             }
-            if (temNoMes && leis92.insert({aut.lei, aut.dtLei}).second)
+            const Currency valor = ValorAutorizado(aut.perc);
+            if (temNoMes &&
+                leis92.insert({aut.lei, aut.dtLei, m_opcoes.RemanejamentoPorValor ? valor.Raw() : 0}).second)
                 GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei, [&] {
-                    return Junta({g.FormataCampo("V", Valor(ValorAutorizado(aut.perc)), 13, "valor"),
+                    return Junta({g.FormataCampo("V", Valor(valor), 13, "valor"),
                                   g.FormataCampo("S", QString(), 51)});
                 });
         }

@@ -817,6 +817,9 @@ struct TOpcoesAOC {
     // "90": one record per law, date and authorised value, so two authorising rows of one law and date
     // with different shares of the budget give two records; else one per law and date.
     bool SuplementarPorValor = false;
+    // "92": one record per reallocation law, date and authorised value (two authorising rows of one law
+    // and date with different shares of the budget give two records); else one per law and date.
+    bool RemanejamentoPorValor = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 // `creditoNulo`: the line's credit kind is null (an empty `credito` is taken for a null one unless told)

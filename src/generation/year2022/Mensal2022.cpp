@@ -4,9 +4,9 @@
 // collections of every entity of the chosen ones' court organs (the initial forecast the chosen ones'); AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
-// of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds as
-// stored, a supplementary law written once per authorised value, and an alteration's type taking a
-// blank credit kind for no ordinary credit; EMP and OPS are written whatever the table
+// of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds
+// as stored, a supplementary or reallocation law written once per authorised value, and an
+// alteration's type taking a blank credit kind for no ordinary credit; EMP and OPS are written whatever the table
 // definitions (VERSAO) hold, EMP's contract links take no Colare id from the purchase order and ask
 // for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
@@ -99,8 +99,9 @@ TOpcoesAOC OpcoesAOC2022() {
     // a blank kind being a kind of its own, neither ordinary nor none)
     o.TipoDeCreditoComoGravado = true;
     o.LeisDeCreditoComoGravadas = true;
-    // a supplementary credit's law: one record per law, date and authorised value
+    // a supplementary credit's or reallocation law: one record per law, date and authorised value
     o.SuplementarPorValor = true;
+    o.RemanejamentoPorValor = true;
     o.PpaPelaChaveDoDecreto = true;
     return o;
 }

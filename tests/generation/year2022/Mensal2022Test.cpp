@@ -200,6 +200,27 @@ TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
     EXPECT_TRUE(Existe("REA002022.DOC"));
 }
 
+// The reallocation law 20 (marked) authorised three times on 5 January: twice for 10 % of the budget's
+// 5000, once for 20 %; the month has a reallocation. Each authorising row of the law is a record "92",
+// one per law, date and authorised value (the two equal rows give one): 500,00 and 1000,00.
+TEST_F(Mensal2022Test, AocReallocationLawIsOneRecordPerAuthorisedValue) {
+    Linha(10, "1000", "OR");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
+        Autorizacao(pk, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}, {"AUTPERC", perc}});
+    Decreto(2, "8", QDate(2022, 3, 9), "20", QDate(2022, 1, 5));
+    Alteracao(2, 10, QDate(2022, 3, 9), "70", 9, 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "92");
+    for (QString &r : leis)
+        r.chop(6);
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({Reg({"92", "002022", "05012022", "0000000500,00", Brancos(51)}),
+                                 Reg({"92", "002022", "05012022", "0000001000,00", Brancos(51)})}));
+    EXPECT_TRUE(Existe("REA002022.DOC"));
+}
+
 TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRecords) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
