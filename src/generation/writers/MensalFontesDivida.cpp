@@ -15,6 +15,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
+        // the month's movements: from its first day up to the next month's, whatever their time of day
+        p.insert(QStringLiteral("DEPOIS"), UltimoDia(g, mes).addDays(1));
         // A group is reported in the first month of the exercise in which it moves, and (where the year
         // asks for it) again in every month in which it moves while the court has not confirmed it.
         const QString naoEnviado =
@@ -57,7 +59,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO %4"
                 "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
-                "WHERE D.EMPRESA IN (%1) AND %6.VINGRUPO >= 500 AND O.DTLAN BETWEEN :INI AND :FIM AND "
+                "WHERE D.EMPRESA IN (%1) AND %6.VINGRUPO >= 500 AND O.DTLAN >= :INI AND "
+                "O.DTLAN < :DEPOIS AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
                 "%5 AND DD2.DB = O2.DB %3) OR %2)")
                 .arg(ents, naoEnviado, anterior, origem, detalheAnterior,
@@ -71,7 +74,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                     "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
                     "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
                     "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
-                    "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE BETWEEN :INI AND :FIM AND "
+                    "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE >= :INI AND "
+                    "DP.DATAE < :DEPOIS AND "
                     "(NOT EXISTS (SELECT 1 FROM DESPES DP2 JOIN DESDIS DD2 ON DD2.PK_DESDIS = DP2.FK_DESDIS "
                     "AND DD2.DB = DP2.DB WHERE DP2.DB = DD.DB AND DD2.FK_VINCODIGO = DD.FK_VINCODIGO AND "
                     "DD2.VINGRUPO >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
@@ -234,6 +238,8 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        // the month's movements: from its first day up to the next month's, whatever their time of day
+        p.insert(QStringLiteral("DEPOIS"), UltimoDia(g, mes).addDays(1));
         // the previous month's end: the last day of December of the previous exercise in January
         const QDate inicio = PrimeiroDia(g, mes);
         const QDate anterior = inicio.addDays(-1);
@@ -257,7 +263,7 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
                 "LEFT JOIN DESFOR FORN ON FORN.CODIF = DIV.CODIF AND FORN.DB = DIV.DB "
                 "LEFT JOIN DIVIDA_PARCELA DIVPAR ON DIVPAR.PKDIV = DIV.PKDIV AND DIVPAR.DB = DIV.DB "
                 "LEFT JOIN DIVIDA_PARCELA_MOV M ON M.PKDIVPARC = DIVPAR.PKDIVPARC AND M.DB = DIVPAR.DB AND "
-                "M.DTLAN BETWEEN :INI AND :FIM "
+                "M.DTLAN >= :INI AND M.DTLAN < :DEPOIS "
                 "WHERE DIV.EMPRESA IN (%1) AND DIV.ORIGEM <> 4 "
                 "GROUP BY DIV.PKDIV, DIV.NDIV, ENT.CODAUDESP, UNO.CODAUDESP, DIV.ORIGEM, DIV.NATUREZA, "
                 "DIV.GRUPO, DIV.TIPO, DIV.LEI, DIV.LEI_DATA, DIV.DATA_INSCR, FORN.NOME, FORN.ESTRANGEIRO, "

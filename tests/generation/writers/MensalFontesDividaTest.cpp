@@ -38,6 +38,17 @@ protected:
                extra);
         Insere(QStringLiteral("DIVIDA_PARCELA"), {{"DB", 1}, {"PKDIVPARC", pkdiv}, {"PKDIV", pkdiv}});
     }
+    // The records of a DFR file without their sequence numbers, sorted (the file gives them in no order
+    // of its own), once the trailer is checked to close them.
+    QStringList GruposDfr(const QString &arquivo) const {
+        QStringList linhas = Linhas(arquivo);
+        EXPECT_EQ(linhas.value(linhas.size() - 1), Trailer(205, int(linhas.size())));
+        linhas.removeLast();
+        for (QString &l : linhas)
+            l.chop(6);
+        linhas.sort();
+        return linhas;
+    }
     void Movimento(int pkdiv, int tipo, const QDate &data, const QString &valor) {
         Insere(QStringLiteral("DIVIDA_PARCELA_MOV"),
                {{"DB", 1}, {"PKDIVPARC", pkdiv}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
@@ -63,15 +74,9 @@ TEST_F(MensalFontesDividaTest, DfrListsAGroupInItsFirstMonthAndAgainWhileNotSent
     // February is the first month of both: each once, though moved twice (the union is distinct)
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("02 - FEVEREIRO")));
-    QStringList linhas = Linhas("DFR0226.txt");
-    ASSERT_EQ(linhas.size(), 3);
-    EXPECT_EQ(linhas[2], Trailer(205, 3));
-    linhas = linhas.mid(0, 2);
-    for (QString &l : linhas)
-        l.chop(6);
-    linhas.sort();
-    EXPECT_EQ(linhas, QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
-                                   Dfr("502", "CONVENIO DA MERENDA", 0).chopped(6)}));
+    EXPECT_EQ(GruposDfr("DFR0226.txt"),
+              QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                           Dfr("502", "CONVENIO DA MERENDA", 0).chopped(6)}));
 }
 
 TEST_F(MensalFontesDividaTest, DfrBudgetSideCountsCommitmentsOfTheAllocationsCode) {
@@ -85,6 +90,32 @@ TEST_F(MensalFontesDividaTest, DfrBudgetSideCountsCommitmentsOfTheAllocationsCod
     ASSERT_TRUE(GeraMensal(*jan, {"DFR"}, QStringLiteral("01 - JANEIRO")));
     EXPECT_EQ(Saida("DFR0126.txt"),
               Arquivo({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 1), Trailer(205, 2)}));
+}
+
+// A movement belongs to the month of its date whatever the time of day stored with it: a bank movement,
+// a commitment and a debt movement of the month's last day in the afternoon count in that month.
+TEST_F(MensalFontesDividaTest, DfrAndDicCountAMovementOfTheMonthsLastDayWhateverItsTimeOfDay) {
+    for (const char *coluna : {"ORDCAI ALTER DTLAN", "DESPES ALTER DATAE", "DIVIDA_PARCELA_MOV ALTER DTLAN"})
+        conn->ExecDirect(QStringLiteral("ALTER TABLE %1 TYPE TIMESTAMP").arg(QLatin1String(coluna)));
+    // 502 (not sent) moves in the bank only then; 501 (sent) is first committed then
+    MovimentoBancario(1, 2, "502", QDate(2026, 3, 31));
+    Exec("UPDATE ORDCAI SET DTLAN = '2026-03-31 15:30:00' WHERE REG = 1");
+    Empenho(2, 1, "501", QDate(2026, 3, 31));
+    Exec("UPDATE DESPES SET DATAE = '2026-03-31 18:00:00' WHERE PKEMP = 2");
+    // a debt contracted earlier, amortized by 2500.00 on the afternoon of 31 March
+    Divida(1, {});
+    Movimento(1, 1, QDate(2020, 1, 15), "100000");
+    Movimento(1, 4, QDate(2026, 3, 31), "-2500");
+    Exec("UPDATE DIVIDA_PARCELA_MOV SET DTLAN = '2026-03-31 16:00:00' WHERE TIPO_LAN = 4");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR", "DIC"}));
+    EXPECT_EQ(GruposDfr("DFR0326.txt"),
+              QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                           Dfr("502", "CONVENIO DA MERENDA", 0).chopped(6)}));
+    const QStringList dic = Linhas("DIC0326.txt");
+    ASSERT_EQ(dic.size(), 2) << dic.join("\n").toStdString();
+    // the contractings and the amortizations of the month from position 133
+    EXPECT_EQ(dic[0].mid(132, 26), QStringLiteral("0000000000,000000002500,00"));
 }
 
 TEST(TipoLancamentoDivida, KindOfDebtByOriginNatureGroupAndType) {
