@@ -21,7 +21,8 @@
 //   paid and classes a retention by its allocation;
 // - CTB lists every open account, moved or not, drops one closed by the month's end, logs no account
 //   without sources and reads the discount document of the sources as written; TRB also takes a transfer between accounts of different executing units; both
-//   find accounts, details and movements by their account codes.
+//   find accounts, details and movements by their account codes; TRB writes a missing check digit as
+//   read ("-"), as TFR does.
 // The bank accounts of REC, ARE, EXT, AEX, OPS, AOP, CTB and TRB are computed in the queries under the
 // 2021 court rules (no repair of the stored court columns).
 #include "generation/year2021/Mensal2021B.h"
@@ -131,6 +132,7 @@ TOpcoesTransferencias OpcoesTRB2021() {
     o.CodigosCalculados = RegrasContasTCE2021();
     o.OuUnidadesDiferentes = true;
     o.PelosCodigos = true;
+    o.DigitoComoLido = true;
     return o;
 }
 

@@ -228,9 +228,10 @@ TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAU
     Transfere(3, 801, 101, QDate(2021, 3, 14), "30");
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
-    // the destination without its organ
+    // the destination without its organ; the missing check digit as read, "-" (the first character of
+    // its "-1"), as TFR writes it
     auto destino = [](const QString &conta) { return conta.mid(2); };
-    const QString sem = ContaTce("8080", "00", " ");
+    const QString sem = ContaTce("8080", "00", "-");
     EXPECT_EQ(Saida("TRB0321.txt"),
               Arquivo({Reg({"10", sem, "100000", "0000000030,00", Brancos(24), "000001"}),
                        Reg({"11", sem, "100000", destino(ContaTce("12345")), "0000000030,00", "000002"}),
