@@ -147,7 +147,7 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
         const QString partes =
             QStringLiteral("EMP.CATEGORIA || EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO");
         const QString comum =
-            QStringLiteral("SELECT EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP "
+            QStringLiteral("EMP.PKEMP, FIC.PROGRAMA AS CODPROGRAMA, ENT.CODAUDESP AS CODORGAO, UNO.CODAUDESP "
                            "AS CODUNIDADE, FIC.FUNCAO AS CODFUNCAO, FIC.SUBFUNCAO AS CODSUBFUNCAO, FIC.PROJATIV AS "
                            "NROPROJATIV, ") +
             (orc ? partes
@@ -167,33 +167,39 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
                                                    : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
         const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");
         // a contract whose legal basis does not apply, or is not stored, ties no commitment to this file
-        const QString aplicavel = QStringLiteral(
-            " AND NOT (UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NÃO APLICÁVEL' OR "
-            "UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NAO APLICAVEL')");
-        QString mestre = comum.arg(QString(), obra, ents, QString());
+        const QString aplicavel =
+            QStringLiteral(" AND NOT (UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NÃO APLICÁVEL' OR "
+                           "UPPER(CT.FUNDLEGAL) CONTAINING 'OUTRO NAO APLICAVEL')");
+        // one record "10" per commitment, even when its unit's code is registered more than once
+        const QString distintos = QStringLiteral("SELECT DISTINCT ");
+        QString mestre = distintos + comum.arg(QString(), obra, ents, QString());
         if (opcoes.ComContratos)
-            mestre = comum.arg(QString(), contrato, ents,
+            mestre = distintos +
+                     comum.arg(QString(), contrato, ents,
                                opcoes.ContratosDeQualquerFundamento ? QString() : aplicavel) +
                      QStringLiteral(" UNION ") + mestre;
         AbreConsultaFS(*q1, mestre + QStringLiteral(" ORDER BY 1"), p);
         AbreConsultaFS(
             *q2,
-            comum.arg(QStringLiteral(", UNOCOB.CODAUDESP AS CODUNIOBRA, EMP.CODOBRA, COB.ANO AS ANOOBRA, "
-                                     "EMP.VADEM AS VLREMPENHO"),
-                      QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + obra +
-                          QStringLiteral("JOIN TABUNIDADE UNOCOB ON UNOCOB.CODLO = COB.CODLO "),
-                      ents, QString()) +
+            QStringLiteral("SELECT ") +
+                comum.arg(QStringLiteral(", UNOCOB.CODAUDESP AS CODUNIOBRA, EMP.CODOBRA, COB.ANO AS ANOOBRA, "
+                                         "EMP.VADEM AS VLREMPENHO"),
+                          QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + obra +
+                              QStringLiteral("JOIN TABUNIDADE UNOCOB ON UNOCOB.CODLO = COB.CODLO "),
+                          ents, QString()) +
                 QStringLiteral(" ORDER BY 1"),
             p);
         if (opcoes.ComContratos)
             AbreConsultaFS(
                 *q3,
-                comum.arg(QStringLiteral(", UNOCT.CODAUDESP AS CODUNIDADECONTRATO, COALESCE(CT.CONTRATONUM, "
-                                         "SUBSTRING(CT.CODIGO FROM 1 FOR 4)) AS NROCONTRATO, CT.ANO AS "
-                                         "ANOCONTRATO, EMP.VADEM AS VLRASSOCIADOCONTRATO"),
-                          QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + contrato +
-                              QStringLiteral("LEFT JOIN TABUNIDADE UNOCT ON UNOCT.CODLO = CT.CODLOCO "),
-                          ents, QString()) +
+                QStringLiteral("SELECT ") +
+                    comum.arg(
+                        QStringLiteral(", UNOCT.CODAUDESP AS CODUNIDADECONTRATO, COALESCE(CT.CONTRATONUM, "
+                                       "SUBSTRING(CT.CODIGO FROM 1 FOR 4)) AS NROCONTRATO, CT.ANO AS "
+                                       "ANOCONTRATO, EMP.VADEM AS VLRASSOCIADOCONTRATO"),
+                        QStringLiteral("JOIN DESFOR FORN ON FORN.CODIF = EMP.CODIF ") + contrato +
+                            QStringLiteral("LEFT JOIN TABUNIDADE UNOCT ON UNOCT.CODLO = CT.CODLOCO "),
+                        ents, QString()) +
                     QStringLiteral(" ORDER BY 1"),
                 p);
         TClientDataSet &obras = q2->DataSet();

@@ -260,6 +260,25 @@ TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
                                              Trailer(69, 5)}));
 }
 
+// The commitments of EOC are distinct: a commitment whose allocation's unit code (01001) is registered a
+// second time, with the same court code, still has one record "10". Its records "11" are the rows of the
+// works statement, which the second unit row repeats.
+TEST_F(MensalEmpenhosTest, EocWritesACommitmentOnceWhenItsUnitsCodeIsRegisteredTwice) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 91, '01', '001', '91', '01001', 'UNIDADE RECADASTRADA', 1)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    const QString obra =
+        Reg({"11", Classif("33905100", 1), "07", "0008", "2026", "0000000500,00", Brancos(15)});
+    EXPECT_EQ(Saida("EOC0326.txt"), Arquivo({Reg({"10", Classif("33905100", 1), Brancos(38), "000001"}),
+                                             obra + "000002", obra + "000003", Trailer(69, 4)}));
+}
+
 TEST_F(MensalEmpenhosTest, CobLogsTheMissingDataOfAWork) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, UNIDADE) VALUES (1, 9, 9, "
          "'2026', 1, "
