@@ -211,6 +211,29 @@ TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogs
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// Account 80's executing unit 01009 is no registered unit: its court account has no unit, so it has no
+// "10" and no "11" (their unit is an inner join), while its balance counts in the "90" and "91" of its
+// body under unit 00 (theirs a left join, the missing unit read as 0).
+TEST_F(Contas2021Test, CtbLeavesAnAccountOfAnUnregisteredUnitOutOfItsRecordsButNotOutOfTheBodysBalances) {
+    Conta(10, "12345", 101);
+    Conta(80, "8080", 801, "111120100", {{"CODLOCC", "01009"}, {"FK_TABUNIDADE", QVariant()}});
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(2, 801, QDate(2021, 3, 11), "40", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString trezentos = QStringLiteral("0000000300,00"), quarenta = QStringLiteral("0000000040,00");
+    EXPECT_EQ(Saida("CTB0321.txt"),
+              Arquivo({Reg({"10", ContaTce("12345"), zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                       Reg({"11", ContaTce("12345"), "100000", zero, trezentos, zero, "00000000000300,00",
+                            "000002"}),
+                       Reg({"90", "01", "00", zero, zero, zero, zero, quarenta, zero, Brancos(6), "000003"}),
+                       Reg({"91", "01", "00", "100000", zero, zero, zero, zero, quarenta, zero, "000004"}),
+                       Reg({"90", "01", "02", zero, zero, zero, zero, trezentos, zero, Brancos(6), "000005"}),
+                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, trezentos, zero, "000006"}),
+                       Trailer(88, 7)}));
+}
+
 // ---------------------------------------------------------------- TRB
 
 TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
