@@ -234,6 +234,36 @@ TEST_F(Contas2021Test, CtbLeavesAnAccountOfAnUnregisteredUnitOutOfItsRecordsButN
                        Trailer(88, 7)}));
 }
 
+// The balances of a body and unit ("90") class each detail by its chart code: cash from 1111101,
+// investments from 114 or 1111150, bank any other; the opening entries of 1 January give the previous
+// exercise's balances, every movement up to the month the month's.
+TEST_F(Contas2021Test, CtbClassesTheBodysBalancesByTheDetailsChartCode) {
+    Conta(10, "12345", 101);
+    const struct {
+        int pk, contad;
+        const char *balco, *inicial, *mes;
+    } detalhes[] = {{101, 1, "111120100", "1000", "300"},
+                    {102, 2, "111110101", "50", "20"},
+                    {103, 3, "114110101", "0", "7"},
+                    {104, 4, "111115001", "0", "5"},
+                    {105, 5, "111111001", "0", "2"}};
+    int reg = 0;
+    for (const auto &d : detalhes) {
+        if (d.pk != 101)
+            Detalhe(d.pk, 10, d.contad, d.balco);
+        MovimentoBanco(++reg, d.pk, QDate(2021, 1, 1), d.inicial, "0");
+        MovimentoBanco(++reg, d.pk, QDate(2021, 3, 10), d.mes, "0");
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    // previous exercise: cash 50, bank 1000, investments 0; up to the month: cash 70, bank 1302
+    // (1111110 is no cash), investments 12
+    const QStringList l = Registros("CTB0321.txt", "90");
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].left(84), Reg({"90", "01", "02", "0000000050,00", "0000001000,00", "0000000000,00",
+                                  "0000000070,00", "0000001302,00", "0000000012,00"}));
+}
+
 // ---------------------------------------------------------------- TRB
 
 TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
