@@ -911,6 +911,9 @@ struct TOpcoesPagamentos {
     // and a creditor is foreign by its flag 'S' as stored; a budget allocation is still told by 'N' in
     // any letter case.
     bool ExtraEEstrangeiroComoGravados = false;
+    // OPS and AOP: an extra-budget payment or annulment is reported also when its sheet's extra-budget
+    // account (EXTRA) is not registered, its unit then empty; else only with its account.
+    bool ExtraSemContaRegistrada = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

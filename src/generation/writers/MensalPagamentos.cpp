@@ -194,13 +194,20 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
     return sql;
 }
 
+// The extra-budget account of an extra-budget sheet (the unit of its payments).
+const QString kJuncaoContaExtra = QStringLiteral(
+    "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB ");
+
 // An OPS or AOP statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget
-// allocation and of a foreign creditor compared as stored.
+// allocation and of a foreign creditor compared as stored; and under `ExtraSemContaRegistrada`, the
+// extra-budget account of the sheet outer-joined.
 QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraEEstrangeiroComoGravados)
         for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
             sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
                         QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
+    if (o.ExtraSemContaRegistrada)
+        sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
     return sql;
 }
 
@@ -238,8 +245,7 @@ std::pair<QString, QString> UnidadeDetalhe(TRamo r, bool anteriorDoResto = false
     case TRamo::Extra:
         return {
             Unidade("UNO.CODAUDESP"),
-            "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB "
-            "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EXT.CODLO_EX "};
+            kJuncaoContaExtra + "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EXT.CODLO_EX "};
     case TRamo::Desconto:
         return {"COALESCE(" + Unidade("UNO.CODAUDESP") + ", EMP.UE_AUDESP)",
                 "JOIN TABUNIDADE UNO ON UNO.CODLO = COALESCE(EMP.CODLO_ANT, FIC.CODLO) "};

@@ -203,6 +203,8 @@ TOpcoesPagamentos OpcoesPagamentos2018() {
     o.QuitacoesPorDocumento = true;
     o.RetencoesEmTodaOrdem = true;
     o.AnulacoesPorLiquidacao = true;
+    // its settlement documents take the unit of an extra-budget order from a registered account alone
+    o.ExtraSemContaRegistrada = false;
     return o;
 }
 

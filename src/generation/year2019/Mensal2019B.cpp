@@ -17,6 +17,8 @@
 //   full), and an annulled retention takes the element CATEC_ANT2, else the commitment's classification,
 //   and the unit of its allocation (2020: CATEC_ANT2, CATEC_ANT, CATEC and the unit the commitment had in
 //   its exercise).
+// - OPS and AOP report an extra-budget payment or annulment also when its sheet's extra-budget account is
+//   not registered, under an empty unit (2020: not at all).
 // - REC and ARE take only the "95" deductions by their court code, the other "9" ones by their origin
 //   code with the signs turned; the unit check compares the units of the account and of the line only
 //   where both have one, for every line; an account detail finds its account by the account code; ARE
@@ -75,11 +77,14 @@ TRegrasContasTCE RegrasContasTCE2019() {
 TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.DescricaoSemAcentos = false;
+    o.ExtraSemContaRegistrada = true;
     return o;
 }
 
 TOpcoesPagamentos OpcoesAOP2019() {
-    return OpcoesAOP2020();
+    TOpcoesPagamentos o = OpcoesAOP2020();
+    o.ExtraSemContaRegistrada = true;
+    return o;
 }
 
 TOpcoesREC OpcoesREC2019() {

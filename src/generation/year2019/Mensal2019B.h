@@ -33,9 +33,10 @@ TOpcoesDIC OpcoesDIC2019();
 // entity type alone), so the 2020 bank files serve 2019 as they are.
 TRegrasContasTCE RegrasContasTCE2019();
 // OPS of 2019: the 2020 file with one "10" per order and commitment in the order of the commitment
-// numbers, each with the details of its order and commitment.
+// numbers, each with the details of its order and commitment; an extra-budget payment also without its
+// registered extra-budget account.
 TOpcoesPagamentos OpcoesPagamentos2019();
 // AOP of 2019: as OPS, a carried-over annulment typed as a budgetary one, the annulled payment's
 // documents of any account, none for the annulment of a payment by withholdings, an annulled retention
-// classed by its allocation.
+// classed by its allocation, an extra-budget annulment also without its registered account.
 TOpcoesPagamentos OpcoesAOP2019();

@@ -308,6 +308,37 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersDescriptionWithItsAccents) {
     EXPECT_EQ(descricao(), S(QStringLiteral("SERVICOS DE MANUTENCAO"), 200));
 }
 
+// An extra-budget payment and its annulment are reported whether or not the sheet's extra-budget account
+// is registered: the account only gives the unit, which is then empty (zeros).
+TEST_F(Pagamentos2019Test, AnExtraBudgetPaymentAndItsAnnulmentWithoutRegisteredAccountAreReported) {
+    // sheet 41 names the extra-budget account 701, which has no register; commitment 300 on it is paid
+    // 50.00 by order 905 (number 60) on 10 March and order 906 (number 61) annuls it on 20 March
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 'S', 701, '211100')");
+    Empenho(300, {{"FICHA", 41}});
+    Ordem(905, 60);
+    Ordem(906, 61);
+    Paga(1, 905, 60, 300, 1, QDate(2019, 3, 10), "50", 90, "90");
+    Paga(2, 906, 61, 300, 2, QDate(2019, 3, 20), "-50", 91, "ESTORNO", {{"NUMSUBA", 1}});
+    // each record's type, with the unit and the order type of a "10"
+    auto registros = [&](const QString &arquivo) {
+        QStringList l;
+        for (const QString &r : Linhas(arquivo))
+            l << (r.startsWith(u"10") ? r.left(2) + u':' + r.mid(8, 2) + u':' +
+                                            r.mid(arquivo.startsWith(u"OPS") ? 60 : 71, 1)
+                                      : r.left(2));
+        return l;
+    };
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
+    // OPS: the order of type 9 under unit 00, its document and source
+    EXPECT_EQ(registros("OPS0319.txt"), QStringList({"10:00:9", "12", "13", "99"}));
+    // AOP: the annulment of type 9 under unit 00, the annulled payment's document and its source; the
+    // annulment number goes to the annulling order's instalment
+    EXPECT_EQ(registros("AOP0319.txt"), QStringList({"10:00:9", "12", "13", "99"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"905/300/1=null", "906/300/2=1"}));
+}
+
 using AnulacoesRestos2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
 
 TEST_F(AnulacoesRestos2019Test, ACarriedOverAnnulmentIsTypedAsABudgetOneAndFindsItsDocumentOnAnyAccount) {
