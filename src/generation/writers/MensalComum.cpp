@@ -33,6 +33,8 @@ QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &
     params.insert(QStringLiteral("ANO"), g.Exerc.toInt());
     params.insert(QStringLiteral("INI"), PrimeiroDia(g, mes));
     params.insert(QStringLiteral("FIM"), UltimoDia(g, mes));
+    // the first day of the next month: what falls before it, at any hour of the last day, is in the month
+    params.insert(QStringLiteral("DEPOIS"), UltimoDia(g, mes).addDays(1));
     return g.ListaEntidadesSql(params, QStringLiteral("ENT"));
 }
 
@@ -53,7 +55,7 @@ ResponsaveisDoMes(TDmArqsBase &g, const QString &flag, const QString &entidades,
     QHash<QString, std::pair<QString, QString>> responsavel;
     g.Conexao()->ForEachRow(
         QStringLiteral("SELECT EMPRESA, CPF, NOME FROM RESPONSAVEIS WHERE %1 = 'S' AND EMPRESA IN (%2) "
-                       "AND DATA_INICIO <= :FIM AND DATA_FIM >= :INI ORDER BY EMPRESA, CODIGO")
+                       "AND DATA_INICIO < :DEPOIS AND DATA_FIM >= :INI ORDER BY EMPRESA, CODIGO")
             .arg(qualquerCaixa ? QStringLiteral("UPPER(%1)").arg(flag) : flag, entidades),
         params, [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) {

@@ -15,8 +15,6 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
         p.insert(QStringLiteral("INIANO"), QDate(g.Exerc.toInt(), 1, 1));
-        // the month's movements: from its first day up to the next month's, whatever their time of day
-        p.insert(QStringLiteral("DEPOIS"), UltimoDia(g, mes).addDays(1));
         // A group is reported in the first month of the exercise in which it moves, and (where the year
         // asks for it) again in every month in which it moves while the court has not confirmed it.
         const QString naoEnviado =
@@ -238,8 +236,6 @@ void GeraMensalDIC(TDmArqsBase &g, const QString &mes, const TOpcoesDIC &o) {
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // the month's movements: from its first day up to the next month's, whatever their time of day
-        p.insert(QStringLiteral("DEPOIS"), UltimoDia(g, mes).addDays(1));
         // the previous month's end: the last day of December of the previous exercise in January
         const QDate inicio = PrimeiroDia(g, mes);
         const QDate anterior = inicio.addDays(-1);

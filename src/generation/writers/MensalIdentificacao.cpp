@@ -74,7 +74,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
         const QString ents = ParametrosMensal(g, mes, p);
         // A manager (type 1 or 2) whose mandate covers the whole month, or has a day in it.
         const QString mandato = opcoes.MandatoComDiaNoMes
-                                    ? QStringLiteral("R.DATA_INICIO <= :FIM AND R.DATA_FIM >= :INI")
+                                    ? QStringLiteral("R.DATA_INICIO < :DEPOIS AND R.DATA_FIM >= :INI")
                                     : QStringLiteral("R.DATA_INICIO <= :INI AND R.DATA_FIM >= :FIM");
         AbreConsultaParams(
             g,
@@ -233,7 +233,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                 "B.CRC, B.UF_CRC, B.OAB, B.UFOAB, B.PROVIMENTO, B.CNPJ_EMPRESA_TERC, "
                 "B.RAZAO_EMPRESA_TERC, B.ESCOLARIDADE "
                 "FROM TABEMPRESA A LEFT JOIN RESPONSAVEIS B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
-                "AND B.DATA_INICIO <= :FIM AND B.DATA_FIM >= :INI "
+                "AND B.DATA_INICIO < :DEPOIS AND B.DATA_FIM >= :INI "
                 "WHERE A.EMPRESA IN (%1) ORDER BY A.EMPRESA, B.CODIGO")
                 .arg(ents),
             p);

@@ -2,6 +2,8 @@
 // their log rows. Expected records are written field by field from the layouts.
 #include "generation/writers/MensalFixture.h"
 
+#include "generation/writers/MensalComum.h"
+
 #include <QFile>
 
 namespace {
@@ -165,6 +167,26 @@ TEST_F(MensalUocTest, UnitsRepeatTheirEntitysPersonsByKindInCourtOrder) {
                      "Advertência|A|UOC0326.txt|14|O número da OBA do responsável do setor jurídico não pode "
                      "ser vazio ou \"0\"."}));
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
+}
+
+// A term that begins on the month's last day is in that month whatever the hour stored with its start:
+// in UOC and as the month's person responsible for payments.
+TEST_F(MensalUocTest, ATermBeginningOnTheMonthsLastDayAtAnyHourIsInThatMonth) {
+    conn->ExecDirect(QStringLiteral("ALTER TABLE RESPONSAVEIS ALTER DATA_INICIO TYPE TIMESTAMP"));
+    Responsavel(1, "1 - Gestor", "2026-03-31", "2026-12-31", {{"RESP_PAG", "S"}});
+    Exec("UPDATE RESPONSAVEIS SET DATA_INICIO = '2026-03-31 08:00:00' WHERE CODIGO = 1");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList registros;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        registros << l.left(6) + u'/' + l.mid(6, 11);
+    // each unit's "10", then the manager's "11"
+    EXPECT_EQ(registros, QStringList({"100103/FUNDO DE PR", "110103/00000000001", "100104/SECRETARIA ",
+                                      "110104/00000000001", "99    /" + Brancos(11)}));
+    QVariantMap p;
+    const QString ents = ParametrosMensal(*g, QStringLiteral("03"), p);
+    EXPECT_EQ(ResponsaveisDoMes(*g, QStringLiteral("RESP_PAG"), ents, p).value(QStringLiteral("1")).first,
+              QStringLiteral("00000000001"));
 }
 
 TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
