@@ -87,6 +87,12 @@ TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosed
                            Reg({"10", ContaTce("5050"), zero, zero, zero, zero, Brancos(10), "000003"}),
                            Reg({"11", ContaTce("5050"), "100000", zero, zero, zero, "00000000000000,00",
                                 "000004"})}));
+    // the body's balances take every detail, the closed account's 10 too: 500 + 300,50 - 50 + 10
+    EXPECT_EQ(Registros("CTB0321.txt", "90") + Registros("CTB0321.txt", "91"),
+              QStringList({Reg({"90", "01", "02", zero, zero, zero, zero, "0000000760,50", zero, Brancos(6),
+                                "000005"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000760,50", zero,
+                                "000006"})}));
     for (const QString &l : Linhas("CTB0321.txt"))
         EXPECT_EQ(l.size(), 96) << l.toStdString();
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
