@@ -77,13 +77,14 @@ TOpcoesREC OpcoesREC2023() {
     return o;
 }
 
-// AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise, one record per
-// law, date and authorised value; the laws and decrees ("90" to "94") and the new-source test ("16")
-// read their lines' credit kinds as stored (the alterations' types in any letter case), the laws and
-// decrees their budgetary flag too; a sheet of no dotation whose credit kind is blank (not null) is no
-// ordinary one for an alteration's type; a plan law's decree ("93") is the decree's key; the balances
-// around an alteration ("11", "12") take every sheet of its element (and source), budgetary or not; a
-// sheet is budgetary by its flag 'N' as stored.
+// AOC dates a supplementary credit's law ("90") by its authorising rows of the exercise; a supplementary
+// credit's and a reallocation law ("90", "92") is one record per law, date and authorised value; the
+// laws and decrees ("90" to "94") and the new-source test ("16") read their lines' credit kinds as
+// stored (the alterations' types in any letter case), the laws and decrees their budgetary flag too; a
+// sheet of no dotation whose credit kind is blank (not null) is no ordinary one for an alteration's
+// type; a plan law's decree ("93") is the decree's key; the balances around an alteration ("11", "12")
+// take every sheet of its element (and source), budgetary or not; a sheet is budgetary by its flag 'N'
+// as stored.
 TOpcoesAOC OpcoesAOC2023() {
     TOpcoesAOC o = OpcoesAOC2024();
     o.AtosComoGravados = true;
@@ -92,6 +93,7 @@ TOpcoesAOC OpcoesAOC2023() {
     o.TipoBrancoSemCredito = false;
     o.NovaFonteComCreditoComoGravado = true;
     o.SuplementarPorValor = true;
+    o.RemanejamentoPorValor = true;
     return o;
 }
 

@@ -112,6 +112,31 @@ protected:
         int ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
     };
+    // Law 45 authorised three times on 10 February 2023, for 10 %, 20 % and 10 % of the budget's 5000 (500,00,
+    // 1000,00 and 500,00), and the month's decree 7 under it moving an ordinary sheet by 200 with an
+    // alteration of kind `ie`.
+    void LeiAutorizadaTresVezes(int ie) {
+        Ficha("10", "N", "3", "39", "1000", "OR");
+        Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+        Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+             "'2023-03-05', '45', '2023-02-10', 'S')");
+        for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
+            Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, %1, "
+                                "'45', '2023-02-10', %2)")
+                     .arg(pk)
+                     .arg(perc));
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, "
+                            "'2023-03-05', 200, %1, 1)")
+                 .arg(ie));
+    }
+    // The law records of that type in AOC0323.txt, without their sequence and trailing filler, sorted.
+    QStringList Leis(const char *tipo) {
+        QStringList leis = Registros("AOC0323.txt", tipo);
+        for (QString &r : leis)
+            r = r.left(29) + r.mid(29, 51).trimmed();
+        leis.sort();
+        return leis;
+    }
     std::vector<TAno> LeisComo2023() {
         return {{2023, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
                 {2022, [this] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
@@ -353,35 +378,30 @@ TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
     }
 }
 
-// Law 45 authorised three times on 10 February 2023: twice for 10 % of the budget's 5000, once for 20 %;
-// the month's decree supplements an ordinary sheet by 200 under it. The supplementary credit's law is
-// one record per law, date and authorised value: 500,00 and 1000,00 (the two equal rows give one), in
-// 2022 and 2021 too.
+// Law 45 authorised three times (10 %, 20 %, 10 %), its decree supplementing an ordinary sheet in the
+// month: the supplementary credit's law is one record per law, date and authorised value, 500,00 and
+// 1000,00 (the two equal rows give one), in 2022 and 2021 too.
 TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedValue) {
-    Ficha("10", "N", "3", "39", "1000", "OR");
-    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
-    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
-         "'2023-03-05', '45', '2023-02-10', 'S')");
-    for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
-        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, %1, '45', "
-                            "'2023-02-10', %2)")
-                 .arg(pk)
-                 .arg(perc));
-    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 10, '2023-03-05', "
-         "200, 3, 1)");
+    LeiAutorizadaTresVezes(3);
 
     for (const auto &a : LeisComo2023()) {
         SCOPED_TRACE(a.ano);
         QFile::remove(Pasta() + "SUP004523.DOC");
         auto g = a.novo();
         ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-        QStringList leis = Registros("AOC0323.txt", "90");
-        for (QString &r : leis)
-            r = r.left(29) + r.mid(29, 51).trimmed();
-        leis.sort();
-        EXPECT_EQ(leis, QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
+        EXPECT_EQ(Leis("90"), QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
         EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
     }
+}
+
+// The same law, its decree reallocating in the month (kind 9): the reallocation law is one record per
+// law, date and authorised value too, 500,00 and 1000,00 (the two equal rows give one).
+TEST_F(Mensal2023RegrasTest, AocWritesAReallocationLawOncePerAuthorisedValue) {
+    LeiAutorizadaTresVezes(9);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Leis("92"), QStringList({"92004523100220230000000500,00", "92004523100220230000001000,00"}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "REA004523.DOC"));
 }
 
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
