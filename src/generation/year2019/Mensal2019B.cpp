@@ -23,11 +23,9 @@
 //   code with the signs turned; the unit check compares the units of the account and of the line only
 //   where both have one, for every line; an account detail finds its account by the account code; ARE
 //   reads an annulled line under the origin of its code whatever that code's type.
-// - EXT writes each receipt and each transfer payment of its own under its bank account (a payment order
-//   outside the transfers sums its payments by account and source, 2020 every branch).
 // - CTB opens January's court account with the details of the accounts open after the month of every
 //   entity whose codes are the same (2020 the run's entities').
-// The other bank files (AEX, LNC) keep the 2020 registrations: the court bank-account codes of 2019 are
+// The other bank files (EXT, AEX, LNC) keep the 2020 registrations: the court bank-account codes of 2019 are
 // those of 2020 (RegrasContasTCE2019).
 #include "generation/year2019/Mensal2019B.h"
 
@@ -96,12 +94,6 @@ TOpcoesREC OpcoesREC2019() {
     return o;
 }
 
-TOpcoesEXT OpcoesEXT2019() {
-    TOpcoesEXT o = OpcoesEXT2020();
-    o.FontesSomadas = false;
-    return o;
-}
-
 TOpcoesDIC OpcoesDIC2019() {
     TOpcoesDIC o = OpcoesDIC2020();
     o.RegistroDoModulo = true;
@@ -115,8 +107,6 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("ARE"),
                        [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesREC2019()); });
-    g.RegistraEscritor(mensal, QStringLiteral("EXT"),
-                       [p](const QString &mes) { GeraMensalEXT(*p, mes, OpcoesEXT2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),
                        [p](const QString &mes) { GeraMensalCON2020(*p, mes, OpcoesCON2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("ECL"),

@@ -8,7 +8,6 @@ struct TOpcoesECL;
 struct TOpcoesTransferencias;
 struct TOpcoesDIC;
 struct TOpcoesREC;
-struct TOpcoesEXT;
 struct TOpcoesPagamentos;
 
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
@@ -24,8 +23,6 @@ TOpcoesTransferencias OpcoesTransferencias2019();
 // REC and ARE of 2019: the "95" deductions by their court code, the other "9" ones by their origin code;
 // the unit check between filled units of every line; the account of a detail by its code.
 TOpcoesREC OpcoesREC2019();
-// EXT of 2019: the 2020 file with the receipts' and transfers' sources each of its own movement.
-TOpcoesEXT OpcoesEXT2019();
 // DIC of 2019: the module's debt register (ZUVGO_DIC) and its monthly details.
 TOpcoesDIC OpcoesDIC2019();
 // The court bank-account codes of 2019: the rules of 2020 (888 for five exact chart codes, 777 for the

@@ -76,11 +76,11 @@ TOpcoesPagamentos OpcoesAOP2020() {
     return o;
 }
 
-// EXT sums the receipts of one entry, account and source into one source record; both files with the
-// 2020 codes and the account register of the detail's account code
+// EXT and AEX with the 2020 codes and the account register of the detail's account code; EXT writes
+// each receipt and each transfer payment between entities as a source record of its own (a payment order
+// outside the transfers sums its payments by account and source)
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
-    o.FontesSomadas = true;
     o.CodigosCalculados = RegrasContasTCE2020();
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;

@@ -609,8 +609,9 @@ TEST_F(Rec2019Test, AReversedDeductionWhoseCodeNamesNoOriginIsHeadedByItsOwnCode
 
 namespace {
 
-// EXT of 2019: the payments of one transfer order between entities on one account and source are each a
-// source record of their own (the sources of a payment order summed only outside the transfers).
+// EXT of 2019 and 2020: the payments of one transfer order between entities on one account and source
+// are each a source record of their own; the payments of an order outside the transfers are summed by
+// account and source into one.
 TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecord) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
          "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
@@ -623,36 +624,58 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
                       {"FICHA_EXTRA", 5}, {"BALCO", "323710000"}});
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
     Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
-    // order 70 pays two commitments of the transfer from account 10: 8.00 and 5.00
-    for (const auto &[pkemp, valor] : {std::pair{501, "8"}, std::pair{502, "5"}}) {
-        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pkemp}, {"PKEMP", pkemp}, {"FICHA", 55}, {"NEMPG", pkemp},
-                          {"DATAE", QDate(2019, 3, 9)}, {"TPEM", "OR"}, {"TRANSFENTIDADE", 1}},
-               {}, {{"VADEM", QLatin1String(valor)}});
+    // an ordinary extra-budget sheet 6 (type 01, subtype 001, split 000) and its expense line
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
+                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
+                     {"SEQ_TCE", "000"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    // order 70 pays two commitments of the transfer from account 10: 8.00 and 5.00; order 71 two
+    // commitments of sheet 6 from the same account: 3.00 and 4.00
+    const struct {
+        int pkemp, ficha, ordpg, ordpgseq;
+        const char *valor;
+    } pagamentos[] = {{501, 55, 960, 70, "8"}, {502, 55, 960, 70, "5"}, {601, 66, 961, 71, "3"},
+                      {602, 66, 961, 71, "4"}};
+    for (const auto &pg : pagamentos) {
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pg.pkemp}, {"PKEMP", pg.pkemp}, {"FICHA", pg.ficha},
+                          {"NEMPG", pg.pkemp}, {"DATAE", QDate(2019, 3, 9)}, {"TPEM", "OR"},
+                          {"TRANSFENTIDADE", pg.ficha == 55 ? QVariant(1) : QVariant()}},
+               {}, {{"VADEM", QLatin1String(pg.valor)}});
         Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pkemp}, {"ORDPG", 960}, {"ORDPGSEQ", 70}, {"EMPRESA", 1},
-                {"PKEMP", pkemp}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 9)}, {"CONTA", "10"}, {"CONTAD", 1}},
-               {}, {{"VALOR", QLatin1String(valor)}});
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pg.pkemp}, {"ORDPG", pg.ordpg}, {"ORDPGSEQ", pg.ordpgseq},
+                {"EMPRESA", 1}, {"PKEMP", pg.pkemp}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 9)},
+                {"CONTA", "10"}, {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(pg.valor)}});
     }
-    auto g = Novo2019();
-    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
-    // a payment (1) of type 4, subtype 003 and split 002 of the consortium's type, order 70
+    // payments (1): order 71 of sheet 6, order 70 of type 4, subtype 003 and split 002 of the
+    // consortium's type
+    const QString ordinaria = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000071";
     const QString classe = QStringLiteral("01") + "02" + "1" + "04" + "003" + "002" + "000070";
     const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
-    const QStringList l = Linhas("EXT0319.txt");
-    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l[0], Reg({"10", classe, S("REPASSES", 50), "0000000013,00", "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", classe, conta, "0000000013,00", Brancos(26), "000002"}));
-    // in no particular order between them
-    QStringList fontes{l[2].left(l[2].size() - 6), l[3].left(l[3].size() - 6)};
-    fontes.sort();
-    EXPECT_EQ(fontes, QStringList({"12" + classe + conta + "100000" + "0000000005,00" + Brancos(20),
-                                   "12" + classe + conta + "100000" + "0000000008,00" + Brancos(20)}));
-    EXPECT_EQ(l[4], Trailer(82, 5));
-
-    // 2020: one source record of the summed 13.00
-    auto g2020 = Novo2020Em2019();
-    ASSERT_TRUE(GeraMensal(*g2020, {"EXT"}));
-    EXPECT_EQ(Linhas("EXT0319.txt").size(), 4);
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020 ? "2020" : "2019");
+        std::unique_ptr<TDmArqs_2026> g;
+        if (de2020)
+            g = Novo2020Em2019();
+        else
+            g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        const QStringList l = Linhas("EXT0319.txt");
+        ASSERT_EQ(l.size(), 8) << l.join(u'\n').toStdString();
+        // the order outside the transfers (split 000 first): one source record of its sum
+        EXPECT_EQ(l[0], Reg({"10", ordinaria, S("INSS", 50), "0000000007,00", "000001"}));
+        EXPECT_EQ(l[1], Reg({"11", ordinaria, conta, "0000000007,00", Brancos(26), "000002"}));
+        EXPECT_EQ(l[2], Reg({"12", ordinaria, conta, "100000", "0000000007,00", Brancos(20), "000003"}));
+        EXPECT_EQ(l[3], Reg({"10", classe, S("REPASSES", 50), "0000000013,00", "000004"}));
+        EXPECT_EQ(l[4], Reg({"11", classe, conta, "0000000013,00", Brancos(26), "000005"}));
+        // in no particular order between them
+        QStringList fontes{l[5].left(l[5].size() - 6), l[6].left(l[6].size() - 6)};
+        fontes.sort();
+        EXPECT_EQ(fontes, QStringList({"12" + classe + conta + "100000" + "0000000005,00" + Brancos(20),
+                                       "12" + classe + conta + "100000" + "0000000008,00" + Brancos(20)}));
+        EXPECT_EQ(l[7], Trailer(82, 8));
+    }
 }
 
 } // namespace
