@@ -689,6 +689,25 @@ bool TextoParaValor(const QString &s, Currency &out) {
 QString DateToStr(const QDate &d) {
     if (!d.isValid())
         return QString();
+    // The date's parts found once and written straight into its ten characters: a record's date costs no
+    // intermediate texts. A year outside 0-9999 keeps the general form below.
+    int ano = 0, mes = 0, dia = 0;
+    d.getDate(&ano, &mes, &dia);
+    if (ano >= 0 && ano <= 9999) {
+        QString s(10, Qt::Uninitialized);
+        char16_t *c = reinterpret_cast<char16_t *>(s.data());
+        const auto dois = [](char16_t *o, int v) {
+            o[0] = char16_t(u'0' + v / 10);
+            o[1] = char16_t(u'0' + v % 10);
+        };
+        dois(c, dia);
+        c[2] = u'/';
+        dois(c + 3, mes);
+        c[5] = u'/';
+        dois(c + 6, ano / 100);
+        dois(c + 8, ano % 100);
+        return s;
+    }
     return QStringLiteral("%1/%2/%3")
         .arg(d.day(), 2, 10, QChar('0'))
         .arg(d.month(), 2, 10, QChar('0'))

@@ -238,6 +238,11 @@ TEST(ValueText, DateAndTimeTexts) {
     EXPECT_EQ(DateToStr(QDate(2026, 12, 15)), "15/12/2026");
     EXPECT_EQ(DateToStr(QDate(2026, 2, 1)), "01/02/2026");
     EXPECT_EQ(DateToStr(QDate()), "");
+    // every part padded to its width, at the ends of the day, month and year ranges
+    EXPECT_EQ(DateToStr(QDate(1, 1, 9)), "09/01/0001");
+    EXPECT_EQ(DateToStr(QDate(999, 10, 31)), "31/10/0999");
+    EXPECT_EQ(DateToStr(QDate(9999, 12, 31)), "31/12/9999");
+    EXPECT_EQ(DateToStr(QDate(10000, 1, 1)), "01/01/10000");
     EXPECT_EQ(TimeToStr(QTime(10, 5, 0)), "10:05:00");
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2026, 12, 15), QTime(10, 5, 0))), "15/12/2026 10:05:00");
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2026, 12, 15), QTime(0, 0, 0))), "15/12/2026");

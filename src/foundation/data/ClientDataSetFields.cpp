@@ -4,6 +4,7 @@
 #include "foundation/data/ClientDataSetImpl.h"
 #include "foundation/data/DataValue.h"
 #include "platform/Ansi.h"
+#include "platform/ValueText.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -51,8 +52,21 @@ QVariant TField::OldValue() const {
 
 QString TField::AsString() const {
     QString text;
-    if (m_ds->d->store.ReadText(m_ds->d->ReadRow(), m_index, text))
+    const TColumnStore &store = m_ds->d->store;
+    const int row = m_ds->d->ReadRow();
+    if (store.ReadText(row, m_index, text))
         return text;
+    // a date, an integer or an amount of the column written as TDataValue::ToText writes it, without
+    // the value passing through a variant first
+    QDate data;
+    qint64 inteiro = 0;
+    Currency valor;
+    if (store.ReadDate(row, m_index, data))
+        return DateToStr(data);
+    if (store.ReadInt64(row, m_index, inteiro))
+        return QString::number(inteiro);
+    if (store.ReadMoney(row, m_index, valor))
+        return CurrToStr(valor);
     const QVariant &v = m_ds->d->Value(m_index);
     if (v.typeId() == QMetaType::QString)
         return v.toString();
