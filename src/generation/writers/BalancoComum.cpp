@@ -69,7 +69,7 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     const std::pair<const char *, void (*)(TDmArqsBase &)> escritores[] = {
         {"IDE", GeraBalancoIDE}, {"ORGAO", GeraBalancoORGAO}, {"AFD", GeraBalancoAFD}, {"AFR", GeraBalancoAFR},
         {"APB", GeraBalancoAPB}, {"ROP", GeraBalancoROP},     {"APC", GeraBalancoAPC},
-        {"PFR", GeraBalancoPFR}, {"PFD", GeraBalancoPFD},     {"PPD", GeraBalancoPPD},
+        {"PFR", GeraBalancoPFR}, {"PPD", GeraBalancoPPD},
         {"REP", GeraBalancoREP}, {"COM", GeraBalancoCOM},     {"BLP", GeraBalancoBLP},
         {"DDA", GeraBalancoDDA}, {"BAC", GeraBalancoBAC}};
     for (const auto &[codigo, fn] : escritores) {
@@ -87,6 +87,13 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),
                        [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDESDoOrgao()); });
+    // Each PFD record "10" is followed by the sources of every entity alike: same organ code, unit,
+    // year, title, balance type and breakdown.
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.FontesDasEntidadesIguais = true;
+        GeraBalancoPFD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {
         GeraBalancoISI(*p, p->VersaoPrograma ? p->VersaoPrograma() : QString());
     });

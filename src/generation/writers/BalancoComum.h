@@ -18,7 +18,6 @@ void GeraBalancoAPB(TDmArqsBase &g);
 void GeraBalancoROP(TDmArqsBase &g);
 void GeraBalancoAPC(TDmArqsBase &g);
 void GeraBalancoPFR(TDmArqsBase &g);
-void GeraBalancoPFD(TDmArqsBase &g);
 void GeraBalancoPPD(TDmArqsBase &g);
 void GeraBalancoREP(TDmArqsBase &g);
 void GeraBalancoCOM(TDmArqsBase &g);

@@ -608,10 +608,6 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
 
 } // namespace
 
-void GeraBalancoPFD(TDmArqsBase &g) {
-    GeraBalancoPFD(g, TOpcoesBalancoPFD{});
-}
-
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("PFD")), [&] {
         QVariantMap p;

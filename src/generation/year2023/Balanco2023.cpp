@@ -1,7 +1,5 @@
 // The 2023 balance writers that differ from 2024. The eighteen files keep the 2024 names, records and
-// rules but for: APB classifies the lines on an account starting "123210198" as asset type "03"; PFD
-// follows each record "10" with the sources of every entity alike (same organ, unit, title, type and
-// breakdown).
+// rules but for: APB classifies the lines on an account starting "123210198" as asset type "03".
 #include "generation/year2023/Balanco2023.h"
 #include "generation/writers/BalancoComum.h"
 #include "generation/year2023/DmArqs_2023.h"
@@ -13,10 +11,5 @@ void RegistraEscritores2023Balanco(TDmArqs_2023 &g) {
         opcoes.SoComUnidadePatrimonial = true;
         opcoes.TipoBem03Em123210198 = true;
         GeraBalancoAPB(*p, opcoes);
-    });
-    g.RegistraEscritor(TiposGeracao::Balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD opcoes;
-        opcoes.FontesDasEntidadesIguais = true;
-        GeraBalancoPFD(*p, opcoes);
     });
 }

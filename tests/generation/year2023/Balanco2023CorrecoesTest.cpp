@@ -15,6 +15,8 @@
 #include <QFileInfo>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,7 +25,8 @@ class Balanco2023CorrecoesTest : public Balanco2023TestBase {};
 // PFD: the council shares the city hall's court organ and unit code, and each has its own entries on
 // the deposits account 218810101 (breakdown "002") of a sheet of balance type 1. Each entity has its own
 // record "10", and under each of them come the records "11" of both entities' sources: the city hall's
-// 1.5 (detail 100) with 300,00, the council's 1.7 (detail 100) with 40,00.
+// 1.5 (detail 100) with 300,00, the council's 1.7 (detail 100) with 40,00. Every exercise from 2023 on
+// picks the sources of a record "10" by organ, unit, year, title, type and breakdown alone.
 TEST_F(Balanco2023CorrecoesTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
     Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
     Conta("218810101", "CONSIGNACOES", "F");
@@ -42,8 +45,6 @@ TEST_F(Balanco2023CorrecoesTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfB
                  .arg(l.ug)
                  .arg(QLatin1String(l.valor), QLatin1String(l.codigo)));
     }
-    auto g = Novo2023();
-    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}, QStringLiteral("1, 2")));
     const QString z = V("0,00");
     const QString conta = Reg({"01", "01", "2023", S("CONSIGNACOES", 200), "01", "002"});
     // inscriptions are the credits of a liability account; the current balance credit - debit
@@ -53,13 +54,25 @@ TEST_F(Balanco2023CorrecoesTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfB
     auto registro11 = [&](const char *fonte, const char *valor, const char *seq) {
         return Reg({"11", conta, fonte, z, V(valor), z, z, z, V(valor), seq});
     };
-    EXPECT_EQ(Saida("PFD2023.txt"),
-              Arquivo({registro10("300,00", "000001"), registro11("105100", "300,00", "000002"),
-                       registro11("107100", "40,00", "000003"), registro10("40,00", "000004"),
-                       registro11("105100", "300,00", "000005"), registro11("107100", "40,00", "000006"),
-                       Trailer(297, 7)}));
-    ConfereLarguras("PFD2023.txt", 305);
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    const QByteArray esperado =
+        Arquivo({registro10("300,00", "000001"), registro11("105100", "300,00", "000002"),
+                 registro11("107100", "40,00", "000003"), registro10("40,00", "000004"),
+                 registro11("105100", "300,00", "000005"), registro11("107100", "40,00", "000006"),
+                 Trailer(297, 7)});
+    const std::pair<const char *, std::function<std::unique_ptr<TDmArqs_2026>()>> geradores[] = {
+        {"2023", [&] { return Novo2023(); }},
+        {"2024", [&] { return Novo2024(); }},
+        {"2025", [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }},
+        {"2026", [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        QFile::remove(Pasta() + "PFD2023.txt");
+        auto g = novo();
+        ASSERT_TRUE(GeraBalanco(*g, {"PFD"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("PFD2023.txt"), esperado);
+        ConfereLarguras("PFD2023.txt", 305);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
 }
 
 // The consolidated trial balance: an account one chosen entity used carries the entries of every

@@ -1,9 +1,12 @@
-// The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, and a
-// balance run writes every file under the year's names and widths.
+// The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, PFR finds
+// a commitment's unit by its code, and a balance run writes every file under the year's names and widths.
 #include "generation/year2024/Comparacao2024.h"
 #include "generation/writers/BalancoFixture.h"
 
 #include <QDir>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -89,6 +92,56 @@ TEST_F(Balanco2024Test, ApbLeavesOutTheAssetsWhoseSubUnitOrPatrimonialUnitIsMiss
             bens << l.mid(216, 10).trimmed();
     bens.sort();
     EXPECT_EQ(bens, QStringList({"101", "201", "301", "401"}));
+}
+
+// PFR finds a commitment's unit by its code: a carried-over commitment's unit is the one whose CODLO is
+// its CODLO_ANT, one of the year's the one whose CODLO is its sheet's CODLO. Unit 1 (01.001.01, court
+// code 1) is coded 01001; unit 7 (court code 7) is coded 0100101, the digits of unit 1. The sheet of the
+// year's commitment is of unit 1's power, organ and unit whatever its CODLO. 2025 writes PFR alike.
+TEST_F(Balanco2024Test, PfrFindsTheUnitOfACommitmentByItsCode) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(7, 1, '07', '007', '07', '0100101', 'OUTRA', 7)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CFPRO) VALUES "
+         "(3, 1, 3, 1, 'N', '01', '001', '01', '04.122.0002.2001')");
+    // carried in from 2023, 500,00 unprocessed; of the year, 100,00 committed and not settled
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, "
+         "CATEC_ANT, CFPRO_ANT, ANO_RESTO, CODIF) VALUES (1, 20, 20, 2, 1, 2, 77, '2023-05-01', 500.00, "
+         "'3.3.90.30.00', '04.122.0002.2001', '2023', 1)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 30, 30, 3, 1, 3, 88, '2024-03-10', 100.00, 0, '3.3.90.30.00', 1)");
+    const struct {
+        const char *codlo, *unidade;
+    } casos[] = {{"01001", "01"}, {"0100101", "07"}};
+    const std::pair<const char *, std::function<std::unique_ptr<TDmArqs_2026>()>> geradores[] = {
+        {"2024", [&] { return NovoBalanco2024(); }},
+        {"2025", [&] {
+             TContextoGeracao ctx;
+             ctx.Conexao = conn.get();
+             ctx.Progresso = &progresso;
+             ctx.Hoje = [] { return QDate(2025, 2, 10); };
+             return std::make_unique<TDmArqs_2025>(ctx);
+         }}};
+    for (const auto &c : casos)
+        for (const auto &[ano, novo] : geradores) {
+            SCOPED_TRACE(std::string(ano) + ", " + c.codlo);
+            const QString codlo = QLatin1String(c.codlo);
+            Exec(QStringLiteral("UPDATE DESPES SET CODLO_ANT = '%1' WHERE PK_DESPES = 20").arg(codlo));
+            Exec(QStringLiteral("UPDATE DESDIS SET CODLO = '%1' WHERE PK_DESDIS = 3").arg(codlo));
+            auto g = novo();
+            ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+            const QStringList l = Linhas("PFR2024.txt");
+            ASSERT_EQ(l.size(), 3);
+            // by date: the carried-over commitment 77, then commitment 88 of the year
+            EXPECT_EQ(l[0].mid(48, 6), "000077");
+            EXPECT_EQ(l[1].mid(48, 6), "000088");
+            for (const QString &r : {l[0], l[1]})
+                EXPECT_EQ(r.mid(25, 6), QStringLiteral("0002") + QLatin1String(c.unidade));
+            EXPECT_EQ(l[0].mid(140, 13), V("500,00"));
+            EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+        }
 }
 
 TEST_F(Balanco2024Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
