@@ -108,9 +108,6 @@ struct TOpcoesLQD {
     // and "11" read nothing of the creditor; its documents, which do, are then missing and logged);
     // else such a settlement is left out.
     bool LiquidacaoSemCredor = true;
-    // A payroll settlement is told by FOLHA or OUTRO in capitals in its document text (LIKE), else in
-    // any letter case.
-    bool FolhaEmMaiusculas = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -139,8 +136,6 @@ struct TOpcoesALQ {
     // An annulment is written also when its commitment's creditor is not registered (the records "10"
     // and "11" read nothing of the creditor); else such an annulment is left out.
     bool AnulacaoSemCredor = true;
-    // A payroll annulment is told by FOLHA in capitals in its document text (else in any letter case).
-    bool FolhaEmMaiusculas = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment

@@ -104,9 +104,6 @@ struct TRegrasDocumentos {
     bool folhaDeRestoNaAnulacao = false;
     // an empty series stays empty but in the other documents of a carried-over commitment's settlement
     bool serieVaziaMantida = false;
-    // the payroll document text names FOLHA (a settlement's also OUTRO) in capitals (else in any
-    // letter case)
-    bool folhaEmMaiusculas = false;
 };
 
 QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bool anulacao,
@@ -117,8 +114,8 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
     const QString base = QStringLiteral("SELECT A.PKEMP, A.NUMSUB, ");
     const QString de = Juncao(r, anulacao, true);
     const QString onde = Filtro(r, ents, anulacao);
-    const QString folhaNoDocumento = regras.folhaEmMaiusculas ? QStringLiteral("LIKE '%FOLHA%'")
-                                                               : QStringLiteral("CONTAINING 'FOLHA'");
+    // a payroll document text names FOLHA (a settlement's also OUTRO) as written, in capitals
+    const QString folhaNoDocumento = QStringLiteral("LIKE '%FOLHA%'");
     const QString ondeDocumentos =
         folhaSemDocumentos ? onde + QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3.1%' AND COALESCE(A.DOC, '') NOT "
                                                    "%2 ")
@@ -165,8 +162,7 @@ QStringList SelecoesDocumentos(const TRamoLiquidacao &r, const QString &ents, bo
         QStringLiteral("AND (%1 LIKE '3.1%' OR A.DOC %3%2) ")
             .arg(r.naturezaFolha,
                  anulacao ? QString()
-                          : QStringLiteral(" OR A.DOC ") + (regras.folhaEmMaiusculas ? QStringLiteral("LIKE '%OUTRO%'")
-                                                                                     : QStringLiteral("CONTAINING 'OUTRO'")),
+                          : QStringLiteral(" OR A.DOC LIKE '%OUTRO%'"),
                  folhaNoDocumento) +
         (folhaSemDocumentos
              ? QString()
@@ -246,7 +242,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                              Filtro(r, ents);
             documentos << SelecoesDocumentos(r, ents, false,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
-                                              false, opcoes.SerieVaziaMantida, opcoes.FolhaEmMaiusculas});
+                                              false, opcoes.SerieVaziaMantida});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql3;
@@ -450,8 +446,7 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                              Filtro(r, ents, true);
             documentos << SelecoesDocumentos(r, ents, true,
                                              {opcoes.FolhaSemDocumentos, opcoes.DocumentoFiscal09ComoOutros,
-                                              opcoes.FolhaDeRestoNaDataDaAnulacao, false,
-                                              opcoes.FolhaEmMaiusculas});
+                                              opcoes.FolhaDeRestoNaDataDaAnulacao, false});
         }
         AbreConsultaParams(g, principal.join(QStringLiteral(" UNION ALL ")), p);
         TFDQuery *docs = g.CdsSql2;

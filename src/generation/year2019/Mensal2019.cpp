@@ -22,7 +22,6 @@
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/Mensal2020.h"
-#include "generation/year2023/Mensal2023.h"
 
 TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
@@ -68,7 +67,7 @@ TOpcoesCVC OpcoesCVC2019() {
 }
 
 TOpcoesLQD OpcoesLQD2019() {
-    TOpcoesLQD o = OpcoesLQD2023();
+    TOpcoesLQD o;
     o.DocumentoFiscal09ComoOutros = true;
     return o;
 }

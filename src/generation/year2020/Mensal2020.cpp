@@ -34,7 +34,6 @@
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
-#include "generation/year2023/Mensal2023.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ TOpcoesEOC OpcoesEOC2020() {
 }
 
 TOpcoesALQ OpcoesALQ2020() {
-    TOpcoesALQ o = OpcoesALQ2023();
+    TOpcoesALQ o;
     o.CopiaDocumentos = false;
     return o;
 }
@@ -145,8 +144,6 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalPCT(*p, mes, OpcoesPCT2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2020()); });
-    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
-                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
                        [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"),

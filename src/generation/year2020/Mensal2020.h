@@ -31,8 +31,7 @@ struct TOpcoesEOC;
 // EOC of 2020: the commitments of a contract too, the work by its number.
 TOpcoesEOC OpcoesEOC2020();
 struct TOpcoesALQ;
-// ALQ of 2020: 2023's (the payroll told by FOLHA in capitals in the document text), the annulments'
-// documents read as stored. LQD is 2023's.
+// ALQ of 2020: the annulments' documents read as stored.
 TOpcoesALQ OpcoesALQ2020();
 
 // CON: the contracts of the month with their works (11), term extensions (21), value changes (22) and

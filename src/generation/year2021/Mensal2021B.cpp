@@ -54,13 +54,6 @@ TOpcoesEOC OpcoesEOC2021() {
     return o;
 }
 
-// ALQ as 2022's (2023's), without the documents copied onto the annulments
-TOpcoesALQ OpcoesALQ2021() {
-    TOpcoesALQ o = OpcoesALQ2023();
-    o.CopiaDocumentos = false;
-    return o;
-}
-
 TOpcoesEXT OpcoesEXT2021() {
     TOpcoesEXT o = OpcoesEXT2022();
     o.CodigosCalculados = RegrasContasTCE2021();
@@ -152,10 +145,6 @@ void RegistraEscritores2021MensalB(TDmArqs_2021 &g) {
                        [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2021()); });
-    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
-                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
-                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("AEX"),
                        [p](const QString &mes) { GeraMensalAEX(*p, mes, OpcoesAEX2021()); });
     g.RegistraEscritor(mensal, QStringLiteral("CON"), [p](const QString &mes) { GeraMensalCON(*p, mes); });

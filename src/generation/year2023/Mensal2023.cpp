@@ -11,10 +11,8 @@
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
 // code; OPS reads the flags of the person responsible for payments, of an extra-budget allocation and
-// of a foreign creditor as stored, AOP the last two; ORGAO and UOC write a
-// telephone whose area code or number is empty as the other part (2024: none); LQD and ALQ tell a
-// payroll settlement and annulment by FOLHA (LQD: or OUTRO) in capitals in its document text. Every
-// other monthly writer is 2024's.
+// of a foreign creditor as stored, AOP the last two; ORGAO and UOC write a telephone whose area code or
+// number is empty as the other part (2024: none). Every other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -142,19 +140,6 @@ TOpcoesCTB OpcoesCTB2023() {
     return o;
 }
 
-// LQD and ALQ: the payroll by FOLHA (LQD: or OUTRO) in capitals in the document text.
-TOpcoesLQD OpcoesLQD2023() {
-    TOpcoesLQD o;
-    o.FolhaEmMaiusculas = true;
-    return o;
-}
-
-TOpcoesALQ OpcoesALQ2023() {
-    TOpcoesALQ o;
-    o.FolhaEmMaiusculas = true;
-    return o;
-}
-
 TOpcoesLNC OpcoesLNC2023() {
     TOpcoesLNC o = OpcoesLNC2024();
     o.GrupoDaFonteComoTexto = false;
@@ -198,8 +183,4 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),
                        [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2023()); });
-    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
-                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2023()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
-                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2023()); });
 }

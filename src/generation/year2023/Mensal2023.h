@@ -2,16 +2,12 @@
 // Registration of the 2023 monthly writers that differ from 2024; each replaces the 2024 writer of its
 // code.
 class TDmArqs_2023;
-struct TOpcoesALQ;
 struct TOpcoesCTB;
 struct TOpcoesLNC;
-struct TOpcoesLQD;
 
-// REC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT, LNC, LQD and ALQ under the rules of 2023.
+// REC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT and LNC under the rules of 2023.
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g);
 
-// The options of the 2023 CTB, LNC, LQD and ALQ, for the years built on 2023.
+// The options of the 2023 CTB and LNC, for the years built on 2023.
 TOpcoesCTB OpcoesCTB2023();
 TOpcoesLNC OpcoesLNC2023();
-TOpcoesLQD OpcoesLQD2023();
-TOpcoesALQ OpcoesALQ2023();

@@ -355,9 +355,9 @@ TEST_F(Alq2021Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearAndNeedsNo
 }
 
 // A payroll settlement without documents stands for its own document (kind "05"): LQD tells it by FOLHA
-// or OUTRO in its document text, ALQ an annulment by FOLHA alone. 2023, 2022, 2021, 2020, 2019 and 2018
-// read those words as they are written, in capitals ("Folha" makes no payroll: the settlement lacks its
-// document); 2026 and 2024 in any letter case.
+// or OUTRO in its document text, ALQ an annulment by FOLHA alone. Every exercise from 2026 down to 2018
+// reads those words as they are written, in capitals ("Folha" makes no payroll: the settlement lacks its
+// document).
 TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCase) {
     const struct {
         int nempg;
@@ -388,7 +388,7 @@ TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCas
     const struct {
         int ano;
         bool qualquerCaixa;
-    } anos[] = {{2026, true},  {2024, true},  {2023, false}, {2022, false},
+    } anos[] = {{2026, false}, {2025, false}, {2024, false}, {2023, false}, {2022, false},
                 {2021, false}, {2020, false}, {2019, false}, {2018, false}};
     for (const auto &a : anos) {
         SCOPED_TRACE(a.ano);
@@ -396,6 +396,7 @@ TEST_F(Alq2021Test, LqdAndAlqTellThePayrollByItsDocumentTextInEachYearsLetterCas
         std::unique_ptr<TDmArqs_2026> g;
         switch (a.ano) {
         case 2026: g = std::make_unique<TDmArqs_2026>(Contexto2021()); break;
+        case 2025: g = std::make_unique<TDmArqs_2025>(Contexto2021()); break;
         case 2024: g = std::make_unique<TDmArqs_2024>(Contexto2021()); break;
         case 2023: g = std::make_unique<TDmArqs_2023>(Contexto2021()); break;
         case 2022: g = Novo2022Em2021(); break;

@@ -776,8 +776,9 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement
 
 // Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 1
 // (kind 3): the credit kind of sheet 10 is 'OR', of sheet 11 null and of sheet 12 blank. The type of the
-// alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 one whose kind is
-// null or empty, 2023, 2026, 2022 and 2021 only one whose kind is null, so their blank one has no type (00).
+// alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 (and 2024, whose
+// types are 2025's) one whose kind is null or empty, a blank kind being empty; 2023, 2026, 2022 and 2021
+// only one whose kind is null, so their blank one has no type (00).
 TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCreditKindByItsOwnRule) {
     for (const auto &[ficha, elemento, credito] :
          {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
@@ -800,6 +801,7 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
         QStringList tipos; // element and type of each "11", in the order of the alterations
     } casos[] = {
         {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"339039|01", "339030|01", "339036|00"}},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto()); }, {"339039|01", "339030|01", "339036|01"}},
         {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, {"339039|01", "339030|01", "339036|01"}},
         {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
         {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
