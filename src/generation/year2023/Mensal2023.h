@@ -5,7 +5,7 @@ class TDmArqs_2023;
 struct TOpcoesCTB;
 struct TOpcoesLNC;
 
-// REC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT and LNC under the rules of 2023.
+// ORGAO, UOC, REC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT, AEX, LNC, OPS and AOP under the rules of 2023.
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g);
 
 // The options of the 2023 CTB and LNC, for the years built on 2023.
