@@ -511,6 +511,26 @@ TEST_F(Rec2021Test, TheExtraBudgetLinesOfTheCourtOrganAddNothingToTheRevenues) {
     }
 }
 
+// A heading collected (40) and reversed (4) only through an account the register does not hold: REC
+// sums the line's collections by the line alone and writes its "10" with no "11" nor "12" (no bank-account
+// row); ARE reads the annulments through their account's detail, so the reversal has no row and the file
+// is that of the other heading alone.
+TEST_F(Rec2021Test, AHeadingWithoutBankAccountRowsHasItsRecord10AloneInRecAndNoRecordInAre) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '11130001', 'ITBI', 'ITBI', 'A')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11130001"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(6, 6, "99", "40");
+    Coleta(7, 6, "99", "-4");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    const QString rub = QStringLiteral("011130001");
+    // forecast 0, collected 40 in the month, 36 up to it with the reversal
+    EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^1.0102" + rub)),
+              QStringList({Reg({"10", "01", "02", rub, S("ITBI", 100), "0000000000,00", "0000000040,00",
+                                "0000000036,00", "000006"})}));
+    EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
+}
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
