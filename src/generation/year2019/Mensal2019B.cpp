@@ -63,8 +63,6 @@ TOpcoesTransferencias OpcoesTransferencias2019() {
     o.CodigosCalculados = RegrasContasTCE2019();
     o.ConfereFonteInteira = false;
     o.ConfereFontesTFR = true;
-    // a missing check digit blank
-    o.DigitoComoLido = false;
     return o;
 }
 

@@ -340,6 +340,29 @@ TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
     EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
 }
 
+// The account has no check digit: read as "-1", TRB and TFR write its "-" (CTB a blank).
+TEST_F(Transferencias2019Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
+    ContaBancaria(10, "10", 2019, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(101, 10, "00");
+    Detalhe(102, 10, "01");
+    DetalheContaBancaria(103, 10, "10", 3, "55555", {{"FONCODIGO", "00"}, {"BALCO_TCE", "111120200"}});
+    // to another source under one chart code (TFR), to the same source under another chart code (TRB)
+    Transferencia(1, 101, 102, "80");
+    Transferencia(2, 101, 103, "10");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "-" + "01";
+    EXPECT_EQ(Linhas("TRB0319.txt"),
+              QStringList({Reg({"10", conta, "100000", "0000000010,00", Brancos(24), "000001"}),
+                           Reg({"11", conta, "100000", "02", "001", "0012", "000000012345", "-", "01",
+                                "0000000010,00", "000002"}),
+                           Trailer(69, 3)}));
+    EXPECT_EQ(Linhas("TFR0319.txt"),
+              QStringList({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    EXPECT_TRUE(Log(*g, true).isEmpty()) << Log(*g, true).join("\n").toStdString();
+}
+
 // January's CTB of 2019: the court account opens with the details of every entity of the same codes
 // whose account is open after the month (the fund 41 shares the city hall's court code; its account 80
 // closed on 31 January); 2020 takes the run's entities' alone.
