@@ -909,6 +909,9 @@ struct TOpcoesPagamentos {
     // OPS and AOP: an extra-budget payment or annulment is reported also when its sheet's extra-budget
     // account (EXTRA) is not registered, its unit then empty; else only with its account.
     bool ExtraSemContaRegistrada = false;
+    // OPS, with `ExtraEEstrangeiroComoGravados`: a retention's commitment is still of an extra-budget
+    // allocation (no extra-budget entry number) by its flag 'S' in any letter case.
+    bool RetencaoDeExtraEmQualquerCaixa = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -204,8 +204,9 @@ const QString kJuncaoContaExtra = QStringLiteral(
 QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraEEstrangeiroComoGravados)
         for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
-            sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
-                        QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
+            if (!(o.RetencaoDeExtraEmQualquerCaixa && qstrcmp(c, "FICDES.EXTRA") == 0))
+                sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
+                            QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
     if (o.ExtraSemContaRegistrada)
         sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
     return sql;

@@ -13,7 +13,8 @@
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
 // settled by discount by its annulled part too, and an extra-budget order without unit by M.OPS.0001,
-// and AOP has no branch for such installments; RSP numbers the cancellations of each carried-over
+// and AOP has no branch for such installments; OPS and AOP tell an extra-budget allocation and a
+// foreign creditor by their flags 'S' as stored; RSP numbers the cancellations of each carried-over
 // commitment on their own and counts the month's payments only where the paid commitment's former unit
 // is registered. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and
 // ISI, are 2023's as they stand.
@@ -52,6 +53,10 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     o.IdFolhaDoCadastro = true;
     // OPS: an extra-budget order whose account has no unit is told as any order without unit
     o.ExtraSemUnidadeAvisada = true;
+    // OPS and AOP: an extra-budget allocation and a foreign creditor by their flags 'S' as stored (a
+    // budget allocation by 'N' in any letter case); a retention's extra-budget commitment in any case
+    o.ExtraEEstrangeiroComoGravados = true;
+    o.RetencaoDeExtraEmQualquerCaixa = true;
     return o;
 }
 

@@ -521,6 +521,18 @@ protected:
         Subord(ordpg, pkemp, 1);
         Rateio(1, ordpg, seq, pkemp, 1, pago, valor, cheque, cheqn);
     }
+    // The extra-budget commitment 3001 of sheet 40, its installment 1 of 10,00 paid on 5 March by order
+    // 950 (number 60) with cheque 90.
+    void PagoExtra() {
+        Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
+        Insere("DESPES",
+               {{"DB", 1}, {"PK_DESPES", 3001}, {"PKEMP", 3001}, {"FICHA", 40}, {"NEMPG", 3001},
+                {"DATAE", QDate(2022, 3, 1)}, {"TPEM", "OR"}, {"CODIF", 1}},
+               {}, {{"VADEM", "10"}});
+        Parcela(3001, 3001, 1, "10");
+        Subord(950, 3001, 1);
+        Rateio(3001, 950, 60, 3001, 1, QDate(2022, 3, 5), "10", 90, QStringLiteral("90"));
+    }
     // A deposit of 50,00 received on account 0001 on 12 March (receipt 5 of sheet 70, extra-budget
     // line of entry 700 whose ledger account is `balco`, null when empty).
     void Deposito(const QString &balco) {
@@ -842,14 +854,7 @@ TEST_F(Pagamentos2022Test, ExtTellsTheEntriesWithoutUnitOfEveryChosenEntity) {
 // An extra-budget order whose account has no unit is told by M.OPS.0001 as any order without unit;
 // its records carry the unit "00" and its document and source records are still written.
 TEST_F(Pagamentos2022Test, OpsTellsAnExtraBudgetOrderWithoutUnit) {
-    Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
-    Insere("DESPES",
-           {{"DB", 1}, {"PK_DESPES", 3001}, {"PKEMP", 3001}, {"FICHA", 40}, {"NEMPG", 3001},
-            {"DATAE", QDate(2022, 3, 1)}, {"TPEM", "OR"}, {"CODIF", 1}},
-           {}, {{"VADEM", "10"}});
-    Parcela(3001, 3001, 1, "10");
-    Subord(950, 3001, 1);
-    Rateio(3001, 950, 60, 3001, 1, QDate(2022, 3, 5), "10", 90, QStringLiteral("90"));
+    PagoExtra();
     const QString problema = QStringLiteral(
         "M.OPS.0001|E|OPS0322.txt|1|Código da Unidade não informado. Ordem de pagamento número 60");
     const struct {
@@ -870,6 +875,46 @@ TEST_F(Pagamentos2022Test, OpsTellsAnExtraBudgetOrderWithoutUnit) {
         for (const QString &l : Log(*g).filter("M.OPS.0001"))
             log << l.section(u'|', 0, 4);
         EXPECT_EQ(log, c.log);
+    }
+}
+
+// Two orders: 60 (10,00 on 5 March) from the extra-budget sheet 40 and 46 (1000,00 on 10 March) from
+// the budget sheet 20, both to creditor 1 (CODTIP "02", with a foreign document too). The order query
+// tells an extra-budget sheet by EXTRA = 'S' and a foreign creditor by ESTRANGEIRO = 'S' as the flags are
+// stored (only the budget sheet's 'N' is compared upper-cased): with both flags "s" in small letters
+// order 60 is no order of the file and the creditor is a natural person ("1", its INSMF); with "S"
+// order 60 is an extra-budget one ("9") and the creditor foreign ("3", its foreign document). AOP reads
+// the annulment of order 60 (on 25 March) by the same rule.
+TEST_F(Pagamentos2022Test, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorByTheirFlagsAsStored) {
+    Exec("UPDATE DESFOR SET ESTRANGEIRO_DOC = '98765'");
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    PagoExtra();
+    Parcela(3002, 3001, 2, "-10", 1);
+    Rateio(3002, 950, 61, 3001, 2, QDate(2022, 3, 25), "-10", 91, QStringLiteral("90"));
+    const struct {
+        const char *flag;
+        QStringList ordens;     // OPS: order number, its type, the creditor's type and document of each "10"
+        int anulacoesExtra;     // AOP: records "10" of kind 9
+    } casos[] = {
+        {"s", {"000046|2|1|12345678000190"}, 0},
+        {"S", {"000046|2|3|00000000098765", "000060|9|3|00000000098765"}, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.flag);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 40").arg(QLatin1String(c.flag)));
+        Exec(QStringLiteral("UPDATE DESFOR SET ESTRANGEIRO = '%1'").arg(QLatin1String(c.flag)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        QStringList ordens;
+        for (const QString &r : Registros("OPS0322.txt", "10"))
+            ordens << r.mid(54, 6) + u'|' + r.mid(60, 1) + u'|' + r.mid(140, 1) + u'|' + r.mid(141, 14);
+        ordens.sort();
+        EXPECT_EQ(ordens, c.ordens);
+        int extras = 0;
+        for (const QString &r : Registros("AOP0322.txt", "10"))
+            extras += r.mid(71, 1) == u"9" ? 1 : 0;
+        EXPECT_EQ(extras, c.anulacoesExtra);
     }
 }
 
