@@ -85,6 +85,13 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
         o.MovimentosDeQualquerEntidade = true;
         GeraBalancoREC(*p, o);
     });
+    // PFD: under each record "10" the sources of every entity of the same organ, unit, year, title, type
+    // and breakdown
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.FontesDasEntidadesIguais = true;
+        GeraBalancoPFD(*p, o);
+    });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),
                        [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDESDoOrgao()); });
     // Each PFD record "10" is followed by the sources of every entity alike: same organ code, unit,

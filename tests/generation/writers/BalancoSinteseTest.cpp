@@ -503,6 +503,51 @@ TEST_F(BalancoSinteseTest, PfdSourceCodeOfThreeDigitsIsWrittenWithItsLastTwo) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The records "11" under a record "10" are those of the same organ, unit, year, title, type and
+// breakdown, whichever entity's: the council shares the city hall's organ and unit codes and each has
+// its own entry on the deposits account 218810101 (breakdown "002", a sheet of balance type 1), so
+// each entity's record "10" is followed by both sources, the city hall's 1.5 (binding 100) with
+// 300,00 and the council's 1.7 (binding 100) with 40,00.
+TEST_F(BalancoSinteseTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO) VALUES (1, 2, 'CAMARA', 1, 1, "
+         "2)");
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 1");
+    Conta("218810101", "CONSIGNACOES", "F");
+    const struct {
+        int ug;
+        const char *codigo, *valor;
+    } lancamentos[] = {{1, "5", "300.00"}, {2, "7", "40.00"}};
+    for (const auto &l : lancamentos) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
+                            "%1, 5, 1)")
+                 .arg(l.ug));
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, 5, '2026-03-01', "
+                            "'218810101', 0, %3, 5, '1', '%4', '100')")
+                 .arg(++m_pk)
+                 .arg(l.ug)
+                 .arg(QLatin1String(l.valor), QLatin1String(l.codigo)));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2026", S("CONSIGNACOES", 200), "01", "002"});
+    // a liability account: the inscriptions are its credits, the current balance credit - debit
+    auto registro10 = [&](const char *valor, const char *seq) {
+        return Reg({"10", conta, z, V(valor), z, z, z, V(valor), Brancos(6), seq});
+    };
+    auto registro11 = [&](const char *fonte, const char *valor, const char *seq) {
+        return Reg({"11", conta, fonte, z, V(valor), z, z, z, V(valor), seq});
+    };
+    EXPECT_EQ(Saida("PFD2026.txt"),
+              Arquivo({registro10("300,00", "000001"), registro11("105100", "300,00", "000002"),
+                       registro11("107100", "40,00", "000003"), registro10("40,00", "000004"),
+                       registro11("105100", "300,00", "000005"), registro11("107100", "40,00", "000006"),
+                       Trailer(297, 7)}));
+    ConfereLarguras("PFD2026.txt", 305);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
     Exec("ALTER TABLE DESFOR DROP NOME");
     auto g = NovoBalanco();
