@@ -148,6 +148,37 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
     }
 }
 
+// One court account in two units of the organ: a record "10" per unit, each followed by the sources of its
+// own unit alone (were both units' sources written under each, every source would be told twice).
+TEST_F(Balanco2019ArquivosTest, AfdFollowsEachUnitsRecordWithItsOwnSourcesOnly) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(98, 1, '01', '001', '02', '01002', 'SAUDE', 2)");
+    // account, unit, source code, opening balance
+    const struct {
+        int pk;
+        const char *unidade, *fonte, *saldo;
+    } contas[] = {{1, "01001", "5", "100.00"}, {2, "01002", "7", "50.00"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '%2', '001', '0012', '12345', '6')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.unidade)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, '111120100', "
+                            "'1', '%2', '100', %3)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.fonte), QLatin1String(c.saldo)));
+    }
+    const QString z = V("0,00"), conta = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2019.txt"),
+              Arquivo({Reg({"10", conta, V("100,00"), z, z, z, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", V("100,00"), z, z, z, Brancos(20), "000002"}),
+                       Reg({"10", conta, V("50,00"), z, z, z, Brancos(26), "000003"}),
+                       Reg({"11", conta, "107100", V("50,00"), z, z, z, Brancos(20), "000004"}), Trailer(104, 5)}));
+}
+
 // A bank account whose unit (CODLOCC) is not registered is left out with its sources and movements in
 // 2019; 2020 keeps it under unit 0.
 TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered) {
