@@ -164,6 +164,45 @@ TEST_F(Pagamentos2021Test, WithoutThePayrollIntegrationThePayrollIdsAreTheStored
     }
 }
 
+// As in 2022: order 60 (10,00 on 5 March) of the extra-budget sheet 40 and order 46 (100,00 on 10 March)
+// of the budget sheet 20, both to creditor 1 (CODTIP "02", with a foreign document too); an extra-budget
+// sheet and a foreign creditor are told by their flags 'S' as stored: flagged "s" in small letters,
+// order 60 is no order of the file and the creditor a natural person.
+TEST_F(Pagamentos2021Test, OpsTellsAnExtraBudgetSheetAndAForeignCreditorByTheirFlagsAsStored) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'CAUCAO', 1)");
+    Exec("UPDATE DESFOR SET ESTRANGEIRO_DOC = '98765'");
+    Empenho(200, 20, 20, "30");
+    Liquidacao(200, 200);
+    Empenho(600, 60, 40, "00");
+    Ordem(901, 46, QDate(2021, 3, 10));
+    Ordem(950, 60, QDate(2021, 3, 5));
+    Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+    Pagamento(2, 950, 60, 600, 60, 1, QDate(2021, 3, 5), "10", "0001", 90);
+    const struct {
+        const char *flag;
+        QStringList ordens; // order number, its type, the creditor's type and document of each "10"
+    } casos[] = {
+        {"s", {"000046|2|1|12345678000190"}},
+        {"S", {"000046|2|3|00000000098765", "000060|9|3|00000000098765"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.flag);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 40").arg(QLatin1String(c.flag)));
+        Exec(QStringLiteral("UPDATE DESFOR SET ESTRANGEIRO = '%1'").arg(QLatin1String(c.flag)));
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList ordens;
+        for (const QString &r : Linhas("OPS0321.txt"))
+            if (r.startsWith(u"10"))
+                ordens << r.mid(54, 6) + u'|' + r.mid(60, 1) + u'|' + r.mid(140, 1) + u'|' + r.mid(141, 14);
+        ordens.sort();
+        EXPECT_EQ(ordens, c.ordens);
+    }
+}
+
 TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitmentNumberOrder) {
     // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21); order 47 pays commitment 15
     Empenho(200, 20, 20, "30");
