@@ -123,6 +123,20 @@ TEST_F(BalancoSinteseTest, BlpReadsTheKindOfACreditByItsDigits) {
                                   "100108" + V16("23,00") + V16("44,00")}));
 }
 
+// A debt whose cancellation, take-over and correction are left empty in the register still carries
+// its balance: 100,00 + 50,00 - 30,00, the empty amounts as none (summed as they stand, the empty
+// columns would drop the debt from the balance carried forward).
+TEST_F(BalancoSinteseTest, BlpCarriesADebtWhoseEmptyAmountsCountAsNone) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO) VALUES (1, 1, 1, 'DIVIDA', 1, '01', 1, '2020-01-01', 100.00, "
+         "50.00, 30.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "02", "06", V16("100,00"), V16("120,00"), "000001"}), Trailer(36, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJournalAlone) {
     Conta("111110100", "CAIXA", "F");
     Conta("114100000", "VALORES", "P");
