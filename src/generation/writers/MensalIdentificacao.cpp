@@ -6,6 +6,8 @@
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
+#include <QSet>
+
 namespace {
 
 // A column that is null, or with `vazioComoNulo` empty or blank.
@@ -239,11 +241,19 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
             p);
         const QString ini = TextoPrimeiroDia(g, mes), fim = TextoUltimoDia(g, mes);
         TFDQuery *q = g.CdsSql;
+        // a unit is what its record writes: rows alike in organ, unit, name and consolidation are one
+        QSet<QString> escritas;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString codOrgao = Campo(q, "CODORGAO"), codUnidade = Campo(q, "CODUNIDADE");
             const bool consolida =
                 CodigoTipoEntidadeTCE(Campo(q, "NOMEENTIDADE"), q->FieldByName("TIPO").Value()) == u"01" &&
                 Campo(q, "CODTCE").trimmed().toInt() == 4;
+            const QString chave = QStringList{codOrgao, codUnidade, Campo(q, "DESCRICAO"),
+                                              consolida ? QStringLiteral("S") : QStringLiteral("N")}
+                                      .join(QChar(u'\x1f'));
+            if (escritas.contains(chave))
+                continue;
+            escritas.insert(chave);
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa("N", codOrgao, 2, "CODORGAO")

@@ -189,6 +189,33 @@ TEST_F(MensalUocTest, ATermBeginningOnTheMonthsLastDayAtAnyHourIsInThatMonth) {
               QStringLiteral("00000000001"));
 }
 
+// A unit is told by what its record writes: two units of one court code and name that differ only in
+// their court type give one record "10" when neither is consolidated (the secretariat, types 2 and 3),
+// and two when one of them is (the fund, type 4 as 53 and type 1 as 00).
+TEST_F(MensalUocTest, UnitsAlikeInTheirRecordAreWrittenOnce) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 4, '01', '001', '05', '01005', 'SECRETARIA', 4, '3')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 5, '01', '001', '06', '01006', 'FUNDO DE PREVIDENCIA', 3, '1')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 5, 5, 1, 'N', '01005')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 6, 6, 1, 'N', '01006')");
+    Responsavel(1, "1 - Gestor", "2026-01-01", "2026-12-31");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList unidades;
+    int gestores = 0;
+    for (const QString &l : Linhas("UOC0326.txt")) {
+        if (l.startsWith(u"10"))
+            unidades << l.left(58);
+        gestores += l.startsWith(u"11") ? 1 : 0;
+    }
+    unidades.sort();
+    EXPECT_EQ(unidades, (QStringList{Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "00"}),
+                                     Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
+                                     Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
+    EXPECT_EQ(gestores, 3) << "the manager once under each record \"10\"";
+}
+
 TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31");
     Responsavel(2, "6 - Juridico", "2026-01-01", "2026-12-31", {{"OAB", "0"}});
