@@ -23,6 +23,23 @@ protected:
     std::unique_ptr<TDMArqs_2018> Novo2018() { return std::make_unique<TDMArqs_2018>(Contexto2018()); }
     // The 2019 rules on the 2018 database: the same rows, the files named for 2018.
     std::unique_ptr<TDmArqs_2019> Novo2019Em2018() { return std::make_unique<TDmArqs_2019ComLista>(Contexto2018()); }
+    // The start of a PFD record of entity 1: record type, organ, unit, year, title, type and breakdown.
+    QString ContaPFD(const char *registro, const char *ano, const char *titulo, const char *tipo,
+                     const char *desdobra) {
+        const QString orgao = Escalar("SELECT COALESCE(CODAUDESP, 0) FROM TABEMPRESA WHERE EMPRESA = 1")
+                                  .toString()
+                                  .rightJustified(2, u'0');
+        const QString unidade =
+            Escalar("SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1").toString().rightJustified(2, u'0');
+        return QLatin1String(registro) + orgao + unidade + QLatin1String(ano) +
+               QString::fromLatin1(titulo).leftJustified(200) + tipo + desdobra;
+    }
+    static QString ValoresPFD(std::initializer_list<const char *> v) {
+        QString s;
+        for (const char *x : v)
+            s += V(x);
+        return s;
+    }
     static QList<QByteArray> Linhas(const QByteArray &b) {
         QList<QByteArray> l = b.split('\n');
         l.removeLast();
@@ -475,23 +492,11 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
                   {"218810104", 5, "10.00", "0"},  {"113510800", 5, "40.00", "0"}};
     for (const auto &d : diario)
         Lanc(1, d.conta, d.ie, d.ie == 0 ? "2018-01-01" : "2018-05-01", d.debito, d.credito);
-    const QString orgao = Escalar("SELECT COALESCE(CODAUDESP, 0) FROM TABEMPRESA WHERE EMPRESA = 1")
-                              .toString()
-                              .rightJustified(2, u'0');
-    const QString unidade =
-        Escalar("SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1").toString().rightJustified(2, u'0');
     auto conta = [&](const char *registro, const char *titulo, const char *tipo, const char *desdobra) {
-        return QLatin1String(registro) + orgao + unidade + "2018" + QString::fromLatin1(titulo).leftJustified(200) +
-               tipo + desdobra;
+        return ContaPFD(registro, "2018", titulo, tipo, desdobra);
     };
-    auto valores = [](std::initializer_list<const char *> v) {
-        QString s;
-        for (const char *x : v)
-            s += V(x);
-        return s;
-    };
-    const QString deposito = valores({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
-    const QString realizavel = valores({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
+    const QString deposito = ValoresPFD({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
+    const QString realizavel = ValoresPFD({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
     const QString esperado =
         conta("10", "REALIZAVEL", "03", "000") + realizavel + QString(6, u' ') + "000001\r\n" +
         conta("11", "REALIZAVEL", "03", "000") + "100000" + realizavel + "000002\r\n" +
@@ -502,6 +507,43 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
     ASSERT_TRUE(Roda(*g, {"PFD"}));
     EXPECT_EQ(Saida("PFD2018.txt"), esperado.toLatin1());
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+// Each entity, account, title and year of the account's lines (of kinds up to 34) is a record, and every
+// record of the account carries the values of all the entity's financial lines on it, whatever their
+// year, title or kind: 218810104 has the title "DEPOSITOS" in database 1 and "DEPOSITOS ANTIGOS" in
+// database 2. Opening credit 100 (2018), credits 30 (2018) and 20 (2017, the other title) of kind 5, a
+// credit 7 of kind 35 (an inscription, out of the current balance and of the records), and a credit
+// 1000 on a line marked permanent, which counts nowhere: 100 / 57 / 0 / 0 / 0 / 150 in both records.
+TEST_F(Balanco2018Test, PfdValuesOfAnAccountCountItsLinesOfEveryYearAndTitle) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810104", "DEPOSITOS", "F");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (2, '218810104', "
+         "'DEPOSITOS ANTIGOS', 'F')");
+    const struct {
+        int db, ie;
+        const char *data, *credito, *isf;
+    } diario[] = {{1, 0, "2018-01-01", "100.00", "NULL"}, {1, 5, "2018-05-01", "30.00", "NULL"},
+                  {2, 5, "2017-12-01", "20.00", "NULL"},  {1, 35, "2018-12-31", "7.00", "NULL"},
+                  {1, 5, "2018-06-01", "1000.00", "'P'"}};
+    for (const auto &d : diario)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, ISF) "
+                            "VALUES (%1, %2, 1, %3, '%4', '218810104', 0, %5, %6)")
+                 .arg(d.db)
+                 .arg(++m_pk)
+                 .arg(d.ie)
+                 .arg(QLatin1String(d.data), QLatin1String(d.credito), QLatin1String(d.isf)));
+    const QString valores = ValoresPFD({"100,00", "57,00", "0,00", "0,00", "0,00", "150,00"});
+    const QString esperado =
+        ContaPFD("10", "2017", "DEPOSITOS ANTIGOS", "01", "003") + valores + QString(6, u' ') + "000001\r\n" +
+        ContaPFD("11", "2017", "DEPOSITOS ANTIGOS", "01", "003") + "100000" + valores + "000002\r\n" +
+        ContaPFD("10", "2018", "DEPOSITOS", "01", "003") + valores + QString(6, u' ') + "000003\r\n" +
+        ContaPFD("11", "2018", "DEPOSITOS", "01", "003") + "100000" + valores + "000004\r\n" + "99" +
+        QString(297, u' ') + "000005\r\n";
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    EXPECT_EQ(Saida("PFD2018.txt"), esperado.toLatin1());
 }
 
 // APB's rows with their links: asset 904 (a chair of 2016, 1.000,00, written off by 100,00 in 2017) is
