@@ -198,18 +198,23 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
 const QString kJuncaoContaExtra = QStringLiteral(
     "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB ");
 
+// An OPS or AOP statement under `ExtraSemContaRegistrada`: the extra-budget account of the sheet
+// outer-joined.
+QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
+    if (o.ExtraSemContaRegistrada)
+        sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
+    return sql;
+}
+
 // An OPS or AOP statement under `ExtraEEstrangeiroComoGravados`: the flags 'S' of an extra-budget
-// allocation and of a foreign creditor compared as stored; and under `ExtraSemContaRegistrada`, the
-// extra-budget account of the sheet outer-joined.
+// allocation and of a foreign creditor compared as stored; and under `ExtraSemContaRegistrada` (above).
 QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraEEstrangeiroComoGravados)
         for (const char *c : {"FIC.EXTRA", "F.EXTRA", "FICDES.EXTRA", "FORN.ESTRANGEIRO"})
             if (!(o.RetencaoDeExtraEmQualquerCaixa && qstrcmp(c, "FICDES.EXTRA") == 0))
                 sql.replace(QStringLiteral("UPPER(%1) = 'S'").arg(QLatin1String(c)),
                             QStringLiteral("%1 = 'S'").arg(QLatin1String(c)));
-    if (o.ExtraSemContaRegistrada)
-        sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
-    return sql;
+    return ComContaExtra(sql, o);
 }
 
 // ---- OPS
@@ -1188,9 +1193,9 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
     const QString ents = ParametrosMensal(g, mes, p);
     TConsultas c(g, 5);
     IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &rets = c[3];
-    AbreConsultaFS(anuls, SqlAnulacoesPorLiquidacao(ents, opcoes), p);
-    AbreConsultaFS(liqs, ComRegras(SqlLiquidacoesAnuladas(ents, true), opcoes), p);
-    AbreConsultaFS(docs, SqlDocumentosPorAnulacao(ents, opcoes), p);
+    AbreConsultaFS(anuls, ComContaExtra(SqlAnulacoesPorLiquidacao(ents, opcoes), opcoes), p);
+    AbreConsultaFS(liqs, ComContaExtra(ComRegras(SqlLiquidacoesAnuladas(ents, true), opcoes), opcoes), p);
+    AbreConsultaFS(docs, ComContaExtra(SqlDocumentosPorAnulacao(ents, opcoes), opcoes), p);
     // the annulled retentions of one installment in the order of the entries they reverse
     AbreConsultaFS(rets,
                    QStringLiteral("SELECT * FROM (") + ComRegras(SqlRetencoesAnuladas(ents, opcoes), opcoes) +

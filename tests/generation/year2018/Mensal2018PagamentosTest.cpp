@@ -11,7 +11,6 @@
 
 namespace {
 
-using Pagamentos2018Test = PagamentosSobre<Teste2018Base, 2018>;
 using AnulacoesPagamento2018Test = AnulacoesPagamentoSobre<Teste2018Base, 2018>;
 
 // Fields 2 to 11 of an OPS record: the allocation's program 0001 / 04.122 / 2001, organ and unit 01,
@@ -39,6 +38,38 @@ QStringList Documento(const QString &ini, const QString &doc, const char *valorD
     return {Reg({"12", ini, ContaDoc(doc), "01", valorDoc, emissao, associado, Brancos(287), N(seq, 6)}),
             Reg({"13", ini, ContaDoc(doc), "100500", associado, Brancos(304), N(seq + 1, 6)})};
 }
+
+// The payments of 2018; `ConfereAnulacaoExtra` writes the annulment of an extra-budget payment of sheet
+// `ficha` and checks its records under the unit `unidade`.
+class Pagamentos2018Test : public PagamentosSobre<Teste2018Base, 2018> {
+protected:
+    void ConfereAnulacaoExtra(int ficha, const char *unidade) {
+        // commitment 500 of extra-budget sheet `ficha`: order 910 (60) pays 300.00 on 10 March, order 911 (61)
+        // annuls it all on 22 March by document 950
+        Empenho(500, {{"FICHA", ficha}});
+        Ordem(910, 60);
+        Ordem(911, 61);
+        Paga(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
+        Paga(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950", {{"NUMSUBA", 1}});
+        Liquidacao(500, "300");
+        auto g = Novo2018();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        // no program, function, project or element; organ 01, the unit `unidade`
+        const QString ini = Reg({"0000", "01", QLatin1String(unidade), "00", "000", "0000", "00000000", Zeros(21),
+                                 "000000", "000060", "22032018", "001"});
+        const QString conta = ContaDoc(N(950, 15));
+        EXPECT_EQ(
+            Linhas("AOP0318.txt"),
+            QStringList(
+                {Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
+                      S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061", "000001"}),
+                 Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
+                      "000002"}),
+                 Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}), Trailer(383, 4)}));
+        // the annulling order's installment of the commitment itself
+        EXPECT_EQ(Ordpgtce(), QStringList({"910/500/1=null", "911/500/2=1"}));
+    }
+};
 
 TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALowerCaseFlagIsNoKind) {
     Empenho(123);
@@ -122,30 +153,16 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
 }
 
 TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
-    // commitment 500 of extra-budget sheet 40: order 910 (60) pays 300.00 on 10 March, order 911 (61)
-    // annuls it all on 22 March by document 950
-    Empenho(500, {{"FICHA", 40}});
-    Ordem(910, 60);
-    Ordem(911, 61);
-    Paga(1, 910, 60, 500, 1, QDate(2018, 3, 10), "300", 77, "77");
-    Paga(2, 911, 61, 500, 2, QDate(2018, 3, 22), "-300", 78, "950", {{"NUMSUBA", 1}});
-    Liquidacao(500, "300");
-    auto g = Novo2018();
-    ASSERT_TRUE(Gera(*g, {"AOP"}));
-    // no program, function, project or element; organ and unit 01 of the extra-budget account's unit
-    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000",
-                             "000060", "22032018", "001"});
-    const QString conta = ContaDoc(N(950, 15));
-    EXPECT_EQ(
-        Linhas("AOP0318.txt"),
-        QStringList(
-            {Reg({"10", ini, "9", "00000000", "10032018", "0000000300,00", "0000000300,00",
-                  S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO", 200), "000061", "000001"}),
-             Reg({"12", ini, conta, "01", "0000000300,00", "10032018", "0000000300,00", Brancos(239),
-                  "000002"}),
-             Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(256), "000003"}), Trailer(383, 4)}));
-    // the annulling order's installment of the commitment itself
-    EXPECT_EQ(Ordpgtce(), QStringList({"910/500/1=null", "911/500/2=1"}));
+    // organ and unit 01 of the extra-budget account's unit
+    ConfereAnulacaoExtra(40, "01");
+}
+
+// The same annulment on a sheet whose extra-budget account 701 is not registered: reported all the same,
+// under unit 00.
+TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentWithoutRegisteredAccountIsReportedUnderUnitZero) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 'S', 701, '211100')");
+    ConfereAnulacaoExtra(41, "00");
 }
 
 TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
