@@ -137,6 +137,32 @@ TEST_F(Mensal2021Test, TfrLeavesOutATransferBetweenExecutingUnits) {
     EXPECT_TRUE(QString::fromLatin1(Saida("TFR0321.txt")).contains("0000000007,00"));
 }
 
+// Three sub-accounts of one register account, all under the chart code 114110901: two hold the court
+// account 1111, one 2222. In 2021 the court account is the sub-account's own number, so the move from
+// 1111 to 2222 is one between two court accounts (no TFR record) and the move inside 1111 is written
+// under 1111; in 2020 all three are account 114110901 and both moves are inside it.
+TEST_F(Mensal2021Test, TfrTellsAMoveInsideOneCourtAccountByTheSubAccountsOwnNumber) {
+    ContaBancaria(10, "10", 2021);
+    Detalhe(101, 10, "114110901", "1111");
+    Detalhe(102, 10, "114110901", "2222", "01");
+    Detalhe(103, 10, "114110901", "1111", "02");
+    Transferencia(1, 101, 102, QDate(2021, 3, 5), "80");
+    Transferencia(2, 101, 103, QDate(2021, 3, 6), "7");
+    auto g = Novo2021();
+    ASSERT_TRUE(Gera(*g, {"TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "888" + "8888" + "000000001111" + "8" + "04";
+    EXPECT_EQ(Saida("TFR0321.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000007,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "102000", "0000000007,00", "000002"}), Trailer(51, 3)}));
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(Gera(*g2020, {"TFR"}));
+    const QString conta2020 = QStringLiteral("01") + "02" + "888" + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(Saida("TFR0321.txt"),
+              Arquivo({Reg({"10", conta2020, "100000", "0000000087,00", Brancos(6), "000001"}),
+                       Reg({"11", conta2020, "100000", "101000", "0000000080,00", "000002"}),
+                       Reg({"11", conta2020, "100000", "102000", "0000000007,00", "000003"}), Trailer(51, 4)}));
+}
+
 // A cash-book entry and a transfer that name their details by the account and sub-account codes alone
 // (no keys): CTB and TRB of 2021 and of 2020 find them by those codes.
 TEST_F(Mensal2021Test, CtbAndTrbFindTheDetailsOfEntriesAndTransfersByTheirAccountCodes) {
