@@ -89,9 +89,6 @@ TOpcoesAOC OpcoesAOC2023() {
     o.PpaPelaChaveDoDecreto = true;
     o.ExtraComoGravado = true;
     o.TipoBrancoSemCredito = false;
-    o.NovaFonteComCreditoComoGravado = true;
-    o.SuplementarPorValor = true;
-    o.RemanejamentoPorValor = true;
     return o;
 }
 

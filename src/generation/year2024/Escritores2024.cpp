@@ -7,6 +7,7 @@
 // type and ties an annulled document to every paid line of its instalment on the same account.
 #include "generation/year2024/Escritores2024.h"
 #include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/Escritores2025.h"
 #include "generation/writers/BalancoComum.h"
 
 TOpcoesEmpenhos OpcoesEmpenhos2024() {
@@ -18,9 +19,8 @@ TOpcoesEmpenhos OpcoesEmpenhos2024() {
 }
 
 TOpcoesAOC OpcoesAOC2024() {
-    TOpcoesAOC o;
+    TOpcoesAOC o = OpcoesAOC2025();
     o.RemanejamentoR = false;
-    o.TipoBrancoSemCredito = true;
     return o;
 }
 

@@ -17,7 +17,7 @@ void RegistraEscritores2024C(TDmArqs_2024 &g);
 // and the revenue schedule taken from the revenue forecast.
 TOpcoesLoa OpcoesLoa2024();
 
-// AOC of 2024: no reallocation decree of movement 'R'.
+// AOC of 2024: 2025's but that it knows no reallocation decree of movement 'R'.
 TOpcoesAOC OpcoesAOC2024();
 
 // The commitments of 2024 (EMP, ANL): advances without a modality of their own, linked to their

@@ -5,6 +5,7 @@ struct TOpcoesLoa;
 struct TOpcoesCTB;
 struct TOpcoesDFR;
 struct TOpcoesEXT;
+struct TOpcoesAOC;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -22,6 +23,11 @@ void RegistraEscritores2025MensalB(TDmArqs_2025 &g);
 TOpcoesCTB OpcoesCTB2025();
 // DFR of 2025: a group whose court flag is blank is not yet confirmed, as one of 'N' or none.
 TOpcoesDFR OpcoesDFR2025();
+// AOC of 2025 (and 2024): a line of no dotation with a blank credit kind is ordinary for an alteration's
+// type; a supplementary credit's and a reallocation law ("90", "92") is one record per law, date and
+// authorised value; the credit laws ("90", "91"), the decrees' credit kind ("94") and the new-source test
+// ("16") read the lines' credit kinds as stored (the alterations' types in any letter case).
+TOpcoesAOC OpcoesAOC2025();
 // EXT and AEX of 2025 (and AEX of 2024 and 2023): the account register of a detail by its account code,
 // an annulled receipt found by its detail alone, every extra-budgetary flag read in any letter case.
 TOpcoesEXT OpcoesEXT2025();

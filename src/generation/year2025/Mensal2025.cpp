@@ -2,7 +2,8 @@
 // plan actions of the older plan tables; ORGAO and UOC write no telephone of a person whose area code
 // or number is empty, no street and number of one whose street is empty and the number 0 of one whose
 // house number is empty, as where they are null;
-// REC finds the bank accounts of a heading by their court organ and unit read as numbers.
+// REC finds the bank accounts of a heading by their court organ and unit read as numbers; AOC writes its
+// laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -26,11 +27,19 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         opcoes.ContaDoDetalheComoNumero = true;
         GeraMensalREC(*p, mes, opcoes);
     });
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
+                       [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2025()); });
+}
+
+TOpcoesAOC OpcoesAOC2025() {
+    TOpcoesAOC o;
     // a line of no dotation whose credit kind is blank is ordinary for an alteration's type, as one
     // whose kind is null
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"), [p](const QString &mes) {
-        TOpcoesAOC opcoes;
-        opcoes.TipoBrancoSemCredito = true;
-        GeraMensalAOC(*p, mes, opcoes);
-    });
+    o.TipoBrancoSemCredito = true;
+    o.SuplementarPorValor = true;
+    o.RemanejamentoPorValor = true;
+    o.LeisDeCreditoComoGravadas = true;
+    o.TipoDeCreditoComoGravado = true;
+    o.NovaFonteComCreditoComoGravado = true;
+    return o;
 }

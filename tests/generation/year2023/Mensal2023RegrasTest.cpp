@@ -142,6 +142,17 @@ protected:
                 {2022, [this] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
                 {2021, [this] { return std::make_unique<TDmArqs_2021>(Contexto()); }}};
     }
+    // The generators of 2025 and 2024, whose AOC laws and decrees are alike (2024's differ from 2025's in
+    // the alterations' types and new sources alone).
+    std::vector<TAno> LeisComo2025() {
+        return {{2025, [this] { return std::make_unique<TDmArqs_2025>(Contexto()); }},
+                {2024, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }}};
+    }
+    // ... with 2023 first
+    std::vector<TAno> Com2023(std::vector<TAno> anos) {
+        anos.insert(anos.begin(), {2023, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }});
+        return anos;
+    }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
                                      const char *antes, const char *depois, int seq);
 };
@@ -246,7 +257,8 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
 // decree 1 by its key; the plan law 4 names the number 16 of decree 2.
 // The alterations' types read the credit kinds in any letter case; the laws and decrees compare them
 // as stored, so neither law is a supplementary ("90") or special ("91") credit's and neither decree has
-// a credit kind. A plan law's decree is the decree's key. The exercises 2022 and 2021 read them alike.
+// a credit kind. A plan law's decree is the decree's key. The exercises 2022 and 2021 read them alike, and
+// 2025 and 2024 the credit kinds.
 TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlanLawsDecreeByItsKey) {
     Ficha("10", "N", "3", "39", "0", "or");
     Ficha("13", "N", "4", "52", "0", "es");
@@ -267,12 +279,29 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 13, '2023-03-12', "
          "25, 1, 2)");
 
-    for (const auto &a : LeisComo2023()) {
+    // 2025 and 2024 run last, without the plan laws (they find a plan law's decree otherwise): their
+    // supplementary and special credits' laws and their decrees' credit kinds compare the lines' kinds as
+    // stored too.
+    std::vector<TAno> anos = LeisComo2023();
+    const size_t comPlano = anos.size();
+    for (const TAno &a : LeisComo2025())
+        anos.push_back(a);
+    for (size_t i = 0; i < anos.size(); ++i) {
+        const TAno &a = anos[i];
         SCOPED_TRACE(a.ano);
+        if (i == comPlano)
+            Exec("DELETE FROM PPA_CADASTRO");
         for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000322.DOC"})
             QFile::remove(Pasta() + QLatin1String(doc));
         auto g = a.novo();
         ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList atos;
+        if (i < comPlano)
+            atos << Reg({"93", "000322", "10122022", Brancos(64), "000006"});
+        const int seq = 6 + int(atos.size());
+        atos << Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), N(seq, 6)})
+             << Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50), N(seq + 1, 6)})
+             << Trailer(78, seq + 2);
         EXPECT_EQ(Saida("AOC0323.txt"),
                   Arquivo(QStringList{Reg(
                               {"10", kChave, "0000000000,00", "0000000075,00", Brancos(35), "000001"})} +
@@ -282,13 +311,8 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
                           // "es": a special credit opened, its sheet not altered before (type 7)
                           Alteracao1112("449052", "12032023", "07", "0000000025,00", "0000000000,00",
                                         "0000000025,00", 4) +
-                          QStringList{
-                              Reg({"93", "000322", "10122022", Brancos(64), "000006"}),
-                              Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50), "000007"}),
-                              Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50), "000008"}),
-                              Trailer(78, 9),
-                          }));
-        EXPECT_TRUE(QFileInfo::exists(Pasta() + "PPA000322.DOC"));
+                          atos));
+        EXPECT_EQ(QFileInfo::exists(Pasta() + "PPA000322.DOC"), i < comPlano);
         for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
             EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
         EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
@@ -347,7 +371,7 @@ TEST_F(Mensal2023RegrasTest, AocTellsABudgetarySheetByItsFlagNAsStored) {
 // sheet 11 of source 1 + 01, no dotation, opened by 25 on 12 March (kind 1) under decree 1. Sheet 11's
 // credit kind tells the alteration's type in any letter case (special "07", extraordinary "11"); the
 // new-source test leaves out the kinds "ES" and "EX" as stored only, so a kind in small letters brings the
-// new source ("16") in before the alteration.
+// new source ("16") in before the alteration; in 2025 and 2024 too.
 TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
     Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
          "'2023-03-12', '45', '2023-02-10', 'S')");
@@ -368,23 +392,29 @@ TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
         Ficha("10", "N", "4", "52", "1000", "OR");
         Ficha("11", "N", "4", "52", "0", c.credito);
         Exec("UPDATE DESDIS SET FONCODIGO = '01' WHERE FICHA = 11");
-        auto g = Novo2023();
-        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-        QStringList tipos;
-        for (const QString &r : Registros("AOC0323.txt", "1"))
-            if (r.startsWith(u"11") || r.startsWith(u"12"))
-                tipos << r.left(2) + u'|' + r.mid(36, 2);
-        EXPECT_EQ(tipos, c.tipos);
+        for (const auto &a : Com2023(LeisComo2025())) {
+            SCOPED_TRACE(a.ano);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+            QStringList tipos;
+            for (const QString &r : Registros("AOC0323.txt", "1"))
+                if (r.startsWith(u"11") || r.startsWith(u"12"))
+                    tipos << r.left(2) + u'|' + r.mid(36, 2);
+            EXPECT_EQ(tipos, c.tipos);
+        }
     }
 }
 
 // Law 45 authorised three times (10 %, 20 %, 10 %), its decree supplementing an ordinary sheet in the
 // month: the supplementary credit's law is one record per law, date and authorised value, 500,00 and
-// 1000,00 (the two equal rows give one), in 2022 and 2021 too.
+// 1000,00 (the two equal rows give one), in 2022, 2021, 2025 and 2024 too.
 TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedValue) {
     LeiAutorizadaTresVezes(3);
 
-    for (const auto &a : LeisComo2023()) {
+    std::vector<TAno> anos = LeisComo2023();
+    for (const TAno &a : LeisComo2025())
+        anos.push_back(a);
+    for (const auto &a : anos) {
         SCOPED_TRACE(a.ano);
         QFile::remove(Pasta() + "SUP004523.DOC");
         auto g = a.novo();
@@ -395,19 +425,24 @@ TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedV
 }
 
 // The same law, its decree reallocating in the month (kind 9): the reallocation law is one record per
-// law, date and authorised value too, 500,00 and 1000,00 (the two equal rows give one).
+// law, date and authorised value too, 500,00 and 1000,00 (the two equal rows give one), in 2025 and 2024
+// too.
 TEST_F(Mensal2023RegrasTest, AocWritesAReallocationLawOncePerAuthorisedValue) {
     LeiAutorizadaTresVezes(9);
-    auto g = Novo2023();
-    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    EXPECT_EQ(Leis("92"), QStringList({"92004523100220230000000500,00", "92004523100220230000001000,00"}));
-    EXPECT_TRUE(QFileInfo::exists(Pasta() + "REA004523.DOC"));
+    for (const auto &a : Com2023(LeisComo2025())) {
+        SCOPED_TRACE(a.ano);
+        QFile::remove(Pasta() + "REA004523.DOC");
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(Leis("92"), QStringList({"92004523100220230000000500,00", "92004523100220230000001000,00"}));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "REA004523.DOC"));
+    }
 }
 
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
 // receipt's detail: its own account code 10, or 77 that names no account register. 2023 (as 2026) reports
-// an annulled receipt only where its own account code has a register besides its detail's; 2025 finds
-// it by its detail alone.
+// an annulled receipt only where its own account code has a register besides its detail's; 2025 (and
+// 2024, whose AEX is 2025's) finds it by its detail alone.
 TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfItsOwnAccountCode) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
          "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
@@ -433,6 +468,7 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
     } casos[] = {
         {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, completo, vazio},
         {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, completo, completo},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, completo, completo},
         {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, completo, vazio},
     };
     for (const char *conta : {"10", "77"}) {
