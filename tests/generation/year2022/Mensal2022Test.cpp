@@ -307,6 +307,37 @@ TEST_F(Mensal2022Test, IsiCarriesTheProgramVersionAsItsDigits) {
     EXPECT_EQ(l[1], Trailer(630, 2));
 }
 
+// The monthly IDE: one record "10" of 28 characters and no trailer, the municipality's code cut to its
+// first four digits, the entity's court type by its name (FUNDEB or FUNDEF, as written) before its type
+// number (9 and 8 crossed), "00" for a type the mapping does not know, the exercise, the month and the
+// day of the run. A second client row gives no second identification of the same municipality.
+TEST_F(Mensal2022Test, IdeTypesTheEntityByItsNameBeforeItsTypeAndIdentifiesTheMunicipalityOnce) {
+    const struct {
+        const char *nome;
+        int tipo;
+        const char *codigo;
+    } casos[] = {{"FUNDO MUNICIPAL DO FUNDEB", 16, "03"}, {"FUNDEF RESIDUAL", 1, "03"},
+                 {"PREFEITURA MUNICIPAL", 1, "01"},      {"CAMARA MUNICIPAL", 2, "02"},
+                 {"INSTITUTO DE PREVIDENCIA", 9, "08"},  {"CONSORCIO", 8, "09"},
+                 {"AUTARQUIA", 12, "10"},                {"FUNDO DE SAUDE", 16, "14"},
+                 {"fundeb em minusculas", 1, "01"},      {"EMPRESA PUBLICA", 3, "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET NOME = '%1', TIPO = %2 WHERE EMPRESA = 1")
+                 .arg(QLatin1String(c.nome))
+                 .arg(c.tipo));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+        EXPECT_EQ(Linhas("IDE.TXT"),
+                  QStringList{QStringLiteral("10") + "5208" + QLatin1String(c.codigo) + "2022" + "03" +
+                              "15032022" + "000001"});
+    }
+    Exec("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, COD_MUNIC) VALUES (2, 1, '2022', 'GO', '52087')");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+    EXPECT_EQ(Linhas("IDE.TXT"), QStringList{QStringLiteral("10") + "5208" + "00" + "2022" + "03" + "15032022" + "000001"});
+}
+
 // Commitments of sheet 20 (program 0001, 04.122, action 2001) to creditor 1, nature 3.3.90.<elemento>.
 class Empenhos2022Test : public Mensal2022Test {
 protected:
