@@ -5,6 +5,7 @@
 #include "generation/year2020/LeisPlanoFixture.h"
 
 #include <QDir>
+#include <functional>
 #include <QFileInfo>
 
 namespace {
@@ -102,6 +103,74 @@ TEST_F(Loa2021Test, AnEntityOfAnUnmappedTypeTakesItsUnitsTypeWhere2020WritesZero
         ASSERT_TRUE(GeraMensal(*m, {"ORGAO"}, QStringLiteral("05 - MAIO")));
         // after the type, organ, manager's CPF, period and name: 2 + 2 + 11 + 8 + 8 + 50
         EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+    }
+}
+
+// The unit an entity of an unmapped type (3) takes its type from is one it uses in any of five ways:
+// a budget expense sheet, a plan action (above), a commitment of a former unit on a '3211' sheet, a
+// budget revenue sheet or a bank account; an extra-budget sheet, another commitment or a unit of power
+// '99' gives none, and the entity stays "00". Unit 01.001.01 (01001) has court type 7.
+TEST_F(Loa2021Test, AnEntityOfAnUnmappedTypeTakesTheTypeOfAUnitItUsesInAnyOfFiveWays) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1");
+    Orcamento("1", "2", 1);
+    Responsavel(7, "1 - Gestor", "2021-01-01", "2021-12-31");
+    // the fixture's own sheets, commitments and accounts of the unit stay out of the way
+    Exec("DELETE FROM DESDIS WHERE EMPRESA = 1");
+    Exec("DELETE FROM RECDIS WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESCON WHERE EMPRESA = 1");
+    Exec("UPDATE DESPES SET CODLO_ANT = NULL");
+    auto despesa = [this](const char *extra, const char *balco) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                            "BALCO) VALUES (1, 901, 901, 1, '%1', '01', '001', '01', '%2')")
+                 .arg(QLatin1String(extra), QLatin1String(balco)));
+    };
+    auto empenho = [this](const char *balco) {
+        // the sheet is an extra-budget one, so only the commitment's former unit can count
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                            "BALCO) VALUES (1, 901, 901, 1, 'S', '01', '001', '02', '%1')")
+                 .arg(QLatin1String(balco)));
+        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (1, 901, 901, 901, '01001')");
+    };
+    auto receita = [this](const char *extra) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, "
+                            "UNIDADEREC) VALUES (1, 901, 901, 1, '%1', '01', '001', '01')")
+                 .arg(QLatin1String(extra)));
+    };
+    auto conta = [this] {
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) "
+             "VALUES (1, 901, '901', 1, '01', '001', '01')");
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> uso;
+        const char *tipo;
+    } casos[] = {
+        {"no use", [] {}, "00"},
+        {"budget expense sheet", [&] { despesa("N", "3319030"); }, "07"},
+        {"extra-budget expense sheet", [&] { despesa("S", "3319030"); }, "00"},
+        {"commitment of a former unit on a 3211 sheet", [&] { empenho("3211001"); }, "07"},
+        {"commitment of a former unit on another sheet", [&] { empenho("3311001"); }, "00"},
+        {"budget revenue sheet", [&] { receita("N"); }, "07"},
+        {"extra-budget revenue sheet", [&] { receita("S"); }, "00"},
+        {"bank account", [&] { conta(); }, "07"},
+        {"bank account of a unit of power 99",
+         [&] {
+             Exec("UPDATE TABUNIDADE SET PODER = '99' WHERE PK_TABUNIDADE = 1");
+             Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) "
+                  "VALUES (1, 901, '901', 1, '99', '001', '01')");
+         },
+         "00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const char *t : {"DESPES", "DESDIS", "RECDIS", "DESCON"})
+            Exec(QStringLiteral("DELETE FROM %1 WHERE PK_%1 = 901").arg(QLatin1String(t)));
+        Exec("UPDATE TABUNIDADE SET PODER = '01' WHERE PK_TABUNIDADE = 1");
+        c.uso();
+        auto g = Novo2021();
+        ASSERT_TRUE(Loa(*g, {"ORGAO"}));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0), Reg({"10", "01", "00000000007", QLatin1String(c.tipo), N(1, 6)}));
     }
 }
 
