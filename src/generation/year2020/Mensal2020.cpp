@@ -89,11 +89,6 @@ TOpcoesRSP OpcoesRSP2020() {
 
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
-    // the supplementary and special credits' laws read the credit kinds in any letter case, a
-    // supplementary or reallocation law one record per law and date
-    o.LeisDeCreditoComoGravadas = false;
-    o.SuplementarPorValor = false;
-    o.RemanejamentoPorValor = false;
     o.IERemanejamento = {8, 9};
     o.LeisDeCreditoEmCadaMes = true;
     o.PpaSemLeiOrcamento = false;

@@ -7,6 +7,7 @@
 // and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
 // extra-budgetary line flagged in small letters by each exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
@@ -129,6 +130,28 @@ protected:
                             "'2023-03-05', 200, %1, 1)")
                  .arg(ie));
     }
+    // Every exercise writes law 45 of LeiAutorizadaTresVezes in records `tipo` once per authorised value,
+    // 500,00 and 1000,00, with its companion `prefixo`004523.DOC where the exercise writes companions.
+    void UmaLeiPorValorEmCadaAno(const char *tipo, const char *prefixo) {
+        const QString doc = Pasta() + QLatin1String(prefixo) + "004523.DOC";
+        for (const auto &a : LeisDeCadaAno()) {
+            SCOPED_TRACE(a.ano);
+            QFile::remove(doc);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+            const QString lei = QLatin1String(tipo) + a.lei45 + "10022023";
+            EXPECT_EQ(Leis(tipo), QStringList({lei + "0000000500,00", lei + "0000001000,00"}));
+            EXPECT_EQ(QFileInfo::exists(doc), a.comDoc);
+        }
+    }
+    // The record and type of each alteration's record "11" and "12" of AOC0323.txt, in their order.
+    QStringList TiposDasAlteracoes() const {
+        QStringList tipos;
+        for (const QString &r : Registros("AOC0323.txt", "1"))
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                tipos << r.left(2) + u'|' + r.mid(36, 2);
+        return tipos;
+    }
     // The law records of that type in AOC0323.txt, without their sequence and trailing filler, sorted.
     QStringList Leis(const char *tipo) {
         QStringList leis = Registros("AOC0323.txt", tipo);
@@ -151,6 +174,25 @@ protected:
     // ... with 2023 first
     std::vector<TAno> Com2023(std::vector<TAno> anos) {
         anos.insert(anos.begin(), {2023, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }});
+        return anos;
+    }
+    // Every exercise's generator with the law number field of law 45 of 2023 in its records "90" to "92"
+    // (2019 and 2018 the number alone) and whether it writes the laws' companion files (2018 does not).
+    struct TAnoDaLei {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString lei45;
+        bool comDoc;
+    };
+    std::vector<TAnoDaLei> LeisDeCadaAno() {
+        std::vector<TAnoDaLei> anos;
+        for (const TAno &a : LeisComo2023())
+            anos.push_back({a.ano, a.novo, QStringLiteral("004523"), true});
+        for (const TAno &a : LeisComo2025())
+            anos.push_back({a.ano, a.novo, QStringLiteral("004523"), true});
+        anos.push_back({2020, [this] { return std::make_unique<TDmArqs_2020>(Contexto()); }, "004523", true});
+        anos.push_back({2019, [this] { return std::make_unique<TDmArqs_2019>(Contexto()); }, "000045", true});
+        anos.push_back({2018, [this] { return std::make_unique<TDMArqs_2018>(Contexto()); }, "000045", false});
         return anos;
     }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
@@ -264,11 +306,14 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     Ficha("13", "N", "4", "52", "0", "es");
     Exec("DELETE FROM PARAMORC");
     Exec("INSERT INTO PARAMORC (DB, LEI) VALUES (1, '5')");
-    Exec("DELETE FROM PPA_CADASTRO");
-    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '3', '2022-12-10', '1', "
-         "'2023')");
-    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '4', '2022-12-11', '16', "
-         "'2023')");
+    auto planos = [&] {
+        Exec("DELETE FROM PPA_CADASTRO");
+        Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '3', '2022-12-10', "
+             "'1', '2023')");
+        Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '4', '2022-12-11', "
+             "'16', '2023')");
+    };
+    planos();
     Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
          "'2023-03-10', '45', '2023-02-10', 'S')");
     Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 2, '16', "
@@ -316,6 +361,26 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
         for (const char *doc : {"SUP004523.DOC", "ESP004623.DOC", "PPA000422.DOC"})
             EXPECT_FALSE(QFileInfo::exists(Pasta() + QLatin1String(doc))) << doc;
         EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+
+    // 2020 to 2018 compare the credit kinds of their laws and decrees exactly too (their alterations'
+    // records follow each exercise's own types and are not looked at here): the plan law alone and the
+    // two decrees without a credit kind.
+    planos();
+    for (const auto &a : LeisDeCadaAno()) {
+        if (a.ano > 2020)
+            continue;
+        SCOPED_TRACE(a.ano);
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList atos;
+        for (const QString &r : Registros("AOC0323.txt", "9"))
+            if (!r.startsWith(u"99"))
+                atos << r.chopped(6);
+        const QString lei3 = a.ano == 2020 ? QStringLiteral("000322") : QStringLiteral("000003");
+        EXPECT_EQ(atos, QStringList({Reg({"93", lei3, "10122022", Brancos(64)}),
+                                     Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50)}),
+                                     Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50)})}));
     }
 }
 
@@ -371,20 +436,23 @@ TEST_F(Mensal2023RegrasTest, AocTellsABudgetarySheetByItsFlagNAsStored) {
 // sheet 11 of source 1 + 01, no dotation, opened by 25 on 12 March (kind 1) under decree 1. Sheet 11's
 // credit kind tells the alteration's type in any letter case (special "07", extraordinary "11"); the
 // new-source test leaves out the kinds "ES" and "EX" as stored only, so a kind in small letters brings the
-// new source ("16") in before the alteration; in 2025 and 2024 too.
+// new source ("16") in before the alteration; in 2025 and 2024 too. 2020 and 2019 leave them out in any
+// letter case, 2018 as stored.
 TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
     Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
          "'2023-03-12', '45', '2023-02-10', 'S')");
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 1, 11, '2023-03-12', "
          "25, 1, 1)");
+    // 2020 and 2019 leave out "ES" and "EX" in any letter case; 2018 compares the credit kinds exactly in
+    // the types too, so a kind in small letters is neither special nor extraordinary there (no type)
     const struct {
         const char *credito;
-        QStringList tipos; // record and type of the alteration's records
+        QStringList tipos, tipos2020e2019, tipos2018; // record and type of the alteration's records
     } casos[] = {
-        {"ES", {"11|07", "12|07"}},
-        {"es", {"11|16", "12|16", "11|07", "12|07"}},
-        {"EX", {"11|11", "12|11"}},
-        {"ex", {"11|16", "12|16", "11|11", "12|11"}},
+        {"ES", {"11|07", "12|07"}, {"11|07", "12|07"}, {"11|07", "12|07"}},
+        {"es", {"11|16", "12|16", "11|07", "12|07"}, {"11|07", "12|07"}, {"11|16", "12|16", "11|00", "12|00"}},
+        {"EX", {"11|11", "12|11"}, {"11|11", "12|11"}, {"11|11", "12|11"}},
+        {"ex", {"11|16", "12|16", "11|11", "12|11"}, {"11|11", "12|11"}, {"11|16", "12|16", "11|00", "12|00"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.credito);
@@ -392,51 +460,43 @@ TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
         Ficha("10", "N", "4", "52", "1000", "OR");
         Ficha("11", "N", "4", "52", "0", c.credito);
         Exec("UPDATE DESDIS SET FONCODIGO = '01' WHERE FICHA = 11");
-        for (const auto &a : Com2023(LeisComo2025())) {
+        struct TAnoTipos {
+            int ano;
+            std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+            const QStringList &tipos;
+        };
+        std::vector<TAnoTipos> anos;
+        for (const auto &a : Com2023(LeisComo2025()))
+            anos.push_back({a.ano, a.novo, c.tipos});
+        anos.push_back({2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }, c.tipos2020e2019});
+        anos.push_back({2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }, c.tipos2020e2019});
+        anos.push_back({2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); }, c.tipos2018});
+        for (const auto &a : anos) {
             SCOPED_TRACE(a.ano);
             auto g = a.novo();
             ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-            QStringList tipos;
-            for (const QString &r : Registros("AOC0323.txt", "1"))
-                if (r.startsWith(u"11") || r.startsWith(u"12"))
-                    tipos << r.left(2) + u'|' + r.mid(36, 2);
-            EXPECT_EQ(tipos, c.tipos);
+            EXPECT_EQ(TiposDasAlteracoes(), a.tipos);
         }
     }
 }
 
 // Law 45 authorised three times (10 %, 20 %, 10 %), its decree supplementing an ordinary sheet in the
 // month: the supplementary credit's law is one record per law, date and authorised value, 500,00 and
-// 1000,00 (the two equal rows give one), in 2022, 2021, 2025 and 2024 too.
+// 1000,00 (the two equal rows give one), in every exercise (2020 to 2018 select the distinct law, date
+// and value of the authorising rows).
 TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedValue) {
     LeiAutorizadaTresVezes(3);
-
-    std::vector<TAno> anos = LeisComo2023();
-    for (const TAno &a : LeisComo2025())
-        anos.push_back(a);
-    for (const auto &a : anos) {
-        SCOPED_TRACE(a.ano);
-        QFile::remove(Pasta() + "SUP004523.DOC");
-        auto g = a.novo();
-        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-        EXPECT_EQ(Leis("90"), QStringList({"90004523100220230000000500,00", "90004523100220230000001000,00"}));
-        EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
-    }
+    UmaLeiPorValorEmCadaAno("90", "SUP");
 }
 
-// The same law, its decree reallocating in the month (kind 9): the reallocation law is one record per
-// law, date and authorised value too, 500,00 and 1000,00 (the two equal rows give one), in 2025 and 2024
-// too.
+// The same law, marked as the reallocation law, its decree reallocating in the month (kind 9): the
+// reallocation law is one record per law, date and authorised value too, 500,00 and 1000,00 (the two
+// equal rows give one), in every exercise. 2023, 2025 and 2024 tell it by its decree's reallocation,
+// 2022 to 2018 by its mark.
 TEST_F(Mensal2023RegrasTest, AocWritesAReallocationLawOncePerAuthorisedValue) {
     LeiAutorizadaTresVezes(9);
-    for (const auto &a : Com2023(LeisComo2025())) {
-        SCOPED_TRACE(a.ano);
-        QFile::remove(Pasta() + "REA004523.DOC");
-        auto g = a.novo();
-        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-        EXPECT_EQ(Leis("92"), QStringList({"92004523100220230000000500,00", "92004523100220230000001000,00"}));
-        EXPECT_TRUE(QFileInfo::exists(Pasta() + "REA004523.DOC"));
-    }
+    Exec("UPDATE AUTORCAM SET LEI_REMANEJAMENTO = 'S'");
+    UmaLeiPorValorEmCadaAno("92", "REA");
 }
 
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
@@ -814,7 +874,7 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTellsANewSourceByEverySheetOfItsElement
 // (kind 3): the credit kind of sheet 10 is 'OR', of sheet 11 null and of sheet 12 blank. The type of the
 // alteration takes a sheet without a credit kind for an ordinary one (type 01): 2025 (and 2024, whose
 // types are 2025's) one whose kind is null or empty, a blank kind being empty; 2023, 2026, 2022 and 2021
-// only one whose kind is null, so their blank one has no type (00).
+// only one whose kind is null, so their blank one has no type (00); 2020 to 2018 neither.
 TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCreditKindByItsOwnRule) {
     for (const auto &[ficha, elemento, credito] :
          {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
@@ -842,6 +902,15 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
         {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
         {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
         {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }, {"339039|01", "339030|01", "339036|00"}},
+        // an ordinary sheet only by its kind "OR": null and blank have no type; the sheets of kind "OR"
+        // and blank (neither "ES" nor "EX") bring their source in ("16") before the alteration, the null
+        // one does not (2018 writes the element of its modality "00")
+        {2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); },
+         {"339039|16", "339039|01", "339030|00", "339036|16", "339036|00"}},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); },
+         {"339039|16", "339039|01", "339030|00", "339036|16", "339036|00"}},
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); },
+         {"339000|16", "339000|01", "339000|00", "339000|16", "339000|00"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
