@@ -64,6 +64,15 @@ TEST_F(Folha2021Test, AnAutomaticCommitmentIsFoundByItsControlIdAmongFiveThousan
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
+// An entity the payroll database does not know has no manual flag: its commitment is found by its
+// control id, as an automatic one, and a control id the payroll database lacks is no answer.
+TEST_F(Folha2021Test, AnEntityAbsentFromThePayrollDatabaseIsLookedUpByItsControlId) {
+    ASSERT_FALSE(g->listaEntidade_EmpenhoFolhaManual.contains("9"));
+    EXPECT_EQ(Busca("9", "555", "501", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-02");
+    EXPECT_EQ(Busca("9", "777", "", "IDEXECUCAOORCAMENTARIAZUV"), "");
+    EXPECT_EQ(g->CdsLog->RecordCount(), 0);
+}
+
 TEST_F(Folha2021Test, AFailedLookupGivesTheTasmorConnectionRowAndAnswersEmpty) {
     // a manual and an automatic lookup of a column the payroll database lacks
     const struct {
