@@ -182,6 +182,10 @@ struct TOpcoesREC {
     // both have one, for every line (extra-budgetary ones too); else a missing unit counts as a
     // different one, and extra-budgetary lines are not checked.
     bool UnidadeSoEntrePreenchidas = false;
+    // Without UnidadeSoEntrePreenchidas: a line without extra-budgetary flag (EXTRA null) is checked as a
+    // budget line; else it is left out of the check, as it is out of every record (a flag other than 'S'
+    // is compared, a missing one is not).
+    bool UnidadeDeLinhaSemMarca = true;
     // The description (ESPECIFICACAO) of a revenue line is the name (NOMRE) of its origin code, else of its own code;
     // else the first name (NOMREC) of the codes that share its first 11 characters.
     bool NomePelaOrigem = false;

@@ -240,8 +240,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 "EXTRACT(YEAR FROM A.DTLAN) = :ANO ORDER BY B.FICHA, A.NLANC")
                 .arg(ents, opcoes.UnidadeSoEntrePreenchidas
                                ? QStringLiteral("C.CODLOCC <> B.CODLOREC")
-                               : QStringLiteral("COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND "
-                                                "COALESCE(B.EXTRA, 'N') <> 'S'")),
+                               : QStringLiteral("COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND ") +
+                                     (opcoes.UnidadeDeLinhaSemMarca ? QStringLiteral("COALESCE(B.EXTRA, 'N') <> 'S'")
+                                                                    : QStringLiteral("B.EXTRA <> 'S'"))),
             p, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 const QString problema =

@@ -1,6 +1,7 @@
 // The 2022 monthly writers of the first group (identification to payment-order annulments) that differ
 // from 2023: REC names a deduction by its whole court code (one longer than the 12 characters its bank
-// rows carry finds no account) and its unit check by the entry alone, and takes the changes and
+// rows carry finds no account) and its unit check by the entry alone (a line without extra-budgetary
+// flag left out of it, as of every record), and takes the changes and
 // collections of every entity of the chosen ones' court organs (the initial forecast the chosen ones'); AOC reports as reallocation laws
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
@@ -38,6 +39,7 @@ TOpcoesREC OpcoesREC2022() {
     o.UnidadePeloLancamento = true;
     o.DeducaoComCodigoNaTabela = true;
     o.MovimentosDoOrgao = true;
+    o.UnidadeDeLinhaSemMarca = false;
     return o;
 }
 

@@ -368,6 +368,28 @@ TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitI
 
 // As in 2022, an annulled line is headed by the origin of its own code whatever that code's type, in
 // its "10", its accounts and its sources; 2020 reads only a code of type 'A'.
+// 2022's unit check compares the extra-budgetary flag with 'S': a budget line ('N') and one flagged
+// 's' in small letters are checked, one flagged 'S' is not, nor one without flag (the comparison leaves
+// a missing flag out, and such a line is in no record either).
+TEST_F(Rec2021Test, TheUnitCheckOf2022LeavesOutTheLinesFlaggedSAndThoseWithoutFlag) {
+    const struct {
+        int ficha;
+        QVariant extra;
+    } linhas[] = {{6, QVariant()}, {7, QStringLiteral("S")}, {8, QStringLiteral("s")}};
+    for (const auto &l : linhas) {
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", "11125001"},
+                          {"EMPRESA", 1}, {"EXTRA", l.extra}, {"CODLOREC", "01002"}});
+        // on account 30, of unit 01001
+        Coleta(l.ficha, l.ficha, "30", "3");
+    }
+    auto g = Gerador(2022);
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString problema = QStringLiteral(
+        "M.REC.0001|E|REC0321.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária para o "
+        "lançamento de Receita ");
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "2", problema + "3", problema + "8"}));
+}
+
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '11125001'");
     auto g = Novo2021();
