@@ -274,6 +274,60 @@ TEST_F(Dfr2024BTest, AGroupFirstMovingInTheMonthIsReportedFromEitherSide) {
     EXPECT_EQ(Saida("DFR0324.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
 }
 
+TEST_F(Dfr2024BTest, EachSideLooksBackOnlyAtItsOwnKindOfMovement) {
+    // Group 501 gets a second code (key 11). The bank side looks back at any earlier bank movement of
+    // the group's number, whatever its code; the commitment side at earlier commitments of the same
+    // code only; neither side looks at the other's history.
+    Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", 11}, {"FK_VINGRUPO", 1}, {"VINGRUPO", "501"}});
+    auto banco = [this](int reg, int codigo, const QDate &data) {
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", reg},
+                                  {"FK_DESCON", 1},
+                                  {"VINGRUPO", "501"},
+                                  {"FK_VINCODIGO", codigo}});
+        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", reg}, {"DTLAN", data}});
+    };
+    auto empenho = [this](int pk, int codigo, const QDate &data) {
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", 100 + pk},
+                          {"FICHA", 100 + pk},
+                          {"EMPRESA", 1},
+                          {"VINGRUPO", "501"},
+                          {"FK_VINCODIGO", codigo}});
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pk}, {"PKEMP", pk}, {"FK_DESDIS", 100 + pk}, {"DATAE", data}});
+    };
+    const QDate fevereiro(2024, 2, 10), marco(2024, 3, 10);
+    struct TCaso {
+        const char *nome;
+        std::function<void()> dados;
+        bool reportado;
+    } casos[] = {
+        {"bank in February on code 10, bank in March on code 11", [&] { banco(1, 10, fevereiro); banco(2, 11, marco); },
+         false},
+        {"commitment in February on code 10, commitment in March on code 11",
+         [&] { empenho(1, 10, fevereiro); empenho(2, 11, marco); }, true},
+        {"commitment in February and again in March on code 10",
+         [&] { empenho(1, 10, fevereiro); empenho(2, 10, marco); }, false},
+        {"bank in February, first commitment in March, one code",
+         [&] { banco(1, 10, fevereiro); empenho(2, 10, marco); }, true},
+        {"commitment in February, first bank movement in March, one code",
+         [&] { empenho(1, 10, fevereiro); banco(2, 10, marco); }, true},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM ORDCAI");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESPES WHERE PK_DESPES IN (1, 2)");
+        Exec("DELETE FROM DESDIS WHERE PK_DESDIS IN (101, 102)");
+        c.dados();
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+        EXPECT_EQ(Saida("DFR0324.txt"),
+                  c.reportado ? Arquivo({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 1), Trailer(205, 2)})
+                              : Arquivo({Trailer(205, 1)}));
+    }
+}
+
 } // namespace
 
 namespace {
