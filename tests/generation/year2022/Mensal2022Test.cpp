@@ -338,6 +338,29 @@ TEST_F(Mensal2022Test, IdeTypesTheEntityByItsNameBeforeItsTypeAndIdentifiesTheMu
     EXPECT_EQ(Linhas("IDE.TXT"), QStringList{QStringLiteral("10") + "5208" + "00" + "2022" + "03" + "15032022" + "000001"});
 }
 
+// ISI asks for the entity's transparency-portal address: a missing, empty or blank one is logged
+// (a blank address is none; the record is written all the same, as for an empty one).
+TEST_F(Mensal2022Test, IsiLogsAMissingEmptyOrBlankPortalAddress) {
+    const struct {
+        QVariant link;
+        bool logado;
+    } casos[] = {{QVariant(), true},
+                 {QStringLiteral(""), true},
+                 {QStringLiteral("   "), true},
+                 {QStringLiteral("https://transparencia.example"), false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.link.toString().toStdString());
+        Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = :L WHERE EMPRESA = 1", {{"L", c.link}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+        EXPECT_EQ(Linhas("ISI0322.txt").size(), 2);
+        EXPECT_EQ(Log(*g).filter("M.ISI"),
+                  c.logado ? QStringList{"M.ISI.0001|E|ISI0322.txt|1|Campo \"Link Portal Transparência\" não pode "
+                                         "ser vazio"}
+                           : QStringList{});
+    }
+}
+
 // Commitments of sheet 20 (program 0001, 04.122, action 2001) to creditor 1, nature 3.3.90.<elemento>.
 class Empenhos2022Test : public Mensal2022Test {
 protected:
