@@ -159,8 +159,8 @@ struct TOpcoesBalancoAFR {
     bool AberturaDasFontesComoConta = false;
     // The entries of the transfer events ("3.R.056", "3.R.0561", "3.R.057", "3.R.0571") on the "35" and
     // "45" accounts are written a second time, under the receiving organ they name (ORGAORECEBEDOR, the
-    // entity's court code), after the entities' own records; each record "10" is followed only by the
-    // records "11" of its own part.
+    // entity's court code), after the entities' own records; a record "10" of either part is followed by
+    // the records "11" of both parts of the same organ, unit, kind and title.
     bool OrgaoRecebedor = false;
     // Only the entries whose allocation belongs to an extra-budget sheet count (the FICHA_EXTRA of the
     // expense allocation, or that of the revenue allocation when the sheet is on the entry's account),
@@ -248,9 +248,14 @@ struct TOpcoesBalancoPFD {
     // Otherwise an account of openings alone without a sheet is written with type 3, and the two
     // balances sum every financial entry of the account.
     bool SoLancamentosDaFichaDoTipo = false;
-    // (Without `PorConta`.) Each record "10" is followed by the records "11" of every entity of the same
-    // organ code, unit, year, title, type and breakdown; otherwise by those of its own entity alone.
+    // Each record "10" is followed by the records "11" of every entity (and, with `PorConta`, every
+    // account) of the same organ code, unit, year, title, type and breakdown; otherwise by those of its
+    // own entity (with `PorConta`, its own entity and account) alone.
     bool FontesDasEntidadesIguais = false;
+    // (Without `PorConta`.) One record "10" per organ code, unit, year, title, type and breakdown, summing
+    // every chosen entity alike, followed by the records "11" of those sources summed likewise; the check
+    // of the balance type names the group's entities.
+    bool EntidadesDoGrupoSomadas = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 

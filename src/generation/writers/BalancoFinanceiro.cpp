@@ -358,9 +358,7 @@ void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes) {
                 .Anexa("S", QString(), 6)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            for (FiltraDetalhe(fontes, q,
-                               (opcoes.OrgaoRecebedor ? QStringList{QStringLiteral("RAMO")} : QStringList{}) +
-                                   QStringList{"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
+            for (FiltraDetalhe(fontes, q, {"CODORGAO", "CODUNIDADE", "TIPO", "ESPECIFICACAO"});
                  !fontes->Eof(); fontes->Next())
                 TRegistroFixo(g)
                     .Anexa(conta("11", fontes))

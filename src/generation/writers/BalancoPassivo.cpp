@@ -429,7 +429,9 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                    "0 END) END")
             .arg(doAtivo, condAtivo, condPassivo, QLatin1String(seAtivo), QLatin1String(sePassivo));
     };
-    const QString chaves = (opcoes.PorConta ? QStringLiteral("UG, BALCO, ") : QStringLiteral("UG, ")) +
+    const QString chaves = (opcoes.PorConta                  ? QStringLiteral("UG, BALCO, ")
+                            : opcoes.EntidadesDoGrupoSomadas ? QString()
+                                                             : QStringLiteral("UG, ")) +
                            QStringLiteral("CODORGAO, EXERCICIO, ESPECIFICACAO, CODUNIDADE, TIPO, DESDOBRATIPO") +
                            chaveFonte;
     const QString colunasGrupo =
@@ -599,10 +601,13 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                  // openings without a sheet of an account with no entry other than openings
                  : QStringLiteral(" OR (FX = 0 AND IE IN (0, 1) AND K = 0)"),
              escolhas.join(QStringLiteral(", ")), chaves,
-             // the ledger accounts of the record, which the checks name
-             opcoes.ChecksNomeiamAsContas && !fonte
-                 ? QStringLiteral(", CAST(LIST(DISTINCT TRIM(BALCO), ', ') AS VARCHAR(2000)) AS CONTAS")
-                 : QString(),
+             // the ledger accounts of the record, which the checks name, and its entities when it sums them
+             (opcoes.ChecksNomeiamAsContas && !fonte
+                  ? QStringLiteral(", CAST(LIST(DISTINCT TRIM(BALCO), ', ') AS VARCHAR(2000)) AS CONTAS")
+                  : QString()) +
+                 (opcoes.EntidadesDoGrupoSomadas && !opcoes.PorConta && !fonte
+                      ? QStringLiteral(", CAST(LIST(DISTINCT CAST(UG AS VARCHAR(12)), ', ') AS VARCHAR(2000)) AS UG")
+                      : QString()),
              deRamo.join(QStringLiteral(", ")));
 }
 
@@ -666,10 +671,11 @@ void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes) {
                 .Anexa(CampoSequencia(g))
                 .Grava();
             // A typed match, so a title with an apostrophe finds its sources.
+            const bool dasIguais = opcoes.FontesDasEntidadesIguais || opcoes.EntidadesDoGrupoSomadas;
             for (FiltraDetalhe(fontes, q,
-                               (opcoes.PorConta                   ? QStringList{"UG", "BALCO"}
-                                : opcoes.FontesDasEntidadesIguais ? QStringList{}
-                                                                  : QStringList{"UG"}) +
+                               (dasIguais         ? QStringList{}
+                                : opcoes.PorConta ? QStringList{"UG", "BALCO"}
+                                                  : QStringList{"UG"}) +
                                    QStringList{"CODORGAO", "CODUNIDADE", "EXERCICIO", "ESPECIFICACAO", "TIPO",
                                                "DESDOBRATIPO"});
                  !fontes->Eof(); fontes->Next())

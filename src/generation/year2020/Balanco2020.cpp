@@ -20,8 +20,8 @@
 // - APC: the permanent credits read from the journal, not from the stored register document;
 // - AFR: only the entries of an allocation that belongs to an extra-budget sheet, and the sources'
 //   opening balance without the entries of kind 2;
-// - PFD: one record per entity and account, each with only its own sources, the checks naming the
-//   account;
+// - PFD: one record per entity and account, each followed by the sources of every entity and account of
+//   the same organ, unit, year, title, type and breakdown, the checks naming the account;
 // - PPD: the type "02" for a debt of kind "04", else "01";
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
 // - BLP: the journal alone in the older grouping (no debt register, no credits document).
@@ -41,6 +41,7 @@ TOpcoesBalancoBLP OpcoesBalancoBLP2020() {
 TOpcoesBalancoPFD OpcoesBalancoPFD2020() {
     TOpcoesBalancoPFD o;
     o.PorConta = true;
+    o.FontesDasEntidadesIguais = true;
     return o;
 }
 

@@ -5,11 +5,13 @@
 //   organ count as in 2022, those of their allocations with a receipt;
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
-// - AFR: the transfers to a receiving organ are written a second time, under that organ;
+// - AFR: the transfers to a receiving organ are written a second time, under that organ (a record of
+//   either part followed by the sources of both);
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list, 2022's with a list but for the
 //   cancellations;
-// - PFD: one record per entity and account, each with only its own sources; the breakdown of a "2188"
+// - PFD: one record per entity and account, each followed by the sources of every entity and account of
+//   the same organ, unit, year, title, type and breakdown; the breakdown of a "2188"
 //   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
 //   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
 //   account;
@@ -95,6 +97,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
         TOpcoesBalancoPFD o;
         o.PorConta = true;
+        o.FontesDasEntidadesIguais = true;
         o.DesdobramentoPelaFicha = true;
         o.ValoresPelaFichaDoLancamento = true;
         GeraBalancoPFD(*p, o);

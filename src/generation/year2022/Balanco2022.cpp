@@ -14,7 +14,8 @@
 // - APB: an asset of a patrimonial unit without budget unit is left out (B.APB.00001 says so), the
 //   court codes of an asset are those of its sub-unit's entity, and the alienation is the sales' value
 //   alone (a write-off incorporated 'D' is depreciation whole);
-// - PFD: the checks name the record's ledger accounts;
+// - PFD: one record per organ code, unit, year, title, type and breakdown, summing the entities alike,
+//   followed by their sources summed likewise; the checks name the record's ledger accounts and entities;
 // - PFR: the sheets and creditors found by their codes, a carried-over commitment counted whatever its
 //   remainder year, an unregistered unit written as "00"; with a file list, the run's "ignore the
 //   accounting movement" choice leaves the trailer alone, a cancellation counts on a "3211" sheet under the number it cancels and the end balances are the
@@ -102,6 +103,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
         TOpcoesBalancoPFD o;
         o.ChecksNomeiamAsContas = true;
+        o.EntidadesDoGrupoSomadas = true;
         GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),

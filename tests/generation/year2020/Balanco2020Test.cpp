@@ -173,9 +173,10 @@ TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
     ConfereLarguras("PFD2020.txt", 305);
 }
 
-// Two accounts of one title give a record each, followed only by their own source; a sheet without
-// balance type names the entity and the account.
-TEST_F(Balanco2020Test, PfdOneRecordPerAccountWithItsOwnSources) {
+// Two accounts of one title and breakdown give a record each, and each is followed by the sources of
+// both (same organ, unit, year, title, type and breakdown); a sheet without balance type names the
+// entity and the account.
+TEST_F(Balanco2020Test, PfdOneRecordPerAccountEachWithTheSourcesOfTheAccountsAlike) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, NULL)");
     const struct {
         const char *conta, *credito, *fonte;
@@ -199,13 +200,14 @@ TEST_F(Balanco2020Test, PfdOneRecordPerAccountWithItsOwnSources) {
             registros << QStringLiteral("11 ") + x.mid(212, 3) + u' ' + x.mid(215, 6) + u' ' + x.mid(286, 13);
     }
     EXPECT_EQ(registros, (QStringList{"10 199 " + V("100,00"), "11 199 105100 " + V("100,00"),
-                                      "10 199 " + V("40,00"), "11 199 106100 " + V("40,00")}));
+                                      "11 199 106100 " + V("40,00"), "10 199 " + V("40,00"),
+                                      "11 199 105100 " + V("100,00"), "11 199 106100 " + V("40,00")}));
     const QStringList log = Log(*g);
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], "B.PFD.00002|E|PFD2020.txt|1|Existem fichas extras com o \"Tipo de balanço\" não "
                       "definido.\rEnre nas configurações do módulo e verifique: \rEntidade: 1 - Conta contábil: "
                       "218810199 - CONSIGNACOES");
-    EXPECT_TRUE(log[1].startsWith("B.PFD.00002|E|PFD2020.txt|3|")) << log[1].toStdString();
+    EXPECT_TRUE(log[1].startsWith("B.PFD.00002|E|PFD2020.txt|4|")) << log[1].toStdString();
 }
 
 // A run of the city hall alone: each account it used carries the entries of every entity (-250 + 999).

@@ -4,10 +4,26 @@
 // PPD's type, REP from the net-worth accounts, BLP from the journal and DDA; where a rule differs from
 // 2022, the same rows under the 2022 rules beside it.
 #include "generation/year2021/Balanco2021Fixture.h"
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2019/Balanco2019Fixture.h"
+
+#include <functional>
 
 namespace {
 
-class Balanco2021Test : public Balanco2021TestBase {};
+class Balanco2021Test : public Balanco2021TestBase {
+protected:
+    // A realisable entry of entity `ug` (debit 70,00 of 1 March on 113510101, titled `conta`) and the city
+    // hall's transfer to the council, court code 2 (debit 250,00 of 15 June on 351200000, titled `repasse`).
+    void RealizavelERepasse(int ug, const char *conta, const char *repasse) {
+        Conta("113510101", conta, "F");
+        Conta("351200000", repasse, "F");
+        Lanc(ug, "113510101", 5, "2021-03-01", "70.00", "0");
+        Lanc(1, "351200000", 5, "2021-06-15", "250.00", "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
+                 .arg(m_pk));
+    }
+};
 
 TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
     Lanc(1, "111110100", 5, "2021-03-01", "10.00", "0");
@@ -379,13 +395,7 @@ TEST_F(Balanco2021Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) 
 // ---- AFR
 
 TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
-    Conta("113510101", "CREDITOS A RECEBER", "F");
-    Conta("351200000", "REPASSE CONCEDIDO", "F");
-    Lanc(1, "113510101", 5, "2021-03-01", "70.00", "0");
-    // the city hall's transfer to the council (court code 2)
-    Lanc(1, "351200000", 5, "2021-06-15", "250.00", "0");
-    Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
-             .arg(m_pk));
+    RealizavelERepasse(1, "CREDITOS A RECEBER", "REPASSE CONCEDIDO");
     auto g = Novo2021();
     ASSERT_TRUE(Roda(*g, {"AFR"}));
     const QStringList l = Linhas("AFR2021.txt");
@@ -398,6 +408,28 @@ TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"AFR"}));
     EXPECT_EQ(Linhas("AFR2021.txt").size(), 3);
+}
+
+// The council (court code 2) has its own realisable account and receives the city hall's transfer on an
+// account of the same title: its record "10" of its own entries (70,00) and the one of the transfer under
+// it (250,00) share organ, unit, kind and title, so each is followed by the sources of both, its own
+// first.
+TEST_F(Balanco2021Test, AfrRecordsOfTheOwnEntriesAndOfTheTransfersAlikeCarryTheSourcesOfBoth) {
+    RealizavelERepasse(2, "REPASSES", "REPASSES");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFR"}, QStringLiteral("1, 2")));
+    // record type, organ, title and current balance (a record "11" has its source before the values)
+    QStringList registros;
+    for (const QString &x : Linhas("AFR2021.txt")) {
+        if (x.startsWith(QLatin1String("99")))
+            continue;
+        const int fonte = x.startsWith(QLatin1String("11")) ? 6 : 0;
+        registros << x.left(4) + u' ' + x.mid(10, 200).trimmed() + u' ' + x.mid(213 + fonte + 13 * 5, 13);
+    }
+    EXPECT_EQ(registros, (QStringList{"1002 REPASSES " + V("70,00"), "1102 REPASSES " + V("70,00"),
+                                      "1102 REPASSES " + V("250,00"), "1002 REPASSES " + V("250,00"),
+                                      "1102 REPASSES " + V("70,00"), "1102 REPASSES " + V("250,00")}));
+    ConfereLarguras("AFR2021.txt", 303);
 }
 
 // The receiving organ of a transfer is the entity whose court code is the entry's ORGAORECEBEDOR read as a
@@ -490,11 +522,12 @@ TEST_F(Balanco2021Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleV
 
 // ---- PFD
 
-// One record per entity and account, each with its own source record: two accounts of one title, and
-// the council sharing the city hall's court code, are not summed. An account of the entries of two
-// sheets gives a record per sheet kind, each summing only its own entries; the breakdown "000" of an
-// account is its sheet's subtype; a negative balance names the account.
-TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountWithItsOwnSources) {
+// One record per entity and account: two accounts of one title, and the council sharing the city hall's
+// court code, are not summed, and each of those records is followed by the source records of all three
+// (same organ, unit, year, title, type and breakdown). An account of the entries of two sheets gives a
+// record per sheet kind, each summing only its own entries; the breakdown "000" of an account is its
+// sheet's subtype; a negative balance names the account.
+TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountEachWithTheSourcesOfTheRecordsAlike) {
     Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
     Conta("218810199", "CONSIGNACOES", "F");
     Conta("218820199", "CONSIGNACOES", "F");
@@ -540,27 +573,95 @@ TEST_F(Balanco2021Test, PfdOneRecordPerEntityAndAccountWithItsOwnSources) {
     auto g = Novo2021();
     ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
     const QString z = V("0,00");
+    // the sources of the three records alike: the city hall's two accounts, then the council's
+    const QStringList fontes199 = {"11 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
+                                   "11 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
+                                   "11 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00")};
     EXPECT_EQ(registros(), (QStringList{"10 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
                                         "11 OUTROS DEPOSITOS 01005 " + z + " -000000010,00",
-                                        "10 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
-                                        "11 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00"),
-                                        "10 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
-                                        "11 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
-                                        "10 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
-                                        "11 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00"),
-                                        "10 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00"),
-                                        "11 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00")}));
+                                        "10 CONSIGNACOES 01199 " + V("100,00") + ' ' + V("100,00")}
+                            << fontes199
+                            << QStringList{"10 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                           "11 CONSIGNACOES 02000 " + V("25,00") + ' ' + V("25,00"),
+                                           "10 CONSIGNACOES 01199 " + V("40,00") + ' ' + V("40,00")}
+                            << fontes199 << "10 CONSIGNACOES 01199 " + V("70,00") + ' ' + V("70,00") << fontes199));
     ConfereLarguras("PFD2021.txt", 305);
     const QStringList log = Log(*g, true);
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith("B.PFD.00001|E|PFD2021.txt|1|Existem contas contábeis no diário com saldo "
                                   "negativo!\rVerifique: \rConta contábil: 218810000|"))
         << log[0].toStdString();
-    // 2022 sums the city hall's two accounts of one title and each account's entries of both sheets
+    // 2022 sums the city hall's two accounts of one title with the council's alike (inscriptions 100 +
+    // 40 + 70 of the sheets of type 1) and each account's entries of both sheets in the balance (+ 25)
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"PFD"}, QStringLiteral("1, 2")));
-    EXPECT_TRUE(registros().contains("10 CONSIGNACOES 01199 " + V("140,00") + ' ' + V("165,00")))
+    EXPECT_TRUE(registros().contains("10 CONSIGNACOES 01199 " + V("210,00") + ' ' + V("235,00")))
         << registros().join(u'|').toStdString();
+}
+
+// The council shares the city hall's court organ and unit, and each has its own entries on the deposits
+// account 218810101 (type "01", breakdown "002") on a sheet of balance type 1: the city hall 300,00 of
+// source 1.5 (detail 100), the council 40,00 of source 1.7 (detail 100), both inscriptions and current
+// balance of the liability. 2022 groups its records by organ, unit, year, title, type and breakdown
+// alone: one record "10" of 340,00 with both sources. 2021, 2020, 2019 and 2018 write a record "10" per
+// entity and account, and each is followed by every source of that organ, unit, year, title, type and
+// breakdown: the same two records "11" under each (2018 types the account itself: "01" and "002" too).
+TEST_F(Balanco2021Test, PfdRecordsOfEntitiesAlikeCarryTheSourcesOfBothByEachExercisesRule) {
+    DepositosDeEntidadesIguais(2021);
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2021", S("CONSIGNACOES", 200), "01", "002"});
+    // inscriptions are the credits of a liability account; the current balance credit - debit
+    auto registro10 = [&](const char *valor, const char *seq) {
+        return Reg({"10", conta, z, V(valor), z, z, z, V(valor), Brancos(6), seq});
+    };
+    auto registro11 = [&](const char *fonte, const char *valor, const char *seq) {
+        return Reg({"11", conta, fonte, z, V(valor), z, z, z, V(valor), seq});
+    };
+    const QByteArray somados = Arquivo({registro10("340,00", "000001"), registro11("105100", "300,00", "000002"),
+                                        registro11("107100", "40,00", "000003"), Trailer(297, 4)});
+    const QByteArray porEntidade =
+        Arquivo({registro10("300,00", "000001"), registro11("105100", "300,00", "000002"),
+                 registro11("107100", "40,00", "000003"), registro10("40,00", "000004"),
+                 registro11("105100", "300,00", "000005"), registro11("107100", "40,00", "000006"),
+                 Trailer(297, 7)});
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        const QByteArray &esperado;
+    } casos[] = {
+        {"2022", [&] { return Novo2022Em2021(); }, somados},
+        {"2021", [&] { return Novo2021(); }, porEntidade},
+        {"2020", [&] { return std::make_unique<TDmArqs_2020ComLista>(Contexto2021()); }, porEntidade},
+        {"2019", [&] { return std::make_unique<TDmArqs_2019ComLista>(Contexto2021()); }, porEntidade},
+        {"2018", [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }, porEntidade}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        QFile::remove(Pasta() + "PFD2021.txt");
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("PFD2021.txt"), c.esperado);
+        ConfereLarguras("PFD2021.txt", 305);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// 2022's record of two entities alike names both when its sheet has no balance type.
+TEST_F(Balanco2021Test, PfdOf2022NamesEveryEntityOfARecordWithoutBalanceType) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1, COD_UNID = 1 WHERE EMPRESA IN (1, 2)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    for (const int ug : {1, 2}) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, %1, "
+                            "5, NULL)")
+                 .arg(ug));
+        Lanc(ug, "218810101", 5, "2021-03-01", "0", "10.00");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_REC = 5 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    }
+    auto g = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
+    EXPECT_EQ(Linhas("PFD2021.txt").size(), 3);
+    EXPECT_EQ(Log(*g), (QStringList{"B.PFD.00002|E|PFD2021.txt|1|Existem fichas extras com o \"Tipo de "
+                                    "balanço\" não definido.\rEnre nas configurações do módulo e verifique: "
+                                    "\rEntidade: 1, 2 - Conta contábil: 218810101 - CONSIGNACOES"}));
 }
 
 // ---- PPD

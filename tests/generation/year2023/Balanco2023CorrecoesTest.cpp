@@ -28,23 +28,7 @@ class Balanco2023CorrecoesTest : public Balanco2023TestBase {};
 // 1.5 (detail 100) with 300,00, the council's 1.7 (detail 100) with 40,00. Every exercise from 2023 on
 // picks the sources of a record "10" by organ, unit, year, title, type and breakdown alone.
 TEST_F(Balanco2023CorrecoesTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
-    Exec("UPDATE TABEMPRESA SET CODAUDESP = 1 WHERE EMPRESA = 2");
-    Conta("218810101", "CONSIGNACOES", "F");
-    const struct {
-        int ug, pk;
-        const char *codigo, *valor;
-    } lancamentos[] = {{1, 9101, "5", "300.00"}, {2, 9102, "7", "40.00"}};
-    for (const auto &l : lancamentos) {
-        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
-                            "%1, 5, 1)")
-                 .arg(l.ug));
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, 5, '2023-03-01', "
-                            "'218810101', 0, %3, 5, '1', '%4', '100')")
-                 .arg(l.pk)
-                 .arg(l.ug)
-                 .arg(QLatin1String(l.valor), QLatin1String(l.codigo)));
-    }
+    DepositosDeEntidadesIguais(2023);
     const QString z = V("0,00");
     const QString conta = Reg({"01", "01", "2023", S("CONSIGNACOES", 200), "01", "002"});
     // inscriptions are the credits of a liability account; the current balance credit - debit

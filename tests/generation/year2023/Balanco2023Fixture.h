@@ -29,6 +29,30 @@ protected:
         }
     }
     std::unique_ptr<TDmArqs_2023> Novo2023() { return std::make_unique<TDmArqs_2023>(Contexto()); }
+    // PFD's entities alike: the council shares the city hall's court organ and unit, and each has its own
+    // entry of 1 March of `ano` on the deposits account 218810101 (title "CONSIGNACOES") of a sheet of
+    // balance type 1: the city hall a credit of 300,00 of source 1.5 (detail 100), the council 40,00 of
+    // source 1.7 (detail 100).
+    void DepositosDeEntidadesIguais(int ano) {
+        Exec("UPDATE TABEMPRESA SET CODAUDESP = 1, COD_UNID = 1 WHERE EMPRESA IN (1, 2)");
+        Conta("218810101", "CONSIGNACOES", "F");
+        const struct {
+            int ug;
+            const char *codigo, *valor;
+        } lancamentos[] = {{1, "5", "300.00"}, {2, "7", "40.00"}};
+        for (const auto &l : lancamentos) {
+            Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
+                                "%1, 5, 1)")
+                     .arg(l.ug));
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, 5, '%3-03-01', "
+                                "'218810101', 0, %4, 5, '1', '%5', '100')")
+                     .arg(9100 + l.ug)
+                     .arg(l.ug)
+                     .arg(ano)
+                     .arg(QLatin1String(l.valor), QLatin1String(l.codigo)));
+        }
+    }
     // The 2024 generator on the 2023 database: the same data under the 2024 rules, the files named
     // for 2023.
     std::unique_ptr<TDmArqs_2024> Novo2024() { return std::make_unique<TDmArqs_2024>(Contexto()); }
