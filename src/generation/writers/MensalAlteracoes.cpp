@@ -683,7 +683,13 @@ private:
 } // namespace
 
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes) {
-    GeraMensalAOC(g, mes, TOpcoesAOC());
+    TOpcoesAOC o;
+    // the laws, the decrees and the new sources compare the lines' credit kinds as stored (only the
+    // alterations' types read them in any letter case)
+    o.LeisDeCreditoComoGravadas = true;
+    o.TipoDeCreditoComoGravado = true;
+    o.NovaFonteComCreditoComoGravado = true;
+    GeraMensalAOC(g, mes, o);
 }
 
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes) {

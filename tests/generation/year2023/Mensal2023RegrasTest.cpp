@@ -171,6 +171,12 @@ protected:
         return {{2025, [this] { return std::make_unique<TDmArqs_2025>(Contexto()); }},
                 {2024, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }}};
     }
+    // ... and 2026, whose laws, decrees and new sources read the credit kinds as those of 2025 do
+    std::vector<TAno> CreditoComo2025() {
+        std::vector<TAno> anos = LeisComo2025();
+        anos.push_back({2026, [this] { return std::make_unique<TDmArqs_2026>(Contexto()); }});
+        return anos;
+    }
     // ... with 2023 first
     std::vector<TAno> Com2023(std::vector<TAno> anos) {
         anos.insert(anos.begin(), {2023, [this] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }});
@@ -300,7 +306,7 @@ TEST_F(Mensal2023RegrasTest, AocDatesASupplementaryCreditsLawByItsAuthorisationO
 // The alterations' types read the credit kinds in any letter case; the laws and decrees compare them
 // as stored, so neither law is a supplementary ("90") or special ("91") credit's and neither decree has
 // a credit kind. A plan law's decree is the decree's key. The exercises 2022 and 2021 read them alike, and
-// 2025 and 2024 the credit kinds.
+// 2025, 2024 and 2026 the credit kinds.
 TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlanLawsDecreeByItsKey) {
     Ficha("10", "N", "3", "39", "0", "or");
     Ficha("13", "N", "4", "52", "0", "es");
@@ -324,12 +330,12 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 13, '2023-03-12', "
          "25, 1, 2)");
 
-    // 2025 and 2024 run last, without the plan laws (they find a plan law's decree otherwise): their
+    // 2025, 2024 and 2026 run last, without the plan laws (they find a plan law's decree otherwise): their
     // supplementary and special credits' laws and their decrees' credit kinds compare the lines' kinds as
     // stored too.
     std::vector<TAno> anos = LeisComo2023();
     const size_t comPlano = anos.size();
-    for (const TAno &a : LeisComo2025())
+    for (const TAno &a : CreditoComo2025())
         anos.push_back(a);
     for (size_t i = 0; i < anos.size(); ++i) {
         const TAno &a = anos[i];
@@ -436,8 +442,8 @@ TEST_F(Mensal2023RegrasTest, AocTellsABudgetarySheetByItsFlagNAsStored) {
 // sheet 11 of source 1 + 01, no dotation, opened by 25 on 12 March (kind 1) under decree 1. Sheet 11's
 // credit kind tells the alteration's type in any letter case (special "07", extraordinary "11"); the
 // new-source test leaves out the kinds "ES" and "EX" as stored only, so a kind in small letters brings the
-// new source ("16") in before the alteration; in 2025 and 2024 too. 2020 and 2019 leave them out in any
-// letter case, 2018 as stored.
+// new source ("16") in before the alteration; in 2025, 2024 and 2026 too. 2020 and 2019 leave them out in
+// any letter case, 2018 as stored.
 TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
     Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '15', "
          "'2023-03-12', '45', '2023-02-10', 'S')");
@@ -466,7 +472,7 @@ TEST_F(Mensal2023RegrasTest, AocNewSourceTestReadsTheCreditKindAsStored) {
             const QStringList &tipos;
         };
         std::vector<TAnoTipos> anos;
-        for (const auto &a : Com2023(LeisComo2025()))
+        for (const auto &a : Com2023(CreditoComo2025()))
             anos.push_back({a.ano, a.novo, c.tipos});
         anos.push_back({2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }, c.tipos2020e2019});
         anos.push_back({2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }, c.tipos2020e2019});
