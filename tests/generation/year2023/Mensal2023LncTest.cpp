@@ -116,6 +116,42 @@ TEST_F(Lnc2023Test, TransferTakesTheDestinationsSourceGroupAsANumberAndNoFieldIs
         << Log(*g2024).join("\n").toStdString();
 }
 
+// 2024 checks a bank account's detail (type "14") for every court column but its check digit: the first
+// empty one logs one row, and the record is written all the same.
+TEST_F(Lnc2023Test, BankDetailOf2024NeedsEveryCourtColumnButTheCheckDigit) {
+    const QString falta = QStringLiteral("M.LNC.0014|E|LNC0323.txt|2|Detalhamento Contábil (14) Incompleto|"
+                                         "Verifique os eventos contábeis para o lançamento 800");
+    const struct {
+        const char *nome;
+        QVariantMap detalhe;
+        QStringList log;
+    } casos[] = {
+        {"every column", {}, {}},
+        {"no check digit", {{"DVCONTA_TCE", ""}}, {}},
+        {"no account number", {{"CONTA_TCE", "  "}}, {falta}},
+        {"no bank", {{"BANCO_TCE", QVariant()}}, {falta}},
+        {"no agency nor account type: one row", {{"AGENCIA_TCE", ""}, {"TIPOCONTA_TCE", ""}}, {falta}},
+    };
+    const QDate dia(2023, 3, 5);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM CONDIA_TCE");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESCON");
+        Exec("DELETE FROM CONPLA_TCE");
+        ContaBancaria(10, "10", 2023);
+        DetalheContaBancaria(101, 10, "10", 1, "12345", c.detalhe);
+        ContaPlano("111120100");
+        Lanca(800, dia, 0, "111120100", "50", "0", {{"EVTCE", "14"}, {"UO", "2"}, {"CONTA", "10"}, {"CONTAD", 1}});
+        auto g = Novo2024();
+        ASSERT_TRUE(Gera(*g, {"LNC"}));
+        const QStringList l = Linhas("LNC0323.txt");
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_TRUE(l[1].startsWith(QStringLiteral("11"))) << l[1].toStdString();
+        EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")), c.log) << Log(*g).join("\n").toStdString();
+    }
+}
+
 TEST(FonteTransferenciaLNC2023, ANullGroupCountsAsZero) {
     auto d = std::make_unique<TClientDataSet>();
     for (const char *c : {"FONGRUPO", "FONCODIGO", "VINGRUPO"})
