@@ -221,8 +221,9 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes);
 
 // How PFD groups its records and reads the sheets of its entries.
 struct TOpcoesBalancoPFD {
-    // One record "10" per entity and account (not per title of the entity), each followed only by the
-    // records "11" of that entity and account; the two checks name the account ("Conta contábil: ").
+    // One record "10" per entity and account (not per title of the entity), each followed by the records
+    // "11" of that entity and account (without `FontesDasEntidadesIguais`); the two checks name the
+    // account ("Conta contábil: ").
     bool PorConta = false;
     // The breakdown of a "2188" account other than the four named ones is its seventh to ninth
     // characters, or the extra-budget sheet's SUBTIPO_TCE when they are "000"; otherwise the account
