@@ -41,7 +41,6 @@ TOpcoesEOC OpcoesEOC2019() {
 
 TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
-    o.LeiSemAno = true;
     o.LeisEmCadaMes = true;
     // every record told by the alterations of budgetary lines with a registered decree, a decree's
     // credit kind by those of the month, the budget law no plan law

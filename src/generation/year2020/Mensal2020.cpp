@@ -89,6 +89,8 @@ TOpcoesRSP OpcoesRSP2020() {
 
 TOpcoesAOC OpcoesAOC2020() {
     TOpcoesAOC o = OpcoesAOC2022();
+    // the law number of "90" to "93" is the law's number alone
+    o.LeiSemAno = true;
     o.IERemanejamento = {8, 9};
     o.LeisDeCreditoEmCadaMes = true;
     o.PpaSemLeiOrcamento = false;

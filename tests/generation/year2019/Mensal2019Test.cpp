@@ -352,13 +352,13 @@ TEST_F(Mensal2019Test, AocReportsTheLawsOfEveryMonthWithAlterationsUnderTheirNum
                                    "91" "000034" "01022019" "0000000020,00" + QString(51, u'0'),
                                    "94" "001619" "10032019" "0000000070,00" "1" + Brancos(50),
                                    "94" "001819" "12032019" "0000000020,00" "2" + Brancos(50)}));
-    // 2020: the same laws of every month, their numbers with the year's digits
+    // 2020: the same laws of every month, their numbers alone too
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"AOC"}));
     const QStringList l2020 = leis();
     ASSERT_EQ(l2020.size(), 4) << l2020.join(u'\n').toStdString();
-    EXPECT_TRUE(l2020[0].startsWith(u"90003319")) << l2020[0].toStdString();
-    EXPECT_TRUE(l2020[1].startsWith(u"91003419")) << l2020[1].toStdString();
+    EXPECT_TRUE(l2020[0].startsWith(u"90000033")) << l2020[0].toStdString();
+    EXPECT_TRUE(l2020[1].startsWith(u"91000034")) << l2020[1].toStdString();
 }
 
 

@@ -160,7 +160,7 @@ TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     const QStringList l = Linhas("AOC0320.txt");
     ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-    EXPECT_EQ(l[3], Reg({"92", "017220", "15042020", "0000000000,00", Brancos(51), "000004"}));
+    EXPECT_EQ(l[3], Reg({"92", "000172", "15042020", "0000000000,00", Brancos(51), "000004"}));
     EXPECT_TRUE(Existe("REA017220.DOC"));
     // 2022 knows reallocations of kind 9 alone
     auto g2022 = Novo2022Em2020();
@@ -230,10 +230,10 @@ TEST_F(Mensal2020Test, AocFollowsItsOwnRulesOfTypesNewSourcesLawsAndDecreesKinds
         r11("339030", "16032020", "00", 6, 20, 26, 12), r12("339030", "16032020", "00", 6, 20, 26, 13),
         // law 7 supplemented in February as well, and is reported again; law 9 supplemented no sheet of
         // dotation or of ordinary credit
-        Reg({"90", "000720", "03022020", v(0), Brancos(51), N(14, 6)}),
-        Reg({"91", "000820", "20012020", v(25), QString(51, u'0'), N(15, 6)}),
+        Reg({"90", "000007", "03022020", v(0), Brancos(51), N(14, 6)}),
+        Reg({"91", "000008", "20012020", v(25), QString(51, u'0'), N(15, 6)}),
         // the plan law that is the budget law too
-        Reg({"93", "000519", "10122019", Brancos(64), N(16, 6)}),
+        Reg({"93", "000005", "10122019", Brancos(64), N(16, 6)}),
         // decree 2's credit kind by its ordinary alteration of February; decree 3's none
         Reg({"94", "000120", "10032020", v(140), "1", Brancos(50), N(17, 6)}),
         Reg({"94", "000220", "10022020", v(35), "1", Brancos(50), N(18, 6)}),
@@ -281,14 +281,16 @@ TEST_F(Mensal2020Test, AocBalancesOfEveryLineAPlanLawByItsDecreesKeyAndCreditKin
     // the element and its source with the extra-budget sheet's dotation and its earlier entry
     esperado << Registros1112("339039", "10032020", "01", 50, 1230, 1280, 2)
              << Registros1112("449052", "12032020", "07", 25, 0, 25, 4)
-             // the plan law whose decree (by its key) moved in March
-             << Reg({"93", "000319", "10122019", Brancos(64), N(6, 6)})
+             // the plan law whose decree (by its key) moved in March, its number alone
+             << Reg({"93", "000003", "10122019", Brancos(64), N(6, 6)})
              // decree 1 sums its entries on every sheet; decree 2's only sheet has the credit kind "es",
              // which is none of the three
              << Reg({"94", "001520", "10032020", Reais(80), "1", Brancos(50), N(7, 6)})
              << Reg({"94", "001620", "12032020", Reais(25), "0", Brancos(50), N(8, 6)}) << Trailer(78, 9);
     EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
-    // 2022 (and 2021, which differs only in the budget law of "93") reads these three rules alike
+    // 2022 (and 2021, which differs only in the budget law of "93") reads these three rules alike; it
+    // writes the law's number with its year's digits
+    esperado[5] = Reg({"93", "000319", "10122019", Brancos(64), N(6, 6)});
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"AOC"}));
     EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
@@ -307,7 +309,7 @@ TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
            {}, {{"VALOR", "50"}});
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    EXPECT_EQ(Linhas("AOC0320.txt").value(3).left(16), "90000720" "03022020");
+    EXPECT_EQ(Linhas("AOC0320.txt").value(3).left(16), "90000007" "03022020");
     EXPECT_EQ(Linhas("AOC0320.txt").value(4).left(16), "94001520" "10032020");
     EXPECT_EQ(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name),
               QStringList({"DEC001520.DOC", "SUP000720.DOC"}));

@@ -50,6 +50,11 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
         {"EOC0321.txt", "*", 0, 0, "EOC of 2022"},
         // 2022's OPS, 443 wide, one record per commitment of an order
         {"OPS0321.txt", "*", 0, 0, "OPS of 2022 by commitment"},
+        // the laws' numbers with their year's two digits (2020: the number alone)
+        {"AOC0321.txt", "90", 2, 6, "AOC law number and year"},
+        {"AOC0321.txt", "91", 2, 6, "AOC law number and year"},
+        {"AOC0321.txt", "92", 2, 6, "AOC law number and year"},
+        {"AOC0321.txt", "93", 2, 6, "AOC law number and year"},
     };
     Compara({QStringLiteral("LOA"), QStringLiteral("FOLHA"), QStringLiteral("MENSAL")},
             [](const TContextoGeracao &c) { return std::make_unique<TDmArqs_2020>(c); }, lista);

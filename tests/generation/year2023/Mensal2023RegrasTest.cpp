@@ -183,7 +183,7 @@ protected:
         return anos;
     }
     // Every exercise's generator with the law number field of law 45 of 2023 in its records "90" to "92"
-    // (2019 and 2018 the number alone) and whether it writes the laws' companion files (2018 does not).
+    // (2020 to 2018 the number alone) and whether it writes the laws' companion files (2018 does not).
     struct TAnoDaLei {
         int ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
@@ -196,7 +196,7 @@ protected:
             anos.push_back({a.ano, a.novo, QStringLiteral("004523"), true});
         for (const TAno &a : LeisComo2025())
             anos.push_back({a.ano, a.novo, QStringLiteral("004523"), true});
-        anos.push_back({2020, [this] { return std::make_unique<TDmArqs_2020>(Contexto()); }, "004523", true});
+        anos.push_back({2020, [this] { return std::make_unique<TDmArqs_2020>(Contexto()); }, "000045", true});
         anos.push_back({2019, [this] { return std::make_unique<TDmArqs_2019>(Contexto()); }, "000045", true});
         anos.push_back({2018, [this] { return std::make_unique<TDMArqs_2018>(Contexto()); }, "000045", false});
         return anos;
@@ -370,8 +370,8 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     }
 
     // 2020 to 2018 compare the credit kinds of their laws and decrees exactly too (their alterations'
-    // records follow each exercise's own types and are not looked at here): the plan law alone and the
-    // two decrees without a credit kind.
+    // records follow each exercise's own types and are not looked at here): the plan law alone, its
+    // number without its year's digits, and the two decrees without a credit kind.
     planos();
     for (const auto &a : LeisDeCadaAno()) {
         if (a.ano > 2020)
@@ -383,8 +383,7 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
         for (const QString &r : Registros("AOC0323.txt", "9"))
             if (!r.startsWith(u"99"))
                 atos << r.chopped(6);
-        const QString lei3 = a.ano == 2020 ? QStringLiteral("000322") : QStringLiteral("000003");
-        EXPECT_EQ(atos, QStringList({Reg({"93", lei3, "10122022", Brancos(64)}),
+        EXPECT_EQ(atos, QStringList({Reg({"93", "000003", "10122022", Brancos(64)}),
                                      Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50)}),
                                      Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50)})}));
     }
