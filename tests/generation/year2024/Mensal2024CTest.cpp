@@ -149,24 +149,39 @@ TEST_F(Mensal2024CTest, CtbAccountsAsStoredFindTheirSourcesAndTrimmedOnesAreRepo
 }
 
 TEST_F(Mensal2024CTest, CtbTransferWithinOneSourceCountsForTheSourcesWhenADetailIsClosed) {
-    Conta(10, "10");
-    Detalhe(101, 10, "10", 1, "12345");
-    // same court account and source, closed before the month's end
-    Detalhe(102, 10, "10", 2, "12345", {{"DATA_ENCERRA", QDate(2024, 3, 20)}});
-    Movimento(1, 101, QDate(2024, 1, 1), "500", "0");
-    Transf(1, 101, 102, QDate(2024, 3, 5), "80");
-    Movimento(2, 101, QDate(2024, 3, 5), "0", "80", {{"FK_TRANSFERENCIA", 1}});
-    Movimento(3, 102, QDate(2024, 3, 5), "80", "0", {{"FK_TRANSFERENCIA", 1}});
-    auto g = Novo2024();
-    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
-    const QStringList l = Linhas("CTB0324.txt");
-    ASSERT_GE(l.size(), 2);
-    // the account leaves the transfer out; its source (the open detail alone) takes its exit in
-    EXPECT_EQ(l[0],
-              Reg({"10", kConta, "0000000500,00", kZero, kZero, "0000000500,00", Brancos(10), "000001"}));
-    EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, "0000000080,00", "00000000000420,00",
-                         "000002"}));
-    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    // Two details of the same court account and source, the second closed on the date given. Closed
+    // before the month's last day, it is not listed and the open detail's exit of the transfer enters
+    // its source's figures; open at the last day (closed that very day, or not at all), the transfer
+    // stays out of the sources as it does out of the account.
+    const struct {
+        const char *nome;
+        QVariant encerramento;
+        const char *saida, *saldo;
+    } casos[] = {{"closed on 20 March", QDate(2024, 3, 20), "0000000080,00", "00000000000420,00"},
+                 {"closed on 31 March", QDate(2024, 3, 31), "0000000000,00", "00000000000500,00"},
+                 {"not closed", QVariant(), "0000000000,00", "00000000000500,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *t : {"ORDCAI", "TRANSFERENCIA", "DESCON_DETALHE", "DESCON"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345");
+        Detalhe(102, 10, "10", 2, "12345", {{"DATA_ENCERRA", c.encerramento}});
+        Movimento(1, 101, QDate(2024, 1, 1), "500", "0");
+        Transf(1, 101, 102, QDate(2024, 3, 5), "80");
+        Movimento(2, 101, QDate(2024, 3, 5), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+        Movimento(3, 102, QDate(2024, 3, 5), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QStringList l = Linhas("CTB0324.txt");
+        ASSERT_GE(l.size(), 3);
+        // the account leaves the transfer out in every case
+        EXPECT_EQ(l[0],
+                  Reg({"10", kConta, "0000000500,00", kZero, kZero, "0000000500,00", Brancos(10), "000001"}));
+        EXPECT_EQ(l[1], Reg({"11", kConta, "100000", "0000000500,00", kZero, QLatin1String(c.saida),
+                             QLatin1String(c.saldo), "000002"}));
+        EXPECT_TRUE(l[2].startsWith(QStringLiteral("90"))) << l[2].toStdString();
+    }
 }
 
 // The bank-account files of 2026, 2025 and 2024 over the same rows (dated in each exercise): each test
