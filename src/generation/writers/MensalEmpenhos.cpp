@@ -425,8 +425,9 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 const QString sub = Campo(contratos, "ELEMENTODESPESA").mid(6, 2);
                 const QString el8 = Texto(*contratos, "ELEMENTO"), sub8 = Texto(*contratos, "DESDOBRO");
                 const bool contratado = ElementoContratado(el8, sub8, true);
+                // a commitment's id of blanks is none: the order's comes next
                 QString id = Campo(contratos, "SEQTCE");
-                if (id.isEmpty())
+                if (id.isEmpty() && !Texto(*contratos, "COD_TCE_EMP").isEmpty())
                     id = Campo(contratos, "COD_TCE_EMP");
                 if (id.isEmpty() && !opcoes.ColareSemPedidoEmTodoContratado)
                     id = Campo(contratos, "COD_TCE_PED");

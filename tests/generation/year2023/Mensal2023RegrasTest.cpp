@@ -550,6 +550,63 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
     }
 }
 
+// A commitment of element 39.01 without a contract, whose own court id is a blank and whose purchase
+// order carries 12345: a blank id is no id, so the link takes the order's and asks for nothing (the
+// blank one left the record without id and logged M.EMP00007).
+TEST_F(Mensal2023RegrasTest, EmpTakesThePurchaseOrdersColareIdWhenTheCommitmentsOwnIsBlank) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 1, 61, '12345')");
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 1},
+            {"PKEMP", 1},
+            {"FICHA", 20},
+            {"NEMPG", 1},
+            {"DATAE", QDate(2023, 3, 10)},
+            {"TPEM", "OR"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "39"},
+            {"DESDOBRO", "01"},
+            {"CODIF", 1},
+            {"VINGRUPO", "100"},
+            {"LICIT", "OUTROS"},
+            {"ID_CADPED", 61},
+            {"PRODU", "SERVICO"}},
+           {}, {{"VADEM", "100"}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }},
+    };
+    for (const char *proprio : {" ", "", "777"}) {
+        Exec(QStringLiteral("UPDATE DESPES SET COD_TCE = '%1'").arg(QLatin1String(proprio)));
+        const QString id = QLatin1String(proprio) == QLatin1String("777") ? QStringLiteral("000000000000777")
+                                                                          : QStringLiteral("000000000012345");
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(c.ano) + ", own id '" + proprio + "'");
+            auto g = c.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+            const QStringList r13 = Registros("EMP0323.txt", "13");
+            ASSERT_EQ(r13.size(), 1);
+            // after the classification (33), unit, number, year, kind and value: the Colare id
+            EXPECT_EQ(r13[0].mid(33 + 2 + 20 + 4 + 1 + 13, 15), id);
+            for (const QString &l : Log(*g))
+                EXPECT_FALSE(l.startsWith(QStringLiteral("M.EMP00007"))) << l.toStdString();
+        }
+    }
+}
+
 // Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
 // its cancellations of a date from 1 (2024 counts the cancellations of a date across the whole file).
 TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
