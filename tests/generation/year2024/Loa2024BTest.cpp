@@ -131,6 +131,47 @@ TEST_F(Loa2024BTest, OrgaoTakesTheHeadOfGovernmentOfTheCityHallNeverItsOwnRegist
                            "FUNDEB|" + solGestor}));
 }
 
+TEST_F(Loa2024BTest, OrgaoOfAnotherEntityTakesItsManagerInOfficeNeverItsOwnRegisterCpf) {
+    // A chamber (TIPO 2) with its own CPF in the entity register: only a manager (type 1 or 2) whose
+    // mandate covers the exercise gives its CPF; a head of government is no one's for it.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 4, 'CAMARA "
+         "MUNICIPAL', 4, 2, '444.444.444-44')");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, 904, 4, 904)");
+    const QString solGestor =
+        QStringLiteral("TORVIM - Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do "
+                       "cargo");
+    const struct {
+        const char *nome, *tipo, *inicio, *fim, *cpf;
+    } casos[] = {
+        {"no one", nullptr, nullptr, nullptr, nullptr},
+        {"a manager whose mandate ended the year before", "1 - Gestor", "2020-01-01", "2023-12-31", nullptr},
+        {"a head of government in office", "8 - Chefe de Governo", "2021-01-01", "2028-12-31", nullptr},
+        {"a manager until January of the exercise", "1 - Gestor", "2021-01-01", "2024-01-31", "00000000005"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM RESPONSAVEIS");
+        if (c.tipo)
+            Responsavel(5, QString::fromUtf8(c.tipo), QLatin1String(c.inicio), QLatin1String(c.fim),
+                        {{"EMPRESA", 4}});
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList camara;
+        for (const QString &l : Linhas("ORGAO.TXT"))
+            if (l.startsWith(QStringLiteral("1004")))
+                camara << l;
+        ASSERT_EQ(camara.size(), 1);
+        const QString seq = camara[0].right(6);
+        EXPECT_EQ(camara[0], Reg({"10", "04", c.cpf ? QLatin1String(c.cpf) : Zeros(11), "02", seq}));
+        const QStringList log = Log(*g, true).filter(QStringLiteral("Ent.4 "));
+        if (c.cpf)
+            EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
+        else
+            EXPECT_EQ(log, QStringList({"L.0002|E|ORGAO.TXT|" + QString::number(seq.toInt()) +
+                                        "|CPF do Gestor não informado - Ent.4 - CAMARA MUNICIPAL|" + solGestor}));
+    }
+}
+
 TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths) {
     auto g = Novo2024();
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,
