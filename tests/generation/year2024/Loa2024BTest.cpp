@@ -251,6 +251,19 @@ TEST_F(Pct2024BTest, TheChartGoesInEveryMonthInWhichAnOrderingManagerTookOffice)
     }
 }
 
+TEST_F(Pct2024BTest, OnlyABudgetAllocationFlaggedNAsStoredGivesItsUnitType) {
+    // the allocation of the unit marked extra-budgetary, or its flag in small letters: no unit type, so
+    // the chart is not sent although a manager took office in the month
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2024-07-15", "2028-12-31");
+    for (const char *extra : {"N", "n", "S"}) {
+        SCOPED_TRACE(extra);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1'").arg(QLatin1String(extra)));
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraPct(*g, "07 - JULHO"));
+        EXPECT_EQ(Linhas("PCT0724.txt").size(), QLatin1String(extra) == u"N" ? 10 : 1);
+    }
+}
+
 TEST_F(Pct2024BTest, The2025RuleOfJanuaryOnlyIsGone) {
     Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2024-07-15", "2028-12-31");
     auto g25 = Novo2025();
