@@ -366,6 +366,9 @@ TEST_F(Dfr2024BTest, EachSideLooksBackOnlyAtItsOwnKindOfMovement) {
          [&] { banco(1, 10, fevereiro); empenho(2, 10, marco); }, true},
         {"commitment in February, first bank movement in March, one code",
          [&] { empenho(1, 10, fevereiro); banco(2, 10, marco); }, true},
+        // both sides report it: one record
+        {"first bank movement and first commitment in March", [&] { banco(1, 10, marco); empenho(2, 11, marco); },
+         true},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.nome);
