@@ -41,6 +41,33 @@ protected:
                  .arg(QLatin1String(ficha), QLatin1String(extra), QLatin1String(grupo), QLatin1String(elemento),
                       QLatin1String(dotac), QLatin1String(credito)));
     }
+    // Commitment 1 of 10 March 2023 (100,00) on sheet 20 of unit 01001 and creditor 1, category 3, group 3,
+    // modality 90, the element and unfolding given, with the extra columns `extra`.
+    void EmpenhoDeMarco(const char *elemento, const char *desdobro, const QVariantMap &extra) {
+        Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
+             "'122', '2001', '1', '00', '100')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, "
+             "'FORNECEDOR A', '12.345.678/0001-90', '02')");
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 1},
+                {"PKEMP", 1},
+                {"FICHA", 20},
+                {"NEMPG", 1},
+                {"DATAE", QDate(2023, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", QLatin1String(elemento)},
+                {"DESDOBRO", QLatin1String(desdobro)},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"PRODU", "SERVICO"}},
+               extra, {{"VADEM", "100"}});
+    }
     // Orders 945 (150,00, sequence 45) from the extra-budget sheet 40 and 946 (10,00, sequence 46) from the
     // budget sheet 20 (flag "n"), paid on 10 March on account 10 to creditor 1: a company (CODTIP "02")
     // flagged foreign ("S") with a foreign document 98765.
@@ -554,32 +581,8 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
 // order carries 12345: a blank id is no id, so the link takes the order's and asks for nothing (the
 // blank one left the record without id and logged M.EMP00007).
 TEST_F(Mensal2023RegrasTest, EmpTakesThePurchaseOrdersColareIdWhenTheCommitmentsOwnIsBlank) {
-    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
-         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
-         "'2001', '1', '00', '100')");
-    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
-         "'12.345.678/0001-90', '02')");
     Exec("INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 1, 61, '12345')");
-    Insere("DESPES",
-           {{"DB", 1},
-            {"PK_DESPES", 1},
-            {"PKEMP", 1},
-            {"FICHA", 20},
-            {"NEMPG", 1},
-            {"DATAE", QDate(2023, 3, 10)},
-            {"TPEM", "OR"},
-            {"CATEGORIA", "3"},
-            {"GRUPO", "3"},
-            {"MODALIDADE", "90"},
-            {"ELEMENTO", "39"},
-            {"DESDOBRO", "01"},
-            {"CODIF", 1},
-            {"VINGRUPO", "100"},
-            {"LICIT", "OUTROS"},
-            {"ID_CADPED", 61},
-            {"PRODU", "SERVICO"}},
-           {}, {{"VADEM", "100"}});
+    EmpenhoDeMarco("39", "01", {{"LICIT", "OUTROS"}, {"ID_CADPED", 61}});
     const struct {
         int ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
@@ -605,6 +608,50 @@ TEST_F(Mensal2023RegrasTest, EmpTakesThePurchaseOrdersColareIdWhenTheCommitments
                 EXPECT_FALSE(l.startsWith(QStringLiteral("M.EMP00007"))) << l.toStdString();
         }
     }
+}
+
+// A dispensation whose procurement's article names inciso II: the commitment's own legal basis counts
+// whenever it is stored, an empty one too (code "00", no text); only a null one gives way to the
+// article's inciso ("02" with its text).
+TEST_F(Mensal2023RegrasTest, EmpTakesAStoredLegalBasisEvenEmptyAndTheArticlesIncisoOnlyWithoutOne) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, "
+         "'art. 24, inciso II')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    // element 36.07 is linked to no contract: the procurement form
+    EmpenhoDeMarco("36", "07", {{"NUMLIC", 5}, {"PROC", "7"}});
+    const QString inciso2 = TDmArqs_2026::TextoFundamentoLegal("02");
+    const QString inciso4 = TDmArqs_2026::TextoFundamentoLegal("04");
+    ASSERT_FALSE(inciso2.isEmpty());
+    const struct {
+        const char *sql, *codigo;
+        QString texto;
+    } casos[] = {{"NULL", "02", inciso2}, {"''", "00", QString()}, {"'4'", "04", inciso4}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        Exec(QStringLiteral("UPDATE DESPES SET TIPO_FUNDMT = %1").arg(QLatin1String(c.sql)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList r10 = Registros("EMP0323.txt", "10");
+        ASSERT_EQ(r10.size(), 1);
+        // modality 10, then the legal-basis code and its text in both fields
+        EXPECT_EQ(r10[0].mid(33, 2 + 2 + 213 + 282),
+                  QStringLiteral("10") + QLatin1String(c.codigo) + S(c.texto.left(213), 213) +
+                      S(c.texto.left(282), 282));
+    }
+}
+
+// The person responsible for commitments from 1 July 2021 to 30 June 2024 signs March 2023's commitment:
+// the mandate is told by its dates, not by its months and years apart (which would find no one from
+// January to June of every year the mandate spans).
+TEST_F(Mensal2023RegrasTest, EmpIsSignedByTheResponsibleWhoseMandateSpansTheMonth) {
+    Responsavel(1, "1 - Gestor", "2021-07-01", "2024-06-30", {{"RESP_EMP", "S"}});
+    EmpenhoDeMarco("36", "07", {{"LICIT", "OUTROS"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r10 = Registros("EMP0323.txt", "10");
+    ASSERT_EQ(r10.size(), 1);
+    EXPECT_EQ(r10[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
 }
 
 // Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
