@@ -41,6 +41,8 @@ TOpcoesEOC OpcoesEOC2019() {
 
 TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
+    // the reallocation laws are the marked authorising rows alone
+    o.RemanejamentoAdicionais.clear();
     o.LeisEmCadaMes = true;
     // every record told by the alterations of budgetary lines with a registered decree, a decree's
     // credit kind by those of the month, the budget law no plan law

@@ -228,6 +228,17 @@ protected:
         anos.push_back({2018, [this] { return std::make_unique<TDMArqs_2018>(Contexto()); }, "000045", false});
         return anos;
     }
+    // AOC0323.txt written by each exercise of LeisDeCadaAno up to `ultimo`, then looked at by `confere`.
+    void AocDosAnosAte(int ultimo, const std::function<void(const TAnoDaLei &)> &confere) {
+        for (const auto &a : LeisDeCadaAno()) {
+            if (a.ano > ultimo)
+                continue;
+            SCOPED_TRACE(a.ano);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+            confere(a);
+        }
+    }
     static QStringList Alteracao1112(const char *elemento, const char *dia, const char *tipo, const char *valor,
                                      const char *antes, const char *depois, int seq);
 };
@@ -400,12 +411,7 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
     // records follow each exercise's own types and are not looked at here): the plan law alone, its
     // number without its year's digits, and the two decrees without a credit kind.
     planos();
-    for (const auto &a : LeisDeCadaAno()) {
-        if (a.ano > 2020)
-            continue;
-        SCOPED_TRACE(a.ano);
-        auto g = a.novo();
-        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    AocDosAnosAte(2020, [&](const TAnoDaLei &a) {
         QStringList atos;
         for (const QString &r : Registros("AOC0323.txt", "9"))
             if (!r.startsWith(u"99"))
@@ -413,7 +419,7 @@ TEST_F(Mensal2023RegrasTest, AocLawsAndDecreesReadTheCreditKindsAsStoredAndAPlan
         EXPECT_EQ(atos, QStringList({Reg({"93", "000003", "10122022", Brancos(64)}),
                                      Reg({"94", "001523", "10032023", "0000000050,00", "0", Brancos(50)}),
                                      Reg({"94", "001623", "12032023", "0000000025,00", "0", Brancos(50)})}));
-    }
+    });
 }
 
 // March under the action of kChave, element 339039 and source 1 + 00: the budget sheet 10 (dotation
@@ -529,6 +535,18 @@ TEST_F(Mensal2023RegrasTest, AocWritesAReallocationLawOncePerAuthorisedValue) {
     LeiAutorizadaTresVezes(9);
     Exec("UPDATE AUTORCAM SET LEI_REMANEJAMENTO = 'S'");
     UmaLeiPorValorEmCadaAno("92", "REA");
+}
+
+// The law 172 of 15 April 2020, authorised without the reallocation mark, and a month with a reallocation
+// (kind 9) under decree 7 of law 45: 2022 to 2020 take law 172 for a reallocation law as if it were
+// marked, 2019 and 2018 only the marked authorising rows, so they have no record "92".
+TEST_F(Mensal2023RegrasTest, AocTakesTheUnmarkedLaw172ForAReallocationLawFrom2020On) {
+    LeiAutorizadaTresVezes(9);
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 4, '172', '2020-04-15', 0)");
+    AocDosAnosAte(2022, [&](const TAnoDaLei &a) {
+        const QString lei = a.ano >= 2021 ? QStringLiteral("017220") : QStringLiteral("000172");
+        EXPECT_EQ(Leis("92"), a.ano >= 2020 ? QStringList{"92" + lei + "150420200000000000,00"} : QStringList());
+    });
 }
 
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
