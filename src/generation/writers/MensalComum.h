@@ -692,6 +692,9 @@ struct TOpcoesEmpenhos {
     bool ModalidadeDoEmpenho = false;
     // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
     bool ExigeFundamentoLegal = false;
+    // EMP takes the commitment's own legal basis (TIPO_FUNDMT) only when it is filled: an empty or blank
+    // one counts as missing, and the code comes from the procurement's inciso (else any that is not null).
+    bool FundamentoDoEmpenhoSoPreenchido = false;
     // (Without `SoContratoDoEmpenho`) EMP and ANL link a commitment only to its own registered contract
     // whose legal basis is stored and applies, with the contract's own unit and year; ANL takes the
     // annulment row's own contract (else the annulled commitment's, else the annulment's).

@@ -202,8 +202,9 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                            : Campo(q, "DESCMODLEI");
             const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
                                                            Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
-            const QString tipoFundmt =
-                q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT");
+            QString tipoFundmt = q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT");
+            if (opcoes.FundamentoDoEmpenhoSoPreenchido && tipoFundmt.trimmed().isEmpty())
+                tipoFundmt = QString();
             const QString textoDireta = opcoes.ModalidadeDoEmpenho ? Campo(q, "LICIT") : descModLei;
             const bool direta = textoDireta.contains(QLatin1String("INEXIG")) ||
                                 textoDireta.contains(QLatin1String("DISPENSA"));

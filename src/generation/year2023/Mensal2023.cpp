@@ -47,11 +47,14 @@ TOpcoesDIC OpcoesDIC2023() {
     return o;
 }
 
-// EMP reads the procurement's inciso by its whole numeral, a non-competitive one's too.
+// EMP reads the procurement's inciso by its whole numeral, a non-competitive one's too, and the
+// commitment's own legal basis whenever it is not null.
 TOpcoesEmpenhos OpcoesEmpenhos2023() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2024();
     o.IncisoPeloNumeralInteiro = true;
     o.InexigibilidadePeloNumeralInteiro = true;
+    // the commitment's legal basis counts whenever it is not null
+    o.FundamentoDoEmpenhoSoPreenchido = false;
     return o;
 }
 

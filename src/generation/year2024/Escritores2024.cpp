@@ -11,7 +11,7 @@
 #include "generation/writers/BalancoComum.h"
 
 TOpcoesEmpenhos OpcoesEmpenhos2024() {
-    TOpcoesEmpenhos o;
+    TOpcoesEmpenhos o = OpcoesEmpenhos2025();
     o.ModalidadeAdiantamento = false;
     o.AdiantamentoNosContratos = true;
     o.FundamentosLeiNova = false;

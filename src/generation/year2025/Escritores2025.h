@@ -6,6 +6,7 @@ struct TOpcoesCTB;
 struct TOpcoesDFR;
 struct TOpcoesEXT;
 struct TOpcoesAOC;
+struct TOpcoesEmpenhos;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -28,6 +29,8 @@ TOpcoesDFR OpcoesDFR2025();
 // authorised value; the credit laws ("90", "91"), the decrees' credit kind ("94") and the new-source test
 // ("16") read the lines' credit kinds as stored (the alterations' types in any letter case).
 TOpcoesAOC OpcoesAOC2025();
+// EMP of 2025 (and 2024): the commitment's own legal basis only when it is filled.
+TOpcoesEmpenhos OpcoesEmpenhos2025();
 // EXT and AEX of 2025 (and AEX of 2024 and 2023): the account register of a detail by its account code,
 // an annulled receipt found by its detail alone, every extra-budgetary flag read in any letter case.
 TOpcoesEXT OpcoesEXT2025();

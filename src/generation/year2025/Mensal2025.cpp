@@ -3,7 +3,8 @@
 // or number is empty, no street and number of one whose street is empty and the number 0 of one whose
 // house number is empty, as where they are null;
 // REC finds the bank accounts of a heading by their court organ and unit read as numbers; AOC writes its
-// laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored.
+// laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored;
+// EMP takes a commitment's own legal basis only when it is filled.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -29,6 +30,15 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2025()); });
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p](const QString &mes) {
+        GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2025());
+    });
+}
+
+TOpcoesEmpenhos OpcoesEmpenhos2025() {
+    TOpcoesEmpenhos o;
+    o.FundamentoDoEmpenhoSoPreenchido = true;
+    return o;
 }
 
 TOpcoesAOC OpcoesAOC2025() {

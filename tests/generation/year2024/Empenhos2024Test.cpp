@@ -1,6 +1,7 @@
 // The 2024 commitment files EMP and ANL: an advance takes its modality from its procurement texts and is
 // linked to its contracts, and the legal-basis texts are those of the older procurement law only.
 #include "generation/year2024/Fixture2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 #include "generation/writers/MensalComum.h"
 
 namespace {
@@ -196,6 +197,45 @@ TEST_F(Empenhos2024Test, TheAnnulmentOfAnAdvanceWithAContractGetsItsContractReco
                          "0000000100,00", Brancos(259), "000003"}));
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 349);
+}
+
+// A dispensation whose procurement names inciso IV, with the commitment's own legal basis null, empty,
+// blank or "08": 2025 and 2024 take the commitment's code only when it is filled, so an empty or blank one
+// falls back on the procurement's inciso (code 4 and its text), as a null one does.
+TEST_F(Empenhos2024Test, EachExerciseTakesTheCommitmentsOwnLegalBasisByItsOwnRule) {
+    Exec("UPDATE CADLIC SET ARTIGO_INCISO = 'Art. 24, inciso IV' WHERE NUMLIC = 5");
+    Empenho(1, "36", "07", "OR", "100", {{"NUMLIC", 5}});
+    Empenho(2, "36", "07", "OR", "100", {{"NUMLIC", 5}, {"TIPO_FUNDMT", ""}});
+    Empenho(3, "36", "07", "OR", "100", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "  "}});
+    Empenho(4, "36", "07", "OR", "100", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "08"}});
+    TContextoGeracao ctx;
+    ctx.Conexao = conn.get();
+    ctx.Progresso = &progresso;
+    ctx.Hoje = [] { return QDate(2024, 3, 15); };
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        bool leiNova;
+        const char *vazio; // the code of an empty or blank legal basis
+    } anos[] = {{2025, [&] { return std::make_unique<TDmArqs_2025>(ctx); }, true, "04"},
+                {2024, [&] { return std::make_unique<TDmArqs_2024>(ctx); }, false, "04"}};
+    for (const auto &a : anos) {
+        SCOPED_TRACE(a.ano);
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList l = Linhas("EMP0324.txt");
+        ASSERT_EQ(l.size(), 9);
+        auto fundamento = [&](const QString &codigo) {
+            const QString t = codigo == u"00" ? QString() : TextoFundamentoLegal(codigo, a.leiNova);
+            if (codigo != u"00")
+                EXPECT_FALSE(t.isEmpty()) << codigo.toStdString();
+            return Reg({"10", codigo, S(t.left(213), 213), S(t.left(282), 282)});
+        };
+        const QString vazio = QLatin1String(a.vazio);
+        const QString porCompromisso[] = {"04", vazio, vazio, "08"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(l[2 * i].mid(33, 2 + 2 + 213 + 282), fundamento(porCompromisso[i])) << "commitment " << i + 1;
+    }
 }
 
 } // namespace
