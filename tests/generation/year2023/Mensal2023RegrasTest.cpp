@@ -672,6 +672,28 @@ TEST_F(Mensal2023RegrasTest, EmpIsSignedByTheResponsibleWhoseMandateSpansTheMont
     EXPECT_EQ(r10[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
 }
 
+// CTB's register check of a bank account without agency: an account of ledger group 3111 is not
+// checked; one of another group, and one without ledger account, is (M.CTB.0001), ahead of every record.
+TEST_F(Mensal2023RegrasTest, CtbChecksTheRegisterOfEveryAccountButThoseOfLedgerGroup3111) {
+    ContaBancaria(10, "10", 2023, {{"AGENCIA_XML", QVariant(QMetaType(QMetaType::QString))}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    const struct {
+        const char *balco;
+        int avisos;
+    } casos[] = {{"NULL", 1}, {"'311110000'", 0}, {"'111110000'", 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        Exec(QStringLiteral("UPDATE DESCON SET BALCO = %1").arg(QLatin1String(c.balco)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QStringList avisos = Log(*g).filter(QStringLiteral("M.CTB.0001"));
+        ASSERT_EQ(avisos.size(), c.avisos) << Log(*g).join("\n").toStdString();
+        if (c.avisos)
+            EXPECT_EQ(avisos[0], QStringLiteral("M.CTB.0001|E|CTB0323.txt|1|Campo \"Agência\" do ZUV não pode "
+                                                "ser vazio para a Conta Bancária 10"));
+    }
+}
+
 // Two carried-over commitments (77 and 78), each cancelled in part on 10 March: each commitment numbers
 // its cancellations of a date from 1 (2024 counts the cancellations of a date across the whole file).
 TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
