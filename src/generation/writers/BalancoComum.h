@@ -166,6 +166,12 @@ struct TOpcoesBalancoAFR {
     // expense allocation, or that of the revenue allocation when the sheet is on the entry's account),
     // each once; otherwise every entry on the accounts.
     bool SoComFichaExtra = false;
+    // A record "10" per entity, account and entry year, its values those of the entity's account over
+    // every year; under each, the records "11" of every entity, account and year of the same organ,
+    // unit, kind and title (one per year and source), so accounts alike repeat the same records "11".
+    // Else one record "10" per organ, unit, kind and title with its own sources. Not with
+    // `OrgaoRecebedor`.
+    bool FontesDasContasIguais = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

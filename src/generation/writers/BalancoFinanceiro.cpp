@@ -223,7 +223,11 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                        "WHERE A.UG IN (%1) AND (A.BALCO STARTING WITH '35' OR A.BALCO STARTING WITH '45') "
                        "AND A.EVENTO IN ('3.R.056', '3.R.0561', '3.R.057', '3.R.0571')")
             .arg(ents);
-    const QString ramo = opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ") : QString();
+    const bool porConta = opcoes.FontesDasContasIguais && !opcoes.OrgaoRecebedor;
+    const QString ramo = opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ")
+                         : porConta ? QStringLiteral("A.UG AS UG, A.BALCO AS BALCO, EXTRACT(YEAR FROM A.DATAE) "
+                                                     "AS EXERCICIO, ")
+                                    : QString();
     QString lanc = QStringLiteral(
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
@@ -253,6 +257,40 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             ? proprios + QStringLiteral(" UNION ALL ") +
                   QString(lanc).replace(QStringLiteral("1 AS RAMO, "), QStringLiteral("2 AS RAMO, ")) + recebedor
             : proprios;
+    const QString somas =
+        QStringLiteral("CAST(SUM(CASE WHEN IE IN (%1) THEN DEBIT - CREDI ELSE 0 END) AS NUMERIC(14,2)) AS "
+                       "SALDOANTERIOR, "
+                       "CAST(SUM(CASE WHEN IE = 4 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLINSCRICAO, "
+                       "CAST(SUM(CASE WHEN IE = 4 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLRECEBIMENTO, "
+                       "CAST(SUM(CASE WHEN %2 THEN CREDI ELSE 0 END) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
+                       "CAST(SUM(CASE WHEN %2 THEN DEBIT ELSE 0 END) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
+                       "CAST(SUM(DEBIT - CREDI) AS NUMERIC(14,2)) AS VLSALDOATUAL")
+            .arg(abertura, outros);
+    if (porConta) {
+        // Each entity's account of each entry year (the records "10"), or each source of the accounts of
+        // an organ, unit, kind, title and entry year (the records "11"): its values are those of the whole
+        // account, every entry year summed, by source for the records "11".
+        const QString fontes = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
+        const QString chavesK =
+            fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.EXERCICIO, K.FONGRUPO, "
+                                   "K.FONCODIGO, K.VINGRUPO")
+                  : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO");
+        const QString juntaFonte =
+            fonte ? QStringLiteral(" AND T.FONGRUPO = K.FONGRUPO AND T.FONCODIGO = K.FONCODIGO AND "
+                                   "T.VINGRUPO = K.VINGRUPO")
+                  : QString();
+        QStringList valores;
+        for (const char *v : {"SALDOANTERIOR", "VLINSCRICAO", "VLRECEBIMENTO", "VLCANCELAMENTO", "VLENCAMPACAO",
+                              "VLSALDOATUAL"})
+            valores << QStringLiteral("CAST(SUM(T.%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v));
+        return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
+                              "T AS (SELECT UG, BALCO%2, %3 FROM LANC GROUP BY UG, BALCO%2), "
+                              "K AS (SELECT DISTINCT UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, "
+                              "TIPO%2 FROM LANC) "
+                              "SELECT %4, %5 FROM K JOIN T ON T.UG = K.UG AND T.BALCO = K.BALCO%6 "
+                              "GROUP BY %4 ORDER BY %4")
+            .arg(uniao, fontes, somas, chavesK, valores.join(QStringLiteral(", ")), juntaFonte);
+    }
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "
                "SELECT %2, "
@@ -324,7 +362,9 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
 }
 
 void GeraBalancoAFR(TDmArqsBase &g) {
-    GeraBalancoAFR(g, TOpcoesBalancoAFR{});
+    TOpcoesBalancoAFR opcoes;
+    opcoes.FontesDasContasIguais = true;
+    GeraBalancoAFR(g, opcoes);
 }
 
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes) {

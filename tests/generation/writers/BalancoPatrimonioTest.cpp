@@ -248,7 +248,9 @@ TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
                        Reg({"11", conta, "205150", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
-TEST_F(BalancoPatrimonioTest, AfrWritesOneRecordPerWrittenKeyWithDefaultSources) {
+// Two accounts of one entity under the title "CREDITOS" (and a third that is not financial): a record
+// "10" for each account, each followed by the sources of both.
+TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
          "'CREDITOS', "
          "'F')");
@@ -275,16 +277,44 @@ TEST_F(BalancoPatrimonioTest, AfrWritesOneRecordPerWrittenKeyWithDefaultSources)
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
     const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    // the sources of both accounts: no source is group 1, code 00, detail 000; kind 2 stays out of the
+    // opening balance
+    auto fontes = [&](int seq) {
+        return QStringList{Reg({"11", conta, "100000", V("0,00"), V("50,00"), V("20,00"), V("0,00"), V("0,00"),
+                                V("40,00"), N(seq, 6)}),
+                           Reg({"11", conta, "207150", V("100,00"), V("0,00"), V("0,00"), V("5,00"), V("0,00"),
+                                V("95,00"), N(seq + 1, 6)})};
+    };
     EXPECT_EQ(Saida("AFR2026.txt"),
-              Arquivo({Reg({"10", conta, V("110,00"), V("50,00"), V("20,00"), V("5,00"), V("0,00"),
-                            V("135,00"), Brancos(6), "000001"}),
-                       // no source: group 1, code 00, detail 000; kind 2 stays out of the opening balance
-                       Reg({"11", conta, "100000", V("0,00"), V("50,00"), V("20,00"), V("0,00"), V("0,00"),
-                            V("40,00"), "000002"}),
-                       Reg({"11", conta, "207150", V("100,00"), V("0,00"), V("0,00"), V("5,00"), V("0,00"),
-                            V("95,00"), "000003"}),
-                       Trailer(295, 4)}));
+              Arquivo(QStringList{Reg({"10", conta, V("110,00"), V("0,00"), V("0,00"), V("5,00"), V("0,00"),
+                                       V("105,00"), Brancos(6), "000001"})} +
+                      fontes(2) +
+                      QStringList{Reg({"10", conta, V("0,00"), V("50,00"), V("20,00"), V("0,00"), V("0,00"),
+                                       V("30,00"), Brancos(6), "000004"})} +
+                      fontes(5) + QStringList{Trailer(295, 7)}));
     ConfereLarguras("AFR2026.txt", 303);
+}
+
+// One account with registrations of 30,00 dated in 2025 and 20,00 in 2026: a record "10" for each entry
+// year, both with the account's values of every year, each followed by the sources of both years.
+TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerEntryYearEachFollowedByTheSourcesOfEveryYear) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (1, 11, 1, 4, "
+         "'2025-12-10', '113110101', 30.00, 0)");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (1, 12, 1, 4, "
+         "'2026-03-01', '113110101', 20.00, 0)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    const QString valores = Reg({V("0,00"), V("50,00"), V("0,00"), V("0,00"), V("0,00"), V("50,00")});
+    QStringList esperado;
+    for (int seq : {1, 4})
+        esperado << Reg({"10", conta, valores, Brancos(6), N(seq, 6)})
+                 << Reg({"11", conta, "100000", valores, N(seq + 1, 6)})
+                 << Reg({"11", conta, "100000", valores, N(seq + 2, 6)});
+    esperado << Trailer(295, 7);
+    EXPECT_EQ(Saida("AFR2026.txt"), Arquivo(esperado));
 }
 
 // The kind of entity of AFR's records, one entity per court code: the city hall, the FUNDEB fund and
