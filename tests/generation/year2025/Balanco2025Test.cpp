@@ -1,6 +1,6 @@
 // The 2025 balance files: what 2025 reads otherwise than 2026 (the plan's actions of ORGAO, the dated
 // movements of AFD, the court organ's revenues of REC and actions of DES), and a whole balance run
-// writing every file under the year's names and widths.
+// writing every file under the year's names and widths, and AFR's record per entry year of an account.
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
@@ -396,6 +396,31 @@ TEST_F(Balanco2025Test, ASourceCodeOfThreeDigitsKeepsItsLastTwoInTheCombinedAndD
     ASSERT_EQ(des.size(), 5);
     EXPECT_EQ(des[2].mid(0, 2) + des[2].mid(25, 3), "12150");
     EXPECT_EQ(des[3].mid(0, 2) + des[3].mid(25, 3) + des[3].mid(28, 3), "13100100");
+}
+
+// One realizable account with registrations of 30,00 dated in 2024 and 20,00 in 2025 (source 1, 00,
+// 100): a record "10" for each entry year, each with the account's values of both years and each followed
+// by the records "11" of both years.
+TEST_F(Balanco2025Test, AfrWritesARecordPerEntryYearEachFollowedByTheSourcesOfEveryYear) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    for (const auto &[pk, data, valor] : {std::tuple{511, "2024-12-10", "30.00"}, std::tuple{512, "2025-03-01", "20.00"}})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '%2', '113110101', %3, 0, '1', "
+                            "'00', '100')")
+                 .arg(pk)
+                 .arg(QLatin1String(data), QLatin1String(valor)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString valores = Reg({V("0,00"), V("50,00"), V("0,00"), V("0,00"), V("0,00"), V("50,00")});
+    QStringList obtidos; // record type, source and values after the account's 211 characters
+    for (const QString &l : Linhas("AFR2025.txt"))
+        if (l.startsWith(u"10"))
+            obtidos << QStringLiteral("10|") + l.mid(213, 78);
+        else if (l.startsWith(u"11"))
+            obtidos << QStringLiteral("11|") + l.mid(213, 6) + u'|' + l.mid(219, 78);
+    const QStringList umAno = {"10|" + valores, "11|100100|" + valores, "11|100100|" + valores};
+    EXPECT_EQ(obtidos, umAno + umAno);
 }
 
 TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
