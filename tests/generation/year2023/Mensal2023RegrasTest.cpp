@@ -527,6 +527,19 @@ TEST_F(Mensal2023RegrasTest, AocWritesASupplementaryCreditsLawOncePerAuthorisedV
     UmaLeiPorValorEmCadaAno("90", "SUP");
 }
 
+// The same law under 2026's rule: its supplementary credit's law is one record per law and date, however
+// many authorising rows it has.
+TEST_F(Mensal2023RegrasTest, AocOf2026WritesASupplementaryCreditsLawOncePerLawAndDate) {
+    LeiAutorizadaTresVezes(3);
+    auto g = std::make_unique<TDmArqs_2026>(Contexto());
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis;
+    for (const QString &r : Leis("90"))
+        leis << r.left(16);
+    EXPECT_EQ(leis, QStringList{"9000452310022023"});
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "SUP004523.DOC"));
+}
+
 // The same law, marked as the reallocation law, its decree reallocating in the month (kind 9): the
 // reallocation law is one record per law, date and authorised value too, 500,00 and 1000,00 (the two
 // equal rows give one), in every exercise. 2023, 2025 and 2024 tell it by its decree's reallocation,
