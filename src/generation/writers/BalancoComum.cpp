@@ -94,13 +94,6 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),
                        [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDESDoOrgao()); });
-    // Each PFD record "10" is followed by the sources of every entity alike: same organ code, unit,
-    // year, title, balance type and breakdown.
-    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o;
-        o.FontesDasEntidadesIguais = true;
-        GeraBalancoPFD(*p, o);
-    });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {
         GeraBalancoISI(*p, p->VersaoPrograma ? p->VersaoPrograma() : QString());
     });
