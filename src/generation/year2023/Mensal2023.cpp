@@ -68,9 +68,11 @@ TOpcoesPCT OpcoesPCT2023() {
 // REC finds the bank accounts of a heading by their court organ and unit read as numbers; a heading
 // takes the forecast changes and collections of every entity of the chosen entities' court organs (the
 // initial forecast and the bank accounts the chosen entities' alone); a deduction counts only when its
-// own revenue code is in the revenue table.
+// own revenue code is in the revenue table. The unit check compares the extra-budgetary flag with 'S',
+// which leaves out a line without flag.
 TOpcoesREC OpcoesREC2023() {
     TOpcoesREC o;
+    o.UnidadeDeLinhaSemMarca = false;
     o.ContaDoDetalheComoNumero = true;
     o.DeducaoComCodigoNaTabela = true;
     o.MovimentosDoOrgao = true;

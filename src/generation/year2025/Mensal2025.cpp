@@ -22,10 +22,12 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         opcoes.VaziosComoNulos = true;
         GeraMensalUOC(*p, mes, opcoes);
     });
-    // a detail stored "01" is organ 1, as the heading's court codes read
+    // a detail stored "01" is organ 1, as the heading's court codes read; the unit check compares the
+    // extra-budgetary flag with 'S', which leaves out a line without flag
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"), [p](const QString &mes) {
         TOpcoesREC opcoes;
         opcoes.ContaDoDetalheComoNumero = true;
+        opcoes.UnidadeDeLinhaSemMarca = false;
         GeraMensalREC(*p, mes, opcoes);
     });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),

@@ -390,6 +390,57 @@ TEST_F(Rec2021Test, TheUnitCheckOf2022LeavesOutTheLinesFlaggedSAndThoseWithoutFl
     EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "2", problema + "3", problema + "8"}));
 }
 
+// Which revenue lines each exercise's unit check takes, by their extra-budgetary flag, on account 30 of
+// unit 01001: 2026 and 2020 leave out the lines flagged 'S' alone (a line without flag is checked); 2025,
+// 2024, 2023 and 2022 compare the flag with 'S', which also leaves out a line without flag ('s' in small
+// letters is checked); 2021, 2019 and 2018 check every line whatever its flag. The line without unit (9)
+// tells the units' comparison apart: a missing unit differs from a filled one from 2022 on and in 2020,
+// and is not compared in 2021, 2019 and 2018.
+TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) {
+    const struct {
+        int ficha;
+        QVariant extra;
+        QVariant unidade;
+    } linhas[] = {{6, QVariant(), QStringLiteral("01002")},
+                  {7, QStringLiteral("S"), QStringLiteral("01002")},
+                  {8, QStringLiteral("s"), QStringLiteral("01002")},
+                  {9, QStringLiteral("N"), QVariant()}};
+    for (const auto &l : linhas) {
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", "11125001"},
+                          {"EMPRESA", 1}, {"EXTRA", l.extra}, {"CODLOREC", l.unidade}});
+        Coleta(l.ficha, l.ficha, "30", "3");
+    }
+    // entries 2 and 3: a budget line of unit 01002 on the same account, reported by every exercise
+    const QStringList semMarcaFora = {"2", "3", "8", "9"};
+    const QStringList semMarcaDentro = {"2", "3", "6", "8", "9"};
+    const QStringList todas = {"2", "3", "6", "7", "8"};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList lancamentos;
+    } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }, todas},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }, todas},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }, semMarcaDentro},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }, todas},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }, semMarcaFora},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }, semMarcaFora},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }, semMarcaFora},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }, semMarcaFora},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto2021()); }, semMarcaDentro},
+    };
+    static const QRegularExpression numero(QStringLiteral("(\\d+)$"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        QStringList lancamentos;
+        for (const QString &l : Log(*g).filter(QStringLiteral("M.REC.0001")))
+            lancamentos << numero.match(l).captured(1);
+        EXPECT_EQ(lancamentos, c.lancamentos);
+    }
+}
+
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '11125001'");
     auto g = Novo2021();
