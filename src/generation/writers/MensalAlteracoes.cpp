@@ -26,6 +26,7 @@ struct TLinha {
     Currency dotac;
     TFicha ficha;
     bool orcamentaria = true; // EXTRA 'N'
+    bool nGravado = true;     // EXTRA 'N' as stored
     bool semCredito = false;  // CREDITO null
     // the same element (or, `peloGrupo`, the same category, group and modality) of the same action
     bool MesmoElemento(const TLinha &o, bool peloGrupo) const {
@@ -203,7 +204,7 @@ private:
                 "D.DB, D.FICHA, D.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
                 "D.PROJATIV, D.CATEGORIA || D.GRUPO || D.MODALIDADE || %1 AS ELEMENTO, D.FONGRUPO, "
                 "D.FONCODIGO, D.VINGRUPO, D.DOTAC, D.CREDITO, D.CATEGORIA || D.GRUPO || D.MODALIDADE AS "
-                "MODALIDADE_ ")
+                "MODALIDADE_, CASE WHEN D.EXTRA = 'N' THEN 1 ELSE 0 END AS EXTRA_N ")
                 .arg(m_opcoes.ElementoZerado ? QStringLiteral("'00'") : QStringLiteral("D.ELEMENTO"));
         // the line's budgetary flag as stored, or in any letter case
         const QString orcamentaria =
@@ -230,12 +231,14 @@ private:
             porFicha.insert({d->FieldByName("DB").AsInteger(), d->FieldByName("FICHA").AsInteger()},
                             int(m_linhas.size()));
             m_linhas << LeLinha(d, m_opcoes.CreditoComoGravado);
+            m_linhas.last().nGravado = d->FieldByName("EXTRA_N").AsInteger() == 1;
         }
         // every line, for the laws and decrees (their flags as stored with `AtosComoGravados`)
         const bool atosComoGravados = m_opcoes.AtosComoGravados || m_opcoes.CreditoComoGravado;
         g.Conexao()->ForEachRow(
             QStringLiteral("SELECT D.DB, D.FICHA, D.DOTAC, D.CREDITO, CASE WHEN ") +
-                (atosComoGravados ? QStringLiteral("D.EXTRA = 'N'") : orcamentaria) +
+                (atosComoGravados || m_opcoes.AlteracoesDeExtraComoGravado ? QStringLiteral("D.EXTRA = 'N'")
+                                                                         : orcamentaria) +
                 QStringLiteral(" THEN 1 ELSE 0 END FROM DESDIS D"),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
@@ -446,9 +449,14 @@ private:
     }
 
     void EscreveAlteracoes() {
+        // an alteration with records of its own (`AlteracoesDeExtraComoGravado`: on a line flagged 'N' as
+        // stored)
+        auto listada = [&](const TAlteracao &a) {
+            return !m_opcoes.AlteracoesDeExtraComoGravado || Linha(a).nGravado;
+        };
         std::set<TChave6> grupos;
         for (const TAlteracao &a : m_alts)
-            if (a.mes == m_mm)
+            if (a.mes == m_mm && listada(a))
                 grupos.insert(Linha(a).chave);
         for (const TChave6 &chave : grupos) {
             auto doGrupo = [&](const TLinha &l) { return l.chave == chave; };
@@ -466,7 +474,7 @@ private:
                 .Grava();
             for (const TAlteracao &a : m_alts) {
                 // (an alteration whose decree has no row counts in the balances alone)
-                if (a.mes != m_mm || Linha(a).chave != chave || !a.comDecreto)
+                if (a.mes != m_mm || Linha(a).chave != chave || !a.comDecreto || !listada(a))
                     continue;
                 if (a.dtlan != m_ultimaData) {
                     m_ultimaData = a.dtlan;
@@ -689,6 +697,8 @@ void GeraMensalAOC(TDmArqsBase &g, const QString &mes) {
     o.LeisDeCreditoComoGravadas = true;
     o.TipoDeCreditoComoGravado = true;
     o.NovaFonteComCreditoComoGravado = true;
+    // only the lines of "10" read the budgetary flag in any letter case
+    o.AlteracoesDeExtraComoGravado = true;
     GeraMensalAOC(g, mes, o);
 }
 

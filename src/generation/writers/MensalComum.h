@@ -762,6 +762,10 @@ struct TOpcoesAOC {
     bool ElementoZerado = false;
     // A line is budgetary by its EXTRA flag 'N' as stored (else in any letter case).
     bool ExtraComoGravado = false;
+    // The lines of "10" and their balances take the flag 'N' in any letter case, while the alterations
+    // of "11" and "12" (and their new sources) and the credit kind of "94" take only the lines flagged
+    // 'N' as stored.
+    bool AlteracoesDeExtraComoGravado = false;
     // The balances of an entry's records "11" and "12" count the entries numbered before it (up to it)
     // of every month; else only those of its own month.
     bool SaldosDeTodosOsMeses = false;

@@ -105,6 +105,35 @@ TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnl
               }));
 }
 
+// A line flagged 'n' in small letters counts in the line's balances ("10", "11" and "12"), but its
+// alterations have no records of their own and do not make a decree's credit kind.
+TEST_F(MensalAocTest, ALineFlaggedInSmallLettersCountsOnlyInTheBalances) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2001", "500", "OR", "01");
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 11");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-03-10", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 11, "2026-03-05", "100", 3, 1);
+    Alteracao(3, 11, "2026-03-10", "50", 3, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  // both lines: 1000 + 500 before the month; + 200 + 100 + 50 at its end
+                  Reg({"10", kChave, "0000001500,00", "0000001850,00", Brancos(35), "000001"}),
+                  // the element's balances take both lines, the source's the line of source 100 alone
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001500,00",
+                       "0000001700,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  // decree 7 adds 300 on an ordinary line; decree 8's 50 is on the small-letter line only
+                  Reg({"94", "000726", "05032026", "0000000300,00", "1", Brancos(50), "000004"}),
+                  Reg({"94", "000826", "10032026", "0000000050,00", "0", Brancos(50), "000005"}),
+                  Trailer(78, 6),
+              }));
+}
+
 // The laws and decrees are told by every alteration of their decrees, on any line (an extra-budgetary
 // one too), the credit kind of a decree by its alterations of any month; a line of no dotation without a
 // credit kind is ordinary for the alteration's type only.

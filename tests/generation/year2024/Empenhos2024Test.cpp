@@ -201,7 +201,8 @@ TEST_F(Empenhos2024Test, TheAnnulmentOfAnAdvanceWithAContractGetsItsContractReco
 
 // A dispensation whose procurement names inciso IV, with the commitment's own legal basis null, empty,
 // blank or "08": 2025 and 2024 take the commitment's code only when it is filled, so an empty or blank one
-// falls back on the procurement's inciso (code 4 and its text), as a null one does.
+// falls back on the procurement's inciso (code 4 and its text), as a null one does; 2026 takes it whenever
+// it is not null, so an empty or blank code is written "00" with no text.
 TEST_F(Empenhos2024Test, EachExerciseTakesTheCommitmentsOwnLegalBasisByItsOwnRule) {
     Exec("UPDATE CADLIC SET ARTIGO_INCISO = 'Art. 24, inciso IV' WHERE NUMLIC = 5");
     Empenho(1, "36", "07", "OR", "100", {{"NUMLIC", 5}});
@@ -217,7 +218,8 @@ TEST_F(Empenhos2024Test, EachExerciseTakesTheCommitmentsOwnLegalBasisByItsOwnRul
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
         bool leiNova;
         const char *vazio; // the code of an empty or blank legal basis
-    } anos[] = {{2025, [&] { return std::make_unique<TDmArqs_2025>(ctx); }, true, "04"},
+    } anos[] = {{2026, [&] { return std::make_unique<TDmArqs_2026>(ctx); }, true, "00"},
+                {2025, [&] { return std::make_unique<TDmArqs_2025>(ctx); }, true, "04"},
                 {2024, [&] { return std::make_unique<TDmArqs_2024>(ctx); }, false, "04"}};
     for (const auto &a : anos) {
         SCOPED_TRACE(a.ano);
