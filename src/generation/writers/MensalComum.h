@@ -222,10 +222,9 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 // compared by their digits, so a code stored with or without its dots finds its name.
 QString SqlEspecificacaoDeducaoTabela(QVariantMap &p);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
-// EXT: `FontesSomadas` sums the receipts of one entry, account and source into one "12", as the account
-// records sum them (else each receipt is a "12" of its own).
+// EXT: each receipt or transfer payment is a "12" of its own; only the branches whose rule sums their
+// sources by account and source (a payment order's payments) group them.
 struct TOpcoesEXT {
-    bool FontesSomadas = false;
     // EXT and AEX: the bank accounts computed by the builders under these rules (no fallback), the
     // subtype of a transfer between entities too; else the repaired court columns of the details.
     std::optional<TRegrasContasTCE> CodigosCalculados;

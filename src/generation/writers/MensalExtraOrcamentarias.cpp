@@ -172,8 +172,7 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
             }
         }
         // the one statement sums the payments alone
-        const bool agrupa =
-            nivel != TNivel::Fonte || r.agrupaFonte || (opcoes.FontesSomadas && !opcoes.ConsultaUnica);
+        const bool agrupa = nivel != TNivel::Fonte || r.agrupaFonte;
         QString sql =
             QStringLiteral("SELECT ") + cols + QStringLiteral(", ") +
             (agrupa ? QStringLiteral("SUM(%1)") : QStringLiteral("%1")).arg(r.valor) +

@@ -924,7 +924,7 @@ TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     EXPECT_TRUE(l[3].startsWith("12")) << l[3].toStdString();
 }
 
-TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreOneSourceRecordWhenSummed) {
+TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRecordOfTheirOwn) {
     // order 960 (number 70) pays two commitments of the transfer to the consortium from account 10
     Insere("DESDIS", {{"DB", 1},
                       {"PK_DESDIS", 55},
@@ -956,10 +956,8 @@ TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreOneSourceRecor
                 {"CONTAD", 1}},
                {}, {{"VALOR", QLatin1String(valor)}});
     }
-    auto fontes = [&](const TOpcoesEXT &o) {
+    auto fontes = [&] {
         auto g = NovoMensal();
-        g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EXT"),
-                            [p = g.get(), o](const QString &mes) { GeraMensalEXT(*p, mes, o); });
         EXPECT_TRUE(GeraMensal(*g, {"EXT"}));
         QStringList l;
         for (const QString &r : Linhas("EXT0326.txt"))
@@ -967,16 +965,12 @@ TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreOneSourceRecor
                      (r.startsWith(u"12") ? r.mid(51, 13) : r.startsWith(u"11") ? r.mid(45, 13) : r.mid(71, 13));
         return l;
     };
-    // today's rule: each receipt its own "12", in no particular order
-    QStringList cada = fontes(TOpcoesEXT());
+    // each payment its own "12", in no particular order
+    QStringList cada = fontes();
     ASSERT_EQ(cada.size(), 5) << cada.join("\n").toStdString();
     QStringList doze = cada.mid(2, 2);
     doze.sort();
     EXPECT_EQ(doze, QStringList({"12|0000000005,00", "12|0000000008,00"}));
-    TOpcoesEXT o;
-    o.FontesSomadas = true;
-    EXPECT_EQ(fontes(o), QStringList({"10|0000000013,00", "11|0000000013,00", "12|0000000013,00",
-                                      "99|" + Brancos(13)}));
 }
 
 TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
