@@ -108,4 +108,31 @@ TEST_F(Balanco2023ApbTest, AnAssetBoughtAndMovedInTheYearCountsItsPurchaseOnceOn
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// The checks of an asset's record: an asset whose description is blank is reported by B.APB.00002, and
+// one without commitment number (no commitment, its own number 0 standing in) by B.APB.00005, in this
+// order, on the line of its record, which is still written. A commitment stored with number 0 has none:
+// the asset's number stands in, while the year stays the commitment's.
+TEST_F(Balanco2023ApbTest, AnAssetWithoutDescriptionOrCommitmentNumberIsReportedAndStillWritten) {
+    Bem(5, 1, "123110500", "2023-04-20", "300.00", "ARMARIO");
+    Exec("INSERT INTO PT_CADPAT_EMPEN (DB, CODIGO_PAT_PTE, PKEMP_PTE, NEMPG_PTE, ANOEMP_PTE) VALUES (1, 5, 1, 0, "
+         "'2021')");
+    Bem(0, 1, "123120101", "2023-03-15", "500.00", "   ");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    // movable types 03 (its fuel of no vehicle "04") and 05 (fuel "00"): in the order of the types
+    EXPECT_EQ(Saida("APB2023.txt"),
+              Arquivo({Registro("2023", "01", "03", "04", "ARMARIO", "5", "000005", "2021",
+                                Valores("0,00", "300,00", "0,00", "0,00", "300,00"), 1),
+                       Registro("2023", "01", "05", "00", "", "0", "000000", "2023",
+                                Valores("0,00", "500,00", "0,00", "0,00", "500,00"), 2),
+                       "99" + Brancos(346) + "0000000003"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"B.APB.00002|E|APB2023.txt|2|Bens patrimoniais sem descrição causarão erro na "
+                           "validação do ZUV. \rVerifique: \rCódigo do Bem: 0|Entre no módulo \"Patrimônio\", "
+                           "localize o bem citado e preencha a descrição do mesmo.",
+                           "B.APB.00005|E|APB2023.txt|2|De acordo com o Layout do ZUV - GO é obrigatório informar "
+                           "o número do empenho no cadastro do bem.\rVerifique: \rCódigo do Bem: 0|Verifique no "
+                           "módulo \"Patrimônio\" se o empenho está corretamente informado no cadastro do bem."}));
+}
+
 } // namespace

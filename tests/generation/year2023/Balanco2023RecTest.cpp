@@ -1,0 +1,63 @@
+// REC of 2023: the revenue of the year by court organ and heading, by source and by source and detail;
+// a source's text is its group followed by its code as the allocation spells it ("00" for 869).
+#include "generation/year2023/Balanco2023Fixture.h"
+
+namespace {
+
+class Balanco2023RecTest : public Balanco2023TestBase {
+protected:
+    void Receita(int ficha, const char *codre, const char *grupo, const char *codigo, const char *vingrupo,
+                 const char *totor, const char *arrecadado) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '%4', '%5', '%6')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(totor), QLatin1String(grupo), QLatin1String(codigo),
+                      QLatin1String(vingrupo)));
+        if (arrecadado)
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, "
+                                "'2023-05-10', %2)")
+                     .arg(ficha)
+                     .arg(QLatin1String(arrecadado)));
+    }
+};
+
+// Five sources of the IPTU, one of them never collected, and an ISS never collected: the ISS is left
+// out, and so is the source that collected nothing; the heading's forecast still counts the forecast of
+// that source. Group 1 with code 869 is "100", with code 5 "15" (written "015"), with code 20 "120";
+// group 2 with code "00" is "200".
+TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocationSpellsIt) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11130001', 'ISS', '11130001')");
+    const struct {
+        int ficha;
+        const char *codre, *grupo, *codigo, *vingrupo, *totor, *arrecadado;
+    } receitas[] = {{10, "11125001", "1", "869", "100", "1000.00", "300.00"},
+                    {11, "11125001", "2", "00", "100", "200.00", "50.00"},
+                    {12, "11125001", "1", "5", "101", "100.00", "20.00"},
+                    {13, "11125001", "1", "20", "100", "50.00", "5.00"},
+                    {14, "11125001", "1", "7", "100", "80.00", nullptr},
+                    {15, "11130001", "1", "869", "100", "400.00", nullptr}};
+    for (const auto &r : receitas)
+        Receita(r.ficha, r.codre, r.grupo, r.codigo, r.vingrupo, r.totor, r.arrecadado);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    auto fonte = [](const char *texto, const char *valor, const char *arrecadado, int seq) {
+        return Reg({"11", "01", "011125001", texto, V(valor), V(valor), V(arrecadado), Brancos(97), N(seq, 6)});
+    };
+    auto detalhe = [](const char *texto, const char *vingrupo, const char *arrecadado, int seq) {
+        return Reg({"12", "01", "011125001", texto, vingrupo, V(arrecadado), Brancos(120), N(seq, 6)});
+    };
+    // forecast 1000 + 200 + 100 + 50 + 80; collected 300 + 50 + 20 + 5
+    EXPECT_EQ(Saida("REC2023.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1430,00"), V("1430,00"), V("375,00"),
+                            N(1, 6)}),
+                       fonte("100", "1000,00", "300,00", 2), detalhe("100", "100", "300,00", 3),
+                       fonte("015", "100,00", "20,00", 4), detalhe("015", "101", "20,00", 5),
+                       fonte("120", "50,00", "5,00", 6), detalhe("120", "100", "5,00", 7),
+                       fonte("200", "200,00", "50,00", 8), detalhe("200", "100", "50,00", 9),
+                       Trailer(150, 10)}));
+    ConfereLarguras("REC2023.txt", 158);
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+} // namespace
