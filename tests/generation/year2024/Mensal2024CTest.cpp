@@ -318,6 +318,34 @@ TEST_F(Ctb2025e2024Test, ADetailMissingACourtColumnStillReportsItsMovements) {
     }
 }
 
+// A movement of no amount beside the balance carried over ("Saldo de Balanco" on the same account and
+// sub-account) is no movement of its source: a source whose only line it is gets no record "11", while
+// its body's source balances still list it, at zero (2024 keeps such a source among the "11").
+TEST_F(Ctb2025e2024Test, ASourceWhoseOnlyLineIsAnEmptyCarriedBalanceHasNoSourceRecord) {
+    for (const int ano : {2026, 2025}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Movimento(1, 101, QDate(ano, 3, 10), "100", "0");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+        Movimento(2, 102, QDate(ano, 1, 1), "0", "0",
+                  {{"NOME", "Saldo de Balanco"}, {"CONTA", "10"}, {"CONTAD", 2}});
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString cem = QStringLiteral("0000000100,00");
+        EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                  Arquivo({
+                      Reg({"10", kConta, kZero, cem, kZero, cem, Brancos(10), "000001"}),
+                      Reg({"11", kConta, "100000", kZero, cem, kZero, "00000000000100,00", "000002"}),
+                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, cem, kZero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, cem, kZero, "000004"}),
+                      Reg({"91", "01", "02", "150000", kZero, kZero, kZero, kZero, kZero, kZero, "000005"}),
+                      Trailer(88, 6),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a
