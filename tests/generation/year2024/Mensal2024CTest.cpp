@@ -346,6 +346,40 @@ TEST_F(Ctb2025e2024Test, ASourceWhoseOnlyLineIsAnEmptyCarriedBalanceHasNoSourceR
     }
 }
 
+// A transfer between two sources of one court account is no transfer within a source: it is the exit of
+// the one source and the entry of the other, and both in the account's record "10", whose balances it
+// leaves as they were.
+TEST_F(Ctb2025e2024Test, ATransferBetweenTwoSourcesOfOneAccountIsAnExitOfOneAndAnEntryOfTheOther) {
+    for (const int ano : {2026, 2025}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        Exec("DELETE FROM TRANSFERENCIA");
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+        Movimento(1, 101, QDate(ano, 1, 1), "500", "0");
+        Transf(1, 101, 102, QDate(ano, 3, 5), "80");
+        Movimento(2, 101, QDate(ano, 3, 5), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+        Movimento(3, 102, QDate(ano, 3, 5), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString quinhentos = QStringLiteral("0000000500,00"), oitenta = QStringLiteral("0000000080,00");
+        EXPECT_EQ(
+            Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+            Arquivo({
+                Reg({"10", kConta, quinhentos, oitenta, oitenta, quinhentos, Brancos(10), "000001"}),
+                Reg({"11", kConta, "100000", quinhentos, kZero, oitenta, "00000000000420,00", "000002"}),
+                Reg({"11", kConta, "150000", kZero, oitenta, kZero, "00000000000080,00", "000003"}),
+                Reg({"90", "01", "02", kZero, quinhentos, kZero, kZero, quinhentos, kZero, Brancos(6),
+                     "000004"}),
+                Reg({"91", "01", "02", "100000", kZero, quinhentos, kZero, kZero, "0000000420,00", kZero,
+                     "000005"}),
+                Reg({"91", "01", "02", "150000", kZero, kZero, kZero, kZero, oitenta, kZero, "000006"}),
+                Trailer(88, 7),
+            }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a
