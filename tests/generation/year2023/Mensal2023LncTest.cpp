@@ -195,6 +195,39 @@ TEST_F(Lnc2023Test, AnEntryOverTwoDatesAndClassesGetsAHeaderForEachOverItsOwnLin
                  Lnc11(700, "111110100", "D", "0000000000040,00", "00", QString(), 9), Trailer(1034, 10)}));
 }
 
+// The classes of the month's entries: outside December a closing entry (IE 30 and over) and a line of a
+// negative class stay out of the file; in December both are written, the closing entry as class 3 and the
+// negative one without a class (0), each with its sums.
+TEST_F(Lnc2023Test, DecemberAloneTakesTheClosingEntriesAndTheLinesOfANegativeClass) {
+    ContaPlano("111110100");
+    for (const int mes : {3, 12}) {
+        Lanca(mes * 100 + 1, QDate(2023, mes, 10), -1, "111110100", "5", "0");
+        Lanca(mes * 100 + 2, QDate(2023, mes, 10), 30, "111110100", "6", "0");
+        Lanca(mes * 100 + 3, QDate(2023, mes, 10), 2, "111110100", "7", "0");
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(
+        Saida("LNC0323.txt"),
+        Arquivo({Lnc10(303, "10032023", "2", QString(), 1),
+                 Lnc11(303, "111110100", "D", "0000000000007,00", "00", QString(), 2), Trailer(1034, 3)}));
+
+    auto dezembro = [](qint64 controle, const char *data, const char *classe, int seq) {
+        return Reg({"10", "01", N(controle, 13), "12", data, classe, data, Brancos(1000), N(seq, 6)});
+    };
+    auto g12 = Novo2023();
+    ASSERT_TRUE(Gera(*g12, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    // the fixture's closing entry 1 of 31 December has no account of the court chart: its header alone
+    EXPECT_EQ(
+        Saida("LNC1223.txt"),
+        Arquivo({dezembro(1, "31122023", "3", 1), dezembro(1201, "10122023", "0", 2),
+                 Lnc11(1201, "111110100", "D", "0000000000005,00", "00", QString(), 3),
+                 dezembro(1202, "10122023", "3", 4),
+                 Lnc11(1202, "111110100", "D", "0000000000006,00", "00", QString(), 5),
+                 dezembro(1203, "10122023", "2", 6),
+                 Lnc11(1203, "111110100", "D", "0000000000007,00", "00", QString(), 7), Trailer(1034, 8)}));
+}
+
 // ---------------------------------------------------------------- responsible persons
 
 TEST_F(Lnc2023Test, UocFindsAMandateFromNovemberOfThePreviousYearToMidMarch) {

@@ -270,6 +270,116 @@ TEST_F(Ctb2025e2024Test, JanuaryAndTheBodyBalancesTakeEveryDetailOfTheCourtAccou
     }
 }
 
+// A detail whose court bank, agency, check digit or type is missing (the repair, which runs only while
+// a detail lacks its court number, has not filled it) still reports the money it moved: its court account
+// is written as it stands, zeros or a blank in the missing column, with the month's own figures, never
+// as an account of zero balances. A missing type puts it in none of the body's cash, bank or investment
+// balances.
+TEST_F(Ctb2025e2024Test, ADetailMissingACourtColumnStillReportsItsMovements) {
+    // the column left null, and the court account's bank, agency, check digit and type as written
+    const struct {
+        const char *coluna, *banco, *agencia, *dv, *tipo;
+        bool noBanco;
+    } casos[] = {
+        {"BANCO_TCE", "000", "0012", "1", "01", true},
+        {"AGENCIA_TCE", "001", "0000", "1", "01", true},
+        {"DVCONTA_TCE", "001", "0012", " ", "01", true},
+        {"TIPOCONTA_TCE", "001", "0012", "1", "00", false},
+    };
+    for (const int ano : {2026, 2025}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(ano).arg(QLatin1String(c.coluna)).toStdString());
+            auto g = Exercicio(ano);
+            ContaBancaria(10, "10", ano);
+            Detalhe(101, 10, "10", 1, "12345",
+                    {{QLatin1String(c.coluna), QVariant(QMetaType(QMetaType::QString))}});
+            Movimento(1, 101, QDate(ano, 2, 10), "200", "0");
+            Movimento(2, 101, QDate(ano, 3, 10), "300", "0");
+            Movimento(3, 101, QDate(ano, 3, 12), "0", "50");
+            ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+            // opening 200, in 300, out 50, closing 450
+            const QString conta = QStringLiteral("0102") + QLatin1String(c.banco) + QLatin1String(c.agencia) +
+                                  "000000012345" + QLatin1String(c.dv) + QLatin1String(c.tipo);
+            const QString fim = QStringLiteral("0000000450,00");
+            const QString banco = c.noBanco ? fim : kZero;
+            EXPECT_EQ(
+                Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                Arquivo({
+                    Reg({"10", conta, "0000000200,00", "0000000300,00", "0000000050,00", fim, Brancos(10),
+                         "000001"}),
+                    Reg({"11", conta, "100000", "0000000200,00", "0000000300,00", "0000000050,00",
+                         "00000000000450,00", "000002"}),
+                    Reg({"90", "01", "02", kZero, kZero, kZero, kZero, banco, kZero, Brancos(6), "000003"}),
+                    Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, banco, kZero, "000004"}),
+                    Trailer(88, 5),
+                }));
+            EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+        }
+    }
+}
+
+// A movement of no amount beside the balance carried over ("Saldo de Balanco" on the same account and
+// sub-account) is no movement of its source: a source whose only line it is gets no record "11", while
+// its body's source balances still list it, at zero (2024 keeps such a source among the "11").
+TEST_F(Ctb2025e2024Test, ASourceWhoseOnlyLineIsAnEmptyCarriedBalanceHasNoSourceRecord) {
+    for (const int ano : {2026, 2025}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Movimento(1, 101, QDate(ano, 3, 10), "100", "0");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+        Movimento(2, 102, QDate(ano, 1, 1), "0", "0",
+                  {{"NOME", "Saldo de Balanco"}, {"CONTA", "10"}, {"CONTAD", 2}});
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString cem = QStringLiteral("0000000100,00");
+        EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                  Arquivo({
+                      Reg({"10", kConta, kZero, cem, kZero, cem, Brancos(10), "000001"}),
+                      Reg({"11", kConta, "100000", kZero, cem, kZero, "00000000000100,00", "000002"}),
+                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, cem, kZero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, cem, kZero, "000004"}),
+                      Reg({"91", "01", "02", "150000", kZero, kZero, kZero, kZero, kZero, kZero, "000005"}),
+                      Trailer(88, 6),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// A transfer between two sources of one court account is no transfer within a source: it is the exit of
+// the one source and the entry of the other, and both in the account's record "10", whose balances it
+// leaves as they were.
+TEST_F(Ctb2025e2024Test, ATransferBetweenTwoSourcesOfOneAccountIsAnExitOfOneAndAnEntryOfTheOther) {
+    for (const int ano : {2026, 2025}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        Exec("DELETE FROM TRANSFERENCIA");
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+        Movimento(1, 101, QDate(ano, 1, 1), "500", "0");
+        Transf(1, 101, 102, QDate(ano, 3, 5), "80");
+        Movimento(2, 101, QDate(ano, 3, 5), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+        Movimento(3, 102, QDate(ano, 3, 5), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString quinhentos = QStringLiteral("0000000500,00"), oitenta = QStringLiteral("0000000080,00");
+        EXPECT_EQ(
+            Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+            Arquivo({
+                Reg({"10", kConta, quinhentos, oitenta, oitenta, quinhentos, Brancos(10), "000001"}),
+                Reg({"11", kConta, "100000", quinhentos, kZero, oitenta, "00000000000420,00", "000002"}),
+                Reg({"11", kConta, "150000", kZero, oitenta, kZero, "00000000000080,00", "000003"}),
+                Reg({"90", "01", "02", kZero, quinhentos, kZero, kZero, quinhentos, kZero, Brancos(6),
+                     "000004"}),
+                Reg({"91", "01", "02", "100000", kZero, quinhentos, kZero, kZero, "0000000420,00", kZero,
+                     "000005"}),
+                Reg({"91", "01", "02", "150000", kZero, kZero, kZero, kZero, oitenta, kZero, "000006"}),
+                Trailer(88, 7),
+            }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a

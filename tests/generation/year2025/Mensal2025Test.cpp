@@ -90,6 +90,44 @@ TEST_F(Mensal2025Test, OrgaoTypeWithoutAUnitInUseOrOfAMappedEntity) {
     }
 }
 
+// ORGAO writes one record for each manager or ordering officer whose mandate covers the whole month: one
+// from the month's 2nd, or to the 30th of a 31-day month, is not written for that month; a person of
+// another kind never is. The period is the month's, February 2025 ending on the 28th.
+TEST_F(Mensal2025Test, OrgaoWritesEveryManagerAndOrderingOfficerCoveringTheWholeMonth) {
+    Responsavel(1, "1 - Gestor", "2025-01-01", "2025-12-31");
+    Responsavel(2, "2 - Ordenador", "2025-03-01", "2025-03-31");
+    Responsavel(3, "2 - Ordenador", "2025-03-02", "2025-12-31");
+    Responsavel(4, "1 - Gestor", "2025-01-01", "2025-03-30");
+    Responsavel(5, "3 - Controle Interno", "2025-01-01", "2025-12-31");
+    auto registro = [](int pessoa, const QString &inicio, const QString &fim, int seq) {
+        return Reg({"10", "01", N(pessoa, 11), inicio, fim, S("PREFEITURA MUNICIPAL", 50), "01", Zeros(14),
+                    S(QStringLiteral("PESSOA %1").arg(pessoa), 50), Brancos(50), Brancos(50), Brancos(20),
+                    Brancos(20), Brancos(2), Zeros(8), Zeros(10), Brancos(100), N(seq, 6)});
+    };
+    // The file's records, in no order of their own: each must be the record of the person of its CPF,
+    // with the sequence it got; the persons written are returned by CPF.
+    auto pessoas = [&](const QString &inicio, const QString &fim) {
+        QStringList l = Linhas("ORGAO.TXT");
+        const QString trailer = l.takeLast();
+        EXPECT_EQ(trailer, Trailer(405, int(l.size()) + 1));
+        QStringList cpfs;
+        for (const QString &r : l) {
+            EXPECT_EQ(r, registro(r.mid(4, 11).toInt(), inicio, fim, r.right(6).toInt()));
+            cpfs << r.mid(4, 11);
+        }
+        cpfs.sort();
+        return cpfs;
+    };
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    EXPECT_EQ(pessoas("01032025", "31032025"), QStringList({N(1, 11), N(2, 11)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    // February: the manager to 30 March covers it, the officer of March does not
+    auto g2 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g2, {"ORGAO"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(pessoas("01022025", "28022025"), QStringList({N(1, 11), N(4, 11)}));
+}
+
 // Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
 // ORGAO keep their fixed names) and every line, trailer included, of its layout's width.
 TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
