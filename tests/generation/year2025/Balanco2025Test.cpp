@@ -46,6 +46,27 @@ protected:
                  .arg(pk)
                  .arg(QLatin1String(alteracao)));
     }
+    // A revenue allocation `ficha` of `empresa` on the code `codre`, source group 1 with the code
+    // `foncodigo` and detail 100, estimated `totor`, collected `recebido` on 10 March and, where given,
+    // changed by `alteracao` on 30 June.
+    void Receita(int ficha, int empresa, const char *codre, const char *foncodigo, const char *totor,
+                 const char *recebido, const char *alteracao = nullptr) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '%5', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre))
+                 .arg(empresa)
+                 .arg(QLatin1String(totor), QLatin1String(foncodigo)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2025-03-10', "
+                            "%2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+        if (alteracao)
+            Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, "
+                                "'2025-06-30', %2)")
+                     .arg(ficha)
+                     .arg(QLatin1String(alteracao)));
+    }
 };
 
 TEST_F(Balanco2025Test, OrgaoFindsTheUnitsOfThePlansActionsByPowerOrganAndUnit) {
@@ -542,28 +563,8 @@ TEST_F(Balanco2025Test, RecWritesAnItemOfTwoNamesOnceUnderEachWithItsOwnAmountsA
     for (const char *rubrica : {"'111250010001', 'IPTU'", "'111250010002', 'IPTU PRINCIPAL'"})
         Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
     Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
-    const struct {
-        int ficha;
-        const char *codre, *foncodigo, *totor, *alteracao, *recebido;
-    } receitas[] = {
-        {10, "111250010001", "05", "1000.00", "100.00", "300.00"},
-        {11, "111250010002", "20", "200.00", nullptr, "50.00"},
-    };
-    for (const auto &r : receitas) {
-        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
-                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
-                 .arg(r.ficha)
-                 .arg(QLatin1String(r.codre), QLatin1String(r.totor), QLatin1String(r.foncodigo)));
-        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2025-03-10', "
-                            "%2)")
-                 .arg(r.ficha)
-                 .arg(QLatin1String(r.recebido)));
-        if (r.alteracao)
-            Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, "
-                                "'2025-06-30', %2)")
-                     .arg(r.ficha)
-                     .arg(QLatin1String(r.alteracao)));
-    }
+    Receita(10, 1, "111250010001", "05", "1000.00", "300.00", "100.00");
+    Receita(11, 1, "111250010002", "20", "200.00", "50.00");
     auto g = NovoBalanco2025();
     ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
     // the sources of the item (group 1 with the codes as spelt, "05" and "20") under each name
@@ -581,6 +582,38 @@ TEST_F(Balanco2025Test, RecWritesAnItemOfTwoNamesOnceUnderEachWithItsOwnAmountsA
                      "000006"})
              << fontes(7) << Trailer(150, 11);
     EXPECT_EQ(Saida("REC2025.txt"), Arquivo(esperado));
+}
+
+// A revenue whose code names an origin missing from the revenue table is still reported under that
+// origin's item, named by its own code, with the collections of the court organ's entities on the item;
+// one whose code names no origin is reported under its own code. (Left out, the year's collections of the
+// item would be missing from the file, with nothing to tell it.)
+TEST_F(Balanco2025Test, RecReportsARevenueWhoseOriginIsNotRegisteredUnderItsItem) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    const struct {
+        const char *codre, *nome, *origem;
+    } codigos[] = {{"111250010001", "IPTU", "'11125001999'"},
+                   {"111250010002", "IPTU DO FUNDO", "'11125001999'"},
+                   {"11130001", "ISS", "NULL"}};
+    for (const auto &c : codigos)
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '%1', '%2', %3)")
+                 .arg(QLatin1String(c.codre), QLatin1String(c.nome), QLatin1String(c.origem)));
+    Receita(10, 1, "111250010001", "05", "1000.00", "300.00");
+    Receita(30, 2, "111250010002", "05", "0", "7.00"); // another entity of the court organ, on the same item
+    Receita(11, 1, "11130001", "05", "0", "50.00");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({Reg({"10", "01", "111250019", S("IPTU", 100), V("1000,00"), V("1000,00"), V("307,00"),
+                            "000001"}),
+                       Reg({"11", "01", "111250019", "105", V("1000,00"), V("1000,00"), V("307,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250019", "105", "100", V("307,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "011130001", S("ISS", 100), V("0,00"), V("0,00"), V("50,00"), "000004"}),
+                       Reg({"11", "01", "011130001", "105", V("0,00"), V("0,00"), V("50,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "011130001", "105", "100", V("50,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
 }
 
 // The balance sheet's liabilities of the long term ("22" accounts, "2288" too) and the receivables of
