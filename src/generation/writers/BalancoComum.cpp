@@ -63,6 +63,13 @@ TOpcoesBalancoDES OpcoesBalancoDESDoOrgao() {
     return o;
 }
 
+TOpcoesBalancoREC OpcoesBalancoRECDoOrgao() {
+    TOpcoesBalancoREC o;
+    o.FonteComoGravada = true;
+    o.MovimentosDeQualquerEntidade = true;
+    return o;
+}
+
 void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     TDmArqsEscritores *p = &g;
     const QString balanco = TiposGeracao::Balanco;
@@ -79,12 +86,8 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     // REC and the source records "12" of DES write the source's code as the rows spell it (group 1 with
     // code "5" is "015"); the detail records "13" of DES keep it in two digits ("105"). Both count the
     // changes and execution of every entity of the court organ beside the chosen ones' budget.
-    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
-        TOpcoesBalancoREC o;
-        o.FonteComoGravada = true;
-        o.MovimentosDeQualquerEntidade = true;
-        GeraBalancoREC(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("REC"),
+                       [p](const QString &) { GeraBalancoREC(*p, OpcoesBalancoRECDoOrgao()); });
     // PFD: under each record "10" the sources of every entity of the same organ, unit, year, title, type
     // and breakdown
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {

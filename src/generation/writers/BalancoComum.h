@@ -105,8 +105,15 @@ struct TOpcoesBalancoREC {
     // the chosen entities'. With ReceitasComArrecadacao, only the other entities' allocations with a
     // receipt count, on the chosen ones' with a receipt.
     bool MovimentosDeQualquerEntidade = false;
+    // A revenue whose code names an origin missing from the revenue table is summed under that origin's
+    // item (its first 11 characters) with the name of the code itself, and one whose code names no origin
+    // under its own code; otherwise both are left out.
+    bool ReceitaSemOrigemCadastrada = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
+// REC as 2026 writes it: the sources as the rows spell their code, and the changes and receipts of every
+// entity of the court organ.
+TOpcoesBalancoREC OpcoesBalancoRECDoOrgao();
 
 // How DES splits the budget changes of kind 8 or above (the transpositions of resources), and how it
 // writes the end of its records "11", "12" and "13".

@@ -95,14 +95,36 @@ QString MesmaFonte(const QString &a, const QString &b) {
 
 // ---- REC
 
+// How a revenue code E finds its court item and the item's name through its origin code's row F: the
+// first 11 characters of the origin code and the origin's name. With `semCadastro`
+// (TOpcoesBalancoREC::ReceitaSemOrigemCadastrada) an origin missing from the revenue table gives the
+// name of the code itself, and a code without origin is its own item.
+struct TOrigemReceita {
+    bool semCadastro = false;
+    QString Rubrica(const QString &e) const {
+        return semCadastro ? QStringLiteral("SUBSTRING(COALESCE(NULLIF(TRIM(%1.CODRE_ORIGEM), ''), %1.CODRE) FROM 1 "
+                                            "FOR 11)")
+                                 .arg(e)
+                           : QStringLiteral("SUBSTRING(%1.CODRE_ORIGEM FROM 1 FOR 11)").arg(e);
+    }
+    QString Juncao(const QString &e, const QString &f) const {
+        return QStringLiteral("%3 RECTAB %2 ON %2.CODRE = %1.CODRE_ORIGEM AND %2.DB = %1.DB ")
+            .arg(e, f, semCadastro ? QStringLiteral("LEFT JOIN") : QStringLiteral("JOIN"));
+    }
+    QString Nome(const QString &e, const QString &f, const QString &coluna) const {
+        return semCadastro ? QStringLiteral("COALESCE(%2.%3, %1.%3)").arg(e, f, coluna)
+                           : QStringLiteral("%1.%2").arg(f, coluna);
+    }
+};
+
 // The chosen entities' revenue allocations (A2, of kind 'N', not '9') that a row of the allocation A
 // (entity C, revenue code E) of an entity not chosen joins, as a sub-select of the select list `%1`: same
 // court organ and item (`nivel` 1), and source (2) and detail (3); with `comRecebimento`, only those with
 // a receipt.
-QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false) {
-    QString mesma =
-        QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND SUBSTRING(E2.CODRE_ORIGEM FROM 1 FOR 11) = "
-                       "SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11)");
+QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false,
+                                     const TOrigemReceita &origem = {}) {
+    QString mesma = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND %1 = %2")
+                        .arg(origem.Rubrica(QStringLiteral("E2")), origem.Rubrica(QStringLiteral("E")));
     if (nivel >= 2)
         mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("A"), QStringLiteral("A2"));
     if (nivel >= 3)
@@ -111,11 +133,10 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
         mesma += QStringLiteral(
             " AND EXISTS (SELECT 0 FROM RECEIT R2 WHERE R2.FICHA = A2.FICHA AND R2.DB = A2.DB)");
     return QStringLiteral("(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
-                          "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB "
-                          "JOIN RECTAB F2 ON F2.CODRE = E2.CODRE_ORIGEM AND F2.DB = E2.DB "
+                          "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB %4"
                           "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
                           "AND %3)")
-        .arg(QStringLiteral("%1"), ents, mesma);
+        .arg(QStringLiteral("%1"), ents, mesma, origem.Juncao(QStringLiteral("E2"), QStringLiteral("F2")));
 }
 
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
@@ -131,8 +152,10 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
 // share a chosen one's court organ count as well, on the rows of the chosen ones' revenues they match:
 // same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name;
 // and so on the deductions, by the deduction's code. Their estimates stay out.
+// `origem`: how a revenue code finds its item and name.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
-                    bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0) {
+                    bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0,
+                    const TOrigemReceita &origem = {}) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -180,18 +203,18 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false,
                          const QString &especificacao = QString()) {
         return QStringLiteral(
-                   "SELECT C.CODAUDESP, CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)), "
+                   "SELECT C.CODAUDESP, CAST(%9 AS VARCHAR(25)), "
                    "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
                    "%8%6, (%8 + %2)%6, %3%6 "
                    "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-                   "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                   "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                   "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %10"
                    "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
                  (outras ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + ents + u')', codigos, sinal,
-                 especificacao.isEmpty() ? QStringLiteral("F.") + nome : especificacao,
-                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"));
+                 especificacao.isEmpty() ? origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nome) : especificacao,
+                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"), origem.Rubrica(QStringLiteral("E")),
+                 origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
     const QString todasDeducoes =
@@ -205,11 +228,13 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
     if (outrasEntidades <= 0)
         return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2) ").arg(todasDeducoes, receitas);
-    const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades);
+    const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades, false, origem);
     // (under the name of the chosen revenue, one name when the chosen ones spell the item two ways)
-    const QString outras = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS ") +
-                                         escolhidas.arg(QStringLiteral("0")),
-                                     QString(), true, escolhidas.arg(QStringLiteral("MIN(F2.") + nome + u')'));
+    const QString outras =
+        alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9' AND EXISTS ") + escolhidas.arg(QStringLiteral("0")),
+                  QString(), true,
+                  escolhidas.arg(QStringLiteral("MIN(%1)").arg(
+                      origem.Nome(QStringLiteral("E2"), QStringLiteral("F2"), nome))));
     return QStringLiteral("WITH RECURSIVE DED AS (%1 UNION ALL %2 UNION ALL %3) ")
         .arg(todasDeducoes, receitas, outras);
 }
@@ -220,7 +245,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
 // not chosen that share a chosen one's court organ add their changes and receipts (not their estimate) to
 // the chosen allocations with a receipt they match, under the chosen ones' name.
 QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, const QString &chaves,
-                                  int outrasEntidades = 0) {
+                                  int outrasEntidades = 0, const TOrigemReceita &origem = {}) {
     const QString soma = QStringLiteral(
         "COALESCE((SELECT SUM(Z.%2) FROM %1 Z WHERE Z.FICHA = A.FICHA AND Z.DB = A.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO), 0)");
@@ -230,27 +255,30 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
     auto alocacoes = [&](const QString &empresas, const QString &condicao, const QString &nome,
                          const QString &previsto) {
         return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, "
-                              "CAST(SUBSTRING(E.CODRE_ORIGEM FROM 1 FOR 11) AS VARCHAR(25)) AS RUBRICA, "
+                              "CAST(%8 AS VARCHAR(25)) AS RUBRICA, "
                               "CAST(%1 AS VARCHAR(250)) AS ESPECIFICACAO, %2, A.VINGRUPO, "
                               "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, %3 AS VLPREVISTO, "
                               "%3 + %4 AS VLATUALIZADO, %5 AS VLARRECADADO "
                               "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-                              "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                              "JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB "
+                              "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %9"
                               "WHERE A.EXTRA = 'N' AND A.CODRE NOT STARTING WITH '9' AND A.EMPRESA %6 "
                               "AND EXISTS (SELECT 0 FROM RECEIT R WHERE R.FICHA = A.FICHA AND R.DB = A.DB)%7")
             .arg(nome, SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")), previsto,
-                 recalp, soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), empresas, condicao);
+                 recalp, soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), empresas, condicao,
+                 origem.Rubrica(QStringLiteral("E")), origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
     };
-    QString linhas = alocacoes(QStringLiteral("IN (%1)").arg(ents), QString(), QStringLiteral("F.NOMRE"),
-                               QStringLiteral("A.TOTOR"));
+    const QString nomre = QStringLiteral("NOMRE");
+    QString linhas = alocacoes(QStringLiteral("IN (%1)").arg(ents), QString(),
+                               origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nomre), QStringLiteral("A.TOTOR"));
     if (outrasEntidades > 0) {
         // (under the name of the chosen allocations with a receipt it matches)
-        const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades, true);
+        const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades, true, origem);
         linhas += QStringLiteral(" UNION ALL ") +
                   alocacoes(QStringLiteral("NOT IN (%1)").arg(ents),
                             QStringLiteral(" AND EXISTS ") + escolhidas.arg(QStringLiteral("0")),
-                            escolhidas.arg(QStringLiteral("MIN(F2.NOMRE)")), QStringLiteral("0"));
+                            escolhidas.arg(QStringLiteral("MIN(%1)").arg(
+                                origem.Nome(QStringLiteral("E2"), QStringLiteral("F2"), nomre))),
+                            QStringLiteral("0"));
     }
     return QStringLiteral("SELECT %1 FROM (%2) RR GROUP BY %3").arg(colunas, linhas, chaves);
 }
@@ -260,7 +288,7 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
                              bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
-                             bool outrasEntidades = false) {
+                             bool outrasEntidades = false, const TOrigemReceita &origem = {}) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -281,13 +309,13 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
         QStringList posicoes;
         for (int i = 1; i <= chaves.count(u',') + 1; ++i)
             posicoes << QString::number(i);
-        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel) +
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem) +
                QStringLiteral(
                    "SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
-                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel),
+                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel, origem),
                         posicoes.join(QStringLiteral(", ")));
     }
-    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel) +
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
                .arg(colunas, chaves);
@@ -585,24 +613,25 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
         const bool porLinha = opcoes.ReceitasComArrecadacao;
         const QString nomeGravado = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))");
         const bool outras = opcoes.MovimentosDeQualquerEntidade;
+        const TOrigemReceita origem{opcoes.ReceitaSemOrigemCadastrada};
         AbreConsultaParams(g,
                            SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
                                                 opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
                                                                           : nomeGravado,
                                                 porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                                opcoes.NomeDaOrigemPeloNOMRE, outras),
+                                                opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
                                          nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
                     p);
         AbreDetalhe(detalhes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
                                          false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

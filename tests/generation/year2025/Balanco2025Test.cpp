@@ -1,6 +1,8 @@
 // The 2025 balance files: what 2025 reads otherwise than 2026 (the plan's actions of ORGAO, the dated
 // movements of AFD, the court organ's revenues of REC and actions of DES), and a whole balance run
-// writing every file under the year's names and widths, and AFR's record per entry year of an account.
+// writing every file under the year's names and widths, and AFR's record per entry year of an account;
+// the credit kinds of DES, an item of two names in REC, the registers' groups of BLP and APB's fuel and
+// document fields.
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
@@ -43,6 +45,27 @@ protected:
         Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, %1, %2, 1)")
                  .arg(pk)
                  .arg(QLatin1String(alteracao)));
+    }
+    // A revenue allocation `ficha` of `empresa` on the code `codre`, source group 1 with the code
+    // `foncodigo` and detail 100, estimated `totor`, collected `recebido` on 10 March and, where given,
+    // changed by `alteracao` on 30 June.
+    void Receita(int ficha, int empresa, const char *codre, const char *foncodigo, const char *totor,
+                 const char *recebido, const char *alteracao = nullptr) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '%5', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre))
+                 .arg(empresa)
+                 .arg(QLatin1String(totor), QLatin1String(foncodigo)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2025-03-10', "
+                            "%2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+        if (alteracao)
+            Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, "
+                                "'2025-06-30', %2)")
+                     .arg(ficha)
+                     .arg(QLatin1String(alteracao)));
     }
 };
 
@@ -498,6 +521,170 @@ TEST_F(Balanco2025Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
     // The exercise of the records is the run's.
     EXPECT_EQ(Linhas("IDE.txt").value(0).mid(6, 4), "2025");
     EXPECT_EQ(Linhas("COM2025.txt").value(0).mid(6, 4), "2025");
+}
+
+// A change of an allocation without dotation counts in the one column of its credit kind: an empty kind
+// (null or blank) is ordinary, so its positive change is a supplementation and neither a special nor an
+// extraordinary credit as well (counted in all three, the record would tell three times the change its
+// authorised amount holds once).
+TEST_F(Balanco2025Test, DesCountsAChangeOfAnAllocationWithoutDotationUnderItsOwnCreditKindOnly) {
+    OutrasEntidadesEAcao();
+    Alocacao(1, 1, "ELEMENTO = '30', CATEC = '3.3.90.30.00', FONCODIGO = '05', PROJATIV = '2001', DOTAC = 0",
+             "100.00");
+    const struct {
+        const char *credito, *suplementacao, *especial, *extraordinario;
+    } casos[] = {
+        {"NULL", "100,00", "0,00", "0,00"},  {"''", "100,00", "0,00", "0,00"},   {"' '", "100,00", "0,00", "0,00"},
+        {"'OR'", "100,00", "0,00", "0,00"},  {"'ES'", "0,00", "100,00", "0,00"}, {"'EX'", "0,00", "0,00", "100,00"},
+    };
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
+    const QString execucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito);
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = %1 WHERE PK_DESDIS = 1").arg(QLatin1String(c.credito)));
+        auto g = NovoBalanco2025();
+        ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
+        // ordered 0, the kind's column 100, reduction and the four zeros, no transposition, authorised 100
+        const QString orcamento = Reg({V("0,00"), V(c.suplementacao), V("0,00"), V(c.especial),
+                                       V(c.extraordinario), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                                       V("0,00"), V("100,00")});
+        EXPECT_EQ(Saida("DES2025.txt"),
+                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento, Brancos(39), "000001"}),
+                           Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), "000002"}),
+                           Reg({"12", acao, "339030", "105", orcamento, execucao, Brancos(152), "000003"}),
+                           Trailer(399, 4)}));
+    }
+}
+
+// A court item that the chosen entity's revenue codes name in two ways gives a record "10" per name, each
+// with the estimate, changes and collections of its own codes, and each followed by every source of the
+// item. (Each record taking the changes and collections of the whole item would count them twice.)
+TEST_F(Balanco2025Test, RecWritesAnItemOfTwoNamesOnceUnderEachWithItsOwnAmountsAndEverySourceOfTheItem) {
+    for (const char *rubrica : {"'111250010001', 'IPTU'", "'111250010002', 'IPTU PRINCIPAL'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
+    Receita(10, 1, "111250010001", "05", "1000.00", "300.00", "100.00");
+    Receita(11, 1, "111250010002", "20", "200.00", "50.00");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    // the sources of the item (group 1 with the codes as spelt, "05" and "20") under each name
+    auto fontes = [](int seq) {
+        return QStringList{
+            Reg({"11", "01", "111250010", "105", V("1000,00"), V("1100,00"), V("300,00"), Brancos(97), N(seq, 6)}),
+            Reg({"12", "01", "111250010", "105", "100", V("300,00"), Brancos(120), N(seq + 1, 6)}),
+            Reg({"11", "01", "111250010", "120", V("200,00"), V("200,00"), V("50,00"), Brancos(97), N(seq + 2, 6)}),
+            Reg({"12", "01", "111250010", "120", "100", V("50,00"), Brancos(120), N(seq + 3, 6)})};
+    };
+    QStringList esperado{Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1100,00"), V("300,00"),
+                              "000001"})};
+    esperado << fontes(2)
+             << Reg({"10", "01", "111250010", S("IPTU PRINCIPAL", 100), V("200,00"), V("200,00"), V("50,00"),
+                     "000006"})
+             << fontes(7) << Trailer(150, 11);
+    EXPECT_EQ(Saida("REC2025.txt"), Arquivo(esperado));
+}
+
+// A revenue whose code names an origin missing from the revenue table is still reported under that
+// origin's item, named by its own code, with the collections of the court organ's entities on the item;
+// one whose code names no origin is reported under its own code. (Left out, the year's collections of the
+// item would be missing from the file, with nothing to tell it.)
+TEST_F(Balanco2025Test, RecReportsARevenueWhoseOriginIsNotRegisteredUnderItsItem) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    const struct {
+        const char *codre, *nome, *origem;
+    } codigos[] = {{"111250010001", "IPTU", "'11125001999'"},
+                   {"111250010002", "IPTU DO FUNDO", "'11125001999'"},
+                   {"11130001", "ISS", "NULL"}};
+    for (const auto &c : codigos)
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '%1', '%2', %3)")
+                 .arg(QLatin1String(c.codre), QLatin1String(c.nome), QLatin1String(c.origem)));
+    Receita(10, 1, "111250010001", "05", "1000.00", "300.00");
+    Receita(30, 2, "111250010002", "05", "0", "7.00"); // another entity of the court organ, on the same item
+    Receita(11, 1, "11130001", "05", "0", "50.00");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({Reg({"10", "01", "111250019", S("IPTU", 100), V("1000,00"), V("1000,00"), V("307,00"),
+                            "000001"}),
+                       Reg({"11", "01", "111250019", "105", V("1000,00"), V("1000,00"), V("307,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250019", "105", "100", V("307,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "011130001", S("ISS", 100), V("0,00"), V("0,00"), V("50,00"), "000004"}),
+                       Reg({"11", "01", "011130001", "105", V("0,00"), V("0,00"), V("50,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "011130001", "105", "100", V("50,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
+}
+
+// The balance sheet's liabilities of the long term ("22" accounts, "2288" too) and the receivables of
+// the assets come from the debt register and the credits document alone, the ledger's entries on them
+// adding nothing; two debts of one group are one line of their summed amounts; a liability's credit
+// balance is positive.
+TEST_F(Balanco2025Test, BlpTakesTheLongTermDebtAndTheReceivablesFromTheirRegistersAlone) {
+    Conta("218810101", "CONSIGNACOES", "F");
+    Conta("228810101", "DEPOSITOS DE LONGO PRAZO", "P");
+    Conta("112110101", "CREDITOS TRIBUTARIOS", "F");
+    Lanc(1, "218810101", 0, "2025-01-01", "0", "40.00");
+    Lanc(1, "218810101", 5, "2025-05-01", "0", "10.00");
+    Lanc(1, "228810101", 0, "2025-01-01", "0", "900.00");
+    Lanc(1, "112110101", 5, "2025-05-01", "500.00", "0");
+    // debts of the kinds "03" (100,00 less 30,00 amortised) and "05", both of the group "08"
+    for (const auto &[cod, tipo, anterior, amortizado] :
+         {std::tuple{1, "03", "100.00", "30.00"}, std::tuple{2, "05", "20.00", "0"}})
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, "
+                            "DTLEI, VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, "
+                            "VLATUALIZACAO) VALUES (1, %1, %1, 'DIVIDA', 1, '%2', %1, '2020-01-01', %3, 0, %4, 0, 0, 0)")
+                 .arg(cod)
+                 .arg(QLatin1String(tipo), QLatin1String(anterior), QLatin1String(amortizado)));
+    GuardaAPC("APC2025.XML", DocumentoAPC(2025, {{"1", "01", "10", "11", "IPTU"}}));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("BLP2025.txt"), Arquivo({Reg({"10", "01", "06", V16("10,00"), V16("11,00"), "000001"}),
+                                             Reg({"10", "02", "03", V16("40,00"), V16("50,00"), "000002"}),
+                                             Reg({"10", "02", "08", V16("120,00"), V16("90,00"), "000003"}),
+                                             Trailer(36, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The fuel of a movable asset is written for the kinds "01" to "04" alone ("00" for kind "05", vehicle or
+// not); an immovable asset carries its work's number and year, or its own code and entry year when no work
+// names it, and a movable one its commitment's.
+TEST_F(Balanco2025Test, ApbWritesTheFuelOfAMovableAssetByItsKindAndTheDocumentByTheAssetsType) {
+    const struct {
+        int codigo;
+        const char *conta, *descricao;
+    } bens[] = {{301, "123110505", "CAMINHAO"}, {302, "123119900", "TRATOR"}, {303, "123210101", "TERRENO"}};
+    for (const auto &b : bens) {
+        Exec(QStringLiteral("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, CODIGO_CPL_PAT, DATAE_PAT, "
+                            "DT_CONTABIL, VALAQU_PAT, ORIG_PAT, DISCR_PAT) VALUES (1, %1, 1, '%2', '2024-04-01', "
+                            "'2024-04-01', 100.00, 'C', '%3')")
+                 .arg(b.codigo)
+                 .arg(QLatin1String(b.conta), QLatin1String(b.descricao)));
+        Exec(QStringLiteral("INSERT INTO PT_MOVBEM (DB, CODIGO_PAT_MOV, CODIGO_CPL_MOV, TIPO_MOV, INCORPORA_MOV, "
+                            "VALOR_MOV, VALOR_VENDA_MOV, DATA_MOV, DT_CONTABIL) VALUES (1, %1, '%2', 'A', 'N', "
+                            "100.00, 0, '2024-04-01', '2024-04-01')")
+                 .arg(b.codigo)
+                 .arg(QLatin1String(b.conta)));
+        // each asset has a commitment of 2024 and a vehicle burning diesel or petrol
+        Exec(QStringLiteral("INSERT INTO PT_CADPAT_EMPEN (DB, CODIGO_PAT_PTE, NEMPG_PTE, ANOEMP_PTE) VALUES (1, %1, "
+                            "%2, '2024')")
+                 .arg(b.codigo)
+                 .arg(b.codigo - 250));
+        Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, %1, %1, "
+                            "'%2')")
+                 .arg(b.codigo)
+                 .arg(QLatin1String(b.codigo == 301 ? "G" : "D")));
+    }
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"})) << Log(*g, true).join("\n").toStdString();
+    // kind and fuel codes, then the document number and year, by asset code
+    QMap<QString, QString> obtidos;
+    for (const QString &l : Linhas("APB2025.txt"))
+        if (l.startsWith(u"10"))
+            obtidos.insert(l.mid(216, 10).trimmed(), l.mid(10, 6) + u'|' + l.mid(247, 10));
+    EXPECT_EQ(obtidos, (QMap<QString, QString>{{"301", "010102|0000512024"},
+                                               {"302", "010500|0000522024"},
+                                               {"303", "020000|0003032024"}}));
 }
 
 } // namespace
