@@ -1,6 +1,4 @@
-// The 2023 monthly writers that differ from 2024: REC finds a heading's bank accounts by their court
-// organ and unit read as numbers, and takes the changes and collections of every entity of the chosen
-// entities' court organs, a deduction only with its own code in the revenue table; AOC dates a supplementary credit's law by its authorising rows of the
+// The 2023 monthly writers that differ from 2024: AOC dates a supplementary credit's law by its authorising rows of the
 // exercise; RSP numbers the cancellations of each carried-over commitment on their own and counts a payment only
 // with a registered former unit; DFR reports the groups first moved by the entity's
 // own bank accounts (an earlier movement counts only when it has an amount) and nothing of the
@@ -62,21 +60,6 @@ TOpcoesPCT OpcoesPCT2023() {
     TOpcoesPCT o = OpcoesPCT2024();
     o.EmQualquerMes = false;
     o.SoComGestorNoMes = false;
-    return o;
-}
-
-// REC finds the bank accounts of a heading by their court organ and unit read as numbers; a heading
-// takes the forecast changes and collections of every entity of the chosen entities' court organs (the
-// initial forecast and the bank accounts the chosen entities' alone); a deduction counts only when its
-// own revenue code is in the revenue table. The unit check compares the extra-budgetary flag with 'S',
-// which leaves out a line without flag.
-TOpcoesREC OpcoesREC2023() {
-    TOpcoesREC o;
-    o.UnidadeDeLinhaSemMarca = false;
-    o.ContaDoDetalheComoNumero = true;
-    o.DeducaoComCodigoNaTabela = true;
-    o.MovimentosDoOrgao = true;
-    o.ContasSoDasEscolhidas = true;
     return o;
 }
 
@@ -158,8 +141,6 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("UOC"),
                        [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
-    g.RegistraEscritor(mensal, QStringLiteral("REC"),
-                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),

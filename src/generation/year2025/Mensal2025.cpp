@@ -2,7 +2,9 @@
 // plan actions of the older plan tables; ORGAO and UOC write no telephone of a person whose area code
 // or number is empty, no street and number of one whose street is empty and the number 0 of one whose
 // house number is empty, as where they are null;
-// REC finds the bank accounts of a heading by their court organ and unit read as numbers; AOC writes its
+// REC finds the bank accounts of a heading by their court organ and unit read as numbers, takes the
+// changes and collections of every entity of the chosen entity's court organ and a deduction only with its
+// own code in the revenue table; AOC writes its
 // laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored;
 // EMP takes a commitment's own legal basis only when it is filled.
 #include "generation/year2025/DmArqs_2025.h"
@@ -23,11 +25,17 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         GeraMensalUOC(*p, mes, opcoes);
     });
     // a detail stored "01" is organ 1, as the heading's court codes read; the unit check compares the
-    // extra-budgetary flag with 'S', which leaves out a line without flag
+    // extra-budgetary flag with 'S', which leaves out a line without flag; a heading takes the forecast
+    // changes and collections of every entity of the chosen entity's court organ on the same court unit
+    // and heading (the initial forecast and the bank accounts the chosen entity's alone); a deduction
+    // counts only when its own revenue code is in the revenue table
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"), [p](const QString &mes) {
         TOpcoesREC opcoes;
         opcoes.ContaDoDetalheComoNumero = true;
         opcoes.UnidadeDeLinhaSemMarca = false;
+        opcoes.MovimentosDoOrgao = true;
+        opcoes.ContasSoDasEscolhidas = true;
+        opcoes.DeducaoComCodigoNaTabela = true;
         GeraMensalREC(*p, mes, opcoes);
     });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),

@@ -1,0 +1,111 @@
+// The monthly works file COB of 2022: a work with a commitment of the month, written once per unit of its
+// commitments' sheets, with the checks of its register and the inspector still in office at the month's
+// last day; its figures by their digits under the 2022 field formatter.
+#include "generation/year2022/Fixture2022.h"
+
+namespace {
+
+class Obras2022Test : public Teste2022Base {
+protected:
+    void SetUp() override {
+        Teste2022Base::SetUp();
+        // the city hall's sheets lie in three units: 01001 (court code 1), 01002 (2) and 01007 (7)
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (7, 1, '01', '001', '07', '01007', 'OBRAS', 7)");
+        const struct {
+            int ficha;
+            const char *codlo;
+        } fichas[] = {{20, "01001"}, {21, "01002"}, {22, "01007"}};
+        for (const auto &f : fichas)
+            Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", f.ficha}, {"FICHA", f.ficha}, {"EMPRESA", 1},
+                              {"EXTRA", "N"}, {"CODLO", QLatin1String(f.codlo)}});
+        // work 8 of 2022 of unit 01007
+        Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+             "LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 80, 8, '2022', 1, '01007', 'PONTE', "
+             "-16.6869, -49.2643, '02 - METRO', 12.5, 'RIO VERDE', 'CENTRO')");
+        Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    }
+    // Commitment `pkemp` on sheet `ficha` naming work 8, of `data`.
+    void Empenho(int pkemp, int ficha, const QDate &data) {
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pkemp},
+                          {"PKEMP", pkemp},
+                          {"FICHA", ficha},
+                          {"NEMPG", pkemp},
+                          {"DATAE", data},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 8}},
+               {}, {{"VADEM", "100"}});
+    }
+    // The inspector 1 of work 8 (by its register key) until `fim`.
+    void Fiscal(const QDate &fim) {
+        Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 80}, {"NUMFISCAL", 1}, {"DTFIM", fim}});
+    }
+    // Record "10" of work 8 under unit `unidade`, with the inspector's name and CPF given.
+    static QString Registro(const char *unidade, const QString &nome, const QString &cpf, int seq) {
+        return Reg({"10", "01", QLatin1String(unidade), "0008", "2022", S("PONTE", 100), "00166869", "00492643",
+                    "02", "00125", S("RIO VERDE", 100), S("CENTRO", 20), S(nome, 50), cpf, N(seq, 6)});
+    }
+    QStringList Codigos(TDmArqsBase &g) {
+        QStringList codigos;
+        for (const QString &r : Log(g))
+            codigos << r.section(u'|', 0, 0);
+        return codigos;
+    }
+};
+
+// Two commitments of March on the sheet of unit 01002 and one on the sheet of unit 01007, one of
+// February on the sheet of unit 01001: the work is written once per unit of its month's commitments'
+// sheets (02 and 07), never under a unit of the entity that no commitment of the month names (01).
+// (Joined on the entity alone the sheets would repeat the work under every unit of the entity, so that
+// the court would receive it three times, twice under units it has nothing to do with.)
+TEST_F(Obras2022Test, AWorkIsWrittenOncePerUnitOfItsMonthsCommitmentsNotPerUnitOfTheEntity) {
+    Fiscal(QDate(2022, 12, 31));
+    Empenho(1, 21, QDate(2022, 3, 2));
+    Empenho(2, 21, QDate(2022, 3, 20));
+    Empenho(3, 22, QDate(2022, 3, 31));
+    Empenho(4, 20, QDate(2022, 2, 28));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    EXPECT_EQ(Saida("COB0322.txt"), Arquivo({Registro("02", "FISCAL UM", "11122233344", 1),
+                                             Registro("07", "FISCAL UM", "11122233344", 2), Trailer(316, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The inspector counts while his term ends on or after the month's last day (31 March 2022); one whose
+// term ended the day before leaves the work without inspector: M.COB.0009 and M.COB.0010 at the line of
+// the record, the name blank and the CPF zeros. The unit of measure "02" is accepted, "03" is logged
+// (M.COB.0005) and written as it reads.
+TEST_F(Obras2022Test, TheInspectorInOfficeAtTheMonthsLastDayAndTheUnitOfMeasureCodes) {
+    Empenho(1, 21, QDate(2022, 3, 2));
+    const struct {
+        QDate fim;
+        const char *unidade;
+        bool comFiscal;
+        QStringList codigos;
+    } casos[] = {
+        {QDate(2022, 3, 31), "02 - METRO", true, {}},
+        {QDate(2022, 3, 30), "02 - METRO", false, {"M.COB.0009", "M.COB.0010"}},
+        {QDate(2022, 4, 1), "03", true, {"M.COB.0005"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fim.toString(Qt::ISODate).toStdString() + " " + c.unidade);
+        Exec("DELETE FROM CADOBRAFISCAL");
+        Fiscal(c.fim);
+        Exec(QStringLiteral("UPDATE CADOBRA SET UNIDADE = '%1'").arg(QLatin1String(c.unidade)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        QString registro = c.comFiscal ? Registro("02", "FISCAL UM", "11122233344", 1)
+                                       : Registro("02", QString(), "00000000000", 1);
+        if (QLatin1String(c.unidade) == u"03")
+            registro.replace(130, 2, QStringLiteral("03"));
+        EXPECT_EQ(Saida("COB0322.txt"), Arquivo({registro, Trailer(316, 2)}));
+        EXPECT_EQ(Codigos(*g), c.codigos);
+        for (const QString &r : Log(*g))
+            EXPECT_EQ(r.section(u'|', 3, 3), "1") << r.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+// The monthly revenue file REC of 2025 and 2024: a heading takes the forecast changes and the collections
+// of every entity of the chosen entity's court organ on the same court unit and heading, its initial
+// forecast and its bank accounts the chosen entity's alone; a deduction counts only when its own revenue
+// code is in the revenue table.
+#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/Fixture2025.h"
+
+namespace {
+
+class Receitas2025e2024Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', "
+             "'IPTU', 'IPTU', 'A', '1112500100')");
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500100', "
+             "'IMPOSTO PREDIAL', 'IMPOSTO PREDIAL', 'A')");
+        // the city hall's line 2 of unit 01002 (court codes 1 and 2), forecast 1000
+        Linha(2, 1, "11125001", "1000");
+        ContaBancaria(10, "10", 2024);
+        DetalheContaBancaria(101, 10, "10", 1, "12345");
+    }
+    // The generator of `ano` on a database of that exercise, its clock at 15 March.
+    std::unique_ptr<TDmArqs_2026> Exercicio(int ano) {
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
+        if (ano == 2025)
+            return std::make_unique<TDmArqs_2025>(ctx);
+        return std::make_unique<TDmArqs_2024>(ctx);
+    }
+    // Revenue line `ficha` of entity `empresa` in unit 01002.
+    void Linha(int ficha, int empresa, const char *codre, const char *previsto = "0") {
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", ficha},
+                {"FICHA", ficha},
+                {"CODRE", QLatin1String(codre)},
+                {"EMPRESA", empresa},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", QLatin1String(previsto)}});
+    }
+    // Collection `nlanc` of line `ficha` in the month `mes` of the exercise `ano` on account 10/1 (for the
+    // deduction line `fichadeduz`).
+    void Coleta(int ano, int nlanc, int ficha, int mes, const char *valor, const QVariant &fichadeduz = {}) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(ano, mes, 10)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", fichadeduz}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    }
+    // The exercise's rows dated in it: the collections and forecast changes are deleted and given again.
+    void Movimentos(int ano, const std::function<void(int)> &insere) {
+        Exec("DELETE FROM RECEIT");
+        Exec("DELETE FROM RECALP");
+        insere(ano);
+    }
+    inline static const QString kConta =
+        QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+};
+
+// The fund (entity 41) shares the city hall's court organ 1; the council (42) is organ 42. Each has a
+// line of the same heading and unit. The city hall's forecast of 1000 is changed by 50 in February, the
+// fund's by 25; the city hall collects 300 in March, the fund 30 in March and 20 in February; the
+// council's forecast, change and collection count nowhere. The heading: forecast 1000 + 50 + 25, the
+// month 300 + 30, up to the month 350; its account and source the city hall's 300 alone.
+TEST_F(Receitas2025e2024Test, AHeadingTakesTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    Linha(7, 41, "11125001", "500");
+    Linha(8, 42, "11125001", "700");
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        Movimentos(ano, [this](int a) {
+            const struct {
+                int ficha, mes;
+                const char *valor;
+            } alteracoes[] = {{2, 2, "50"}, {7, 2, "25"}, {8, 2, "70"}};
+            for (const auto &x : alteracoes)
+                Insere("RECALP", {{"DB", 1}, {"FICHA", x.ficha}, {"DTLAN", QDate(a, x.mes, 3)}}, {},
+                       {{"VALOR", QLatin1String(x.valor)}});
+            Coleta(a, 1, 2, 3, "300");
+            Coleta(a, 2, 7, 3, "30");
+            Coleta(a, 3, 7, 2, "20");
+            Coleta(a, 4, 8, 3, "1000");
+        });
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QString ano2 = QString::number(ano).mid(2);
+        EXPECT_EQ(Saida("REC03" + ano2 + ".txt"),
+                  Arquivo({
+                      Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), "0000001075,00",
+                           "0000000330,00", "0000000350,00", "000001"}),
+                      Reg({"11", kConta, "0000000300,00", Brancos(104), "000002"}),
+                      Reg({"12", kConta, "100000", "0000000300,00", Brancos(98), "000003"}),
+                      Trailer(152, 4),
+                  }));
+    }
+}
+
+// A heading only another entity of the court organ has is not written: the fund's collection of 30 on a
+// heading the city hall has no line of.
+TEST_F(Receitas2025e2024Test, AHeadingOnlyAnotherEntityOfTheCourtOrganHasIsNotWritten) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'FPM', 'A')");
+    Linha(7, 41, "17180121");
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        Movimentos(ano, [this](int a) { Coleta(a, 1, 7, 3, "30"); });
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Saida("REC03" + QString::number(ano).mid(2) + ".txt"), Arquivo({Trailer(152, 1)}));
+    }
+}
+
+// A deduction of the city hall's line 3 (reference code 9111250010) on its revenue code, forecast 40,
+// with 8 deducted in March: the run gives it the court code of its revenue code (91112.50.0.1 for
+// 11125001), so it is written under 911125001 with its forecast turned and the amount deducted; with a
+// revenue code that the revenue table does not hold it is not written at all.
+TEST_F(Receitas2025e2024Test, ADeductionCountsOnlyWhenItsOwnRevenueCodeIsInTheRevenueTable) {
+    Linha(3, 1, "9111250010");
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    const struct {
+        const char *codigo;
+        bool escrita;
+    } casos[] = {{"11125001", true}, {"77777777", false}};
+    for (const int ano : {2025, 2024})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(ano) + " " + c.codigo);
+            Exec("DELETE FROM RECORC_DEDUCOES");
+            Insere("RECORC_DEDUCOES",
+                   {{"DB", 1},
+                    {"FICHA", 50},
+                    {"CODRE", QLatin1String(c.codigo)},
+                    {"CODRE_REF", "9111250010"},
+                    {"COD_TCE", "91718.01.2.1"},
+                    {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+                   {}, {{"VALOR", "40"}});
+            Movimentos(ano, [this](int a) { Coleta(a, 1, 3, 3, "-8", 50); });
+            auto g = Exercicio(ano);
+            ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+            const QString arquivo = "REC03" + QString::number(ano).mid(2) + ".txt";
+            if (c.escrita)
+                EXPECT_EQ(Saida(arquivo),
+                          Arquivo({
+                              Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                   "0000000008,00", "0000000008,00", "000001"}),
+                              Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
+                              Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
+                              Trailer(152, 4),
+                          }));
+            else
+                EXPECT_EQ(Saida(arquivo), Arquivo({Trailer(152, 1)}));
+        }
+}
+
+} // namespace
