@@ -2,7 +2,8 @@
 // habilitation and the judgement of the biddings homologated in the month (the homologation, opinion,
 // adhesion and waiver files are in Homologacoes2018.cpp and Dispensas2018.cpp). Each detail query is
 // read once per file and narrowed for each bidding in memory, its organ and unit compared the same way
-// on both sides (a blank court code reads "00").
+// on both sides (a blank court code reads "00"); the commission members of RPL and the partners of HBL
+// are read on, unnarrowed, after the file's first record "10".
 #include "generation/year2018/Licitacoes2018.h"
 
 #include "foundation/utils/Rotinas.h"
@@ -410,17 +411,12 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
                                "LEFT JOIN DESFOR F ON F.CODIF = E.CODIF WHERE ") +
                 s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, LC.CODCOMISS, LC.CODIGO, M.CODIGO "),
             s.Params);
-        const QList<TChaveDetalhe> chaves = ChavesLicitacao();
-        auto chaveDe = [&](TClientDataSet *d) {
-            QStringList v;
-            for (const TChaveDetalhe &c : chaves)
-                v << c(*d);
-            return v;
-        };
+        // The commission members are read on from where the last record left them, never rewound: the
+        // first responsible person of the month is followed by every member of the month (each record
+        // names its own bidding), the further responsible persons by none.
         TFDQuery *q = g.CdsSql;
-        q->First();
-        while (!q->Eof()) {
-            const QStringList licitacao = chaveDe(q);
+        TFDQuery *m = g.CdsSql2;
+        for (q->First(); !q->Eof(); q->Next()) {
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa(CampoIdentificacao(g, q))
@@ -439,12 +435,7 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
                 .Anexa("S", QString(), 15)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
-            q->Next();
-            // the commission of a bidding follows its last responsible person, once
-            if (!q->Eof() && chaveDe(q) == licitacao)
-                continue;
-            for (TFDQuery *m = g.CdsSql2; !m->Eof(); m->Next())
+            for (; !m->Eof(); m->Next())
                 TRegistroFixo(g)
                     .Anexa("N", "20", 2)
                     .Anexa(CampoIdentificacao(g, m))
@@ -534,8 +525,6 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM")),
             s.Params);
         const QList<TChaveDetalhe> licitacao = ChavesLicitacao();
-        QList<TChaveDetalhe> socios = licitacao;
-        socios << ChaveColuna(QStringLiteral("CODIF")) << ChaveColuna(QStringLiteral("SESSAO"));
         QList<TChaveDetalhe> participante = licitacao;
         participante << ChaveDocumento();
         TFDQuery *q = g.CdsSql;
@@ -559,8 +548,10 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                 .Anexa("N", Campo(q, "RENUNCIARECURSO"), 1, "renunciaRecurso")
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            // the participant's own partners, as wide as the file's other records
-            FiltraDetalheLicitacao(g.CdsSql2, q, socios);
+            // The partners are read on from where the last record left them, never rewound: the first
+            // participant of the month is followed by the partners of every participant of the month,
+            // once for each session it took part in (each record names its bidding and participant), the
+            // further participants by none. Each is as wide as the file's other records.
             for (TFDQuery *p = g.CdsSql2; !p->Eof(); p->Next()) {
                 const auto [tipo, numero] = DocumentoDaLinha(p, QStringLiteral("SOCIO"));
                 TRegistroFixo(g)

@@ -239,7 +239,7 @@ protected:
     }
 };
 
-TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfItsOwnBidding) {
+TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommissionMemberOfTheMonth) {
     const QStringList l = Gera2018("RPL");
     ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
     for (const QString &r : l)
@@ -252,13 +252,46 @@ TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfI
     EXPECT_EQ(l[1].mid(198, 1), "1");
     EXPECT_EQ(l[2].left(35), "20" + Ident(1) + "2" + "2" + "55566677788");
     EXPECT_EQ(l[2].mid(198, 1), "6");
-    EXPECT_EQ(l[3].left(23), "10" + Ident(2) + "3");
-    EXPECT_EQ(l[4].left(35), "20" + Ident(2) + "1" + "3" + "66677788899");
-    EXPECT_EQ(l[4].mid(198, 1), "3");
+    // the second bidding's commission, under its own identification, before its responsible person
+    EXPECT_EQ(l[3].left(35), "20" + Ident(2) + "1" + "3" + "66677788899");
+    EXPECT_EQ(l[3].mid(198, 1), "3");
+    EXPECT_EQ(l[4].left(23), "10" + Ident(2) + "3");
     EXPECT_EQ(l[5], Trailer(389, 6));
 }
 
-TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItemsAtTheFileWidth) {
+TEST_F(DuasLicitacoes2018Test, CommissionMembersAreReadOnFromTheFirstResponsiblePersonNeverRewound) {
+    // each case: the responsible persons of the biddings 1 and 2 (0, 1 or 2 each) and the lines that
+    // follow, as record code and bidding; bidding 1 has two members, bidding 2 one
+    const struct {
+        int primeira, segunda;
+        std::vector<std::pair<const char *, int>> linhas;
+    } casos[] = {
+        {1, 1, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}, {"10", 2}}},
+        {0, 1, {{"10", 2}, {"20", 1}, {"20", 1}, {"20", 2}}},
+        {1, 0, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}}},
+        {0, 0, {}},
+        {2, 2, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}, {"10", 1}, {"10", 2}, {"10", 2}}},
+    };
+    Fornecedor(302, "02", QStringLiteral("Bruno Lima"), "222.333.444-55");
+    for (const auto &c : casos) {
+        Exec("DELETE FROM RESPFASELIC");
+        for (const auto &[numlic, quantos] : {std::pair{1, c.primeira}, std::pair{2, c.segunda}})
+            for (int i = 0; i < quantos; ++i)
+                Insere("RESPFASELIC", {{"DB", 1},
+                                       {"NUMLIC", numlic},
+                                       {"CODIF", i == 0 ? 301 : 302},
+                                       {"NOME_FASE", i == 0 ? "3 - Julgamento" : "1 - Abertura"}});
+        const QStringList l = Gera2018("RPL");
+        const std::string caso = std::to_string(c.primeira) + "/" + std::to_string(c.segunda);
+        ASSERT_EQ(l.size(), qsizetype(c.linhas.size()) + 1) << caso << "\n" << l.join(u'\n').toStdString();
+        for (size_t i = 0; i < c.linhas.size(); ++i)
+            EXPECT_EQ(l[qsizetype(i)].left(22), c.linhas[i].first + Ident(c.linhas[i].second))
+                << caso << " line " << i + 1;
+        EXPECT_EQ(l.last(), Trailer(389, int(c.linhas.size()) + 1)) << caso;
+    }
+}
+
+TEST_F(DuasLicitacoes2018Test, TheFirstHabilitationIsFollowedByThePartnersOfTheMonthThenEachByItsOwnItems) {
     // the second participant's appeals: codes summing above 0, the first (by code) out of its deadline
     for (const auto &[codigo, prazo] : {std::pair{2, "S"}, std::pair{1, "N"}})
         Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
@@ -279,15 +312,36 @@ TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItem
     // habilitation on the opening date; no appeals: "2" and "2"
     EXPECT_EQ(l[0].mid(913, 10), "20022018"
                                  "22");
+    // the partners of every participant of the month, then the first participant's items
     EXPECT_EQ(l[1], Reg({"11", Ident(1), "12345678000190", "1", "00022233344455", "1",
                          S(QStringLiteral("Sócio 601"), 100), Brancos(771), "000002"}));
-    EXPECT_EQ(l[2].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
-    EXPECT_EQ(l[3].left(37), "10" + Ident(2) + "2" + "98765432000110");
-    EXPECT_EQ(l[3].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
-    EXPECT_EQ(l[3].mid(921, 2), "11");
-    EXPECT_EQ(l[4].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[2].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[3].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
+    EXPECT_EQ(l[4].left(37), "10" + Ident(2) + "2" + "98765432000110");
+    EXPECT_EQ(l[4].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
+    EXPECT_EQ(l[4].mid(921, 2), "11");
     EXPECT_EQ(l[5].left(37), "20" + Ident(2) + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(921, 7));
+}
+
+TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessionFollowTheFirstHabilitation) {
+    // the first bidding's participant takes part, with its certificate, in a second session too; the
+    // second bidding's participant presents no certificate, so it has no habilitation of its own
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Exec("DELETE FROM DESFORCRC_LIC WHERE CODIF = 502");
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // the habilitation of the last session; no status rows there, so no items
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    // the partner once for each session of its participant, and the partner of the participant without
+    // a habilitation
+    const QString socio = "11" + Ident(1) + "12345678000190" + "1" + "00022233344455" + "1";
+    EXPECT_EQ(l[1].left(52), socio);
+    EXPECT_EQ(l[2].left(52), socio);
+    EXPECT_EQ(l[3].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[4], Trailer(921, 5));
 }
 
 TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJudgementDates) {
