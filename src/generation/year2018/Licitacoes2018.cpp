@@ -113,15 +113,31 @@ QString ModalidadeAdesao2018(const QString &modlic) {
     return QStringLiteral("0");
 }
 
+namespace {
+// The kinds of process without bidding by modality and public call ('N' also for none); any other
+// combination is "0".
+const struct {
+    const char *modlic, *chamada, *tipo;
+} kTiposProcessoDispensa[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                              {"IN01", "S", "3"}, {"DI01", "S", "4"}, {"DI02", "S", "4"}};
+} // namespace
+
 QString TipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica) {
     const QString m = modlic.trimmed();
     const QString c = chamadaPublica.trimmed().isEmpty() ? QStringLiteral("N") : chamadaPublica.trimmed();
-    const bool dispensa = m == u"DI01" || m == u"DI02";
-    if (c == u"N")
-        return dispensa ? QStringLiteral("1") : m == u"IN01" ? QStringLiteral("2") : QStringLiteral("0");
-    if (c == u"S")
-        return dispensa ? QStringLiteral("4") : m == u"IN01" ? QStringLiteral("3") : QStringLiteral("0");
+    for (const auto &t : kTiposProcessoDispensa)
+        if (m == QLatin1String(t.modlic) && c == QLatin1String(t.chamada))
+            return QLatin1String(t.tipo);
     return QStringLiteral("0");
+}
+
+QString SqlTipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica) {
+    QString s = QStringLiteral("CASE");
+    for (const auto &t : kTiposProcessoDispensa)
+        s += QStringLiteral(" WHEN TRIM(%1) = '%3' AND COALESCE(NULLIF(TRIM(%2), ''), 'N') = '%4' THEN '%5'")
+                 .arg(modlic, chamadaPublica, QLatin1String(t.modlic), QLatin1String(t.chamada),
+                      QLatin1String(t.tipo));
+    return s + QStringLiteral(" ELSE '0' END");
 }
 
 // ---- fields the files share

@@ -500,37 +500,11 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
                          {"DTPUB", QDate(2018, 3, 2)},
                          {"TIPOPUBL", "DOM"}});
     Item(95, 1, "900.001", 0, "10", "2.5");
-    Insere("DESDIS", {{"DB", 1},
-                      {"PK_DESDIS", 990001},
-                      {"FICHA", 9001},
-                      {"EMPRESA", 1},
-                      {"PROGRAMA", "0001"},
-                      {"FUNCAO", "04"},
-                      {"SUBFUNCAO", "122"},
-                      {"PROJATIV", "2001"},
-                      {"CATEGORIA", "3"},
-                      {"GRUPO", "3"},
-                      {"MODALIDADE", "90"},
-                      {"FONGRUPO", "1"},
-                      {"FONCODIGO", "00"},
-                      {"VINGRUPO", "100"}});
-    Insere("CADPROLIC_DETALHE", {{"DB", 1},
-                                 {"PK_CADPROLIC_DETALHE", 9501},
-                                 {"NUMLIC", 95},
-                                 {"ITEM_CADPROLIC", 1},
-                                 {"ID_CADORC", 95},
-                                 {"ITEMORC", 1}});
-    Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}});
+    Ficha9001();
+    Requisicao(95);
     // two allocation lines of one classification, without a link group of their own
     for (const char *valor : {"100.25", "50"})
-        Insere("ICADORC_FIC",
-               {{"DB", 1},
-                {"ID_CADORC", 95},
-                {"ITEM", 1},
-                {"FICHA", 9001},
-                {"ELEMENTO", "30"},
-                {"DESDOBRO", "01"}},
-               {}, {{"VALOR", valor}});
+        LinhaDotacao(95, valor);
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
     Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
     Participante(95, 501);
@@ -557,6 +531,51 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
                          S("Papelaria 501", 100), Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
     EXPECT_EQ(l[5].left(38), "15" + processo + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
+TEST_F(Licitacoes2018Test, WaiverBudgetLinesAreSummedByProcessKindNotByModality) {
+    // a waiver and a waiver for hire of the same process number, both of kind "1", each with one
+    // allocation line of the same classification
+    Ficha9001();
+    for (const auto &[numlic, modlic, valor] :
+         {std::tuple{96, "DI01", "100.25"}, std::tuple{97, "DI02", "50"}}) {
+        Licitacao(numlic, modlic, {{"NUMERO", "20"}, {"ARTIGO_INCISO", "ART. 24"}});
+        SoItem(numlic, 1, "900.001", 0, "1", "1");
+        Requisicao(numlic);
+        LinhaDotacao(numlic, valor);
+    }
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // one line of 150,25 for the process 20/2018 of kind "1", after each of its two records "10"
+    const QString processo = "0102" + N(20, 12) + "2018" + "1";
+    const auto dotacao = [&](int seq) {
+        return Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100", "0000000150,25",
+                    Brancos(977), N(seq, 6)});
+    };
+    EXPECT_EQ(l[0].left(23), "10" + processo);
+    EXPECT_EQ(l[1], dotacao(2));
+    EXPECT_EQ(l[2].left(23), "10" + processo);
+    EXPECT_EQ(l[3], dotacao(4));
+    EXPECT_EQ(l[4], Trailer(1038, 5));
+}
+
+TEST_F(Licitacoes2018Test, TheProcessKindOfEveryWaiverByModalityAndPublicCall) {
+    // the kind as the records carry it, in the order of the processes; an empty public call is none
+    const struct {
+        const char *modlic;
+        QVariant chamada;
+        const char *tipo;
+    } casos[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},     {"IN01", "S", "3"},
+                 {"DI01", "S", "4"}, {"DI02", "S", "4"}, {"DI01", QVariant(), "1"}, {"IN01", "", "2"},
+                 {"DI02", "X", "0"}};
+    int numlic = 30;
+    for (const auto &c : casos)
+        Licitacao(numlic++, c.modlic, {{"CHAMADAPUB", c.chamada}});
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), int(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        EXPECT_EQ(l[i].left(23), "10" + QStringLiteral("0100") + N(30 + i, 12) + "2018" + casos[i].tipo)
+            << casos[i].modlic << " " << casos[i].chamada.toString().toStdString();
 }
 
 // ---- the code tables
