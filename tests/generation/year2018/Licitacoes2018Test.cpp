@@ -549,8 +549,8 @@ TEST_F(Licitacoes2018Test, WaiverBudgetLinesAreSummedByProcessKindNotByModality)
     // one line of 150,25 for the process 20/2018 of kind "1", after each of its two records "10"
     const QString processo = "0102" + N(20, 12) + "2018" + "1";
     const auto dotacao = [&](int seq) {
-        return Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100", "0000000150,25",
-                    Brancos(977), N(seq, 6)});
+        return Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100",
+                    "0000000150,25", Brancos(977), N(seq, 6)});
     };
     EXPECT_EQ(l[0].left(23), "10" + processo);
     EXPECT_EQ(l[1], dotacao(2));
@@ -565,9 +565,9 @@ TEST_F(Licitacoes2018Test, TheProcessKindOfEveryWaiverByModalityAndPublicCall) {
         const char *modlic;
         QVariant chamada;
         const char *tipo;
-    } casos[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},     {"IN01", "S", "3"},
-                 {"DI01", "S", "4"}, {"DI02", "S", "4"}, {"DI01", QVariant(), "1"}, {"IN01", "", "2"},
-                 {"DI02", "X", "0"}};
+    } casos[] = {{"DI01", "N", "1"},        {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                 {"IN01", "S", "3"},        {"DI01", "S", "4"}, {"DI02", "S", "4"},
+                 {"DI01", QVariant(), "1"}, {"IN01", "", "2"},  {"DI02", "X", "0"}};
     int numlic = 30;
     for (const auto &c : casos)
         Licitacao(numlic++, c.modlic, {{"CHAMADAPUB", c.chamada}});
