@@ -9,23 +9,18 @@
 
 namespace {
 
-// The process identifiers: organ, unit, process, its exercise and the columns of its kind.
+// The process identifiers: organ, unit, process, its exercise and its kind.
 QString SqlIdentificacaoProcesso(const QString &registro) {
     return QStringLiteral("'%1' AS TIPOREGISTRO, T.CODAUDESP AS CODORGAO, %2 AS CODUNIDADE, "
-                          "LI.NUMERO AS NROPROCESSO, LI.ANO AS ANOEXERCICIOPROCESSO, LA.MODLIC, "
-                          "LA.CHAMADAPUB")
-        .arg(registro, SqlUnidadeLicitacao());
-}
-
-QString TipoProcessoDaLinha(TClientDataSet &d) {
-    return TipoProcessoDispensa2018(d.FieldByName(QStringLiteral("MODLIC")).AsString(),
-                                    d.FieldByName(QStringLiteral("CHAMADAPUB")).AsString());
+                          "LI.NUMERO AS NROPROCESSO, LI.ANO AS ANOEXERCICIOPROCESSO, %3 AS TIPOPROCESSO")
+        .arg(registro, SqlUnidadeLicitacao(),
+             SqlTipoProcessoDispensa2018(QStringLiteral("LA.MODLIC"), QStringLiteral("LA.CHAMADAPUB")));
 }
 
 QList<TChaveDetalhe> ChavesProcesso() {
     return {ChaveCodigoTCE(QStringLiteral("CODORGAO")), ChaveCodigoTCE(QStringLiteral("CODUNIDADE")),
             ChaveColuna(QStringLiteral("NROPROCESSO")), ChaveColuna(QStringLiteral("ANOEXERCICIOPROCESSO")),
-            [](TClientDataSet &d) { return TipoProcessoDaLinha(d); }};
+            ChaveColuna(QStringLiteral("TIPOPROCESSO"))};
 }
 
 // Fields 1 to 6 of every record.
@@ -35,7 +30,7 @@ QString CampoProcesso(TDmArqsBase &g, TClientDataSet *q, const char *registro) {
                   g.FormataCampo("N", Campo(q, "CODUNIDADE"), 2, "codUnidade"),
                   g.FormataCampo("N", Campo(q, "NROPROCESSO"), 12, "nroProcesso"),
                   g.FormataCampo("N", Campo(q, "ANOEXERCICIOPROCESSO"), 4, "anoExercicioProcesso"),
-                  g.FormataCampo("N", TipoProcessoDaLinha(*q), 1, "tipoProcesso")});
+                  g.FormataCampo("N", Campo(q, "TIPOPROCESSO"), 1, "tipoProcesso")});
 }
 
 QString ColunasFornecedor(TRamoItens r, bool credenciamento) {
@@ -117,7 +112,7 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(g.CdsSql4,
                     SqlDotacoes(SqlIdentificacaoProcesso(QStringLiteral("13")),
                                 QStringLiteral("TIPOREGISTRO, CODORGAO, CODUNIDADE, NROPROCESSO, "
-                                               "ANOEXERCICIOPROCESSO, MODLIC, CHAMADAPUB"),
+                                               "ANOEXERCICIOPROCESSO, TIPOPROCESSO"),
                                 s.Dispensas(), QStringLiteral("VALORRECURSO")),
                     s.Params);
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");

@@ -2,7 +2,8 @@
 // habilitation and the judgement of the biddings homologated in the month (the homologation, opinion,
 // adhesion and waiver files are in Homologacoes2018.cpp and Dispensas2018.cpp). Each detail query is
 // read once per file and narrowed for each bidding in memory, its organ and unit compared the same way
-// on both sides (a blank court code reads "00").
+// on both sides (a blank court code reads "00"); the commission members of RPL and the partners of HBL
+// are read on, unnarrowed, after the file's first record "10".
 #include "generation/year2018/Licitacoes2018.h"
 
 #include "foundation/utils/Rotinas.h"
@@ -112,15 +113,31 @@ QString ModalidadeAdesao2018(const QString &modlic) {
     return QStringLiteral("0");
 }
 
+namespace {
+// The kinds of process without bidding by modality and public call ('N' also for none); any other
+// combination is "0".
+const struct {
+    const char *modlic, *chamada, *tipo;
+} kTiposProcessoDispensa[] = {{"DI01", "N", "1"}, {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                              {"IN01", "S", "3"}, {"DI01", "S", "4"}, {"DI02", "S", "4"}};
+} // namespace
+
 QString TipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica) {
     const QString m = modlic.trimmed();
     const QString c = chamadaPublica.trimmed().isEmpty() ? QStringLiteral("N") : chamadaPublica.trimmed();
-    const bool dispensa = m == u"DI01" || m == u"DI02";
-    if (c == u"N")
-        return dispensa ? QStringLiteral("1") : m == u"IN01" ? QStringLiteral("2") : QStringLiteral("0");
-    if (c == u"S")
-        return dispensa ? QStringLiteral("4") : m == u"IN01" ? QStringLiteral("3") : QStringLiteral("0");
+    for (const auto &t : kTiposProcessoDispensa)
+        if (m == QLatin1String(t.modlic) && c == QLatin1String(t.chamada))
+            return QLatin1String(t.tipo);
     return QStringLiteral("0");
+}
+
+QString SqlTipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica) {
+    QString s = QStringLiteral("CASE");
+    for (const auto &t : kTiposProcessoDispensa)
+        s += QStringLiteral(" WHEN TRIM(%1) = '%3' AND COALESCE(NULLIF(TRIM(%2), ''), 'N') = '%4' THEN '%5'")
+                 .arg(modlic, chamadaPublica, QLatin1String(t.modlic), QLatin1String(t.chamada),
+                      QLatin1String(t.tipo));
+    return s + QStringLiteral(" ELSE '0' END");
 }
 
 // ---- fields the files share
@@ -410,17 +427,12 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
                                "LEFT JOIN DESFOR F ON F.CODIF = E.CODIF WHERE ") +
                 s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, LC.CODCOMISS, LC.CODIGO, M.CODIGO "),
             s.Params);
-        const QList<TChaveDetalhe> chaves = ChavesLicitacao();
-        auto chaveDe = [&](TClientDataSet *d) {
-            QStringList v;
-            for (const TChaveDetalhe &c : chaves)
-                v << c(*d);
-            return v;
-        };
+        // The commission members are read on from where the last record left them, never rewound: the
+        // first responsible person of the month is followed by every member of the month (each record
+        // names its own bidding), the further responsible persons by none.
         TFDQuery *q = g.CdsSql;
-        q->First();
-        while (!q->Eof()) {
-            const QStringList licitacao = chaveDe(q);
+        TFDQuery *m = g.CdsSql2;
+        for (q->First(); !q->Eof(); q->Next()) {
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa(CampoIdentificacao(g, q))
@@ -439,12 +451,7 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
                 .Anexa("S", QString(), 15)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            FiltraDetalheLicitacao(g.CdsSql2, q, chaves);
-            q->Next();
-            // the commission of a bidding follows its last responsible person, once
-            if (!q->Eof() && chaveDe(q) == licitacao)
-                continue;
-            for (TFDQuery *m = g.CdsSql2; !m->Eof(); m->Next())
+            for (; !m->Eof(); m->Next())
                 TRegistroFixo(g)
                     .Anexa("N", "20", 2)
                     .Anexa(CampoIdentificacao(g, m))
@@ -534,8 +541,6 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM")),
             s.Params);
         const QList<TChaveDetalhe> licitacao = ChavesLicitacao();
-        QList<TChaveDetalhe> socios = licitacao;
-        socios << ChaveColuna(QStringLiteral("CODIF")) << ChaveColuna(QStringLiteral("SESSAO"));
         QList<TChaveDetalhe> participante = licitacao;
         participante << ChaveDocumento();
         TFDQuery *q = g.CdsSql;
@@ -559,8 +564,10 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                 .Anexa("N", Campo(q, "RENUNCIARECURSO"), 1, "renunciaRecurso")
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            // the participant's own partners, as wide as the file's other records
-            FiltraDetalheLicitacao(g.CdsSql2, q, socios);
+            // The partners are read on from where the last record left them, never rewound: the first
+            // participant of the month is followed by the partners of every participant of the month,
+            // once for each session it took part in (each record names its bidding and participant), the
+            // further participants by none. Each is as wide as the file's other records.
             for (TFDQuery *p = g.CdsSql2; !p->Eof(); p->Next()) {
                 const auto [tipo, numero] = DocumentoDaLinha(p, QStringLiteral("SOCIO"));
                 TRegistroFixo(g)

@@ -50,3 +50,6 @@ QString ModalidadeAdesao2018(const QString &modlic);
 // "1" waiver, "2" non-requirement, "3" non-requirement by public call, "4" waiver by public call,
 // "0" any other combination.
 QString TipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica);
+// The same kind as an SQL expression over the modality and public-call columns named, so that the
+// database can group by it.
+QString SqlTipoProcessoDispensa2018(const QString &modlic, const QString &chamadaPublica);

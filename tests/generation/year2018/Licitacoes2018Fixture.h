@@ -148,6 +148,46 @@ protected:
                 {"ULT_SESSAO", 1}},
                {}, {{"VAUNF", valor}, {"PERCF", desconto}});
     }
+    // The expense allocation 9001 (function 04, sub-function 122, programme 0001, activity 2001,
+    // element 3390, source 1 00 100).
+    void Ficha9001() {
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", 990001},
+                          {"FICHA", 9001},
+                          {"EMPRESA", 1},
+                          {"PROGRAMA", "0001"},
+                          {"FUNCAO", "04"},
+                          {"SUBFUNCAO", "122"},
+                          {"PROJATIV", "2001"},
+                          {"CATEGORIA", "3"},
+                          {"GRUPO", "3"},
+                          {"MODALIDADE", "90"},
+                          {"FONGRUPO", "1"},
+                          {"FONCODIGO", "00"},
+                          {"VINGRUPO", "100"}});
+    }
+    // The request of the bidding's item 1 (quotation `numlic`, its item 1).
+    void Requisicao(int numlic) {
+        Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                     {"PK_CADPROLIC_DETALHE", numlic * 100 + 1},
+                                     {"NUMLIC", numlic},
+                                     {"ITEM_CADPROLIC", 1},
+                                     {"ID_CADORC", numlic},
+                                     {"ITEMORC", 1}});
+        Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", numlic}, {"ITEM", 1}});
+    }
+    // An allocation line of that request on the allocation 9001, element 30, sub-element 01, without a
+    // link group of its own.
+    void LinhaDotacao(int numlic, const char *valor) {
+        Insere("ICADORC_FIC",
+               {{"DB", 1},
+                {"ID_CADORC", numlic},
+                {"ITEM", 1},
+                {"FICHA", 9001},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"}},
+               {}, {{"VALOR", valor}});
+    }
     QStringList Gera2018(const QString &codigo) {
         auto g = Novo2018();
         GeraMensal(*g, {codigo});

@@ -239,7 +239,7 @@ protected:
     }
 };
 
-TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfItsOwnBidding) {
+TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommissionMemberOfTheMonth) {
     const QStringList l = Gera2018("RPL");
     ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
     for (const QString &r : l)
@@ -252,13 +252,46 @@ TEST_F(DuasLicitacoes2018Test, EachResponsiblePersonIsFollowedByTheCommissionOfI
     EXPECT_EQ(l[1].mid(198, 1), "1");
     EXPECT_EQ(l[2].left(35), "20" + Ident(1) + "2" + "2" + "55566677788");
     EXPECT_EQ(l[2].mid(198, 1), "6");
-    EXPECT_EQ(l[3].left(23), "10" + Ident(2) + "3");
-    EXPECT_EQ(l[4].left(35), "20" + Ident(2) + "1" + "3" + "66677788899");
-    EXPECT_EQ(l[4].mid(198, 1), "3");
+    // the second bidding's commission, under its own identification, before its responsible person
+    EXPECT_EQ(l[3].left(35), "20" + Ident(2) + "1" + "3" + "66677788899");
+    EXPECT_EQ(l[3].mid(198, 1), "3");
+    EXPECT_EQ(l[4].left(23), "10" + Ident(2) + "3");
     EXPECT_EQ(l[5], Trailer(389, 6));
 }
 
-TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItemsAtTheFileWidth) {
+TEST_F(DuasLicitacoes2018Test, CommissionMembersAreReadOnFromTheFirstResponsiblePersonNeverRewound) {
+    // each case: the responsible persons of the biddings 1 and 2 (0, 1 or 2 each) and the lines that
+    // follow, as record code and bidding; bidding 1 has two members, bidding 2 one
+    const struct {
+        int primeira, segunda;
+        std::vector<std::pair<const char *, int>> linhas;
+    } casos[] = {
+        {1, 1, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}, {"10", 2}}},
+        {0, 1, {{"10", 2}, {"20", 1}, {"20", 1}, {"20", 2}}},
+        {1, 0, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}}},
+        {0, 0, {}},
+        {2, 2, {{"10", 1}, {"20", 1}, {"20", 1}, {"20", 2}, {"10", 1}, {"10", 2}, {"10", 2}}},
+    };
+    Fornecedor(302, "02", QStringLiteral("Bruno Lima"), "222.333.444-55");
+    for (const auto &c : casos) {
+        Exec("DELETE FROM RESPFASELIC");
+        for (const auto &[numlic, quantos] : {std::pair{1, c.primeira}, std::pair{2, c.segunda}})
+            for (int i = 0; i < quantos; ++i)
+                Insere("RESPFASELIC", {{"DB", 1},
+                                       {"NUMLIC", numlic},
+                                       {"CODIF", i == 0 ? 301 : 302},
+                                       {"NOME_FASE", i == 0 ? "3 - Julgamento" : "1 - Abertura"}});
+        const QStringList l = Gera2018("RPL");
+        const std::string caso = std::to_string(c.primeira) + "/" + std::to_string(c.segunda);
+        ASSERT_EQ(l.size(), qsizetype(c.linhas.size()) + 1) << caso << "\n" << l.join(u'\n').toStdString();
+        for (size_t i = 0; i < c.linhas.size(); ++i)
+            EXPECT_EQ(l[qsizetype(i)].left(22), c.linhas[i].first + Ident(c.linhas[i].second))
+                << caso << " line " << i + 1;
+        EXPECT_EQ(l.last(), Trailer(389, int(c.linhas.size()) + 1)) << caso;
+    }
+}
+
+TEST_F(DuasLicitacoes2018Test, TheFirstHabilitationIsFollowedByThePartnersOfTheMonthThenEachByItsOwnItems) {
     // the second participant's appeals: codes summing above 0, the first (by code) out of its deadline
     for (const auto &[codigo, prazo] : {std::pair{2, "S"}, std::pair{1, "N"}})
         Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
@@ -279,15 +312,36 @@ TEST_F(DuasLicitacoes2018Test, EachHabilitationIsFollowedByItsOwnPartnersAndItem
     // habilitation on the opening date; no appeals: "2" and "2"
     EXPECT_EQ(l[0].mid(913, 10), "20022018"
                                  "22");
+    // the partners of every participant of the month, then the first participant's items
     EXPECT_EQ(l[1], Reg({"11", Ident(1), "12345678000190", "1", "00022233344455", "1",
                          S(QStringLiteral("Sócio 601"), 100), Brancos(771), "000002"}));
-    EXPECT_EQ(l[2].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
-    EXPECT_EQ(l[3].left(37), "10" + Ident(2) + "2" + "98765432000110");
-    EXPECT_EQ(l[3].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
-    EXPECT_EQ(l[3].mid(921, 2), "11");
-    EXPECT_EQ(l[4].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[2].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[3].left(53), "20" + Ident(1) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
+    EXPECT_EQ(l[4].left(37), "10" + Ident(2) + "2" + "98765432000110");
+    EXPECT_EQ(l[4].mid(836, 46), N(1232018, 30) + "10012018" + "10072018");
+    EXPECT_EQ(l[4].mid(921, 2), "11");
     EXPECT_EQ(l[5].left(37), "20" + Ident(2) + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(921, 7));
+}
+
+TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessionFollowTheFirstHabilitation) {
+    // the first bidding's participant takes part, with its certificate, in a second session too; the
+    // second bidding's participant presents no certificate, so it has no habilitation of its own
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Exec("DELETE FROM DESFORCRC_LIC WHERE CODIF = 502");
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // the habilitation of the last session; no status rows there, so no items
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    // the partner once for each session of its participant, and the partner of the participant without
+    // a habilitation
+    const QString socio = "11" + Ident(1) + "12345678000190" + "1" + "00022233344455" + "1";
+    EXPECT_EQ(l[1].left(52), socio);
+    EXPECT_EQ(l[2].left(52), socio);
+    EXPECT_EQ(l[3].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
+    EXPECT_EQ(l[4], Trailer(921, 5));
 }
 
 TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJudgementDates) {
@@ -446,37 +500,11 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
                          {"DTPUB", QDate(2018, 3, 2)},
                          {"TIPOPUBL", "DOM"}});
     Item(95, 1, "900.001", 0, "10", "2.5");
-    Insere("DESDIS", {{"DB", 1},
-                      {"PK_DESDIS", 990001},
-                      {"FICHA", 9001},
-                      {"EMPRESA", 1},
-                      {"PROGRAMA", "0001"},
-                      {"FUNCAO", "04"},
-                      {"SUBFUNCAO", "122"},
-                      {"PROJATIV", "2001"},
-                      {"CATEGORIA", "3"},
-                      {"GRUPO", "3"},
-                      {"MODALIDADE", "90"},
-                      {"FONGRUPO", "1"},
-                      {"FONCODIGO", "00"},
-                      {"VINGRUPO", "100"}});
-    Insere("CADPROLIC_DETALHE", {{"DB", 1},
-                                 {"PK_CADPROLIC_DETALHE", 9501},
-                                 {"NUMLIC", 95},
-                                 {"ITEM_CADPROLIC", 1},
-                                 {"ID_CADORC", 95},
-                                 {"ITEMORC", 1}});
-    Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 95}, {"ITEM", 1}});
+    Ficha9001();
+    Requisicao(95);
     // two allocation lines of one classification, without a link group of their own
     for (const char *valor : {"100.25", "50"})
-        Insere("ICADORC_FIC",
-               {{"DB", 1},
-                {"ID_CADORC", 95},
-                {"ITEM", 1},
-                {"FICHA", 9001},
-                {"ELEMENTO", "30"},
-                {"DESDOBRO", "01"}},
-               {}, {{"VALOR", valor}});
+        LinhaDotacao(95, valor);
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
     Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
     Participante(95, 501);
@@ -503,6 +531,51 @@ TEST_F(Licitacoes2018Test, AWaiverOfAPublicCallWithItsBudgetLinesSuppliersAndAcc
                          S("Papelaria 501", 100), Zeros(15), "GO", certidoes, Brancos(756), "000005"}));
     EXPECT_EQ(l[5].left(38), "15" + processo + "2" + "98765432000110");
     EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
+TEST_F(Licitacoes2018Test, WaiverBudgetLinesAreSummedByProcessKindNotByModality) {
+    // a waiver and a waiver for hire of the same process number, both of kind "1", each with one
+    // allocation line of the same classification
+    Ficha9001();
+    for (const auto &[numlic, modlic, valor] :
+         {std::tuple{96, "DI01", "100.25"}, std::tuple{97, "DI02", "50"}}) {
+        Licitacao(numlic, modlic, {{"NUMERO", "20"}, {"ARTIGO_INCISO", "ART. 24"}});
+        SoItem(numlic, 1, "900.001", 0, "1", "1");
+        Requisicao(numlic);
+        LinhaDotacao(numlic, valor);
+    }
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // one line of 150,25 for the process 20/2018 of kind "1", after each of its two records "10"
+    const QString processo = "0102" + N(20, 12) + "2018" + "1";
+    const auto dotacao = [&](int seq) {
+        return Reg({"13", processo, "04", "122", "0001", "2", "001", "339030", "01", "100100",
+                    "0000000150,25", Brancos(977), N(seq, 6)});
+    };
+    EXPECT_EQ(l[0].left(23), "10" + processo);
+    EXPECT_EQ(l[1], dotacao(2));
+    EXPECT_EQ(l[2].left(23), "10" + processo);
+    EXPECT_EQ(l[3], dotacao(4));
+    EXPECT_EQ(l[4], Trailer(1038, 5));
+}
+
+TEST_F(Licitacoes2018Test, TheProcessKindOfEveryWaiverByModalityAndPublicCall) {
+    // the kind as the records carry it, in the order of the processes; an empty public call is none
+    const struct {
+        const char *modlic;
+        QVariant chamada;
+        const char *tipo;
+    } casos[] = {{"DI01", "N", "1"},        {"DI02", "N", "1"}, {"IN01", "N", "2"},
+                 {"IN01", "S", "3"},        {"DI01", "S", "4"}, {"DI02", "S", "4"},
+                 {"DI01", QVariant(), "1"}, {"IN01", "", "2"},  {"DI02", "X", "0"}};
+    int numlic = 30;
+    for (const auto &c : casos)
+        Licitacao(numlic++, c.modlic, {{"CHAMADAPUB", c.chamada}});
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), int(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        EXPECT_EQ(l[i].left(23), "10" + QStringLiteral("0100") + N(30 + i, 12) + "2018" + casos[i].tipo)
+            << casos[i].modlic << " " << casos[i].chamada.toString().toStdString();
 }
 
 // ---- the code tables
