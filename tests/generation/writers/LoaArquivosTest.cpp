@@ -436,6 +436,28 @@ TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentage
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
 }
 
+// The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character
+// of the stored value trimmed; so the investment sphere "30" is "3", with no report of a cut value.
+TEST_F(LoaArquivosTest, TheActionsSphereIsItsFirstCharacterAfterTheMapping) {
+    const struct {
+        const char *esfera, *escrita;
+    } casos[] = {{"10", "1"}, {"20", "2"}, {"30", "3"}, {"3", "3"}, {" 2 ", "2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esfera);
+        Exec(QStringLiteral("UPDATE PLA_PPAACOES SET ESFERA = '%1' WHERE PK_PLA_PPAACOES = 63")
+                 .arg(QLatin1String(c.esfera)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"AMP"}));
+        const QStringList l = QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(l.size(), 4);
+        // action 2003 of program 0002: the third record; the sphere follows the seven key fields
+        EXPECT_EQ(l[2].left(19), Reg({"10", "0002", "03", "01", "12", "361", "2", "003"}));
+        EXPECT_EQ(l[2].mid(19, 1), QLatin1String(c.escrita));
+        EXPECT_EQ(l[2].size(), 610);
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("TAM.")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // The bimonthly schedule splits the revenue target into six: each of the first five parts is the
 // target divided by six and rounded to the cent, halves away from zero; the sixth takes the rest, so
 // the six add up to the target.
