@@ -133,8 +133,8 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                     g.Seq);
 
         // Bimonthly schedule: the revenue forecast's months summed two by two (a month without value
-        // counts as zero), or the revenue target in six: five sixths cast to two decimals, the sixth
-        // part takes what the division leaves over.
+        // counts as zero), or the revenue target in six: five sixths rounded to the cent (halves away
+        // from zero), the sixth part takes what the division leaves over.
         auto bimestre = [](const char *m1, const char *m2, int n) {
             return QStringLiteral("CAST(SUM(COALESCE(P.%1, 0) + COALESCE(P.%2, 0)) AS NUMERIC(18,2)) AS BIM%3")
                 .arg(QLatin1String(m1), QLatin1String(m2))
@@ -153,19 +153,21 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
                             .arg(bimestre("VJANEIRO", "VFEVEREIRO", 1), bimestre("VMARCO", "VABRIL", 2),
                                  bimestre("VMAIO", "VJUNHO", 3), bimestre("VJULHO", "VAGOSTO", 4),
                                  bimestre("VSETEMBRO", "VOUTUBRO", 5), bimestre("VNOVEMBRO", "VDEZEMBRO", 6)));
-        else
+        else {
+            // (a sixth divided with six places, which the engine cuts, then cast to the cent, which it
+            // rounds: a quotient of two places would be cut at the cent)
+            const QString sexto = QStringLiteral("CAST(M.VCRRA / 6.0000 AS NUMERIC(18,2))");
             AbreDetalhe(
                 g.CdsSql3,
-                QStringLiteral(
-                    "SELECT CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM1, "
-                    "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM2, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM3, "
-                    "CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM4, CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS BIM5, "
-                    "CAST(M.VCRRA - 5 * CAST(M.VCRRA / 6 AS NUMERIC(18,2)) AS NUMERIC(18,2)) AS BIM6 "
-                    "FROM LDO_META M %1 AND M.COD = 1")
-                    .arg(o.PlanoAnterior
+                QStringLiteral("SELECT %1 AS BIM1, %1 AS BIM2, %1 AS BIM3, %1 AS BIM4, %1 AS BIM5, "
+                               "CAST(M.VCRRA - 5 * %1 AS NUMERIC(18,2)) AS BIM6 "
+                               "FROM LDO_META M %2 AND M.COD = 1")
+                    .arg(sexto,
+                         o.PlanoAnterior
                              ? QStringLiteral("WHERE 1 = 1")
                              : QStringLiteral("JOIN AUTORCAM A ON M.FK_AUTORCAM = A.PK_AUTORCAM WHERE ") +
                                    kLeiMetas));
+        }
         TFDQuery *b = g.CdsSql3;
         b->First();
         const char *const bims[] = {"BIM1", "BIM2", "BIM3", "BIM4", "BIM5", "BIM6"};

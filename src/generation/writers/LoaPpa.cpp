@@ -1,6 +1,7 @@
 // Planning files LPP, PRO and AMP: the multi-year plan's laws, its programs, and its actions with goals.
 #include "generation/writers/LoaComum.h"
 
+#include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
 
 #include <map>
@@ -289,12 +290,15 @@ void VerificaAcaoAnterior(TDmArqsBase &g, TFDQuery *q, const QString &programa, 
                    g.Seq);
 }
 
-// The sphere of the action record: the plan before 2026 knows only the federal "20" besides the
-// municipal sphere; from 2026 "10" and "20" are mapped and any other value goes as it is.
+// The sphere of the action record, one character: the plan before 2026 knows only the federal "20"
+// besides the municipal sphere; from 2026 "10" and "20" are mapped and any other value gives its first
+// digit (the investment sphere "30" is "3": the field is the sphere's first character, not a cut value).
 QString EsferaAMP(const QString &esfera, bool planoAnterior) {
     if (planoAnterior)
         return esfera == u"20" ? QStringLiteral("2") : QStringLiteral("1");
-    return esfera == u"10" ? QStringLiteral("1") : esfera == u"20" ? QStringLiteral("2") : esfera;
+    return esfera == u"10" ? QStringLiteral("1")
+           : esfera == u"20" ? QStringLiteral("2")
+                             : SomenteNumeros(esfera.left(2)).left(1);
 }
 
 } // namespace

@@ -317,6 +317,38 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
     EXPECT_EQ(l.value(11), Trailer(399, 12));
 }
 
+// A sheet without initial allocation and without credit kind is an ordinary sheet: its changes are a
+// supplementation and a reduction, each counted once, and never also a special and an extraordinary
+// credit (which would report the same change three times over).
+TEST_F(BalancoDesTest, ASheetOfNoAllocationWithoutCreditKindCountsEachChangeOnce) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 3, '1004', 'PRACAS')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 3, 3)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 20, 20, 1, 'N', 1, '01001', 3, '0001', '04', '122', '1004', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', 0, NULL)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 20, 20, 60.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 21, 20, -10.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "004"});
+    // ordered 0; supplemented 60; reduced 10; special and extraordinary credit 0; four zeros;
+    // transposed 0; authorised 0 + 60 - 10 (the source record: the positive ordinary change alone)
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("0,00"), V("60,00"), V("10,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString semExecucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(4, 3),
+              QStringList({Reg({"10", acao, S("PRACAS", 200), orcamento("50,00"), Brancos(39), "000005"}),
+                           Reg({"11", acao, "449051", orcamento("50,00"), semExecucao, Brancos(155), "000006"}),
+                           Reg({"12", acao, "449051", "100", orcamento("60,00"), semExecucao, Brancos(152),
+                                "000007"})}));
+}
+
 TEST_F(BalancoDesTest, ADatabaseErrorLeavesTheFileWithoutTrailerMarkedAndLogged) {
     // The payments' amount is gone: the element query fails after the action query ran.
     Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");

@@ -436,6 +436,60 @@ TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentage
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
 }
 
+// The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character
+// of the stored value trimmed; so the investment sphere "30" is "3", with no report of a cut value.
+TEST_F(LoaArquivosTest, TheActionsSphereIsItsFirstCharacterAfterTheMapping) {
+    const struct {
+        const char *esfera, *escrita;
+    } casos[] = {{"10", "1"}, {"20", "2"}, {"30", "3"}, {"3", "3"}, {" 2 ", "2"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esfera);
+        Exec(QStringLiteral("UPDATE PLA_PPAACOES SET ESFERA = '%1' WHERE PK_PLA_PPAACOES = 63")
+                 .arg(QLatin1String(c.esfera)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"AMP"}));
+        const QStringList l = QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(l.size(), 4);
+        // action 2003 of program 0002: the third record; the sphere follows the seven key fields
+        EXPECT_EQ(l[2].left(19), Reg({"10", "0002", "03", "01", "12", "361", "2", "003"}));
+        EXPECT_EQ(l[2].mid(19, 1), QLatin1String(c.escrita));
+        EXPECT_EQ(l[2].size(), 610);
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("TAM.")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// The bimonthly schedule splits the revenue target into six: each of the first five parts is the
+// target divided by six and rounded to the cent, halves away from zero; the sixth takes the rest, so
+// the six add up to the target.
+TEST_F(LoaArquivosTest, TheScheduleRoundsEachSixthToTheCentAndTheLastTakesTheRest) {
+    const struct {
+        const char *meta, *parte, *ultima;
+    } casos[] = {
+        // 100 / 6 = 16.666...: 16,67 five times, 100,00 - 83,35 = 16,65
+        {"100.00", "000000000016,67", "000000000016,65"},
+        // 1 / 6 = 0.1666...: 0,17 five times, 1,00 - 0,85 = 0,15
+        {"1.00", "000000000000,17", "000000000000,15"},
+        // 0.15 / 6 = 0.025: a half, away from zero: 0,03 five times, 0,15 - 0,15 = 0,00
+        {"0.15", "000000000000,03", "000000000000,00"},
+        // -0.15 / 6 = -0.025: away from zero as well: -0,03 five times, the sixth 0,00
+        {"-0.15", "-00000000000,03", "000000000000,00"},
+        // -100 / 6 = -16.666...: -16,67 five times, -100,00 + 83,35 = -16,65
+        {"-100.00", "-00000000016,67", "-00000000016,65"},
+        // 200000 / 6 = 33333.333...: 33333,33 five times, 33333,35
+        {"200000.00", "000000033333,33", "000000033333,35"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.meta);
+        Exec(QStringLiteral("UPDATE LDO_META SET VCRRA = %1 WHERE COD = 1").arg(QLatin1String(c.meta)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+        const QStringList l = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(l.size(), 4);
+        EXPECT_EQ(l[3], Reg({"21", c.parte, c.parte, c.parte, c.parte, c.parte, c.ultima, Brancos(220),
+                             "000004"}));
+    }
+}
+
 TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"REC", "DSP"}));
