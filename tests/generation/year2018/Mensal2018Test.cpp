@@ -431,8 +431,9 @@ protected:
     }
 };
 
-// The detail kinds whose references 2018 builds otherwise, one entry each (a debit of 5.00 on
-// 411110100): the digits of the reference before its leading zeros, in 2018 and in 2019.
+// The detail kinds whose references 2018 builds otherwise, and the dated commitment's, which ends with
+// "001" in both years, one entry each (a debit of 5.00 on 411110100): the digits of the reference
+// before its leading zeros, in 2018 and in 2019.
 TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntitiesKinds) {
     // kind 14: bank account 10 (12345-1 in the register); the line keeps 45678-9 of its own
     ContaBancaria(10, "10", 2018);
@@ -503,6 +504,9 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
          {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 62}, {"RECEIT", 63}},
          QStringLiteral("01") + "02" + "1" + "04" + "923" + "000" + "000063",
          QStringLiteral("01") + "02" + "1" + "04" + "912" + "000" + "000063"},
+        // the commitment with its date keeps the "001" after it in both years
+        {26, "05", pagamento, orcamento + "33903900" + "000012" + "07032018" + "001",
+         orcamento + "33903900" + "000012" + "07032018" + "001"},
     };
     int pk = 40;
     for (const auto &c : casos)
