@@ -105,4 +105,18 @@ TEST_F(MensalComplementosTest, ParWritesTheWholeProjectionOnlyWhenTheMainEntityI
         EXPECT_EQ(l.size(), 62);
 }
 
+// A database of several client records (one per database number): the projection's main entity is the
+// one its own database's client record names, never a failure for the records being more than one.
+TEST_F(MensalComplementosTest, ParTakesTheMainEntityOfTheProjectionsOwnClientRecord) {
+    Projecao("2027", "1000.5", "900", "100.5");
+    Exec("UPDATE TABEMPRESA SET TIPO = 8 WHERE EMPRESA = 1");
+    // the client record of database 0 names the council (type 2), first by database number
+    Exec("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, COD_MUNIC) VALUES (0, 2, '2026', 'GO', '52087')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"PAR"}));
+    EXPECT_EQ(Saida("PAR0326.txt"), Arquivo({Reg({"10", "01", "2027", "0000000001000,50", "0000000000900,00",
+                                                  "0000000000100,50", "000001"}),
+                                             Trailer(54, 2)}));
+}
+
 } // namespace

@@ -235,6 +235,32 @@ TEST_F(MensalFrotaTest, CvcOdometerTurnIsThatOfTheRunsEntitiesInTheMonthOfTheExe
     EXPECT_EQ(l.mid(248, 7), "0000000") << "no turn, no reading before it";
 }
 
+// A consolidated run whose entities both fuelled the truck in the month: one record "10" per entity's
+// court code, each followed by that entity's consumption only (its organ and unit are the filter of the
+// records "11"); the month's highest reading is the run's entities' whichever item gave it.
+TEST_F(MensalFrotaTest, CvcOfTwoEntitiesGivesEachItsOwnVehicleRecordAndConsumption) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Centro(30, "01", nullptr, "CAMARA", 2);
+    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
+    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+    Item(1, "ABC1D23", "G01", "15000", "10", 10, "N", 1);
+    Item(1, "ABC1D23", "G01", "15200", "20", 30, "N", 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")));
+    const QString modelo = QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO");
+    auto consumo = [](const char *orgao, const char *qtde, int seq) {
+        return Reg({"11", QLatin1String(orgao), "01", N(1, 10), "01", "02", "1", QLatin1String(orgao), "01",
+                    QLatin1String(qtde), Brancos(226), N(seq, 6)});
+    };
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc10("01", "01", 1, modelo, "0304", "ABC1D23", "01", "01", "000000", "015200", "0",
+                             "000000", 1),
+                       consumo("01", "00010", 2),
+                       Cvc10("02", "01", 1, modelo, "0304", "ABC1D23", "01", "01", "000000", "015200", "0",
+                             "000000", 3),
+                       consumo("02", "00020", 4), Trailer(254, 5)}));
+}
+
 TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
     EmpenhosDoMes();
     auto g = NovoMensal();

@@ -431,8 +431,9 @@ protected:
     }
 };
 
-// The detail kinds whose references 2018 builds otherwise, one entry each (a debit of 5.00 on
-// 411110100): the digits of the reference before its leading zeros, in 2018 and in 2019.
+// The detail kinds whose references 2018 builds otherwise, and the dated commitment's, which ends with
+// "001" in both years, one entry each (a debit of 5.00 on 411110100): the digits of the reference
+// before its leading zeros, in 2018 and in 2019.
 TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntitiesKinds) {
     // kind 14: bank account 10 (12345-1 in the register); the line keeps 45678-9 of its own
     ContaBancaria(10, "10", 2018);
@@ -503,6 +504,9 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
          {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 62}, {"RECEIT", 63}},
          QStringLiteral("01") + "02" + "1" + "04" + "923" + "000" + "000063",
          QStringLiteral("01") + "02" + "1" + "04" + "912" + "000" + "000063"},
+        // the commitment with its date keeps the "001" after it in both years
+        {26, "05", pagamento, orcamento + "33903900" + "000012" + "07032018" + "001",
+         orcamento + "33903900" + "000012" + "07032018" + "001"},
     };
     int pk = 40;
     for (const auto &c : casos)
@@ -805,6 +809,34 @@ TEST_F(Mensal2018Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes)
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Reg({"10", "01", "501", S("CONVENIO A", 200), "000001"}),
                                              Reg({"10", "01", "502", S("CONVENIO B", 200), "000002"}),
                                              Trailer(205, 3)}));
+}
+
+// A consolidated run: the accounts of every entity of the list count (the list is never compared as one
+// text with an entity number), each group under the court code of the entity whose account moved.
+TEST_F(Mensal2018Test, DfrOfAConsolidatedRunListsTheGroupsOfEveryEntity) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    for (const auto &[pk, grupo, nome] : {std::tuple{1, "501", "CONVENIO A"}, std::tuple{2, "502", "CONVENIO B"}}) {
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", pk}, {"VINGRUPO", grupo}, {"VINGRUPONOME", nome}});
+        Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", pk * 10}, {"FK_VINGRUPO", pk}, {"VINGRUPO", grupo}});
+    }
+    // account 10 of the city hall, account 20 of the council; each detail moves first in March
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"EMPRESA", 2}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"VINGRUPO", "501"}, {"FK_VINCODIGO", 10}});
+    DetalheContaBancaria(201, 20, "20", 1, "22345", {{"VINGRUPO", "502"}, {"FK_VINCODIGO", 20}});
+    MovimentoBanco(1, 101, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(2, 201, QDate(2018, 3, 6), "7", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")));
+    QStringList registros = Linhas("DFR0318.txt");
+    ASSERT_EQ(registros.size(), 3) << registros.join(u'\n').toStdString();
+    EXPECT_EQ(registros.takeLast(), Trailer(205, 3));
+    // no order is asked of the records: each with its own line number
+    for (QString &r : registros)
+        r = r.left(207);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({QStringLiteral("1001501") + S("CONVENIO A", 200),
+                                      QStringLiteral("1002502") + S("CONVENIO B", 200)}));
 }
 
 } // namespace
