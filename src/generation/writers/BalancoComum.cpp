@@ -67,6 +67,9 @@ TOpcoesBalancoREC OpcoesBalancoRECDoOrgao() {
     TOpcoesBalancoREC o;
     o.FonteComoGravada = true;
     o.MovimentosDeQualquerEntidade = true;
+    // a revenue whose origin the revenue table lacks is still the year's revenue: it is reported under
+    // its origin's item (or its own code), never left out with its collections
+    o.ReceitaSemOrigemCadastrada = true;
     return o;
 }
 

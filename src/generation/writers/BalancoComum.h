@@ -111,8 +111,8 @@ struct TOpcoesBalancoREC {
     bool ReceitaSemOrigemCadastrada = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
-// REC as 2026 writes it: the sources as the rows spell their code, and the changes and receipts of every
-// entity of the court organ.
+// REC as 2026 writes it: the sources as the rows spell their code, the changes and receipts of every
+// entity of the court organ, and the revenues of an unregistered origin under their origin's item.
 TOpcoesBalancoREC OpcoesBalancoRECDoOrgao();
 
 // How DES splits the budget changes of kind 8 or above (the transpositions of resources), and how it

@@ -93,6 +93,8 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.DeducoesPelaTabela = true;
         o.NomeDaOrigemPeloNOMRE = true;
         o.MovimentosDeQualquerEntidade = true;
+        // a revenue of an origin the revenue table lacks is reported under its origin's item
+        o.ReceitaSemOrigemCadastrada = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),

@@ -58,6 +58,8 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.DeducoesPelaTabela = true;
         o.ReceitasComArrecadacao = true;
         o.MovimentosDeQualquerEntidade = true;
+        // a revenue of an origin the revenue table lacks is reported under its origin's item
+        o.ReceitaSemOrigemCadastrada = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

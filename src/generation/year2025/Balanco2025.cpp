@@ -1,10 +1,9 @@
 // Balance writers of 2025. The files, records and rules are those of 2026 but for these readings: the
 // units in use of an entity (ORGAO) find the multi-year plan's actions in PPA_ACOES by power, organ and
 // unit, AFD counts only the bank movements that carry a launch date, those of every entity whose
-// detail rows bear the court account, REC reports a revenue whose origin code the revenue table lacks
-// under that origin's item (one without origin under its own code), DES takes the execution of its
-// element and source records from the commitments whose key names the allocation, and BLP's guidance on
-// its check ends with an empty line.
+// detail rows bear the court account, DES takes the execution of its element and source records from
+// the commitments whose key names the allocation, and BLP's guidance on its check ends with an empty
+// line.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/BalancoComum.h"
@@ -19,11 +18,6 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
         opcoes.SoMovimentosDatados = true;
         opcoes.MovimentosDeQualquerEntidade = true;
         GeraBalancoAFD(*p, opcoes);
-    });
-    g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
-        TOpcoesBalancoREC opcoes = OpcoesBalancoRECDoOrgao();
-        opcoes.ReceitaSemOrigemCadastrada = true;
-        GeraBalancoREC(*p, opcoes);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES opcoes = OpcoesBalancoDESDoOrgao();

@@ -137,6 +137,30 @@ TEST_F(BalancoRecTest, TheExtraBudgetSheetsOfTheCourtOrganAddNothingToTheRevenue
     EXPECT_EQ(l.size(), 11);
 }
 
+// A revenue whose code names an origin the revenue table lacks is reported under that origin's item,
+// named as its own code, and one whose code names no origin under its own code: the year's collections
+// of both are in the file.
+TEST_F(BalancoRecTest, ARevenueOfAnUnregisteredOriginIsReportedUnderItsItem) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11180001', 'ITBI', '11189999')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '13210001', 'RENDIMENTOS', NULL)");
+    Receita(50, 1, "11180001", "869", "100", "40.00");
+    Receita(51, 1, "13210001", "869", "100", "10.00");
+    Arrecada(9, 50, "2026-05-10", "25.00");
+    Arrecada(10, 51, "2026-05-11", "6.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    const QStringList l = Linhas("REC2026.txt");
+    const int itbi = int(l.indexOf(Item("011189999", "ITBI", "40,00", "40,00", "25,00", 8)));
+    ASSERT_GE(itbi, 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.value(itbi + 1), Fonte("011189999", "100", "40,00", "40,00", "25,00", 9));
+    EXPECT_EQ(l.value(itbi + 2), Detalhe("011189999", "100", "100", "25,00", 10));
+    EXPECT_EQ(l.value(itbi + 3), Item("013210001", "RENDIMENTOS", "10,00", "10,00", "6,00", 11));
+    EXPECT_EQ(l.value(itbi + 4), Fonte("013210001", "100", "10,00", "10,00", "6,00", 12));
+    EXPECT_EQ(l.value(itbi + 5), Detalhe("013210001", "100", "100", "6,00", 13));
+    EXPECT_EQ(l.size(), 17);
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
 class BalancoDesTest : public BalancoTestBase {
 protected:
     void SetUp() override {

@@ -7,6 +7,8 @@
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Balanco2019Fixture.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace {
@@ -201,6 +203,47 @@ TEST_F(Balanco2021Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrg
 
 // REC as well: the changes and receipts of the other entity of the court organ count on the chosen
 // entity's item, source and detail; its estimate does not, nor the receipts of another organ.
+// A revenue whose code names an origin the revenue table lacks is still the year's revenue: it is
+// reported under that origin's item, named as its own code, and one whose code names no origin under its
+// own code, in the files of 2020 on (the join on the origin would leave both out with their collections).
+TEST_F(Balanco2021Test, RecReportsARevenueOfAnUnregisteredOriginUnderItsItemFrom2020On) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11180001', 'ITBI', 'ITBI', "
+         "'11189999')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '13210001', 'RENDIMENTOS', "
+         "'RENDIMENTOS', NULL)");
+    for (const auto &[ficha, codre, previsto, recebido] :
+         {std::tuple{30, "11180001", "40.00", "25.00"}, std::tuple{31, "13210001", "10.00", "6.00"}}) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2021-05-10', "
+                            "%2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+    }
+    const QStringList esperados{
+        Reg({"10", "01", "011189999", S("ITBI", 100), V("40,00"), V("40,00"), V("25,00"), "000001"}),
+        Reg({"10", "01", "013210001", S("RENDIMENTOS", 100), V("10,00"), V("10,00"), V("6,00"), "000004"})};
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {{"2022", [&] { return Novo2022Em2021(); }},
+                 {"2021", [&] { return Novo2021(); }},
+                 {"2020", [&] { return std::make_unique<TDmArqs_2020ComLista>(Contexto2021()); }}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        QFile::remove(Pasta() + "REC2021.txt");
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        const QStringList l = Linhas("REC2021.txt");
+        EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^10"))), esperados) << l.join(u'\n').toStdString();
+        // each item with its source "11" and detail "12", and the trailer
+        EXPECT_EQ(l.size(), 7);
+        ConfereLarguras("REC2021.txt", 158);
+    }
+}
+
 TEST_F(Balanco2021Test, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourtOrgan) {
     ConfereMovimentosDoOrgao([this] { return Novo2021(); }, 2021);
 }
