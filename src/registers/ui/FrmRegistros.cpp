@@ -367,7 +367,7 @@ TFrmDIC::TFrmDIC(QWidget *parent)
     AdicionarEdit(QStringLiteral("LEI"), QStringLiteral("Lei"), 4);
     AdicionarEdit(QStringLiteral("DTLEI"), QStringLiteral("Data da Lei"), 10);
     AdicionarEdit(QStringLiteral("CODIF"), QStringLiteral("Credor"));
-    AdicionarValor(QStringLiteral("VLCONTRATO"), QStringLiteral("Contratação:"));
+    AdicionarValor(QStringLiteral("VLCONTRATO"), QStringLiteral("Valor de Contratação"));
     AdicionarValor(QStringLiteral("VLSALDOANT"), QStringLiteral("Sld. Exerc.Ant:"));
     AdicionarValor(QStringLiteral("VLAMORTIZACAO"), QStringLiteral("Amortização:"));
     AdicionarValor(QStringLiteral("VLCANCELAMENTO"), QStringLiteral("Cancelamento:"));
@@ -401,9 +401,8 @@ TFrmDCL::TFrmDCL(QWidget *parent)
     setObjectName(QStringLiteral("FrmDCL"));
     setWindowTitle(QStringLiteral("DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF"));
     AdicionarEdit(QStringLiteral("EMPRESA"), QStringLiteral("Entidade"));
-    AdicionarEdit(QStringLiteral("PODER"), QStringLiteral("Poder"), 2);
-    AdicionarEdit(QStringLiteral("ORGAO"), QStringLiteral("Órgão"), 3);
-    AdicionarEdit(QStringLiteral("UNIDADE"), QStringLiteral("Unidade"), 2);
+    AdicionarEdits(QStringLiteral("Unidade Executora"),
+                   {{QStringLiteral("PODER"), 2}, {QStringLiteral("ORGAO"), 3}, {QStringLiteral("UNIDADE"), 2}});
     AdicionarCombo(QStringLiteral("MESREF"), QStringLiteral("Mês Referência"), Meses());
     const QStringList rotulos = {
         QStringLiteral("Sld. Atual Conc.Garantias"), QStringLiteral("Rec.Privatização"),

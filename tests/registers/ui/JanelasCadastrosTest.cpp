@@ -373,6 +373,70 @@ TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalance
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldovsaldoant")->text(), "1.000,00");
 }
 
+// The caption that names an input (nullptr when none names it).
+const QLabel *Rotulo(TFrmRegistro &f, const QString &campo) {
+    for (const QLabel *l : f.pnlCampos->findChildren<QLabel *>())
+        if (l->buddy() && l->buddy() == f.Campo(campo))
+            return l;
+    return nullptr;
+}
+
+// Each input under the caption its register gives it; the complement's executing unit is one caption
+// over its power, organ and unit, side by side.
+TEST_P(JanelasCadastrosTest, EachInputIsCaptionedAsItsRegisterNamesIt) {
+    Tfrmapc apc;
+    TFrmDIC divida;
+    TFrmDCL complemento;
+    const struct {
+        TFrmRegistro *janela;
+        const char *campo, *rotulo; // rotulo nullptr: the input sits beside the one before it
+    } casos[] = {
+        {&apc, "exercicio", "Ano do Lançamento"},
+        {&apc, "vsaldoant", "Saldo Anterior"},
+        {&apc, "vinscricao", "Valor de Inscrição"},
+        {&apc, "vrecebimento", "Valor de Recebimento"},
+        {&apc, "vcancelamento", "Valor de Cancelamento"},
+        {&apc, "vemcampacao", "Valor de Encampação"},
+        {&apc, "especificacao", "Descrição da Dívida"},
+        {&divida, "VLCONTRATO", "Valor de Contratação"},
+        {&divida, "DESCRICAO", "Descrição da Dívida"},
+        {&complemento, "EMPRESA", "Entidade"},
+        {&complemento, "PODER", "Unidade Executora"},
+        {&complemento, "ORGAO", nullptr},
+        {&complemento, "UNIDADE", nullptr},
+        {&complemento, "MESREF", "Mês Referência"},
+        {&complemento, "VLCONCGARANTIA", "Sld. Atual Conc.Garantias"},
+        {&complemento, "VLRECPRIVAT", "Rec.Privatização"},
+        {&complemento, "VLINCCONTRIB", "Lqd.Incentivo Contrib."},
+        {&complemento, "VLINCCONCINST", "Lqd.Incentivo Inst.Finan."},
+        {&complemento, "VLINSCRPNINCCONTR", "RPNP. Incent.Contrib."},
+        {&complemento, "VLINSCRPNINCINST", "RPNP. Incent.Inst.Financ."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.campo);
+        TFrmRegistro &f = *c.janela;
+        QWidget *entrada = f.Campo(QString::fromLatin1(c.campo));
+        ASSERT_NE(entrada, nullptr);
+        const QLabel *l = Rotulo(f, QString::fromLatin1(c.campo));
+        if (c.rotulo) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text(), QString::fromUtf8(c.rotulo));
+        } else {
+            EXPECT_EQ(l, nullptr);
+            EXPECT_EQ(entrada->parentWidget(), f.Campo(QStringLiteral("PODER"))->parentWidget());
+        }
+    }
+    // Shown, the three inputs of the unit follow one another with Enter.
+    complemento.show();
+    QApplication::setActiveWindow(&complemento);
+    QTest::mouseClick(complemento.btnIncluir, Qt::LeftButton);
+    complemento.Campo("PODER")->setFocus();
+    QTest::keyClick(complemento.Campo("PODER"), Qt::Key_Return);
+    EXPECT_EQ(complemento.focusWidget(), complemento.Campo("ORGAO"));
+    QTest::keyClick(complemento.Campo("ORGAO"), Qt::Key_Return);
+    EXPECT_EQ(complemento.focusWidget(), complemento.Campo("UNIDADE"));
+}
+
 // Confirms the pick list the next click opens on its first row; the creditor search first looks
 // for `textoCredor`.
 void EscolherPrimeiraLinha(const QString &textoCredor) {
