@@ -101,12 +101,16 @@ void TFrmRegistro::Registrar(const QString &campo, const QString &rotulo, QWidge
     m_ordem << w;
 }
 
-void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidget *w) {
+void TFrmRegistro::Celula(const QString &rotulo, QWidget *conteudo, QWidget *nomeada) {
     const int n = m_celulas++;
     auto *l = new QLabel(rotulo, pnlCampos);
-    l->setBuddy(w);
+    l->setBuddy(nomeada);
     m_grade->addWidget(l, n / 3, (n % 3) * 2);
-    m_grade->addWidget(w, n / 3, (n % 3) * 2 + 1);
+    m_grade->addWidget(conteudo, n / 3, (n % 3) * 2 + 1);
+}
+
+void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidget *w) {
+    Celula(rotulo, w, w);
     Registrar(campo, rotulo, w);
 }
 
@@ -135,12 +139,7 @@ QList<QLineEdit *> TFrmRegistro::AdicionarEdits(const QString &rotulo, const QLi
         Registrar(campo, rotulo, e);
         edits << e;
     }
-    const int n = m_celulas++;
-    auto *l = new QLabel(rotulo, pnlCampos);
-    if (!edits.isEmpty())
-        l->setBuddy(edits.first());
-    m_grade->addWidget(l, n / 3, (n % 3) * 2);
-    m_grade->addWidget(linha, n / 3, (n % 3) * 2 + 1);
+    Celula(rotulo, linha, edits.value(0));
     return edits;
 }
 

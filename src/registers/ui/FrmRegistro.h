@@ -90,6 +90,8 @@ private:
     // An input under its caption, in the next cell of the inputs' grid; the caption names its input.
     void Adicionar(const QString &campo, const QString &rotulo, QWidget *w);
     void Registrar(const QString &campo, const QString &rotulo, QWidget *w);
+    // The next cell of the inputs' grid: the caption, naming `nomeada`, beside `conteudo`.
+    void Celula(const QString &rotulo, QWidget *conteudo, QWidget *nomeada);
     QLineEdit *NovoEdit(int largura);
     int m_celulas = 0;
     QHash<QString, QWidget *> m_campos;
