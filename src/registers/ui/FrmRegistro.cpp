@@ -90,11 +90,7 @@ TFrmRegistro::TFrmRegistro(const QString &titulo, QWidget *parent) : TFrmBaseZUV
     TDM::CaptionForm(this);
 }
 
-void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidget *w) {
-    const int n = m_ordem.size();
-    auto *l = new QLabel(rotulo, pnlCampos);
-    m_grade->addWidget(l, n / 3, (n % 3) * 2);
-    m_grade->addWidget(w, n / 3, (n % 3) * 2 + 1);
+void TFrmRegistro::Registrar(const QString &campo, const QString &rotulo, QWidget *w) {
     w->setObjectName(QStringLiteral("edt") + campo);
     w->installEventFilter(this);
     QString nome = rotulo.trimmed();
@@ -105,12 +101,46 @@ void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidge
     m_ordem << w;
 }
 
-QLineEdit *TFrmRegistro::AdicionarEdit(const QString &campo, const QString &rotulo, int largura) {
+void TFrmRegistro::Celula(const QString &rotulo, QWidget *conteudo, QWidget *nomeada) {
+    const int n = m_celulas++;
+    auto *l = new QLabel(rotulo, pnlCampos);
+    l->setBuddy(nomeada);
+    m_grade->addWidget(l, n / 3, (n % 3) * 2);
+    m_grade->addWidget(conteudo, n / 3, (n % 3) * 2 + 1);
+}
+
+void TFrmRegistro::Adicionar(const QString &campo, const QString &rotulo, QWidget *w) {
+    Celula(rotulo, w, w);
+    Registrar(campo, rotulo, w);
+}
+
+QLineEdit *TFrmRegistro::NovoEdit(int largura) {
     auto *e = new QLineEdit(pnlCampos);
     if (largura > 0)
         e->setMaxLength(largura);
+    return e;
+}
+
+QLineEdit *TFrmRegistro::AdicionarEdit(const QString &campo, const QString &rotulo, int largura) {
+    QLineEdit *e = NovoEdit(largura);
     Adicionar(campo, rotulo, e);
     return e;
+}
+
+QList<QLineEdit *> TFrmRegistro::AdicionarEdits(const QString &rotulo, const QList<QPair<QString, int>> &campos) {
+    QList<QLineEdit *> edits;
+    auto *linha = new QWidget(pnlCampos);
+    auto *lay = new QHBoxLayout(linha);
+    lay->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[campo, largura] : campos) {
+        QLineEdit *e = NovoEdit(largura);
+        e->setParent(linha);
+        lay->addWidget(e);
+        Registrar(campo, rotulo, e);
+        edits << e;
+    }
+    Celula(rotulo, linha, edits.value(0));
+    return edits;
 }
 
 QLineEdit *TFrmRegistro::AdicionarValor(const QString &campo, const QString &rotulo) {

@@ -38,6 +38,9 @@ protected:
     // Binds the grid to `ds` with these columns (field, title) and shows the current row.
     void LigarDados(TClientDataSet *ds, const QList<QPair<QString, QString>> &colunas);
     QLineEdit *AdicionarEdit(const QString &campo, const QString &rotulo, int largura = 0);
+    // Several inputs side by side under one caption (field, width): the executing unit's power,
+    // organ and unit.
+    QList<QLineEdit *> AdicionarEdits(const QString &rotulo, const QList<QPair<QString, int>> &campos);
     // An amount's input: it shows the value as "1.234,56" and takes it typed so or as "1234,56".
     QLineEdit *AdicionarValor(const QString &campo, const QString &rotulo);
     // A drop-down of "NN - text" items storing the two-digit code.
@@ -84,7 +87,13 @@ protected:
     QPointer<TClientDataSet> m_ds;
 
 private:
+    // An input under its caption, in the next cell of the inputs' grid; the caption names its input.
     void Adicionar(const QString &campo, const QString &rotulo, QWidget *w);
+    void Registrar(const QString &campo, const QString &rotulo, QWidget *w);
+    // The next cell of the inputs' grid: the caption, naming `nomeada`, beside `conteudo`.
+    void Celula(const QString &rotulo, QWidget *conteudo, QWidget *nomeada);
+    QLineEdit *NovoEdit(int largura);
+    int m_celulas = 0;
     QHash<QString, QWidget *> m_campos;
     QHash<QString, QString> m_rotulos; // captions by field, without a trailing ':'
     QSet<QString> m_valores;            // the amounts' fields

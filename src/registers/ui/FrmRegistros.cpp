@@ -15,7 +15,8 @@ const QList<QPair<QString, QString>> kValoresApc = {{"vsaldoant", "Saldo Anterio
                                                     {"vcancelamento", "Valor de Cancelamento"},
                                                     {"vemcampacao", "Valor de Encampação"}};
 
-// The generic pick list over `lista`; the picked row's values of `colunas`, or nothing when cancelled.
+// The generic pick list over `lista`; the picked row's values of `colunas`, or nothing when cancelled
+// or when the first of them is empty.
 std::optional<QStringList> Escolher(const TListaPesquisa &lista, const QStringList &colunas) {
     TFrmPesquisaTodos f;
     f.PnTitulo->setText(lista.Titulo);
@@ -27,6 +28,8 @@ std::optional<QStringList> Escolher(const TListaPesquisa &lista, const QStringLi
     QStringList v;
     for (const QString &c : colunas)
         v << f.CDS.FieldByName(c).AsString().trimmed();
+    if (v.value(0).isEmpty())
+        return std::nullopt;
     return v;
 }
 
@@ -65,6 +68,7 @@ Tfrmapc::Tfrmapc(QWidget *parent)
                     Escolher(TPesquisasRegistros::EntidadesAtivoPermanente(), {QStringLiteral("Entidade")})) {
                 DefinirTexto(QStringLiteral("empresa"), v->value(0));
                 SaidaCampo(QStringLiteral("EMPRESA"));
+                Focar(QStringLiteral("empresa"));
             }
         });
 }
@@ -163,19 +167,25 @@ TFrmRegistroDic::TFrmRegistroDic(TTipo tipo, const QString &titulo, QWidget *par
     btnImprimir->setVisible(tipo == TTipo::Divida);
 }
 
+// Each pick list writes the picked values into their edits and puts the focus on the first of them,
+// whose check runs when the user leaves it.
 void TFrmRegistroDic::AdicionarPesquisas() {
     if (m_tipo == TTipo::Movimento) {
         AdicionarPesquisa(
             QStringLiteral("btnPesqDivida"), QStringLiteral("Consulta tabela de Dívida"), [this] {
-                if (auto v = Escolher(TPesquisasRegistros::Dividas(), {QStringLiteral("Cód.Dívida")}))
+                if (auto v = Escolher(TPesquisasRegistros::Dividas(), {QStringLiteral("Cód.Dívida")})) {
                     DefinirTexto(QStringLiteral("CODDIC"), v->value(0));
+                    Focar(QStringLiteral("CODDIC"));
+                }
             });
         return;
     }
     AdicionarPesquisa(
         QStringLiteral("btnPesqEntidade"), QStringLiteral("Consulta tabela de Entidades"), [this] {
-            if (auto v = Escolher(TPesquisasRegistros::Entidades(), {QStringLiteral("Entidade")}))
+            if (auto v = Escolher(TPesquisasRegistros::Entidades(), {QStringLiteral("Entidade")})) {
                 DefinirTexto(QStringLiteral("EMPRESA"), v->value(0));
+                Focar(QStringLiteral("EMPRESA"));
+            }
         });
     AdicionarPesquisa(
         QStringLiteral("btnPesqUnidade"), QStringLiteral("Consulta tabela de Unidade Executora"), [this] {
@@ -185,14 +195,17 @@ void TFrmRegistroDic::AdicionarPesquisas() {
                 DefinirTexto(QStringLiteral("PODER"), v->value(0));
                 DefinirTexto(QStringLiteral("ORGAO"), v->value(1));
                 DefinirTexto(QStringLiteral("UNIDADE"), v->value(2));
+                Focar(QStringLiteral("PODER"));
             }
         });
     if (m_tipo == TTipo::Divida)
         AdicionarPesquisa(QStringLiteral("btnPesqCredor"), QStringLiteral("Consulta tabela de Credores"),
                           [this] {
                               TFrmPesqFornecedor f;
-                              if (f.ShowModal() == mrOk && f.Codigo() > 0)
+                              if (f.ShowModal() == mrOk && f.Codigo() > 0) {
                                   DefinirTexto(QStringLiteral("CODIF"), QString::number(f.Codigo()));
+                                  Focar(QStringLiteral("CODIF"));
+                              }
                           });
 }
 
@@ -354,7 +367,7 @@ TFrmDIC::TFrmDIC(QWidget *parent)
     AdicionarEdit(QStringLiteral("LEI"), QStringLiteral("Lei"), 4);
     AdicionarEdit(QStringLiteral("DTLEI"), QStringLiteral("Data da Lei"), 10);
     AdicionarEdit(QStringLiteral("CODIF"), QStringLiteral("Credor"));
-    AdicionarValor(QStringLiteral("VLCONTRATO"), QStringLiteral("Contratação:"));
+    AdicionarValor(QStringLiteral("VLCONTRATO"), QStringLiteral("Valor de Contratação"));
     AdicionarValor(QStringLiteral("VLSALDOANT"), QStringLiteral("Sld. Exerc.Ant:"));
     AdicionarValor(QStringLiteral("VLAMORTIZACAO"), QStringLiteral("Amortização:"));
     AdicionarValor(QStringLiteral("VLCANCELAMENTO"), QStringLiteral("Cancelamento:"));
@@ -388,9 +401,8 @@ TFrmDCL::TFrmDCL(QWidget *parent)
     setObjectName(QStringLiteral("FrmDCL"));
     setWindowTitle(QStringLiteral("DCL - ARQUIVO DE DADOS COMPLEMENTARES À LRF"));
     AdicionarEdit(QStringLiteral("EMPRESA"), QStringLiteral("Entidade"));
-    AdicionarEdit(QStringLiteral("PODER"), QStringLiteral("Poder"), 2);
-    AdicionarEdit(QStringLiteral("ORGAO"), QStringLiteral("Órgão"), 3);
-    AdicionarEdit(QStringLiteral("UNIDADE"), QStringLiteral("Unidade"), 2);
+    AdicionarEdits(QStringLiteral("Unidade Executora"),
+                   {{QStringLiteral("PODER"), 2}, {QStringLiteral("ORGAO"), 3}, {QStringLiteral("UNIDADE"), 2}});
     AdicionarCombo(QStringLiteral("MESREF"), QStringLiteral("Mês Referência"), Meses());
     const QStringList rotulos = {
         QStringLiteral("Sld. Atual Conc.Garantias"), QStringLiteral("Rec.Privatização"),

@@ -1,6 +1,7 @@
 // The fixed-assets, debt, movement and complement windows on the offscreen platform: browse and
 // edit modes, the confirmation checks' focus, cancelling and the windows registered by button.
 #include "registers/RegistrosFixture.h"
+#include "registers/ui/FrmPesquisaTodos.h"
 #include "registers/ui/FrmRegistros.h"
 #include "registers/ui/JanelasRegistros.h"
 
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -369,6 +371,131 @@ TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalance
     // 1.000,00 + 250,50 - 100,00 - 0 + 0
     EXPECT_EQ(saldo->text(), "1.150,50");
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldovsaldoant")->text(), "1.000,00");
+}
+
+// The caption that names an input (nullptr when none names it).
+const QLabel *Rotulo(TFrmRegistro &f, const QString &campo) {
+    for (const QLabel *l : f.pnlCampos->findChildren<QLabel *>())
+        if (l->buddy() && l->buddy() == f.Campo(campo))
+            return l;
+    return nullptr;
+}
+
+// Each input under the caption its register gives it; the complement's executing unit is one caption
+// over its power, organ and unit, side by side.
+TEST_P(JanelasCadastrosTest, EachInputIsCaptionedAsItsRegisterNamesIt) {
+    Tfrmapc apc;
+    TFrmDIC divida;
+    TFrmDCL complemento;
+    const struct {
+        TFrmRegistro *janela;
+        const char *campo, *rotulo; // rotulo nullptr: the input sits beside the one before it
+    } casos[] = {
+        {&apc, "exercicio", "Ano do Lançamento"},
+        {&apc, "vsaldoant", "Saldo Anterior"},
+        {&apc, "vinscricao", "Valor de Inscrição"},
+        {&apc, "vrecebimento", "Valor de Recebimento"},
+        {&apc, "vcancelamento", "Valor de Cancelamento"},
+        {&apc, "vemcampacao", "Valor de Encampação"},
+        {&apc, "especificacao", "Descrição da Dívida"},
+        {&divida, "VLCONTRATO", "Valor de Contratação"},
+        {&divida, "DESCRICAO", "Descrição da Dívida"},
+        {&complemento, "EMPRESA", "Entidade"},
+        {&complemento, "PODER", "Unidade Executora"},
+        {&complemento, "ORGAO", nullptr},
+        {&complemento, "UNIDADE", nullptr},
+        {&complemento, "MESREF", "Mês Referência"},
+        {&complemento, "VLCONCGARANTIA", "Sld. Atual Conc.Garantias"},
+        {&complemento, "VLRECPRIVAT", "Rec.Privatização"},
+        {&complemento, "VLINCCONTRIB", "Lqd.Incentivo Contrib."},
+        {&complemento, "VLINCCONCINST", "Lqd.Incentivo Inst.Finan."},
+        {&complemento, "VLINSCRPNINCCONTR", "RPNP. Incent.Contrib."},
+        {&complemento, "VLINSCRPNINCINST", "RPNP. Incent.Inst.Financ."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.campo);
+        TFrmRegistro &f = *c.janela;
+        QWidget *entrada = f.Campo(QString::fromLatin1(c.campo));
+        ASSERT_NE(entrada, nullptr);
+        const QLabel *l = Rotulo(f, QString::fromLatin1(c.campo));
+        if (c.rotulo) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text(), QString::fromUtf8(c.rotulo));
+        } else {
+            EXPECT_EQ(l, nullptr);
+            EXPECT_EQ(entrada->parentWidget(), f.Campo(QStringLiteral("PODER"))->parentWidget());
+        }
+    }
+    // Shown, the three inputs of the unit follow one another with Enter.
+    complemento.show();
+    QApplication::setActiveWindow(&complemento);
+    QTest::mouseClick(complemento.btnIncluir, Qt::LeftButton);
+    complemento.Campo("PODER")->setFocus();
+    QTest::keyClick(complemento.Campo("PODER"), Qt::Key_Return);
+    EXPECT_EQ(complemento.focusWidget(), complemento.Campo("ORGAO"));
+    QTest::keyClick(complemento.Campo("ORGAO"), Qt::Key_Return);
+    EXPECT_EQ(complemento.focusWidget(), complemento.Campo("UNIDADE"));
+}
+
+// Confirms the pick list the next click opens on its first row; the creditor search first looks
+// for `textoCredor`.
+void EscolherPrimeiraLinha(const QString &textoCredor) {
+    auto *espera = new QTimer;
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, espera, [espera, textoCredor] {
+        auto *lista = qobject_cast<TFrmListaEscolha *>(QApplication::activeModalWidget());
+        if (!lista)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (auto *credores = qobject_cast<TFrmPesqFornecedor *>(lista)) {
+            credores->MaskEdit1->setText(textoCredor);
+            QTest::mouseClick(credores->btnPesquisar, Qt::LeftButton);
+        }
+        QTest::mouseClick(lista->btnConfirmar, Qt::LeftButton);
+    });
+    espera->start();
+}
+
+// A pick list writes the picked row's values into the window's edits and puts the focus on the edit
+// of the first of them, whose check then runs when the user leaves it.
+TEST_P(JanelasCadastrosTest, EachPickListFillsItsEditsAndFocusesTheFirstOfThem) {
+    Executar(kDividasAnteriores);
+    Tfrmapc apc;
+    TFrmDIC divida;
+    TFrmDicDetalhe movimento;
+    TFrmDCL complemento;
+    const struct {
+        TFrmRegistro *janela;
+        const char *botao;
+        QList<QPair<QString, QString>> valores; // the first one's edit gets the focus
+    } casos[] = {
+        {&apc, "btnPesqEntidade", {{"empresa", "1"}}},
+        {&divida, "btnPesqEntidade", {{"EMPRESA", "1"}}},
+        {&divida, "btnPesqUnidade", {{"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"}}},
+        {&divida, "btnPesqCredor", {{"CODIF", "7"}}},
+        {&movimento, "btnPesqDivida", {{"CODDIC", "9"}}}, // the newest debt first
+        {&complemento, "btnPesqEntidade", {{"EMPRESA", "1"}}},
+        {&complemento, "btnPesqUnidade", {{"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.botao);
+        TFrmRegistro &f = *c.janela;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (f.btnIncluir->isEnabled())
+            QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        auto *botao = f.findChild<QToolButton *>(QString::fromLatin1(c.botao));
+        ASSERT_NE(botao, nullptr);
+        botao->setFocus();
+        EscolherPrimeiraLinha(QStringLiteral("7"));
+        QTest::mouseClick(botao, Qt::LeftButton);
+        for (const auto &[campo, valor] : c.valores)
+            EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo(campo))->text(), valor) << campo.toStdString();
+        // the window's own focus: the pick list, closing, hands the activation back to no one
+        EXPECT_EQ(f.focusWidget(), f.Campo(c.valores.first().first));
+    }
+    EXPECT_EQ(apc.lblEntidade->text(), "PREFEITURA MUNICIPAL");
 }
 
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {

@@ -154,6 +154,60 @@ TEST_F(JanelasTest, TheSequenceWindowAsksForTheLastNumberOnlyAfterJanuary) {
     EXPECT_EQ(f.ProgTotal->value(), 1);
 }
 
+// A month without journal entries (with or without the entity's movements) leaves the window open,
+// its buttons usable and its two choices locked: the next confirmation runs the month and entity
+// already taken, whatever the month list shows.
+TEST_F(JanelasTest, AMonthWithoutEntriesKeepsItsChoicesForTheNextConfirmation) {
+    m_c->ExecDirect(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, EVENTO, CHAVE, SEQ_SAGRES) VALUES (1, 1, 1, "
+        "1, '2026-01-05', 'E', 'K', 1)");
+    const struct {
+        bool movimento;
+        const char *titulo, *inicio;
+    } casos[] = {
+        {false, nullptr, "Não houve lançamentos para a entidade no mês selecionado."},
+        {true, "Atenção!", "Não é possível efetuar o acerto da sequência contábil no Diário pois"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.movimento);
+        m_c->ExecDirect("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE = 2");
+        TConfigNumContabil config;
+        config.Conexao = m_c.get();
+        config.ExisteMovimento = [&c](const QString &mes, const QString &ug) {
+            EXPECT_EQ(mes, "02");
+            EXPECT_EQ(ug, "1");
+            return c.movimento;
+        };
+        TFrmNumContabil f(config);
+        f.show();
+        f.ComboMes->setCurrentIndex(1);
+        f.comboEntidade->setCurrentIndex(0);
+        f.BtnOk->click();
+        if (c.titulo)
+            EXPECT_EQ(m_dialogos->Last().Title, QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(m_dialogos->Last().Text.startsWith(QString::fromUtf8(c.inicio)))
+            << m_dialogos->Last().Text.toStdString();
+        EXPECT_NE(f.ModalResult(), int(mrOk));
+        EXPECT_TRUE(f.BtnOk->isEnabled());
+        EXPECT_TRUE(f.BtnCancel->isEnabled());
+        EXPECT_FALSE(f.ComboMes->isEnabled());
+        EXPECT_FALSE(f.comboEntidade->isEnabled());
+
+        // February's entry arrives; the month list, changed behind the locked choice, is not read.
+        m_c->ExecDirect(
+            "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, EVENTO, CHAVE) VALUES (1, 2, 1, 3, "
+            "'2026-02-10', 'E', 'K')");
+        f.ComboMes->setCurrentIndex(0);
+        f.BtnOk->click();
+        EXPECT_EQ(f.Mes, "02");
+        EXPECT_EQ(m_dialogos->Last().Text, "Acerto de Sequencial do Lançamento efetuado com sucesso!!!");
+        // January's last number is 1: February's entry takes 2.
+        EXPECT_EQ(m_c->ExecSQLScalar("SELECT SEQ_SAGRES FROM CONDIA_TCE WHERE PK_CONDIA_TCE = 2").toInt(), 2);
+        EXPECT_EQ(m_c->ExecSQLScalar("SELECT SEQ_SAGRES FROM CONDIA_TCE WHERE PK_CONDIA_TCE = 1").toInt(), 1);
+        EXPECT_EQ(f.ModalResult(), int(mrOk));
+    }
+}
+
 TEST(JanelasRegistrosTest, TheTwoButtonsGetTheirWindows) {
     TRegistroJanelas registro;
     RegistrarJanelasRegistros(registro);
