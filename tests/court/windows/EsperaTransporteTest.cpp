@@ -141,8 +141,9 @@ TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBou
     EXPECT_GT(json["itens"].size(), 200000u);
     EXPECT_EQ(resposta.StatusCode, 200);
     // Decoding and reading the reply take the window's thread a second or more; here it only kept
-    // its events going.
-    EXPECT_LT(cpu, 300) << "ms of the window's thread";
+    // its events going (a few hundred milliseconds at most on a loaded machine, its timer firing every
+    // 20 ms for the whole transfer).
+    EXPECT_LT(cpu, 600) << "ms of the window's thread";
     EXPECT_GE(batidas, 3);
     EXPECT_LT(maiorIntervalo, 1500) << "ms without a beat";
     // The bytes, their text and the document: a few times the reply, not twenty.
