@@ -60,6 +60,25 @@ TEST_F(DMDispensaTest, TheSendListHoldsTheUnsentWaiversDueUpToTheMonthUnticked) 
     EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"14", "18"}));
 }
 
+TEST_F(DMDispensaTest, AWaiverKnownByItsCodeWithoutItsModalityRowIsListedAndToldWhyItStays) {
+    // Modality 99 has no row: the waiver is still known by its own code DI01, so it is offered and,
+    // its kind of process being unknown, held back with an error row instead of vanishing.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, 19, 19, 1, "
+        "'000019/21', '19', '2021', '2021', '2021-01-20', 99, 'DI01', '3', 'S', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"10", "11", "19", "12", "50"}))
+        << "by year descending, then procurement code";
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {19});
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Tipo de processo da Dispensa/Inexigibilidade não identificado.");
+    EXPECT_EQ(Campo(19, "CODTCE"), "");
+}
+
 TEST_F(DMDispensaTest, ThreeTickedRowsOneWithABuilderErrorSendTwo) {
     dm->ListarRegistrosEnvio("03", "2021");
     Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11, 12});
