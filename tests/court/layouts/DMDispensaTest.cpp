@@ -192,6 +192,63 @@ TEST_F(DMDispensaTest, BodiesOfTheFixtureWaiverMatchTheCourtsLayoutByteForByte) 
     EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
 }
 
+TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProposal) {
+    // Waiver 20: three items of the same product, 1 and 2 in group 1, 3 in group 2; item 1 has a
+    // winning quote (quantity 9, unit 2.40, total 24), the others only their reference values.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, "
+        "20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 1, 'Lote A')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 2, 'Lote B')");
+    for (const char *item : {"(1, 2001, 20, 1, 'P1', 1, 10, 2.5, 25)", "(1, 2002, 20, 2, 'P1', 1, 4, 2.5, 10)",
+                             "(1, 2003, 20, 3, 'P1', 2, 2, 3, 6)"})
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, LOTELIC, "
+                                     "QUAN1, VAMED1, VATOMED1) VALUES %1")
+                          .arg(QLatin1String(item)));
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, "
+                  "VATO1) VALUES (1, 20, 300, 'P1', 1, 1, 'C', '1', 9, 2.4, 24)");
+    struct TItem {
+        int numero;
+        const char *descricao;
+        double quantidade, valor;
+    };
+    const struct {
+        const char *caso;
+        const char *criterio;
+        bool comGrupos;
+        std::vector<TItem> itens;
+    } casos[] = {
+        // a group stands for its items: quantity 1, the winning total or else the reference total
+        {"global with item groups", "MENOR PRECO GLOBAL", true, {{1, "Lote A", 1, 34}, {2, "Lote B", 1, 6}}},
+        {"global without item groups", "menor preco global", false,
+         {{1, "PROPOSTA PARA TODOS OS ITENS", 1, 40}}},
+        // each item: the winning quote's quantity and unit price, or else the item's own
+        {"not global", "MENOR PRECO UNITARIO", true,
+         {{1, "Água mineral", 9, 2.4}, {2, "Água mineral", 4, 2.5}, {3, "Água mineral", 2, 3}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE CADLIC SET DISCR7 = :C WHERE DB = 1 AND NUMLIC = 20",
+                      {{"C", QString::fromLatin1(c.criterio)}});
+        conn->ExecSQL(c.comGrupos ? "UPDATE CADPROLIC SET LOTELIC = IIF(ITEM = 3, 2, 1) WHERE NUMLIC = 20"
+                                  : "UPDATE CADPROLIC SET LOTELIC = NULL WHERE NUMLIC = 20");
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+        const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}))["item"];
+        ASSERT_EQ(itens.size(), c.itens.size());
+        for (size_t i = 0; i < c.itens.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(itens[i]["numeroItem"], c.itens[i].numero);
+            EXPECT_EQ(itens[i]["descricaoItem"], c.itens[i].descricao);
+            EXPECT_DOUBLE_EQ(itens[i]["quantidade"].get<double>(), c.itens[i].quantidade);
+            EXPECT_DOUBLE_EQ(itens[i]["valorDeReferencia"].get<double>(), c.itens[i].valor);
+        }
+    }
+    EXPECT_TRUE(erros.empty());
+}
+
 TEST_F(DMDispensaTest, AResendBodyCarriesTheTypeAndTheTrimmedReason) {
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
