@@ -249,6 +249,69 @@ TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProp
     EXPECT_TRUE(erros.empty());
 }
 
+TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
+    // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, ARTIGO_INCISO, JUSTIFCONTRATACAOTCE) VALUES (1, 21, 21, 1, "
+        "'000021/21', '21', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'ART. 24, INCISO V', "
+        "'Outra natureza')");
+    const struct {
+        const char *caso;
+        int exercicio;
+        const char *chamada, *inciso;
+        int especie, especieNro;
+        int tipoProcesso;
+        std::optional<int> idFase2;
+        bool erroFase2, descricaoNoTopo, descricaoDetalhada, fornecedores;
+    } casos[] = {
+        {"before 2020, kind 9", 2019, "N", "4711", 9999, 101, 9, 4711, false, true, false, true},
+        {"from 2020, kind 9", 2020, "N", " 4711 ", 9999, 999999, 9, 4711, false, false, true, false},
+        {"from 2020, kind 9 without the bidding", 2020, "N", "", 1, 101, 9, std::nullopt, true, false, false,
+         false},
+        {"from 2020, kind 9 with bidding 0", 2020, "N", "0", 1, 101, 9, std::nullopt, true, false, false, false},
+        {"before 2020, public call", 2019, "S", "4711", 1, 101, 3, std::nullopt, false, false, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        conn->ExecSQL("UPDATE CADLIC SET CHAMADAPUB = :C, INCISO_TCE = :I, ESPECIETCE = :E, ESPECIETCE_NRO = :N "
+                      "WHERE DB = 1 AND NUMLIC = 21",
+                      {{"C", QString::fromLatin1(c.chamada)},
+                       {"I", QString::fromLatin1(c.inciso)},
+                       {"E", c.especie},
+                       {"N", c.especieNro}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, c.exercicio, {}, {}));
+        EXPECT_EQ(j["codTipoProcesso"], c.tipoProcesso);
+        if (c.idFase2)
+            EXPECT_EQ(j["idFase2DesertaFracassada"], *c.idFase2);
+        else
+            EXPECT_FALSE(j.contains("idFase2DesertaFracassada"));
+        if (c.erroFase2) {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0].Msg, "Id Licitação fracassada/deserta não foi informado.");
+            EXPECT_EQ(erros[0].Detalhe, "Proc. Licit. 000021/21");
+        } else {
+            EXPECT_TRUE(erros.empty());
+        }
+        EXPECT_EQ(j.contains("descricaoNaturezaObjetoOutros"), c.descricaoNoTopo);
+        if (c.descricaoNoTopo)
+            EXPECT_EQ(j["descricaoNaturezaObjetoOutros"], "Outra natureza");
+        if (c.exercicio >= 2020) {
+            const TJson &d = j["naturezaDoObjetoDetalhada"];
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_EQ(d[0]["codNaturezaObjetoDetalhada"], c.especieNro);
+            EXPECT_EQ(d[0].contains("descricaoNaturezaObjetoOutros"), c.descricaoDetalhada);
+        }
+        // The contracted suppliers go only before 2020 and not for a public call (kinds 1 and 3),
+        // which carry the notice's court file id instead.
+        EXPECT_EQ(j.contains("fornecedorContratado"), c.fornecedores);
+        EXPECT_EQ(j.contains("idDocumentoPDF"), c.tipoProcesso == 1 || c.tipoProcesso == 3);
+    }
+}
+
 TEST_F(DMDispensaTest, AResendBodyCarriesTheTypeAndTheTrimmedReason) {
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
