@@ -69,8 +69,7 @@ QString BaseLista(bool naoHomologados, bool exato) {
                "(SELECT 1 FROM CADPROLIC P WHERE P.DB = L.DB AND P.NUMLIC = L.NUMLIC))) ");
 }
 
-const QString kAnoMes =
-    QStringLiteral("AND CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DATAE) <= :ANOMES ");
+const QString kAnoMes = QStringLiteral("AND ") + TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DATAE"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.PROCLIC");
 const QString kEnviado =
     QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND UPPER(TRIM(L.ENVIOTCE)) = 'DI' ");

@@ -41,10 +41,8 @@ QString BaseLista(bool naoHomologados) {
                           "P.NUMLIC = L.NUMLIC)) ");
 }
 
-const QString kPeriodo =
-    QStringLiteral("CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DATAE) <= :ANOMES ");
-const QString kPeriodoEnvio =
-    QStringLiteral("CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DTENVIO_TCE) <= :ANOMES ");
+const QString kPeriodo = TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DATAE"));
+const QString kPeriodoEnvio = TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DTENVIO_TCE"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.PROCLIC");
 const QString kEnviado =
     QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND UPPER(TRIM(L.ENVIOTCE)) = 'L1' ");

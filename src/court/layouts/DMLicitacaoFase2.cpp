@@ -38,8 +38,7 @@ QString BaseLista(bool naoHomologados, bool fase2Enviada) {
            encerrados;
 }
 
-const QString kPeriodo =
-    QStringLiteral("AND CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DTENV) <= :ANOMES ");
+const QString kPeriodo = QStringLiteral("AND ") + TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DTENV"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.NUMLIC");
 
 // ---- the body queries
