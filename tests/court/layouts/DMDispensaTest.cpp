@@ -312,6 +312,18 @@ TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) 
     }
 }
 
+TEST_F(DMDispensaTest, ANoticeStoredAsPdfInSmallLettersIsListedAsItIsUploaded) {
+    // The uploads take a PDF in any letter case, so the list of notice and annexes does too: a file
+    // sent to the court is always named in the body.
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'pdf' WHERE PK_DOCUMENTOS_RTF = 702");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+    ASSERT_TRUE(j.contains("editalEAnexos"));
+    EXPECT_EQ(TColareJson::Escrever(j["editalEAnexos"]),
+              R"([{"codTipoEditalAnexos":1,"descricao":"Edital completo","idDocumentoPDF":"ANX-5"}])");
+}
+
 TEST_F(DMDispensaTest, AResendBodyCarriesTheTypeAndTheTrimmedReason) {
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
