@@ -141,6 +141,10 @@ TEST_F(DMDispensaTest, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsRow)
         {"unit not correlated", "UPDATE CADUNIMEDIDA SET TCEMT_COD = '-1' WHERE SIGLA = 'UN'", 11, 10,
          "Código de Medida do ZUV é inválido ou não foi informado.",
          "Cadastro de Unidade de medida - Sigla UN do QUVA"},
+        // the item is not left out of the body: its unknown unit holds the waiver back
+        {"product's unit missing from the register", "UPDATE CADEST SET UNID1 = 'ZZ' WHERE CADPRO = 'P1'", 11,
+         10, "Código de Medida do ZUV é inválido ou não foi informado.",
+         "Cadastro de Unidade de medida - Sigla ZZ do QUVA"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -149,6 +153,7 @@ TEST_F(DMDispensaTest, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsRow)
         conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL WHERE DB = 1 AND NUMLIC IN (10, 11)");
         conn->ExecSQL("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 9");
         conn->ExecSQL("UPDATE CADUNIMEDIDA SET TCEMT_COD = '1' WHERE SIGLA = 'UN'");
+        conn->ExecSQL("UPDATE CADEST SET UNID1 = 'UN' WHERE CADPRO = 'P1'");
         conn->ExecSQL(QString::fromLatin1(c.sql));
         dm->ListarRegistrosEnvio("03", "2021");
         Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11});
