@@ -158,7 +158,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     const QString modalidade = Texto(*lic, "DESCMODLEI");
     const bool concurso = Igual(modalidade, "CONCURSO");
     const QString especie = Texto(*lic, "ESPECIETCE");
-    CodTipoEnvio(TipoEnvio, Motivo); // a send type that is not one is refused before any upload
+    CodTipoEnvio(TipoEnvio, Motivo); // a send type that is not a number is refused before the body is built
 
     TJson j = TJson::object();
     j["exercicioLicitacao"] = Inteiro(*lic, "ANO");
