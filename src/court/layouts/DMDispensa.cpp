@@ -69,8 +69,7 @@ QString BaseLista(bool naoHomologados, bool exato) {
                "(SELECT 1 FROM CADPROLIC P WHERE P.DB = L.DB AND P.NUMLIC = L.NUMLIC))) ");
 }
 
-const QString kAnoMes =
-    QStringLiteral("AND CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DATAE) <= :ANOMES ");
+const QString kAnoMes = QStringLiteral("AND ") + TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DATAE"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.PROCLIC");
 const QString kEnviado =
     QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND UPPER(TRIM(L.ENVIOTCE)) = 'DI' ");
@@ -85,13 +84,15 @@ const QString kVencedora = QStringLiteral(
     "LEFT JOIN CADPRO W ON W.DB = P.DB AND W.NUMLIC = P.NUMLIC AND COALESCE(W.SUBEM_ORIGEM, W.SUBEM) = '1' "
     "AND W.CADPRO = P.CADPRO AND W.ITEM = P.ITEM AND W.STATUS = 'C' ");
 
+// An item whose unit is missing from the register stays in the list, so that the unit check holds
+// the waiver back rather than the item being left out of the body.
 QString SqlItens() {
     return QStringLiteral(
                "SELECT P.NUMLIC, O.NUMORC, P.ID_CADORC, "
                "CASE WHEN %1 THEN COALESCE(LT.LOTELIC, 1) ELSE P.ITEM END AS NUMEROITEM, "
                "CAST(CASE WHEN %1 THEN COALESCE(LT.DESCR, 'PROPOSTA PARA TODOS OS ITENS') ELSE C.DISC1 END "
                "AS VARCHAR(250)) AS DESCRICAOITEM, "
-               "C.CADPROTCE, U.TCEMT_COD, U.SIGLA, "
+               "C.CADPROTCE, U.TCEMT_COD, COALESCE(U.SIGLA, C.UNID1) AS SIGLA, "
                "CASE WHEN %1 THEN CAST(1 AS NUMERIC(18,4)) ELSE COALESCE(W.QUAN1, P.QUAN1) END AS "
                "QUANTIDADE, "
                "O.DTORC, "
@@ -100,7 +101,7 @@ QString SqlItens() {
                "FROM CADPROLIC P "
                "JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC "
                "JOIN CADEST C ON C.CADPRO = P.CADPRO "
-               "JOIN CADUNIMEDIDA U ON U.SIGLA = C.UNID1 "
+               "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = C.UNID1 "
                "LEFT JOIN CADLOTELIC LT ON LT.DB = P.DB AND LT.NUMLIC = P.NUMLIC AND LT.LOTELIC = P.LOTELIC "
                "LEFT JOIN CADORC O ON O.ID_CADORC = P.ID_CADORC "
                "LEFT JOIN ICADORC I ON I.ID_CADORC = P.ID_CADORC AND I.ITEM = P.ITEMORC ")

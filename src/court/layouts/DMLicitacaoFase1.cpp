@@ -41,10 +41,8 @@ QString BaseLista(bool naoHomologados) {
                           "P.NUMLIC = L.NUMLIC)) ");
 }
 
-const QString kPeriodo =
-    QStringLiteral("CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DATAE) <= :ANOMES ");
-const QString kPeriodoEnvio =
-    QStringLiteral("CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DTENVIO_TCE) <= :ANOMES ");
+const QString kPeriodo = TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DATAE"));
+const QString kPeriodoEnvio = TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DTENVIO_TCE"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.PROCLIC");
 const QString kEnviado =
     QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND UPPER(TRIM(L.ENVIOTCE)) = 'L1' ");
@@ -160,7 +158,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
     const QString modalidade = Texto(*lic, "DESCMODLEI");
     const bool concurso = Igual(modalidade, "CONCURSO");
     const QString especie = Texto(*lic, "ESPECIETCE");
-    CodTipoEnvio(TipoEnvio, Motivo); // a send type that is not one is refused before any upload
+    CodTipoEnvio(TipoEnvio, Motivo); // a send type that is not a number is refused before the body is built
 
     TJson j = TJson::object();
     j["exercicioLicitacao"] = Inteiro(*lic, "ANO");

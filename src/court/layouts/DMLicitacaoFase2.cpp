@@ -38,8 +38,7 @@ QString BaseLista(bool naoHomologados, bool fase2Enviada) {
            encerrados;
 }
 
-const QString kPeriodo =
-    QStringLiteral("AND CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DTENV) <= :ANOMES ");
+const QString kPeriodo = QStringLiteral("AND ") + TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DTENV"));
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.NUMLIC");
 
 // ---- the body queries
@@ -340,14 +339,17 @@ QString TDMLicitacaoFase2::Montar(TClientDataSet &ds, bool de2020, const QString
                                   return QStringLiteral("ATA_n%1_").arg(linha) + chave + ".PDF";
                               });
 
-    const int tipoEnvio = CodTipoEnvio(TipoEnvio, Motivo);
+    // A send type that is not a number is refused before the ids are read.
+    CodTipoEnvio(TipoEnvio, Motivo);
     const QString codtce = Texto(*lic, "CODTCE");
     const QString autorizacao = Texto(*lic, "AUTORIZACAO_TCE");
+    // A first send has neither type nor reason; a resend refers to both phases whatever its type.
+    const bool primeiroEnvio = TipoEnvio.trimmed().isEmpty() && Motivo.trimmed().isEmpty();
     TJson j = TJson::object();
     if (!de2020) {
         j["idLicitacaoFase1"] =
             autorizacao.trimmed().isEmpty() ? Id(codtce, "CODTCE") : Id(autorizacao, "AUTORIZACAO_TCE");
-    } else if (tipoEnvio == 1) {
+    } else if (primeiroEnvio) {
         bool ok = false;
         const qint64 fase1 = codtce.trimmed().toLongLong(&ok);
         if (!ok)

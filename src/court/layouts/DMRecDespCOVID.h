@@ -44,6 +44,9 @@ protected:
     QString SqlVisualizaReenvio() const override { return {}; }
     QString SqlVisualizaNaoHomologados(const QString &condicaoIds) const override;
     QString CampoIdColare() const override { return QStringLiteral("IDCOLARE"); }
+    // A stored PDF homologates the send of the log's own month and exercise.
+    QString CampoMesPDFHomologacao() const override { return QStringLiteral("MES"); }
+    QString CampoAnoPDFHomologacao() const override { return QStringLiteral("ANO"); }
     QString MontaJSON2019(TClientDataSet &, const QString &, const QString &) override { return {}; }
     QString ChaveRegistro(TClientDataSet &ds) const override;
     QString RotuloRegistro(TClientDataSet &ds) const override;

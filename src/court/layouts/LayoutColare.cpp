@@ -1267,7 +1267,9 @@ void TDMLayoutColare::HomologarEnvio() {
                     getSiglaPrestacao(), getSiglaLayout(),
                     q.FieldByName(CampoReciboHomologacao()).AsString().trimmed(), mes, ano, id);
             else
-                EnviarPDFHomologacao(ChaveRegistro(q), mes, ano, id);
+                EnviarPDFHomologacao(ChaveRegistro(q),
+                                     q.FieldByName(CampoMesPDFHomologacao()).AsString().trimmed(),
+                                     q.FieldByName(CampoAnoPDFHomologacao()).AsString().trimmed(), id);
             if (FErros == 0)
                 ++homologados;
         } catch (const ETransporteCancelado &) {

@@ -185,6 +185,10 @@ protected:
     virtual QString CampoMesHomologacao() const { return QStringLiteral("MESREF"); }
     virtual QString CampoAnoHomologacao() const { return QStringLiteral("ANOREF"); }
     virtual QString CampoReciboHomologacao() const { return QStringLiteral("RECIBO"); }
+    // The period to which a stored homologation PDF is put (a certificate's signing always takes the
+    // court's reference period of the list).
+    virtual QString CampoMesPDFHomologacao() const { return CampoMesHomologacao(); }
+    virtual QString CampoAnoPDFHomologacao() const { return CampoAnoHomologacao(); }
     // Builders of the current row: before 2020 and from 2020 (a single builder overrides the first).
     virtual QString MontaJSON2019(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) = 0;
     virtual QString MontaJSON2020(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) {

@@ -63,6 +63,12 @@ QString TDMLayoutLicitacao::ColunasMarcacao(bool naoHomologados) {
                : QStringLiteral("CAST('N' AS CHAR(1)) AS ENVIAR, ");
 }
 
+QString TDMLayoutLicitacao::PeriodoAte(const QString &campoData) {
+    return QStringLiteral("L.ANO || LPAD(EXTRACT(MONTH FROM L.%1), 2, '0') <= "
+                          "CAST(CAST(:ANOMES AS INTEGER) AS VARCHAR(6)) ")
+        .arg(campoData);
+}
+
 QString TDMLayoutLicitacao::CondicaoNaoDispensa(bool naoHomologados) {
     return naoHomologados ? QStringLiteral("UPPER(M.DESCMODLEI) <> 'DISPENSA' AND "
                                            "UPPER(M.DESCMODLEI) <> 'INEXIGIBILIDADE' ")

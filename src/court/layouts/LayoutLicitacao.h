@@ -46,6 +46,10 @@ public:
     // ---- the lists
     // The tick column (with the unhomologated list's month, year and receipt).
     static QString ColunasMarcacao(bool naoHomologados);
+    // The process's period is due: its year followed by the two digits of the month of `campoData`,
+    // as text, not after the chosen year and month (:ANOMES), so a year that is not a number is
+    // read as it stands instead of stopping the list.
+    static QString PeriodoAte(const QString &campoData);
     // Not a waiver nor a non-requirement: by part of the modality's name, or (the unhomologated list)
     // by the whole name.
     static QString CondicaoNaoDispensa(bool naoHomologados);

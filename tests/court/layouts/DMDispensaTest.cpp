@@ -60,6 +60,25 @@ TEST_F(DMDispensaTest, TheSendListHoldsTheUnsentWaiversDueUpToTheMonthUnticked) 
     EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"14", "18"}));
 }
 
+TEST_F(DMDispensaTest, AWaiverKnownByItsCodeWithoutItsModalityRowIsListedAndToldWhyItStays) {
+    // Modality 99 has no row: the waiver is still known by its own code DI01, so it is offered and,
+    // its kind of process being unknown, held back with an error row instead of vanishing.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, 19, 19, 1, "
+        "'000019/21', '19', '2021', '2021', '2021-01-20', 99, 'DI01', '3', 'S', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"10", "11", "19", "12", "50"}))
+        << "by year descending, then procurement code";
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {19});
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Tipo de processo da Dispensa/Inexigibilidade não identificado.");
+    EXPECT_EQ(Campo(19, "CODTCE"), "");
+}
+
 TEST_F(DMDispensaTest, ThreeTickedRowsOneWithABuilderErrorSendTwo) {
     dm->ListarRegistrosEnvio("03", "2021");
     Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11, 12});
@@ -122,6 +141,10 @@ TEST_F(DMDispensaTest, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsRow)
         {"unit not correlated", "UPDATE CADUNIMEDIDA SET TCEMT_COD = '-1' WHERE SIGLA = 'UN'", 11, 10,
          "Código de Medida do ZUV é inválido ou não foi informado.",
          "Cadastro de Unidade de medida - Sigla UN do QUVA"},
+        // the item is not left out of the body: its unknown unit holds the waiver back
+        {"product's unit missing from the register", "UPDATE CADEST SET UNID1 = 'ZZ' WHERE CADPRO = 'P1'", 11,
+         10, "Código de Medida do ZUV é inválido ou não foi informado.",
+         "Cadastro de Unidade de medida - Sigla ZZ do QUVA"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -130,6 +153,7 @@ TEST_F(DMDispensaTest, ANullMandatoryDateOrAUnitWithoutCourtCodeStopsOnlyItsRow)
         conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL WHERE DB = 1 AND NUMLIC IN (10, 11)");
         conn->ExecSQL("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 9");
         conn->ExecSQL("UPDATE CADUNIMEDIDA SET TCEMT_COD = '1' WHERE SIGLA = 'UN'");
+        conn->ExecSQL("UPDATE CADEST SET UNID1 = 'UN' WHERE CADPRO = 'P1'");
         conn->ExecSQL(QString::fromLatin1(c.sql));
         dm->ListarRegistrosEnvio("03", "2021");
         Marcar(dm->qryVisualizaEnvio, "ENVIAR", {10, 11});
@@ -171,6 +195,138 @@ TEST_F(DMDispensaTest, BodiesOfTheFixtureWaiverMatchTheCourtsLayoutByteForByte) 
     EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}), Esperado("dispensa_2020.json"));
     EXPECT_TRUE(erros.empty());
     EXPECT_TRUE(colare->Pedidos().empty()) << "every document already has its court file id";
+}
+
+TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProposal) {
+    // Waiver 20: three items of the same product, 1 and 2 in group 1, 3 in group 2; item 1 has a
+    // winning quote (quantity 9, unit 2.40, total 24), the others only their reference values.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, "
+        "20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 1, 'Lote A')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 2, 'Lote B')");
+    for (const char *item : {"(1, 2001, 20, 1, 'P1', 1, 10, 2.5, 25)", "(1, 2002, 20, 2, 'P1', 1, 4, 2.5, 10)",
+                             "(1, 2003, 20, 3, 'P1', 2, 2, 3, 6)"})
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, LOTELIC, "
+                                     "QUAN1, VAMED1, VATOMED1) VALUES %1")
+                          .arg(QLatin1String(item)));
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, "
+                  "VATO1) VALUES (1, 20, 300, 'P1', 1, 1, 'C', '1', 9, 2.4, 24)");
+    struct TItem {
+        int numero;
+        const char *descricao;
+        double quantidade, valor;
+    };
+    const struct {
+        const char *caso;
+        const char *criterio;
+        bool comGrupos;
+        std::vector<TItem> itens;
+    } casos[] = {
+        // a group stands for its items: quantity 1, the winning total or else the reference total
+        {"global with item groups", "MENOR PRECO GLOBAL", true, {{1, "Lote A", 1, 34}, {2, "Lote B", 1, 6}}},
+        {"global without item groups", "menor preco global", false,
+         {{1, "PROPOSTA PARA TODOS OS ITENS", 1, 40}}},
+        // each item: the winning quote's quantity and unit price, or else the item's own
+        {"not global", "MENOR PRECO UNITARIO", true,
+         {{1, "Água mineral", 9, 2.4}, {2, "Água mineral", 4, 2.5}, {3, "Água mineral", 2, 3}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE CADLIC SET DISCR7 = :C WHERE DB = 1 AND NUMLIC = 20",
+                      {{"C", QString::fromLatin1(c.criterio)}});
+        conn->ExecSQL(c.comGrupos ? "UPDATE CADPROLIC SET LOTELIC = IIF(ITEM = 3, 2, 1) WHERE NUMLIC = 20"
+                                  : "UPDATE CADPROLIC SET LOTELIC = NULL WHERE NUMLIC = 20");
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+        const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}))["item"];
+        ASSERT_EQ(itens.size(), c.itens.size());
+        for (size_t i = 0; i < c.itens.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(itens[i]["numeroItem"], c.itens[i].numero);
+            EXPECT_EQ(itens[i]["descricaoItem"], c.itens[i].descricao);
+            EXPECT_DOUBLE_EQ(itens[i]["quantidade"].get<double>(), c.itens[i].quantidade);
+            EXPECT_DOUBLE_EQ(itens[i]["valorDeReferencia"].get<double>(), c.itens[i].valor);
+        }
+    }
+    EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
+    // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, ARTIGO_INCISO, JUSTIFCONTRATACAOTCE) VALUES (1, 21, 21, 1, "
+        "'000021/21', '21', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'ART. 24, INCISO V', "
+        "'Outra natureza')");
+    const struct {
+        const char *caso;
+        int exercicio;
+        const char *chamada, *inciso;
+        int especie, especieNro;
+        int tipoProcesso;
+        std::optional<int> idFase2;
+        bool erroFase2, descricaoNoTopo, descricaoDetalhada, fornecedores;
+    } casos[] = {
+        {"before 2020, kind 9", 2019, "N", "4711", 9999, 101, 9, 4711, false, true, false, true},
+        {"from 2020, kind 9", 2020, "N", " 4711 ", 9999, 999999, 9, 4711, false, false, true, false},
+        {"from 2020, kind 9 without the bidding", 2020, "N", "", 1, 101, 9, std::nullopt, true, false, false,
+         false},
+        {"from 2020, kind 9 with bidding 0", 2020, "N", "0", 1, 101, 9, std::nullopt, true, false, false, false},
+        {"before 2020, public call", 2019, "S", "4711", 1, 101, 3, std::nullopt, false, false, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        conn->ExecSQL("UPDATE CADLIC SET CHAMADAPUB = :C, INCISO_TCE = :I, ESPECIETCE = :E, ESPECIETCE_NRO = :N "
+                      "WHERE DB = 1 AND NUMLIC = 21",
+                      {{"C", QString::fromLatin1(c.chamada)},
+                       {"I", QString::fromLatin1(c.inciso)},
+                       {"E", c.especie},
+                       {"N", c.especieNro}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, c.exercicio, {}, {}));
+        EXPECT_EQ(j["codTipoProcesso"], c.tipoProcesso);
+        if (c.idFase2)
+            EXPECT_EQ(j["idFase2DesertaFracassada"], *c.idFase2);
+        else
+            EXPECT_FALSE(j.contains("idFase2DesertaFracassada"));
+        if (c.erroFase2) {
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(erros[0].Msg, "Id Licitação fracassada/deserta não foi informado.");
+            EXPECT_EQ(erros[0].Detalhe, "Proc. Licit. 000021/21");
+        } else {
+            EXPECT_TRUE(erros.empty());
+        }
+        EXPECT_EQ(j.contains("descricaoNaturezaObjetoOutros"), c.descricaoNoTopo);
+        if (c.descricaoNoTopo)
+            EXPECT_EQ(j["descricaoNaturezaObjetoOutros"], "Outra natureza");
+        if (c.exercicio >= 2020) {
+            const TJson &d = j["naturezaDoObjetoDetalhada"];
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_EQ(d[0]["codNaturezaObjetoDetalhada"], c.especieNro);
+            EXPECT_EQ(d[0].contains("descricaoNaturezaObjetoOutros"), c.descricaoDetalhada);
+        }
+        // The contracted suppliers go only before 2020 and not for a public call (kinds 1 and 3),
+        // which carry the notice's court file id instead.
+        EXPECT_EQ(j.contains("fornecedorContratado"), c.fornecedores);
+        EXPECT_EQ(j.contains("idDocumentoPDF"), c.tipoProcesso == 1 || c.tipoProcesso == 3);
+    }
+}
+
+TEST_F(DMDispensaTest, ANoticeStoredAsPdfInSmallLettersIsListedAsItIsUploaded) {
+    // The uploads take a PDF in any letter case, so the list of notice and annexes does too: a file
+    // sent to the court is always named in the body.
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'pdf' WHERE PK_DOCUMENTOS_RTF = 702");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+    ASSERT_TRUE(j.contains("editalEAnexos"));
+    EXPECT_EQ(TColareJson::Escrever(j["editalEAnexos"]),
+              R"([{"codTipoEditalAnexos":1,"descricao":"Edital completo","idDocumentoPDF":"ANX-5"}])");
 }
 
 TEST_F(DMDispensaTest, AResendBodyCarriesTheTypeAndTheTrimmedReason) {

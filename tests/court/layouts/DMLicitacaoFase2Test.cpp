@@ -203,6 +203,17 @@ TEST_F(DMLicitacaoFase2Test, TheIdsFollowTheExerciseAndTheKindOfSend) {
     EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8100) << "a blank phase-1 key falls back on CODTCE";
 }
 
+TEST_F(DMLicitacaoFase2Test, AResendOfTypeOneWithAReasonIsStillAResendForItsIds) {
+    // Only a send without type and reason is the first one: a resend whose type reads 1 refers to
+    // phase 1 by its kept key and to itself by the phase-2 id.
+    conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L2', CODTCE = '9100' WHERE DB = 1 AND NUMLIC = 70");
+    const TJson j = Corpo(70, 2021, "1", "Atualização");
+    EXPECT_EQ(j["idLicitacaoFase1"], 8100);
+    EXPECT_EQ(j["idLicitacaoFase2"], 9100);
+    EXPECT_EQ(j["codTipoEnvio"], 1);
+    EXPECT_FALSE(j.contains("motivoAtualizacaoCorrecao"));
+}
+
 TEST_F(DMLicitacaoFase2Test, AFirstSendWritesThePhaseTwoIdAndKeepsThePhaseOneKey) {
     colare->Programar("POST", "/recepcao/LIC/LICITACAOFASE2/.*", TRespostaColare::Envio("9200", "R9"));
     dm->ListarRegistrosEnvio("03", "2021");

@@ -283,4 +283,48 @@ TEST_F(DMRecDespCOVIDTest, AnA1HomologationHandsTheRowsCourtIdToTheManager) {
     EXPECT_TRUE(erros.empty());
 }
 
+TEST_F(DMRecDespCOVIDTest, AnUploadedHomologationGoesToTheSendLogsPeriodASignedOneToTheCourtsList) {
+    // The court's list names another reference period than the send log's row 51 (12/2021): the
+    // stored PDF is put to the period of the send itself, the certificate's signing is handed the
+    // court's reference period.
+    const struct {
+        const char *caso;
+        const char *certificado;
+        const char *linha;
+        const char *alvo;  // the PUT of the stored PDF (nullptr: none)
+        QStringList assinatura; // the manager's call (empty: none)
+    } casos[] = {
+        {"stored PDF, other period in the list", "A3", "701;11;2020;R-701",
+         "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/701/homologar", {}},
+        {"stored PDF, no period in the list", "A3", "701;;;R-701",
+         "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/701/homologar", {}},
+        {"signed PDF", "A1", "701;11;2020;R-701", nullptr,
+         {"CONTASGOVCOVID", "REC_DES_COVID", "R-701", "11", "2020", "701"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        colare->Limpar();
+        erros.clear();
+        homologador->Chamadas.clear();
+        homologador->Tipo = QString::fromLatin1(c.certificado);
+        dm->ListarRegistrosNaoHomologados({QString::fromLatin1(c.linha)});
+        MarcarEnvios(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {51});
+        dm->HomologarEnvio();
+        EXPECT_TRUE(erros.empty());
+        const auto puts = Pedidos("PUT");
+        if (c.alvo) {
+            ASSERT_EQ(puts.size(), 1u);
+            EXPECT_EQ(puts[0].Alvo, c.alvo);
+        } else {
+            EXPECT_TRUE(puts.empty());
+        }
+        if (c.assinatura.isEmpty()) {
+            EXPECT_TRUE(homologador->Chamadas.empty());
+        } else {
+            ASSERT_EQ(homologador->Chamadas.size(), 1u);
+            EXPECT_EQ(homologador->Chamadas[0], c.assinatura);
+        }
+    }
+}
+
 } // namespace
