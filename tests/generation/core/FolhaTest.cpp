@@ -91,6 +91,30 @@ TEST_F(FolhaTest, ManualEntitiesSearchByCompanyNumberYearAndMonthOrPaymentMonth)
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
+// A commitment number comes back every exercise: a manual commitment is the one of the run's year, by the
+// month of its payroll reference or of its first payment, never the same number and month of another year.
+TEST_F(FolhaTest, AManualCommitmentIsTheOneOfTheRunsYear) {
+    // commitment 888 of company 2 in March 2025 (paid in April 2025) and in March 2026 (not paid)
+    auto t = [&](const char *sql) { tasmor->ExecSQL(sql); };
+    t("INSERT INTO REFERENCIA (EMPRESA, CODIGO, MES, ANO, DTPAGTO) VALUES (2, 21, 3, 2025, '2025-04-05')");
+    t("INSERT INTO BASES (EMPRESA, REFERENCIA, ID_TCEGO, RECIBO_TCEGO) VALUES (2, 21, 'FOLHA-2-03-25', 'R25')");
+    t("INSERT INTO TasmorGO_EXECUCAOORCAMENTARIA (ID_EXECUCAOORCAMENTARIA, EMPRESA, REFERENCIA, MES, ANO, "
+      "ID_TCEGO, RECIBO_TCEGO) VALUES (210, 2, 21, 3, 2025, 'EXEC-2-03-25', 'RE25')");
+    t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (3, 888, 210)");
+    t("INSERT INTO TasmorGO_ORDEMPAGAMENTO (ID_EMPENHO, DATAPAGAMENTO) VALUES (3, '2025-04-10')");
+    t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (4, 888, 200)");
+    const struct {
+        const char *ano, *mes, *esperado;
+    } casos[] = {
+        {"2026", "03", "FOLHA-2-03"}, {"2025", "03", "FOLHA-2-03-25"}, {"2025", "04", "FOLHA-2-03-25"},
+        {"2026", "04", ""},           {"2024", "03", ""},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(g->BuscaIdsFolha("2", "888", "", "IDFOLHAPAGAMENTOZUV", c.ano, c.mes), c.esperado)
+            << c.ano << '/' << c.mes;
+    EXPECT_EQ(g->CdsLog->RecordCount(), 0);
+}
+
 TEST_F(FolhaTest, WithoutControlIdsTheAutomaticDatasetNeverOpens) {
     Exec("UPDATE DESPES SET FOLHA_CTRL_ID = NULL");
     EXPECT_EQ(Busca("1", "555", "501", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");

@@ -366,6 +366,63 @@ TEST_F(MensalAnulacoesLiquidacaoTest, TheSettlementsInvoicesAreCopiedOnceAndRepo
     EXPECT_EQ(Linhas("ALQ0326.txt"), l);
 }
 
+// The settlement's other fiscal documents are copied as its invoices are: bound to the annulment, the value
+// negated, the description followed by who did not inform them, the settlement's link and document kept.
+// Only the month's annulments of the run's entities that have no document of the kind take copies: one
+// of February, one of another entity and one with an invoice of its own are left as they are.
+TEST_F(MensalAnulacoesLiquidacaoTest, TheOtherDocumentsAreCopiedOntoTheMonthsAnnulmentsOfTheRunsEntities) {
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 50},
+            {"FK_VIEWLIQ", 1},
+            {"PKEMP", 124},
+            {"NUMSUB", 5},
+            {"TIPODOC", "02"},
+            {"NUMDOC", "77"},
+            {"DATADOC", QDate(2026, 3, 8)},
+            {"DESCR", "RECIBO"}},
+           {}, {{"VALORDOC", "50"}});
+    // commitment 125 of another entity's sheet, settled and annulled in March
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 40, 40, 2, 'N', '01001')");
+    Empenho(125, {{"FICHA", 40}});
+    Liquidacao(10, 125, 1, QDate(2026, 3, 3), "100");
+    Nota(10, 125, 1, {{"NOTA", "125"}}, "100");
+    Liquidacao(11, 125, 2, QDate(2026, 3, 15), "-100", {{"NUMSUBA", 1}});
+    // commitment 126 settled in February: annulled in February, and in March with an invoice of its own
+    Empenho(126);
+    Liquidacao(12, 126, 1, QDate(2026, 2, 3), "100");
+    Nota(11, 126, 1, {{"NOTA", "126"}}, "100");
+    Liquidacao(13, 126, 2, QDate(2026, 2, 20), "-20", {{"NUMSUBA", 1}});
+    Liquidacao(14, 126, 3, QDate(2026, 3, 12), "-30", {{"NUMSUBA", 1}});
+    Nota(12, 126, 3, {{"NOTA", "126A"}}, "-30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList docs;
+    conn->ForEachRow(
+        QStringLiteral("SELECT PK_VIEWLIQ_DOCFISCAL, PKDOCFISCAL, DB, NUMSUB, CAST(VALORDOC AS VARCHAR(20)), "
+                       "DESCR, FK_VIEWLIQ, TIPODOC, NUMDOC FROM VIEWLIQ_DOCFISCAL WHERE PKEMP = 124 AND "
+                       "NUMSUB <> 5"),
+        {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            QStringList l{r[0].toLongLong() != 50 && r[0] == r[1] ? QStringLiteral("chave") : QStringLiteral("sem chave")};
+            for (int i = 2; i < r.size(); ++i)
+                l << r[i].toString();
+            docs << l.join(u'|');
+        });
+    EXPECT_EQ(docs, QStringList({"chave|1|8|-50.00|RECIBODoc. Fiscal inserida pelo gerador TORVIM, não informado "
+                                 "por MARIA|1|02|77"}));
+    auto notas = [&](int pkemp, int numsub) {
+        return conn
+            ->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM NOTA WHERE PKEMP = :E AND NUMSUB = :N"),
+                            {{"E", pkemp}, {"N", numsub}})
+            .toInt();
+    };
+    EXPECT_EQ(notas(124, 8), 2);
+    EXPECT_EQ(notas(125, 2), 0);
+    EXPECT_EQ(notas(126, 2), 0);
+    EXPECT_EQ(notas(126, 3), 1);
+}
+
 TEST_F(MensalAnulacoesLiquidacaoTest, AServerStoppedInTheMiddleOfTheCopyKeepsNothingOfItAndNoFile) {
     {
         QFile anterior(Pasta() + "ALQ0326.txt");

@@ -144,4 +144,50 @@ TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
 }
 
+// The repair types each detail lacking a court column by its court ledger account (cash 1111101 "03",
+// linked deposits 11441990 "02", the two lists of accounts without a bank account "04" and "05", the
+// investments 111115 "02", else "01"), gives the first three their placeholders (the lists keep their
+// empty account number) and the others the register's bank, agency, account and digit; a detail given
+// whole only has its short agency padded to four digits.
+TEST_F(Correcoes2023Test, TheRepairTypesEachIncompleteDetailByItsLedgerAccount) {
+    const struct {
+        const char *balco;
+        const char *colunas; // type|bank|agency|account|digit|body|unit
+    } casos[] = {
+        {"111110199", "03|999|9999|999999999999|9|1|2"},
+        {"114419905", "02|001|0012|777|3|1|2"},
+        {"114110200", "04|888|8888|-|8|1|2"},
+        {"114410102", "05|777|7777|-|7|1|2"},
+        {"111115200", "02|001|0012|777|3|1|2"},
+        {"114419801", "01|001|0012|777|3|1|2"},
+    };
+    int pk = 10;
+    for (const auto &c : casos)
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", ++pk},
+                                  {"FK_DESCON", 10},
+                                  {"CONTA", "10"},
+                                  {"CONTAD", pk},
+                                  {"BALCO_TCE", QLatin1String(c.balco)}});
+    DetalheContaBancaria(30, 10, "10", 30, "4321", {{"AGENCIA_TCE", "12"}});
+    DetalheContaBancaria(31, 10, "10", 31, "4321", {{"AGENCIA_TCE", "12345"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    auto colunas = [&](int chave) {
+        return conn
+            ->ExecSQLScalar(
+                QStringLiteral("SELECT COALESCE(TIPOCONTA_TCE, '-') || '|' || COALESCE(BANCO_TCE, '-') || '|' "
+                               "|| COALESCE(AGENCIA_TCE, '-') || '|' || COALESCE(CONTA_TCE, '-') || '|' || "
+                               "COALESCE(DVCONTA_TCE, '-') || '|' || COALESCE(ORGAO_TCE, '-') || '|' || "
+                               "COALESCE(UNIDADE_TCE, '-') FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :P"),
+                {{"P", chave}})
+            .toString();
+    };
+    pk = 10;
+    for (const auto &c : casos)
+        EXPECT_EQ(colunas(++pk), QLatin1String(c.colunas)) << c.balco;
+    EXPECT_EQ(colunas(30), "01|1|0012|4321|1|1|2");
+    EXPECT_EQ(colunas(31), "01|1|12345|4321|1|1|2");
+}
+
 } // namespace
