@@ -38,6 +38,13 @@ TEST_F(Loa2019Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsItIs) {
                                [this] { return std::unique_ptr<TDmArqsBase>(Novo2019()); });
 }
 
+// The 2019 ISI has no query of its own: nothing comes between the end of IDE and its file's start.
+TEST_F(Loa2019Test, IsiRunsNoQueryOfItsOwn) {
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2019.txt"), QStringList{});
+}
+
 TEST_F(Loa2019Test, ADspWithoutExpensesIsItsTrailerAlone) {
     auto g = Novo2019();
     ASSERT_TRUE(Loa(*g));

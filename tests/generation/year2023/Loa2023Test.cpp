@@ -70,6 +70,15 @@ TEST_F(Loa2023Test, AmpTakesTheFirstCharactersOfTheActionsLongTexts) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
 }
 
+// ISI opens the client record before its file: the query only sizes the screen's bar of the file's
+// records to the record's one row (no column of it reaches the file).
+TEST_F(Loa2023Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"IDE", "ISI"}));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2023.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI2023.txt").size(), 2);
+}
+
 TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary) {
     const QString solPpa = QStringLiteral("L.0003|E|LPP2023.txt|1|A Lei do PPA não foi informada");
     struct TCaso {
