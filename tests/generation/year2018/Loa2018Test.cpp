@@ -25,6 +25,16 @@ TEST_F(Loa2018Test, DspHasTheFourDigitElementInFortyNineCharacters) {
               "10001201020412220013190  000000001500,00   000001");
 }
 
+// The source of a budget record "11" is the group followed by the code written with two digits at
+// least, whatever the code: 869 is no code of its own here, so group 1 and code 869 make "1869", which
+// does not fit the three digits of the field: the record keeps its width with the first three ("186")
+// and the overflow is an error row.
+TEST_F(Loa2018Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsItIs) {
+    ConfereFontesOrcamento2019("REC18.txt", "DSP18.txt", QStringLiteral("3390  "),
+                               {{"1", "2", "102"}, {"1", "869", "1869"}},
+                               [this] { return std::unique_ptr<TDmArqsBase>(Novo2018()); });
+}
+
 // Two elements under one category, group and modality: a record "10" for each, each followed by the
 // sources of the key.
 TEST_F(Loa2018Test, DspWritesOneRecordPerElementOfAKey) {

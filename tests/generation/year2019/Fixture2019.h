@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 template <class Base> class Teste2019Sobre : public Base {
 protected:
     void SetUp() override {
@@ -73,6 +75,46 @@ protected:
                       {"FONGRUPO", "1"},
                       {"FONCODIGO", "2"}},
                      {}, {{"DOTAC", QLatin1String(dotacao)}});
+    }
+    // A source of the budget of Orcamento (revenue 1000,00, dotation 500,00) and the source field its
+    // records "11" of REC and DSP carry.
+    struct TFonteOrcamento {
+        const char *grupo, *codigo, *fonte;
+    };
+    // For each case, the budget under its source through a planning run of `novo`: the records "11"
+    // of REC and DSP (the files `rec` and `dsp`, whose record holds `elementoDsp` between the action
+    // and the source) carry the source field at its three digits, and a longer value is an error row
+    // naming the field (REC's at position 16, DSP's at 26) with what it held and what was written.
+    void ConfereFontesOrcamento2019(const QString &rec, const QString &dsp, const QString &elementoDsp,
+                                    std::initializer_list<TFonteOrcamento> casos,
+                                    const std::function<std::unique_ptr<TDmArqsBase>()> &novo) {
+        this->Receitas();
+        for (const TFonteOrcamento &c : casos) {
+            SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo);
+            this->Exec("DELETE FROM RECORC");
+            this->Exec("DELETE FROM DESORC");
+            this->Orcamento(QLatin1String(c.grupo), QLatin1String(c.codigo));
+            auto g = novo();
+            ASSERT_TRUE(this->Loa(*g));
+            const QString fonte = QLatin1String(c.fonte);
+            EXPECT_EQ(this->Registros(rec, "11"),
+                      QStringList{Reg({"11", "01", "01", "111250010", fonte.left(3), "000000001000,00",
+                                       Brancos(97), "000002"})});
+            EXPECT_EQ(this->Registros(dsp, "11"),
+                      QStringList{Reg({"11", "0007", "01", "01", "04", "122", "2015", elementoDsp,
+                                       fonte.left(3), "000000000500,00", "000002"})});
+            QStringList excessos;
+            if (fonte.size() > 3)
+                for (const auto &[arquivo, posicao] : {std::pair{rec, 16}, std::pair{dsp, 26}})
+                    excessos << QStringLiteral(
+                                    "TAM.%1|E|%2|2|Arquivo %2, linha 2, campo \"fonte\" (posição %3) "
+                                    "(tipo N, tamanho 3): o valor \"%4\" não cabe no campo e foi "
+                                    "gravado como \"%5\".")
+                                    .arg(arquivo.left(3), arquivo)
+                                    .arg(posicao)
+                                    .arg(fonte, fonte.left(3));
+            EXPECT_EQ(this->Log(*g).filter(QStringLiteral("TAM.")), excessos);
+        }
     }
     QStringList Arquivos() const {
         QStringList l = QDir(this->Pasta()).entryList(QDir::Files);

@@ -27,6 +27,24 @@ TEST_F(Loa2019Test, DspRecordsHaveFortyNineCharactersWithoutTheImpositiveAmount)
                        Trailer(56, 3)}));
 }
 
+// The source of a budget record "11" is the group followed by the code written with two digits at
+// least, whatever the code: 869 is no code of its own here, so group 1 and code 869 make "1869", which
+// does not fit the three digits of the field: the record keeps its width with the first three ("186")
+// and the overflow is an error row.
+TEST_F(Loa2019Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsItIs) {
+    ConfereFontesOrcamento2019("REC2019.txt", "DSP2019.txt", "339030",
+                               {{"1", "2", "102"}, {"2", "5", "205"}, {"1", "12", "112"},
+                                {"1", "869", "1869"}},
+                               [this] { return std::unique_ptr<TDmArqsBase>(Novo2019()); });
+}
+
+// The 2019 ISI has no query of its own: nothing comes between the end of IDE and its file's start.
+TEST_F(Loa2019Test, IsiRunsNoQueryOfItsOwn) {
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2019.txt"), QStringList{});
+}
+
 TEST_F(Loa2019Test, ADspWithoutExpensesIsItsTrailerAlone) {
     auto g = Novo2019();
     ASSERT_TRUE(Loa(*g));

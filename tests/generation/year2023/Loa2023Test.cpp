@@ -40,6 +40,38 @@ TEST_F(Loa2023Test, AmpRecordEndsWithTheLastValueThenTheSequence) {
     EXPECT_EQ(Saida("AMP2023.txt"), Arquivo({acao + "00" + "000001", Trailer(602, 2)}));
 }
 
+// The actions are kept by their key with the court codes as whole numbers, so the unit 5 comes before
+// the unit 10 (as texts "10" would come first); two rows of one key (here in two spheres) are one record
+// whose targets and values add up row by row, each addition rounded to two decimals: 1,005 + 1,005 makes
+// 1,01 and then 2,02 (not the 2,01 of the sum rounded once).
+TEST_F(Loa2023Test, AmpKeepsTheActionsInTheNumericOrderOfTheirCodesAndRoundsEveryAddition) {
+    Acao(); // unit 01001, made court unit 10 below
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 10 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (95, 1, '01', '001', '05', '0100105', 'UNIDADE CINCO', 5)");
+    for (const char *esfera : {"'10'", "'20'"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, "
+                            "'01', '001', '05', 'NV', '0007', '04', '122', '2015', %1, 1.005, 0, 0, 0, 100, "
+                            "0, 0, 0.01)")
+                 .arg(QLatin1String(esfera)));
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"AMP"}));
+    const QStringList l = Linhas("AMP2023.txt");
+    ASSERT_EQ(l.size(), 3);
+    const QString zero = "000000000000,00";
+    const QString textos =
+        Reg({S("MANUTENCAO", 200), S("CIDADAOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01"});
+    // program, organ, unit, function, subfunction, nature and number; the sphere (19) is the first row's
+    EXPECT_EQ(l[0].left(19), "10" "0007" "01" "05" "04" "122" "2" "015");
+    EXPECT_EQ(l[0].mid(20), Reg({textos, "000000000002,02", zero, zero, zero, "000000000200,00", zero, zero,
+                                 "000000000000,02", "000001"}));
+    EXPECT_EQ(l[1], Reg({"10", "0007", "01", "10", "04", "122", "2", "015", "1", textos, "000000000003,00",
+                         zero, zero, zero, "000000001500,50", zero, zero, "000000000099,99", "000002"}));
+    EXPECT_EQ(l[2], Trailer(600, 3));
+}
+
 // The action's texts longer than their fields: the record takes the first 200 characters of the name
 // as detailed and the first 60 as short description, the first 100 of the target public and of the
 // product; a plain cut, not an oversized value to report.
@@ -68,6 +100,15 @@ TEST_F(Loa2023Test, AmpTakesTheFirstCharactersOfTheActionsLongTexts) {
     }
     EXPECT_EQ(l[0].size(), 608);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+// ISI opens the client record before its file: the query only sizes the screen's bar of the file's
+// records to the record's one row (no column of it reaches the file).
+TEST_F(Loa2023Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"IDE", "ISI"}));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2023.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI2023.txt").size(), 2);
 }
 
 TEST_F(Loa2023Test, LppTakesThePlanLawOrAnAmendmentInForceFromTheFirstOfJanuary) {
