@@ -70,6 +70,55 @@ TEST_F(DMContratoInicialPedidoTest, OrderPricesAreTheItemsUnitPricesWhetherTheFl
                            R"({"numeroLote":0,"numeroItem":1,"valorUnitario":60,"quantidade":1}])"));
 }
 
+// The prices of a record are summed over the rows that agree in every other column (lot, item,
+// quantity, status, subitem, supplier...): a global process sends one unit value per lot. Each item
+// counts once, also when two items carry the same value.
+TEST_F(DMContratoInicialPedidoTest, PriceRowsThatAgreeInEveryOtherColumnAreOneElementWithTheirSum) {
+    // Every case starts from processes 100 and 140 judged by unit price, not priced by a reference
+    // table, with one status for all their winning prices, and order 12's items 1 (10 x 4.50 =
+    // 45.00) and 2 (2 x 30.00 = 60.00).
+    const QStringList inicio = {
+        "UPDATE CADLIC SET DISCR7 = 'MENOR PRECO UNITARIO', FLG_TABELA_REF = NULL WHERE NUMLIC IN (100, 140)",
+        "UPDATE CADPRO_FINAL SET STATUS = 'C' WHERE NUMLIC = 140",
+        "UPDATE CADPRO SET STATUS = 'C' WHERE NUMLIC = 100",
+        "UPDATE ICADPED SET PRCUNT = 4.5, PRCTOT = 45, CADPRO_LICIT = NULL WHERE PK_ICADPED = 1",
+        "UPDATE ICADPED SET PRCUNT = 30, PRCTOT = 60, CADPRO_LICIT = NULL WHERE PK_ICADPED = 2"};
+    const QString global140 = "UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 140";
+    const QString tabela140 = "UPDATE CADLIC SET FLG_TABELA_REF = 'S' WHERE NUMLIC = 140";
+    const QString licit9001 = "UPDATE ICADPED SET CADPRO_LICIT = CADPRO WHERE FK_CADPED = 9001";
+    struct TCaso {
+        const char *Nome;
+        QStringList Sql;
+        const char *Campo, *Valor; // the list row to build
+        const char *Precos;
+    };
+    const TCaso casos[] = {
+        {"global order: the unit prices of its lot", {global140}, "NEMPG", "12",
+         R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":34.5,"quantidade":1}])"},
+        {"global order, both items at 30.00", {global140, "UPDATE ICADPED SET PRCUNT = 30 WHERE PK_ICADPED = 1"},
+         "NEMPG", "12", R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":60,"quantidade":1}])"},
+        {"order of a reference table: the items' totals as one unit of item 1", {tabela140, licit9001}, "NEMPG",
+         "12", R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":105,"quantidade":1}])"},
+        {"order of a reference table, both totals 60.00",
+         {tabela140, licit9001, "UPDATE ICADPED SET PRCTOT = 60 WHERE PK_ICADPED = 1"}, "NEMPG", "12",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":120,"quantidade":1}])"},
+        {"order judged by unit price: one element per item", {}, "NEMPG", "12",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+         R"({"numeroLote":0,"numeroItem":2,"valorUnitario":30,"quantidade":2}])"},
+        // contract 15/2019: its items at 2.50 and 20.75
+        {"global contract", {"UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 100"}, "CODIGO",
+         "15/2019", R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":23.25,"quantidade":1}])"},
+    };
+    for (const TCaso &c : casos) {
+        for (const QString &s : inicio + c.Sql)
+            conn->ExecSQL(s);
+        dm->ListarRegistrosEnvio("03", "2023");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, c.Campo, c.Valor)) << c.Nome;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Nome;
+    }
+}
+
 TEST_F(DMContratoInicialPedidoTest, AForeignSupplierSendsItsForeignDocumentAndName) {
     const TJson c = Corpo("13")["contratado"];
     EXPECT_EQ(c["codTipoDocumento"], 3);
