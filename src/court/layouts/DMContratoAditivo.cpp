@@ -90,10 +90,12 @@ int Sinal(const Currency &c) {
 }
 
 TTextosLayout TextosAditivo() {
-    return TDMLayoutContrato::TextosTermo(
+    TTextosLayout t = TDMLayoutContrato::TextosTermo(
         {QStringLiteral("Contrato Aditivo"), QStringLiteral("CONTRATO_ADT"), QStringLiteral("o aditivo"),
          QStringLiteral("o contrato"), QStringLiteral("o Aditivo"),
          QStringLiteral("O PDF de Homologação não está vinculado ao Termo Aditivo do Contrato!")});
+    t.SolucaoNoErroEnvio = true;
+    return t;
 }
 
 } // namespace

@@ -1083,7 +1083,13 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
             cancelado = true;
             talvez = incerto != 0;
         } catch (const std::exception &e) {
-            AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + Mensagem(e), t.Solucao);
+            QString texto = Mensagem(e), solucao = t.Solucao;
+            // Nothing of the text is lost: all that follows the first ";" is the guidance.
+            if (const qsizetype i = texto.indexOf(QLatin1Char(';')); !reenvio && t.SolucaoNoErroEnvio && i >= 0) {
+                solucao = texto.mid(i + 1);
+                texto.truncate(i);
+            }
+            AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + texto, solucao);
         }
         if (cancelado || id.trimmed().isEmpty() || FErros != 0)
             continue;

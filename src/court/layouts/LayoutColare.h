@@ -107,6 +107,9 @@ struct TTextosLayout {
     std::function<QString(const QString &chave)> ChavePDFAusente;
     // Written between "Json" and the siglas of the sender's general error (a blank in some layouts).
     QString SeparadorJson;
+    // The error text of a first send is cut at its first ";": the part before it ends the detail,
+    // the rest is the guidance (a text without ";" keeps Solucao).
+    bool SolucaoNoErroEnvio = false;
 };
 
 // The texts every member shares; a member fills in the rest.

@@ -231,6 +231,64 @@ TEST_F(DMContratoAditivoTest, ACourtErrorWithASemicolonReachesTheErrorRowWhole) 
     EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").isNull());
 }
 
+// A first send that fails: its error text up to the first ";" ends the detail, the rest is the
+// guidance; a text without ";", and every resend error, keeps the support's guidance.
+TEST_F(DMContratoAditivoTest, AFirstSendErrorIsSplitAtItsFirstSemicolonIntoDetailAndGuidance) {
+    const QString suporte = "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o "
+                            "suporte.";
+    const QString envio = "Ocorreu um erro inesperado ao tentar enviar os dados do Contrato Aditivo. O seguinte "
+                          "erro ocorreu:" + kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr +
+                          "O seguinte erro ocorreu: " + kBr;
+    const QString idFracionado = "O Colare devolveu em \"arquivo.id\" o identificador 1.5, que não é um número "
+                                 "inteiro de até 64 bits";
+    const QString talvez = kBr + "O Colare pode já ter recebido este registro: na próxima transmissão ele será "
+                                 "conferido com o Colare antes de ser enviado de novo.";
+    struct TCaso {
+        const char *Nome;
+        bool Reenvio;
+        std::string Resposta;
+        QString Detalhe, Solucao;
+    };
+    const TCaso casos[] = {
+        {"first send, a text with \";\"", false, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})", envio + idFracionado,
+         " ele não foi gravado." + talvez},
+        {"first send, a text without \";\"", false, R"({"arquivo":{"recibo":"R-1"}})",
+         envio + "O Colare respondeu com o status 200 sem a chave \"arquivo.id\" do envio." + talvez, suporte},
+        {"resend, a text with \";\"", true, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})",
+         "Ocorreu um erro inesperado ao tentar reenviar os dados do Contrato Aditivo. O seguinte erro ocorreu:" +
+             kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr + "O seguinte erro ocorreu: " + kBr +
+             idFracionado + "; ele não foi gravado.",
+         suporte},
+    };
+    for (const TCaso &c : casos) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        conn->ExecSQL(c.Reenvio ? "UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 601"
+                                : "UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 601");
+        colare->Programar(c.Reenvio ? "PUT" : "POST", "/recepcao/LIC/CONTRATO_ADT/.*",
+                          TRespostaColare::Json(200, c.Resposta));
+        TClientDataSet &lista = c.Reenvio ? dm->qryVisualizaReenvio : dm->qryVisualizaEnvio;
+        if (c.Reenvio)
+            dm->ListarRegistrosReenvio("03", "2021");
+        else
+            dm->ListarRegistrosEnvio("03", "2021");
+        MarcarTermo(lista, "0016/21", "00001/21");
+        if (c.Reenvio)
+            dm->RetransmitirJSON("03", "2021", "2", "Valor errado");
+        else
+            dm->TransmitirJSON("03", "2021");
+        ASSERT_EQ(erros.size(), 1u) << c.Nome;
+        EXPECT_EQ(erros[0].Msg, c.Reenvio ? "Erro inesperado no reenvio dos dados do Contrato Aditivo."
+                                          : "Erro inesperado no envio dos dados do Contrato Aditivo.")
+            << c.Nome;
+        EXPECT_EQ(erros[0].Detalhe.toStdString(), c.Detalhe.toStdString()) << c.Nome;
+        EXPECT_EQ(erros[0].Solucao.toStdString(), c.Solucao.toStdString()) << c.Nome;
+    }
+}
+
 TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {
     conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 810");
     conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL WHERE PKEMP = 511");
