@@ -69,6 +69,10 @@ QString TDMContratoInicialComum::GeraContrato(const QString &alias) {
     return QStringLiteral("UPPER(TRIM(COALESCE(%1.GERA_CONTRATO_TCE, ''))) = 'S'").arg(alias);
 }
 
+QString TDMContratoInicialComum::NaoGeraContrato(const QString &alias) {
+    return QStringLiteral("(LOWER(%1.GERA_CONTRATO_TCE) = 'n' OR %1.GERA_CONTRATO_TCE IS NULL)").arg(alias);
+}
+
 bool TDMContratoInicialComum::LicitacaoGeraContrato(int numlic) {
     auto q = Abrir(QStringLiteral("SELECT GERA_CONTRATO_TCE FROM CADLIC WHERE DB = :DB AND NUMLIC = :NUMLIC"),
                    {{QStringLiteral("NUMLIC"), numlic}});

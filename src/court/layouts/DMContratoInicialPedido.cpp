@@ -80,8 +80,8 @@ QString RamoPedidos(TLista lista) {
         (enviado
              ? QStringLiteral("AND TRIM(COALESCE(P.COD_TCE, '')) <> '' AND UPPER(TRIM(P.ENVIO_TCE)) = 'I' ")
              : QStringLiteral("AND TRIM(COALESCE(P.COD_TCE, '')) = '' ")) +
-        ProcessoEnviado(!enviado) + QStringLiteral("AND NOT ") +
-        TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
+        ProcessoEnviado(!enviado) + QStringLiteral("AND ") +
+        TDMContratoInicialComum::NaoGeraContrato(QStringLiteral("L")) +
         QStringLiteral(" AND P.FK_CONTRATOS IS NULL ");
     if (naoHomologados)
         // Once sent, an order stands only while its process has no contract at all.

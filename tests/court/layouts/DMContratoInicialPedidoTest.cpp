@@ -47,6 +47,33 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupp
     EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16"}));
 }
 
+// An order stands for a contract only when its process is set not to generate contracts ('N' in any
+// case) or not set at all (null); a blank or any other flag lists none.
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWhileItsProcessIsSetNotToGenerateContracts) {
+    // Order 12 was sent already, 13 not yet.
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    const std::pair<const char *, bool> casos[] = {{"NULL", true}, {"'n'", true},  {"'N'", true},
+                                                   {"''", false},  {"'X'", false}, {"'S'", false}};
+    // The orders of process 140 in a list.
+    auto pedidos = [](TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (!ds.FieldByName("PK_CADPED").IsNull() && ds.FieldByName("NUMLIC").AsInteger() == 140)
+                r << "P:" + ds.FieldByName("NEMPG").AsString();
+        return r;
+    };
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET GERA_CONTRATO_TCE = %1 WHERE NUMLIC = 140").arg(flag));
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_EQ(pedidos(dm->qryVisualizaEnvio), listado ? QStringList({"P:13"}) : QStringList()) << flag;
+        dm->ListarRegistrosReenvio("03", "2023");
+        EXPECT_EQ(pedidos(dm->qryVisualizaReenvio), listado ? QStringList({"P:12"}) : QStringList()) << flag;
+        dm->ListarRegistrosNaoHomologados({"5555;03;2023;R-12"});
+        EXPECT_EQ(pedidos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"P:12"}) : QStringList())
+            << flag;
+    }
+}
+
 TEST_F(DMContratoInicialPedidoTest, TheOrdersBodyMatchesByteForByte) {
     dm->ListarRegistrosEnvio("03", "2023");
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));

@@ -54,6 +54,33 @@ TEST_F(DMContratoInicialTest, TheSendListHoldsContractsAndCommitmentsByTheirProc
     EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:15/2019", "E:35"}));
 }
 
+// A commitment stands for a contract only when its process is set not to generate contracts ('N' in
+// any case) or not set at all (null); a blank or any other flag lists none.
+TEST_F(DMContratoInicialTest, ACommitmentIsListedOnlyWhileItsProcessIsSetNotToGenerateContracts) {
+    // Commitment 35 was sent already, 36 not yet.
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '9035', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
+    const std::pair<const char *, bool> casos[] = {{"'N'", true},  {"'n'", true},  {"NULL", true},
+                                                   {"''", false},  {"' '", false}, {"'X'", false},
+                                                   {"'S'", false}, {"'s'", false}};
+    auto empenhos = [](TClientDataSet &ds) {
+        QStringList r;
+        for (const QString &l : Linhas(ds))
+            if (l.startsWith("E:"))
+                r << l;
+        return r;
+    };
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET GERA_CONTRATO_TCE = %1 WHERE NUMLIC = 110").arg(flag));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaEnvio), listado ? QStringList({"E:36"}) : QStringList()) << flag;
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaReenvio), listado ? QStringList({"E:35"}) : QStringList()) << flag;
+        dm->ListarRegistrosNaoHomologados({"9035;03;2021;R-35"});
+        EXPECT_EQ(empenhos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"E:35"}) : QStringList())
+            << flag;
+    }
+}
+
 TEST_F(DMContratoInicialTest, AContractOfAProcessFlaggedLowerCaseIsBuiltAsAContract) {
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "0016/21"));
