@@ -196,6 +196,13 @@ protected:
     // The row's key (write-back, log, documents) and the text that names it in messages.
     virtual QString ChaveRegistro(TClientDataSet &ds) const = 0;
     virtual QString RotuloRegistro(TClientDataSet &ds) const = 0;
+    // The same text in the error of a write-back of a first send or a resend, and in the errors of a
+    // rectification request.
+    virtual QString RotuloSalvarId(TClientDataSet &ds, bool reenvio) const {
+        (void)reenvio;
+        return RotuloRegistro(ds);
+    }
+    virtual QString RotuloRetificacao(TClientDataSet &ds) const { return RotuloRegistro(ds); }
     virtual QString TabelaQUVA(TClientDataSet &ds) const = 0;
     virtual void SalvarIdColare(const QString &chave, const QString &id) = 0;
     // The stored homologation PDF of the row (Nulo when there is none).

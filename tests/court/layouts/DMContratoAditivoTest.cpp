@@ -289,6 +289,56 @@ TEST_F(DMContratoAditivoTest, AFirstSendErrorIsSplitAtItsFirstSemicolonIntoDetai
     }
 }
 
+// A court id that the term's table cannot hold (CODTCE of 48 characters) or that the rectification
+// requests cannot (100): the detail names the term, in each operation's own form, and the error
+// follows "O seguinte erro ocorreu:" on the next line.
+TEST_F(DMContratoAditivoTest, AFailedWriteBackOrRectificationNamesTheTermBeforeTheError) {
+    enum TOperacao { Envio, Reenvio, Retificacao };
+    struct TCaso {
+        const char *Nome;
+        TOperacao Operacao;
+        QString Msg, Inicio;
+    };
+    const QString salvar = "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Aditivo.";
+    const QString detalheSalvar =
+        "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no Contrato Aditivo para o aditivo:  ";
+    const TCaso casos[] = {
+        {"first send", Envio, salvar, detalheSalvar + "0016/21 - 00001/21. O seguinte erro ocorreu:" + kBr},
+        {"resend", Reenvio, salvar, detalheSalvar + "0016/21 - 00001/21. ADITIVO.O seguinte erro ocorreu:" + kBr},
+        {"rectification", Retificacao,
+         "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação.",
+         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação para "
+         "o Aditivo: 0016/21 - 00001/21O seguinte erro ocorreu:" +
+             kBr},
+    };
+    for (const TCaso &c : casos) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        conn->ExecSQL(c.Operacao == Envio ? "UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL "
+                                            "WHERE PK_CONTRATOSADITAMENTO = 601"
+                                          : "UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' "
+                                            "WHERE PK_CONTRATOSADITAMENTO = 601");
+        colare->Programar(c.Operacao == Reenvio ? "PUT" : "POST", "/recepcao/LIC/.*",
+                          TRespostaColare::Envio(std::string(c.Operacao == Retificacao ? 120 : 60, 'A'), "R-1"));
+        TClientDataSet &lista = c.Operacao == Envio ? dm->qryVisualizaEnvio : dm->qryVisualizaReenvio;
+        if (c.Operacao == Envio)
+            dm->ListarRegistrosEnvio("03", "2021");
+        else
+            dm->ListarRegistrosReenvio("03", "2021");
+        MarcarTermo(lista, "0016/21", "00001/21");
+        if (c.Operacao == Envio)
+            dm->TransmitirJSON("03", "2021");
+        else if (c.Operacao == Reenvio)
+            dm->RetransmitirJSON("03", "2021", "2", "Valor errado");
+        else
+            dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+        ASSERT_EQ(erros.size(), 1u) << c.Nome;
+        EXPECT_EQ(erros[0].Msg.toStdString(), c.Msg.toStdString()) << c.Nome;
+        EXPECT_TRUE(erros[0].Detalhe.startsWith(c.Inicio)) << c.Nome << ": " << erros[0].Detalhe.toStdString();
+    }
+}
+
 TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {
     conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 810");
     conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL WHERE PKEMP = 511");

@@ -157,8 +157,8 @@ TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndThe
     EXPECT_EQ(erros[0].Msg, "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Inicial.");
     EXPECT_TRUE(
         erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no "
-                                    "Contrato Inicial para o contrato:  15/2019" +
-                                    kBr + "O seguinte erro ocorreu:"));
+                                    "Contrato Inicial para o contrato:  15/2019O seguinte erro ocorreu:" +
+                                    kBr));
     EXPECT_TRUE(erros[0].Detalhe.contains("O Colare já guarda este registro com o ID X-77"));
     EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS' AND ACAO = 'INCLUIU'")
