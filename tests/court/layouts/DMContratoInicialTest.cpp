@@ -250,6 +250,33 @@ TEST_F(DMContratoInicialTest, HomologationUploadsTheContractPDFEvenWhenItHasACou
     EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
 }
 
+// A homologation PDF registered without its file homologates nothing: the row is an error row naming
+// the record, never a success.
+TEST_F(DMContratoInicialTest, AHomologationPdfWithoutItsFileIsAnErrorRowNotASuccess) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL) "
+                  "VALUES (1, 850, 3, '15/2019', 'PDF')");
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I', PDF_HOMOLOG_COLARE = NULL WHERE PKEMP = 501");
+    const std::pair<const char *, const char *> casos[] = {
+        {"901", "O PDF de Homologação não está vinculado ao Contrato!\rChave QUVA: 15/2019"},
+        {"902", "O PDF de Homologação não está vinculado ao Empenho!\rChave QUVA: 501"}};
+    for (const auto &[id, fim] : casos) {
+        erros.clear();
+        dm->ListarRegistrosNaoHomologados({QString::fromLatin1(id) + ";03;2021;REC-9"});
+        ASSERT_EQ(dm->qryVisualizaNaoHomologados.RecordCount(), 1) << id;
+        dm->qryVisualizaNaoHomologados.Edit();
+        dm->qryVisualizaNaoHomologados.FieldByName("HOMOLOGAR").SetAsString("S");
+        dm->qryVisualizaNaoHomologados.Post();
+        dm->HomologarEnvio();
+        EXPECT_TRUE(Pedidos("PUT").empty()) << id;
+        ASSERT_EQ(erros.size(), 1u) << id;
+        EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Inicial.");
+        EXPECT_TRUE(erros[0].Detalhe.endsWith(QString::fromUtf8(fim))) << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(dialogos->Last().Text, "Alguns registros não foram homologados devido inconsistências.Verifique "
+                                         "a aba \"Log de erros\" para mais detalhes.");
+    }
+}
+
 TEST_F(DMContratoInicialTest, ARectificationIsStoredWithTheTableAndKeyOfTheRowsKind) {
     conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
     conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
