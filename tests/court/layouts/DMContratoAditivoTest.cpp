@@ -112,6 +112,36 @@ TEST_F(DMContratoAditivoTest, TheBodyBefore2020SendsTheDecreaseAsAPositiveValue)
     EXPECT_TRUE(erros.empty());
 }
 
+// A changed item's difference is its amended value less its bid value; where either is not recorded
+// there is no difference to send, neither an increase nor a decrease.
+TEST_F(DMContratoAditivoTest, AnItemWithoutItsAmendedOrBidValueSendsNoChangeOfIt) {
+    struct TCaso {
+        const char *Sql; // item 1 of supplier 300: bid 10 x 5.00, amended 7 x 5.50
+        const char *Item;
+    };
+    const TCaso casos[] = {
+        {"VAUNADT = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":3})"},
+        {"VAUN1 = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":3})"},
+        {"QTDADT = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0.5,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":0})"},
+        {"QUAN1 = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0.5,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":0})"},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE CADPRO SET QUAN1 = 10, VAUN1 = 5, QTDADT = 7, VAUNADT = 5.5 WHERE NUMLIC = 120 AND "
+                      "CODIF = 300 AND ITEM = 1");
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET %1 WHERE NUMLIC = 120 AND CODIF = 300 AND ITEM = 1")
+                          .arg(QLatin1String(c.Sql)));
+        for (const int exercicio : {2019, 2021}) {
+            const TJson itens = Corpo("0016/21", "00001/21", exercicio)["contratado"]["itemAditivado"];
+            ASSERT_EQ(itens.size(), 2u) << c.Sql;
+            EXPECT_EQ(itens[0], TJson::parse(c.Item)) << c.Sql << " " << exercicio;
+        }
+    }
+}
+
 TEST_F(DMContratoAditivoTest, AnApostilleIsKind11WithItsDaysAndItsOwnDocuments) {
     const TJson j = Corpo("15/2019", "00001/21", 2021);
     EXPECT_EQ(j["codTipoAditivo"], 11);
