@@ -159,6 +159,31 @@ TEST_F(DMContratoInicialPedidoTest, AForeignSupplierSendsItsForeignDocumentAndNa
     EXPECT_FALSE(n.contains("numeroDocumentoEstrangeiro"));
 }
 
+// The supplier's document number goes with a kind of register found in "01, 02"; the document kind
+// only with "02" (1), "01" (2), or "03" of a foreign supplier (3).
+TEST_F(DMContratoInicialPedidoTest, TheSuppliersDocumentNumberGoesWithAKindFoundInTheNationalKinds) {
+    conn->ExecSQL("UPDATE DESFOR SET INSMF = '11.222.333/0001-44', ESTRANGEIRO = 'N' WHERE CODIF = 410");
+    struct TCaso {
+        const char *Codtip;
+        std::optional<int> Tipo;
+        bool Documento;
+    };
+    const TCaso casos[] = {{"01", 2, true}, {"02", 1, true}, {"1", {}, true}, {"2", {}, true},
+                           {"03", {}, false}, {"04", {}, false}, {"", {}, false}};
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE DESFOR SET CODTIP = :T WHERE CODIF = 410", {{"T", QString::fromLatin1(c.Codtip)}});
+        const TJson f = Corpo("13")["contratado"];
+        EXPECT_EQ(f.contains("codTipoDocumento") ? std::optional<int>(f["codTipoDocumento"].get<int>())
+                                                 : std::nullopt,
+                  c.Tipo)
+            << c.Codtip;
+        EXPECT_EQ(f.contains("numeroDocumento"), c.Documento) << c.Codtip;
+        if (c.Documento && f.contains("numeroDocumento"))
+            EXPECT_EQ(f["numeroDocumento"], "11.222.333/0001-44") << c.Codtip;
+        EXPECT_FALSE(f.contains("numeroDocumentoEstrangeiro")) << c.Codtip;
+    }
+}
+
 TEST_F(DMContratoInicialPedidoTest, ContractPublicationVehiclesFollowTableF) {
     const std::pair<int, std::optional<int>> casos[] = {{1, 1},
                                                         {5, 2},
