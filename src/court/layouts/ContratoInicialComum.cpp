@@ -69,6 +69,10 @@ QString TDMContratoInicialComum::GeraContrato(const QString &alias) {
     return QStringLiteral("UPPER(TRIM(COALESCE(%1.GERA_CONTRATO_TCE, ''))) = 'S'").arg(alias);
 }
 
+QString TDMContratoInicialComum::NaoGeraContrato(const QString &alias) {
+    return QStringLiteral("(LOWER(%1.GERA_CONTRATO_TCE) = 'n' OR %1.GERA_CONTRATO_TCE IS NULL)").arg(alias);
+}
+
 bool TDMContratoInicialComum::LicitacaoGeraContrato(int numlic) {
     auto q = Abrir(QStringLiteral("SELECT GERA_CONTRATO_TCE FROM CADLIC WHERE DB = :DB AND NUMLIC = :NUMLIC"),
                    {{QStringLiteral("NUMLIC"), numlic}});
@@ -285,7 +289,10 @@ QString TDMContratoInicialComum::Montar(TClientDataSet &ds, bool de2020, const Q
             contratado["codTipoDocumento"] = *t;
         else if (estrangeiro)
             contratado["codTipoDocumento"] = 3;
-        if (!m_perfil.FornecedorEstrangeiro || TipoDocumento(codtip))
+        // From 2023 the number goes with a kind of register found in "01, 02" (a foreign supplier has none).
+        const QString tipoCadastro = Texto(*f, "CODTIP");
+        if (!m_perfil.FornecedorEstrangeiro ||
+            (!tipoCadastro.isEmpty() && QStringLiteral("01, 02").contains(tipoCadastro)))
             contratado["numeroDocumento"] = Utf8(Texto(*f, "INSMF"));
         contratado["numeroInscricaoEstadual"] = Utf8(Texto(*f, "INEST"));
         const auto ibge = TCodigosDispensa::CodIbgeUF(Texto(*f, "UF"));

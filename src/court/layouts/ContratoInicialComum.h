@@ -26,7 +26,7 @@ public:
     QString getDescricaoLayout() const override { return QStringLiteral("Contrato inicial"); }
 
     // True when the procurement generates contracts: its GERA_CONTRATO_TCE is "S" (trimmed, any
-    // case), the same test the lists make.
+    // case), the same test the contract lists make.
     bool LicitacaoGeraContrato(int numlic);
     // The kind of a list row, from its procurement.
     TTipoRegistroContrato TipoRegistro(TClientDataSet &ds);
@@ -38,6 +38,9 @@ public:
 
     // The SQL test of a procurement that generates contracts, over the alias of CADLIC.
     static QString GeraContrato(const QString &alias);
+    // The SQL test of a procurement whose commitments or orders stand for its contracts: set not to
+    // generate contracts ("N" in any case) or not set at all; a blank or any other flag is neither.
+    static QString NaoGeraContrato(const QString &alias);
 
 protected:
     TDMContratoInicialComum(QObject *parent, TContextoLayoutColare contexto, TPerfilContratoInicial perfil);

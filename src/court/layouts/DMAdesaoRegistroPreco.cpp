@@ -56,7 +56,9 @@ const QString kGlobal = QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLO
 const QString kUltimaSessao =
     QStringLiteral("(SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.DB = L.DB AND X.NUMLIC = L.NUMLIC)");
 
-// The adhesions of the entity; `porItem` joins the item test's status row on the item too.
+// The adhesions of the entity; `porItem` joins the item test's status row on the item too. The item
+// test takes a status row whose final screen is filled and is not the item screen: one without it
+// does not count.
 QString BaseLista(bool naoHomologados, bool porItem) {
     return QStringLiteral("SELECT ") +
            (naoHomologados
@@ -78,7 +80,7 @@ QString BaseLista(bool naoHomologados, bool porItem) {
                "S.NUMLIC = PL.NUMLIC ") +
            (porItem ? QStringLiteral("AND S.ITEM = PL.ITEM ") : QString()) +
            QStringLiteral("WHERE PL.DB = L.DB AND PL.NUMLIC = L.NUMLIC AND S.SESSAO = ") + kUltimaSessao +
-           QStringLiteral(" AND UPPER(COALESCE(S.TELAFINAL, '')) <> 'A_ITEM') ");
+           QStringLiteral(" AND UPPER(S.TELAFINAL) <> 'A_ITEM') ");
 }
 
 const QString kAnoMes =

@@ -90,10 +90,12 @@ int Sinal(const Currency &c) {
 }
 
 TTextosLayout TextosAditivo() {
-    return TDMLayoutContrato::TextosTermo(
+    TTextosLayout t = TDMLayoutContrato::TextosTermo(
         {QStringLiteral("Contrato Aditivo"), QStringLiteral("CONTRATO_ADT"), QStringLiteral("o aditivo"),
          QStringLiteral("o contrato"), QStringLiteral("o Aditivo"),
          QStringLiteral("O PDF de Homologação não está vinculado ao Termo Aditivo do Contrato!")});
+    t.SolucaoNoErroEnvio = true;
+    return t;
 }
 
 } // namespace
@@ -330,8 +332,8 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
             "SELECT DISTINCT F.NOME, LICPRO.STATUS, LICPRO.SUBEM, LICPRO.ITEMP, "
             "CASE WHEN %1 THEN COALESCE(ST.LOTELIC, 1) ELSE 0 END AS NUMEROLOTE, "
             "CASE WHEN %1 THEN 1 ELSE ST.ITEM END AS NUMEROITEM, "
-            "COALESCE(LICPRO.VAUNADT, 0) - COALESCE(LICPRO.VAUN1, 0) AS VALORUNITARIOADITADO, "
-            "COALESCE(LICPRO.QTDADT, 0) - COALESCE(LICPRO.QUAN1, 0) AS QUANTIDADEADITADA "
+            "LICPRO.VAUNADT - LICPRO.VAUN1 AS VALORUNITARIOADITADO, "
+            "LICPRO.QTDADT - LICPRO.QUAN1 AS QUANTIDADEADITADA "
             "FROM %2 T JOIN CONTRATOS CON ON CON.DB = T.DB AND CON.CODIGO = T.CONTRATO "
             "JOIN CADLICITACAO LICAVU ON LICAVU.DB = CON.DB AND LICAVU.NLICITACAO = CON.NUMLIC "
             "JOIN CADLIC LIC ON LIC.DB = LICAVU.DB AND LIC.NUMLIC = LICAVU.NUMLIC "
@@ -353,7 +355,8 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
         TJson o = TJson::object();
         o["numeroLote"] = Inteiro(*itens, "NUMEROLOTE");
         o["numeroItem"] = Inteiro(*itens, "NUMEROITEM");
-        // Each change goes to its side of the pair as a positive value.
+        // Each change goes to its side of the pair as a positive value; without the amended or the bid
+        // value (a null difference) there is no change.
         const Currency valor = itens->FieldByName(QStringLiteral("VALORUNITARIOADITADO")).AsCurrency();
         const Currency quantidade = itens->FieldByName(QStringLiteral("QUANTIDADEADITADA")).AsCurrency();
         o["valorUnitarioAcrescido"] = Numero(Sinal(valor) > 0 ? valor : Currency());

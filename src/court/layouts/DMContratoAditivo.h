@@ -37,7 +37,11 @@ protected:
     QString MontaJSON2020(TClientDataSet &ds, const QString &TipoEnvio, const QString &Motivo) override {
         return Montar(ds, true, TipoEnvio, Motivo);
     }
+    // "contract - term. KIND." (the write-back of a first send leaves the kind out).
     QString RotuloRegistro(TClientDataSet &ds) const override;
+    QString RotuloSalvarId(TClientDataSet &ds, bool reenvio) const override {
+        return reenvio ? RotuloRegistro(ds) : TDMLayoutContrato::RotuloRegistro(ds);
+    }
     QString TabelaTermo(TClientDataSet &ds) const override;
     QString FlagEnvio() const override { return QStringLiteral("S"); }
     QString TituloDocumentos(bool de2020) const override;

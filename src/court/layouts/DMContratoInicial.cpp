@@ -62,8 +62,8 @@ QString RamoEmpenhos(bool naoHomologados, bool enviado, bool anoMes) {
            (enviado ? QStringLiteral(
                           "AND TRIM(COALESCE(D.COD_TCE, '')) <> '' AND UPPER(TRIM(D.ENVIOU_TCE)) = 'I' ")
                     : QStringLiteral("AND D.VADEM > 0 AND TRIM(COALESCE(D.COD_TCE, '')) = '' ")) +
-           ProcessoEnviado() + QStringLiteral("AND NOT ") +
-           TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
+           ProcessoEnviado() + QStringLiteral("AND ") +
+           TDMContratoInicialComum::NaoGeraContrato(QStringLiteral("L")) +
            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM CONTRATOS ZC JOIN CADLICITACAO ZL ON ZL.DB = ZC.DB "
                           "AND ZL.NLICITACAO = ZC.NUMLIC WHERE ZC.DB = L.DB AND ZL.NUMLIC = L.NUMLIC) ") +
            (anoMes ? QStringLiteral(

@@ -80,8 +80,8 @@ QString RamoPedidos(TLista lista) {
         (enviado
              ? QStringLiteral("AND TRIM(COALESCE(P.COD_TCE, '')) <> '' AND UPPER(TRIM(P.ENVIO_TCE)) = 'I' ")
              : QStringLiteral("AND TRIM(COALESCE(P.COD_TCE, '')) = '' ")) +
-        ProcessoEnviado(!enviado) + QStringLiteral("AND NOT ") +
-        TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
+        ProcessoEnviado(!enviado) + QStringLiteral("AND ") +
+        TDMContratoInicialComum::NaoGeraContrato(QStringLiteral("L")) +
         QStringLiteral(" AND P.FK_CONTRATOS IS NULL ");
     if (naoHomologados)
         // Once sent, an order stands only while its process has no contract at all.
@@ -100,8 +100,8 @@ QString RamoPedidos(TLista lista) {
 QString PrecosPedido(bool referencia) {
     const QString g = Global();
     return QStringLiteral(
-               "SELECT CAST(NULL AS VARCHAR(7)) AS CODIGO, PE.PK_CADPED, PE.NUMPED AS PEDIDO, L.NUMLIC, "
-               "PE.CODIF, F.NOME, PF.STATUS, P.SUBEM, ") +
+               "SELECT I.PK_ICADPED AS ORIGEM, CAST(NULL AS VARCHAR(7)) AS CODIGO, PE.PK_CADPED, "
+               "PE.NUMPED AS PEDIDO, L.NUMLIC, PE.CODIF, F.NOME, PF.STATUS, P.SUBEM, ") +
            (referencia
                 ? QStringLiteral(
                       "0 AS NUMEROLOTE, CASE WHEN %1 THEN S.ITEMP ELSE 1 END AS NUMEROITEM, "
@@ -136,6 +136,17 @@ QString PrecosPedido(bool referencia) {
                 : QStringLiteral("AND UPPER(COALESCE(L.FLG_TABELA_REF, 'N')) <> 'S' AND ((L.CHAMADAPUB = 'S' "
                                  "AND L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR P.SUBEM = '1' "
                                  "OR P.SUBEM_ORIGEM = '1') "));
+}
+
+// The prices of a record as sent: the rows of `selecao` (the price columns, each row with the identity
+// of its source item in ORIGEM, so that two items of one value both count) summed by every other
+// column; a global process so gets one unit value per lot.
+QString SomaPrecos(const QString &selecao) {
+    const QString agrupadas = QStringLiteral(
+        "CODIGO, PK_CADPED, PEDIDO, NUMLIC, CODIF, NOME, STATUS, SUBEM, NUMEROLOTE, NUMEROITEM, QUANTIDADE");
+    return QStringLiteral("SELECT CODIGO, PK_CADPED, PEDIDO, NUMLIC, CODIF, NOME, STATUS, SUBEM, NUMEROLOTE, "
+                          "NUMEROITEM, SUM(VAUNF) AS VAUNF, QUANTIDADE FROM (") +
+           selecao + QStringLiteral(") R GROUP BY ") + agrupadas + QStringLiteral(" ORDER BY 9, 10, 11");
 }
 
 qint64 Pk(TClientDataSet &q) {
@@ -323,13 +334,13 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirCertidoes(TFDQuery &con
 
 std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirPrecos(TTipoRegistroContrato tipo, TFDQuery &reg) {
     if (tipo != TTipoRegistroContrato::Contrato)
-        return Abrir(PrecosPedido(false) + QStringLiteral("UNION ") + PrecosPedido(true) +
-                         QStringLiteral("ORDER BY 9, 10, 11"),
+        return Abrir(SomaPrecos(PrecosPedido(false) + QStringLiteral("UNION ") + PrecosPedido(true)),
                      {{QStringLiteral("PK_CADPED"), Pk(reg)}});
     const QString g = Global();
     return Abrir(
-        QStringLiteral(
-            "SELECT DISTINCT C.CODIGO, CAST(NULL AS BIGINT) AS PK_CADPED, CAST(NULL AS VARCHAR(8)) AS "
+        SomaPrecos(QStringLiteral(
+            "SELECT DISTINCT CAST(CI.ITEM AS VARCHAR(12)) || '/' || CI.CADPRO AS ORIGEM, C.CODIGO, "
+            "CAST(NULL AS BIGINT) AS PK_CADPED, CAST(NULL AS VARCHAR(8)) AS "
             "PEDIDO, L.NUMLIC, F.CODIF, F.NOME, P.STATUS, COALESCE(P.SUBEM_ORIGEM, P.SUBEM) AS SUBEM, "
             "CASE WHEN %1 THEN COALESCE(S.LOTELIC, 1) ELSE 0 END AS NUMEROLOTE, "
             "CASE WHEN %1 THEN 1 ELSE CI.ITEM END AS NUMEROITEM, CI.VLUNIT AS VAUNF, "
@@ -346,9 +357,8 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirPrecos(TTipoRegistroCon
             "AND CI.CADPRO = P.CADPRO "
             "WHERE P.DB = :DB AND P.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE "
             "X.DB = L.DB AND X.NUMLIC = L.NUMLIC) AND UPPER(P.STATUS) = 'C' AND ((L.CHAMADAPUB = 'S' AND "
-            "L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR CAST(P.SUBEM AS INTEGER) >= 1) "
-            "ORDER BY 9, 10")
-            .arg(g),
+            "L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR CAST(P.SUBEM AS INTEGER) >= 1)")
+                       .arg(g)),
         {{QStringLiteral("CODIGO"), Codigo(reg)}});
 }
 

@@ -96,10 +96,9 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
     return texto;
 }
 
-// "... para a licitação: " + the row, then the error.
+// "... para a licitação: " + the row + "O seguinte erro ocorreu:", then the error on its own line.
 QString DetalheRegistro(const QString &texto, const QString &rotulo, const std::exception &e) {
-    return texto + rotulo + TDMLayoutColare::kLineBreak + QStringLiteral("O seguinte erro ocorreu:") +
-           TDMLayoutColare::kLineBreak + Mensagem(e);
+    return texto + rotulo + QStringLiteral("O seguinte erro ocorreu:") + TDMLayoutColare::kLineBreak + Mensagem(e);
 }
 
 // What the user reads when a run of sends ends at their Cancel: how many went before it, whether
@@ -1083,7 +1082,13 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
             cancelado = true;
             talvez = incerto != 0;
         } catch (const std::exception &e) {
-            AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + Mensagem(e), t.Solucao);
+            QString texto = Mensagem(e), solucao = t.Solucao;
+            // Nothing of the text is lost: all that follows the first ";" is the guidance.
+            if (const qsizetype i = texto.indexOf(QLatin1Char(';')); !reenvio && t.SolucaoNoErroEnvio && i >= 0) {
+                solucao = texto.mid(i + 1);
+                texto.truncate(i);
+            }
+            AdicionarErro(QStringLiteral("E"), msg, detalhe + kLineBreak + texto, solucao);
         }
         if (cancelado || id.trimmed().isEmpty() || FErros != 0)
             continue;
@@ -1097,7 +1102,7 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
             // The court holds the record already: its id must not be lost, or the next run sends again.
             AdicionarErro(
                 QStringLiteral("E"), t.MsgSalvarId,
-                DetalheRegistro(t.DetalheSalvarId, RotuloRegistro(q), e) + kLineBreak +
+                DetalheRegistro(t.DetalheSalvarId, RotuloSalvarId(q, reenvio), e) + kLineBreak +
                     QStringLiteral("O Colare já guarda este registro com o ID %1, que não foi gravado "
                                    "no banco de dados (o ID está no log do envio). Não envie o "
                                    "registro de novo: informe este ID ao suporte.")
@@ -1219,14 +1224,14 @@ void TDMLayoutColare::TransmitirJSON_SolicitacaoRetificacao(const QString &Mes, 
                 retif.ApagarEnvioIncerto(incerto); // settled: the request is stored with the court's id
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgRetifSalvar,
-                          DetalheRegistro(t.DetalheRetifSalvar, RotuloRegistro(q), e), t.Solucao);
+                          DetalheRegistro(t.DetalheRetifSalvar, RotuloRetificacao(q), e), t.Solucao);
         }
         try {
             FDMRetificacao->InserirRetificacaoLogDB(idEnvio, Mes, Ano, TipoRetificacao, MotivoRetificacao, id,
                                                     recibo, getDescricaoLayout(), tabela, chave);
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgRetifLog,
-                          DetalheRegistro(t.DetalheRetifLog, RotuloRegistro(q), e), t.Solucao);
+                          DetalheRegistro(t.DetalheRetifLog, RotuloRetificacao(q), e), t.Solucao);
         }
     }
     if (cancelado)

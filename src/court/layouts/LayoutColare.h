@@ -107,6 +107,9 @@ struct TTextosLayout {
     std::function<QString(const QString &chave)> ChavePDFAusente;
     // Written between "Json" and the siglas of the sender's general error (a blank in some layouts).
     QString SeparadorJson;
+    // The error text of a first send is cut at its first ";": the part before it ends the detail,
+    // the rest is the guidance (a text without ";" keeps Solucao).
+    bool SolucaoNoErroEnvio = false;
 };
 
 // The texts every member shares; a member fills in the rest.
@@ -197,6 +200,13 @@ protected:
     // The row's key (write-back, log, documents) and the text that names it in messages.
     virtual QString ChaveRegistro(TClientDataSet &ds) const = 0;
     virtual QString RotuloRegistro(TClientDataSet &ds) const = 0;
+    // The same text in the error of a write-back of a first send or a resend, and in the errors of a
+    // rectification request.
+    virtual QString RotuloSalvarId(TClientDataSet &ds, bool reenvio) const {
+        (void)reenvio;
+        return RotuloRegistro(ds);
+    }
+    virtual QString RotuloRetificacao(TClientDataSet &ds) const { return RotuloRegistro(ds); }
     virtual QString TabelaQUVA(TClientDataSet &ds) const = 0;
     virtual void SalvarIdColare(const QString &chave, const QString &id) = 0;
     // The stored homologation PDF of the row (Nulo when there is none).

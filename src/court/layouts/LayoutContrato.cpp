@@ -104,9 +104,13 @@ QString TDMLayoutContrato::ChaveRegistro(TClientDataSet &ds) const {
                               ds.FieldByName(QStringLiteral("DTLAN")).AsDate());
 }
 
-QString TDMLayoutContrato::RotuloRegistro(TClientDataSet &ds) const {
+QString TDMLayoutContrato::RotuloRetificacao(TClientDataSet &ds) const {
     return ds.FieldByName(QStringLiteral("CONTRATO")).AsString().trimmed() + QStringLiteral(" - ") +
-           ds.FieldByName(QStringLiteral("TERMO")).AsString().trimmed() + QStringLiteral(". ");
+           ds.FieldByName(QStringLiteral("TERMO")).AsString().trimmed();
+}
+
+QString TDMLayoutContrato::RotuloRegistro(TClientDataSet &ds) const {
+    return RotuloRetificacao(ds) + QStringLiteral(". ");
 }
 
 void TDMLayoutContrato::SalvarIdColare(const QString &chave, const QString &id) {

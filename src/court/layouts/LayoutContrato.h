@@ -43,7 +43,9 @@ protected:
 
     const TTextosLayout &Textos() const override { return m_textos; }
     QString ChaveRegistro(TClientDataSet &ds) const override;
+    // "contract - term. "; a rectification's errors name "contract - term".
     QString RotuloRegistro(TClientDataSet &ds) const override;
+    QString RotuloRetificacao(TClientDataSet &ds) const override;
     QString TabelaQUVA(TClientDataSet &ds) const override { return TabelaTermo(ds); }
     void SalvarIdColare(const QString &chave, const QString &id) override;
     TArquivoPDFColare PDFHomologacao(const QString &chave) override;

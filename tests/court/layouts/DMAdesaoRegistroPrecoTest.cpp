@@ -30,8 +30,8 @@ INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1) VALUES (1,
 INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1) VALUES (1, 2201, 220, 1, 'P1', 1);
 INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 1, 1, 1, 'F');
 INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 1, 2, 2, 'F');
-INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM) VALUES (1, 210, 1, 1, 1);
-INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM) VALUES (1, 220, 1, 1, 1);
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 210, 1, 1, 1, 'F');
+INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 220, 1, 1, 1, 'F');
 INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2001, 200, 300, 1, 'C', '1', 1, 2.4);
 INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2002, 200, 300, 2, 'c', '1', 1, 19.9);
 INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, VAUNF) VALUES (1, 2003, 200, 301, 2, 'C', '2', 1, 21);
@@ -98,6 +98,34 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheListsHoldTheAdhesionsByTheirCourtIdAndMonth
     EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"200"}));
     dm->ListarRegistrosReenvio("03", "2021");
     EXPECT_TRUE(dm->qryVisualizaReenvio.IsEmpty());
+}
+
+// An adhesion is listed once some item of its process has a status row of the latest session whose
+// final screen is filled and is not the item screen "A_ITEM" (which the one-character column never
+// holds): a row without it does not count.
+TEST_F(DMAdesaoRegistroPrecoTest, AnAdhesionIsListedOnlyWithAnItemStatusWhoseFinalScreenIsFilled) {
+    struct TCaso {
+        const char *Item1, *Item2; // TELAFINAL of the status rows of process 200's items
+        bool Listada;
+    };
+    const TCaso casos[] = {
+        {"'F'", "'F'", true}, {"NULL", "NULL", false}, {"NULL", "'F'", true}, {"'a'", "NULL", true}};
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO_STATUS SET TELAFINAL = %1 WHERE NUMLIC = 200 AND ITEM = 1")
+                          .arg(QLatin1String(c.Item1)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO_STATUS SET TELAFINAL = %1 WHERE NUMLIC = 200 AND ITEM = 2")
+                          .arg(QLatin1String(c.Item2)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("200"), c.Listada) << c.Item1 << " " << c.Item2;
+        // Sent, it stays in the resend list and in the homologation's only on the same condition.
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8800', ENVIOTCE = 'AD' WHERE NUMLIC = 200");
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaReenvio).contains("200"), c.Listada) << c.Item1 << " " << c.Item2;
+        dm->ListarRegistrosNaoHomologados({"8800;03;2021;R-8"});
+        EXPECT_EQ(Numlics(dm->qryVisualizaNaoHomologados).contains("200"), c.Listada)
+            << c.Item1 << " " << c.Item2;
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE NUMLIC = 200");
+    }
 }
 
 TEST_F(DMAdesaoRegistroPrecoTest, TheBodyMatchesByteForByteAfterTheUploadOfItsDocuments) {

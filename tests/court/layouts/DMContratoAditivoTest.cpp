@@ -112,6 +112,36 @@ TEST_F(DMContratoAditivoTest, TheBodyBefore2020SendsTheDecreaseAsAPositiveValue)
     EXPECT_TRUE(erros.empty());
 }
 
+// A changed item's difference is its amended value less its bid value; where either is not recorded
+// there is no difference to send, neither an increase nor a decrease.
+TEST_F(DMContratoAditivoTest, AnItemWithoutItsAmendedOrBidValueSendsNoChangeOfIt) {
+    struct TCaso {
+        const char *Sql; // item 1 of supplier 300: bid 10 x 5.00, amended 7 x 5.50
+        const char *Item;
+    };
+    const TCaso casos[] = {
+        {"VAUNADT = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":3})"},
+        {"VAUN1 = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":3})"},
+        {"QTDADT = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0.5,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":0})"},
+        {"QUAN1 = NULL",
+         R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0.5,"valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":0})"},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE CADPRO SET QUAN1 = 10, VAUN1 = 5, QTDADT = 7, VAUNADT = 5.5 WHERE NUMLIC = 120 AND "
+                      "CODIF = 300 AND ITEM = 1");
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET %1 WHERE NUMLIC = 120 AND CODIF = 300 AND ITEM = 1")
+                          .arg(QLatin1String(c.Sql)));
+        for (const int exercicio : {2019, 2021}) {
+            const TJson itens = Corpo("0016/21", "00001/21", exercicio)["contratado"]["itemAditivado"];
+            ASSERT_EQ(itens.size(), 2u) << c.Sql;
+            EXPECT_EQ(itens[0], TJson::parse(c.Item)) << c.Sql << " " << exercicio;
+        }
+    }
+}
+
 TEST_F(DMContratoAditivoTest, AnApostilleIsKind11WithItsDaysAndItsOwnDocuments) {
     const TJson j = Corpo("15/2019", "00001/21", 2021);
     EXPECT_EQ(j["codTipoAditivo"], 11);
@@ -229,6 +259,114 @@ TEST_F(DMContratoAditivoTest, ACourtErrorWithASemicolonReachesTheErrorRowWhole) 
               "Verifique o que diz a mensagem de erro e se necessário entre entre em contato "
               "com o representante ou suporte.");
     EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").isNull());
+}
+
+// A first send that fails: its error text up to the first ";" ends the detail, the rest is the
+// guidance; a text without ";", and every resend error, keeps the support's guidance.
+TEST_F(DMContratoAditivoTest, AFirstSendErrorIsSplitAtItsFirstSemicolonIntoDetailAndGuidance) {
+    const QString suporte = "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o "
+                            "suporte.";
+    const QString envio = "Ocorreu um erro inesperado ao tentar enviar os dados do Contrato Aditivo. O seguinte "
+                          "erro ocorreu:" + kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr +
+                          "O seguinte erro ocorreu: " + kBr;
+    const QString idFracionado = "O Colare devolveu em \"arquivo.id\" o identificador 1.5, que não é um número "
+                                 "inteiro de até 64 bits";
+    const QString talvez = kBr + "O Colare pode já ter recebido este registro: na próxima transmissão ele será "
+                                 "conferido com o Colare antes de ser enviado de novo.";
+    struct TCaso {
+        const char *Nome;
+        bool Reenvio;
+        std::string Resposta;
+        QString Detalhe, Solucao;
+    };
+    const TCaso casos[] = {
+        {"first send, a text with \";\"", false, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})", envio + idFracionado,
+         " ele não foi gravado." + talvez},
+        {"first send, a text without \";\"", false, R"({"arquivo":{"recibo":"R-1"}})",
+         envio + "O Colare respondeu com o status 200 sem a chave \"arquivo.id\" do envio." + talvez, suporte},
+        {"resend, a text with \";\"", true, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})",
+         "Ocorreu um erro inesperado ao tentar reenviar os dados do Contrato Aditivo. O seguinte erro ocorreu:" +
+             kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr + "O seguinte erro ocorreu: " + kBr +
+             idFracionado + "; ele não foi gravado.",
+         suporte},
+    };
+    for (const TCaso &c : casos) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        conn->ExecSQL(c.Reenvio ? "UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 601"
+                                : "UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 601");
+        colare->Programar(c.Reenvio ? "PUT" : "POST", "/recepcao/LIC/CONTRATO_ADT/.*",
+                          TRespostaColare::Json(200, c.Resposta));
+        TClientDataSet &lista = c.Reenvio ? dm->qryVisualizaReenvio : dm->qryVisualizaEnvio;
+        if (c.Reenvio)
+            dm->ListarRegistrosReenvio("03", "2021");
+        else
+            dm->ListarRegistrosEnvio("03", "2021");
+        MarcarTermo(lista, "0016/21", "00001/21");
+        if (c.Reenvio)
+            dm->RetransmitirJSON("03", "2021", "2", "Valor errado");
+        else
+            dm->TransmitirJSON("03", "2021");
+        ASSERT_EQ(erros.size(), 1u) << c.Nome;
+        EXPECT_EQ(erros[0].Msg, c.Reenvio ? "Erro inesperado no reenvio dos dados do Contrato Aditivo."
+                                          : "Erro inesperado no envio dos dados do Contrato Aditivo.")
+            << c.Nome;
+        EXPECT_EQ(erros[0].Detalhe.toStdString(), c.Detalhe.toStdString()) << c.Nome;
+        EXPECT_EQ(erros[0].Solucao.toStdString(), c.Solucao.toStdString()) << c.Nome;
+    }
+}
+
+// A court id that the term's table cannot hold (CODTCE of 48 characters) or that the rectification
+// requests cannot (100): the detail names the term, in each operation's own form, and the error
+// follows "O seguinte erro ocorreu:" on the next line.
+TEST_F(DMContratoAditivoTest, AFailedWriteBackOrRectificationNamesTheTermBeforeTheError) {
+    enum TOperacao { Envio, Reenvio, Retificacao };
+    struct TCaso {
+        const char *Nome;
+        TOperacao Operacao;
+        QString Msg, Inicio;
+    };
+    const QString salvar = "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Aditivo.";
+    const QString detalheSalvar =
+        "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no Contrato Aditivo para o aditivo:  ";
+    const TCaso casos[] = {
+        {"first send", Envio, salvar, detalheSalvar + "0016/21 - 00001/21. O seguinte erro ocorreu:" + kBr},
+        {"resend", Reenvio, salvar, detalheSalvar + "0016/21 - 00001/21. ADITIVO.O seguinte erro ocorreu:" + kBr},
+        {"rectification", Retificacao,
+         "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação.",
+         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação para "
+         "o Aditivo: 0016/21 - 00001/21O seguinte erro ocorreu:" +
+             kBr},
+    };
+    for (const TCaso &c : casos) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        conn->ExecSQL(c.Operacao == Envio ? "UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL "
+                                            "WHERE PK_CONTRATOSADITAMENTO = 601"
+                                          : "UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = 'S' "
+                                            "WHERE PK_CONTRATOSADITAMENTO = 601");
+        colare->Programar(c.Operacao == Reenvio ? "PUT" : "POST", "/recepcao/LIC/.*",
+                          TRespostaColare::Envio(std::string(c.Operacao == Retificacao ? 120 : 60, 'A'), "R-1"));
+        TClientDataSet &lista = c.Operacao == Envio ? dm->qryVisualizaEnvio : dm->qryVisualizaReenvio;
+        if (c.Operacao == Envio)
+            dm->ListarRegistrosEnvio("03", "2021");
+        else
+            dm->ListarRegistrosReenvio("03", "2021");
+        MarcarTermo(lista, "0016/21", "00001/21");
+        if (c.Operacao == Envio)
+            dm->TransmitirJSON("03", "2021");
+        else if (c.Operacao == Reenvio)
+            dm->RetransmitirJSON("03", "2021", "2", "Valor errado");
+        else
+            dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+        ASSERT_EQ(erros.size(), 1u) << c.Nome;
+        EXPECT_EQ(erros[0].Msg.toStdString(), c.Msg.toStdString()) << c.Nome;
+        EXPECT_TRUE(erros[0].Detalhe.startsWith(c.Inicio)) << c.Nome << ": " << erros[0].Detalhe.toStdString();
+    }
 }
 
 TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) {

@@ -47,6 +47,33 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupp
     EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16"}));
 }
 
+// An order stands for a contract only when its process is set not to generate contracts ('N' in any
+// case) or not set at all (null); a blank or any other flag lists none.
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWhileItsProcessIsSetNotToGenerateContracts) {
+    // Order 12 was sent already, 13 not yet.
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    const std::pair<const char *, bool> casos[] = {{"NULL", true}, {"'n'", true},  {"'N'", true},
+                                                   {"''", false},  {"'X'", false}, {"'S'", false}};
+    // The orders of process 140 in a list.
+    auto pedidos = [](TClientDataSet &ds) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (!ds.FieldByName("PK_CADPED").IsNull() && ds.FieldByName("NUMLIC").AsInteger() == 140)
+                r << "P:" + ds.FieldByName("NEMPG").AsString();
+        return r;
+    };
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET GERA_CONTRATO_TCE = %1 WHERE NUMLIC = 140").arg(flag));
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_EQ(pedidos(dm->qryVisualizaEnvio), listado ? QStringList({"P:13"}) : QStringList()) << flag;
+        dm->ListarRegistrosReenvio("03", "2023");
+        EXPECT_EQ(pedidos(dm->qryVisualizaReenvio), listado ? QStringList({"P:12"}) : QStringList()) << flag;
+        dm->ListarRegistrosNaoHomologados({"5555;03;2023;R-12"});
+        EXPECT_EQ(pedidos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"P:12"}) : QStringList())
+            << flag;
+    }
+}
+
 TEST_F(DMContratoInicialPedidoTest, TheOrdersBodyMatchesByteForByte) {
     dm->ListarRegistrosEnvio("03", "2023");
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));
@@ -70,6 +97,55 @@ TEST_F(DMContratoInicialPedidoTest, OrderPricesAreTheItemsUnitPricesWhetherTheFl
                            R"({"numeroLote":0,"numeroItem":1,"valorUnitario":60,"quantidade":1}])"));
 }
 
+// The prices of a record are summed over the rows that agree in every other column (lot, item,
+// quantity, status, subitem, supplier...): a global process sends one unit value per lot. Each item
+// counts once, also when two items carry the same value.
+TEST_F(DMContratoInicialPedidoTest, PriceRowsThatAgreeInEveryOtherColumnAreOneElementWithTheirSum) {
+    // Every case starts from processes 100 and 140 judged by unit price, not priced by a reference
+    // table, with one status for all their winning prices, and order 12's items 1 (10 x 4.50 =
+    // 45.00) and 2 (2 x 30.00 = 60.00).
+    const QStringList inicio = {
+        "UPDATE CADLIC SET DISCR7 = 'MENOR PRECO UNITARIO', FLG_TABELA_REF = NULL WHERE NUMLIC IN (100, 140)",
+        "UPDATE CADPRO_FINAL SET STATUS = 'C' WHERE NUMLIC = 140",
+        "UPDATE CADPRO SET STATUS = 'C' WHERE NUMLIC = 100",
+        "UPDATE ICADPED SET PRCUNT = 4.5, PRCTOT = 45, CADPRO_LICIT = NULL WHERE PK_ICADPED = 1",
+        "UPDATE ICADPED SET PRCUNT = 30, PRCTOT = 60, CADPRO_LICIT = NULL WHERE PK_ICADPED = 2"};
+    const QString global140 = "UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 140";
+    const QString tabela140 = "UPDATE CADLIC SET FLG_TABELA_REF = 'S' WHERE NUMLIC = 140";
+    const QString licit9001 = "UPDATE ICADPED SET CADPRO_LICIT = CADPRO WHERE FK_CADPED = 9001";
+    struct TCaso {
+        const char *Nome;
+        QStringList Sql;
+        const char *Campo, *Valor; // the list row to build
+        const char *Precos;
+    };
+    const TCaso casos[] = {
+        {"global order: the unit prices of its lot", {global140}, "NEMPG", "12",
+         R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":34.5,"quantidade":1}])"},
+        {"global order, both items at 30.00", {global140, "UPDATE ICADPED SET PRCUNT = 30 WHERE PK_ICADPED = 1"},
+         "NEMPG", "12", R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":60,"quantidade":1}])"},
+        {"order of a reference table: the items' totals as one unit of item 1", {tabela140, licit9001}, "NEMPG",
+         "12", R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":105,"quantidade":1}])"},
+        {"order of a reference table, both totals 60.00",
+         {tabela140, licit9001, "UPDATE ICADPED SET PRCTOT = 60 WHERE PK_ICADPED = 1"}, "NEMPG", "12",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":120,"quantidade":1}])"},
+        {"order judged by unit price: one element per item", {}, "NEMPG", "12",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+         R"({"numeroLote":0,"numeroItem":2,"valorUnitario":30,"quantidade":2}])"},
+        // contract 15/2019: its items at 2.50 and 20.75
+        {"global contract", {"UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 100"}, "CODIGO",
+         "15/2019", R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":23.25,"quantidade":1}])"},
+    };
+    for (const TCaso &c : casos) {
+        for (const QString &s : inicio + c.Sql)
+            conn->ExecSQL(s);
+        dm->ListarRegistrosEnvio("03", "2023");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, c.Campo, c.Valor)) << c.Nome;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Nome;
+    }
+}
+
 TEST_F(DMContratoInicialPedidoTest, AForeignSupplierSendsItsForeignDocumentAndName) {
     const TJson c = Corpo("13")["contratado"];
     EXPECT_EQ(c["codTipoDocumento"], 3);
@@ -81,6 +157,31 @@ TEST_F(DMContratoInicialPedidoTest, AForeignSupplierSendsItsForeignDocumentAndNa
     EXPECT_FALSE(n.contains("codTipoDocumento"));
     EXPECT_FALSE(n.contains("numeroDocumento"));
     EXPECT_FALSE(n.contains("numeroDocumentoEstrangeiro"));
+}
+
+// The supplier's document number goes with a kind of register found in "01, 02"; the document kind
+// only with "02" (1), "01" (2), or "03" of a foreign supplier (3).
+TEST_F(DMContratoInicialPedidoTest, TheSuppliersDocumentNumberGoesWithAKindFoundInTheNationalKinds) {
+    conn->ExecSQL("UPDATE DESFOR SET INSMF = '11.222.333/0001-44', ESTRANGEIRO = 'N' WHERE CODIF = 410");
+    struct TCaso {
+        const char *Codtip;
+        std::optional<int> Tipo;
+        bool Documento;
+    };
+    const TCaso casos[] = {{"01", 2, true}, {"02", 1, true}, {"1", {}, true}, {"2", {}, true},
+                           {"03", {}, false}, {"04", {}, false}, {"", {}, false}};
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE DESFOR SET CODTIP = :T WHERE CODIF = 410", {{"T", QString::fromLatin1(c.Codtip)}});
+        const TJson f = Corpo("13")["contratado"];
+        EXPECT_EQ(f.contains("codTipoDocumento") ? std::optional<int>(f["codTipoDocumento"].get<int>())
+                                                 : std::nullopt,
+                  c.Tipo)
+            << c.Codtip;
+        EXPECT_EQ(f.contains("numeroDocumento"), c.Documento) << c.Codtip;
+        if (c.Documento && f.contains("numeroDocumento"))
+            EXPECT_EQ(f["numeroDocumento"], "11.222.333/0001-44") << c.Codtip;
+        EXPECT_FALSE(f.contains("numeroDocumentoEstrangeiro")) << c.Codtip;
+    }
 }
 
 TEST_F(DMContratoInicialPedidoTest, ContractPublicationVehiclesFollowTableF) {

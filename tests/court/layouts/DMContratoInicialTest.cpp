@@ -54,6 +54,33 @@ TEST_F(DMContratoInicialTest, TheSendListHoldsContractsAndCommitmentsByTheirProc
     EXPECT_EQ(Linhas(dm->qryVisualizaEnvio), QStringList({"C:15/2019", "E:35"}));
 }
 
+// A commitment stands for a contract only when its process is set not to generate contracts ('N' in
+// any case) or not set at all (null); a blank or any other flag lists none.
+TEST_F(DMContratoInicialTest, ACommitmentIsListedOnlyWhileItsProcessIsSetNotToGenerateContracts) {
+    // Commitment 35 was sent already, 36 not yet.
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '9035', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
+    const std::pair<const char *, bool> casos[] = {{"'N'", true},  {"'n'", true},  {"NULL", true},
+                                                   {"''", false},  {"' '", false}, {"'X'", false},
+                                                   {"'S'", false}, {"'s'", false}};
+    auto empenhos = [](TClientDataSet &ds) {
+        QStringList r;
+        for (const QString &l : Linhas(ds))
+            if (l.startsWith("E:"))
+                r << l;
+        return r;
+    };
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET GERA_CONTRATO_TCE = %1 WHERE NUMLIC = 110").arg(flag));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaEnvio), listado ? QStringList({"E:36"}) : QStringList()) << flag;
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaReenvio), listado ? QStringList({"E:35"}) : QStringList()) << flag;
+        dm->ListarRegistrosNaoHomologados({"9035;03;2021;R-35"});
+        EXPECT_EQ(empenhos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"E:35"}) : QStringList())
+            << flag;
+    }
+}
+
 TEST_F(DMContratoInicialTest, AContractOfAProcessFlaggedLowerCaseIsBuiltAsAContract) {
     dm->ListarRegistrosEnvio("03", "2021");
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "0016/21"));
@@ -130,8 +157,8 @@ TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndThe
     EXPECT_EQ(erros[0].Msg, "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Inicial.");
     EXPECT_TRUE(
         erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no "
-                                    "Contrato Inicial para o contrato:  15/2019" +
-                                    kBr + "O seguinte erro ocorreu:"));
+                                    "Contrato Inicial para o contrato:  15/2019O seguinte erro ocorreu:" +
+                                    kBr));
     EXPECT_TRUE(erros[0].Detalhe.contains("O Colare já guarda este registro com o ID X-77"));
     EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS' AND ACAO = 'INCLUIU'")
@@ -221,6 +248,33 @@ TEST_F(DMContratoInicialTest, HomologationUploadsTheContractPDFEvenWhenItHasACou
     EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog");
     EXPECT_TRUE(erros.empty());
     EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
+}
+
+// A homologation PDF registered without its file homologates nothing: the row is an error row naming
+// the record, never a success.
+TEST_F(DMContratoInicialTest, AHomologationPdfWithoutItsFileIsAnErrorRowNotASuccess) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL) "
+                  "VALUES (1, 850, 3, '15/2019', 'PDF')");
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = 'I' WHERE CODIGO = '15/2019'");
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I', PDF_HOMOLOG_COLARE = NULL WHERE PKEMP = 501");
+    const std::pair<const char *, const char *> casos[] = {
+        {"901", "O PDF de Homologação não está vinculado ao Contrato!\rChave QUVA: 15/2019"},
+        {"902", "O PDF de Homologação não está vinculado ao Empenho!\rChave QUVA: 501"}};
+    for (const auto &[id, fim] : casos) {
+        erros.clear();
+        dm->ListarRegistrosNaoHomologados({QString::fromLatin1(id) + ";03;2021;REC-9"});
+        ASSERT_EQ(dm->qryVisualizaNaoHomologados.RecordCount(), 1) << id;
+        dm->qryVisualizaNaoHomologados.Edit();
+        dm->qryVisualizaNaoHomologados.FieldByName("HOMOLOGAR").SetAsString("S");
+        dm->qryVisualizaNaoHomologados.Post();
+        dm->HomologarEnvio();
+        EXPECT_TRUE(Pedidos("PUT").empty()) << id;
+        ASSERT_EQ(erros.size(), 1u) << id;
+        EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios do Contrato Inicial.");
+        EXPECT_TRUE(erros[0].Detalhe.endsWith(QString::fromUtf8(fim))) << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(dialogos->Last().Text, "Alguns registros não foram homologados devido inconsistências.Verifique "
+                                         "a aba \"Log de erros\" para mais detalhes.");
+    }
 }
 
 TEST_F(DMContratoInicialTest, ARectificationIsStoredWithTheTableAndKeyOfTheRowsKind) {

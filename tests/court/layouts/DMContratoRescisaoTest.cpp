@@ -135,6 +135,46 @@ TEST_F(DMContratoRescisaoTest, AnAnnulmentIsListedWithOrWithoutItsDocumentId) {
                      R"("valorAnulacaoEmpenho":100,"idDocumentoPDF":""}])"));
 }
 
+// A court id that the term's table cannot hold (CODTCE of 48 characters) or that the rectification
+// requests cannot (100): the detail names the termination, and the error follows "O seguinte erro
+// ocorreu:" on the next line.
+TEST_F(DMContratoRescisaoTest, AFailedWriteBackOrRectificationNamesTheTerminationBeforeTheError) {
+    const QString salvar =
+        "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no Contrato Rescisão para a "
+        "rescisão:  0020/21 - 00000/00. O seguinte erro ocorreu:" +
+        kBr;
+    const QString retificacao =
+        "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação para "
+        "o Termo de Rescisão: 0020/21 - 00000/00O seguinte erro ocorreu:" +
+        kBr;
+    for (const bool retificar : {false, true}) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("DELETE FROM LOG_DB");
+        conn->ExecSQL(retificar ? "UPDATE CONTRATOSADITAMENTO SET CODTCE = '9601', ENVIOU_TCE = 'R' WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 620"
+                                : "UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL WHERE "
+                                  "PK_CONTRATOSADITAMENTO = 620");
+        colare->Programar("POST", "/recepcao/LIC/.*",
+                          TRespostaColare::Envio(std::string(retificar ? 120 : 60, 'A'), "R-1"));
+        if (retificar) {
+            dm->ListarRegistrosReenvio("03", "2021");
+            MarcarTermo(dm->qryVisualizaReenvio, "0020/21", "00000/00");
+            dm->TransmitirJSON_SolicitacaoRetificacao("03", "2021", "2", "Data errada");
+        } else {
+            dm->ListarRegistrosEnvio("03", "2021");
+            MarcarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00");
+            dm->TransmitirJSON("03", "2021");
+        }
+        ASSERT_EQ(erros.size(), 1u) << retificar;
+        EXPECT_EQ(erros[0].Msg.toStdString(),
+                  retificar ? "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação."
+                            : "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Rescisão.");
+        EXPECT_TRUE(erros[0].Detalhe.startsWith(retificar ? retificacao : salvar))
+            << erros[0].Detalhe.toStdString();
+    }
+}
+
 TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologationPdfNamesItToo) {
     conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = '9601', ENVIOU_TCE = 'R' WHERE "
                   "PK_CONTRATOSADITAMENTO = 620");
