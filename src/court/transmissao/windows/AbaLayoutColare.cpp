@@ -1,5 +1,7 @@
 #include "court/transmissao/windows/AbaLayoutColare.h"
 
+#include "court/layouts/DMRetificacao.h"
+
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/DataSetUtils.h"
 
@@ -274,7 +276,16 @@ std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &ca
              t("ID_COLARE", "Chave Colare Envio"),
              t("MES_RETIF", "Mês Ref. Retificação"),
              t("ANO_RETIF", "Ano Ref. Retificação"),
-             t("TIPO_RETIF", "Tipo Retificação"),
+             // the kind as the request names it: "1 - Atualização", "2 - Correção"
+             [] {
+                 TColunaGrade tipo = Coluna("TIPO_RETIF", "Tipo Retificação");
+                 tipo.Texto = [](const QVariant &v) {
+                     bool ok = false;
+                     const int n = v.toInt(&ok);
+                     return v.isNull() || !ok ? QString() : TDMRetificacao::DescricaoTipoRetificacao(n);
+                 };
+                 return tipo;
+             }(),
              t("MOTIVO_RETIF", "Motivo Retificação"),
              t("ID_COLARE_RETIF", "Chave Colare Retificação"),
              t("DT_ENVIO_RETIF", "Data Envio Retificação"),

@@ -565,6 +565,53 @@ TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions)
     }
 }
 
+TEST_F(FrmReenvioTest, TheRectificationTabShowsTheKindOfEachRequestByItsName) {
+    // Requests of kind 1 (update), 2 (correction) and a kind the court does not know, all awaiting
+    // homologation at the court.
+    const struct {
+        int id, tipo;
+        const char *idColare, *texto;
+    } casos[] = {
+        {51, 1, "8051", "1 - Atualização"},
+        {52, 2, "8052", "2 - Correção"},
+        {53, 3, "8053", ""},
+    };
+    QStringList envios;
+    for (const auto &c : casos) {
+        conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
+                      "ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, "
+                      "TABELA_QUVA, CHAVE_QUVA) VALUES (:ID, 1, 1, 'LIC', 'DISPENSA_INEXIG', '5001', 3, 2021, "
+                      ":TIPO, :IDC, 'RR', 'CADLIC', '14')",
+                      {{"ID", c.id}, {"TIPO", c.tipo}, {"IDC", QString::fromLatin1(c.idColare)}});
+        envios << QStringLiteral(R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
+                                 R"("id":"%1","mesReferencia":"03","anoReferencia":"2021","recibo":"RR"})")
+                      .arg(QString::fromLatin1(c.idColare));
+    }
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Json(200, ("[" + envios.join(QLatin1Char(',')) + "]").toStdString()));
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Retificacao);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 3);
+    const int colTipo = m->ColumnOf("TIPO_RETIF");
+    const int colId = m->ColumnOf("ID");
+    ASSERT_GE(colTipo, 0);
+    for (int linha = 0; linha < m->rowCount(); ++linha) {
+        const int id = m->data(m->index(linha, colId), Qt::EditRole).toInt();
+        for (const auto &c : casos)
+            if (c.id == id) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(m->data(m->index(linha, colTipo), Qt::DisplayRole).toString(),
+                          QString::fromUtf8(c.texto));
+                // the request keeps its kind as the number stored
+                EXPECT_EQ(m->data(m->index(linha, colTipo), Qt::EditRole).toInt(), c.tipo);
+            }
+    }
+}
+
 TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
     TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
     TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
