@@ -87,6 +87,8 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
     g->setSortingEnabled(false);
     auto *m = TDataSetTableModel::Ligar(g, ds);
     m->SetReadOnly(true);
+    // The window's look, set now, keeps the whole-row selection of a result grid.
+    TConfiguraVisual().ConfigurarGrid(g, TTipoVisualGrid::PadraoSelecionaLinha);
     QObject::connect(m, &QAbstractItemModel::modelReset, g,
                      [g, colunas, formatos] { AjustarColunas(g, colunas, formatos); });
     // A click on a title orders the rows by that column and goes back to the first.
@@ -119,4 +121,16 @@ void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colu
             m->setHeaderData(c, Qt::Horizontal, *f, TDataSetTableModel::ColumnFormatRole);
         h->moveSection(h->visualIndex(c), visual++);
     }
+}
+
+QColor TDelegateLinhasPesquisa::Cor(int numeroLinha, bool selecionada) {
+    if (selecionada)
+        return QColor(0xF7, 0xDE, 0x9C);
+    return numeroLinha % 2 == 1 ? QColor(0xEF, 0xEF, 0xE6) : QColor(0xF7, 0xF7, 0xEF);
+}
+
+void TDelegateLinhasPesquisa::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const {
+    const bool selecionada = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada));
 }

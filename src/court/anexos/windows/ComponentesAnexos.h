@@ -2,6 +2,7 @@
 // Small pieces the attachment and search windows share: the file chooser (a seam for tests), a
 // labelled group with an edit and a browse button, a read-only result grid over a dataset.
 #include "court/anexos/ContextoAnexos.h"
+#include "foundation/ui/ConfiguraVisual.h"
 
 #include <QGroupBox>
 #include <QHash>
@@ -34,6 +35,17 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
 // dataset was opened again).
 void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas,
                     const QHash<QString, QString> &formatos = {});
+
+// The rows of the order search's result: black text on alternating backgrounds, the selected or
+// focused cell in amber.
+class TDelegateLinhasPesquisa : public TZebraDelegate {
+public:
+    explicit TDelegateLinhasPesquisa(QTableView *grid) : TZebraDelegate(grid, true) {}
+    // Rows are numbered from 1: odd $E6EFEF, even $EFF7F7, selected or focused $9CDEF7 (BGR).
+    static QColor Cor(int numeroLinha, bool selecionada);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
 
 // Down in the edit moves to the next control and Up to the previous one, as Tab and Shift+Tab do;
 // Enter too when `enterAvanca`. When `aceitos` is given, a typed character not in it is dropped.

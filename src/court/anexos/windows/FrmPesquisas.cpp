@@ -263,6 +263,7 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
                                   {"TOTPED", "Total do Pedido"},
                                   {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}},
                                  {{"PEDIDO_EMPENHAR", QStringLiteral("#,#0.00;-#,#0.00")}}));
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
     auto *navegacao = new QHBoxLayout;
     const struct {
         const char *nome, *texto, *dica;

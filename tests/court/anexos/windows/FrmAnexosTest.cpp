@@ -430,6 +430,33 @@ TEST_F(FrmAnexosTest, TheCommitmentAndOrderSearchesShowTheirColumnsInOrderWithTh
     EXPECT_EQ(Celula(pedidos.grid, "PEDIDO_EMPENHAR"), "1.234,50");
 }
 
+TEST_F(FrmAnexosTest, TheOrderSearchPaintsItsRowsInItsOwnColours) {
+    TFrmPesqPedido w(Contexto());
+    w.grid->setMinimumHeight(120); // both rows in sight
+    w.show();
+    w.Procurar();
+    ASSERT_EQ(w.FDM->cdsPesq.RecordCount(), 2);
+    auto *m = TDataSetTableModel::DoGrid(w.grid);
+    const int coluna = m->ColumnOf("EMPRESA");
+    // The background of a row, read off the drawn grid before the cell's number (drawn to the right).
+    auto fundo = [&](int linha) {
+        QApplication::processEvents();
+        const QImage img = w.grid->viewport()->grab().toImage();
+        const QRect r = w.grid->visualRect(m->index(linha, coluna));
+        return QColor(img.pixel(r.left() + 2, r.top() + 2));
+    };
+    const QColor impar(0xEF, 0xEF, 0xE6), par(0xF7, 0xF7, 0xEF), selecionada(0xF7, 0xDE, 0x9C);
+    // A click selects the whole row, which is read-only.
+    EXPECT_EQ(w.grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(w.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    w.grid->setCurrentIndex(m->index(1, coluna));
+    EXPECT_EQ(fundo(0), impar) << "the first row";
+    EXPECT_EQ(fundo(1), selecionada);
+    w.grid->setCurrentIndex(m->index(0, coluna));
+    EXPECT_EQ(fundo(0), selecionada);
+    EXPECT_EQ(fundo(1), par) << "the second row";
+}
+
 TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
     for (const QString &uf : {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
                               QStringLiteral("PB"), QStringLiteral("GO"), QStringLiteral("SP")}) {
