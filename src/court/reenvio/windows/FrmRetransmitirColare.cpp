@@ -152,8 +152,8 @@ bool TFrmRetransmitirColare::ValidarEnvio(bool retificacao) {
 void TFrmRetransmitirColare::Enviar(TAba &aba, bool retificacao) {
     if (!ValidarEnvio(retificacao))
         return;
-    // Only the ticked rows the user sees: a tick hidden by the tab's filter does not count.
-    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"), true,
+    // Every ticked row, also one the tab's filter hides now: the ticks are the user's choice.
+    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"),
                             retificacao
                                 ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
                                 : QStringLiteral("Nenhum registro selecionado para transmissão.")))

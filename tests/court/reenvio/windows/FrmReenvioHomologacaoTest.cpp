@@ -257,25 +257,58 @@ TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonA
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
 }
 
-TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsNotResent) {
+TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsStillResentAndHomologated) {
+    // Waivers 14 (court id 5001) and 18 (5002) both ticked, then a filter on bidding 14 alone.
     Representar();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
-    auto f = Reenvio();
-    auto *aba = f->Aba(TMembroColare::Dispensa);
-    aba->Pagina->Botao("Listar")->click();
-    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
-    const QStringList numlics = Coluna(lista, "NUMLIC");
-    ASSERT_GE(numlics.size(), 2);
-    for (const QString &n : numlics)
-        Clicar(*aba, n.toInt(), "ENVIAR");
-    ASSERT_TRUE(lista.Locate("NUMLIC", 14));
-    aba->Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
-    aba->Pagina->FiltroPedido();
-    ASSERT_EQ(lista.RecordCount(), 1);
-    Motivo(*f, "x");
-    aba->Pagina->Botao("Transmitir")->click();
-    ASSERT_EQ(Pedidos("PUT").size(), 1u) << "only the row the user sees";
-    EXPECT_EQ(Pedidos("PUT")[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001");
+    colare->Programar(
+        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+        TRespostaColare::Json(
+            200,
+            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"},)"
+            R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5002","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-18"}])"));
+    homologador->Tipo = "A1";
+    // Waiver 18 as complete as 14, so that its body is built and sent too.
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO = '18', PROCESSO_ANO = '2021', ESPECIETCE = 1, ESPECIETCE_NRO = 101, "
+                  "ARTIGO_INCISO = 'ART. 75, INCISO II, LEI 14.133/2021', DATAE = '2021-01-15' WHERE NUMLIC = 18");
+    auto marcarEFiltrar = [&](auto &aba, TClientDataSet &lista, const char *listar, const char *marca) {
+        aba.Pagina->Botao(listar)->click();
+        ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14", "18"}));
+        for (int n : {14, 18})
+            Clicar(aba, n, marca);
+        ASSERT_TRUE(lista.Locate("NUMLIC", 14));
+        aba.Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
+        aba.Pagina->FiltroPedido();
+        ASSERT_EQ(lista.RecordCount(), 1) << "only bidding 14 in sight";
+    };
+
+    auto r = Reenvio();
+    auto *reenvio = r->Aba(TMembroColare::Dispensa);
+    marcarEFiltrar(*reenvio, r->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio, "Listar",
+                   "ENVIAR");
+    Motivo(*r, "x");
+    reenvio->Pagina->Botao("Transmitir")->click();
+    QStringList alvos;
+    for (const auto &p : Pedidos("PUT"))
+        alvos << QString::fromStdString(p.Alvo);
+    alvos.sort();
+    EXPECT_EQ(alvos, QStringList({"/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001",
+                                  "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5002"}))
+        << "both ticked rows, the hidden one too";
+
+    // The resend gave both waivers the court id 6001: the court still lists the old ids.
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '5001' WHERE NUMLIC = 14");
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '5002' WHERE NUMLIC = 18");
+    auto h = Homologacao();
+    auto *homologa = h->Aba(TMembroColare::Dispensa);
+    marcarEFiltrar(*homologa, h->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados,
+                   "Listar Envios Não Homologados", "HOMOLOGAR");
+    homologa->Pagina->Botao("Homologar")->click();
+    QStringList ids;
+    for (const QStringList &c : homologador->Chamadas)
+        ids << c.value(5);
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"5001", "5002"})) << "both ticked sends, the hidden one too";
 }
 
 TEST_F(FrmReenvioTest, ChecksBeforeAResendOrRequest) {
