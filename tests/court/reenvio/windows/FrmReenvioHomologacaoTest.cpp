@@ -194,6 +194,17 @@ protected:
                 200,
                 R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
     }
+    // The court lists these sends of the layout, each {id, reference year, receipt} of March, as
+    // awaiting homologation.
+    void NaoHomologados(const char *layout, const QList<QStringList> &envios) {
+        QStringList itens;
+        for (const QStringList &e : envios)
+            itens << QStringLiteral(R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"%1","id":"%2",)"
+                                    R"("mesReferencia":"03","anoReferencia":"%3","recibo":"%4"})")
+                         .arg(QLatin1String(layout), e.value(0), e.value(1), e.value(2));
+        colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                          TRespostaColare::Json(200, ("[" + itens.join(QLatin1Char(',')) + "]").toStdString()));
+    }
     std::unique_ptr<TFrmHomologarColare> Homologacao(int exercicio = 2021,
                                                      TFabricaMembroColare fabrica = {}) {
         auto f = std::make_unique<TFrmHomologarColare>(contexto, nullptr, std::move(fabrica),
@@ -261,12 +272,7 @@ TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsStillResentAndHomologated) {
     // Waivers 14 (court id 5001) and 18 (5002) both ticked, then a filter on bidding 14 alone.
     Representar();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"},)"
-            R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5002","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-18"}])"));
+    NaoHomologados("DISPENSA_INEXIG", {{"5001", "2021", "REC-14"}, {"5002", "2021", "REC-18"}});
     homologador->Tipo = "A1";
     // Waiver 18 as complete as 14, so that its body is built and sent too.
     conn->ExecSQL("UPDATE CADLIC SET PROCESSO = '18', PROCESSO_ANO = '2021', ESPECIETCE = 1, ESPECIETCE_NRO = 101, "
@@ -609,19 +615,16 @@ TEST_F(FrmReenvioTest, TheRectificationTabShowsTheKindOfEachRequestByItsName) {
         {52, 2, "8052", "2 - Correção"},
         {53, 3, "8053", ""},
     };
-    QStringList envios;
+    QList<QStringList> envios;
     for (const auto &c : casos) {
         conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
                       "ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, "
                       "TABELA_QUVA, CHAVE_QUVA) VALUES (:ID, 1, 1, 'LIC', 'DISPENSA_INEXIG', '5001', 3, 2021, "
                       ":TIPO, :IDC, 'RR', 'CADLIC', '14')",
                       {{"ID", c.id}, {"TIPO", c.tipo}, {"IDC", QString::fromLatin1(c.idColare)}});
-        envios << QStringLiteral(R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"RETIFICAHOMOLOG",)"
-                                 R"("id":"%1","mesReferencia":"03","anoReferencia":"2021","recibo":"RR"})")
-                      .arg(QString::fromLatin1(c.idColare));
+        envios << QStringList{QString::fromLatin1(c.idColare), "2021", "RR"};
     }
-    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-                      TRespostaColare::Json(200, ("[" + envios.join(QLatin1Char(',')) + "]").toStdString()));
+    NaoHomologados("RETIFICAHOMOLOG", envios);
     auto f = Homologacao();
     auto *aba = f->Aba(TMembroColare::Retificacao);
     ASSERT_NE(aba, nullptr);
@@ -651,12 +654,7 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
     // Orders 12 and 13 of March 2023, both sent; the court awaits the homologation of both.
     conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
     conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5556', ENVIO_TCE = 'I' WHERE PK_CADPED = 9002");
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5555","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-5"},)"
-            R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5556","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-6"}])"));
+    NaoHomologados("CONTRATO_INI", {{"5555", "2023", "REC-5"}, {"5556", "2023", "REC-6"}});
     auto h = Homologacao(2023);
     auto r = Reenvio(2023);
     const struct {
