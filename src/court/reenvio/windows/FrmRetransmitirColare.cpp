@@ -76,6 +76,12 @@ TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, Q
         connect(a->Pagina->Botao(kBotaoRetificar), &QPushButton::clicked, this,
                 [this, a] { Enviar(*a, true); });
     }
+    // The initial contract's key column is the order's, whatever the list: a list of contracts
+    // and commitments has none.
+    if (TAba *inicial = Aba(TMembroColare::ContratoInicial)) {
+        inicial->Pagina->RemoverColuna(QStringLiteral("PKEMP"));
+        inicial->Pagina->DefinirTitulo(QStringLiteral("PK_CADPED"), QStringLiteral("ChavePedido"));
+    }
     NovaAbaCovid();
     VincularDataSources();
 }

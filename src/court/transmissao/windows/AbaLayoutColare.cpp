@@ -6,6 +6,7 @@
 #include "model/DataSetUtils.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -119,6 +120,12 @@ void TAbaLayoutColare::DefinirTitulo(const QString &campo, const QString &titulo
     for (auto &c : m_opcoes.Colunas)
         if (c.Campo == campo)
             c.Titulo = titulo;
+}
+
+void TAbaLayoutColare::RemoverColuna(const QString &campo) {
+    auto &c = m_opcoes.Colunas;
+    c.erase(std::remove_if(c.begin(), c.end(), [&](const TColunaGrade &g) { return g.Campo == campo; }),
+            c.end());
 }
 
 void TAbaLayoutColare::InserirAntesDoRodape(QLayout *layout) {

@@ -414,6 +414,38 @@ TEST_F(FrmReenvioTest, TheYearListStartsAtTheCurrentYearAndTheOrdersMemberServes
     }
 }
 
+TEST_F(FrmReenvioTest, TheInitialContractGridShowsTheOrderKeyColumnAndNoCommitmentKey) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
+    const QStringList inicio = {"ENVIAR|Enviar", "EMPRESANOME|Entidade", "PROCLIC|Licitação"};
+    const QStringList meio = {"NUMERO_CONTRATO|Num. Contrato", "CODIF|Contratado",
+                              "CONTRATADONOME|Nome Contratado", "CPFCNPJ|Doc. Contratado", "OBJETO|Objeto"};
+    const QStringList fim = {"CODTCE|ChaveColare", "ENVIOU_TCE|Etapa TCE", "DTENVIO_TCE|Data Envio TCE"};
+    const struct {
+        int ano;
+        QStringList colunas;
+    } casos[] = {
+        // Contracts and commitments: their list has no order key, so no key column shows.
+        {2022, inicio + QStringList{"CODIGO|Código"} + meio +
+                   QStringList{"NEMPG|Num. Emp.", "MES|Mês", "ANO|Ano", "DTASSI|Data Assinatura",
+                               "NUMLIC|ChaveLicitacao"} +
+                   fim},
+        // Orders: the order's captions, set when the window opened in such a year.
+        {2023, inicio + QStringList{"CODIGO|Pedido"} + meio +
+                   QStringList{"NEMPG|nº Pedido", "MES|Mês", "ANO|Ano", "DTASSI|Data Assinatura",
+                               "NUMLIC|ChaveLicitacao", "PK_CADPED|ChavePedido"} +
+                   fim},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto f = Reenvio(c.ano);
+        auto *aba = f->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar")->click();
+        EXPECT_EQ(ColunasVisiveis(aba->Pagina->grid), c.colunas);
+    }
+}
+
 TEST_F(FrmReenvioTest, TheLogTabShowsTheRowsOfTheLatestOperation) {
     Representar();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("Recusado"));
