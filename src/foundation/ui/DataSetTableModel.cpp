@@ -122,8 +122,8 @@ QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType) 
 void TDataSetTableModel::SetTextoCampo(const QString &campo, TTextoCampo texto) {
     if (texto)
         m_textosPorNome.insert(campo.toUpper(), std::move(texto));
-    else
-        m_textosPorNome.remove(campo.toUpper());
+    else if (!m_textosPorNome.remove(campo.toUpper()))
+        return; // it showed its values already
     const int c = ColumnOf(campo);
     if (c >= 0 && m_linhas > 0)
         emit dataChanged(index(0, c), index(m_linhas - 1, c), {Qt::DisplayRole, Qt::ToolTipRole});
