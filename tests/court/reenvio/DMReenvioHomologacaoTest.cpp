@@ -33,6 +33,16 @@ protected:
         colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
                           TRespostaColare::Json(status, json));
     }
+    // Ticks every listed row of the layout and homologates them.
+    static void HomologarTodos(TDMHomologarColare &dm, TMembroColare m) {
+        TClientDataSet &ds = dm.Membro(m)->qryVisualizaNaoHomologados;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            ds.Edit();
+            ds.FieldByName("HOMOLOGAR").SetAsString("S");
+            ds.Post();
+        }
+        dm.Homologar(m);
+    }
     std::unique_ptr<TDMHomologarColare> Homologacao() {
         auto dm = std::make_unique<TDMHomologarColare>(nullptr, contexto, TFabricaMembroColare{}, navegador);
         dm->CodigoMunicipio = [] { return QStringLiteral("5208707"); };
@@ -226,12 +236,7 @@ TEST_F(DMReenvioTest, LinesThatAreNotPlainKeysAreDroppedWithAnErrorRowAndNothing
     EXPECT_TRUE(Coluna(dm->cdsLog, "DETALHE_ERRO")[0].contains("1' OR '1'='1"));
     TClientDataSet &ds = dm->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados;
     ASSERT_EQ(Coluna(ds, "CODTCE"), QStringList({"5001"}));
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        ds.Edit();
-        ds.FieldByName("HOMOLOGAR").SetAsString("S");
-        ds.Post();
-    }
-    dm->Homologar(TMembroColare::Dispensa);
+    HomologarTodos(*dm, TMembroColare::Dispensa);
     ASSERT_EQ(homologador->Chamadas.size(), 1u);
     EXPECT_EQ(homologador->Chamadas[0],
               QStringList({"LIC", "DISPENSA_INEXIG", "REC-14", "03", "2021", "5001"}));
@@ -257,10 +262,7 @@ TEST_F(DMReenvioTest, AReferenceMonthOfOneDigitOrAsANumberIsListedAsTheCourtWrot
         TClientDataSet &ds = dm->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados;
         ASSERT_EQ(Coluna(ds, "CODTCE"), QStringList({"5001"}));
         EXPECT_EQ(ds.FieldByName("MESREF").AsString(), QLatin1String(c.lido));
-        ds.Edit();
-        ds.FieldByName("HOMOLOGAR").SetAsString("S");
-        ds.Post();
-        dm->Homologar(TMembroColare::Dispensa);
+        HomologarTodos(*dm, TMembroColare::Dispensa);
         ASSERT_EQ(homologador->Chamadas.size(), 1u);
         EXPECT_EQ(homologador->Chamadas[0],
                   QStringList({"LIC", "DISPENSA_INEXIG", "REC-14", QLatin1String(c.lido), "2021", "5001"}));
