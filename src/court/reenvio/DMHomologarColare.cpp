@@ -18,7 +18,8 @@ QString TextoDaExcecao(const std::exception &e) {
 
 bool LinhaValida(const QString &id, const QString &mes, const QString &ano, const QString &recibo) {
     static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression mesValido(QStringLiteral("^(0[1-9]|1[0-2])$"));
+    // A month as the court writes it, with or without its leading zero.
+    static const QRegularExpression mesValido(QStringLiteral("^(0?[1-9]|1[0-2])$"));
     static const QRegularExpression anoValido(QStringLiteral("^[0-9]{4}$"));
     static const QRegularExpression reciboValido(QStringLiteral("^[A-Za-z0-9_-]+$"));
     return digitos.match(id).hasMatch() && mesValido.match(mes).hasMatch() &&

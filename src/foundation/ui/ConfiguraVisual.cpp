@@ -40,9 +40,14 @@ QColor TConfiguraVisual::CorDaCelula(const QTableView *grid, const QModelIndex &
 void TConfiguraVisual::ZebrarGrid(const QTableView *grid, QPainter *painter,
                                   const QStyleOptionViewItem &option, const QModelIndex &index,
                                   bool setDefaultDrawCell) {
+    PintarCelula(painter, option, index, CorDaCelula(grid, index, option.state), setDefaultDrawCell);
+}
+
+void TConfiguraVisual::PintarCelula(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index, const QColor &fundo, bool desenharTexto) {
     painter->save();
-    painter->fillRect(option.rect, CorDaCelula(grid, index, option.state));
-    if (setDefaultDrawCell) {
+    painter->fillRect(option.rect, fundo);
+    if (desenharTexto) {
         const QString texto = index.data(Qt::DisplayRole).toString();
         const QVariant al = index.data(Qt::TextAlignmentRole);
         const int alinhamento = al.isValid() ? al.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -62,6 +62,9 @@ public:
     // Paints one data cell: background, then (with setDefaultDrawCell) the text in black.
     static void ZebrarGrid(const QTableView *grid, QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index, bool setDefaultDrawCell);
+    // Paints the cell's background in `fundo` and its text in black, as the zebra cells are drawn.
+    static void PintarCelula(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                             const QColor &fundo, bool desenharTexto = true);
 
     // The automatic look of a window: its grids get the standard look, its buttons a hand cursor.
     void ConfigurarAutomatico(QWidget *janela);

@@ -119,6 +119,16 @@ QString TDataSetTableModel::TextoExibicao(const QVariant &value, int fieldType) 
     return TDataValue::ToText(value);
 }
 
+void TDataSetTableModel::SetTextoCampo(const QString &campo, TTextoCampo texto) {
+    if (texto)
+        m_textosPorNome.insert(campo.toUpper(), std::move(texto));
+    else if (!m_textosPorNome.remove(campo.toUpper()))
+        return; // it showed its values already
+    const int c = ColumnOf(campo);
+    if (c >= 0 && m_linhas > 0)
+        emit dataChanged(index(0, c), index(m_linhas - 1, c), {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
 QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const {
     if (!m_ds || !index.isValid() || index.row() >= m_linhas || index.column() >= m_colunas)
         return {};
@@ -139,6 +149,9 @@ QVariant TDataSetTableModel::data(const QModelIndex &index, int role) const {
                                    ? Currency::FromDouble(v.toDouble())
                                    : Currency::FromInt(v.toLongLong());
             texto = FormatCurr(*formato, c);
+        } else if (const auto t = m_textosPorNome.constFind(m_nomes.value(index.column()).toUpper());
+                   t != m_textosPorNome.cend()) {
+            texto = (*t)(v);
         } else {
             texto = TextoExibicao(v, int(m_ds->FieldDefs().value(index.column()).DataType));
         }

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class QTableView;
 #include "foundation/data/ClientDataSet.h"
@@ -57,6 +58,11 @@ public:
 
     // A value as the grid shows it (pt-BR: decimal comma, dd/mm/yyyy).
     static QString TextoExibicao(const QVariant &value, int fieldType);
+    // The text the grid shows for each value of that field, in place of the value itself (the value
+    // stays as it is for editing and for the dataset); kept by field name as the titles are. An empty
+    // function shows the values again.
+    using TTextoCampo = std::function<QString(const QVariant &value)>;
+    void SetTextoCampo(const QString &campo, TTextoCampo texto);
 
 signals:
     void CurrentRowChanged(int row);
@@ -78,5 +84,6 @@ private:
     QHash<QString, QString> m_titulosPorNome;
     QHash<QString, int> m_alinhamentosPorNome;
     QHash<QString, QString> m_formatosPorNome;
+    QHash<QString, TTextoCampo> m_textosPorNome;
     QStringList m_visiveis;
 };

@@ -33,6 +33,16 @@ protected:
         colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
                           TRespostaColare::Json(status, json));
     }
+    // Ticks every listed row of the layout and homologates them.
+    static void HomologarTodos(TDMHomologarColare &dm, TMembroColare m) {
+        TClientDataSet &ds = dm.Membro(m)->qryVisualizaNaoHomologados;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            ds.Edit();
+            ds.FieldByName("HOMOLOGAR").SetAsString("S");
+            ds.Post();
+        }
+        dm.Homologar(m);
+    }
     std::unique_ptr<TDMHomologarColare> Homologacao() {
         auto dm = std::make_unique<TDMHomologarColare>(nullptr, contexto, TFabricaMembroColare{}, navegador);
         dm->CodigoMunicipio = [] { return QStringLiteral("5208707"); };
@@ -226,16 +236,37 @@ TEST_F(DMReenvioTest, LinesThatAreNotPlainKeysAreDroppedWithAnErrorRowAndNothing
     EXPECT_TRUE(Coluna(dm->cdsLog, "DETALHE_ERRO")[0].contains("1' OR '1'='1"));
     TClientDataSet &ds = dm->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados;
     ASSERT_EQ(Coluna(ds, "CODTCE"), QStringList({"5001"}));
-    for (ds.First(); !ds.Eof(); ds.Next()) {
-        ds.Edit();
-        ds.FieldByName("HOMOLOGAR").SetAsString("S");
-        ds.Post();
-    }
-    dm->Homologar(TMembroColare::Dispensa);
+    HomologarTodos(*dm, TMembroColare::Dispensa);
     ASSERT_EQ(homologador->Chamadas.size(), 1u);
     EXPECT_EQ(homologador->Chamadas[0],
               QStringList({"LIC", "DISPENSA_INEXIG", "REC-14", "03", "2021", "5001"}));
     EXPECT_TRUE(dm->cdsLog.IsEmpty()) << "the homologation starts a fresh log";
+}
+
+TEST_F(DMReenvioTest, AReferenceMonthOfOneDigitOrAsANumberIsListedAsTheCourtWroteIt) {
+    homologador->Tipo = "A1";
+    const struct {
+        const char *mes; // as the reply holds it
+        const char *lido;
+    } casos[] = {{R"(3)", "3"}, {R"("3")", "3"}, {R"("03")", "03"}, {R"(12)", "12"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        homologador->Chamadas.clear();
+        ListaDoColare(std::string(R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001",)") +
+                      R"("mesReferencia":)" + c.mes + R"(,"anoReferencia":2021,"recibo":"REC-14"}])");
+        auto dm = Homologacao();
+        EXPECT_EQ(dm->BuscarEnviosNaoHomologados("LIC", "DISPENSA_INEXIG"),
+                  QStringList({QStringLiteral("5001;%1;2021;REC-14").arg(QLatin1String(c.lido))}));
+        dm->ListarRegistrosNaoHomologados(TMembroColare::Dispensa);
+        EXPECT_TRUE(!dm->cdsLog.Active() || dm->cdsLog.IsEmpty()) << "no error row";
+        TClientDataSet &ds = dm->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados;
+        ASSERT_EQ(Coluna(ds, "CODTCE"), QStringList({"5001"}));
+        EXPECT_EQ(ds.FieldByName("MESREF").AsString(), QLatin1String(c.lido));
+        HomologarTodos(*dm, TMembroColare::Dispensa);
+        ASSERT_EQ(homologador->Chamadas.size(), 1u);
+        EXPECT_EQ(homologador->Chamadas[0],
+                  QStringList({"LIC", "DISPENSA_INEXIG", "REC-14", QLatin1String(c.lido), "2021", "5001"}));
+    }
 }
 
 // A waiver member that answers with the initial contract's siglas.

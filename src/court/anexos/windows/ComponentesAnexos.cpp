@@ -77,7 +77,8 @@ TCampoArquivo CriarCampoArquivo(QWidget *parent, const QString &titulo, const QS
 }
 
 QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientDataSet *ds,
-                               const QList<QPair<QString, QString>> &colunas) {
+                               const QList<QPair<QString, QString>> &colunas,
+                               const QHash<QString, QString> &formatos) {
     auto *g = new QTableView(parent);
     g->setObjectName(nome);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -86,7 +87,10 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
     g->setSortingEnabled(false);
     auto *m = TDataSetTableModel::Ligar(g, ds);
     m->SetReadOnly(true);
-    QObject::connect(m, &QAbstractItemModel::modelReset, g, [g, colunas] { AjustarColunas(g, colunas); });
+    // The window's look, set now, keeps the whole-row selection of a result grid.
+    TConfiguraVisual().ConfigurarGrid(g, TTipoVisualGrid::PadraoSelecionaLinha);
+    QObject::connect(m, &QAbstractItemModel::modelReset, g,
+                     [g, colunas, formatos] { AjustarColunas(g, colunas, formatos); });
     // A click on a title orders the rows by that column and goes back to the first.
     QObject::connect(g->horizontalHeader(), &QHeaderView::sectionClicked, g, [m, ds](int coluna) {
         if (!ds->Active() || coluna < 0 || coluna >= m->columnCount())
@@ -97,12 +101,15 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
     return g;
 }
 
-void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas) {
+void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas,
+                    const QHash<QString, QString> &formatos) {
     auto *m = TDataSetTableModel::DoGrid(grid);
     if (!m)
         return;
+    QHeaderView *h = grid->horizontalHeader();
     for (int c = 0; c < m->columnCount(); ++c)
         grid->setColumnHidden(c, true);
+    int visual = 0;
     for (const auto &[campo, titulo] : colunas) {
         const int c = m->ColumnOf(campo);
         if (c < 0)
@@ -110,5 +117,20 @@ void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colu
         grid->setColumnHidden(c, false);
         if (!titulo.isEmpty())
             m->setHeaderData(c, Qt::Horizontal, titulo, Qt::DisplayRole);
+        if (const auto f = formatos.constFind(campo); f != formatos.cend())
+            m->setHeaderData(c, Qt::Horizontal, *f, TDataSetTableModel::ColumnFormatRole);
+        h->moveSection(h->visualIndex(c), visual++);
     }
+}
+
+QColor TDelegateLinhasPesquisa::Cor(int numeroLinha, bool selecionada) {
+    if (selecionada)
+        return QColor(0xF7, 0xDE, 0x9C);
+    return numeroLinha % 2 == 1 ? QColor(0xEF, 0xEF, 0xE6) : QColor(0xF7, 0xF7, 0xEF);
+}
+
+void TDelegateLinhasPesquisa::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const {
+    const bool selecionada = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada));
 }

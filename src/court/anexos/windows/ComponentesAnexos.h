@@ -2,8 +2,10 @@
 // Small pieces the attachment and search windows share: the file chooser (a seam for tests), a
 // labelled group with an edit and a browse button, a read-only result grid over a dataset.
 #include "court/anexos/ContextoAnexos.h"
+#include "foundation/ui/ConfiguraVisual.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -24,11 +26,26 @@ TCampoArquivo CriarCampoArquivo(QWidget *parent, const QString &titulo, const QS
                                 const QString &nomeBotao);
 
 // A read-only whole-row grid over the dataset, columns (field, caption) in order; the others hidden.
+// `formatos` gives the display pattern of an amount column by its field ("#,#0.00").
 // A click on a title sorts by that column.
 QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientDataSet *ds,
-                               const QList<QPair<QString, QString>> &colunas);
-// Shows only the listed columns, with their captions (after the dataset was opened again).
-void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas);
+                               const QList<QPair<QString, QString>> &colunas,
+                               const QHash<QString, QString> &formatos = {});
+// Shows only the listed columns, in the order listed, with their captions and patterns (after the
+// dataset was opened again).
+void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas,
+                    const QHash<QString, QString> &formatos = {});
+
+// The rows of the order search's result: black text on alternating backgrounds, the selected or
+// focused cell in amber.
+class TDelegateLinhasPesquisa : public TZebraDelegate {
+public:
+    explicit TDelegateLinhasPesquisa(QTableView *grid) : TZebraDelegate(grid, true) {}
+    // Rows are numbered from 1: odd $E6EFEF, even $EFF7F7, selected or focused $9CDEF7 (BGR).
+    static QColor Cor(int numeroLinha, bool selecionada);
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+};
 
 // Down in the edit moves to the next control and Up to the previous one, as Tab and Shift+Tab do;
 // Enter too when `enterAvanca`. When `aceitos` is given, a typed character not in it is dropped.

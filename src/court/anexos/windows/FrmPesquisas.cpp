@@ -104,15 +104,48 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(const TContextoAnexos &ctx, QWidget *pa
                                   "LOCALIZAR OU CLIQUE NO BOTÃO <PESQUISAR>"),
                    pnlCentro));
     pnlCentro->layout()->addWidget(criterios);
-    LigarGrid(CriarGridResultado(
-        pnlCentro, QStringLiteral("gridpesquisa"), &FDM->QUERY1,
-        {{"NEMPG", "Empenho"},       {"TPEM", "Tipo"},        {"EMPRESA", "Entidade"},
-         {"PROC", "Processo"},       {"NUMPED", "Pedido"},    {"FICHA", "Ficha"},
-         {"DATAE", "Data"},          {"NOME", "Nome"},        {"VADEM", "Valor"},
-         {"VAPAG", "Pago"},          {"ANULA", "Anulado"},    {"VALIQ", "Liquidado"},
-         {"DTPAG", "Data Pagto"},    {"CFPRO", "Funcional"},  {"CATEC", "Categ. Econômica"},
-         {"PKEMP", "PKEMP"},         {"CODIF", "Fornecedor"}, {"CONTRATO", "CONTRATO"},
-         {"HISTORICO", "Histórico"}, {"LICMOD", "Licitação"}}));
+    // The fourth-phase adjustment (AJUSTE_AUDESP) stays hidden; amounts as money.
+    const QString dinheiro = QStringLiteral("#,#0.00");
+    LigarGrid(CriarGridResultado(pnlCentro, QStringLiteral("gridpesquisa"), &FDM->QUERY1,
+                                 {{"NEMPG", "Empenho"},
+                                  {"TPEM", "Tipo"},
+                                  {"EMPRESA", "Entidade"},
+                                  {"PROC", "Processo"},
+                                  {"NUMPED", "Pedido"},
+                                  {"FICHA", "Ficha"},
+                                  {"DATAE", "Data"},
+                                  {"NOME", "Nome"},
+                                  {"VADEM", "Valor"},
+                                  {"VAPAG", "Pago"},
+                                  {"ANULA", "Anulado"},
+                                  {"VALIQ", "Liquidado"},
+                                  {"DTPAG", "Data Pagto"},
+                                  {"DESCO", "Desconto"},
+                                  {"CODLO", "Local"},
+                                  {"CFPRO", "Funcional"},
+                                  {"CATEC", "Categ. Econômica"},
+                                  {"ORDCRE", "Ordem de Crédito"},
+                                  {"PKEMP", "PKEMP"},
+                                  {"BALCO", "Plano"},
+                                  {"CODIF", "Fornecedor"},
+                                  {"VINGRUPO", "Vinculo Grupo"},
+                                  {"VINCODIGO", "Vinculo Codigo"},
+                                  {"FONINDUSO", "Fonte Iduso"},
+                                  {"FONGRUPO", "Fonte Grupo"},
+                                  {"FONCODIGO", "Fonte Código"},
+                                  {"FONTE_DETALHE", "FONTE_DETALHE"},
+                                  {"FONTE_STN", "FONTE_STN"},
+                                  {"CONVENIO", "CONVENIO"},
+                                  {"CONTRATO", "CONTRATO"},
+                                  {"HISTORICO", "Histórico"},
+                                  {"BALCO_DEBITO", "PLANO DEBITO"},
+                                  {"BALCO_CREDITO", "PLANO CREDITO"},
+                                  {"LICMOD", "Licitação"},
+                                  {"OBS_DIVERSAS", "Observações Diversas"}},
+                                 {{"VADEM", dinheiro},
+                                  {"VAPAG", dinheiro},
+                                  {"ANULA", dinheiro},
+                                  {"DESCO", dinheiro}}));
     lblTotais = new QLabel(pnlCentro);
     lblTotais->setObjectName(QStringLiteral("lblTotais"));
     pnlCentro->layout()->addWidget(lblTotais);
@@ -228,7 +261,9 @@ TFrmPesqPedido::TFrmPesqPedido(const TContextoAnexos &ctx, QWidget *parent)
                                   {"DESTI", "Unidade / Setor"},
                                   {"USUARIO", "Usuário"},
                                   {"TOTPED", "Total do Pedido"},
-                                  {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}}));
+                                  {"PEDIDO_EMPENHAR", "Saldo à Empenhar"}},
+                                 {{"PEDIDO_EMPENHAR", QStringLiteral("#,#0.00;-#,#0.00")}}));
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
     auto *navegacao = new QHBoxLayout;
     const struct {
         const char *nome, *texto, *dica;

@@ -151,9 +151,9 @@ bool TFrmHomologarColare::ConfirmarHomologacao() {
 }
 
 void TFrmHomologarColare::Homologar(TAba &aba) {
-    // Only the ticked rows the user sees.
+    // Every ticked row, also one the tab's filter hides now.
     if (!ConfirmarHomologacao() ||
-        !SelecionarMarcados(aba, QStringLiteral("HOMOLOGAR"), true,
+        !SelecionarMarcados(aba, QStringLiteral("HOMOLOGAR"),
                             QStringLiteral("Nenhum registro selecionado para homologação.")))
         return;
     const TMembroColare membro = MembroDe(aba);

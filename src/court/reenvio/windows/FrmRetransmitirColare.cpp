@@ -76,6 +76,12 @@ TFrmRetransmitirColare::TFrmRetransmitirColare(TContextoLayoutColare contexto, Q
         connect(a->Pagina->Botao(kBotaoRetificar), &QPushButton::clicked, this,
                 [this, a] { Enviar(*a, true); });
     }
+    // The initial contract's key column is the order's, whatever the list: a list of contracts
+    // and commitments has none.
+    if (TAba *inicial = Aba(TMembroColare::ContratoInicial)) {
+        inicial->Pagina->RemoverColuna(QStringLiteral("PKEMP"));
+        inicial->Pagina->DefinirTitulo(QStringLiteral("PK_CADPED"), QStringLiteral("ChavePedido"));
+    }
     NovaAbaCovid();
     VincularDataSources();
 }
@@ -152,8 +158,8 @@ bool TFrmRetransmitirColare::ValidarEnvio(bool retificacao) {
 void TFrmRetransmitirColare::Enviar(TAba &aba, bool retificacao) {
     if (!ValidarEnvio(retificacao))
         return;
-    // Only the ticked rows the user sees: a tick hidden by the tab's filter does not count.
-    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"), true,
+    // Every ticked row, also one the tab's filter hides now: the ticks are the user's choice.
+    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"),
                             retificacao
                                 ? QStringLiteral("Nenhum registro selecionado para solicitar retificação.")
                                 : QStringLiteral("Nenhum registro selecionado para transmissão.")))

@@ -1,9 +1,12 @@
 #include "court/transmissao/windows/AbaLayoutColare.h"
 
+#include "court/layouts/DMRetificacao.h"
+
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/DataSetUtils.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -117,6 +120,12 @@ void TAbaLayoutColare::DefinirTitulo(const QString &campo, const QString &titulo
     for (auto &c : m_opcoes.Colunas)
         if (c.Campo == campo)
             c.Titulo = titulo;
+}
+
+void TAbaLayoutColare::RemoverColuna(const QString &campo) {
+    auto &c = m_opcoes.Colunas;
+    c.erase(std::remove_if(c.begin(), c.end(), [&](const TColunaGrade &g) { return g.Campo == campo; }),
+            c.end());
 }
 
 void TAbaLayoutColare::InserirAntesDoRodape(QLayout *layout) {
@@ -274,7 +283,16 @@ std::vector<TColunaGrade> ColunasMembroColare(TMembroColare m, const QString &ca
              t("ID_COLARE", "Chave Colare Envio"),
              t("MES_RETIF", "Mês Ref. Retificação"),
              t("ANO_RETIF", "Ano Ref. Retificação"),
-             t("TIPO_RETIF", "Tipo Retificação"),
+             // the kind as the request names it: "1 - Atualização", "2 - Correção"
+             [] {
+                 TColunaGrade tipo = Coluna("TIPO_RETIF", "Tipo Retificação");
+                 tipo.Texto = [](const QVariant &v) {
+                     bool ok = false;
+                     const int n = v.toInt(&ok);
+                     return v.isNull() || !ok ? QString() : TDMRetificacao::DescricaoTipoRetificacao(n);
+                 };
+                 return tipo;
+             }(),
              t("MOTIVO_RETIF", "Motivo Retificação"),
              t("ID_COLARE_RETIF", "Chave Colare Retificação"),
              t("DT_ENVIO_RETIF", "Data Envio Retificação"),

@@ -51,6 +51,8 @@ public:
     QPushButton *Botao(const QString &texto) const { return m_botoes.value(texto); }
     // Another caption for the grid's column of that field.
     void DefinirTitulo(const QString &campo, const QString &titulo);
+    // The grid no longer shows that field.
+    void RemoverColuna(const QString &campo);
     // Further grids of the tab go between the list grid and the footer.
     void InserirAntesDoRodape(QLayout *layout);
 

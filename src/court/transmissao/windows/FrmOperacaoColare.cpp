@@ -265,15 +265,10 @@ bool TFrmOperacaoColare::ConfirmarAmbiente() {
         [](const QString &msg) { return TDialogsFactory::Confirm(msg, 1) == 6; });
 }
 
-bool TFrmOperacaoColare::SelecionarMarcados(TAba &aba, const QString &campo, bool apenasVisiveis,
-                                            const QString &aviso) {
-    if (apenasVisiveis)
-        Filtrar(aba);
+bool TFrmOperacaoColare::SelecionarMarcados(TAba &aba, const QString &campo, const QString &aviso) {
     TClientDataSet *ds = Lista(aba);
     bool algum = false;
-    if (ds && apenasVisiveis) {
-        algum = TRegrasTransmissao::FiltrarMarcadosVisiveis(*ds, campo);
-    } else if (ds) {
+    if (ds) {
         ds->SetFiltered(false);
         if (ds->Active()) {
             ds->SetFilter(campo + QStringLiteral(" = 'S' "));

@@ -98,9 +98,9 @@ protected:
     QString Ano() const;
     // False when a programmer or support user in the official environment does not confirm.
     bool ConfirmarAmbiente();
-    // The rows ticked in `campo`: all of them (`apenasVisiveis` false, the user's filter replaced),
-    // or those the user's filter shows. Without any, the warning and a new listing, and false.
-    bool SelecionarMarcados(TAba &aba, const QString &campo, bool apenasVisiveis, const QString &aviso);
+    // The rows ticked in `campo`, all of them: the user's filter is replaced, so a ticked row it hides
+    // is acted on too. Without any, the warning and a new listing, and false.
+    bool SelecionarMarcados(TAba &aba, const QString &campo, const QString &aviso);
     // The court call inside the wait window: "Validando a representação e chave de acesso...", the
     // representation (and with `exigeToken` its token) checked, an error box without them, then
     // `mensagem` and the call. The wait window goes and `listar` runs on every path, an exception

@@ -92,7 +92,7 @@ void TFrmTransmitirColare::Transmitir(TAba &aba) {
     if (!ConfirmarAmbiente() || !ExigirMesAno())
         return;
     // The ticked rows, whatever the header's filter shows.
-    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"), false,
+    if (!SelecionarMarcados(aba, QStringLiteral("ENVIAR"),
                             QStringLiteral("Nenhum registro selecionado para transmissão.")))
         return;
     const TMembroColare layout = MembroDe(aba);

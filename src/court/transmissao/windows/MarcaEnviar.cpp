@@ -107,6 +107,7 @@ void AplicarColunas(QTableView *grid, const std::vector<TColunaGrade> &colunas) 
             continue;
         grid->setColumnHidden(c, false);
         m->setHeaderData(c, Qt::Horizontal, col.Titulo, Qt::DisplayRole);
+        m->SetTextoCampo(col.Campo, col.Texto);
         if (col.Direita)
             m->setHeaderData(c, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter),
                              TDataSetTableModel::ColumnAlignmentRole);

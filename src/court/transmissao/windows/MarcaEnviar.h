@@ -4,6 +4,7 @@
 #include "foundation/ui/ConfiguraVisual.h"
 
 #include <QPixmap>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -47,12 +48,14 @@ private:
     QString m_campo;
 };
 
-// A column a grid shows: the list's field and its caption (fields the list lacks are skipped).
+// A column a grid shows: the list's field and its caption (fields the list lacks are skipped), and
+// the text shown for each of its values when the value itself is a code (none: the value).
 struct TColunaGrade {
     QString Campo;
     QString Titulo;
     bool Direita = false;
+    std::function<QString(const QVariant &valor)> Texto;
 };
 
-// Shows only the named fields of the grid's list, in that order, with their captions.
+// Shows only the named fields of the grid's list, in that order, with their captions and texts.
 void AplicarColunas(QTableView *grid, const std::vector<TColunaGrade> &colunas);

@@ -345,6 +345,118 @@ TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     EXPECT_EQ(w.FDM->cdsPesq.FieldByName("NUMPED").AsString(), "00002/21");
 }
 
+// The fields a grid shows in the order shown, each with its caption ("FIELD|caption").
+QStringList ColunasNaOrdem(QTableView *grid) {
+    QStringList r;
+    auto *m = TDataSetTableModel::DoGrid(grid);
+    const QHeaderView *h = grid->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!grid->isColumnHidden(c))
+            r << m->FieldName(c) + "|" + m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return r;
+}
+
+QString Celula(QTableView *grid, const char *campo) {
+    auto *m = TDataSetTableModel::DoGrid(grid);
+    return m->data(m->index(0, m->ColumnOf(campo)), Qt::DisplayRole).toString();
+}
+
+TEST_F(FrmAnexosTest, TheCommitmentAndOrderSearchesShowTheirColumnsInOrderWithTheAmountsAsMoney) {
+    conn->ExecSQL("UPDATE DESPES SET VADEM = 12345.6, DESCO = 7 WHERE PKEMP = 100");
+    conn->ExecSQL("UPDATE ICADPED SET PRCTOT = 1234.5 WHERE PK_ICADPED = 511");
+
+    TFrmLocalizaEmpenho empenhos(Contexto());
+    empenhos.show();
+    empenhos.edemp->setText("55");
+    empenhos.Procurar();
+    ASSERT_TRUE(empenhos.FDM->QUERY1.Locate("PKEMP", 100));
+    EXPECT_EQ(ColunasNaOrdem(empenhos.grid),
+              QStringList({"NEMPG|Empenho",
+                           "TPEM|Tipo",
+                           "EMPRESA|Entidade",
+                           "PROC|Processo",
+                           "NUMPED|Pedido",
+                           "FICHA|Ficha",
+                           "DATAE|Data",
+                           "NOME|Nome",
+                           "VADEM|Valor",
+                           "VAPAG|Pago",
+                           "ANULA|Anulado",
+                           "VALIQ|Liquidado",
+                           "DTPAG|Data Pagto",
+                           "DESCO|Desconto",
+                           "CODLO|Local",
+                           "CFPRO|Funcional",
+                           "CATEC|Categ. Econômica",
+                           "ORDCRE|Ordem de Crédito",
+                           "PKEMP|PKEMP",
+                           "BALCO|Plano",
+                           "CODIF|Fornecedor",
+                           "VINGRUPO|Vinculo Grupo",
+                           "VINCODIGO|Vinculo Codigo",
+                           "FONINDUSO|Fonte Iduso",
+                           "FONGRUPO|Fonte Grupo",
+                           "FONCODIGO|Fonte Código",
+                           "FONTE_DETALHE|FONTE_DETALHE",
+                           "FONTE_STN|FONTE_STN",
+                           "CONVENIO|CONVENIO",
+                           "CONTRATO|CONTRATO",
+                           "HISTORICO|Histórico",
+                           "BALCO_DEBITO|PLANO DEBITO",
+                           "BALCO_CREDITO|PLANO CREDITO",
+                           "LICMOD|Licitação",
+                           "OBS_DIVERSAS|Observações Diversas"}));
+    auto *m = TDataSetTableModel::DoGrid(empenhos.grid);
+    const int linha = empenhos.FDM->QUERY1.RecNo() - 1;
+    auto celula = [&](const char *campo) {
+        return m->data(m->index(linha, m->ColumnOf(campo)), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(celula("VADEM"), "12.345,60");
+    EXPECT_EQ(celula("VAPAG"), "0,00");
+    EXPECT_EQ(celula("DESCO"), "7,00");
+
+    TFrmPesqPedido pedidos(Contexto());
+    pedidos.show();
+    pedidos.EDPEDIDO->setText("00001/21");
+    pedidos.Procurar();
+    ASSERT_EQ(pedidos.FDM->cdsPesq.RecordCount(), 1);
+    EXPECT_EQ(ColunasNaOrdem(pedidos.grid),
+              QStringList({"EMPRESA|Entidade", "NUMPED|Número", "DATPED|Data", "NOME|Fornecedor",
+                           "CONDPGTO|Condição de Pgto", "NCCUSTO|Centro de Custo", "DESTI|Unidade / Setor",
+                           "USUARIO|Usuário", "TOTPED|Total do Pedido", "PEDIDO_EMPENHAR|Saldo à Empenhar"}));
+    // No commitment of the order yet: all of its total is still to commit.
+    EXPECT_EQ(Celula(pedidos.grid, "PEDIDO_EMPENHAR"), "1.234,50");
+}
+
+TEST_F(FrmAnexosTest, TheOrderSearchPaintsItsRowsInItsOwnColours) {
+    TFrmPesqPedido w(Contexto());
+    w.grid->setMinimumHeight(120); // both rows in sight
+    w.show();
+    w.Procurar();
+    ASSERT_EQ(w.FDM->cdsPesq.RecordCount(), 2);
+    auto *m = TDataSetTableModel::DoGrid(w.grid);
+    const int coluna = m->ColumnOf("EMPRESA");
+    // The background of a row, read off the drawn grid before the cell's number (drawn to the right).
+    auto fundo = [&](int linha) {
+        QApplication::processEvents();
+        const QImage img = w.grid->viewport()->grab().toImage();
+        const QRect r = w.grid->visualRect(m->index(linha, coluna));
+        return QColor(img.pixel(r.left() + 2, r.top() + 2));
+    };
+    const QColor impar(0xEF, 0xEF, 0xE6), par(0xF7, 0xF7, 0xEF), selecionada(0xF7, 0xDE, 0x9C);
+    // A click selects the whole row, which is read-only.
+    EXPECT_EQ(w.grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(w.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    w.grid->setCurrentIndex(m->index(1, coluna));
+    EXPECT_EQ(fundo(0), impar) << "the first row";
+    EXPECT_EQ(fundo(1), selecionada);
+    w.grid->setCurrentIndex(m->index(0, coluna));
+    EXPECT_EQ(fundo(0), selecionada);
+    EXPECT_EQ(fundo(1), par) << "the second row";
+}
+
 TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
     for (const QString &uf : {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
                               QStringLiteral("PB"), QStringLiteral("GO"), QStringLiteral("SP")}) {

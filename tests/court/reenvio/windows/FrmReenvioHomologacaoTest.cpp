@@ -194,6 +194,17 @@ protected:
                 200,
                 R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"DISPENSA_INEXIG","id":"5001","mesReferencia":"03","anoReferencia":"2021","recibo":"REC-14"}])"));
     }
+    // The court lists these sends of the layout, each {id, reference year, receipt} of March, as
+    // awaiting homologation.
+    void NaoHomologados(const char *layout, const QList<QStringList> &envios) {
+        QStringList itens;
+        for (const QStringList &e : envios)
+            itens << QStringLiteral(R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"%1","id":"%2",)"
+                                    R"("mesReferencia":"03","anoReferencia":"%3","recibo":"%4"})")
+                         .arg(QLatin1String(layout), e.value(0), e.value(1), e.value(2));
+        colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                          TRespostaColare::Json(200, ("[" + itens.join(QLatin1Char(',')) + "]").toStdString()));
+    }
     std::unique_ptr<TFrmHomologarColare> Homologacao(int exercicio = 2021,
                                                      TFabricaMembroColare fabrica = {}) {
         auto f = std::make_unique<TFrmHomologarColare>(contexto, nullptr, std::move(fabrica),
@@ -257,25 +268,53 @@ TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonA
     EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
 }
 
-TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsNotResent) {
+TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsStillResentAndHomologated) {
+    // Waivers 14 (court id 5001) and 18 (5002) both ticked, then a filter on bidding 14 alone.
     Representar();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
-    auto f = Reenvio();
-    auto *aba = f->Aba(TMembroColare::Dispensa);
-    aba->Pagina->Botao("Listar")->click();
-    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
-    const QStringList numlics = Coluna(lista, "NUMLIC");
-    ASSERT_GE(numlics.size(), 2);
-    for (const QString &n : numlics)
-        Clicar(*aba, n.toInt(), "ENVIAR");
-    ASSERT_TRUE(lista.Locate("NUMLIC", 14));
-    aba->Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
-    aba->Pagina->FiltroPedido();
-    ASSERT_EQ(lista.RecordCount(), 1);
-    Motivo(*f, "x");
-    aba->Pagina->Botao("Transmitir")->click();
-    ASSERT_EQ(Pedidos("PUT").size(), 1u) << "only the row the user sees";
-    EXPECT_EQ(Pedidos("PUT")[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001");
+    NaoHomologados("DISPENSA_INEXIG", {{"5001", "2021", "REC-14"}, {"5002", "2021", "REC-18"}});
+    homologador->Tipo = "A1";
+    // Waiver 18 as complete as 14, so that its body is built and sent too.
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO = '18', PROCESSO_ANO = '2021', ESPECIETCE = 1, ESPECIETCE_NRO = 101, "
+                  "ARTIGO_INCISO = 'ART. 75, INCISO II, LEI 14.133/2021', DATAE = '2021-01-15' WHERE NUMLIC = 18");
+    auto marcarEFiltrar = [&](auto &aba, TClientDataSet &lista, const char *listar, const char *marca) {
+        aba.Pagina->Botao(listar)->click();
+        ASSERT_EQ(Coluna(lista, "NUMLIC"), QStringList({"14", "18"}));
+        for (int n : {14, 18})
+            Clicar(aba, n, marca);
+        ASSERT_TRUE(lista.Locate("NUMLIC", 14));
+        aba.Pagina->edtLicitacao->setText(lista.FieldByName("PROCLIC").AsString());
+        aba.Pagina->FiltroPedido();
+        ASSERT_EQ(lista.RecordCount(), 1) << "only bidding 14 in sight";
+    };
+
+    auto r = Reenvio();
+    auto *reenvio = r->Aba(TMembroColare::Dispensa);
+    marcarEFiltrar(*reenvio, r->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio, "Listar",
+                   "ENVIAR");
+    Motivo(*r, "x");
+    reenvio->Pagina->Botao("Transmitir")->click();
+    QStringList alvos;
+    for (const auto &p : Pedidos("PUT"))
+        alvos << QString::fromStdString(p.Alvo);
+    alvos.sort();
+    EXPECT_EQ(alvos, QStringList({"/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001",
+                                  "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5002"}))
+        << "both ticked rows, the hidden one too";
+
+    // The resend gave both waivers the court id 6001: the court still lists the old ids.
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '5001' WHERE NUMLIC = 14");
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '5002' WHERE NUMLIC = 18");
+    auto h = Homologacao();
+    auto *homologa = h->Aba(TMembroColare::Dispensa);
+    marcarEFiltrar(*homologa, h->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados,
+                   "Listar Envios Não Homologados", "HOMOLOGAR");
+    homologa->Pagina->Botao("Homologar")->click();
+    QStringList ids;
+    for (const QStringList &c : homologador->Chamadas)
+        ids << c.value(5);
+    ids.sort();
+    EXPECT_EQ(ids, QStringList({"5001", "5002"})) << "both ticked sends, the hidden one too";
 }
 
 TEST_F(FrmReenvioTest, ChecksBeforeAResendOrRequest) {
@@ -372,6 +411,38 @@ TEST_F(FrmReenvioTest, TheYearListStartsAtTheCurrentYearAndTheOrdersMemberServes
         EXPECT_EQ(g->DM()->Membro(TMembroColare::ContratoInicialPedido)->qryVisualizaReenvio.Active(),
                   ano > 2022);
         EXPECT_EQ(g->DM()->Membro(TMembroColare::ContratoInicial)->qryVisualizaReenvio.Active(), ano <= 2022);
+    }
+}
+
+TEST_F(FrmReenvioTest, TheInitialContractGridShowsTheOrderKeyColumnAndNoCommitmentKey) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
+    const QStringList inicio = {"ENVIAR|Enviar", "EMPRESANOME|Entidade", "PROCLIC|Licitação"};
+    const QStringList meio = {"NUMERO_CONTRATO|Num. Contrato", "CODIF|Contratado",
+                              "CONTRATADONOME|Nome Contratado", "CPFCNPJ|Doc. Contratado", "OBJETO|Objeto"};
+    const QStringList fim = {"CODTCE|ChaveColare", "ENVIOU_TCE|Etapa TCE", "DTENVIO_TCE|Data Envio TCE"};
+    const struct {
+        int ano;
+        QStringList colunas;
+    } casos[] = {
+        // Contracts and commitments: their list has no order key, so no key column shows.
+        {2022, inicio + QStringList{"CODIGO|Código"} + meio +
+                   QStringList{"NEMPG|Num. Emp.", "MES|Mês", "ANO|Ano", "DTASSI|Data Assinatura",
+                               "NUMLIC|ChaveLicitacao"} +
+                   fim},
+        // Orders: the order's captions, set when the window opened in such a year.
+        {2023, inicio + QStringList{"CODIGO|Pedido"} + meio +
+                   QStringList{"NEMPG|nº Pedido", "MES|Mês", "ANO|Ano", "DTASSI|Data Assinatura",
+                               "NUMLIC|ChaveLicitacao", "PK_CADPED|ChavePedido"} +
+                   fim},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto f = Reenvio(c.ano);
+        auto *aba = f->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar")->click();
+        EXPECT_EQ(ColunasVisiveis(aba->Pagina->grid), c.colunas);
     }
 }
 
@@ -565,18 +636,57 @@ TEST_F(FrmReenvioTest, RectificationAndPandemicGridsShowTheirColumnsAndCaptions)
     }
 }
 
+TEST_F(FrmReenvioTest, TheRectificationTabShowsTheKindOfEachRequestByItsName) {
+    // Requests of kind 1 (update), 2 (correction) and a kind the court does not know, all awaiting
+    // homologation at the court.
+    const struct {
+        int id, tipo;
+        const char *idColare, *texto;
+    } casos[] = {
+        {51, 1, "8051", "1 - Atualização"},
+        {52, 2, "8052", "2 - Correção"},
+        {53, 3, "8053", ""},
+    };
+    QList<QStringList> envios;
+    for (const auto &c : casos) {
+        conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
+                      "ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, "
+                      "TABELA_QUVA, CHAVE_QUVA) VALUES (:ID, 1, 1, 'LIC', 'DISPENSA_INEXIG', '5001', 3, 2021, "
+                      ":TIPO, :IDC, 'RR', 'CADLIC', '14')",
+                      {{"ID", c.id}, {"TIPO", c.tipo}, {"IDC", QString::fromLatin1(c.idColare)}});
+        envios << QStringList{QString::fromLatin1(c.idColare), "2021", "RR"};
+    }
+    NaoHomologados("RETIFICAHOMOLOG", envios);
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Retificacao);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    auto *m = TDataSetTableModel::DoGrid(aba->Pagina->grid);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 3);
+    const int colTipo = m->ColumnOf("TIPO_RETIF");
+    const int colId = m->ColumnOf("ID");
+    ASSERT_GE(colTipo, 0);
+    for (int linha = 0; linha < m->rowCount(); ++linha) {
+        const int id = m->data(m->index(linha, colId), Qt::EditRole).toInt();
+        for (const auto &c : casos)
+            if (c.id == id) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(m->data(m->index(linha, colTipo), Qt::DisplayRole).toString(),
+                          QString::fromUtf8(c.texto));
+                // the request keeps its kind as the number stored
+                EXPECT_EQ(m->data(m->index(linha, colTipo), Qt::EditRole).toInt(), c.tipo);
+            }
+    }
+}
+
 TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
     TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
     TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
     // Orders 12 and 13 of March 2023, both sent; the court awaits the homologation of both.
     conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
     conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5556', ENVIO_TCE = 'I' WHERE PK_CADPED = 9002");
-    colare->Programar(
-        "GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
-        TRespostaColare::Json(
-            200,
-            R"([{"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5555","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-5"},)"
-            R"({"siglaPrestacaoDeContas":"LIC","siglaLayout":"CONTRATO_INI","id":"5556","mesReferencia":"03","anoReferencia":"2023","recibo":"REC-6"}])"));
+    NaoHomologados("CONTRATO_INI", {{"5555", "2023", "REC-5"}, {"5556", "2023", "REC-6"}});
     auto h = Homologacao(2023);
     auto r = Reenvio(2023);
     const struct {
