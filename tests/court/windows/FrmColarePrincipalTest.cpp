@@ -391,3 +391,29 @@ TEST_F(FrmColarePrincipalTest, TheSideBarHoldsTheSendButtonsAndTheMenuBarItsMenu
 }
 
 } // namespace
+
+namespace {
+
+// The import of the previous exercise's court keys is offered from the exercise 2020 on: the client
+// record's exercise decides, read when the window is made.
+TEST_F(FrmColarePrincipalTest, TheKeyImportIsOfferedFromTheExercise2020On) {
+    const struct {
+        const char *exercicio;
+        bool oferecida;
+    } casos[] = {{"2019", false}, {"2020", true}, {"2026", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.exercicio);
+        conn->ExecSQL("UPDATE CADCLI SET MEXER = :M WHERE DB = 1", QVariantMap{{"M", c.exercicio}});
+        Abrir();
+        EXPECT_EQ(janela->mniImportaChaves->isVisible(), c.oferecida);
+        QStringList menus;
+        for (QAction *a : janela->mnuPrincipal->actions())
+            if (a->isVisible())
+                menus << a->text();
+        EXPECT_EQ(menus.contains(QString::fromUtf8("Importação de chaves anteriores")), c.oferecida);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace

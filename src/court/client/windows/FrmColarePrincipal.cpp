@@ -62,6 +62,21 @@ TFDConnection *OuPadrao(TFDConnection *c, bool pcasp) {
 
 } // namespace
 
+int TFrmColarePrincipal::ExercicioCliente() const {
+    // The window's own connection when it was given one (as the status bar reads), else the session's
+    // client record; an exercise that cannot be read counts as none.
+    try {
+        if (m_opcoes.Conexao || !DMSessao) {
+            TCliente cliente;
+            TQUVARepositorioFactory::ClienteRepositorio(OuPadrao(m_opcoes.Conexao, false))->CarregarCliente(cliente);
+            return cliente.MEXER().trimmed().toInt();
+        }
+        return DMSessao->Cliente().MEXER().trimmed().toInt();
+    } catch (const EZuvError &) {
+        return 0;
+    }
+}
+
 TContextoAnexos TFrmColarePrincipal::ContextoAnexos() {
     TContextoAnexos c;
     c.Conexao = OuPadrao(m_opcoes.Conexao, false);
@@ -141,6 +156,8 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     mniImportaChaves = mnuPrincipal->addAction(QStringLiteral("Importação de chaves anteriores"), this,
                                                [this] { AbrirImportaChaves(); });
     mniImportaChaves->setObjectName(QStringLiteral("mniImportaChaves"));
+    // Offered from the exercise 2020 on.
+    mniImportaChaves->setVisible(ExercicioCliente() >= 2020);
 
     auto *topo = new QFrame(this);
     topo->setObjectName(QStringLiteral("pnlTopo"));
