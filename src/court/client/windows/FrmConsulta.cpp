@@ -5,6 +5,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/TextoMascarado.h"
 #include "foundation/utils/Rotinas.h"
 #include "model/DMConexoes.h"
 #include "model/DMSessao.h"
@@ -462,9 +463,10 @@ QString TFrmConsulta::MontaFiltroLicitacao() const {
     RegrasConsulta::TFiltroConsulta f;
     f.Tipo = Tipo();
     f.Situacao = grpFiltro->checkedId();
-    f.Codigo = edtCodigo->text();
-    f.Termo = edtermo->text();
-    f.Licitacao = edtLicitacao->text();
+    // The boxes read as their masks show them, each unfilled position a blank.
+    f.Codigo = TextoMascarado(*edtCodigo);
+    f.Termo = TextoMascarado(*edtermo);
+    f.Licitacao = TextoMascarado(*edtLicitacao);
     f.Ano = edtAno->text();
     f.Empresa = cbxEmpresa->currentData().toString();
     const auto lista = ListaAtual();
@@ -483,7 +485,7 @@ void TFrmConsulta::btnBuscarClick() {
 
 void TFrmConsulta::Normalizar(QLineEdit *edit, int digitos) {
     // The positions of the mask, blanks included, tell the number from the year.
-    const QString texto = edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString texto = TextoMascarado(*edit);
     edit->setText(RegrasConsulta::NormalizaNumero(texto, digitos));
     btnBuscarClick();
 }
@@ -526,8 +528,8 @@ QString TFrmConsulta::MontaFiltroManutencao() const {
     };
     QStringList p;
     p << (cbmempresa->currentIndex() >= 0 ? cbmempresa->currentText() : QString()) << edmano->text().trimmed()
-      << edmmes->text().trimmed() << campo(edtmlic->text()) << campo(edtmcontrato->text())
-      << campo(edtmaditivo->text()) << campo(edtmpedido->text())
+      << edmmes->text().trimmed() << campo(TextoMascarado(*edtmlic)) << campo(TextoMascarado(*edtmcontrato))
+      << campo(TextoMascarado(*edtmaditivo)) << campo(TextoMascarado(*edtmpedido))
       << (edtmemp->text().trimmed() == u"/" ? QString() : SomenteNumeros(edtmemp->text()));
     return p.join(QLatin1Char(';')) + QLatin1Char(';');
 }

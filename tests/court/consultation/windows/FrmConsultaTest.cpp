@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -290,4 +291,53 @@ TEST_F(FrmConsultaTest, EachMaintenanceKindShowsItsTitlesAndOnlyItsKeysTakeTypin
         EXPECT_FALSE(aceitou) << errada;
         EXPECT_EQ(m->data(dt, Qt::EditRole), antes) << errada;
     }
+}
+
+namespace {
+
+// Types `numero` from the box's first position and `ano` from the position after its "/".
+void Digitar(QLineEdit *e, const char *numero, const char *ano) {
+    e->clear();
+    e->setCursorPosition(0);
+    QTest::keyClicks(e, QString::fromLatin1(numero));
+    if (*ano) {
+        e->setCursorPosition(e->inputMask().indexOf('/') + 1);
+        QTest::keyClicks(e, QString::fromLatin1(ano));
+    }
+}
+
+} // namespace
+
+// A bidding box is read as the mask shows it, each unfilled position a blank: the consultation compares
+// the whole box text with PROCLIC, the maintenance list takes it trimmed at the ends only.
+TEST_F(FrmConsultaTest, ABiddingBoxReadsWithTheBlanksOfItsUnfilledPositions) {
+    auto w = Janela();
+    w->edtAno->setValue(2025);
+    const struct {
+        const char *numero, *ano;
+        const char *consulta;   // the PROCLIC part of the consultation filter
+        int linhas;             // of the three phase-1 biddings of 2025 of the main entity
+        const char *manutencao; // the bidding field of the maintenance filter list
+    } casos[] = {
+        {"000001", "25", "PROCLIC = '000001/25'", 1, "000001/25"},
+        {"12", "", "PROCLIC = '12    /  '", 0, "12    /"},
+        {"12", "25", "PROCLIC = '12    /25'", 0, "12    /25"},
+    };
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.numero << "/" << c.ano);
+        Digitar(w->edtLicitacao, c.numero, c.ano);
+        w->btnBuscar->click();
+        EXPECT_TRUE(w->MontaFiltroLicitacao().split(" AND ").contains(QString::fromLatin1(c.consulta)))
+            << w->MontaFiltroLicitacao().toStdString();
+        EXPECT_EQ(m->rowCount(), c.linhas);
+        Digitar(w->edtmlic, c.numero, c.ano);
+        EXPECT_EQ(w->MontaFiltroManutencao().split(';').value(3).toStdString(), c.manutencao);
+    }
+    // An untouched box adds nothing.
+    w->edtLicitacao->clear();
+    w->edtmlic->clear();
+    EXPECT_FALSE(w->MontaFiltroLicitacao().contains("PROCLIC"));
+    EXPECT_EQ(w->MontaFiltroManutencao().split(';').value(3), QString());
 }

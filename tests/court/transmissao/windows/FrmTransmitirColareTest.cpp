@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -347,6 +348,77 @@ TEST_F(FrmTransmitirColareTest, TheGridsTakeNoTyping) {
     Clicar(*aba, 1);
     stub->Lista.Locate("NUMLIC", 1);
     EXPECT_EQ(Celula(*aba, stub->Lista.RecNo() - 1, "ENVIAR"), "S");
+}
+
+} // namespace
+
+namespace {
+
+// A procurement, contract or term filter compares the whole masked text with the list field: the
+// literals kept and each position left unfilled a blank (trimmed at the ends only), so "12" typed into
+// the procurement reads "12    /" and "12" with the year 24 reads "12    /24".
+TEST_F(FrmTransmitirColareTest, AMaskedFilterKeepsTheBlanksOfItsUnfilledPositions) {
+    TLayoutStub *aditivo = nullptr;
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l == TLayoutTransmissao::LicitacaoFase1) {
+            auto s = std::make_unique<TLayoutStub>();
+            stub = s.get();
+            return s;
+        }
+        if (l != TLayoutTransmissao::ContratoAditivo)
+            return nullptr;
+        auto s = std::make_unique<TLayoutStub>(
+            QStringList{"CONTRATO", "TERMO", "CODIF", "CONTRATADONOME", "CPFCNPJ", "NUMERO_CONTRATO"});
+        aditivo = s.get();
+        return s;
+    });
+    auto *licitacao = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    auto *contrato = f->Aba(TLayoutTransmissao::ContratoAditivo);
+    ASSERT_NE(licitacao, nullptr);
+    ASSERT_NE(contrato, nullptr);
+    const struct {
+        TFrmTransmitirColare::TAba *aba;
+        QLineEdit *TAbaLayoutColare::*edit;
+        const char *numero, *ano; // typed from the first position, and from the year's
+        const char *parte;        // the part of the filter; empty: none
+        int linhas;               // of the phase-1 stub's three
+    } casos[] = {
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "", "", "", 3},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "000012", "24", "PROCLIC = '000012/24'", 1},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "12", "", "PROCLIC = '12    /'", 0},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "12", "24", "PROCLIC = '12    /24'", 0},
+        {contrato, &TAbaLayoutColare::edtContrato, "1", "24", "CONTRATO = '1   /24'", -1},
+        {contrato, &TAbaLayoutColare::edtTermo, "2", "", "TERMO = '2    /'", -1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.numero << "/" << c.ano);
+        f->pgcLayouts->setCurrentWidget(c.aba->Pagina);
+        c.aba->Pagina->Botao("Listar")->click();
+        QLineEdit *e = c.aba->Pagina->*c.edit;
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        e->setFocus();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, QString::fromLatin1(c.numero));
+        if (*c.ano) {
+            e->setCursorPosition(e->inputMask().indexOf('/') + 1);
+            QTest::keyClicks(e, QString::fromLatin1(c.ano));
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+        TClientDataSet *ds = c.aba->Pagina->Lista();
+        ASSERT_NE(ds, nullptr);
+        ASSERT_TRUE(ds->Filtered());
+        // the header's other parts (the entities the user may see) come first
+        const QStringList partes = ds->Filter().split(" AND ");
+        if (*c.parte)
+            EXPECT_EQ(partes.last().toStdString(), c.parte);
+        else
+            EXPECT_FALSE(ds->Filter().contains("PROCLIC")) << ds->Filter().toStdString();
+        if (c.linhas >= 0)
+            EXPECT_EQ(ds->RecordCount(), c.linhas);
+        e->clear();
+    }
 }
 
 } // namespace
