@@ -170,7 +170,7 @@ void TFrmOperacaoColare::FormShow() {
     if (cboMes) {
         cboMes->setCurrentIndex(QDate::currentDate().month() - 1);
         cboAno->clear();
-        // From the current exercise down to 2015, so that a later year still lists.
+        // 2026 down to 2015, headed by the current year when it is later.
         for (const QString &a : TRegrasTransmissao::Anos(AnoAtual()))
             cboAno->addItem(a, a);
         cboAno->setCurrentIndex(cboAno->findData(QString::number(AnoAtual())));

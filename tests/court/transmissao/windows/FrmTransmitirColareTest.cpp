@@ -65,7 +65,8 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     EXPECT_EQ(f->Aba(TLayoutTransmissao::Dispensa), nullptr);
     auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
     ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(f->cboAno->itemText(0), "2024");
+    EXPECT_EQ(f->cboAno->itemText(0), "2026");
+    EXPECT_EQ(f->cboAno->currentText(), "2024");
 
     aba->Pagina->Botao("Listar")->click();
     ASSERT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 3);
