@@ -179,12 +179,14 @@ void TFrmConsulta::Montar() {
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     lay->addWidget(RzPageControl1);
 
-    auto edit = [this](QWidget *pai, const char *nome, const QString &mascara) {
+    // `navega`: Enter and the arrows move on to the next or previous control.
+    auto edit = [this](QWidget *pai, const char *nome, const QString &mascara, bool navega = true) {
         auto *e = new QLineEdit(pai);
         e->setObjectName(QString::fromLatin1(nome));
         if (!mascara.isEmpty())
             e->setInputMask(mascara);
-        e->installEventFilter(this);
+        if (navega)
+            e->installEventFilter(this);
         return e;
     };
     auto spin = [](QWidget *pai, const char *nome, int de, int ate, int valor) {
@@ -213,7 +215,8 @@ void TFrmConsulta::Montar() {
     auto *lf = new QGridLayout(gf);
     cbxEmpresa = new QComboBox(gf);
     cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
-    edtLicitacao = edit(gf, "edtLicitacao", QStringLiteral("999999/99;_"));
+    // the bidding box searches when it is left
+    edtLicitacao = edit(gf, "edtLicitacao", QStringLiteral("999999/99;_"), false);
     edtCodigo = edit(gf, "edtCodigo", QStringLiteral("9999/99;_"));
     edtermo = edit(gf, "edtermo", QStringLiteral("99999/99;_"));
     edtAno = spin(gf, "edtAno", 2000, 2050, 2025);

@@ -341,3 +341,28 @@ TEST_F(FrmConsultaTest, ABiddingBoxReadsWithTheBlanksOfItsUnfilledPositions) {
     EXPECT_FALSE(w->MontaFiltroLicitacao().contains("PROCLIC"));
     EXPECT_EQ(w->MontaFiltroManutencao().split(';').value(3), QString());
 }
+
+// Enter and the down arrow move on to the next control, the up arrow back, in the number boxes of both
+// pages; the bidding box of the consultation searches when it is left and moves nowhere by itself.
+TEST_F(FrmConsultaTest, TheNumberBoxesMoveOnWithEnterAndTheArrows) {
+    auto w = Janela();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        QLineEdit *edit;
+        int pagina;
+        bool move;
+    } casos[] = {{w->edtCodigo, 0, true},  {w->edtermo, 0, true},      {w->edtLicitacao, 0, false},
+                 {w->edtmlic, 1, true},    {w->edtmcontrato, 1, true}, {w->edtmaditivo, 1, true},
+                 {w->edtmpedido, 1, true}, {w->edtmemp, 1, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.edit->objectName().toStdString());
+        w->RzPageControl1->setCurrentIndex(c.pagina);
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Up}) {
+            c.edit->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.edit);
+            QTest::keyClick(c.edit, tecla);
+            EXPECT_EQ(QApplication::focusWidget() != c.edit, c.move) << tecla;
+        }
+    }
+}
