@@ -417,3 +417,62 @@ TEST_F(FrmColarePrincipalTest, TheKeyImportIsOfferedFromTheExercise2020On) {
 }
 
 } // namespace
+
+namespace {
+
+// A failed search of the representations (other than none found) is shown as an error; a master or a
+// representative then leaves the court window, unless, when the program runs under a debugger, the
+// developer chooses to go on with it.
+TEST_F(FrmColarePrincipalTest, AFailedSearchClosesForAMasterUnlessUnderADebuggerHeGoesOn) {
+    const struct {
+        bool depuracao;
+        int resposta; // to the question, asked under a debugger only
+        bool fechada;
+    } casos[] = {{false, 0, true}, {true, mrYes, false}, {true, mrNo, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.depuracao << " " << c.resposta);
+        auto mestre = TUsuarioQUVA::Create();
+        mestre->SetTipoUsuarioQUVA(TTipoUsuarioQUVA::Master);
+        Conectar(mestre, "joao", "JOAO");
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Texto(500, "falha no passaporte"));
+        dialogos->Clear();
+        dialogos->QueueAnswer(mrOk); // the error box
+        if (c.depuracao)
+            dialogos->QueueAnswer(c.resposta);
+        TColareConfiguracao cfg;
+        const QString h = QString::fromStdString(colare->HostHttps());
+        cfg.HostEnvioOficial = cfg.HostEnvioTeste = cfg.HostPassaporteOficial = cfg.HostPassaporteTeste = h;
+        cfg.CABundle = tmp.filePath("ca.pem");
+        cfg.ArquivoChaveCertificados = tmp.filePath("colare.key");
+        janela = new TFrmColarePrincipal(nullptr, {cfg, conn.get(), pcasp.get()});
+        janela->EmDepuracao = [&c] { return c.depuracao; };
+        janela->show();
+        ASSERT_TRUE(Esperar([this] { return janela.isNull() || dialogos->Count() >= 1; }));
+        Esperar([this, &c] { return janela.isNull() || dialogos->Count() >= (c.depuracao ? 2 : 1); }, 3000);
+        const auto regs = dialogos->Registros();
+        ASSERT_GE(regs.size(), 1);
+        EXPECT_EQ(regs[0].Kind, TMsgDlgType::mtError);
+        EXPECT_TRUE(regs[0].Text.startsWith(
+            "Erro ao tentar buscar as representações. O seguinte erro ocorreu:\n\n"))
+            << regs[0].Text.toStdString();
+        const QString texto = regs[0].Text.mid(regs[0].Text.indexOf("\n\n") + 2);
+        if (c.depuracao) {
+            ASSERT_EQ(regs.size(), 2);
+            EXPECT_EQ(regs[1].Kind, TMsgDlgType::mtConfirmation);
+            EXPECT_EQ(regs[1].Text, "Ocorreu um erro durante a busca das representações. Erro: \n\n" + texto +
+                                        "\n\nDeseja continuar mesmo assim?");
+        } else {
+            EXPECT_EQ(regs.size(), 1);
+        }
+        if (c.fechada)
+            EXPECT_TRUE(Fechada());
+        else
+            EXPECT_FALSE(Esperar([this] { return janela.isNull(); }, 300));
+        EXPECT_EQ(configuracoes, 0);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace

@@ -234,6 +234,7 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     tmrAfterShow.setSingleShot(true);
     connect(&tmrAfterShow, &QTimer::timeout, this, [this] { AfterShow(); });
 
+    EmDepuracao = [] { return TAppUtils::IsDebugging(); };
     AbrirConfiguracao = [this](const QString &codigo, const QString &login, bool aviso) {
         TFrmConfiguraCertificadoDigital janela(this, m_opcoes.Conexao);
         janela.Parametros()->Add(QStringLiteral("ParamCodigoUsuario"), codigo);
@@ -307,7 +308,7 @@ void TFrmColarePrincipal::MontarBarraStatus() {
     if (u)
         stpUsuario->setText(QStringLiteral("Usuário: %1 (%2)").arg(u->Nome(), u->Login()));
     stpUsuarioAssociado->setVisible(u && u->TipoUsuarioQUVA() == TTipoUsuarioQUVA::Representante &&
-                                    TAppUtils::IsDebugging());
+                                    EmDepuracao && EmDepuracao());
 }
 
 void TFrmColarePrincipal::NovoManager(std::unique_ptr<TCertificadoDigitalManager> manager) {
@@ -457,6 +458,14 @@ void TFrmColarePrincipal::CallbackBuscarRepresentacoes(std::exception_ptr e) {
             QStringLiteral("\n\n") + texto);
         const auto u = UsuarioConectado();
         if (u && u->TipoUsuarioQUVA() != TTipoUsuarioQUVA::Usuario) {
+            // A representative or the master leaves the court window; under a debugger the developer
+            // may go on.
+            if (EmDepuracao && EmDepuracao() &&
+                TDialogsFactory::Confirm(
+                    QStringLiteral("Ocorreu um erro durante a busca das representações. Erro: ") +
+                    QStringLiteral("\n\n") + texto + QStringLiteral("\n\n") +
+                    QStringLiteral("Deseja continuar mesmo assim?")) == mrYes)
+                return;
             close();
             return;
         }

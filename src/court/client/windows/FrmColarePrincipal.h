@@ -41,6 +41,8 @@ public:
     TDMColarePrincipal *Sessao() const { return m_sessao; }
     // Seam of the certificate configuration (default: the configuration window, modally).
     TCertificadoDigitalManager::TConfigurador AbrirConfiguracao;
+    // Seam of "the program runs under a debugger" (default: the process is being traced).
+    std::function<bool()> EmDepuracao;
 
     QToolButton *btnPerfilUsuario;
     QMenu *ppmPerfilUsuario;
