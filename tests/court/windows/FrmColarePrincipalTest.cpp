@@ -88,7 +88,8 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
                           TRespostaColare::Json(200, kUmaRepresentacao));
     }
 
-    void Abrir() {
+    // `antesDeMostrar` sets the window's seams once it is made.
+    void Abrir(const std::function<void()> &antesDeMostrar = {}) {
         TColareConfiguracao c;
         const QString h = QString::fromStdString(colare->HostHttps());
         c.HostEnvioOficial = c.HostEnvioTeste = c.HostPassaporteOficial = c.HostPassaporteTeste = h;
@@ -99,6 +100,8 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
             ++configuracoes;
             return false;
         };
+        if (antesDeMostrar)
+            antesDeMostrar();
         janela->show();
     }
 
@@ -440,14 +443,7 @@ TEST_F(FrmColarePrincipalTest, AFailedSearchClosesForAMasterUnlessUnderADebugger
         dialogos->QueueAnswer(mrOk); // the error box
         if (c.depuracao)
             dialogos->QueueAnswer(c.resposta);
-        TColareConfiguracao cfg;
-        const QString h = QString::fromStdString(colare->HostHttps());
-        cfg.HostEnvioOficial = cfg.HostEnvioTeste = cfg.HostPassaporteOficial = cfg.HostPassaporteTeste = h;
-        cfg.CABundle = tmp.filePath("ca.pem");
-        cfg.ArquivoChaveCertificados = tmp.filePath("colare.key");
-        janela = new TFrmColarePrincipal(nullptr, {cfg, conn.get(), pcasp.get()});
-        janela->EmDepuracao = [&c] { return c.depuracao; };
-        janela->show();
+        Abrir([this, &c] { janela->EmDepuracao = [&c] { return c.depuracao; }; });
         ASSERT_TRUE(Esperar([this] { return janela.isNull() || dialogos->Count() >= 1; }));
         Esperar([this, &c] { return janela.isNull() || dialogos->Count() >= (c.depuracao ? 2 : 1); }, 3000);
         const auto regs = dialogos->Registros();
