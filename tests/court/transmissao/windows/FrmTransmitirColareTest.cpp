@@ -423,3 +423,76 @@ TEST_F(FrmTransmitirColareTest, AMaskedFilterKeepsTheBlanksOfItsUnfilledPosition
 }
 
 } // namespace
+
+namespace {
+
+QStringList Visiveis(QTableView *g) {
+    QStringList t;
+    auto *m = TDataSetTableModel::DoGrid(g);
+    if (!m)
+        return t;
+    QHeaderView *h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!g->isColumnHidden(c))
+            t << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return t;
+}
+
+// The program's layout tabs as the user finds them with a year up to 2022: the captions of each
+// header's filters, its buttons, and the columns its list shows, in order, under their titles.
+TEST_F(FrmTransmitirColareTest, EachLayoutTabCarriesItsFiltersButtonsAndColumns) {
+    auto f = std::make_unique<TFrmTransmitirColare>(contexto);
+    f->AnoAtual = [] { return 2021; };
+    f->show();
+    const QStringList licitacao = {"Enviar",      "Entidade",    "Licitação",        "Proc. Admin.",
+                                   "Data Abertura", "Data Homologação", "Objeto", "Mês", "Ano",
+                                   "Numero Licitação", "ChaveQUVA", "ChaveColare", "Etapa TCE",
+                                   "Data Envio TCE"};
+    QStringList dispensa = licitacao;
+    dispensa[4] = "Data Edital";
+    const QStringList termos = {"Enviar", "Entidade", "Código", "Num. Contrato", "Termo", "Data Assinatura",
+                                "Contratado", "Nome Contratado", "Doc. Contratado", "Objeto", "Mês", "Ano",
+                                "ChaveLicitacao", "ChaveColare", "Etapa TCE", "Data Envio TCE"};
+    QStringList rescisao = termos;
+    rescisao[2] = "Contrato";
+    rescisao[5] = "Data Recisão";
+    const QStringList filtrosLicitacao = {"Entidade", "Licitação"};
+    const QStringList filtrosTermos = {"Entidade", "Contrato", "Termo", "Contratado", "Nome contratado",
+                                       "Doc. contratado"};
+    const struct {
+        TLayoutTransmissao layout;
+        QStringList filtros, colunas;
+    } abas[] = {
+        {TLayoutTransmissao::LicitacaoFase1, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::LicitacaoFase2, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::Dispensa, filtrosLicitacao, dispensa},
+        {TLayoutTransmissao::Adesao, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::ContratoInicial,
+         {"Entidade", "Licitação", "Contrato", "Empenho", "Contratado", "Nome contratado", "Doc. contratado"},
+         {"Enviar", "Entidade", "Licitação", "Código", "Num. Contrato", "Contratado", "Nome Contratado",
+          "Doc. Contratado", "Objeto", "Num. Emp.", "Mês", "Ano", "Data Assinatura", "ChaveLicitacao",
+          "ChaveEmpenho", "ChaveColare", "Etapa TCE", "Data Envio TCE"}},
+        {TLayoutTransmissao::ContratoAditivo, filtrosTermos, termos},
+        {TLayoutTransmissao::ContratoRescisao, filtrosTermos, rescisao},
+    };
+    for (const auto &a : abas) {
+        auto *aba = f->Aba(a.layout);
+        ASSERT_NE(aba, nullptr);
+        SCOPED_TRACE(f->pgcLayouts->tabText(f->pgcLayouts->indexOf(aba->Pagina)).toStdString());
+        QStringList rotulos, botoes;
+        for (QLabel *l : aba->Pagina->findChildren<QLabel *>())
+            rotulos << l->text();
+        for (QPushButton *b : aba->Pagina->findChildren<QPushButton *>())
+            botoes << b->text();
+        EXPECT_EQ(rotulos, a.filtros);
+        EXPECT_EQ(botoes, (QStringList{"Listar", "Transmitir", "Fechar"}));
+        f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        aba->Pagina->Botao("Listar")->click();
+        EXPECT_EQ(Visiveis(aba->Pagina->grid), a.colunas);
+    }
+    EXPECT_EQ(dialogos->Count(), 0);
+}
+
+} // namespace
