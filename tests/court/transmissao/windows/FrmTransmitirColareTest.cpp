@@ -2,7 +2,7 @@
 #include "court/layouts/LayoutFixture.h"
 #include "court/transmissao/StubLayout.h"
 #include "court/transmissao/RegrasTransmissao.h"
-#include "foundation/ui/AguardeVista.h"
+#include "court/transmissao/windows/FrmAguarde.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/ColareSessao.h"
 
@@ -91,7 +91,7 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     ASSERT_EQ(m->rowCount(), 2);
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(Celula(*aba, r, "ENVIAR"), "N");
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
 
 TEST_F(FrmTransmitirColareTest, ChecksBeforeTheSend) {
@@ -249,7 +249,7 @@ TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) 
     EXPECT_EQ(dialogos->Last().Text,
               "Deseja transmitir os dados carregados sobre Receitas e Despesas referentes à Covid-19?");
     EXPECT_EQ(covid->Listagens.size(), 2); // listed again after the send
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 
     // A month change with the pandemic tab active lists nothing and closes the other lists.
     f->cboMes->setCurrentIndex(4);
@@ -493,6 +493,46 @@ TEST_F(FrmTransmitirColareTest, EachLayoutTabCarriesItsFiltersButtonsAndColumns)
         EXPECT_EQ(Visiveis(aba->Pagina->grid), a.colunas);
     }
     EXPECT_EQ(dialogos->Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// During the court call the wait window stands above the screen: borderless and slightly transparent,
+// its animation turning, the step "Transmitindo dados..." over "Aguarde..."; it goes once the call returns.
+TEST_F(FrmTransmitirColareTest, TheWaitWindowShowsTheStepOverAguardeDuringTheCall) {
+    struct TEspia : TLayoutStub {
+        QStringList Visto;
+        void TransmitirJSON(const QString &Mes, const QString &Ano) override {
+            TFrmAguarde *a = TFrmAguarde::Atual();
+            if (a)
+                Visto << (a->isVisible() ? "visivel" : "oculta") << a->lblMensagem->text()
+                      << (a->lblAguarde->isVisible() ? a->lblAguarde->text() : QString())
+                      << (a->ActivityIndicator1->isVisible() ? "animada" : "parada")
+                      << ((a->windowFlags() & Qt::FramelessWindowHint) ? "sem borda" : "com borda")
+                      << (a->windowOpacity() < 1.0 && a->windowOpacity() > 0.5 ? "translucida" : "opaca");
+            TLayoutStub::TransmitirJSON(Mes, Ano);
+        }
+    };
+    TEspia *espia = nullptr;
+    Representar();
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::LicitacaoFase1)
+            return nullptr;
+        auto s = std::make_unique<TEspia>();
+        espia = s.get();
+        return s;
+    });
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 1);
+    aba->Pagina->Botao("Transmitir")->click();
+    EXPECT_EQ(espia->Visto.join(" | ").toStdString(),
+              "visivel | Transmitindo dados... | Aguarde... | animada | sem borda | translucida");
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
 
 } // namespace
