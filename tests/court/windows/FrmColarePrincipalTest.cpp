@@ -472,3 +472,43 @@ TEST_F(FrmColarePrincipalTest, AFailedSearchClosesForAMasterUnlessUnderADebugger
 }
 
 } // namespace
+
+namespace {
+
+// "Anexar documentos" > "Empenhos / Pedidos" opens, modally, the attachment of the orders from the
+// exercise 2023 on and that of the commitments up to 2022, by the client record's exercise.
+TEST_F(FrmColarePrincipalTest, CommitmentsOrOrdersAreAttachedByTheExercise) {
+    const struct {
+        const char *exercicio;
+        const char *janela;
+    } casos[] = {{"2022", "FrmAnexaEmpenho"}, {"2023", "FrmAnexaPedido"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.exercicio);
+        conn->ExecSQL("UPDATE CADCLI SET MEXER = :M WHERE DB = 1", QVariantMap{{"M", c.exercicio}});
+        SessaoDoUsuarioComUmaRepresentacao();
+        Abrir();
+        QAction *item = nullptr;
+        for (QAction *m : janela->mnuPrincipal->actions())
+            if (m->menu() && m->text() == "Anexar documentos")
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == "Empenhos / Pedidos")
+                        item = a;
+        ASSERT_NE(item, nullptr);
+        QString aberta;
+        bool modal = false;
+        QTimer::singleShot(50, [&] {
+            if (auto *w = qobject_cast<TFrmBaseZUVGO *>(QApplication::activeModalWidget())) {
+                aberta = w->objectName();
+                modal = w->IsModal();
+                w->close();
+            }
+        });
+        item->trigger();
+        EXPECT_EQ(aberta, c.janela);
+        EXPECT_TRUE(modal);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
