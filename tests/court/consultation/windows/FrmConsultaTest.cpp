@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QHeaderView>
 
 namespace {
 
@@ -364,5 +365,63 @@ TEST_F(FrmConsultaTest, TheNumberBoxesMoveOnWithEnterAndTheArrows) {
             QTest::keyClick(c.edit, tecla);
             EXPECT_EQ(QApplication::focusWidget() != c.edit, c.move) << tecla;
         }
+    }
+}
+
+// Each kind of the consultation shows its list's columns in order under their titles, the send status,
+// date and court key last; a column without a title shows its field name.
+TEST_F(FrmConsultaTest, EachKindShowsItsColumnsUnderTheirTitles) {
+    auto w = Janela();
+    const QStringList envio = {"Chave COLARE", "Dt. Transmissão", "Situação"};
+    const QStringList contrato = {"Empresa", "Empresa Nome", "Código", "Num. Contrato", "Empenho", "Licitação",
+                                  "Mês", "Ano", "Contratado", "Contratado Nome", "Contratado Doc.", "Dt. Final",
+                                  "Dt. Início", "Dt. Firmatura", "Objeto"};
+    QStringList pedido = contrato;
+    pedido[4] = "Pedido";
+    const struct {
+        int tipo, ano;
+        QStringList titulos;
+    } casos[] = {
+        {0, 2022,
+         QStringList{"Proc. Licitatório", "Objeto", "Nº da licitação", "Chave QUVA", "Exercício", "Mês", "Empresa",
+                     "Data Prevista da Abertura", "Data Abertura", "Data Recebimento DOC", "Nº de convidados",
+                     "Exclusiva ME/EPP", "Cód. Modalidade", "Nat. do Procedimento", "Critério de Julgamento",
+                     "Regime de Execução", "Proc. Administrativo", "Natureza Objeto", "Descrição Nat. Objeto",
+                     "Data do Edital (Convite)", "Data Publicação Edital", "Processo por Lote?",
+                     "Critério desempate ME/EPP", "Subcontratação ME/EPP", "LIMITEPERCOBJETOMEEPP", "Obra",
+                     "ID Documento PDF"} +
+             envio},
+        {1, 2022,
+         QStringList{"Chave QUVA", "Proc. Licitatório", "Numero", "Exercício", "Mês", "Objeto", "Data Homologação"} +
+             envio},
+        {3, 2022,
+         QStringList{"Proc. Licitatório", "Objeto", "Chave QUVA", "Exercício", "Mês", "EXERCICIOPROCESSO", "Empresa",
+                     "Processo Adm.", "Cód. Tipo de Processo", "Cód. Natureza", "Cód. Tipo de Envio", "Chave PDF",
+                     "IDFASE2DESERTAFRACASSADA"} +
+             envio},
+        {5, 2022, contrato + envio},
+        {5, 2023, pedido + envio},
+        {6, 2022,
+         QStringList{"Empresa", "Empresa Nome", "Código", "Termo", "Dt. Firmatura", "Num. Contrato Adt.", "Licitação",
+                     "Mês", "Ano", "Contratado", "Contratado Nome", "Contratado Documento", "Dt. Início", "Dt. Final",
+                     "Objeto", "Chave Colare Contrato"} +
+             envio},
+        {7, 2022,
+         QStringList{"Exercício", "Empresa", "Contrato", "Termo", "Data Recisão", "Chave QUVA", "Motivo Recisão",
+                     "Tipo Recisão"} +
+             envio},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.ano);
+        w->edtAno->setValue(c.ano);
+        w->SetTipo(c.tipo);
+        auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+        ASSERT_NE(m, nullptr);
+        QStringList t;
+        QHeaderView *h = w->grdEnviarDados->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (const int col = h->logicalIndex(v); !w->grdEnviarDados->isColumnHidden(col))
+                t << m->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(t, c.titulos);
     }
 }
