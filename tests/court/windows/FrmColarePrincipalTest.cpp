@@ -512,3 +512,37 @@ TEST_F(FrmColarePrincipalTest, CommitmentsOrOrdersAreAttachedByTheExercise) {
 }
 
 } // namespace
+
+namespace {
+
+// A failed search of the representations shows the court's reply as the HTTP formatter gives it; a
+// plain suite user is then asked whether to configure the certificate again: Yes opens the
+// configuration (here declined, so the window closes), No closes the window.
+TEST_F(FrmColarePrincipalTest, AFailedSearchAsksAPlainUserToConfigureTheCertificateAgain) {
+    const struct {
+        int resposta;
+        int configuracoes;
+    } casos[] = {{mrYes, 1}, {mrNo, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Texto(500, "falha no passaporte"));
+        dialogos->Clear();
+        dialogos->QueueAnswer(mrOk); // the error box
+        dialogos->QueueAnswer(c.resposta);
+        configuracoes = 0;
+        Abrir();
+        ASSERT_TRUE(Fechada());
+        const auto regs = dialogos->Registros();
+        ASSERT_EQ(regs.size(), 2);
+        EXPECT_EQ(regs[0].Kind, TMsgDlgType::mtError);
+        EXPECT_TRUE(regs[0].Text.startsWith("Erro ao tentar buscar as representações. O seguinte erro ocorreu:\n\n"
+                                            "Código: 500\r\nMensagem Retorno: falha no passaporte\r\nMensagem: "))
+            << regs[0].Text.toStdString();
+        EXPECT_EQ(regs[1].Kind, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(regs[1].Text, "Deseja configurar o certificado novamente?");
+        EXPECT_EQ(configuracoes, c.configuracoes);
+    }
+}
+
+} // namespace
