@@ -369,3 +369,40 @@ TEST_F(FrmCertificadosTest, TheConfiguredValuesAreTealWhenPresentAndRedWhenMissi
     }
     EXPECT_FALSE(j->lblNovaConfiguracao->isVisible());
 }
+
+// Saving needs the court main window, whose progress window covers the save: without it the error box
+// says so and nothing is saved; the configuration stays open.
+TEST_F(FrmCertificadosTest, SavingWithoutTheCourtMainWindowSavesNothing) {
+    auto j = Configuracao(false);
+    j->rgpTipoCertificado->button(1)->click(); // A3 needs no file
+    j->btnSalvar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(dialogos->Last().Text, "Erro no processo de salvar. O seguinte erro ocorreu: \r\nMódulo principal do "
+                                     "Colare não foi encontrado. Por favor entre em contato com o suporte.");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA").toInt(), 0);
+    EXPECT_NE(j->ModalResult(), mrOk);
+    EXPECT_TRUE(j->isVisible());
+}
+
+// With no user to list, "Confirmar" still closes with OK and a double click on the grid is "Cancelar",
+// which asks first when leaving ends the court module.
+TEST_F(FrmCertificadosTest, TheCertificateChoiceWithoutUsersConfirmsOrCancelsByDoubleClick) {
+    conn->ExecSQL("DELETE FROM SENHA");
+    {
+        TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+        j.show();
+        QApplication::processEvents();
+        j.btnConfirmar->click();
+        EXPECT_EQ(j.ModalResult(), mrOk);
+    }
+    TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+    j.Parametros()->Add(QStringLiteral("FecharColareAoCancelar"), true);
+    j.show();
+    QApplication::processEvents();
+    dialogos->QueueAnswer(mrYes);
+    emit j.grdUsuarios->doubleClicked(QModelIndex());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("O Colare exige um certificado configurado"));
+    EXPECT_EQ(j.ModalResult(), mrCancel);
+}
