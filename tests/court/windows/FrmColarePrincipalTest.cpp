@@ -546,3 +546,27 @@ TEST_F(FrmColarePrincipalTest, AFailedSearchAsksAPlainUserToConfigureTheCertific
 }
 
 } // namespace
+
+namespace {
+
+// A conversion of the older send record that fails shows why, after the support line and two line
+// breaks, and "Transmitir Novo" opens nothing.
+TEST_F(FrmColarePrincipalTest, AFailedConversionOfTheOlderRecordOpensNothing) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
+    // the newer send record is missing: the conversion cannot even look at it
+    conn->ExecSQL("DROP TABLE COLARE_ARQUIVOSENVIADOS");
+    conn->ExecSQL("DROP TABLE COLARE_DADOSENVIADOS");
+    Abrir();
+    dialogos->Clear();
+    janela->mniTransmitirNovo->trigger();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    const QString inicio = QStringLiteral(
+        "Falha ao tentar converte para a nova estrutura. Por favor entre em contato com o suporte. \r\n\r\n");
+    EXPECT_TRUE(dialogos->Last().Text.startsWith(inicio)) << dialogos->Last().Text.toStdString();
+    EXPECT_GT(dialogos->Last().Text.size(), inicio.size()) << "the error itself follows";
+    EXPECT_TRUE(janela->pnlContent->findChildren<TFrmBaseZUVGO *>().isEmpty());
+}
+
+} // namespace
