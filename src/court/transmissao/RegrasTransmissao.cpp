@@ -6,7 +6,8 @@
 
 QStringList TRegrasTransmissao::Anos(int anoAtual) {
     QStringList anos;
-    for (int a = qMax(anoAtual, 2015); a >= 2015; --a)
+    // 2026 down to 2015; a current year after 2026 heads the list, so that it can still be chosen.
+    for (int a = qMax(anoAtual, 2026); a >= 2015; --a)
         anos << QString::number(a);
     return anos;
 }

@@ -46,7 +46,7 @@ public:
     static inline const QString kMsgSemToken = QStringLiteral(
         "Chave de autorização da representação não definida. Por favor entre em contato com o suporte.");
 
-    // The years from the current exercise down to 2015, newest first.
+    // The years 2026 (or a later current year) down to 2015, newest first.
     static QStringList Anos(int anoAtual);
     // Initial contracts come from purchase orders after 2022 (a year that is not a number is 0).
     static bool ModoPedidos(const QString &ano);

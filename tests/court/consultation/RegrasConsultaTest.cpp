@@ -127,3 +127,24 @@ TEST(RegrasConsulta, ListaDeFiltrosDaManutencao) {
     EXPECT_TRUE(v.Empresa.isEmpty());
     EXPECT_EQ(v.Mes, 0);
 }
+
+namespace {
+
+// The number is read from the first 4 (contract or order) or 5 (term) positions of the box and the year
+// from the two after the "/", by position: blanks before the number do not move the year.
+TEST(RegrasConsulta, NumeroEAnoLidosPelaPosicaoNaCaixa) {
+    const struct {
+        const char *texto;
+        int digitos;
+        const char *normalizado;
+    } casos[] = {
+        {"  12/24", 4, "0012/24"},    {"  12/  ", 4, "0012/"},    {"   7/25", 4, "0007/25"},
+        {"    7/25", 5, "00007/25"},  {"   12/ 4", 5, "00012/04"}, {"1 2 /24", 4, "0012/24"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(RegrasConsulta::NormalizaNumero(QString::fromLatin1(c.texto), c.digitos).toStdString(),
+                  c.normalizado)
+            << c.texto;
+}
+
+} // namespace

@@ -139,3 +139,21 @@ TEST(RegrasTransmissao, PasteAndKeyFiltersOfTheDocument) {
 }
 
 } // namespace
+
+namespace {
+
+// The year list is "2026" down to "2015", newest first, whatever year the clock gives before 2026; a
+// later current year heads the list so that it can still be chosen.
+TEST(RegrasTransmissao, TheYearListRunsFrom2026DownTo2015) {
+    QStringList ate2026;
+    for (int a = 2026; a >= 2015; --a)
+        ate2026 << QString::number(a);
+    const struct {
+        int atual;
+        QStringList anos;
+    } casos[] = {{2015, ate2026}, {2024, ate2026}, {2026, ate2026}, {2027, QStringList{"2027"} + ate2026}};
+    for (const auto &c : casos)
+        EXPECT_EQ(TRegrasTransmissao::Anos(c.atual), c.anos) << c.atual;
+}
+
+} // namespace

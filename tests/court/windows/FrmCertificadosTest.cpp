@@ -288,3 +288,121 @@ TEST_F(FrmCertificadosTest, SharedCertificateFolderIsTakenOnlyWhenItHoldsTheThre
 }
 
 } // namespace
+
+namespace {
+
+// Keeps an environment variable for the scope and puts it back after.
+class TVariavelAmbiente {
+public:
+    TVariavelAmbiente(const char *nome, const QByteArray &valor) : m_nome(nome), m_antes(qgetenv(nome)) {
+        qputenv(nome, valor);
+    }
+    ~TVariavelAmbiente() { qputenv(m_nome, m_antes); }
+
+private:
+    const char *m_nome;
+    QByteArray m_antes;
+};
+
+} // namespace
+
+// OpenSSL's folder detected among the installed programs: found, the folder fills the closed entry;
+// not found, the choice switches to "Informar manualmente", silently while the window is shown and with
+// the warning when the user asks for the detection afterwards.
+TEST_F(FrmCertificadosTest, OpenSSLDetectionFillsTheFolderOrSwitchesToTheManualEntry) {
+    QDir(tmp.path()).mkdir("OpenSSL-Win64");
+    const QString programas = tmp.filePath("programas.ini");
+    TVariavelAmbiente caminho("PATH", QByteArray());
+    TVariavelAmbiente lista("ZUVGO_PROGRAMS_INI", programas.toLocal8Bit());
+    const struct {
+        const char *instalado; // the uninstall list's program, none when empty
+        int escolha;           // 0 detect, 1 manual
+        bool pastaAberta;
+        bool encontrada;
+    } casos[] = {{"", 1, true, false}, {"OpenSSL 3.1 (64-bit)", 0, false, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalado);
+        QFile f(programas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (*c.instalado)
+            f.write("[OpenSSL]\nDisplayName=" + QByteArray(c.instalado) + "\nInstallLocation=" +
+                    tmp.filePath("OpenSSL-Win64").toLocal8Bit() + "\n");
+        f.close();
+        dialogos->Clear();
+        auto j = Configuracao(false);
+        EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), c.escolha);
+        EXPECT_EQ(j->edtInstalacaoOpenSSL->isEnabled(), c.pastaAberta);
+        EXPECT_EQ(j->edtInstalacaoOpenSSL->text(), c.encontrada ? tmp.filePath("OpenSSL-Win64") : QString());
+        EXPECT_EQ(dialogos->Count(), 0) << "nothing is said while the window is shown";
+        // the user asks for the detection
+        j->rgpInstalacaoOpenSSL->button(0)->click();
+        EXPECT_EQ(j->rgpInstalacaoOpenSSL->checkedId(), c.escolha);
+        if (c.encontrada) {
+            EXPECT_EQ(dialogos->Count(), 0);
+        } else {
+            ASSERT_EQ(dialogos->Count(), 1);
+            EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+            EXPECT_EQ(dialogos->Last().Text,
+                      "Não foi possível localizar a instalação do OpenSSL. Por favor informe manualmente.");
+        }
+    }
+}
+
+// The configured values read "OK" in teal and "NE" in red.
+TEST_F(FrmCertificadosTest, TheConfiguredValuesAreTealWhenPresentAndRedWhenMissing) {
+    conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO, "
+                  "CERT_ARQUIVO) VALUES (1, 7, 'A1', 'X1', '31/12/2099', :A)",
+                  QVariantMap{{"A", QByteArray("pfx")}});
+    auto j = Configuracao(false);
+    const struct {
+        QLabel *rotulo;
+        const char *texto;
+        QColor cor;
+    } valores[] = {{j->lblCertPfxValue, "OK", QColor(0, 128, 128)},
+                   {j->lblCertPemValue, "NE", QColor(255, 0, 0)},
+                   {j->lblServerKeyValue, "NE", QColor(255, 0, 0)}};
+    for (const auto &v : valores) {
+        SCOPED_TRACE(v.rotulo->objectName().toStdString());
+        EXPECT_EQ(v.rotulo->text(), v.texto);
+        v.rotulo->ensurePolished();
+        EXPECT_EQ(v.rotulo->palette().color(QPalette::WindowText), v.cor);
+    }
+    EXPECT_FALSE(j->lblNovaConfiguracao->isVisible());
+}
+
+// Saving needs the court main window, whose progress window covers the save: without it the error box
+// says so and nothing is saved; the configuration stays open.
+TEST_F(FrmCertificadosTest, SavingWithoutTheCourtMainWindowSavesNothing) {
+    auto j = Configuracao(false);
+    j->rgpTipoCertificado->button(1)->click(); // A3 needs no file
+    j->btnSalvar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(dialogos->Last().Text, "Erro no processo de salvar. O seguinte erro ocorreu: \r\nMódulo principal do "
+                                     "Colare não foi encontrado. Por favor entre em contato com o suporte.");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA").toInt(), 0);
+    EXPECT_NE(j->ModalResult(), mrOk);
+    EXPECT_TRUE(j->isVisible());
+}
+
+// With no user to list, "Confirmar" still closes with OK and a double click on the grid is "Cancelar",
+// which asks first when leaving ends the court module.
+TEST_F(FrmCertificadosTest, TheCertificateChoiceWithoutUsersConfirmsOrCancelsByDoubleClick) {
+    conn->ExecSQL("DELETE FROM SENHA");
+    {
+        TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+        j.show();
+        QApplication::processEvents();
+        j.btnConfirmar->click();
+        EXPECT_EQ(j.ModalResult(), mrOk);
+    }
+    TFrmSelecionaCertificado j(nullptr, conn.get(), QString());
+    j.Parametros()->Add(QStringLiteral("FecharColareAoCancelar"), true);
+    j.show();
+    QApplication::processEvents();
+    dialogos->QueueAnswer(mrYes);
+    emit j.grdUsuarios->doubleClicked(QModelIndex());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("O Colare exige um certificado configurado"));
+    EXPECT_EQ(j.ModalResult(), mrCancel);
+}

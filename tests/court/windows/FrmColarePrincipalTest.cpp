@@ -88,7 +88,8 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
                           TRespostaColare::Json(200, kUmaRepresentacao));
     }
 
-    void Abrir() {
+    // `antesDeMostrar` sets the window's seams once it is made.
+    void Abrir(const std::function<void()> &antesDeMostrar = {}) {
         TColareConfiguracao c;
         const QString h = QString::fromStdString(colare->HostHttps());
         c.HostEnvioOficial = c.HostEnvioTeste = c.HostPassaporteOficial = c.HostPassaporteTeste = h;
@@ -99,6 +100,8 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
             ++configuracoes;
             return false;
         };
+        if (antesDeMostrar)
+            antesDeMostrar();
         janela->show();
     }
 
@@ -388,6 +391,182 @@ TEST_F(FrmColarePrincipalTest, TheSideBarHoldsTheSendButtonsAndTheMenuBarItsMenu
     auto telas = janela->pnlContent->findChildren<TFrmBaseZUVGO *>();
     ASSERT_EQ(telas.size(), 1);
     EXPECT_EQ(telas[0]->windowTitle(), "Envio Colare");
+}
+
+} // namespace
+
+namespace {
+
+// The import of the previous exercise's court keys is offered from the exercise 2020 on: the client
+// record's exercise decides, read when the window is made.
+TEST_F(FrmColarePrincipalTest, TheKeyImportIsOfferedFromTheExercise2020On) {
+    const struct {
+        const char *exercicio;
+        bool oferecida;
+    } casos[] = {{"2019", false}, {"2020", true}, {"2026", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.exercicio);
+        conn->ExecSQL("UPDATE CADCLI SET MEXER = :M WHERE DB = 1", QVariantMap{{"M", c.exercicio}});
+        Abrir();
+        EXPECT_EQ(janela->mniImportaChaves->isVisible(), c.oferecida);
+        QStringList menus;
+        for (QAction *a : janela->mnuPrincipal->actions())
+            if (a->isVisible())
+                menus << a->text();
+        EXPECT_EQ(menus.contains(QString::fromUtf8("Importação de chaves anteriores")), c.oferecida);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A failed search of the representations (other than none found) is shown as an error; a master or a
+// representative then leaves the court window, unless, when the program runs under a debugger, the
+// developer chooses to go on with it.
+TEST_F(FrmColarePrincipalTest, AFailedSearchClosesForAMasterUnlessUnderADebuggerHeGoesOn) {
+    const struct {
+        bool depuracao;
+        int resposta; // to the question, asked under a debugger only
+        bool fechada;
+    } casos[] = {{false, 0, true}, {true, mrYes, false}, {true, mrNo, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.depuracao << " " << c.resposta);
+        auto mestre = TUsuarioQUVA::Create();
+        mestre->SetTipoUsuarioQUVA(TTipoUsuarioQUVA::Master);
+        Conectar(mestre, "joao", "JOAO");
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Texto(500, "falha no passaporte"));
+        dialogos->Clear();
+        dialogos->QueueAnswer(mrOk); // the error box
+        if (c.depuracao)
+            dialogos->QueueAnswer(c.resposta);
+        Abrir([this, &c] { janela->EmDepuracao = [&c] { return c.depuracao; }; });
+        ASSERT_TRUE(Esperar([this] { return janela.isNull() || dialogos->Count() >= 1; }));
+        Esperar([this, &c] { return janela.isNull() || dialogos->Count() >= (c.depuracao ? 2 : 1); }, 3000);
+        const auto regs = dialogos->Registros();
+        ASSERT_GE(regs.size(), 1);
+        EXPECT_EQ(regs[0].Kind, TMsgDlgType::mtError);
+        EXPECT_TRUE(regs[0].Text.startsWith(
+            "Erro ao tentar buscar as representações. O seguinte erro ocorreu:\n\n"))
+            << regs[0].Text.toStdString();
+        const QString texto = regs[0].Text.mid(regs[0].Text.indexOf("\n\n") + 2);
+        if (c.depuracao) {
+            ASSERT_EQ(regs.size(), 2);
+            EXPECT_EQ(regs[1].Kind, TMsgDlgType::mtConfirmation);
+            EXPECT_EQ(regs[1].Text, "Ocorreu um erro durante a busca das representações. Erro: \n\n" + texto +
+                                        "\n\nDeseja continuar mesmo assim?");
+        } else {
+            EXPECT_EQ(regs.size(), 1);
+        }
+        if (c.fechada)
+            EXPECT_TRUE(Fechada());
+        else
+            EXPECT_FALSE(Esperar([this] { return janela.isNull(); }, 300));
+        EXPECT_EQ(configuracoes, 0);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// "Anexar documentos" > "Empenhos / Pedidos" opens, modally, the attachment of the orders from the
+// exercise 2023 on and that of the commitments up to 2022, by the client record's exercise.
+TEST_F(FrmColarePrincipalTest, CommitmentsOrOrdersAreAttachedByTheExercise) {
+    const struct {
+        const char *exercicio;
+        const char *janela;
+    } casos[] = {{"2022", "FrmAnexaEmpenho"}, {"2023", "FrmAnexaPedido"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.exercicio);
+        conn->ExecSQL("UPDATE CADCLI SET MEXER = :M WHERE DB = 1", QVariantMap{{"M", c.exercicio}});
+        SessaoDoUsuarioComUmaRepresentacao();
+        Abrir();
+        QAction *item = nullptr;
+        for (QAction *m : janela->mnuPrincipal->actions())
+            if (m->menu() && m->text() == "Anexar documentos")
+                for (QAction *a : m->menu()->actions())
+                    if (a->text() == "Empenhos / Pedidos")
+                        item = a;
+        ASSERT_NE(item, nullptr);
+        QString aberta;
+        bool modal = false;
+        QTimer::singleShot(50, [&] {
+            if (auto *w = qobject_cast<TFrmBaseZUVGO *>(QApplication::activeModalWidget())) {
+                aberta = w->objectName();
+                modal = w->IsModal();
+                w->close();
+            }
+        });
+        item->trigger();
+        EXPECT_EQ(aberta, c.janela);
+        EXPECT_TRUE(modal);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A failed search of the representations shows the court's reply as the HTTP formatter gives it; a
+// plain suite user is then asked whether to configure the certificate again: Yes opens the
+// configuration (here declined, so the window closes), No closes the window.
+TEST_F(FrmColarePrincipalTest, AFailedSearchAsksAPlainUserToConfigureTheCertificateAgain) {
+    const struct {
+        int resposta;
+        int configuracoes;
+    } casos[] = {{mrYes, 1}, {mrNo, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.resposta);
+        colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                          TRespostaColare::Texto(500, "falha no passaporte"));
+        dialogos->Clear();
+        dialogos->QueueAnswer(mrOk); // the error box
+        dialogos->QueueAnswer(c.resposta);
+        configuracoes = 0;
+        Abrir();
+        ASSERT_TRUE(Fechada());
+        const auto regs = dialogos->Registros();
+        ASSERT_EQ(regs.size(), 2);
+        EXPECT_EQ(regs[0].Kind, TMsgDlgType::mtError);
+        EXPECT_TRUE(regs[0].Text.startsWith("Erro ao tentar buscar as representações. O seguinte erro ocorreu:\n\n"
+                                            "Código: 500\r\nMensagem Retorno: falha no passaporte\r\nMensagem: "))
+            << regs[0].Text.toStdString();
+        EXPECT_EQ(regs[1].Kind, TMsgDlgType::mtConfirmation);
+        EXPECT_EQ(regs[1].Text, "Deseja configurar o certificado novamente?");
+        EXPECT_EQ(configuracoes, c.configuracoes);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A conversion of the older send record that fails shows why, after the support line and two line
+// breaks, and "Transmitir Novo" opens nothing.
+TEST_F(FrmColarePrincipalTest, AFailedConversionOfTheOlderRecordOpensNothing) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2019' WHERE DB = 1");
+    // the newer send record is missing: the conversion cannot even look at it
+    conn->ExecSQL("DROP TABLE COLARE_ARQUIVOSENVIADOS");
+    conn->ExecSQL("DROP TABLE COLARE_DADOSENVIADOS");
+    Abrir();
+    dialogos->Clear();
+    janela->mniTransmitirNovo->trigger();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    const QString inicio = QStringLiteral(
+        "Falha ao tentar converte para a nova estrutura. Por favor entre em contato com o suporte. \r\n\r\n");
+    EXPECT_TRUE(dialogos->Last().Text.startsWith(inicio)) << dialogos->Last().Text.toStdString();
+    EXPECT_GT(dialogos->Last().Text.size(), inicio.size()) << "the error itself follows";
+    EXPECT_TRUE(janela->pnlContent->findChildren<TFrmBaseZUVGO *>().isEmpty());
 }
 
 } // namespace

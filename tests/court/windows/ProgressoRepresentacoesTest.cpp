@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -190,6 +191,40 @@ TEST(RepresentacoesTest, ViewWithoutTheSupportRightShowsNoTabsAndNoReply) {
     EXPECT_FALSE(janela.pgcRepresentacoes->tabBar()->isVisible());
     EXPECT_EQ(janela.pgcRepresentacoes->indexOf(janela.tbsResponse), -1);
     EXPECT_EQ(janela.pgcRepresentacoes->currentWidget(), janela.tbsRepresentacoes);
+}
+
+} // namespace
+
+namespace {
+
+// Ctrl+A, with Ctrl alone, selects the whole text of the progress log and of the raw reply of the
+// representations; with Shift too it selects nothing.
+TEST(ProgressoTest, CtrlAAloneSelectsTheWholeLogAndReply) {
+    TDMSessao sessao;
+    sessao.SetUsuarioConectado(TUsuarioQUVA::Create());
+    TFrmProgressoSimples progresso;
+    progresso.FProgressoHandler->SetLog("linha 1");
+    progresso.FProgressoHandler->SetLog("linha 2");
+    const TRepresentacoesUsuario l = Lista();
+    TFrmVisualizaRepresentacoes vista;
+    vista.SetRepresentacoesRefAndDataResponse(l, "{\"bruto\":1}");
+    const struct {
+        QPlainTextEdit *texto;
+        Qt::KeyboardModifiers teclas;
+        bool tudo;
+    } casos[] = {{progresso.mmoLog, Qt::ControlModifier, true},
+                 {progresso.mmoLog, Qt::ControlModifier | Qt::ShiftModifier, false},
+                 {vista.mmoResponse, Qt::ControlModifier, true},
+                 {vista.mmoResponse, Qt::ControlModifier | Qt::ShiftModifier, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.texto->objectName().toStdString() << " " << int(c.teclas));
+        QTextCursor cursor = c.texto->textCursor();
+        cursor.clearSelection();
+        c.texto->setTextCursor(cursor);
+        QTest::keyClick(c.texto, Qt::Key_A, c.teclas);
+        EXPECT_EQ(c.texto->textCursor().selectedText() == c.texto->toPlainText().replace('\n', QChar(0x2029)),
+                  c.tudo);
+    }
 }
 
 } // namespace

@@ -133,10 +133,11 @@ QString NormalizaNumero(const QString &texto, int digitos) {
     const QString t = texto.trimmed();
     if (t.isEmpty() || t == u"/")
         return texto;
-    const QString numero = SomenteNumeros(t.left(digitos));
+    // By position in the box: blanks before the number do not move the year.
+    const QString numero = SomenteNumeros(texto.left(digitos));
     if (numero.isEmpty())
-        throw EZuvError(QStringLiteral("'%1' não é um número válido.").arg(t.left(digitos).trimmed()));
-    const QString ano = t.mid(digitos + 1, 2).trimmed();
+        throw EZuvError(QStringLiteral("'%1' não é um número válido.").arg(texto.left(digitos).trimmed()));
+    const QString ano = texto.mid(digitos + 1, 2).trimmed();
     QString r = QStringLiteral("%1/").arg(numero.toLongLong(), digitos, 10, QLatin1Char('0'));
     if (!ano.isEmpty())
         r += ano.rightJustified(2, QLatin1Char('0'));

@@ -62,6 +62,21 @@ TFDConnection *OuPadrao(TFDConnection *c, bool pcasp) {
 
 } // namespace
 
+int TFrmColarePrincipal::ExercicioCliente() const {
+    // The window's own connection when it was given one (as the status bar reads), else the session's
+    // client record; an exercise that cannot be read counts as none.
+    try {
+        if (m_opcoes.Conexao || !DMSessao) {
+            TCliente cliente;
+            TQUVARepositorioFactory::ClienteRepositorio(OuPadrao(m_opcoes.Conexao, false))->CarregarCliente(cliente);
+            return cliente.MEXER().trimmed().toInt();
+        }
+        return DMSessao->Cliente().MEXER().trimmed().toInt();
+    } catch (const EZuvError &) {
+        return 0;
+    }
+}
+
 TContextoAnexos TFrmColarePrincipal::ContextoAnexos() {
     TContextoAnexos c;
     c.Conexao = OuPadrao(m_opcoes.Conexao, false);
@@ -141,6 +156,8 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     mniImportaChaves = mnuPrincipal->addAction(QStringLiteral("Importação de chaves anteriores"), this,
                                                [this] { AbrirImportaChaves(); });
     mniImportaChaves->setObjectName(QStringLiteral("mniImportaChaves"));
+    // Offered from the exercise 2020 on.
+    mniImportaChaves->setVisible(ExercicioCliente() >= 2020);
 
     auto *topo = new QFrame(this);
     topo->setObjectName(QStringLiteral("pnlTopo"));
@@ -217,6 +234,7 @@ TFrmColarePrincipal::TFrmColarePrincipal(QWidget *parent, TColarePrincipalOpcoes
     tmrAfterShow.setSingleShot(true);
     connect(&tmrAfterShow, &QTimer::timeout, this, [this] { AfterShow(); });
 
+    EmDepuracao = [] { return TAppUtils::IsDebugging(); };
     AbrirConfiguracao = [this](const QString &codigo, const QString &login, bool aviso) {
         TFrmConfiguraCertificadoDigital janela(this, m_opcoes.Conexao);
         janela.Parametros()->Add(QStringLiteral("ParamCodigoUsuario"), codigo);
@@ -290,7 +308,7 @@ void TFrmColarePrincipal::MontarBarraStatus() {
     if (u)
         stpUsuario->setText(QStringLiteral("Usuário: %1 (%2)").arg(u->Nome(), u->Login()));
     stpUsuarioAssociado->setVisible(u && u->TipoUsuarioQUVA() == TTipoUsuarioQUVA::Representante &&
-                                    TAppUtils::IsDebugging());
+                                    EmDepuracao && EmDepuracao());
 }
 
 void TFrmColarePrincipal::NovoManager(std::unique_ptr<TCertificadoDigitalManager> manager) {
@@ -440,6 +458,14 @@ void TFrmColarePrincipal::CallbackBuscarRepresentacoes(std::exception_ptr e) {
             QStringLiteral("\n\n") + texto);
         const auto u = UsuarioConectado();
         if (u && u->TipoUsuarioQUVA() != TTipoUsuarioQUVA::Usuario) {
+            // A representative or the master leaves the court window; under a debugger the developer
+            // may go on.
+            if (EmDepuracao && EmDepuracao() &&
+                TDialogsFactory::Confirm(
+                    QStringLiteral("Ocorreu um erro durante a busca das representações. Erro: ") +
+                    QStringLiteral("\n\n") + texto + QStringLiteral("\n\n") +
+                    QStringLiteral("Deseja continuar mesmo assim?")) == mrYes)
+                return;
             close();
             return;
         }

@@ -41,6 +41,8 @@ public:
     TDMColarePrincipal *Sessao() const { return m_sessao; }
     // Seam of the certificate configuration (default: the configuration window, modally).
     TCertificadoDigitalManager::TConfigurador AbrirConfiguracao;
+    // Seam of "the program runs under a debugger" (default: the process is being traced).
+    std::function<bool()> EmDepuracao;
 
     QToolButton *btnPerfilUsuario;
     QMenu *ppmPerfilUsuario;
@@ -52,7 +54,7 @@ public:
     QAction *mniReenviar;
     QAction *mniHomologar;
     QAction *mniConsulta;
-    // "Utilitários" > "Importação de chaves anteriores" (modal).
+    // "Importação de chaves anteriores" (modal), a menu of its own; offered from the exercise 2020 on.
     QAction *mniImportaChaves;
     QLabel *lblNomeUsuarioColare;
     QLabel *lblRepresentacao;
@@ -70,6 +72,8 @@ protected:
 private:
     // The session's view for the attachment and correlation windows.
     TContextoAnexos ContextoAnexos();
+    // The exercise (MEXER) of the client record as a number; 0 when it cannot be read.
+    int ExercicioCliente() const;
     void MontarBarraStatus();
     void AbrirTransmitir();
     // Converts the older send record when needed, then docks "Envio".

@@ -5,6 +5,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/TextoMascarado.h"
 #include "foundation/utils/Rotinas.h"
 #include "model/DMConexoes.h"
 #include "model/DMSessao.h"
@@ -178,12 +179,14 @@ void TFrmConsulta::Montar() {
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     lay->addWidget(RzPageControl1);
 
-    auto edit = [this](QWidget *pai, const char *nome, const QString &mascara) {
+    // `navega`: Enter and the arrows move on to the next or previous control.
+    auto edit = [this](QWidget *pai, const char *nome, const QString &mascara, bool navega = true) {
         auto *e = new QLineEdit(pai);
         e->setObjectName(QString::fromLatin1(nome));
         if (!mascara.isEmpty())
             e->setInputMask(mascara);
-        e->installEventFilter(this);
+        if (navega)
+            e->installEventFilter(this);
         return e;
     };
     auto spin = [](QWidget *pai, const char *nome, int de, int ate, int valor) {
@@ -212,7 +215,8 @@ void TFrmConsulta::Montar() {
     auto *lf = new QGridLayout(gf);
     cbxEmpresa = new QComboBox(gf);
     cbxEmpresa->setObjectName(QStringLiteral("cbxEmpresa"));
-    edtLicitacao = edit(gf, "edtLicitacao", QStringLiteral("999999/99;_"));
+    // the bidding box searches when it is left
+    edtLicitacao = edit(gf, "edtLicitacao", QStringLiteral("999999/99;_"), false);
     edtCodigo = edit(gf, "edtCodigo", QStringLiteral("9999/99;_"));
     edtermo = edit(gf, "edtermo", QStringLiteral("99999/99;_"));
     edtAno = spin(gf, "edtAno", 2000, 2050, 2025);
@@ -462,9 +466,10 @@ QString TFrmConsulta::MontaFiltroLicitacao() const {
     RegrasConsulta::TFiltroConsulta f;
     f.Tipo = Tipo();
     f.Situacao = grpFiltro->checkedId();
-    f.Codigo = edtCodigo->text();
-    f.Termo = edtermo->text();
-    f.Licitacao = edtLicitacao->text();
+    // The boxes read as their masks show them, each unfilled position a blank.
+    f.Codigo = TextoMascarado(*edtCodigo);
+    f.Termo = TextoMascarado(*edtermo);
+    f.Licitacao = TextoMascarado(*edtLicitacao);
     f.Ano = edtAno->text();
     f.Empresa = cbxEmpresa->currentData().toString();
     const auto lista = ListaAtual();
@@ -483,7 +488,7 @@ void TFrmConsulta::btnBuscarClick() {
 
 void TFrmConsulta::Normalizar(QLineEdit *edit, int digitos) {
     // The positions of the mask, blanks included, tell the number from the year.
-    const QString texto = edit->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString texto = TextoMascarado(*edit);
     edit->setText(RegrasConsulta::NormalizaNumero(texto, digitos));
     btnBuscarClick();
 }
@@ -526,8 +531,8 @@ QString TFrmConsulta::MontaFiltroManutencao() const {
     };
     QStringList p;
     p << (cbmempresa->currentIndex() >= 0 ? cbmempresa->currentText() : QString()) << edmano->text().trimmed()
-      << edmmes->text().trimmed() << campo(edtmlic->text()) << campo(edtmcontrato->text())
-      << campo(edtmaditivo->text()) << campo(edtmpedido->text())
+      << edmmes->text().trimmed() << campo(TextoMascarado(*edtmlic)) << campo(TextoMascarado(*edtmcontrato))
+      << campo(TextoMascarado(*edtmaditivo)) << campo(TextoMascarado(*edtmpedido))
       << (edtmemp->text().trimmed() == u"/" ? QString() : SomenteNumeros(edtmemp->text()));
     return p.join(QLatin1Char(';')) + QLatin1Char(';');
 }

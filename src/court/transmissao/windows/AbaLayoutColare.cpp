@@ -3,6 +3,7 @@
 #include "court/layouts/DMRetificacao.h"
 
 #include "foundation/ui/DataSetTableModel.h"
+#include "foundation/ui/TextoMascarado.h"
 #include "model/DataSetUtils.h"
 
 #include <QAbstractItemView>
@@ -141,7 +142,8 @@ TFiltrosTransmissao TAbaLayoutColare::Filtros() const {
         f.ApenasEntidades = true;
         f.Entidades = *EntidadesPermitidas;
     }
-    auto texto = [](QLineEdit *e) { return e ? e->text() : QString(); };
+    // A masked edit reads with the blanks of its unfilled positions.
+    auto texto = [](QLineEdit *e) { return e ? TextoMascarado(*e) : QString(); };
     f.Licitacao = texto(edtLicitacao);
     f.Contrato = texto(edtContrato);
     f.CampoContrato = m_opcoes.CampoContrato;

@@ -2,8 +2,8 @@
 
 #include "court/client/session/DMColarePrincipal.h"
 #include "court/transmissao/RegrasTransmissao.h"
+#include "court/transmissao/windows/FrmAguarde.h"
 #include "foundation/core/Dialogs.h"
-#include "foundation/ui/AguardeVista.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/DMSessao.h"
 #include "model/Servicos.h"
@@ -170,7 +170,7 @@ void TFrmOperacaoColare::FormShow() {
     if (cboMes) {
         cboMes->setCurrentIndex(QDate::currentDate().month() - 1);
         cboAno->clear();
-        // From the current exercise down to 2015, so that a later year still lists.
+        // 2026 down to 2015, headed by the current year when it is later.
         for (const QString &a : TRegrasTransmissao::Anos(AnoAtual()))
             cboAno->addItem(a, a);
         cboAno->setCurrentIndex(cboAno->findData(QString::number(AnoAtual())));
@@ -286,15 +286,15 @@ bool TFrmOperacaoColare::SelecionarMarcados(TAba &aba, const QString &campo, con
 void TFrmOperacaoColare::ExecutarOperacao(bool exigeToken, const QString &mensagem,
                                           const std::function<void()> &chamada,
                                           const std::function<void()> &listar) {
-    TfrmAguardeVista::Liberar();
-    TfrmAguardeVista *aguarde = TfrmAguardeVista::Instance();
-    aguarde->SetMensagem(QStringLiteral("Validando a representação e chave de acesso..."));
-    aguarde->CentralizarSobre(this);
-    aguarde->show();
+    // The court's wait window, above this one; a window left from before goes first.
+    TFrmAguarde *aguarde = TFrmAguarde::Novo(this);
+    aguarde->lblMensagem->setText(QStringLiteral("Validando a representação e chave de acesso..."));
+    aguarde->repaint();
     QApplication::processEvents();
+    aguarde->show();
     // The wait window goes and the list comes back whatever the call does.
     auto depois = [&] {
-        TfrmAguardeVista::Liberar();
+        TFrmAguarde::Liberar();
         listar();
     };
     try {
@@ -307,7 +307,7 @@ void TFrmOperacaoColare::ExecutarOperacao(bool exigeToken, const QString &mensag
             TDialogsFactory::Error(erro);
         } else {
             QApplication::processEvents();
-            aguarde->SetMensagem(mensagem);
+            aguarde->lblMensagem->setText(mensagem);
             aguarde->repaint();
             chamada();
         }

@@ -14,6 +14,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
+#include <QHeaderView>
 
 namespace {
 
@@ -289,5 +291,137 @@ TEST_F(FrmConsultaTest, EachMaintenanceKindShowsItsTitlesAndOnlyItsKeysTakeTypin
         EXPECT_NO_THROW(aceitou = m->setData(dt, QString::fromLatin1(errada), Qt::EditRole)) << errada;
         EXPECT_FALSE(aceitou) << errada;
         EXPECT_EQ(m->data(dt, Qt::EditRole), antes) << errada;
+    }
+}
+
+namespace {
+
+// Types `numero` from the box's first position and `ano` from the position after its "/".
+void Digitar(QLineEdit *e, const char *numero, const char *ano) {
+    e->clear();
+    e->setCursorPosition(0);
+    QTest::keyClicks(e, QString::fromLatin1(numero));
+    if (*ano) {
+        e->setCursorPosition(e->inputMask().indexOf('/') + 1);
+        QTest::keyClicks(e, QString::fromLatin1(ano));
+    }
+}
+
+} // namespace
+
+// A bidding box is read as the mask shows it, each unfilled position a blank: the consultation compares
+// the whole box text with PROCLIC, the maintenance list takes it trimmed at the ends only.
+TEST_F(FrmConsultaTest, ABiddingBoxReadsWithTheBlanksOfItsUnfilledPositions) {
+    auto w = Janela();
+    w->edtAno->setValue(2025);
+    const struct {
+        const char *numero, *ano;
+        const char *consulta;   // the PROCLIC part of the consultation filter
+        int linhas;             // of the three phase-1 biddings of 2025 of the main entity
+        const char *manutencao; // the bidding field of the maintenance filter list
+    } casos[] = {
+        {"000001", "25", "PROCLIC = '000001/25'", 1, "000001/25"},
+        {"12", "", "PROCLIC = '12    /  '", 0, "12    /"},
+        {"12", "25", "PROCLIC = '12    /25'", 0, "12    /25"},
+    };
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.numero << "/" << c.ano);
+        Digitar(w->edtLicitacao, c.numero, c.ano);
+        w->btnBuscar->click();
+        EXPECT_TRUE(w->MontaFiltroLicitacao().split(" AND ").contains(QString::fromLatin1(c.consulta)))
+            << w->MontaFiltroLicitacao().toStdString();
+        EXPECT_EQ(m->rowCount(), c.linhas);
+        Digitar(w->edtmlic, c.numero, c.ano);
+        EXPECT_EQ(w->MontaFiltroManutencao().split(';').value(3).toStdString(), c.manutencao);
+    }
+    // An untouched box adds nothing.
+    w->edtLicitacao->clear();
+    w->edtmlic->clear();
+    EXPECT_FALSE(w->MontaFiltroLicitacao().contains("PROCLIC"));
+    EXPECT_EQ(w->MontaFiltroManutencao().split(';').value(3), QString());
+}
+
+// Enter and the down arrow move on to the next control, the up arrow back, in the number boxes of both
+// pages; the bidding box of the consultation searches when it is left and moves nowhere by itself.
+TEST_F(FrmConsultaTest, TheNumberBoxesMoveOnWithEnterAndTheArrows) {
+    auto w = Janela();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const struct {
+        QLineEdit *edit;
+        int pagina;
+        bool move;
+    } casos[] = {{w->edtCodigo, 0, true},  {w->edtermo, 0, true},      {w->edtLicitacao, 0, false},
+                 {w->edtmlic, 1, true},    {w->edtmcontrato, 1, true}, {w->edtmaditivo, 1, true},
+                 {w->edtmpedido, 1, true}, {w->edtmemp, 1, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.edit->objectName().toStdString());
+        w->RzPageControl1->setCurrentIndex(c.pagina);
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Up}) {
+            c.edit->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.edit);
+            QTest::keyClick(c.edit, tecla);
+            EXPECT_EQ(QApplication::focusWidget() != c.edit, c.move) << tecla;
+        }
+    }
+}
+
+// Each kind of the consultation shows its list's columns in order under their titles, the send status,
+// date and court key last; a column without a title shows its field name.
+TEST_F(FrmConsultaTest, EachKindShowsItsColumnsUnderTheirTitles) {
+    auto w = Janela();
+    const QStringList envio = {"Chave COLARE", "Dt. Transmissão", "Situação"};
+    const QStringList contrato = {"Empresa", "Empresa Nome", "Código", "Num. Contrato", "Empenho", "Licitação",
+                                  "Mês", "Ano", "Contratado", "Contratado Nome", "Contratado Doc.", "Dt. Final",
+                                  "Dt. Início", "Dt. Firmatura", "Objeto"};
+    QStringList pedido = contrato;
+    pedido[4] = "Pedido";
+    const struct {
+        int tipo, ano;
+        QStringList titulos;
+    } casos[] = {
+        {0, 2022,
+         QStringList{"Proc. Licitatório", "Objeto", "Nº da licitação", "Chave QUVA", "Exercício", "Mês", "Empresa",
+                     "Data Prevista da Abertura", "Data Abertura", "Data Recebimento DOC", "Nº de convidados",
+                     "Exclusiva ME/EPP", "Cód. Modalidade", "Nat. do Procedimento", "Critério de Julgamento",
+                     "Regime de Execução", "Proc. Administrativo", "Natureza Objeto", "Descrição Nat. Objeto",
+                     "Data do Edital (Convite)", "Data Publicação Edital", "Processo por Lote?",
+                     "Critério desempate ME/EPP", "Subcontratação ME/EPP", "LIMITEPERCOBJETOMEEPP", "Obra",
+                     "ID Documento PDF"} +
+             envio},
+        {1, 2022,
+         QStringList{"Chave QUVA", "Proc. Licitatório", "Numero", "Exercício", "Mês", "Objeto", "Data Homologação"} +
+             envio},
+        {3, 2022,
+         QStringList{"Proc. Licitatório", "Objeto", "Chave QUVA", "Exercício", "Mês", "EXERCICIOPROCESSO", "Empresa",
+                     "Processo Adm.", "Cód. Tipo de Processo", "Cód. Natureza", "Cód. Tipo de Envio", "Chave PDF",
+                     "IDFASE2DESERTAFRACASSADA"} +
+             envio},
+        {5, 2022, contrato + envio},
+        {5, 2023, pedido + envio},
+        {6, 2022,
+         QStringList{"Empresa", "Empresa Nome", "Código", "Termo", "Dt. Firmatura", "Num. Contrato Adt.", "Licitação",
+                     "Mês", "Ano", "Contratado", "Contratado Nome", "Contratado Documento", "Dt. Início", "Dt. Final",
+                     "Objeto", "Chave Colare Contrato"} +
+             envio},
+        {7, 2022,
+         QStringList{"Exercício", "Empresa", "Contrato", "Termo", "Data Recisão", "Chave QUVA", "Motivo Recisão",
+                     "Tipo Recisão"} +
+             envio},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipo << " " << c.ano);
+        w->edtAno->setValue(c.ano);
+        w->SetTipo(c.tipo);
+        auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+        ASSERT_NE(m, nullptr);
+        QStringList t;
+        QHeaderView *h = w->grdEnviarDados->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v)
+            if (const int col = h->logicalIndex(v); !w->grdEnviarDados->isColumnHidden(col))
+                t << m->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_EQ(t, c.titulos);
     }
 }

@@ -5,7 +5,7 @@
 #include "court/reenvio/windows/FrmHomologarColare.h"
 #include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
-#include "foundation/ui/AguardeVista.h"
+#include "court/transmissao/windows/FrmAguarde.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/ColareSessao.h"
 
@@ -265,7 +265,7 @@ TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonA
     EXPECT_EQ(Valor("SELECT CODTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 14").toString(), "6001");
     TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
     EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList(lista.RecordCount(), "N")) << "listed again";
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
 
 TEST_F(FrmReenvioTest, ATickHiddenByTheUsersFilterIsStillResentAndHomologated) {
@@ -492,7 +492,7 @@ TEST_F(FrmReenvioTest, HomologationWindowListsTicksAndUploadsThePdf) {
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001/homologar");
     EXPECT_EQ(Pedidos("GET").size(), 2u) << "listed again after the run";
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
     EXPECT_EQ(ColunasVisiveis(f->grdLog), QStringList({"TIPO|TIPO", "MSG_ERRO|MENSAGEM", "ARQUIVO|ARQUIVO"}));
 }
 

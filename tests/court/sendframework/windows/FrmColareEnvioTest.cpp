@@ -13,6 +13,11 @@ namespace {
 
 class FrmColareEnvioTest : public EnvioTest {
 protected:
+    void SetUp() override {
+        EnvioTest::SetUp();
+        // The send windows live under the court main window.
+        principal.setObjectName(QStringLiteral("FrmColarePrincipal"));
+    }
     std::unique_ptr<TFrmColareEnvio> Janela(bool programador = false) {
         auto f = std::make_unique<TFrmColareEnvio>(
             contexto, nullptr, [programador] { return programador; },
@@ -38,6 +43,7 @@ protected:
         Escolher(l->cboEntidade, l->ValoresEntidade.indexOf("1"));
         l->grpTipoPrestacao->button(0)->click();
     }
+    QWidget principal;
     static int Linhas(QTableView *g) { return TDataSetTableModel::DoGrid(g)->rowCount(); }
     static void Clicar(TFrmColareEnvioLicitacoes2019 *l, int numlic) {
         auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
@@ -177,6 +183,32 @@ TEST_F(FrmColareEnvioTest, TheRecordsAndTheInconsistenciesTakeNoTyping) {
     l->btnEnviar->click();
     ASSERT_EQ(Linhas(l->grdErros), 1);
     EXPECT_FALSE(AceitaDigitacao(l->grdErros));
+}
+
+} // namespace
+
+namespace {
+
+// "Enviar" sends under the court main window only: without it nothing is sent, no progress window
+// opens and nothing is shown; the total is emptied as every send starts.
+TEST_F(FrmColareEnvioTest, WithoutTheCourtMainWindowEnviarSendsNothing) {
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    Clicar(l, 12);
+    principal.setObjectName(QStringLiteral("OutraJanela"));
+    l->btnEnviar->click();
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_TRUE(dialogos->Registros().isEmpty());
+    EXPECT_EQ(l->lblTotalErros->text(), "");
+    EXPECT_EQ(l->pgcEnvio->currentWidget(), l->tbsEnviaDados);
+    EXPECT_EQ(TAppUtilsUi::FindFormByName(QStringLiteral("FrmProgressoSimples")), nullptr);
+    // under the court main window the same send goes
+    principal.setObjectName(QStringLiteral("FrmColarePrincipal"));
+    l->btnEnviar->click();
+    EXPECT_EQ(Uploads().size(), 2u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "court/layouts/LayoutFixture.h"
 #include "court/transmissao/StubLayout.h"
 #include "court/transmissao/RegrasTransmissao.h"
-#include "foundation/ui/AguardeVista.h"
+#include "court/transmissao/windows/FrmAguarde.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/ColareSessao.h"
 
@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -64,7 +65,8 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     EXPECT_EQ(f->Aba(TLayoutTransmissao::Dispensa), nullptr);
     auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
     ASSERT_NE(aba, nullptr);
-    EXPECT_EQ(f->cboAno->itemText(0), "2024");
+    EXPECT_EQ(f->cboAno->itemText(0), "2026");
+    EXPECT_EQ(f->cboAno->currentText(), "2024");
 
     aba->Pagina->Botao("Listar")->click();
     ASSERT_EQ(TDataSetTableModel::DoGrid(aba->Pagina->grid)->rowCount(), 3);
@@ -89,7 +91,7 @@ TEST_F(FrmTransmitirColareTest, StubListedTickedSentFailureLoggedAndListedAgainU
     ASSERT_EQ(m->rowCount(), 2);
     for (int r = 0; r < 2; ++r)
         EXPECT_EQ(Celula(*aba, r, "ENVIAR"), "N");
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
 
 TEST_F(FrmTransmitirColareTest, ChecksBeforeTheSend) {
@@ -247,7 +249,7 @@ TEST_F(FrmTransmitirColareTest, PandemicTabLoadsAsksAndSendsWithoutMonthOrYear) 
     EXPECT_EQ(dialogos->Last().Text,
               "Deseja transmitir os dados carregados sobre Receitas e Despesas referentes à Covid-19?");
     EXPECT_EQ(covid->Listagens.size(), 2); // listed again after the send
-    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 
     // A month change with the pandemic tab active lists nothing and closes the other lists.
     f->cboMes->setCurrentIndex(4);
@@ -347,6 +349,190 @@ TEST_F(FrmTransmitirColareTest, TheGridsTakeNoTyping) {
     Clicar(*aba, 1);
     stub->Lista.Locate("NUMLIC", 1);
     EXPECT_EQ(Celula(*aba, stub->Lista.RecNo() - 1, "ENVIAR"), "S");
+}
+
+} // namespace
+
+namespace {
+
+// A procurement, contract or term filter compares the whole masked text with the list field: the
+// literals kept and each position left unfilled a blank (trimmed at the ends only), so "12" typed into
+// the procurement reads "12    /" and "12" with the year 24 reads "12    /24".
+TEST_F(FrmTransmitirColareTest, AMaskedFilterKeepsTheBlanksOfItsUnfilledPositions) {
+    TLayoutStub *aditivo = nullptr;
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l == TLayoutTransmissao::LicitacaoFase1) {
+            auto s = std::make_unique<TLayoutStub>();
+            stub = s.get();
+            return s;
+        }
+        if (l != TLayoutTransmissao::ContratoAditivo)
+            return nullptr;
+        auto s = std::make_unique<TLayoutStub>(
+            QStringList{"CONTRATO", "TERMO", "CODIF", "CONTRATADONOME", "CPFCNPJ", "NUMERO_CONTRATO"});
+        aditivo = s.get();
+        return s;
+    });
+    auto *licitacao = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    auto *contrato = f->Aba(TLayoutTransmissao::ContratoAditivo);
+    ASSERT_NE(licitacao, nullptr);
+    ASSERT_NE(contrato, nullptr);
+    const struct {
+        TFrmTransmitirColare::TAba *aba;
+        QLineEdit *TAbaLayoutColare::*edit;
+        const char *numero, *ano; // typed from the first position, and from the year's
+        const char *parte;        // the part of the filter; empty: none
+        int linhas;               // of the phase-1 stub's three
+    } casos[] = {
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "", "", "", 3},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "000012", "24", "PROCLIC = '000012/24'", 1},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "12", "", "PROCLIC = '12    /'", 0},
+        {licitacao, &TAbaLayoutColare::edtLicitacao, "12", "24", "PROCLIC = '12    /24'", 0},
+        {contrato, &TAbaLayoutColare::edtContrato, "1", "24", "CONTRATO = '1   /24'", -1},
+        {contrato, &TAbaLayoutColare::edtTermo, "2", "", "TERMO = '2    /'", -1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.numero << "/" << c.ano);
+        f->pgcLayouts->setCurrentWidget(c.aba->Pagina);
+        c.aba->Pagina->Botao("Listar")->click();
+        QLineEdit *e = c.aba->Pagina->*c.edit;
+        ASSERT_NE(e, nullptr);
+        e->clear();
+        e->setFocus();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, QString::fromLatin1(c.numero));
+        if (*c.ano) {
+            e->setCursorPosition(e->inputMask().indexOf('/') + 1);
+            QTest::keyClicks(e, QString::fromLatin1(c.ano));
+        }
+        QTest::keyClick(e, Qt::Key_Return);
+        TClientDataSet *ds = c.aba->Pagina->Lista();
+        ASSERT_NE(ds, nullptr);
+        ASSERT_TRUE(ds->Filtered());
+        // the header's other parts (the entities the user may see) come first
+        const QStringList partes = ds->Filter().split(" AND ");
+        if (*c.parte)
+            EXPECT_EQ(partes.last().toStdString(), c.parte);
+        else
+            EXPECT_FALSE(ds->Filter().contains("PROCLIC")) << ds->Filter().toStdString();
+        if (c.linhas >= 0)
+            EXPECT_EQ(ds->RecordCount(), c.linhas);
+        e->clear();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QStringList Visiveis(QTableView *g) {
+    QStringList t;
+    auto *m = TDataSetTableModel::DoGrid(g);
+    if (!m)
+        return t;
+    QHeaderView *h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!g->isColumnHidden(c))
+            t << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    return t;
+}
+
+// The program's layout tabs as the user finds them with a year up to 2022: the captions of each
+// header's filters, its buttons, and the columns its list shows, in order, under their titles.
+TEST_F(FrmTransmitirColareTest, EachLayoutTabCarriesItsFiltersButtonsAndColumns) {
+    auto f = std::make_unique<TFrmTransmitirColare>(contexto);
+    f->AnoAtual = [] { return 2021; };
+    f->show();
+    const QStringList licitacao = {"Enviar",      "Entidade",    "Licitação",        "Proc. Admin.",
+                                   "Data Abertura", "Data Homologação", "Objeto", "Mês", "Ano",
+                                   "Numero Licitação", "ChaveQUVA", "ChaveColare", "Etapa TCE",
+                                   "Data Envio TCE"};
+    QStringList dispensa = licitacao;
+    dispensa[4] = "Data Edital";
+    const QStringList termos = {"Enviar", "Entidade", "Código", "Num. Contrato", "Termo", "Data Assinatura",
+                                "Contratado", "Nome Contratado", "Doc. Contratado", "Objeto", "Mês", "Ano",
+                                "ChaveLicitacao", "ChaveColare", "Etapa TCE", "Data Envio TCE"};
+    QStringList rescisao = termos;
+    rescisao[2] = "Contrato";
+    rescisao[5] = "Data Recisão";
+    const QStringList filtrosLicitacao = {"Entidade", "Licitação"};
+    const QStringList filtrosTermos = {"Entidade", "Contrato", "Termo", "Contratado", "Nome contratado",
+                                       "Doc. contratado"};
+    const struct {
+        TLayoutTransmissao layout;
+        QStringList filtros, colunas;
+    } abas[] = {
+        {TLayoutTransmissao::LicitacaoFase1, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::LicitacaoFase2, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::Dispensa, filtrosLicitacao, dispensa},
+        {TLayoutTransmissao::Adesao, filtrosLicitacao, licitacao},
+        {TLayoutTransmissao::ContratoInicial,
+         {"Entidade", "Licitação", "Contrato", "Empenho", "Contratado", "Nome contratado", "Doc. contratado"},
+         {"Enviar", "Entidade", "Licitação", "Código", "Num. Contrato", "Contratado", "Nome Contratado",
+          "Doc. Contratado", "Objeto", "Num. Emp.", "Mês", "Ano", "Data Assinatura", "ChaveLicitacao",
+          "ChaveEmpenho", "ChaveColare", "Etapa TCE", "Data Envio TCE"}},
+        {TLayoutTransmissao::ContratoAditivo, filtrosTermos, termos},
+        {TLayoutTransmissao::ContratoRescisao, filtrosTermos, rescisao},
+    };
+    for (const auto &a : abas) {
+        auto *aba = f->Aba(a.layout);
+        ASSERT_NE(aba, nullptr);
+        SCOPED_TRACE(f->pgcLayouts->tabText(f->pgcLayouts->indexOf(aba->Pagina)).toStdString());
+        QStringList rotulos, botoes;
+        for (QLabel *l : aba->Pagina->findChildren<QLabel *>())
+            rotulos << l->text();
+        for (QPushButton *b : aba->Pagina->findChildren<QPushButton *>())
+            botoes << b->text();
+        EXPECT_EQ(rotulos, a.filtros);
+        EXPECT_EQ(botoes, (QStringList{"Listar", "Transmitir", "Fechar"}));
+        f->pgcLayouts->setCurrentWidget(aba->Pagina);
+        aba->Pagina->Botao("Listar")->click();
+        EXPECT_EQ(Visiveis(aba->Pagina->grid), a.colunas);
+    }
+    EXPECT_EQ(dialogos->Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// During the court call the wait window stands above the screen: borderless and slightly transparent,
+// its animation turning, the step "Transmitindo dados..." over "Aguarde..."; it goes once the call returns.
+TEST_F(FrmTransmitirColareTest, TheWaitWindowShowsTheStepOverAguardeDuringTheCall) {
+    struct TEspia : TLayoutStub {
+        QStringList Visto;
+        void TransmitirJSON(const QString &Mes, const QString &Ano) override {
+            TFrmAguarde *a = TFrmAguarde::Atual();
+            if (a)
+                Visto << (a->isVisible() ? "visivel" : "oculta") << a->lblMensagem->text()
+                      << (a->lblAguarde->isVisible() ? a->lblAguarde->text() : QString())
+                      << (a->ActivityIndicator1->isVisible() ? "animada" : "parada")
+                      << ((a->windowFlags() & Qt::FramelessWindowHint) ? "sem borda" : "com borda")
+                      << (a->windowOpacity() < 1.0 && a->windowOpacity() > 0.5 ? "translucida" : "opaca");
+            TLayoutStub::TransmitirJSON(Mes, Ano);
+        }
+    };
+    TEspia *espia = nullptr;
+    Representar();
+    auto f = Janela([&](TLayoutTransmissao l,
+                        const TContextoLayoutColare &) -> std::unique_ptr<ILayoutTransmissao> {
+        if (l != TLayoutTransmissao::LicitacaoFase1)
+            return nullptr;
+        auto s = std::make_unique<TEspia>();
+        espia = s.get();
+        return s;
+    });
+    auto *aba = f->Aba(TLayoutTransmissao::LicitacaoFase1);
+    ASSERT_NE(aba, nullptr);
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 1);
+    aba->Pagina->Botao("Transmitir")->click();
+    EXPECT_EQ(espia->Visto.join(" | ").toStdString(),
+              "visivel | Transmitindo dados... | Aguarde... | animada | sem borda | translucida");
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
 }
 
 } // namespace

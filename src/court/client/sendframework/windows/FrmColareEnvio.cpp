@@ -401,10 +401,11 @@ void TFrmColareEnvioLicitacoes2019::Listar() {
 
 void TFrmColareEnvioLicitacoes2019::Enviar() {
     TFrmColareEnvioBasePadrao::Enviar();
-    // The progress window blocks the court main window; docked elsewhere, this window's own.
+    // The send runs under the court main window, whose progress window blocks it: without that
+    // window nothing is sent.
     QWidget *principal = TAppUtilsUi::FindFormByName(QStringLiteral("FrmColarePrincipal"));
     if (!principal)
-        principal = window();
+        return;
     auto progresso = std::make_unique<TFrmProgressoSimples>(principal);
     struct TFim {
         TFrmColareEnvioLicitacoes2019 *f;
