@@ -126,10 +126,13 @@ TdmRel_Restos_Pagar_GO::TCalculados TdmRel_Restos_Pagar_GO::Calcular(const TValo
 
 QString TdmRel_Restos_Pagar_GO::SqlRelatorio() {
     const auto parte = [this](const QString &data, const QString &ano) {
+        // The creditor's code and name fill a 50-character text: a long name is cut there (a cast
+        // alone would refuse it and stop the report).
         return QStringLiteral("SELECT A.FICHA, A.PKEMP, A.NEMPG, CAST(E.DATAE AS TIMESTAMP) AS DATA, "
-                              "CAST(F.CODIF || ' - ' || ") +
+                              "CAST(SUBSTRING(F.CODIF || ' - ' || ") +
                T("F.NOME") +
-               QStringLiteral(" AS VARCHAR(50)) AS NOME, CAST(F.NOME AS VARCHAR(250)) AS ORDEM, CAST(") +
+               QStringLiteral(" FROM 1 FOR 50) AS VARCHAR(50)) AS NOME, "
+                              "CAST(F.NOME AS VARCHAR(250)) AS ORDEM, CAST(") +
                T("SUBSTRING(COALESCE(E.CFPRO_ANT, D.CFPRO) FROM 1 FOR 16)") + " || '.' || " +
                T("SUBSTRING(COALESCE(E.CATEC_ANT, D.CATEC) FROM 1 FOR 12)") + " || ' / ' || " +
                T("COALESCE(E.FRG, D.FONGRUPO)") + " || " + T("COALESCE(E.FRC, D.FONCODIGO)") + " || '.' || " +

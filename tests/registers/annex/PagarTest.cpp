@@ -152,6 +152,19 @@ TEST_F(PagarTest, UnpaidBalancesTakeEarlierYearsAtJanuaryFirstAndTheExerciseAtTh
         EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
 }
 
+TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfStoppingTheReport) {
+    // A creditor name of the full 50 characters: code, " - " and name come to 54.
+    Exec("UPDATE DESFOR SET NOME = 'CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA' WHERE CODIF = 4");
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const QStringList linhas = Linhas(doc, TBandKind::Detail);
+    ASSERT_EQ(linhas.size(), 1);
+    // E9 of 2025: the first 50 characters of "4 - CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA".
+    EXPECT_EQ(linhas.value(0).section(u'|', 3, 3).trimmed(),
+              "4 - CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS");
+    EXPECT_TRUE(linhas.value(0).endsWith("|400,00|0,00|400,00|0,00|0,00|0,00|0,00"))
+        << linhas.value(0).toStdString();
+}
+
 TEST_F(PagarTest, ExtraBudgetListsAccountsWithMovementOfTheMonthOnly) {
     ExecTodos({
         // An unpaid-balance account with receipts and payments in March: never listed.
