@@ -182,8 +182,12 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
                                 situacao + QStringLiteral(" GROUP BY S.PKEMP"),
                             params);
     // Payment apportionments of the commitment, by the date of the settlement they pay: settled
-    // before the exercise is processed, within it unprocessed.
+    // before the exercise is processed, within it unprocessed. A commitment paid as a whole is matched
+    // with its settlements by their existence, so one settled in several parts counts each
+    // apportionment once.
     const auto rateio = [&](bool porParcela, bool processado) {
+        const QString data =
+            processado ? QStringLiteral("L.DATAE < :INICIO_ANO") : QStringLiteral("L.DATAE >= :INICIO_ANO");
         QString sql = QStringLiteral("SELECT E.PKEMP, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R "
                                      "JOIN DESPES E ON E.DB = R.DB AND E.PKEMP = R.PKEMP "
                                      "JOIN DESCON C ON C.DB = R.DB AND C.CONTA = R.CONTA ");
@@ -191,14 +195,15 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
             sql += QStringLiteral(
                 "JOIN DESSUB P ON P.DB = R.DB AND P.PKEMP = R.PKEMP AND P.NUMSUB = R.NUMSUB "
                 "JOIN VIEWLIQ L ON L.DB = P.DB AND L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMLIQ ");
-        else
-            sql += QStringLiteral("JOIN VIEWLIQ L ON L.DB = E.DB AND L.PKEMP = E.PKEMP ");
         sql += QStringLiteral("JOIN DESDIS D ON D.DB = E.DB AND D.FICHA = E.FICHA "
                               "WHERE R.DTLAN <= :FIM AND ");
-        if (!porParcela)
-            sql += QStringLiteral("E.SUBEM = '0' AND ");
-        sql += processado ? QStringLiteral("L.DATAE < :INICIO_ANO AND D.RPROC = 'S' AND")
-                          : QStringLiteral("L.DATAE >= :INICIO_ANO AND D.RPROC = 'N' AND");
+        if (porParcela)
+            sql += data + QStringLiteral(" AND ");
+        else
+            sql += QStringLiteral("E.SUBEM = '0' AND EXISTS (SELECT 1 FROM VIEWLIQ L "
+                                  "WHERE L.DB = E.DB AND L.PKEMP = E.PKEMP AND ") +
+                   data + QStringLiteral(") AND ");
+        sql += processado ? QStringLiteral("D.RPROC = 'S' AND") : QStringLiteral("D.RPROC = 'N' AND");
         return Somas(sql + restos + FiltroDB(QStringLiteral("R")) + QStringLiteral(" GROUP BY E.PKEMP"),
                      params);
     };
