@@ -139,24 +139,24 @@ void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2
 
 QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const QString &balcoTce) {
     TFDQuery q;
-    Abrir(
-        q,
-        QStringLiteral("SELECT DISTINCT X.EXTRA FROM EXTRA X "
-                       "WHERE X.EMPRESA = :EMPRESA AND X.BALCO NOT LIKE '3237%' AND X.BALCO NOT LIKE '3211%' "
-                       "AND X.BALCO_TCE LIKE :BALCO_TCE "
-                       "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO P "
-                       "  JOIN DESPES E ON E.PKEMP = P.PKEMP AND E.DB = P.DB "
-                       "  JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
-                       "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
-                       "  AND F.DB = X.DB AND P.DTLAN <= :DATAFIM) "
-                       "AND NOT EXISTS (SELECT 1 FROM RECEIT C "
-                       "  JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
-                       "  WHERE F.FICHA_EXTRA = X.EXTRA AND F.EMPRESA = X.EMPRESA AND F.EXTRA = 'S' "
-                       "  AND F.DB = X.DB AND C.DTLAN <= :DATAFIM)") +
-            FiltroDB(QStringLiteral("X")),
-        {{QStringLiteral("EMPRESA"), codigo.toInt()},
-         {QStringLiteral("BALCO_TCE"), balcoTce},
-         {QStringLiteral("DATAFIM"), DataFim}});
+    Abrir(q,
+          QStringLiteral("SELECT DISTINCT X.EXTRA FROM EXTRA X "
+                         "WHERE X.EMPRESA = :EMPRESA AND COALESCE(X.BALCO, '') NOT LIKE '3237%' "
+                         "AND COALESCE(X.BALCO, '') NOT LIKE '3211%' "
+                         "AND X.BALCO_TCE LIKE :BALCO_TCE "
+                         "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO P "
+                         "  JOIN DESPES E ON E.PKEMP = P.PKEMP AND E.DB = P.DB "
+                         "  JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                         "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
+                         "  AND F.DB = X.DB AND P.DTLAN <= :DATAFIM) "
+                         "AND NOT EXISTS (SELECT 1 FROM RECEIT C "
+                         "  JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
+                         "  WHERE F.FICHA_EXTRA = X.EXTRA AND F.EMPRESA = X.EMPRESA AND F.EXTRA = 'S' "
+                         "  AND F.DB = X.DB AND C.DTLAN <= :DATAFIM)") +
+              FiltroDB(QStringLiteral("X")),
+          {{QStringLiteral("EMPRESA"), codigo.toInt()},
+           {QStringLiteral("BALCO_TCE"), balcoTce},
+           {QStringLiteral("DATAFIM"), DataFim}});
     QStringList contas;
     for (q.First(); !q.Eof(); q.Next())
         contas << q.Fields(0).AsString();
@@ -218,7 +218,8 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                   Valor(q.FieldByName(QStringLiteral("ATUAL"))), cdsImp);
     Incluir_Linha(kSeta, kExtra, divida, QString(), QString(), {}, {}, cdsImp);
 
-    // 2 and 4. Deposits and realisable assets: the extra-budget revenue records.
+    // 2 and 4. Deposits and realisable assets: the extra-budget revenue records (one without ledger
+    // account is no transfer).
     const QString receitas =
         QStringLiteral("SELECT F.FICHA_EXTRA, R.NOMRE AS NOME, F.BALCO, "
                        "(SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA = F.FICHA AND C.DB = F.DB "
@@ -228,7 +229,8 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                        "FROM RECDIS F "
                        "JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
                        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
-                       "WHERE F.EXTRA = 'S' AND X.BALCO_TCE LIKE :BALCO_TCE AND F.BALCO NOT LIKE '3237%' "
+                       "WHERE F.EXTRA = 'S' AND X.BALCO_TCE LIKE :BALCO_TCE "
+                       "AND COALESCE(F.BALCO, '') NOT LIKE '3237%' "
                        "AND F.EMPRESA = :EMPRESA") +
         FiltroDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.BALCO, F.FICHA_EXTRA");
     DepositosERealizavel(receitas, p, CodigoEntidade, cdsImp);
@@ -278,11 +280,12 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
                       Valor(q.FieldByName(QStringLiteral("ATUAL"))), cdsImpDes);
     }
 
-    // 3 and 5. Payments per extra-budget account: the accounts listed, their payments looked up.
-    const QString condicoes =
-        QStringLiteral("F.EXTRA = 'S' AND F.BALCO NOT LIKE '3211%' AND F.BALCO NOT LIKE '3237%' "
-                       "AND X.BALCO_TCE LIKE :BALCO_TCE AND F.EMPRESA = :EMPRESA") +
-        FiltroDB(QStringLiteral("F"));
+    // 3 and 5. Payments per extra-budget account: the accounts listed, their payments looked up. A sheet
+    // without ledger account is neither a transfer nor an unpaid balance: it stays with the deposits.
+    const QString condicoes = QStringLiteral("F.EXTRA = 'S' AND COALESCE(F.BALCO, '') NOT LIKE '3211%' "
+                                             "AND COALESCE(F.BALCO, '') NOT LIKE '3237%' "
+                                             "AND X.BALCO_TCE LIKE :BALCO_TCE AND F.EMPRESA = :EMPRESA") +
+                              FiltroDB(QStringLiteral("F"));
     const QString pagoConta =
         QStringLiteral("(SELECT SUM(P.VAPAG) FROM VIEWVAPAG P "
                        "JOIN DESDIS F ON F.FICHA = P.FICHA AND F.DB = P.DB "

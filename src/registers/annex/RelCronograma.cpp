@@ -91,8 +91,9 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
             QStringLiteral("SELECT SUM(P.%1) FROM PREREC P WHERE ").arg(kColunasPrevisao[m - 1]);
         if (deducoes)
             previsao +=
-                QStringLiteral("P.CODRE LIKE '917%' AND EXISTS (SELECT 1 FROM RECDIS X WHERE X.DB = P.DB "
-                               "AND X.EMPRESA = :EMPRESA AND X.EXTRA = 'N' AND X.CODRE LIKE '95%')");
+                QStringLiteral("REPLACE(P.CODRE, '.', '') LIKE '917%' AND EXISTS (SELECT 1 FROM RECDIS X "
+                               "WHERE X.DB = P.DB AND X.EMPRESA = :EMPRESA AND X.EXTRA = 'N' "
+                               "AND REPLACE(X.CODRE, '.', '') LIKE '95%')");
         else
             previsao += QStringLiteral("REPLACE(P.CODRE, '.', '') LIKE T.PREFIXO || '%' AND EXISTS (SELECT 1 FROM RECDIS X "
                                        "WHERE X.DB = P.DB AND X.CODRE = P.CODRE AND X.EMPRESA = :EMPRESA "
@@ -119,7 +120,9 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
             sufixoTitulo +
             QStringLiteral(
                 "' LEFT JOIN RECTAB G ON G.DB = A.DB AND G.CODRE = SUBSTRING(A.CODRE FROM 1 FOR 1) || '") +
-            sufixoCategoria + QStringLiteral("' WHERE A.EXTRA = 'N' AND A.EMPRESA = :EMPRESA AND A.CODRE ") +
+            sufixoCategoria +
+            // a deduction is known by its digits too, whatever points its code is kept with
+            QStringLiteral("' WHERE A.EXTRA = 'N' AND A.EMPRESA = :EMPRESA AND REPLACE(A.CODRE, '.', '') ") +
             (deducoes ? QStringLiteral("LIKE '95%'") : QStringLiteral("NOT LIKE '95%'")) +
             FiltroDB(QStringLiteral("A")));
 }

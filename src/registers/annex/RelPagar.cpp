@@ -126,10 +126,13 @@ TdmRel_Restos_Pagar_GO::TCalculados TdmRel_Restos_Pagar_GO::Calcular(const TValo
 
 QString TdmRel_Restos_Pagar_GO::SqlRelatorio() {
     const auto parte = [this](const QString &data, const QString &ano) {
+        // The creditor's code and name fill a 50-character text: a long name is cut there (a cast
+        // alone would refuse it and stop the report).
         return QStringLiteral("SELECT A.FICHA, A.PKEMP, A.NEMPG, CAST(E.DATAE AS TIMESTAMP) AS DATA, "
-                              "CAST(F.CODIF || ' - ' || ") +
+                              "CAST(SUBSTRING(F.CODIF || ' - ' || ") +
                T("F.NOME") +
-               QStringLiteral(" AS VARCHAR(50)) AS NOME, CAST(F.NOME AS VARCHAR(250)) AS ORDEM, CAST(") +
+               QStringLiteral(" FROM 1 FOR 50) AS VARCHAR(50)) AS NOME, "
+                              "CAST(F.NOME AS VARCHAR(250)) AS ORDEM, CAST(") +
                T("SUBSTRING(COALESCE(E.CFPRO_ANT, D.CFPRO) FROM 1 FOR 16)") + " || '.' || " +
                T("SUBSTRING(COALESCE(E.CATEC_ANT, D.CATEC) FROM 1 FOR 12)") + " || ' / ' || " +
                T("COALESCE(E.FRG, D.FONGRUPO)") + " || " + T("COALESCE(E.FRC, D.FONCODIGO)") + " || '.' || " +
@@ -179,8 +182,12 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
                                 situacao + QStringLiteral(" GROUP BY S.PKEMP"),
                             params);
     // Payment apportionments of the commitment, by the date of the settlement they pay: settled
-    // before the exercise is processed, within it unprocessed.
+    // before the exercise is processed, within it unprocessed. A commitment paid as a whole is matched
+    // with its settlements by their existence, so one settled in several parts counts each
+    // apportionment once.
     const auto rateio = [&](bool porParcela, bool processado) {
+        const QString data =
+            processado ? QStringLiteral("L.DATAE < :INICIO_ANO") : QStringLiteral("L.DATAE >= :INICIO_ANO");
         QString sql = QStringLiteral("SELECT E.PKEMP, SUM(R.VALOR) FROM RATEIO_PAGAMENTO R "
                                      "JOIN DESPES E ON E.DB = R.DB AND E.PKEMP = R.PKEMP "
                                      "JOIN DESCON C ON C.DB = R.DB AND C.CONTA = R.CONTA ");
@@ -188,14 +195,15 @@ void TdmRel_Restos_Pagar_GO::Conf_Relatorio(const QString &Entidade, const QStri
             sql += QStringLiteral(
                 "JOIN DESSUB P ON P.DB = R.DB AND P.PKEMP = R.PKEMP AND P.NUMSUB = R.NUMSUB "
                 "JOIN VIEWLIQ L ON L.DB = P.DB AND L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMLIQ ");
-        else
-            sql += QStringLiteral("JOIN VIEWLIQ L ON L.DB = E.DB AND L.PKEMP = E.PKEMP ");
         sql += QStringLiteral("JOIN DESDIS D ON D.DB = E.DB AND D.FICHA = E.FICHA "
                               "WHERE R.DTLAN <= :FIM AND ");
-        if (!porParcela)
-            sql += QStringLiteral("E.SUBEM = '0' AND ");
-        sql += processado ? QStringLiteral("L.DATAE < :INICIO_ANO AND D.RPROC = 'S' AND")
-                          : QStringLiteral("L.DATAE >= :INICIO_ANO AND D.RPROC = 'N' AND");
+        if (porParcela)
+            sql += data + QStringLiteral(" AND ");
+        else
+            sql += QStringLiteral("E.SUBEM = '0' AND EXISTS (SELECT 1 FROM VIEWLIQ L "
+                                  "WHERE L.DB = E.DB AND L.PKEMP = E.PKEMP AND ") +
+                   data + QStringLiteral(") AND ");
+        sql += processado ? QStringLiteral("D.RPROC = 'S' AND") : QStringLiteral("D.RPROC = 'N' AND");
         return Somas(sql + restos + FiltroDB(QStringLiteral("R")) + QStringLiteral(" GROUP BY E.PKEMP"),
                      params);
     };

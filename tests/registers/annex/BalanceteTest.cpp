@@ -96,6 +96,57 @@ TEST_F(BalanceteTest, ExpenseSideOfMarch) {
               }));
 }
 
+// Transfers between entities: a received account whose only entry is a return keeps an empty line on
+// the revenue side, where the return counts as paid; an account with nothing at all is left out.
+TEST_F(BalanceteTest, TransferAccountsWithoutAmountsOnEachSide) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 506, 1, 506, '323700', '351200000', 'DEVOLUÇÕES')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 206, 206, '3237.00', 1, 'S', 506, '323700')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 40, 206, '2026-03-05', -40.00)",
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 507, 1, 507, '323700', '351200000', 'REPASSE SEM MOVIMENTO')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 307, 307, 1, 'S', 507, '323700', '0200201')",
+    });
+    auto m = Montar(kEntidade, "03");
+    const auto transferencias = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(X + "TRANSFERÊNCIAS FINANCEIRAS|"))
+                out << l.mid(X.size());
+        return out;
+    };
+    EXPECT_EQ(
+        transferencias(m->cdsImp),
+        (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                     "TRANSFERÊNCIAS FINANCEIRAS|||0.00|0.00|0.00"}));
+    EXPECT_EQ(transferencias(m->cdsImpDes),
+              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|506|DEVOLUÇÕES|0.00|40.00|40.00"}));
+}
+
+// A deposit sheet whose ledger account was left empty is neither a transfer nor an unpaid balance of
+// previous years: its receipts and payments stay under the deposits.
+TEST_F(BalanceteTest, DepositSheetsWithoutLedgerAccountStayUnderTheDeposits) {
+    ExecTodos({"UPDATE RECDIS SET BALCO = NULL WHERE FICHA = 201",
+               "UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 301"});
+    auto m = Montar(kEntidade, "03");
+    const auto depositos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|"))
+                out << l.mid(X.size());
+        return out;
+    };
+    // 501: receipts 150 in February and 200 in March; payments 120 and 180.
+    EXPECT_EQ(depositos(m->cdsImp),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00"});
+    EXPECT_EQ(depositos(m->cdsImpDes),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
+}
+
 TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     const struct {
         QString entidade;

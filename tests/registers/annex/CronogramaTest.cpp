@@ -164,6 +164,41 @@ TEST_F(CronogramaTest, DeductionRecordsBringTheDeductionForecastAndTheirOwnRow) 
               "TOTAL:|1.200,00|2.000,00|1.200,00|1.000,00|1.700,00|3.430,00|1.200,00|0,00");
 }
 
+// A deduction is known by the digits of its code, as every revenue title of the schedule: a code kept
+// with a point after every level is a deduction as much as one kept in the mask.
+TEST_F(CronogramaTest, ADeductionCodeIsKnownByItsDigitsWhateverItsPoints) {
+    const struct {
+        const char *registro, *previsao;
+    } casos[] = {
+        {"9.5.1.1.01", nullptr},
+        {"95.11.01", nullptr},
+        // the deduction forecast kept with points too, in place of the fixture's 9171.51.1.1.00
+        {"9.5.1.1.01", "9.1.7.1.51"},
+    };
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '9500.00.0.0.00', 'DEDUÇÕES FUNDEB')");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.registro);
+        const QString previsao = QString::fromLatin1(c.previsao ? c.previsao : "9171.51.1.1.00");
+        ExecTodos({
+            QStringLiteral(
+                "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, "
+                "'%1', 1, 'N')")
+                .arg(QString::fromLatin1(c.registro)),
+            "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 50, 9, '2026-03-02', -300.00)",
+            QStringLiteral("UPDATE PREREC SET CODRE = '%1' WHERE CODRE = '9171.51.1.1.00'").arg(previsao),
+        });
+        const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+        // The deduction row forecasts the '917' codes (50 a month) and collects the -300 of March.
+        const QStringList linhas = Linhas(doc, TBandKind::Detail, "Relatorio");
+        EXPECT_EQ(linhas.value(linhas.size() - 1),
+                  QStringLiteral("DEDUÇÕES FUNDEB|50,00|0,00|50,00|0,00|50,00|-300,00|50,00|0,00"));
+        EXPECT_EQ(linhas.value(linhas.size() - 3), QStringLiteral("DEDUÇÕES"));
+        ExecTodos(
+            {"DELETE FROM RECEIT WHERE NLANC = 50", "DELETE FROM RECDIS WHERE FICHA = 9",
+             QStringLiteral("UPDATE PREREC SET CODRE = '9171.51.1.1.00' WHERE CODRE = '%1'").arg(previsao)});
+    }
+}
+
 TEST_F(CronogramaTest, AmountsBeyondTheDigitsOfADoubleKeepTheirCents) {
     // 99 receipts of 999.999.999.999,99 in March on sheet 3 (title 13): 98.999.999.999.999,01 more.
     // Sixteen significant digits: carried as doubles, the month read 99.000.000.000.099,00 and the

@@ -152,6 +152,44 @@ TEST_F(PagarTest, UnpaidBalancesTakeEarlierYearsAtJanuaryFirstAndTheExerciseAtTh
         EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
 }
 
+TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        "INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 6, 6, 'BETA OBRAS')",
+        // E30 of 2025: 1000, settled in two parts in 2025 (250 + 350, processed), 700 paid in March
+        // through one apportionment.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 30, 30, 105, 30, '2025-11-05', 1000.00, 6, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 30, 30, 1, "
+        "'2025-11-20', 250.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 31, 30, 2, "
+        "'2025-12-10', 350.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 30, 30, 1, '2026-03-10', "
+        "700.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 30, 1, 30, 1, '2026-03-10', 700.00, '0001')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    // INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO: 700 paid against 600 processed, the
+    // 100 over it in the second column; the balance 1000 - 700.
+    const QString e30 = Linhas(doc, TBandKind::Detail).value(0);
+    EXPECT_TRUE(e30.endsWith("|6 - BETA OBRAS|1.000,00|600,00|400,00|600,00|100,00|0,00|300,00"))
+        << e30.toStdString();
+}
+
+TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfStoppingTheReport) {
+    // A creditor name of the full 50 characters: code, " - " and name come to 54.
+    Exec("UPDATE DESFOR SET NOME = 'CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA' WHERE CODIF = 4");
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const QStringList linhas = Linhas(doc, TBandKind::Detail);
+    ASSERT_EQ(linhas.size(), 1);
+    // E9 of 2025: the first 50 characters of "4 - CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA".
+    EXPECT_EQ(linhas.value(0).section(u'|', 3, 3).trimmed(),
+              "4 - CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS");
+    EXPECT_TRUE(linhas.value(0).endsWith("|400,00|0,00|400,00|0,00|0,00|0,00|0,00"))
+        << linhas.value(0).toStdString();
+}
+
 TEST_F(PagarTest, ExtraBudgetListsAccountsWithMovementOfTheMonthOnly) {
     ExecTodos({
         // An unpaid-balance account with receipts and payments in March: never listed.
