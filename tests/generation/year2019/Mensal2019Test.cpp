@@ -64,6 +64,39 @@ TEST_F(Mensal2019Test, IsiLogsTheMissingPortalLinkOnlyWhenItHasNoCharacter) {
         }
 }
 
+// A manager is taken for ORGAO, and a responsible person for UOC, when the term has a day in the month,
+// the dates compared as dates: a term that runs across the turn of a year counts in every month it
+// covers, though its start month is after the month or its end month before it.
+TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
+    struct TCaso {
+        const char *inicio, *fim;
+        bool conta; // in office in March 2019
+    };
+    const TCaso casos[] = {
+        {"2018-11-01", "2020-12-31", true},  // begins in November of the year before
+        {"2019-01-01", "2020-02-28", true},  // ends in February of the year after
+        {"2019-01-01", "2019-12-31", true},  // the whole exercise
+        {"2019-03-31", "2019-03-31", true},  // the month's last day alone
+        {"2019-04-01", "2019-12-31", false}, // from the month after
+        {"2018-01-01", "2019-02-28", false}, // until the month before
+    };
+    const QString cpf = QStringLiteral("00000000005");
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(5, QStringLiteral("2 - Gestor"), QLatin1String(c.inicio), QLatin1String(c.fim));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString orgao = QString::fromLatin1(Saida("ORGAO.TXT")).section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_EQ(orgao.mid(4, 11), c.conta ? cpf : QString(11, u'0'));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).size(), c.conta ? 0 : 1);
+        int gestores = 0;
+        for (const QString &l : QString::fromLatin1(Saida("UOC0319.txt")).split(QStringLiteral("\r\n")))
+            gestores += l.startsWith(u"11") && l.mid(6, 11) == cpf ? 1 : 0;
+        EXPECT_EQ(gestores > 0, c.conta);
+    }
+}
+
 TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
     // the manager without area code, the accountant with both parts, the internal control without number
     ResponsaveisDeFonesIncompletos(2019);
