@@ -136,6 +136,10 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao) {
+    GeraMensalISI(g, mes, versao, TOpcoesISI());
+}
+
+void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao, const TOpcoesISI &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ISI"), mes);
     ExecutaEscritor(g, nome, [&] {
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
@@ -149,7 +153,7 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao) {
                         .arg(ents),
                     p);
         const QString link = g.CdsSql->IsEmpty() ? QString() : Campo(g.CdsSql, "LINK_PORTALTRANSP");
-        if (link.trimmed().isEmpty())
+        if (opcoes.FaltaSoLinkVazio ? link.isEmpty() : link.trimmed().isEmpty())
             g.GravaLog(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
                        QStringLiteral("E"), g.Arq,
                        QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),

@@ -3,6 +3,7 @@
 // IDE, the files written as their trailer alone and the initial value of RSP; the legal-basis texts as
 // a table of cases.
 #include "generation/year2019/Mensal2019.h"
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
@@ -23,6 +24,77 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
     ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
     // 10, municipality 0052, entity type 9 -> 08, 2019, month 03, today 15/03/2019, sequence 1
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
+}
+
+// ISI's portal link is missing (M.ISI.0001) only when it holds no character at all, also when the
+// column is null; a link of blanks passes and is written as it stands. The 2018 ISI keeps the rule.
+TEST_F(Mensal2019Test, IsiLogsTheMissingPortalLinkOnlyWhenItHasNoCharacter) {
+    struct TCaso {
+        const char *nome;
+        const char *link; // SQL literal
+        QString portal;   // the 100 characters of the record's portal field
+        bool loga;
+    };
+    const TCaso casos[] = {
+        {"sem link", "NULL", QString(100, u' '), true},
+        {"link vazio", "''", QString(100, u' '), true},
+        {"link de brancos", "'   '", QString(100, u' '), false},
+        {"link preenchido", "'https://portal.example'",
+         QStringLiteral("https://portal.example") + QString(78, u' '), false},
+    };
+    const QString falta = QStringLiteral(
+        "M.ISI.0001|E|ISI0319.txt|1|Campo \"Link Portal Transparência\" não pode ser vazio");
+    for (const TCaso &c : casos)
+        for (int ano : {2019, 2018}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + std::to_string(ano));
+            Exec(QStringLiteral("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = %1 WHERE EMPRESA = 1")
+                     .arg(QLatin1String(c.link)));
+            std::unique_ptr<TDmArqs_2019> g;
+            if (ano == 2019)
+                g = Novo2019();
+            else
+                g = std::make_unique<TDMArqs_2018>(Contexto2019());
+            ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+            EXPECT_EQ(Log(*g), c.loga ? QStringList({falta}) : QStringList());
+            // type 10, then the supplier's 526 characters and the constant 1 before the portal
+            const QString registro = QString::fromLatin1(Saida("ISI0319.txt")).section(QStringLiteral("\r\n"), 0, 0);
+            ASSERT_EQ(registro.size(), 638);
+            EXPECT_EQ(registro.mid(528, 1), "1");
+            EXPECT_EQ(registro.mid(529, 100), c.portal);
+        }
+}
+
+// A manager is taken for ORGAO, and a responsible person for UOC, when the term has a day in the month,
+// the dates compared as dates: a term that runs across the turn of a year counts in every month it
+// covers, though its start month is after the month or its end month before it.
+TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
+    struct TCaso {
+        const char *inicio, *fim;
+        bool conta; // in office in March 2019
+    };
+    const TCaso casos[] = {
+        {"2018-11-01", "2020-12-31", true},  // begins in November of the year before
+        {"2019-01-01", "2020-02-28", true},  // ends in February of the year after
+        {"2019-01-01", "2019-12-31", true},  // the whole exercise
+        {"2019-03-31", "2019-03-31", true},  // the month's last day alone
+        {"2019-04-01", "2019-12-31", false}, // from the month after
+        {"2018-01-01", "2019-02-28", false}, // until the month before
+    };
+    const QString cpf = QStringLiteral("00000000005");
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(5, QStringLiteral("2 - Gestor"), QLatin1String(c.inicio), QLatin1String(c.fim));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString orgao = QString::fromLatin1(Saida("ORGAO.TXT")).section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_EQ(orgao.mid(4, 11), c.conta ? cpf : QString(11, u'0'));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).size(), c.conta ? 0 : 1);
+        int gestores = 0;
+        for (const QString &l : QString::fromLatin1(Saida("UOC0319.txt")).split(QStringLiteral("\r\n")))
+            gestores += l.startsWith(u"11") && l.mid(6, 11) == cpf ? 1 : 0;
+        EXPECT_EQ(gestores > 0, c.conta);
+    }
 }
 
 TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
