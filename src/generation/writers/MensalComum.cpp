@@ -172,14 +172,9 @@ void RegistraEscritores2026Mensal(TDmArqsEscritores &g) {
     }
     g.RegistraEscritor(mensal, QStringLiteral("EMP"),
                        [p](const QString &mes) { GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p)); });
-    RegistraMensalISI(g, TOpcoesISI());
-}
-
-void RegistraMensalISI(TDmArqsEscritores &g, const TOpcoesISI &opcoes) {
-    TDmArqsEscritores *p = &g;
     // the program's version as the generator gives it, as the balance ISI has it
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ISI"), [p, opcoes](const QString &mes) {
-        GeraMensalISI(*p, mes, p->VersaoPrograma ? p->VersaoPrograma() : QString(), opcoes);
+    g.RegistraEscritor(mensal, QStringLiteral("ISI"), [p](const QString &mes) {
+        GeraMensalISI(*p, mes, p->VersaoPrograma ? p->VersaoPrograma() : QString());
     });
 }
 

@@ -41,14 +41,6 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
 // The same with the program's version `versao` ("1.0.12.345") in its version field, as its digits.
 void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao);
-// Where a year's monthly ISI differs from 2026's (the defaults).
-struct TOpcoesISI {
-    // The portal link is missing (M.ISI.0001) only when it holds no character at all (a null column or
-    // no entity row among them); a link of blanks passes and is written as it stands. Without it a link
-    // of blanks is missing too.
-    bool FaltaSoLinkVazio = false;
-};
-void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao, const TOpcoesISI &opcoes);
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes);
 // Where a year's UOC differs from 2026's (the defaults).
 struct TOpcoesUOC {
@@ -738,8 +730,6 @@ QString TextoFundamentoLegal(const QString &Codigo, bool leiNova, bool codigoCur
 // The registry-data validator of the generator `g`, asked for on the first binding group it checks.
 class TDmArqsEscritores;
 TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
-// Registers the monthly ISI of `g` under `opcoes`, with the program's version as the generator gives it.
-void RegistraMensalISI(TDmArqsEscritores &g, const TOpcoesISI &opcoes);
 // AOC: `RemanejamentoR` makes a reallocation (kind 9) under a decree of movement 'R' a type "15" when it
 // adds and a possible source inclusion; without it the decree's movement 'R' counts as no movement.
 struct TOpcoesAOC {

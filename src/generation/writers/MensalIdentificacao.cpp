@@ -136,10 +136,6 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes) {
 }
 
 void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao) {
-    GeraMensalISI(g, mes, versao, TOpcoesISI());
-}
-
-void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao, const TOpcoesISI &opcoes) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("ISI"), mes);
     ExecutaEscritor(g, nome, [&] {
         const TFornecedorSoftware f = TFornecedorSoftware::Carregar();
@@ -153,7 +149,7 @@ void GeraMensalISI(TDmArqsBase &g, const QString &mes, const QString &versao, co
                         .arg(ents),
                     p);
         const QString link = g.CdsSql->IsEmpty() ? QString() : Campo(g.CdsSql, "LINK_PORTALTRANSP");
-        if (opcoes.FaltaSoLinkVazio ? link.isEmpty() : link.trimmed().isEmpty())
+        if (link.trimmed().isEmpty())
             g.GravaLog(QStringLiteral("M.ISI.0001"), QStringLiteral("Link Portal Transparência inválido"),
                        QStringLiteral("E"), g.Arq,
                        QStringLiteral("Campo \"Link Portal Transparência\" não pode ser vazio"),

@@ -15,8 +15,7 @@
 //   every month with their alterations (2020: in the first), sums an alteration's balances over the
 //   lines of its category, group and modality (2020: of its element), and its laws and decrees read the
 //   lines' credit kinds and budgetary flag as stored;
-// - CVC tries the hand compactor before the compactor (2020: after);
-// - ISI takes a portal link of blanks as given (only a link of no character is missing).
+// - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
@@ -108,7 +107,4 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2019()); });
-    TOpcoesISI isi;
-    isi.FaltaSoLinkVazio = true;
-    RegistraMensalISI(g, isi);
 }

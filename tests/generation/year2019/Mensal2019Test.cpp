@@ -3,7 +3,6 @@
 // IDE, the files written as their trailer alone and the initial value of RSP; the legal-basis texts as
 // a table of cases.
 #include "generation/year2019/Mensal2019.h"
-#include "generation/year2018/DmArqs_2018.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
@@ -26,9 +25,10 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
 }
 
-// ISI's portal link is missing (M.ISI.0001) only when it holds no character at all, also when the
-// column is null; a link of blanks passes and is written as it stands. The 2018 ISI keeps the rule.
-TEST_F(Mensal2019Test, IsiLogsTheMissingPortalLinkOnlyWhenItHasNoCharacter) {
+// ISI's portal link is missing (M.ISI.0001) when the column is null, empty or only blanks: a link of
+// blanks gives the court no address, as an empty one; a filled link is written as it stands. The 2018
+// ISI keeps the rule.
+TEST_F(Mensal2019Test, IsiLogsAMissingEmptyOrBlankPortalLink) {
     struct TCaso {
         const char *nome;
         const char *link; // SQL literal
@@ -38,7 +38,7 @@ TEST_F(Mensal2019Test, IsiLogsTheMissingPortalLinkOnlyWhenItHasNoCharacter) {
     const TCaso casos[] = {
         {"sem link", "NULL", QString(100, u' '), true},
         {"link vazio", "''", QString(100, u' '), true},
-        {"link de brancos", "'   '", QString(100, u' '), false},
+        {"link de brancos", "'   '", QString(100, u' '), true},
         {"link preenchido", "'https://portal.example'",
          QStringLiteral("https://portal.example") + QString(78, u' '), false},
     };
