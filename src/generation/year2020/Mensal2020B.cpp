@@ -12,7 +12,8 @@
 //   as read ("-");
 // - REC and ARE: a revenue line under its code's origin of any type, named by it (else by its own
 //   code), one without origin under its own code, as the reversals; a deduction named by the
-//   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
+//   court's table of deduction codes, by its whole court code, the unit check naming the entry alone
+//   and comparing the filled units of every line,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
 //   revenue record; REC leaves out a deduction whose own code is not in the revenue table;
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
@@ -108,6 +109,9 @@ TOpcoesREC OpcoesREC2020() {
     o.AcumuladoDeTodoSinal = true;
     o.OrigemDeTodoTipo = true;
     o.DeducaoComCodigoNaTabela = true;
+    // the unit check compares the unit of the entry's account with the unit of its revenue line where
+    // both have one, whatever the line's flag: an extra-budgetary line without unit is no error
+    o.UnidadeSoEntrePreenchidas = true;
     return o;
 }
 
