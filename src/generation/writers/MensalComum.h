@@ -878,6 +878,10 @@ struct TOpcoesPagamentos {
     // AOP: the annulment of an installment that withholdings settled in full has its document and
     // source records ("12", "13"); else an annulment whose document text holds DESCON has none.
     bool AnulacaoDeDescontoComDocumentos = true;
+    // AOP: the sources of an annulled document ("13") of a budget annulment or a refund take the
+    // negative apportionments alone, as the document ("12") does; else every apportionment of the
+    // annulling installment counts in its source.
+    bool FontesSoDasAnulacoesNegativas = false;
     // The flags (the allocation's EXTRA, the creditor's ESTRANGEIRO, the order's BORDERO) and the
     // DESCON test on the document text compared as stored, not upper-cased.
     bool FlagsComoGravadas = false;

@@ -80,6 +80,8 @@ TOpcoesPagamentos OpcoesPagamentos2019() {
 TOpcoesPagamentos OpcoesAOP2019() {
     TOpcoesPagamentos o = OpcoesAOP2020();
     o.ExtraSemContaRegistrada = true;
+    // a document's sources take every apportionment of the annulling installment
+    o.FontesSoDasAnulacoesNegativas = false;
     return o;
 }
 

@@ -19,7 +19,8 @@
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
-//   settled by withholdings net of its annulled part;
+//   settled by withholdings net of its annulled part; AOP's sources of a document from its negative
+//   apportionments alone, as the document;
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
 #include "generation/year2020/Mensal2020B.h"
@@ -70,10 +71,12 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
-// AOP: the annulment of an installment that withholdings settled has no documents
+// AOP: the annulment of an installment that withholdings settled has no documents, and a document's
+// sources are those of its negative apportionments, as the document
 TOpcoesPagamentos OpcoesAOP2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.AnulacaoDeDescontoComDocumentos = false;
+    o.FontesSoDasAnulacoesNegativas = true;
     return o;
 }
 
