@@ -39,6 +39,9 @@
 TOpcoesCTB OpcoesCTB2019() {
     TOpcoesCTB o = OpcoesCTB2020();
     o.InicialDeQualquerEntidade = true;
+    // an account without source rows is told as an inconsistency of its details' court codes when it
+    // has figures
+    o.SemFontesSemAviso = false;
     return o;
 }
 

@@ -6,7 +6,7 @@
 //   inside one court account included), tells a discount in "10" by its document in capitals and
 //   classes the "90"/"91" balances by chart code; the figures of an account and the balances of a body
 //   and unit sum the details of every entity of the same codes, and January opens an account of "10"
-//   with the balances of its open details alone;
+//   with the balances of its open details alone; an account without source rows is no finding;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
 //   as read ("-");
@@ -48,6 +48,9 @@ TOpcoesCTB OpcoesCTB2020() {
     o.MovimentosDeQualquerEntidade = true;
     o.InicialSoDasContasAbertas = true;
     o.InicialDeQualquerEntidade = false;
+    // an account whose details form no source row (a detail of binding group 500 or more that never
+    // moved) is written without its "11" and is no finding
+    o.SemFontesSemAviso = true;
     return o;
 }
 
