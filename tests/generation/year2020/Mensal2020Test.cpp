@@ -168,6 +168,35 @@ TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
     EXPECT_EQ(Linhas("AOC0320.txt").size(), 4);
 }
 
+// The reallocation law 172 of 15 April 2020 stands in three authorising rows, two of one share of the
+// budget (10%) and one of another (5%), the budget being 2000.00: "92" reports the law once per date and
+// authorised value, 200.00 and 100.00, each with its companion.
+TEST_F(Mensal2020Test, AocReportsAReallocationLawOncePerDateAndAuthorisedValue) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Exec("DELETE FROM DESORC");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"EMPRESA", 1}}, {}, {{"DOTAC", "2000"}});
+    const char *const partes[] = {"10", "5", "10"};
+    int pk = 0;
+    for (const char *parte : partes)
+        Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", ++pk}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)}}, {},
+               {{"AUTPERC", QLatin1String(parte)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2020, 1, 20)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 9, 1, QDate(2020, 3, 10), "-70"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis;
+    for (const QString &r : Linhas("AOC0320.txt"))
+        if (r.startsWith(u"92"))
+            leis << r.left(29);
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({"92000172150420200000000100,00", "92000172150420200000000200,00"}));
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+}
+
 // March's alterations of one action (program 0001, organ 01, unit 01, 04.122.2001): sheet 10 of dotation
 // 1000 and credit "OR" (element 339039), and three sheets of no dotation: 11 without a credit kind
 // (339030), 12 of credit "OR" alone in its element (339036) and 13 of special credit (449052). Decree 1
