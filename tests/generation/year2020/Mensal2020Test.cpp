@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,6 +69,20 @@ TEST_F(Mensal2020Test, OrgaoTakesTheManagerWithADayOfTheMonthInOffice) {
                       "31052020");
         EXPECT_EQ(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).size(), c.tomado ? 0 : 1);
     }
+}
+
+// February of 2020 ends on the 29th: the period of the manager in ORGAO and of the unit's managers in UOC.
+TEST_F(Mensal2020Test, FebruaryOf2020EndsOnThe29thInOrgaoAndUoc) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(7, "2 - Ordenador", QStringLiteral("2020-01-01"), QStringLiteral("2020-12-31"));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 10, 10, 1, 'N', '01001')");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(2, 29), QStringLiteral("0100000000007") + "01022020" + "29022020");
+    const QStringList gestores = Linhas("UOC0220.txt").filter(QRegularExpression(QStringLiteral("^11")));
+    ASSERT_EQ(gestores.size(), 1);
+    // organ, unit, the manager, the period's first day, the kind of manager and the period's last day
+    EXPECT_EQ(gestores[0].mid(2, 32), QStringLiteral("0101") + "00000000007" + "01022020" + "2" + "29022020");
 }
 
 // The chosen entities are listed whatever their extinction date: an entity extinct before the exercise
