@@ -115,6 +115,33 @@ TEST_F(AnulacoesPagamento2020Test, TheSourceOfAnAnnulledDocumentTakesTheNegative
                                     "10 002 0000000100,00", "12 002 0000000100,00", "13 002 0000000100,00"}));
 }
 
+// The allocation's budget flag stored in small letters ('n') still makes both annulments budget ones:
+// read as stored it would be neither budget nor extra-budget, and the annulments would be lost.
+TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnulments) {
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 20");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            // annulment number, kind of order and annulled value
+            anulacoes << r.mid(68, 4) + u' ' + r.mid(101, 13);
+    EXPECT_EQ(anulacoes, QStringList({"0012 0000000100,00", "0022 0000000100,00"}));
+}
+
+// A source of funds whose code is 869 is written with "00" in its place (group 1, code 869, binding
+// group 500 give 100500): the three texts joined would be seven digits, cut to 186950 in the field.
+TEST_F(AnulacoesPagamento2020Test, ASourceOfCode869IsWrittenWithTwoZerosInItsPlace) {
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '869' WHERE PK_DESCON_DETALHE = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList fontes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"13"))
+            fontes << r.mid(110, 6);
+    EXPECT_EQ(fontes, QStringList({"100500", "100500"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFileInError) {
     conn->ExecDirect("CREATE EXCEPTION E_SUBORD_RECUSADA 'gravacao recusada'");
     conn->ExecDirect("CREATE TRIGGER SUBORD_RECUSA FOR SUBORD ACTIVE BEFORE UPDATE POSITION 10 AS BEGIN "
