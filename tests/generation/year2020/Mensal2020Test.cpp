@@ -212,6 +212,29 @@ TEST_F(Mensal2020Test, AocReportsAReallocationLawOncePerDateAndAuthorisedValue) 
     EXPECT_TRUE(Existe("REA017220.DOC"));
 }
 
+// Sheet 12 of no dotation has the credit kind stored "or" in small letters, and decree 1 (law 7, an
+// authorising law) supplements it in March: its alteration is ordinary in any letter case (type "01",
+// after the new source it brings in), while the supplementary-credit law and the decree's credit kind
+// read the kind as stored: no "90", and the decree of no kind.
+TEST_F(Mensal2020Test, AocTypesTheAlterationByTheCreditKindInAnyCaseAndTheActsByItAsStored) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 12, 12, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '36', '1', '00', "
+         "'100', 0, 'or')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 12, 3, 1, QDate(2020, 3, 12), "40"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    QStringList esperado = {Reg({"10", acao, Reais(0), Reais(40), Brancos(35), N(1, 6)})};
+    esperado << Registros1112("339036", "12032020", "16", 0, 0, 0, 2)
+             << Registros1112("339036", "12032020", "01", 40, 0, 40, 4)
+             << Reg({"94", "000120", "10032020", Reais(40), "0", Brancos(50), N(6, 6)}) << Trailer(78, 7);
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+}
+
 // March's alterations of one action (program 0001, organ 01, unit 01, 04.122.2001): sheet 10 of dotation
 // 1000 and credit "OR" (element 339039), and three sheets of no dotation: 11 without a credit kind
 // (339030), 12 of credit "OR" alone in its element (339036) and 13 of special credit (449052). Decree 1
