@@ -750,6 +750,10 @@ struct TOpcoesAOC {
     bool AutorizacaoDoExercicio = true;
     // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
     QList<int> IERemanejamento = {9};
+    // With `RemanejamentoPelaMarca`: a month of reallocations is one with an entry of those kinds under
+    // any decree, registered or not, on any line; else only among the entries the laws and decrees are
+    // told by (see AlteracoesDeCadaRegistro).
+    bool MesDeRemanejamentoPorQualquerLancamento = false;
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
     bool PpaSemLeiOrcamento = true;
     // The laws and decrees (records 90 to 94) are written without their ".DOC" companion files.

@@ -183,6 +183,24 @@ TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
     EXPECT_EQ(Linhas("AOC0320.txt").size(), 4);
 }
 
+// The month's only reallocation entry (kind 9) is under decree 9, which has no row: its action has its
+// "10" but the entry no "11" nor "12" (those take the registered decrees' entries); it is a month of
+// reallocations all the same, whatever the decree, so the reallocation law 172 is reported after the "10".
+TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthWhoseReallocationsDecreeHasNoRow) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)}});
+    InsereAlteracoes({{1, 10, 9, 9, QDate(2020, 3, 10), "-70"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt").filter(QRegularExpression(QStringLiteral("^92"))),
+              QStringList({Reg({"92", "000172", "15042020", "0000000000,00", Brancos(51), "000002"})}));
+    EXPECT_EQ(Linhas("AOC0320.txt").size(), 3);
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+}
+
 // The reallocation law 172 of 15 April 2020 stands in three authorising rows, two of one share of the
 // budget (10%) and one of another (5%), the budget being 2000.00: "92" reports the law once per date and
 // authorised value, 200.00 and 100.00, each with its companion.
