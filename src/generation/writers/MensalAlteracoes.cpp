@@ -160,6 +160,7 @@ private:
     // the alterations the laws and decrees are told by (with their decree), in the same order
     QList<TAlteracao> m_altsDosAtos;
     QHash<TFicha, TLinha> m_fichas; // every line by its number
+    QSet<int> m_mesesRemanejamento;  // the months of an entry of a reallocation kind, whatever it is on
     QSet<QString> m_leisOrcamento;
     Currency m_totalOrcamento;
     struct TLeiAutorizada {
@@ -268,6 +269,8 @@ private:
             a.ficha = {q->FieldByName("DB").AsInteger(), q->FieldByName("FICHA").AsInteger()};
             a.temFicha = !q->FieldByName("FICHA").IsNull() && m_fichas.contains(a.ficha);
             a.linha = a.temFicha ? porFicha.value(a.ficha, -1) : -1;
+            if (m_opcoes.IERemanejamento.contains(a.ie))
+                m_mesesRemanejamento.insert(a.mes);
             if (a.linha >= 0)
                 m_alts << a;
             if (a.comDecreto)
@@ -599,8 +602,11 @@ private:
         // (the value's key is 0 unless `RemanejamentoPorValor`)
         std::set<std::tuple<QString, QDate, qint64>> leis92;
         auto remanejamento = [&](const TAlteracao &x) { return m_opcoes.IERemanejamento.contains(x.ie); };
-        const bool remanejamentoNoMes = std::any_of(
-            alts.begin(), alts.end(), [&](const TAlteracao &x) { return remanejamento(x) && x.mes == m_mm; });
+        const bool remanejamentoNoMes =
+            m_opcoes.MesDeRemanejamentoPorQualquerLancamento
+                ? m_mesesRemanejamento.contains(m_mm)
+                : std::any_of(alts.begin(), alts.end(),
+                              [&](const TAlteracao &x) { return remanejamento(x) && x.mes == m_mm; });
         auto adicional = [&](const TLeiAutorizada &aut) {
             for (const auto &[lei, data] : m_opcoes.RemanejamentoAdicionais)
                 if (aut.lei == lei && aut.dtLei == data)

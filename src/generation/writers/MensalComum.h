@@ -750,6 +750,10 @@ struct TOpcoesAOC {
     bool AutorizacaoDoExercicio = true;
     // the entry kinds (IE) that make a month of reallocations, and an earlier one, for "92"
     QList<int> IERemanejamento = {9};
+    // With `RemanejamentoPelaMarca`: a month of reallocations is one with an entry of those kinds under
+    // any decree, registered or not, on any line; else only among the entries the laws and decrees are
+    // told by (see AlteracoesDeCadaRegistro).
+    bool MesDeRemanejamentoPorQualquerLancamento = false;
     // "93": a multi-year-plan law that is also the budget law (PARAMORC) is left out.
     bool PpaSemLeiOrcamento = true;
     // The laws and decrees (records 90 to 94) are written without their ".DOC" companion files.
@@ -878,6 +882,10 @@ struct TOpcoesPagamentos {
     // AOP: the annulment of an installment that withholdings settled in full has its document and
     // source records ("12", "13"); else an annulment whose document text holds DESCON has none.
     bool AnulacaoDeDescontoComDocumentos = true;
+    // AOP: the sources of an annulled document ("13") of a budget annulment or a refund take the
+    // negative apportionments alone, as the document ("12") does; else every apportionment of the
+    // annulling installment counts in its source.
+    bool FontesSoDasAnulacoesNegativas = false;
     // The flags (the allocation's EXTRA, the creditor's ESTRANGEIRO, the order's BORDERO) and the
     // DESCON test on the document text compared as stored, not upper-cased.
     bool FlagsComoGravadas = false;

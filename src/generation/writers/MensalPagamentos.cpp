@@ -754,7 +754,9 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                                               "RATPAG.CONTAD "));
         }
         QString de = DeAnulacoes(r, ents, juncao, da);
-        const QString negativo = fontes ? QString() : QStringLiteral("AND RATPAG.VALOR < 0 ");
+        const QString negativo = fontes && !opcoes.FontesSoDasAnulacoesNegativas
+                                     ? QString()
+                                     : QStringLiteral("AND RATPAG.VALOR < 0 ");
         const QString semDesconto = QStringLiteral("AND UPPER(RATPAG.CHEQN) NOT LIKE '%DESCON%' ");
         TRamoSql s{c, "RATPAG.VALOR * -1", "VLANULADO", QString()};
         switch (r) {

@@ -192,6 +192,9 @@ TOpcoesLNC OpcoesLNC2018() {
 TOpcoesCTB OpcoesCTB2018() {
     TOpcoesCTB o = OpcoesCTB2020();
     o.DescontoEmMaiusculasNasContas = false;
+    // an account without source rows is told as an inconsistency of its details' court codes when it
+    // has figures
+    o.SemFontesSemAviso = false;
     return o;
 }
 

@@ -43,6 +43,8 @@ TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
     // the reallocation laws are the marked authorising rows alone
     o.RemanejamentoAdicionais.clear();
+    // a month of reallocations by the entries of budgetary lines with a registered decree
+    o.MesDeRemanejamentoPorQualquerLancamento = false;
     o.LeisEmCadaMes = true;
     // every record told by the alterations of budgetary lines with a registered decree, a decree's
     // credit kind by those of the month, the budget law no plan law

@@ -20,8 +20,8 @@
 // - OPS and AOP report an extra-budget payment or annulment also when its sheet's extra-budget account is
 //   not registered, under an empty unit (2020: not at all).
 // - REC and ARE take only the "95" deductions by their court code, the other "9" ones by their origin
-//   code with the signs turned; the unit check compares the units of the account and of the line only
-//   where both have one, for every line; an account detail finds its account by the account code; ARE
+//   code with the signs turned (the unit check is 2020's, between the filled units of every line); an
+//   account detail finds its account by the account code; ARE
 //   reads an annulled line under the origin of its code whatever that code's type.
 // - CTB opens January's court account with the details of the accounts open after the month of every
 //   entity whose codes are the same (2020 the run's entities').
@@ -39,6 +39,9 @@
 TOpcoesCTB OpcoesCTB2019() {
     TOpcoesCTB o = OpcoesCTB2020();
     o.InicialDeQualquerEntidade = true;
+    // an account without source rows is told as an inconsistency of its details' court codes when it
+    // has figures
+    o.SemFontesSemAviso = false;
     return o;
 }
 
@@ -80,6 +83,8 @@ TOpcoesPagamentos OpcoesPagamentos2019() {
 TOpcoesPagamentos OpcoesAOP2019() {
     TOpcoesPagamentos o = OpcoesAOP2020();
     o.ExtraSemContaRegistrada = true;
+    // a document's sources take every apportionment of the annulling installment
+    o.FontesSoDasAnulacoesNegativas = false;
     return o;
 }
 
@@ -87,7 +92,6 @@ TOpcoesREC OpcoesREC2019() {
     TOpcoesREC o = OpcoesREC2020();
     o.DeducoesForaDe95PelaOrigem = true;
     o.AnuladasDeTodoTipo = true;
-    o.UnidadeSoEntrePreenchidas = true;
     o.ContaPeloCodigo = true;
     return o;
 }

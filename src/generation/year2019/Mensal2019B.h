@@ -21,7 +21,7 @@ TOpcoesECL OpcoesECL2019();
 // TFR's compatible pairs).
 TOpcoesTransferencias OpcoesTransferencias2019();
 // REC and ARE of 2019: the "95" deductions by their court code, the other "9" ones by their origin code;
-// the unit check between filled units of every line; the account of a detail by its code.
+// the account of a detail by its code.
 TOpcoesREC OpcoesREC2019();
 // DIC of 2019: the module's debt register (ZUVGO_DIC) and its monthly details.
 TOpcoesDIC OpcoesDIC2019();

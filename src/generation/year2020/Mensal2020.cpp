@@ -1,7 +1,8 @@
 // The 2020 monthly writers that differ from 2022:
 // - ORGAO names the missing manager as "Gestor do Orgão", takes a manager with a day of the month in
 //   office, and writes "00" for an entity of an unmapped type;
-// - AOC reports a reallocation law in a month with an entry of kind 8 or 9 (2022: 9 alone), a law of
+// - AOC reports a reallocation law in a month with an entry of kind 8 or 9 under any decree, registered
+//   or not (2022: 9 alone, of a registered decree), a law of
 //   supplementary or special credits in every month of its alterations, a plan law that is the budget
 //   law too, a decree's credit kind by its alterations of any month; a line of no dotation and no credit
 //   kind is not ordinary, and a line of no dotation brings a new source in by any alteration; a
@@ -92,6 +93,8 @@ TOpcoesAOC OpcoesAOC2020() {
     // the law number of "90" to "93" is the law's number alone
     o.LeiSemAno = true;
     o.IERemanejamento = {8, 9};
+    // a month of reallocations by any of its entries, whatever its decree
+    o.MesDeRemanejamentoPorQualquerLancamento = true;
     o.LeisDeCreditoEmCadaMes = true;
     o.PpaSemLeiOrcamento = false;
     o.TipoSemCreditoOrdinario = false;

@@ -6,19 +6,21 @@
 //   inside one court account included), tells a discount in "10" by its document in capitals and
 //   classes the "90"/"91" balances by chart code; the figures of an account and the balances of a body
 //   and unit sum the details of every entity of the same codes, and January opens an account of "10"
-//   with the balances of its open details alone;
+//   with the balances of its open details alone; an account without source rows is no finding;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
 //   as read ("-");
 // - REC and ARE: a revenue line under its code's origin of any type, named by it (else by its own
 //   code), one without origin under its own code, as the reversals; a deduction named by the
-//   court's table of deduction codes, by its whole court code, the unit check naming the entry alone,
+//   court's table of deduction codes, by its whole court code, the unit check naming the entry alone
+//   and comparing the filled units of every line,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
 //   revenue record; REC leaves out a deduction whose own code is not in the revenue table;
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
-//   settled by withholdings net of its annulled part;
+//   settled by withholdings net of its annulled part; AOP's sources of a document from its negative
+//   apportionments alone, as the document;
 // - LNC ends the references of types "05" and "11" with "001" and logs an incomplete transfer under
 //   its own code.
 #include "generation/year2020/Mensal2020B.h"
@@ -46,6 +48,9 @@ TOpcoesCTB OpcoesCTB2020() {
     o.MovimentosDeQualquerEntidade = true;
     o.InicialSoDasContasAbertas = true;
     o.InicialDeQualquerEntidade = false;
+    // an account whose details form no source row (a detail of binding group 500 or more that never
+    // moved) is written without its "11" and is no finding
+    o.SemFontesSemAviso = true;
     return o;
 }
 
@@ -69,10 +74,12 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     return o;
 }
 
-// AOP: the annulment of an installment that withholdings settled has no documents
+// AOP: the annulment of an installment that withholdings settled has no documents, and a document's
+// sources are those of its negative apportionments, as the document
 TOpcoesPagamentos OpcoesAOP2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.AnulacaoDeDescontoComDocumentos = false;
+    o.FontesSoDasAnulacoesNegativas = true;
     return o;
 }
 
@@ -108,6 +115,9 @@ TOpcoesREC OpcoesREC2020() {
     o.AcumuladoDeTodoSinal = true;
     o.OrigemDeTodoTipo = true;
     o.DeducaoComCodigoNaTabela = true;
+    // the unit check compares the unit of the entry's account with the unit of its revenue line where
+    // both have one, whatever the line's flag: an extra-budgetary line without unit is no error
+    o.UnidadeSoEntrePreenchidas = true;
     return o;
 }
 

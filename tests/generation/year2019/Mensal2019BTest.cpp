@@ -581,7 +581,7 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
               }));
 
     // 2020: every "9" line by the court code of its deduction row, so the "91" deductions, which name
-    // none, are missing; the blank unit is an error
+    // none, are missing; as in 2019, the account without unit has none to differ from the line's
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"REC"}));
     QStringList titulos;
@@ -589,7 +589,7 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
         if (r.startsWith(u"10"))
             titulos << r.mid(6, 9);
     EXPECT_EQ(titulos, QStringList({rub, tce}));
-    EXPECT_EQ(Log(*g2020).filter("M.REC").size(), 1);
+    EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
 // The "91" deduction line collected back by 4 when its code names no origin (none, or an empty one): ARE

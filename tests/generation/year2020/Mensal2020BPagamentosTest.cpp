@@ -96,6 +96,52 @@ TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTw
     EXPECT_EQ(Contexto("SESSION_LOG"), "");
 }
 
+// A source of an annulled document ("13") is that document ("12") with its source: both take the
+// negative apportionments of the annulment alone. Order 903's annulling installment also holds a positive
+// apportionment of 30.00 on the same account and document: the annulment nets to 70.00 in its "10", while
+// its document and the document's source both annul the 100.00 of the negative one.
+TEST_F(AnulacoesPagamento2020Test, TheSourceOfAnAnnulledDocumentTakesTheNegativeApportionmentsAsTheDocument) {
+    Rateio(4, 903, 51, 123, 2, QDate(2020, 3, 20), "30", 88, "ESTORNO");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // record type, annulment number and the annulled value of each record
+    QStringList valores;
+    for (const QString &r : Linhas("AOP0320.txt")) {
+        const int pos = r.startsWith(u"10") ? 101 : r.startsWith(u"12") ? 133 : r.startsWith(u"13") ? 116 : -1;
+        if (pos >= 0)
+            valores << r.left(2) + u' ' + r.mid(68, 3) + u' ' + r.mid(pos, 13);
+    }
+    EXPECT_EQ(valores, QStringList({"10 001 0000000070,00", "12 001 0000000100,00", "13 001 0000000100,00",
+                                    "10 002 0000000100,00", "12 002 0000000100,00", "13 002 0000000100,00"}));
+}
+
+// The allocation's budget flag stored in small letters ('n') still makes both annulments budget ones:
+// read as stored it would be neither budget nor extra-budget, and the annulments would be lost.
+TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnulments) {
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 20");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            // annulment number, kind of order and annulled value
+            anulacoes << r.mid(68, 4) + u' ' + r.mid(101, 13);
+    EXPECT_EQ(anulacoes, QStringList({"0012 0000000100,00", "0022 0000000100,00"}));
+}
+
+// A source of funds whose code is 869 is written with "00" in its place (group 1, code 869, binding
+// group 500 give 100500): the three texts joined would be seven digits, cut to 186950 in the field.
+TEST_F(AnulacoesPagamento2020Test, ASourceOfCode869IsWrittenWithTwoZerosInItsPlace) {
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '869' WHERE PK_DESCON_DETALHE = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList fontes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"13"))
+            fontes << r.mid(110, 6);
+    EXPECT_EQ(fontes, QStringList({"100500", "100500"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFileInError) {
     conn->ExecDirect("CREATE EXCEPTION E_SUBORD_RECUSADA 'gravacao recusada'");
     conn->ExecDirect("CREATE TRIGGER SUBORD_RECUSA FOR SUBORD ACTIVE BEFORE UPDATE POSITION 10 AS BEGIN "

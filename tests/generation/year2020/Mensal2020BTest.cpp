@@ -288,6 +288,46 @@ TEST_F(Mensal2020BTest, CtbOpensJanuarysAccountWithItsOpenDetailsAndItsSourcesWi
                          "000002"}));
 }
 
+// January: account 10's only detail is of binding group 500 and never moved, with an opening balance of
+// 100.00. The account's record "10" opens with it; the detail forms no source row, so the account has no
+// "11", and that is no finding of the file; the body and unit have their "90" (of no entries) but no "91".
+TEST_F(Mensal2020BTest, CtbWritesAnAccountWhoseOnlySourceNeverMovedWithoutItsSourceAndWithoutFinding) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500', SALDOINICIAL = 100 WHERE PK_DESCON_DETALHE = 101");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0120.txt"),
+              QStringList({Reg({"10", conta, "0000000100,00", zero, zero, zero, Brancos(10), "000001"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000002"}),
+                           Trailer(88, 3)}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// A detail without chart code (BALCO_TCE null) is a bank detail in the balances of "90" and "91": it is
+// neither cash nor investment, and its balance is not left out of the three classes; its account is the
+// register's of type 01.
+TEST_F(Mensal2020BTest, CtbCountsADetailWithoutChartCodeAmongTheBankBalances) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, QVariant());
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "50", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta, zero, "0000000050,00", zero, "0000000050,00", Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", zero, "0000000050,00", zero, "00000000000050,00",
+                                "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000050,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000050,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
 TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});

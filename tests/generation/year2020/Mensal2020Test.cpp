@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,6 +69,20 @@ TEST_F(Mensal2020Test, OrgaoTakesTheManagerWithADayOfTheMonthInOffice) {
                       "31052020");
         EXPECT_EQ(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).size(), c.tomado ? 0 : 1);
     }
+}
+
+// February of 2020 ends on the 29th: the period of the manager in ORGAO and of the unit's managers in UOC.
+TEST_F(Mensal2020Test, FebruaryOf2020EndsOnThe29thInOrgaoAndUoc) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(7, "2 - Ordenador", QStringLiteral("2020-01-01"), QStringLiteral("2020-12-31"));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 10, 10, 1, 'N', '01001')");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(2, 29), QStringLiteral("0100000000007") + "01022020" + "29022020");
+    const QStringList gestores = Linhas("UOC0220.txt").filter(QRegularExpression(QStringLiteral("^11")));
+    ASSERT_EQ(gestores.size(), 1);
+    // organ, unit, the manager, the period's first day, the kind of manager and the period's last day
+    EXPECT_EQ(gestores[0].mid(2, 32), QStringLiteral("0101") + "00000000007" + "01022020" + "2" + "29022020");
 }
 
 // The chosen entities are listed whatever their extinction date: an entity extinct before the exercise
@@ -166,6 +181,76 @@ TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthOfKind8Entries) {
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"AOC"}));
     EXPECT_EQ(Linhas("AOC0320.txt").size(), 4);
+}
+
+// The month's only reallocation entry (kind 9) is under decree 9, which has no row: its action has its
+// "10" but the entry no "11" nor "12" (those take the registered decrees' entries); it is a month of
+// reallocations all the same, whatever the decree, so the reallocation law 172 is reported after the "10".
+TEST_F(Mensal2020Test, AocReportsTheReallocationLawInAMonthWhoseReallocationsDecreeHasNoRow) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)}});
+    InsereAlteracoes({{1, 10, 9, 9, QDate(2020, 3, 10), "-70"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt").filter(QRegularExpression(QStringLiteral("^92"))),
+              QStringList({Reg({"92", "000172", "15042020", "0000000000,00", Brancos(51), "000002"})}));
+    EXPECT_EQ(Linhas("AOC0320.txt").size(), 3);
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+}
+
+// The reallocation law 172 of 15 April 2020 stands in three authorising rows, two of one share of the
+// budget (10%) and one of another (5%), the budget being 2000.00: "92" reports the law once per date and
+// authorised value, 200.00 and 100.00, each with its companion.
+TEST_F(Mensal2020Test, AocReportsAReallocationLawOncePerDateAndAuthorisedValue) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Exec("DELETE FROM DESORC");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"EMPRESA", 1}}, {}, {{"DOTAC", "2000"}});
+    const char *const partes[] = {"10", "5", "10"};
+    int pk = 0;
+    for (const char *parte : partes)
+        Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", ++pk}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)}}, {},
+               {{"AUTPERC", QLatin1String(parte)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2020, 1, 20)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 9, 1, QDate(2020, 3, 10), "-70"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis;
+    for (const QString &r : Linhas("AOC0320.txt"))
+        if (r.startsWith(u"92"))
+            leis << r.left(29);
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({"92000172150420200000000100,00", "92000172150420200000000200,00"}));
+    EXPECT_TRUE(Existe("REA017220.DOC"));
+}
+
+// Sheet 12 of no dotation has the credit kind stored "or" in small letters, and decree 1 (law 7, an
+// authorising law) supplements it in March: its alteration is ordinary in any letter case (type "01",
+// after the new source it brings in), while the supplementary-credit law and the decree's credit kind
+// read the kind as stored: no "90", and the decree of no kind.
+TEST_F(Mensal2020Test, AocTypesTheAlterationByTheCreditKindInAnyCaseAndTheActsByItAsStored) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 12, 12, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '36', '1', '00', "
+         "'100', 0, 'or')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 12, 3, 1, QDate(2020, 3, 12), "40"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    QStringList esperado = {Reg({"10", acao, Reais(0), Reais(40), Brancos(35), N(1, 6)})};
+    esperado << Registros1112("339036", "12032020", "16", 0, 0, 0, 2)
+             << Registros1112("339036", "12032020", "01", 40, 0, 40, 4)
+             << Reg({"94", "000120", "10032020", Reais(40), "0", Brancos(50), N(6, 6)}) << Trailer(78, 7);
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
 }
 
 // March's alterations of one action (program 0001, organ 01, unit 01, 04.122.2001): sheet 10 of dotation

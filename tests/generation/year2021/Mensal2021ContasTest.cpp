@@ -346,8 +346,9 @@ TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReve
 
 TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitIsNotChecked) {
     Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
-    // the account of entries 2 and 3 has no unit: 2020 reports them, 2021 does not; an extra-budgetary
-    // line whose account is of another unit is reported by 2021 alone
+    // the account of entries 2 and 3 has no unit: neither 2021 nor 2020 reports them (a unit missing on
+    // one side is no unit that differs); an extra-budgetary line whose account is of another unit is
+    // reported by both
     Exec("UPDATE DESCON SET CODLOCC = NULL WHERE CONTA = '30'");
     Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11125001"}, {"EMPRESA", 1},
                       {"EXTRA", "S"}, {"CODLOREC", "01003"}});
@@ -363,7 +364,7 @@ TEST_F(Rec2021Test, ADeductionOutsideTheTableHasABlankNameAndAnEntryWithoutUnitI
     EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + "6"}));
     auto g2020 = Novo2020Em2021();
     ASSERT_TRUE(GeraMensal(*g2020, {"REC"}));
-    EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "2", problema + "3"}));
+    EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({problema + "6"}));
 }
 
 // As in 2022, an annulled line is headed by the origin of its own code whatever that code's type, in
@@ -391,11 +392,12 @@ TEST_F(Rec2021Test, TheUnitCheckOf2022LeavesOutTheLinesFlaggedSAndThoseWithoutFl
 }
 
 // Which revenue lines each exercise's unit check takes, by their extra-budgetary flag, on account 30 of
-// unit 01001: 2026 and 2020 leave out the lines flagged 'S' alone (a line without flag is checked); 2025,
-// 2024, 2023 and 2022 compare the flag with 'S', which also leaves out a line without flag ('s' in small
-// letters is checked); 2021, 2019 and 2018 check every line whatever its flag. The line without unit (9)
-// tells the units' comparison apart: a missing unit differs from a filled one from 2022 on and in 2020,
-// and is not compared in 2021, 2019 and 2018.
+// unit 01001: 2026 leaves out the lines flagged 'S' alone (a line without flag is checked); 2025, 2024,
+// 2023 and 2022 compare the flag with 'S', which also leaves out a line without flag ('s' in small
+// letters is checked); 2021, 2020, 2019 and 2018 check every line whatever its flag. The line without
+// unit (9) tells the units' comparison apart: a missing unit differs from a filled one from 2022 on, and
+// is not compared in 2021, 2020, 2019 and 2018 (the check is between the unit the account has and the
+// unit the line has, so an extra-budgetary line without unit is no error).
 TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) {
     const struct {
         int ficha;
@@ -404,7 +406,9 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
     } linhas[] = {{6, QVariant(), QStringLiteral("01002")},
                   {7, QStringLiteral("S"), QStringLiteral("01002")},
                   {8, QStringLiteral("s"), QStringLiteral("01002")},
-                  {9, QStringLiteral("N"), QVariant()}};
+                  {9, QStringLiteral("N"), QVariant()},
+                  // an extra-budgetary line without unit, which no exercise reports
+                  {10, QStringLiteral("S"), QVariant()}};
     for (const auto &l : linhas) {
         Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", "11125001"},
                           {"EMPRESA", 1}, {"EXTRA", l.extra}, {"CODLOREC", l.unidade}});
@@ -421,7 +425,7 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
     } casos[] = {
         {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }, todas},
         {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }, todas},
-        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }, semMarcaDentro},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }, todas},
         {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }, todas},
         {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }, semMarcaFora},
         {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }, semMarcaFora},
