@@ -235,6 +235,59 @@ TEST_F(Balanco2023CorrecoesTest, BlpCountsTheOpeningPairsWithoutWritingTheJourna
     EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2023, 11, 30));
 }
 
+// How the journal classifies one account of the balance sheet: an opening entry of 4,00 on 1 January
+// and a movement of 6,00 in June, on the debit of an asset and the credit of a liability (a liability is
+// written with its credits positive). Assets: "111" and a financial "114" are 01, a financial "113" 02,
+// "1231", "1238101" (not "123111000" nor "123810110", which are 05) 03, "1232" and "1239102" 04; the
+// credits ("112", "1211", "1212", a permanent "113") never come from the journal, and the rest (a
+// permanent "114", "1136", "1211206", any other) falls to 07 or 08, which the journal leaves out.
+// Liabilities: "63" is 01, a "2188" by its extra-budget sheet's balance type (2 is 04, 3 is 05, any
+// other or none 03); "21" without "2188", "217", every "22" (the debt register gives those) and "23"
+// have none.
+TEST_F(Balanco2023CorrecoesTest, BlpClassifiesEachJournalAccountByItsPrefixFlagAndSheet) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 700, 1, 700, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 701, 1, 701, 3)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 702, 1, 702, 1)");
+    for (int f : {700, 701, 702})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+                            "VALUES (1, %1, %1, 1, 'S', %1, '218810101')")
+                 .arg(f));
+    const struct {
+        const char *conta, *isf;
+        int ficha; // the revenue sheet of the entries, 0 for none
+        const char *grupo; // entry type and account type, or nullptr for no record
+    } casos[] = {
+        {"111110100", "F", 0, "0101"},    {"114100000", "F", 0, "0101"},    {"114100000", "P", 0, nullptr},
+        {"113100000", "F", 0, "0102"},    {"113100000", "P", 0, nullptr},   {"113600000", "P", 0, nullptr},
+        {"112100000", "P", 0, nullptr},   {"121100000", "P", 0, nullptr},   {"121120600", "P", 0, nullptr},
+        {"123110100", "P", 0, "0103"},    {"123810101", "P", 0, "0103"},    {"123111000", "P", 0, "0105"},
+        {"123810110", "P", 0, "0105"},    {"123210100", "P", 0, "0104"},    {"123910200", "P", 0, "0104"},
+        {"122100000", "P", 0, nullptr},   {"119000000", "P", 0, nullptr},   {"631710000", "P", 0, "0201"},
+        {"218810101", "F", 0, "0203"},    {"218810101", "F", 702, "0203"},  {"218810101", "F", 700, "0204"},
+        {"218810101", "F", 701, "0205"},  {"211100000", "F", 0, nullptr},   {"217100000", "P", 0, nullptr},
+        {"222100000", "P", 0, nullptr},   {"228800000", "P", 0, nullptr},   {"231000000", "P", 0, nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.conta) + " " + c.isf + " sheet " + std::to_string(c.ficha));
+        Conta(c.conta, "CONTA", c.isf);
+        const bool ativo = c.conta[0] == '1';
+        Lanc(1, c.conta, 0, "2023-01-01", ativo ? "4.00" : "0", ativo ? "0" : "4.00");
+        Lanc(1, c.conta, 5, "2023-06-01", ativo ? "6.00" : "0", ativo ? "0" : "6.00");
+        if (c.ficha)
+            Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_REC = %1 WHERE BALCO = '%2'")
+                     .arg(c.ficha)
+                     .arg(QLatin1String(c.conta)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+        EXPECT_EQ(Saida("BLP2023.txt"),
+                  c.grupo ? Arquivo({Reg({"10", QLatin1String(c.grupo), V16("4,00"), V16("10,00"), "000001"}),
+                                     Trailer(36, 2)})
+                          : Arquivo({Trailer(36, 1)}));
+        Exec(QStringLiteral("DELETE FROM CONDIA_TCE WHERE BALCO = '%1'").arg(QLatin1String(c.conta)));
+        Exec(QStringLiteral("DELETE FROM CONPLA_TCE WHERE BALCO = '%1'").arg(QLatin1String(c.conta)));
+    }
+}
+
 // The guidance on the filters that the check of a negative balance gives ends with an empty line after
 // its last rule, in 2023 as in 2024.
 TEST_F(Balanco2023CorrecoesTest, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {

@@ -685,6 +685,73 @@ TEST_F(Mensal2023RegrasTest, EmpIsSignedByTheResponsibleWhoseMandateSpansTheMont
     EXPECT_EQ(r10[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
 }
 
+// Commitment 1 of 100,00 of 10 March without contract, court id or purchase order: every element the
+// contracts cover links it to a record "13" whose Colare id is zeros, but the id is asked for
+// (M.EMP00007) only on the fourteen elements that need it (30 to 40, 51, 52, 61, 62, not 43 nor 45, 36
+// without its unfoldings 07, 45, 46 and 66, 39 without 36 and 66), and not when the commitment's
+// annulments dated in the month take back its whole value. 36.07 and 39.36 are linked to nothing.
+TEST_F(Mensal2023RegrasTest, EmpAsksForTheContractsColareIdOnlyOnTheElementsThatNeedItUnlessAnnulledInTheMonth) {
+    EmpenhoDeMarco("39", "01", {{"LICIT", "OUTROS"}});
+    const struct {
+        const char *elemento, *desdobro;
+        std::vector<std::pair<QDate, const char *>> anulacoes;
+        bool registro13, pedeId;
+    } casos[] = {
+        {"39", "01", {}, true, true},
+        {"39", "01", {{QDate(2023, 3, 20), "-100"}}, true, false},
+        {"39", "01", {{QDate(2023, 3, 20), "-60"}, {QDate(2023, 3, 25), "-40"}}, true, false},
+        {"39", "01", {{QDate(2023, 3, 20), "-40"}}, true, true},
+        {"39", "01", {{QDate(2023, 4, 5), "-100"}}, true, true},
+        {"51", "01", {}, true, true},
+        {"30", "01", {}, true, true},
+        {"43", "01", {}, true, false},
+        {"45", "01", {}, true, false},
+        {"36", "66", {}, true, false},
+        {"36", "01", {}, true, true},
+        {"39", "66", {}, false, false},
+        {"36", "07", {}, false, false},
+        {"39", "36", {}, false, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.elemento) + "." + c.desdobro + ", " + std::to_string(c.anulacoes.size()) +
+                     " annulment(s)");
+        Exec("DELETE FROM DESPES WHERE PKEMPA = 1");
+        Exec(QStringLiteral("UPDATE DESPES SET ELEMENTO = '%1', DESDOBRO = '%2' WHERE PKEMP = 1")
+                 .arg(QLatin1String(c.elemento), QLatin1String(c.desdobro)));
+        int n = 1;
+        for (const auto &[data, valor] : c.anulacoes) {
+            ++n;
+            Insere("DESPES",
+                   {{"DB", 1},
+                    {"PK_DESPES", n},
+                    {"PKEMP", n},
+                    {"PKEMPA", 1},
+                    {"FICHA", 20},
+                    {"NEMPG", 1},
+                    {"DATAE", data},
+                    {"TPEM", "OR"},
+                    {"CATEGORIA", "3"},
+                    {"GRUPO", "3"},
+                    {"MODALIDADE", "90"},
+                    {"ELEMENTO", QLatin1String(c.elemento)},
+                    {"DESDOBRO", QLatin1String(c.desdobro)},
+                    {"CODIF", 1}},
+                   {}, {{"VADEM", QLatin1String(valor)}});
+        }
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList r13 = Registros("EMP0323.txt", "13");
+        ASSERT_EQ(r13.size(), c.registro13 ? 1 : 0);
+        if (c.registro13)
+            EXPECT_EQ(r13[0].mid(33 + 2 + 20 + 4 + 1 + 13, 15), QString(15, u'0'));
+        QStringList pedidos;
+        for (const QString &l : Log(*g))
+            if (l.startsWith(QStringLiteral("M.EMP00007|")))
+                pedidos << l;
+        EXPECT_EQ(pedidos.size(), c.pedeId ? 1 : 0) << pedidos.join("\n").toStdString();
+    }
+}
+
 // CTB's register check of a bank account without agency: an account of ledger group 3111 is not
 // checked; one of another group, and one without ledger account, is (M.CTB.0001), ahead of every record.
 TEST_F(Mensal2023RegrasTest, CtbChecksTheRegisterOfEveryAccountButThoseOfLedgerGroup3111) {
