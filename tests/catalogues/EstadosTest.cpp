@@ -548,6 +548,43 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     EXPECT_EQ(Contar("FONRO", 5), 1);
 }
 
+TEST_F(EstadosTest, MaranhaoGuardsOnADetailsTextCompareTheWholeTextInAnyLetterCase) {
+    // 2020 holds while the detail 135000000 reads "Cessão Onerosa do Bônus de Assinatura do Pré-Sal"
+    // and the source 35 exists; 2021 while the detail 1118 reads as the one the list writes. The
+    // comparison is one of whole texts: the "%" of "70%" is a character like any other, and blanks
+    // at the end of a text do not tell two texts apart.
+    struct TCaso {
+        const char *ano;
+        long long fonro;
+        const char *descricao;
+        bool fonte35;
+        bool escrita; // the list was written (its two groups and 30 sources); else left alone
+    };
+    const TCaso casos[] = {
+        {"2021", 1118, "Transferências do FUNDEB 70% e 30% – Complementação da União - VAAT", false, true},
+        {"2021", 1118, "Transferências do FUNDEB 70 – Complementação da União - VAAT", false, true},
+        {"2021", 1118, "TRANSFERÊNCIAS DO FUNDEB 70% – COMPLEMENTAÇÃO DA UNIÃO - VAAT", false, false},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal ", true, false},
+        {"2020", 135000000, "cessão onerosa do bônus de assinatura do pré-sal", true, false},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal (2019)", true, true},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal", false, true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + c.descricao);
+        Cliente(db, c.ano, "MA");
+        InserirLinha(
+            *m_admin, "FONRO",
+            {{"DB", db}, {"PK_FONRO", 0}, {"FONRO", c.fonro}, {"DESCRICAO", QString::fromUtf8(c.descricao)}});
+        if (c.fonte35)
+            InserirLinha(*m_admin, "FONCODIGO", {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "35"}});
+        EXPECT_EQ(Semear("MA", c.ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONCODIGO", db, "AND FONCODIGO <> '35'"), c.escrita ? 29 : 0);
+        EXPECT_EQ(Contar("FONGRUPO", db), c.escrita ? 2 : 0);
+        ++db;
+    }
+}
+
 TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {
     Cliente(1, "2023", "SP");
     InserirLinha(*m_admin, "VINGRUPO",
