@@ -475,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Estados, EstadosRamosTest, ::testing::ValuesIn(kCasos),
                          });
 
 TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
-    const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"},
-                              {"SE", "2019"}, {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"},
-                              {"PE", "2022"}, {"GO", "2020"}, {"MT", "2022"}, {"AM", "2024"}};
+    const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"}, {"SE", "2019"},
+                              {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"}, {"PE", "2022"}, {"GO", "2020"},
+                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}};
     int db = 1;
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
