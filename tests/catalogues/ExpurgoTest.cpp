@@ -173,6 +173,22 @@ TEST_F(ExpurgoTest, PurgeAndRecodingUpTo2022InMgAndBefore2019InMt) {
     }
 }
 
+TEST_F(ExpurgoTest, Ma2018GivesTheGroupsItKeepsTheType1WhereTheirTypeIsEmpty) {
+    // group, its type before, the type after; every group is in use, so none is deleted
+    const char *casos[][3] = {{"7", nullptr, "1"}, {"8", "", "1"}, {"5", "2", "2"}};
+    Cliente(1, "2018", "MA");
+    for (const auto &c : casos) {
+        Grupo(1, c[0], c[1] ? QVariant(QString(c[1])) : QVariant());
+        UsoDesdis(1, {{"FONGRUPO", c[0]}});
+    }
+    Semear("MA", "2018");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(Texto("SELECT FONTIPO FROM FONGRUPO WHERE FONGRUPO = :G AND DB = 1", {{"G", c[0]}}), c[2]);
+    }
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"1", "2", "3", "5", "6", "7", "8", "9"}));
+}
+
 TEST_F(ExpurgoTest, Rs2025DeletesOnlyUnusedSourcesBeginningWithZeroAndRoKeepsItsTwoDigitIndicatorsAsText) {
     DuasEntidades("RS", "2025");
     for (const char *c : {"0500", "0501", "1500"})
