@@ -271,6 +271,13 @@ TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) 
     EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"03"}));
     EXPECT_EQ(Contar("FONCODIGO"), 0);
     EXPECT_TRUE(m_ultimosErros.contains("FONRO recusado pelo teste")) << m_ultimosErros.toStdString();
+    // the Maranhão block's own message, in an error box
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(
+        "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com a tabela do TCE-MA "
+        "em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!\r\rERRO:"))
+        << m_dialogos->Last().Text.toStdString();
 }
 
 } // namespace
