@@ -76,11 +76,15 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
         p.insert(QStringLiteral("C"),
                  tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
         if (!codigo2.isEmpty()) {
-            // "~pattern": the upper-cased description matches it (LIKE); any other text: equal to it
+            // "~pattern": the upper-cased description matches it (LIKE); "^TEXT": the upper-cased
+            // description equals it, '%' and '_' being plain characters; any other text: equal to it
             const bool padrao = codigo2.startsWith(QLatin1Char('~'));
-            sql += (padrao ? QStringLiteral(" AND UPPER(%1) LIKE :C2") : QStringLiteral(" AND %1 = :C2"))
+            const bool maiusculas = codigo2.startsWith(QLatin1Char('^'));
+            sql += (padrao       ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
+                    : maiusculas ? QStringLiteral(" AND UPPER(%1) = :C2")
+                                 : QStringLiteral(" AND %1 = :C2"))
                        .arg(descricoes.value(tabela));
-            p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
+            p.insert(QStringLiteral("C2"), padrao || maiusculas ? codigo2.mid(1) : codigo2);
         }
     }
     return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;

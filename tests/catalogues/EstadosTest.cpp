@@ -475,9 +475,9 @@ INSTANTIATE_TEST_SUITE_P(Estados, EstadosRamosTest, ::testing::ValuesIn(kCasos),
                          });
 
 TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
-    const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"},
-                              {"SE", "2019"}, {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"},
-                              {"PE", "2022"}, {"GO", "2020"}, {"MT", "2022"}, {"AM", "2024"}};
+    const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"}, {"SE", "2019"},
+                              {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"}, {"PE", "2022"}, {"GO", "2020"},
+                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}};
     int db = 1;
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
@@ -546,6 +546,43 @@ TEST_F(EstadosTest, GuardsThatLookForSeveralCodesOrTexts) {
     InserirLinha(*m_admin, "FONRO", {{"DB", 5}, {"PK_FONRO", 0}, {"FONRO", 7}});
     EXPECT_EQ(Semear("PE", "2021", 5), 0);
     EXPECT_EQ(Contar("FONRO", 5), 1);
+}
+
+TEST_F(EstadosTest, MaranhaoGuardsOnADetailsTextCompareTheWholeTextInAnyLetterCase) {
+    // 2020 holds while the detail 135000000 reads "Cessão Onerosa do Bônus de Assinatura do Pré-Sal"
+    // and the source 35 exists; 2021 while the detail 1118 reads as the one the list writes. The
+    // comparison is one of whole texts: the "%" of "70%" is a character like any other, and blanks
+    // at the end of a text do not tell two texts apart.
+    struct TCaso {
+        const char *ano;
+        long long fonro;
+        const char *descricao;
+        bool fonte35;
+        bool escrita; // the list was written (its two groups and 30 sources); else left alone
+    };
+    const TCaso casos[] = {
+        {"2021", 1118, "Transferências do FUNDEB 70% e 30% – Complementação da União - VAAT", false, true},
+        {"2021", 1118, "Transferências do FUNDEB 70 – Complementação da União - VAAT", false, true},
+        {"2021", 1118, "TRANSFERÊNCIAS DO FUNDEB 70% – COMPLEMENTAÇÃO DA UNIÃO - VAAT", false, false},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal ", true, false},
+        {"2020", 135000000, "cessão onerosa do bônus de assinatura do pré-sal", true, false},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal (2019)", true, true},
+        {"2020", 135000000, "Cessão Onerosa do Bônus de Assinatura do Pré-Sal", false, true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + c.descricao);
+        Cliente(db, c.ano, "MA");
+        InserirLinha(
+            *m_admin, "FONRO",
+            {{"DB", db}, {"PK_FONRO", 0}, {"FONRO", c.fonro}, {"DESCRICAO", QString::fromUtf8(c.descricao)}});
+        if (c.fonte35)
+            InserirLinha(*m_admin, "FONCODIGO", {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "35"}});
+        EXPECT_EQ(Semear("MA", c.ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONCODIGO", db, "AND FONCODIGO <> '35'"), c.escrita ? 29 : 0);
+        EXPECT_EQ(Contar("FONGRUPO", db), c.escrita ? 2 : 0);
+        ++db;
+    }
 }
 
 TEST_F(EstadosTest, SpKeepsThePreviousNamesOnceAndPicksTheFundebCodesByWhatTheTableHolds) {

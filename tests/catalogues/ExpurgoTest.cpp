@@ -173,6 +173,22 @@ TEST_F(ExpurgoTest, PurgeAndRecodingUpTo2022InMgAndBefore2019InMt) {
     }
 }
 
+TEST_F(ExpurgoTest, Ma2018GivesTheGroupsItKeepsTheType1WhereTheirTypeIsEmpty) {
+    // group, its type before, the type after; every group is in use, so none is deleted
+    const char *casos[][3] = {{"7", nullptr, "1"}, {"8", "", "1"}, {"5", "2", "2"}};
+    Cliente(1, "2018", "MA");
+    for (const auto &c : casos) {
+        Grupo(1, c[0], c[1] ? QVariant(QString(c[1])) : QVariant());
+        UsoDesdis(1, {{"FONGRUPO", c[0]}});
+    }
+    Semear("MA", "2018");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c[0]);
+        EXPECT_EQ(Texto("SELECT FONTIPO FROM FONGRUPO WHERE FONGRUPO = :G AND DB = 1", {{"G", c[0]}}), c[2]);
+    }
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"1", "2", "3", "5", "6", "7", "8", "9"}));
+}
+
 TEST_F(ExpurgoTest, Rs2025DeletesOnlyUnusedSourcesBeginningWithZeroAndRoKeepsItsTwoDigitIndicatorsAsText) {
     DuasEntidades("RS", "2025");
     for (const char *c : {"0500", "0501", "1500"})
@@ -255,6 +271,13 @@ TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) 
     EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"03"}));
     EXPECT_EQ(Contar("FONCODIGO"), 0);
     EXPECT_TRUE(m_ultimosErros.contains("FONRO recusado pelo teste")) << m_ultimosErros.toStdString();
+    // the Maranhão block's own message, in an error box
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith(
+        "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com a tabela do TCE-MA "
+        "em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!\r\rERRO:"))
+        << m_dialogos->Last().Text.toStdString();
 }
 
 } // namespace

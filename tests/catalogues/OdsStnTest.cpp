@@ -64,6 +64,27 @@ TEST_F(OdsTest, ATargetThatMovedGoalsFollowsIt) {
               "1");
 }
 
+TEST_F(OdsTest, AGoalTheDatabaseRefusesLeavesItsTargetsWithoutAGoalAndTheRunGoesOn) {
+    Cliente(1, "2024", "GO");
+    Recusar("OBJETIVO_ODS", "NEW.OBJETIVOODS = 5");
+    auto v = Novo(1);
+    EXPECT_EQ(v->ATUALIZA_OBJETIVO_META_ODS(), 1);
+    EXPECT_TRUE(v->Erros().startsWith("Erro :")) << v->Erros().toStdString();
+    EXPECT_TRUE(v->Erros().contains("Codigo recusado pelo teste")) << v->Erros().toStdString();
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    EXPECT_EQ(Contar("OBJETIVO_ODS"), 16);
+    EXPECT_EQ(Contar("META_ODS"), 169);
+    // goal 5's nine targets, 139 to 147, carry no goal; every other target carries its own
+    EXPECT_EQ(Texto("SELECT LIST(METAODS) FROM (SELECT METAODS FROM META_ODS WHERE FK_OBJETIVO_ODS IS NULL "
+                    "ORDER BY 1)"),
+              "139,140,141,142,143,144,145,146,147");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM META_ODS M JOIN OBJETIVO_ODS O ON O.PK_OBJETIVO_ODS = "
+                    "M.FK_OBJETIVO_ODS WHERE (O.OBJETIVOODS = 4 AND CAST(M.METAODS AS INTEGER) BETWEEN 129 "
+                    "AND 138) OR (O.OBJETIVOODS = 6 AND CAST(M.METAODS AS INTEGER) BETWEEN 148 AND 155)")
+                  .toInt(),
+              18);
+}
+
 class StnTest : public TCatalogosFixture {
 protected:
     void Stn(int db, const QString &codigo, const QString &nome = "antigo") {
