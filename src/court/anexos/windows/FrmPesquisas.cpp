@@ -456,6 +456,12 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
                                   {"BANCO", "Banco"},
                                   {"AGENC", "Agência"},
                                   {"CONTA", "Conta"}}));
+    // The order search's row colours; a CNPJ or CPF whose check digits fail is marked in red.
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid, [g = grid](const QModelIndex &i) {
+        auto *m = TDataSetTableModel::DoGrid(g);
+        return m && i.column() == m->ColumnOf(QStringLiteral("INSMF")) &&
+               TPesqFornecedor::DocumentoMarcado(i.data(Qt::DisplayRole).toString());
+    }));
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     for (QLineEdit *e : {ednome, EDTCNPJ, EDCODIGO, EDFANT})
         connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
@@ -524,6 +530,7 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
     f->addRow(procura);
     pnlCentro->layout()->addWidget(criterios);
     grid = CriarGridResultado(pnlCentro, QStringLiteral("grid"), &FDM->query1, {});
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
     pnlCentro->layout()->addWidget(grid);
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(editNome, &QLineEdit::returnPressed, this, [this] { Procurar(); });

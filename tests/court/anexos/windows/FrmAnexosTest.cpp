@@ -457,6 +457,84 @@ TEST_F(FrmAnexosTest, TheOrderSearchPaintsItsRowsInItsOwnColours) {
     EXPECT_EQ(fundo(1), par) << "the second row";
 }
 
+// The colour at a point of a cell of the drawn grid, and whether any of its pixels is red.
+QColor FundoDaCelula(QTableView *grid, int linha, int coluna) {
+    QApplication::processEvents();
+    const QImage img = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(linha, coluna));
+    return QColor(img.pixel(r.left() + 2, r.top() + 2));
+}
+
+bool TemVermelho(QTableView *grid, int linha, int coluna) {
+    QApplication::processEvents();
+    const QImage img = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(linha, coluna));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c(img.pixel(x, y));
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(FrmAnexosTest, TheSupplierAndCodeSearchesPaintTheirRowsInTheOrderSearchColours) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, 'ALMOXARIFADO');
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 2, 6, 'ARQUIVO');
+)"),
+                    QStringLiteral("destinos"));
+    const QColor impar(0xEF, 0xEF, 0xE6), par(0xF7, 0xF7, 0xEF), selecionada(0xF7, 0xDE, 0x9C);
+    TFrmpesqFor fornecedores(Contexto());
+    Tfrmpesquisa destinos(Contexto(), TTipoPesquisaCodigo::Destino);
+    struct Caso {
+        const char *janela;
+        TFrmPesquisaBase *w;
+        std::function<void()> procurar;
+        const char *coluna;
+    };
+    for (const Caso &c : {Caso{"supplier", &fornecedores, [&] { fornecedores.Procurar(); }, "CODIF"},
+                          Caso{"code", &destinos, [&] { destinos.Procurar(); }, "CODIGO"}}) {
+        SCOPED_TRACE(c.janela);
+        c.w->grid->setMinimumHeight(120); // two rows in sight
+        c.w->show();
+        c.procurar();
+        auto *m = TDataSetTableModel::DoGrid(c.w->grid);
+        ASSERT_NE(m, nullptr);
+        ASSERT_GE(m->rowCount(), 2);
+        const int coluna = m->ColumnOf(c.coluna);
+        c.w->grid->setCurrentIndex(m->index(1, coluna));
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 0, coluna), impar) << "the first row";
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 1, coluna), selecionada);
+        c.w->grid->setCurrentIndex(m->index(0, coluna));
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 0, coluna), selecionada);
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 1, coluna), par) << "the second row";
+    }
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchMarksInRedACnpjOrCpfWhoseCheckDigitsFail) {
+    // Listed by name: 2 (AZUL E CASA), 1 (CASA AZUL), 3 (CASA VERDE).
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESFOR SET INSMF = '11.222.333/0001-82' WHERE PK_DESFOR = 801;
+UPDATE DESFOR SET INSMF = '529.982.247-25' WHERE PK_DESFOR = 802;
+UPDATE DESFOR SET INSMF = '529.982.247-24' WHERE PK_DESFOR = 803;
+)"),
+                    QStringLiteral("documentos"));
+    TFrmpesqFor w(Contexto());
+    w.grid->setMinimumHeight(160);
+    w.grid->setMinimumWidth(900);
+    w.show();
+    w.Procurar();
+    auto *m = TDataSetTableModel::DoGrid(w.grid);
+    ASSERT_EQ(m->rowCount(), 3);
+    const int insmf = m->ColumnOf("INSMF"), nome = m->ColumnOf("NOMEFOR");
+    w.grid->scrollTo(m->index(0, insmf));
+    EXPECT_FALSE(TemVermelho(w.grid, 0, insmf)) << "a valid CPF";
+    EXPECT_TRUE(TemVermelho(w.grid, 1, insmf)) << "a CNPJ with a wrong check digit";
+    EXPECT_TRUE(TemVermelho(w.grid, 2, insmf)) << "a CPF with a wrong check digit";
+    EXPECT_FALSE(TemVermelho(w.grid, 1, nome)) << "only the document's column";
+}
+
 TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
     for (const QString &uf : {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
                               QStringLiteral("PB"), QStringLiteral("GO"), QStringLiteral("SP")}) {
