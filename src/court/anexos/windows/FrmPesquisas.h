@@ -77,6 +77,10 @@ public:
     QComboBox *CheckTipo, *rgBloq;
     void Procurar();
     void SairCnpj();
+
+protected:
+    // The focus starts in the name.
+    void FormShow() override;
 };
 
 class Tfrmpesquisa : public TFrmPesquisaBase {

@@ -273,6 +273,56 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
     }
 }
 
+TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNotInTheCodeSearch) {
+    struct Caso {
+        const char *grade;
+        bool confirma;
+    };
+    for (const Caso &c : {Caso{"gridpesquisa", true}, Caso{"gridAtividades", true}, Caso{"grid", false}}) {
+        SCOPED_TRACE(c.grade);
+        std::unique_ptr<TFrmPesquisaBase> w;
+        if (c.confirma) {
+            auto *f = new TFrmpesqFor(Contexto());
+            w.reset(f);
+            w->show();
+            f->Procurar();
+        } else {
+            auto *p = new Tfrmpesquisa(Contexto(), TTipoPesquisaCodigo::Destino);
+            w.reset(p);
+            w->show();
+            p->Procurar();
+        }
+        auto *g = w->findChild<QTableView *>(c.grade);
+        ASSERT_NE(g, nullptr);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(w->ModalResult() == mrOk, c.confirma);
+    }
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchStartsInTheNameAndTakesNameAndDocumentInCapitals) {
+    TFrmpesqFor w(Contexto());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.focusWidget(), w.ednome);
+    QTest::keyClicks(w.ednome, "casa;azul");
+    EXPECT_EQ(w.ednome->text(), "CASA;AZUL");
+    // The document takes digits (and the letters of an alphanumeric CNPJ); typed punctuation is dropped.
+    QTest::keyClicks(w.EDTCNPJ, "11.222.333/0001-81");
+    EXPECT_EQ(w.EDTCNPJ->text(), "11222333000181");
+    w.EDTCNPJ->clear();
+    QTest::keyClicks(w.EDTCNPJ, "12abc");
+    EXPECT_EQ(w.EDTCNPJ->text(), "12ABC");
+    // Pasted with its punctuation, it is reduced on entering the edit and formatted on leaving it.
+    w.EDTCNPJ->setText("11.222.333/0001-81");
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.EDTCNPJ, &entrada);
+    EXPECT_EQ(w.EDTCNPJ->text(), "11222333000181");
+    w.SairCnpj();
+    EXPECT_EQ(w.EDTCNPJ->text(), "11.222.333/0001-81");
+    EXPECT_TRUE(Textos().isEmpty()) << "a valid CNPJ gives no message";
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     TFrmPesqPedido w(Contexto());
     w.show();
