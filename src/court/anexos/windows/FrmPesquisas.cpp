@@ -514,8 +514,13 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
                TPesqFornecedor::DocumentoMarcado(i.data(Qt::DisplayRole).toString());
     }));
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
+    // Enter leaves the edit for "&Pesquisar" and searches: the document is formatted and checked
+    // first, so the search finds it as it is stored.
     for (QLineEdit *e : {ednome, EDTCNPJ, EDCODIGO, EDFANT})
-        connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            SairCnpj();
+            Procurar();
+        });
     auto *atividades = new QGroupBox(QStringLiteral("Atividades do Fornecedor"), pnlCentro);
     auto *la = new QVBoxLayout(atividades);
     auto *gridAtividades = CriarGridResultado(atividades, QStringLiteral("gridAtividades"),
@@ -538,7 +543,8 @@ void TFrmpesqFor::FormShow() {
 }
 
 void TFrmpesqFor::SairCnpj() {
-    if (EDTCNPJ->text().isEmpty())
+    // A text already checked as it stands is not checked again.
+    if (EDTCNPJ->text().isEmpty() || EDTCNPJ->text() == m_documentoVerificado)
         return;
     const auto d = TPesqFornecedor::FormataDocumento(EDTCNPJ->text());
     if (!d.Valido) {
@@ -549,6 +555,7 @@ void TFrmpesqFor::SairCnpj() {
         TDialogsFactory::Executar(r);
     }
     EDTCNPJ->setText(d.Texto);
+    m_documentoVerificado = d.Texto;
 }
 
 void TFrmpesqFor::Procurar() {

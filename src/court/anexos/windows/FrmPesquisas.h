@@ -81,6 +81,9 @@ public:
 protected:
     // The focus starts in the name.
     void FormShow() override;
+
+private:
+    QString m_documentoVerificado;
 };
 
 class Tfrmpesquisa : public TFrmPesquisaBase {

@@ -323,6 +323,32 @@ TEST_F(FrmAnexosTest, TheSupplierSearchStartsInTheNameAndTakesNameAndDocumentInC
     EXPECT_TRUE(Textos().isEmpty()) << "a valid CNPJ gives no message";
 }
 
+TEST_F(FrmAnexosTest, EnterInTheDocumentFormatsAndChecksItOnceBeforeSearchingIt) {
+    // The supplier's document is stored formatted; it has no court number to match its digits.
+    TSqlScript::Run(*conn, QStringLiteral("UPDATE DESFOR SET INSMF = '11.222.333/0001-81' WHERE PK_DESFOR = 801;"),
+                    QStringLiteral("documento"));
+    struct Caso {
+        const char *digitado, *mostrado;
+        QStringList mensagens, achados;
+    };
+    for (const Caso &c : {Caso{"11222333000181", "11.222.333/0001-81", {}, {"1"}},
+                          Caso{"11222333000182", "11.222.333/0001-82", {"CNPJ Inválido !!!"}, {}}}) {
+        SCOPED_TRACE(c.digitado);
+        dialogos->Clear();
+        TFrmpesqFor w(Contexto());
+        w.show();
+        QTest::keyClicks(w.EDTCNPJ, c.digitado);
+        QTest::keyClick(w.EDTCNPJ, Qt::Key_Return);
+        EXPECT_EQ(w.EDTCNPJ->text(), c.mostrado);
+        EXPECT_EQ(Textos(), c.mensagens);
+        QStringList achados;
+        auto &q = w.FDM->QueryFor;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            achados << q.FieldByName("CODIF").AsString();
+        EXPECT_EQ(achados, c.achados);
+    }
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     TFrmPesqPedido w(Contexto());
     w.show();
