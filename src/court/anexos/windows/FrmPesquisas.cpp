@@ -599,10 +599,8 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
     pnlCentro->layout()->addWidget(grid);
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(editNome, &QLineEdit::returnPressed, this, [this] { Procurar(); });
-    connect(editCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (!editCodigo->text().trimmed().isEmpty())
-            Procurar();
-    });
+    // Leaving the code searches, empty or not.
+    connect(editCodigo, &QLineEdit::editingFinished, this, [this] { Procurar(); });
 }
 
 void Tfrmpesquisa::Procurar() {

@@ -611,6 +611,27 @@ UPDATE DESFOR SET INSMF = '529.982.247-24' WHERE PK_DESFOR = 803;
     EXPECT_FALSE(TemVermelho(w.grid, 1, nome)) << "only the document's column";
 }
 
+TEST_F(FrmAnexosTest, LeavingTheCodeSearchesEvenWhenItIsEmpty) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 1, 10, 'SAUDE BASICA');
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 2, 11, 'EDUCACAO');
+)"),
+                    QStringLiteral("centros"));
+    struct Caso {
+        const char *codigo;
+        int linhas;
+    };
+    for (const Caso &c : {Caso{"", 2}, Caso{"11", 1}}) {
+        SCOPED_TRACE(c.codigo);
+        Tfrmpesquisa w(Contexto(), TTipoPesquisaCodigo::CentroCusto);
+        w.show();
+        QTest::keyClicks(w.editCodigo, c.codigo);
+        emit w.editCodigo->editingFinished();
+        ASSERT_TRUE(w.FDM->query1.Active());
+        EXPECT_EQ(w.FDM->query1.RecordCount(), c.linhas);
+    }
+}
+
 TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
     for (const QString &uf : {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
                               QStringLiteral("PB"), QStringLiteral("GO"), QStringLiteral("SP")}) {
