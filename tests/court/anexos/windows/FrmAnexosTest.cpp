@@ -273,7 +273,7 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
     }
 }
 
-TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNotInTheCodeSearch) {
+TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNeitherEnterNorADoubleClickInTheCodeSearch) {
     struct Caso {
         const char *grade;
         bool confirma;
@@ -297,6 +297,11 @@ TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNotInTheCodeSearch) {
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Return);
         EXPECT_EQ(w->ModalResult() == mrOk, c.confirma);
+        if (!c.confirma) {
+            // Nor does a double click: the code search is confirmed by its button alone.
+            emit g->doubleClicked(g->model() ? g->model()->index(0, 0) : QModelIndex());
+            EXPECT_NE(w->ModalResult(), mrOk);
+        }
     }
 }
 
