@@ -145,6 +145,10 @@ TPesqFornecedor::TDocumento TPesqFornecedor::FormataDocumento(const QString &tex
             valido, true};
 }
 
+QString TPesqFornecedor::SoDocumento(const QString &texto) {
+    return SoAlfanumericos(texto);
+}
+
 bool TPesqFornecedor::DocumentoMarcado(const QString &valor) {
     const QString d = SoAlfanumericos(valor);
     if (d.size() >= 14)

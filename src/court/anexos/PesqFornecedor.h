@@ -29,6 +29,8 @@ public:
     // The edit's text on leaving: digits only; under 14 characters a CPF, else a CNPJ (the
     // alphanumeric CNPJ keeps its letters), formatted; whether its check digits hold.
     static TDocumento FormataDocumento(const QString &texto);
+    // The document's digits (and the letters of an alphanumeric CNPJ, in capitals).
+    static QString SoDocumento(const QString &texto);
     // Whether the grid marks the value (a CNPJ or CPF whose check digits fail).
     static bool DocumentoMarcado(const QString &valor);
 };

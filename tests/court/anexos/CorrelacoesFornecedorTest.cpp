@@ -119,6 +119,16 @@ INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, 'ALMOXARIFADO'
     centro.Pesquisar("BASI");
     ASSERT_EQ(centro.query1.RecordCount(), 1);
     EXPECT_EQ(centro.query1.FieldByName(centro.CampoResultado()).AsString(), "SAUDE BASICA");
+    // A description is matched as typed, anywhere in the column, a semicolon being only a character.
+    centro.Pesquisar("UCA");
+    ASSERT_EQ(centro.query1.RecordCount(), 1);
+    EXPECT_EQ(centro.query1.FieldByName("CODIGO").AsInteger(), 11);
+    centro.Pesquisar(";SAUDE");
+    EXPECT_EQ(centro.query1.RecordCount(), 0);
+    // A typed code narrows the rows to that code.
+    centro.Pesquisar({}, "11");
+    ASSERT_EQ(centro.query1.RecordCount(), 1);
+    EXPECT_EQ(centro.query1.FieldByName(centro.CampoResultado()).AsString(), "EDUCACAO");
     TPesquisaCodigo destino(Contexto(), TTipoPesquisaCodigo::Destino);
     destino.Pesquisar("XARI");
     ASSERT_EQ(destino.query1.RecordCount(), 1);

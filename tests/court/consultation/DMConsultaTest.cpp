@@ -421,6 +421,51 @@ TEST_F(DMConsultaTest, Fase2EPedidosQueValemComoContrato) {
     EXPECT_EQ(ped.RecordCount(), 3); // and the two contracts
 }
 
+TEST_F(DMConsultaTest, EmpenhoQueValeComoContratoSoSemContratoLigadoAMesmaLicitacao) {
+    // Two dispensations sent to the court that make no contract of their own, each reached through
+    // its bidding record (NLICITACAO 7 and 8), the number a commitment and a contract carry.
+    Lic(110, 30, 12, "000030/25", 2, "DI01", D(2025, 2, 1),
+        {{"CODTCE", "D30"}, {"ENVIOTCE", "di"}, {"COMP", "3"}, {"DISCR", "OBRA A"}});
+    Lic(111, 31, 12, "000031/25", 2, "DI01", D(2025, 2, 2),
+        {{"CODTCE", "D31"}, {"ENVIOTCE", "DI"}, {"CHAMADAPUB", "s"}, {"DISCR", "OBRA B"}});
+    struct Registro {
+        int pk, nlicitacao, numlic;
+    };
+    for (const Registro &r : {Registro{811, 7, 30}, Registro{812, 8, 31}})
+        Inserir(*m_atual, "CADLICITACAO",
+                {{"DB", kDb}, {"PK_CADLICITACAO", r.pk}, {"NLICITACAO", r.nlicitacao}, {"NUMLIC", r.numlic}});
+    for (const Registro &r : {Registro{511, 7, 0}, Registro{512, 8, 0}})
+        Inserir(*m_atual, "DESPES",
+                {{"DB", kDb},
+                 {"PK_DESPES", r.pk},
+                 {"PKEMP", r.pk},
+                 {"FICHA", 1},
+                 {"NEMPG", r.pk - 500},
+                 {"DATAE", D(2025, 2, 10)},
+                 {"NUMLIC", r.nlicitacao},
+                 {"COD_TCE", "E" + QString::number(r.nlicitacao)}});
+    // A contract of bidding 31 (by its record 8), and one whose number 30 is no bidding record at all.
+    for (const Registro &r : {Registro{203, 8, 0}, Registro{204, 30, 0}})
+        Inserir(*m_atual, "CONTRATOS",
+                {{"DB", kDb},
+                 {"PK_CONTRATOS", r.pk},
+                 {"CODIGO", QStringLiteral("%1/25").arg(r.pk, 4, 10, QChar('0'))},
+                 {"EMPRESA", 12},
+                 {"ANO", "2025"},
+                 {"NUMLIC", r.nlicitacao}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Contrato);
+    TFDQuery &q = dm.cdsContrato;
+    QStringList empenhos;
+    for (q.First(); !q.Eof(); q.Next())
+        if (!q.FieldByName("EMP").IsNull())
+            empenhos << q.FieldByName("EMP").AsString() + " " + q.FieldByName("PROCLIC").AsString().trimmed() +
+                            " " + q.FieldByName("ID_COLARE").AsString().trimmed() + " " +
+                            q.FieldByName("OBJETO").AsString().trimmed();
+    // Commitment 12 stands for no contract: bidding 31 has its own.
+    EXPECT_EQ(empenhos, QStringList{"11 000030/25 E7 OBRA A"});
+}
+
 TEST_F(DMConsultaTest, CadaRelatorioTemSeuTituloEAsLinhasDaLista) {
     TDMConsulta dm(Opcoes());
     const struct {

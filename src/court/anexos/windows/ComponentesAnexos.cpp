@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 TSeletorArquivo &Seletor() {
@@ -132,5 +133,20 @@ QColor TDelegateLinhasPesquisa::Cor(int numeroLinha, bool selecionada) {
 void TDelegateLinhasPesquisa::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const {
     const bool selecionada = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
-    TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada));
+    if (!m_marcada || !m_marcada(index)) {
+        TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada));
+        return;
+    }
+    TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada), false);
+    painter->save();
+    QFont f = option.font;
+    f.setUnderline(true);
+    painter->setFont(f);
+    painter->setPen(Qt::red);
+    const QVariant al = index.data(Qt::TextAlignmentRole);
+    const QRect r = option.rect.adjusted(3, 0, -3, 0);
+    painter->drawText(r, al.isValid() ? al.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
+                      QFontMetrics(f).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                 r.width()));
+    painter->restore();
 }

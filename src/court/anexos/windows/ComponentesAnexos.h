@@ -36,15 +36,21 @@ QTableView *CriarGridResultado(QWidget *parent, const QString &nome, TClientData
 void AjustarColunas(QTableView *grid, const QList<QPair<QString, QString>> &colunas,
                     const QHash<QString, QString> &formatos = {});
 
-// The rows of the order search's result: black text on alternating backgrounds, the selected or
-// focused cell in amber.
+// The rows of the order, supplier and code searches' results: black text on alternating
+// backgrounds, the selected or focused cell in amber. A cell that `marcada` picks out has its text
+// drawn red and underlined on the same background.
 class TDelegateLinhasPesquisa : public TZebraDelegate {
 public:
-    explicit TDelegateLinhasPesquisa(QTableView *grid) : TZebraDelegate(grid, true) {}
+    using TMarca = std::function<bool(const QModelIndex &)>;
+    explicit TDelegateLinhasPesquisa(QTableView *grid, TMarca marcada = {})
+        : TZebraDelegate(grid, true), m_marcada(std::move(marcada)) {}
     // Rows are numbered from 1: odd $E6EFEF, even $EFF7F7, selected or focused $9CDEF7 (BGR).
     static QColor Cor(int numeroLinha, bool selecionada);
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+
+private:
+    TMarca m_marcada;
 };
 
 // Down in the edit moves to the next control and Up to the previous one, as Tab and Shift+Tab do;

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -25,6 +26,60 @@ QLineEdit *Edit(QWidget *pai, QFormLayout *f, const QString &nome, const QString
     f->addRow(rotulo, e);
     return e;
 }
+
+// The edit takes what is typed in capitals.
+void EmMaiusculas(QLineEdit *e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        if (t == t.toUpper())
+            return;
+        const int cursor = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(cursor);
+    });
+}
+
+// Enter or Return in the grid runs `confirmar`, as a double click does.
+class TEnterConfirma : public QObject {
+public:
+    TEnterConfirma(QObject *pai, std::function<void()> confirmar)
+        : QObject(pai), m_confirmar(std::move(confirmar)) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_confirmar();
+                return true;
+            }
+        }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    std::function<void()> m_confirmar;
+};
+
+// The CNPJ/CPF edit: a typed character other than a digit or a letter (the letters of the
+// alphanumeric CNPJ) is dropped, control keys (backspace, Enter, copy, paste, cut) pass; entering
+// the edit leaves only those characters of its text.
+class TEditDocumento : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override {
+        auto *edit = qobject_cast<QLineEdit *>(obj);
+        if (edit && e->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent *>(e)->text();
+            if (t.size() == 1 && t[0].isPrint() && !t[0].isLetterOrNumber())
+                return true;
+        } else if (edit && e->type() == QEvent::FocusIn) {
+            edit->setText(TPesqFornecedor::SoDocumento(edit->text()));
+        }
+        return QObject::eventFilter(obj, e);
+    }
+};
 
 QCheckBox *Check(QWidget *pai, QHBoxLayout *l, const QString &nome, const QString &texto) {
     auto *c = new QCheckBox(texto, pai);
@@ -78,15 +133,8 @@ TFrmLocalizaEmpenho::TFrmLocalizaEmpenho(const TContextoAnexos &ctx, QWidget *pa
                        QStringLiteral("9.9.99.99.99;_"));
     EdNome = Edit(criterios, f, QStringLiteral("EdNome"), QStringLiteral("Fornecedor (Nome)"));
     edINSMF = Edit(criterios, f, QStringLiteral("edINSMF"), QStringLiteral("CNPJ/CPF (com formatação)"));
-    // These take what is typed in capitals.
     for (QLineEdit *e : {edprodu, EdNome, edINSMF})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (t == t.toUpper())
-                return;
-            const int cursor = e->cursorPosition();
-            e->setText(t.toUpper());
-            e->setCursorPosition(cursor);
-        });
+        EmMaiusculas(e);
     auto *checks = new QHBoxLayout;
     CheckORC = Check(criterios, checks, QStringLiteral("CheckORC"), QStringLiteral("Orçamentária"));
     ChecKEXTRA = Check(criterios, checks, QStringLiteral("ChecKEXTRA"), QStringLiteral("Extras"));
@@ -418,6 +466,9 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
         QStringLiteral("Para pesquisar a palavra em qualquer lugar do texto \r\ndigite  a tecla \";\" "
                        "(ponto e virgula) antes da palavra a ser pesquisada."));
     EDTCNPJ = Edit(criterios, f, QStringLiteral("EDTCNPJ"), QStringLiteral("CNPJ/CPF e pressione <ENTER>"));
+    EmMaiusculas(ednome);
+    EmMaiusculas(EDTCNPJ);
+    EDTCNPJ->installEventFilter(new TEditDocumento(EDTCNPJ));
     EDCODIGO = Edit(criterios, f, QStringLiteral("EDCODIGO"), QStringLiteral("CÓDIGO"));
     EDFANT = Edit(criterios, f, QStringLiteral("EDFANT"), QStringLiteral("NOME FANTASIA"));
     edtBanco = Edit(criterios, f, QStringLiteral("edtBanco"), QStringLiteral("BANCO"));
@@ -456,15 +507,28 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
                                   {"BANCO", "Banco"},
                                   {"AGENC", "Agência"},
                                   {"CONTA", "Conta"}}));
+    // The order search's row colours; a CNPJ or CPF whose check digits fail is marked in red.
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid, [g = grid](const QModelIndex &i) {
+        auto *m = TDataSetTableModel::DoGrid(g);
+        return m && i.column() == m->ColumnOf(QStringLiteral("INSMF")) &&
+               TPesqFornecedor::DocumentoMarcado(i.data(Qt::DisplayRole).toString());
+    }));
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
+    // Enter leaves the edit for "&Pesquisar" and searches: the document is formatted and checked
+    // first, so the search finds it as it is stored.
     for (QLineEdit *e : {ednome, EDTCNPJ, EDCODIGO, EDFANT})
-        connect(e, &QLineEdit::returnPressed, this, [this] { Procurar(); });
+        connect(e, &QLineEdit::returnPressed, this, [this] {
+            SairCnpj();
+            Procurar();
+        });
     auto *atividades = new QGroupBox(QStringLiteral("Atividades do Fornecedor"), pnlCentro);
     auto *la = new QVBoxLayout(atividades);
     auto *gridAtividades = CriarGridResultado(atividades, QStringLiteral("gridAtividades"),
                                               &FDM->CdsDesfor_Atividades, {{"CODATIV", "Descrição"}});
-    // A double click on an activity confirms the supplier, as on the supplier grid.
+    // A double click or Enter on an activity confirms the supplier, as on the supplier grid.
     connect(gridAtividades, &QTableView::doubleClicked, this, [this] { BtnConfirmarClick(); });
+    for (QTableView *g : {grid, gridAtividades})
+        g->installEventFilter(new TEnterConfirma(g, [this] { BtnConfirmarClick(); }));
     la->addWidget(gridAtividades);
     pnlCentro->layout()->addWidget(atividades);
     if (auto *m = TDataSetTableModel::DoGrid(grid))
@@ -473,8 +537,14 @@ TFrmpesqFor::TFrmpesqFor(const TContextoAnexos &ctx, QWidget *parent)
     connect(CheckTipo, &QComboBox::activated, this, [this] { Procurar(); });
 }
 
+void TFrmpesqFor::FormShow() {
+    TFrmPesquisaBase::FormShow();
+    ednome->setFocus();
+}
+
 void TFrmpesqFor::SairCnpj() {
-    if (EDTCNPJ->text().isEmpty())
+    // A text already checked as it stands is not checked again.
+    if (EDTCNPJ->text().isEmpty() || EDTCNPJ->text() == m_documentoVerificado)
         return;
     const auto d = TPesqFornecedor::FormataDocumento(EDTCNPJ->text());
     if (!d.Valido) {
@@ -485,6 +555,7 @@ void TFrmpesqFor::SairCnpj() {
         TDialogsFactory::Executar(r);
     }
     EDTCNPJ->setText(d.Texto);
+    m_documentoVerificado = d.Texto;
 }
 
 void TFrmpesqFor::Procurar() {
@@ -524,13 +595,12 @@ Tfrmpesquisa::Tfrmpesquisa(const TContextoAnexos &ctx, TTipoPesquisaCodigo tipo,
     f->addRow(procura);
     pnlCentro->layout()->addWidget(criterios);
     grid = CriarGridResultado(pnlCentro, QStringLiteral("grid"), &FDM->query1, {});
+    grid->setItemDelegate(new TDelegateLinhasPesquisa(grid));
     pnlCentro->layout()->addWidget(grid);
     connect(procura, &QPushButton::clicked, this, [this] { Procurar(); });
     connect(editNome, &QLineEdit::returnPressed, this, [this] { Procurar(); });
-    connect(editCodigo, &QLineEdit::editingFinished, this, [this] {
-        if (!editCodigo->text().trimmed().isEmpty())
-            Procurar();
-    });
+    // Leaving the code searches, empty or not.
+    connect(editCodigo, &QLineEdit::editingFinished, this, [this] { Procurar(); });
 }
 
 void Tfrmpesquisa::Procurar() {

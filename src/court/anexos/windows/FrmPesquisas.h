@@ -77,6 +77,13 @@ public:
     QComboBox *CheckTipo, *rgBloq;
     void Procurar();
     void SairCnpj();
+
+protected:
+    // The focus starts in the name.
+    void FormShow() override;
+
+private:
+    QString m_documentoVerificado;
 };
 
 class Tfrmpesquisa : public TFrmPesquisaBase {

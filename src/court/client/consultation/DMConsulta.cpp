@@ -150,8 +150,11 @@ QString SqlContrato() {
                "JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC AND L.DB = CL.DB "
                "WHERE D.DB = :DB AND UPPER(L.ENVIOTCE) = 'DI' ") +
            kLicitacaoContrato +
-           QStringLiteral(
-               "AND NOT EXISTS (SELECT 1 FROM CONTRATOS C2 WHERE C2.DB = L.DB AND C2.NUMLIC = L.NUMLIC)");
+           // A contract reaches its bidding as the contract rows do: its number is the bidding
+           // record's NLICITACAO.
+           QStringLiteral("AND NOT EXISTS (SELECT 1 FROM CONTRATOS C2 JOIN CADLICITACAO CL2 ON "
+                          "CL2.NLICITACAO = C2.NUMLIC AND CL2.DB = C2.DB WHERE CL2.DB = L.DB AND "
+                          "CL2.NUMLIC = L.NUMLIC)");
 }
 
 QString SqlPedido() {

@@ -273,6 +273,87 @@ TEST_F(FrmAnexosTest, ADoubleClickOnTheSupplierOrItsActivitiesConfirms) {
     }
 }
 
+TEST_F(FrmAnexosTest, EnterInEitherSupplierGridConfirmsButNeitherEnterNorADoubleClickInTheCodeSearch) {
+    struct Caso {
+        const char *grade;
+        bool confirma;
+    };
+    for (const Caso &c : {Caso{"gridpesquisa", true}, Caso{"gridAtividades", true}, Caso{"grid", false}}) {
+        SCOPED_TRACE(c.grade);
+        std::unique_ptr<TFrmPesquisaBase> w;
+        if (c.confirma) {
+            auto *f = new TFrmpesqFor(Contexto());
+            w.reset(f);
+            w->show();
+            f->Procurar();
+        } else {
+            auto *p = new Tfrmpesquisa(Contexto(), TTipoPesquisaCodigo::Destino);
+            w.reset(p);
+            w->show();
+            p->Procurar();
+        }
+        auto *g = w->findChild<QTableView *>(c.grade);
+        ASSERT_NE(g, nullptr);
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Return);
+        EXPECT_EQ(w->ModalResult() == mrOk, c.confirma);
+        if (!c.confirma) {
+            // Nor does a double click: the code search is confirmed by its button alone.
+            emit g->doubleClicked(g->model() ? g->model()->index(0, 0) : QModelIndex());
+            EXPECT_NE(w->ModalResult(), mrOk);
+        }
+    }
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchStartsInTheNameAndTakesNameAndDocumentInCapitals) {
+    TFrmpesqFor w(Contexto());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.focusWidget(), w.ednome);
+    QTest::keyClicks(w.ednome, "casa;azul");
+    EXPECT_EQ(w.ednome->text(), "CASA;AZUL");
+    // The document takes digits (and the letters of an alphanumeric CNPJ); typed punctuation is dropped.
+    QTest::keyClicks(w.EDTCNPJ, "11.222.333/0001-81");
+    EXPECT_EQ(w.EDTCNPJ->text(), "11222333000181");
+    w.EDTCNPJ->clear();
+    QTest::keyClicks(w.EDTCNPJ, "12abc");
+    EXPECT_EQ(w.EDTCNPJ->text(), "12ABC");
+    // Pasted with its punctuation, it is reduced on entering the edit and formatted on leaving it.
+    w.EDTCNPJ->setText("11.222.333/0001-81");
+    QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w.EDTCNPJ, &entrada);
+    EXPECT_EQ(w.EDTCNPJ->text(), "11222333000181");
+    w.SairCnpj();
+    EXPECT_EQ(w.EDTCNPJ->text(), "11.222.333/0001-81");
+    EXPECT_TRUE(Textos().isEmpty()) << "a valid CNPJ gives no message";
+}
+
+TEST_F(FrmAnexosTest, EnterInTheDocumentFormatsAndChecksItOnceBeforeSearchingIt) {
+    // The supplier's document is stored formatted; it has no court number to match its digits.
+    TSqlScript::Run(*conn, QStringLiteral("UPDATE DESFOR SET INSMF = '11.222.333/0001-81' WHERE PK_DESFOR = 801;"),
+                    QStringLiteral("documento"));
+    struct Caso {
+        const char *digitado, *mostrado;
+        QStringList mensagens, achados;
+    };
+    for (const Caso &c : {Caso{"11222333000181", "11.222.333/0001-81", {}, {"1"}},
+                          Caso{"11222333000182", "11.222.333/0001-82", {"CNPJ Inválido !!!"}, {}}}) {
+        SCOPED_TRACE(c.digitado);
+        dialogos->Clear();
+        TFrmpesqFor w(Contexto());
+        w.show();
+        QTest::keyClicks(w.EDTCNPJ, c.digitado);
+        QTest::keyClick(w.EDTCNPJ, Qt::Key_Return);
+        EXPECT_EQ(w.EDTCNPJ->text(), c.mostrado);
+        EXPECT_EQ(Textos(), c.mensagens);
+        QStringList achados;
+        auto &q = w.FDM->QueryFor;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            achados << q.FieldByName("CODIF").AsString();
+        EXPECT_EQ(achados, c.achados);
+    }
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     TFrmPesqPedido w(Contexto());
     w.show();
@@ -455,6 +536,105 @@ TEST_F(FrmAnexosTest, TheOrderSearchPaintsItsRowsInItsOwnColours) {
     w.grid->setCurrentIndex(m->index(0, coluna));
     EXPECT_EQ(fundo(0), selecionada);
     EXPECT_EQ(fundo(1), par) << "the second row";
+}
+
+// The colour at a point of a cell of the drawn grid, and whether any of its pixels is red.
+QColor FundoDaCelula(QTableView *grid, int linha, int coluna) {
+    QApplication::processEvents();
+    const QImage img = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(linha, coluna));
+    return QColor(img.pixel(r.left() + 2, r.top() + 2));
+}
+
+bool TemVermelho(QTableView *grid, int linha, int coluna) {
+    QApplication::processEvents();
+    const QImage img = grid->viewport()->grab().toImage();
+    const QRect r = grid->visualRect(grid->model()->index(linha, coluna));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c(img.pixel(x, y));
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(FrmAnexosTest, TheSupplierAndCodeSearchesPaintTheirRowsInTheOrderSearchColours) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 1, 5, 'ALMOXARIFADO');
+INSERT INTO DESTINO (DB, PK_DESTINO, COD, DESTI) VALUES (1, 2, 6, 'ARQUIVO');
+)"),
+                    QStringLiteral("destinos"));
+    const QColor impar(0xEF, 0xEF, 0xE6), par(0xF7, 0xF7, 0xEF), selecionada(0xF7, 0xDE, 0x9C);
+    TFrmpesqFor fornecedores(Contexto());
+    Tfrmpesquisa destinos(Contexto(), TTipoPesquisaCodigo::Destino);
+    struct Caso {
+        const char *janela;
+        TFrmPesquisaBase *w;
+        std::function<void()> procurar;
+        const char *coluna;
+    };
+    for (const Caso &c : {Caso{"supplier", &fornecedores, [&] { fornecedores.Procurar(); }, "CODIF"},
+                          Caso{"code", &destinos, [&] { destinos.Procurar(); }, "CODIGO"}}) {
+        SCOPED_TRACE(c.janela);
+        c.w->grid->setMinimumHeight(120); // two rows in sight
+        c.w->show();
+        c.procurar();
+        auto *m = TDataSetTableModel::DoGrid(c.w->grid);
+        ASSERT_NE(m, nullptr);
+        ASSERT_GE(m->rowCount(), 2);
+        const int coluna = m->ColumnOf(c.coluna);
+        c.w->grid->setCurrentIndex(m->index(1, coluna));
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 0, coluna), impar) << "the first row";
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 1, coluna), selecionada);
+        c.w->grid->setCurrentIndex(m->index(0, coluna));
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 0, coluna), selecionada);
+        EXPECT_EQ(FundoDaCelula(c.w->grid, 1, coluna), par) << "the second row";
+    }
+}
+
+TEST_F(FrmAnexosTest, TheSupplierSearchMarksInRedACnpjOrCpfWhoseCheckDigitsFail) {
+    // Listed by name: 2 (AZUL E CASA), 1 (CASA AZUL), 3 (CASA VERDE).
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESFOR SET INSMF = '11.222.333/0001-82' WHERE PK_DESFOR = 801;
+UPDATE DESFOR SET INSMF = '529.982.247-25' WHERE PK_DESFOR = 802;
+UPDATE DESFOR SET INSMF = '529.982.247-24' WHERE PK_DESFOR = 803;
+)"),
+                    QStringLiteral("documentos"));
+    TFrmpesqFor w(Contexto());
+    w.grid->setMinimumHeight(160);
+    w.grid->setMinimumWidth(900);
+    w.show();
+    w.Procurar();
+    auto *m = TDataSetTableModel::DoGrid(w.grid);
+    ASSERT_EQ(m->rowCount(), 3);
+    const int insmf = m->ColumnOf("INSMF"), nome = m->ColumnOf("NOMEFOR");
+    w.grid->scrollTo(m->index(0, insmf));
+    EXPECT_FALSE(TemVermelho(w.grid, 0, insmf)) << "a valid CPF";
+    EXPECT_TRUE(TemVermelho(w.grid, 1, insmf)) << "a CNPJ with a wrong check digit";
+    EXPECT_TRUE(TemVermelho(w.grid, 2, insmf)) << "a CPF with a wrong check digit";
+    EXPECT_FALSE(TemVermelho(w.grid, 1, nome)) << "only the document's column";
+}
+
+TEST_F(FrmAnexosTest, LeavingTheCodeSearchesEvenWhenItIsEmpty) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 1, 10, 'SAUDE BASICA');
+INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, DESCR) VALUES (1, 2, 11, 'EDUCACAO');
+)"),
+                    QStringLiteral("centros"));
+    struct Caso {
+        const char *codigo;
+        int linhas;
+    };
+    for (const Caso &c : {Caso{"", 2}, Caso{"11", 1}}) {
+        SCOPED_TRACE(c.codigo);
+        Tfrmpesquisa w(Contexto(), TTipoPesquisaCodigo::CentroCusto);
+        w.show();
+        QTest::keyClicks(w.editCodigo, c.codigo);
+        emit w.editCodigo->editingFinished();
+        ASSERT_TRUE(w.FDM->query1.Active());
+        EXPECT_EQ(w.FDM->query1.RecordCount(), c.linhas);
+    }
 }
 
 TEST_F(FrmAnexosTest, TheCodeSearchOffersOnlyValidRowsTickedWhereTheStateCourtUsesThem) {
