@@ -141,13 +141,12 @@ void FillPlanejamentoAnterior(TFDConnection &c, int ano) {
              {{"DB", kDb}});
 
     // Budget rows under the sources 5 and 869 of group 1: a revenue line of the city hall and an
-    // expense line of its first unit, each split over both. The exercises before 2020 know no source
-    // code 869 (their planning files write the code's two digits as they are): they take 12 instead.
+    // expense line of its first unit, each split over both.
     const int ficha = c.ExecSQLScalar(QStringLiteral("SELECT MAX(FICHA) FROM RECORC WHERE DB = :DB"),
                                       {{QStringLiteral("DB"), kDb}})
                           .toInt();
     int k = 0;
-    for (const char *fonte : {"5", ano <= 2019 ? "12" : "869"}) {
+    for (const char *fonte : {"5", "869"}) {
         ++k;
         Insert(c, "RECORC",
                {{"FICHA", ficha + k},

@@ -51,9 +51,9 @@ QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVarian
     const QString texto = codigo.isNull() ? QString() : codigo.toString().trimmed();
     const int c = StrToIntDef(texto, 0);
     QString parte;
-    if (c == 869 && forma != TFormaCodigoFonte::DoisDigitos)
+    if (c == 869)
         parte = QStringLiteral("00");
-    else if (forma == TFormaCodigoFonte::Inteiro || forma == TFormaCodigoFonte::DoisDigitos)
+    else if (forma == TFormaCodigoFonte::Inteiro)
         parte = QStringLiteral("%1").arg(c, 2, 10, QChar(u'0'));
     else if (forma == TFormaCodigoFonte::SemZeros)
         parte = QString::number(c);

@@ -24,9 +24,7 @@ void GeraLoaDSP(TDmArqsBase &g);
 // How the source code's second part is written: the planning files read FONCODIGO as an integer of at
 // least two digits ("5" gives "05"); the monthly files take it as stored.
 // `SemZeros` reads it as an integer written without leading zeros ("5" gives "5": group 1 gives "15").
-// `DoisDigitos` reads it as an integer of at least two digits as `Inteiro` does, but knows no code of
-// its own: 869 is written as it is (group 1 gives "1869"), not as "00".
-enum class TFormaCodigoFonte { Inteiro, Texto, SemZeros, DoisDigitos };
+enum class TFormaCodigoFonte { Inteiro, Texto, SemZeros };
 
 // Where a year's planning files differ from the 2026 ones (the defaults).
 struct TOpcoesLoa {
@@ -66,7 +64,7 @@ struct TOpcoesLoa {
     // LPP (plan register before 2026): an amending law counts when in force by the first day of the
     // exercise (DTINIALT up to 1 January); without it only one in force before that day.
     bool AlteracaoDoPrimeiroDia = true;
-    // REC and DSP: how the source code's second part is written (869 gives "00" but under DoisDigitos).
+    // REC and DSP: how the source code's second part is written (869 always gives "00").
     TFormaCodigoFonte FormaFonteOrcamento = TFormaCodigoFonte::Inteiro;
     // LPP and LDO: the law number of records "10" and "20" is the law's text read as a whole number, 0
     // when it is not one; without it its digits are taken and other characters are warned about.
@@ -161,9 +159,8 @@ enum class TAcoesPlano { PlaPpaAcoes, PpaAcoes };
 // The same, the unit's plan actions read from the given tables.
 QString TipoPrimeiraUnidadeEmUso(TDmArqsBase &g, const QVariant &empresa, TAcoesPlano acoes);
 
-// Source-of-funds code of every record: FONGRUPO read as an integer, then "00" when FONCODIGO is 869
-// (but in the form DoisDigitos), else FONCODIGO, then the binding group VINGRUPO (for the six-digit
-// fields). Never cut here: a code
+// Source-of-funds code of every record: FONGRUPO read as an integer, then "00" when FONCODIGO is 869,
+// else FONCODIGO, then the binding group VINGRUPO (for the six-digit fields). Never cut here: a code
 // longer than its field is cut by the record core, which reports it.
 QString CodigoFonte(const QVariant &grupo, const QVariant &codigo, const QVariant &vinculo = QVariant(),
                     TFormaCodigoFonte forma = TFormaCodigoFonte::Texto);

@@ -25,13 +25,12 @@ TEST_F(Loa2018Test, DspHasTheFourDigitElementInFortyNineCharacters) {
               "10001201020412220013190  000000001500,00   000001");
 }
 
-// The source of a budget record "11" is the group followed by the code written with two digits at
-// least, whatever the code: 869 is no code of its own here, so group 1 and code 869 make "1869", which
-// does not fit the three digits of the field: the record keeps its width with the first three ("186")
-// and the overflow is an error row.
-TEST_F(Loa2018Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsItIs) {
+// The source of a budget record "11" is the group followed by the code written with two digits; the
+// code 869 is written "00", as every other file reads it: the group followed by "869" would not fit the
+// field's three digits, and its first three ("186") would name another source.
+TEST_F(Loa2018Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsZeros) {
     ConfereFontesOrcamento2019("REC18.txt", "DSP18.txt", QStringLiteral("3390  "),
-                               {{"1", "2", "102"}, {"1", "869", "1869"}},
+                               {{"1", "2", "102"}, {"1", "869", "100"}},
                                [this] { return std::unique_ptr<TDmArqsBase>(Novo2018()); });
 }
 

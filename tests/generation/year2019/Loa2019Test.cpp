@@ -27,14 +27,13 @@ TEST_F(Loa2019Test, DspRecordsHaveFortyNineCharactersWithoutTheImpositiveAmount)
                        Trailer(56, 3)}));
 }
 
-// The source of a budget record "11" is the group followed by the code written with two digits at
-// least, whatever the code: 869 is no code of its own here, so group 1 and code 869 make "1869", which
-// does not fit the three digits of the field: the record keeps its width with the first three ("186")
-// and the overflow is an error row.
-TEST_F(Loa2019Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsItIs) {
+// The source of a budget record "11" is the group followed by the code written with two digits; the
+// code 869 is written "00", as every other file reads it: the group followed by "869" would not fit the
+// field's three digits, and its first three ("186") would name another source.
+TEST_F(Loa2019Test, RecAndDspWriteTheSourceCodeWithTwoDigitsAnd869AsZeros) {
     ConfereFontesOrcamento2019("REC2019.txt", "DSP2019.txt", "339030",
                                {{"1", "2", "102"}, {"2", "5", "205"}, {"1", "12", "112"},
-                                {"1", "869", "1869"}},
+                                {"1", "869", "100"}},
                                [this] { return std::unique_ptr<TDmArqsBase>(Novo2019()); });
 }
 
