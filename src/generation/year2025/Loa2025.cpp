@@ -5,7 +5,8 @@
 #include "generation/writers/MensalContabil.h"
 
 // The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules; the
-// law numbers of LPP and LDO are read as whole numbers.
+// law numbers of LPP and LDO are read as whole numbers; ISI reads the client record before it opens its
+// file (the screen's bar of its records is sized by that one row).
 TOpcoesLoa OpcoesLoa2025() {
     TOpcoesLoa o;
     o.PlanoAnterior = true;
@@ -13,6 +14,7 @@ TOpcoesLoa OpcoesLoa2025() {
     o.RazaoSocialDoFornecedor = true;
     o.DeducoesPorOrigem = true;
     o.DotacoesSemValor = true;
+    o.ConsultaClienteISI = true;
     return o;
 }
 

@@ -98,6 +98,18 @@ protected:
     }
     QString Pasta() const { return m_saida.path() + u'/'; }
     void Exec(const QString &sql, const QVariantMap &p = {}) { conn->ExecSQL(sql, p); }
+    // What the run told the screen between the end of the file before `arquivo` and the start of
+    // `arquivo` (empty when nothing came between them).
+    QStringList ChamadasAntesDoArquivo(const QString &arquivo) const {
+        const QStringList &c = progresso.Chamadas;
+        const qsizetype inicio = c.indexOf(QStringLiteral("IniciarArquivo(%1)").arg(arquivo));
+        if (inicio < 0)
+            return {QStringLiteral("sem o arquivo ") + arquivo};
+        qsizetype k = inicio;
+        while (k > 0 && !c[k - 1].startsWith(QLatin1String("ConcluirArquivo(")))
+            --k;
+        return c.mid(k, inicio - k);
+    }
     // Texts of the boxes shown so far, in order.
     QStringList Textos() const;
 

@@ -126,18 +126,6 @@ protected:
             }
         }
     }
-    // What the run told the screen between the end of the file before `arquivo` and the start of
-    // `arquivo` (empty when nothing came between them).
-    QStringList ChamadasAntesDoArquivo(const QString &arquivo) const {
-        const QStringList &c = progresso.Chamadas;
-        const qsizetype inicio = c.indexOf(QStringLiteral("IniciarArquivo(%1)").arg(arquivo));
-        if (inicio < 0)
-            return {QStringLiteral("sem o arquivo ") + arquivo};
-        qsizetype k = inicio;
-        while (k > 0 && !c[k - 1].startsWith(QLatin1String("ConcluirArquivo(")))
-            --k;
-        return c.mid(k, inicio - k);
-    }
     // The lines of a file that begin with the record type.
     QStringList Registros(const QString &arquivo, const QString &tipo) const {
         QStringList out;

@@ -172,6 +172,15 @@ TEST_F(Loa2024BTest, OrgaoOfAnotherEntityTakesItsManagerInOfficeNeverItsOwnRegis
     }
 }
 
+// As in 2023, ISI reads the client record before it opens its file: the screen's bar of the file's
+// records is sized by that one row.
+TEST_F(Loa2024BTest, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"IDE", "ISI"}));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2024.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI2024.txt").size(), 2);
+}
+
 TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths) {
     auto g = Novo2024();
     ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false,

@@ -183,6 +183,15 @@ TEST_F(Loa2025Test, IsiCarriesTheSuppliersOwnCompanyName) {
     EXPECT_EQ(l[1], Trailer(526, 2));
 }
 
+// ISI reads the client record before it opens its file, so the screen's bar of the file's records is
+// sized by that one row; the file itself is its one supplier record and the trailer.
+TEST_F(Loa2025Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"IDE", "ISI"}));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2025.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI2025.txt").size(), 2);
+}
+
 TEST_F(Loa2025Test, PlanFilesReadThePlanRegisterTargetsAndProjects) {
     auto g = Novo2025();
     ASSERT_TRUE(GeraLoa2025(*g, {"LPP", "PRO", "AMP"}));
