@@ -174,6 +174,23 @@ TEST_F(Loa2021Test, AnEntityOfAnUnmappedTypeTakesTheTypeOfAUnitItUsesInAnyOfFive
     }
 }
 
+// ISI of 2021, as of 2020, opens the client record before its file: the query only sizes the screen's
+// bar of the file's records to the record's one row (no column of it reaches the file).
+TEST_F(Loa2021Test, IsiOfBothYearsSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+    } casos[] = {{"2021", [this] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }},
+                 {"2020", [this] { return std::unique_ptr<TDmArqsBase>(Novo2020Em2021()); }}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Loa(*g, {"IDE", "ISI"}));
+        EXPECT_EQ(ChamadasAntesDoArquivo("ISI2021.txt"), QStringList{"DefinirTotalRegistros(1)"});
+        EXPECT_EQ(Linhas("ISI2021.txt").size(), 2);
+    }
+}
+
 TEST_F(Loa2021Test, AListWritesItsFilesInItsOrderAndThePlaceholdersNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
     auto g = Novo2021();
