@@ -116,6 +116,9 @@ struct TOpcoesLoa {
     // ORGAO and UOC: an entity the entity-type mapping leaves without a type takes the court unit type of
     // a unit it uses (ORGAO: the first in use; UOC: the action's own unit); without it the type is "00".
     bool TipoSemMapaPelaUnidade = true;
+    // LOC: the budget law's number is the digits of the law and of its year's two digits, with no warning
+    // when the law holds other characters; without it such a law adds a warning row.
+    bool LeiDoOrcamentoSemAviso = false;
 };
 // The name of a planning file: its code, the exercise (four digits, or two under
 // NomeComAnoDoisDigitos) and ".txt".

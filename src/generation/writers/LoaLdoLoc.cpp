@@ -231,9 +231,10 @@ void GeraLoaLOC(TDmArqsBase &g, const TOpcoesLoa &o) {
                     g.Seq);
         const bool temLinha = !q->IsEmpty();
         // The law and the law date's year digits, whole: a longer number is reported by the core.
-        const QString lei = NumeroLeiCampo(g, ValorOuVazio(q, "LEI"),
-                                           AnoLei(temLinha ? q->FieldByName("DTLEI").AsDate() : QDate()),
-                                           QStringLiteral("lei"));
+        const QString anoLei = AnoLei(temLinha ? q->FieldByName("DTLEI").AsDate() : QDate());
+        const QString lei = o.LeiDoOrcamentoSemAviso
+                                ? NumeroLei(SomenteNumeros(ValorOuVazio(q, "LEI")), anoLei)
+                                : NumeroLeiCampo(g, ValorOuVazio(q, "LEI"), anoLei, QStringLiteral("lei"));
         TRegistroFixo(g)
             .Anexa("N", "10", 2)
             .Anexa("N", lei, 6, "lei")

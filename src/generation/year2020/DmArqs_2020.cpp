@@ -47,12 +47,15 @@ TPerfilGeracao TDmArqs_2020::Perfil2020() {
 
 // The planning files of 2020 are those of 2022 but for: the LDO_META codes of the fiscal targets, and
 // LPP's amending laws, those in force before the first day of the exercise (one in force on that day
-// is a candidate for the plan law instead); ORGAO and UOC with "00" for an entity of an unmapped type.
+// is a candidate for the plan law instead); ORGAO and UOC with "00" for an entity of an unmapped type;
+// ISI reading the client record before its file; LOC keeping the budget law's digits without a warning.
 TOpcoesLoa OpcoesLoa2020() {
     TOpcoesLoa o = OpcoesLoa2022();
     o.CodigosMetas = {1, 3, 5, 6, 8};
     o.AlteracaoDoPrimeiroDia = false;
     o.TipoSemMapaPelaUnidade = false;
+    o.ConsultaClienteISI = true;
+    o.LeiDoOrcamentoSemAviso = true;
     return o;
 }
 

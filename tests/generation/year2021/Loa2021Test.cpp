@@ -174,6 +174,58 @@ TEST_F(Loa2021Test, AnEntityOfAnUnmappedTypeTakesTheTypeOfAUnitItUsesInAnyOfFive
     }
 }
 
+// ISI of 2021, as of 2020, opens the client record before its file: the query only sizes the screen's
+// bar of the file's records to the record's one row (no column of it reaches the file).
+TEST_F(Loa2021Test, IsiOfBothYearsSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+    } casos[] = {{"2021", [this] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }},
+                 {"2020", [this] { return std::unique_ptr<TDmArqsBase>(Novo2020Em2021()); }}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Loa(*g, {"IDE", "ISI"}));
+        EXPECT_EQ(ChamadasAntesDoArquivo("ISI2021.txt"), QStringList{"DefinirTotalRegistros(1)"});
+        EXPECT_EQ(Linhas("ISI2021.txt").size(), 2);
+    }
+}
+
+// The budget law's number in LOC is the law and its year's two digits as they stand, of which the
+// record keeps the digits; a law written with other characters than digits is no case of its own: in
+// 2021, as in 2020, the file logs nothing but its six parameter checks.
+TEST_F(Loa2021Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"15", "001519"}, {"15/A", "001519"}, {"L-7", "000719"}, {"", "000019"}};
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+    } geradores[] = {{"2021", [this] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }},
+                     {"2020", [this] { return std::unique_ptr<TDmArqsBase>(Novo2020Em2021()); }}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Insere("PARAMORC",
+               {{"DB", 1},
+                {"LEI", c.lei},
+                {"ANO", "2021"},
+                {"DTLEI", QDate(2019, 12, 18)},
+                {"TIPOPUB_LOA", "1"},
+                {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+                {"DTPUBLICACAO", QDate(2019, 12, 19)}},
+               {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+        for (const auto &ger : geradores) {
+            SCOPED_TRACE(ger.ano);
+            auto g = ger.novo();
+            ASSERT_TRUE(Loa(*g, {"LOC"}));
+            EXPECT_EQ(Linhas("LOC2021.txt").value(0), Reg({"10", QLatin1String(c.numero), "18122019", "020,00",
+                                                           "008,00", "010,50", Brancos(278), N(1, 6)}));
+            EXPECT_TRUE(Log(*g).filter("LOC2021.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+        }
+    }
+}
+
 TEST_F(Loa2021Test, AListWritesItsFilesInItsOrderAndThePlaceholdersNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '1234'");
     auto g = Novo2021();
