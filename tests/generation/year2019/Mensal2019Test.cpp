@@ -367,6 +367,50 @@ TEST_F(Mensal2019Test, EmpReadsTheLinkedProcurementsIncisoByItsWholeNumeral) {
     EXPECT_EQ(codigos, QStringList({"00", "14", "00", "71"}));
 }
 
+// ---- EMP: a direct procurement's own legal basis counts whenever it is not null
+
+TEST_F(Mensal2019Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
+    // every commitment a dispensation linked to a dispensation under inciso II, which would give "2"
+    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 1}, {"LICIT", "DISPENSA"},
+                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso II")}});
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 1}, {"NUMLIC", 1}});
+    const struct {
+        QVariant tipoFundmt;
+        const char *codigo;
+        bool comTexto;
+    } casos[] = {{QStringLiteral(""), "00", false},  // empty: its own, so no basis
+                 {QStringLiteral(" "), "00", false}, // blank: the same
+                 {QVariant(), "02", true}};          // null: the procurement's inciso
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho2019(pk, 44 + pk, "14", "100",
+                    {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0319.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString inciso2 = QStringLiteral(
+        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
+        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
+        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
+        "vulto que possa ser realizada de uma só vez");
+    for (int i = 0; i < 3; ++i) {
+        const QString &r = l[2 * i];
+        EXPECT_EQ(r.mid(kModalidade, 4), QStringLiteral("10") + QLatin1String(casos[i].codigo)) << i;
+        const QString texto = casos[i].comTexto ? inciso2 : QString();
+        EXPECT_EQ(r.mid(kTextoA, 213), S(texto.left(213), 213)) << i;
+        EXPECT_EQ(r.mid(kTextoB, 282), S(texto.left(282), 282)) << i;
+    }
+    const QString solucao = QStringLiteral("O Fundamento Legal deve ser informado quando a modalidade for "
+                                           "Dispensa/Inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - "
+                                           "Empenho e informe o Fundamento Legal para o Empenho ");
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("|EMP0319.txt|")),
+              QStringList({"M.EMP.0003|E|EMP0319.txt|1|" + solucao + "45",
+                           "M.EMP.0003|E|EMP0319.txt|3|" + solucao + "46"}));
+}
+
 } // namespace
 
 namespace {
