@@ -97,6 +97,36 @@ TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
     }
 }
 
+// EMP's person responsible for commitments likewise: the term compared as dates, so a term across the
+// turn of a year names him in every month it covers.
+TEST_F(Mensal2019Test, EmpTakesTheResponsiblePersonWhoseTermHasADayInTheMonth) {
+    constexpr int kCpfResponsavel = 912;
+    struct TCaso {
+        const char *inicio, *fim;
+        bool conta; // in office in March 2019
+    };
+    const TCaso casos[] = {
+        {"2018-11-01", "2020-12-31", true},  // begins in November of the year before
+        {"2019-01-01", "2020-02-28", true},  // ends in February of the year after
+        {"2019-03-31", "2019-03-31", true},  // the month's last day alone
+        {"2019-04-01", "2019-12-31", false}, // from the month after
+        {"2018-01-01", "2019-02-28", false}, // until the month before
+    };
+    Empenho2019(1, 45, "14", "100", {{"LICIT", "PREGAO"}, {"PROCLIC", "000123/19"}});
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(5, QStringLiteral("2 - Gestor"), QLatin1String(c.inicio), QLatin1String(c.fim),
+                    {{"RESP_EMP", "S"}});
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList l = Linhas("EMP0319.txt");
+        ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0].mid(kCpfResponsavel, 11),
+                  c.conta ? QStringLiteral("00000000005") : QString(11, u'0'));
+    }
+}
+
 TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
     // the manager without area code, the accountant with both parts, the internal control without number
     ResponsaveisDeFonesIncompletos(2019);
