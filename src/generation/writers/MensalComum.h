@@ -218,8 +218,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 // The name of a deduction (RECORC_DEDUCOES alias A) by the court's table of deduction codes, as a SQL
-// expression whose texts are bound into `p`; a code the table lacks gives an empty text. The codes are
-// compared by their digits, so a code stored with or without its dots finds its name.
+// expression whose texts are bound into `p`; a code the table lacks gives an empty text. The code is
+// compared exactly as the table writes it (with its points): the same digits written otherwise are no
+// code of the table.
 QString SqlEspecificacaoDeducaoTabela(QVariantMap &p);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
 // EXT: each receipt or transfer payment is a "12" of its own; only the branches whose rule sums their
