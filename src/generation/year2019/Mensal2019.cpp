@@ -2,7 +2,8 @@
 // - EMP and ANL link a commitment to its own contract only, also one whose legal basis reads "not
 //   applicable", with the contract's own unit and year;
 // - EMP takes the modality and the direct-procurement tests from the commitment's procurement text,
-//   takes the commitment's own legal basis whenever it is not null (an empty one too), logs a
+//   reads an auction and a trading session only from the words as written (with or without their
+//   tilde), takes the commitment's own legal basis whenever it is not null (an empty one too), logs a
 //   dispensation or non-competitive procurement without legal basis, and names a contract without unit
 //   by its code;
 // - RSP takes the initial value from the commitment of origin alone: a record without origin key has
@@ -28,6 +29,7 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
     o.SoContratoDoEmpenho = true;
     o.ModalidadeDoEmpenho = true;
+    o.LeilaoPregaoPorExtenso = true;
     o.AvisoPeloNumeroDoContrato = false;
     o.ExigeFundamentoLegal = true;
     o.IncisoPeloNumeralInteiro = true;
