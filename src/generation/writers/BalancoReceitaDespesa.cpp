@@ -75,10 +75,11 @@ QString SqlEspecificacaoDeducaoTabela(QVariantMap &p) {
     for (const TDeducaoTCE &d : kDeducoesTCE) {
         const QString n = QStringLiteral("DEDTXT%1").arg(i++);
         p.insert(n, QString::fromUtf8(d.texto));
-        casos += QStringLiteral("WHEN '%1' THEN CAST(:%2 AS VARCHAR(250)) ")
-                     .arg(QString::fromLatin1(d.codigo).remove(u'.'), n);
+        casos += QStringLiteral("WHEN '%1' THEN CAST(:%2 AS VARCHAR(250)) ").arg(QLatin1String(d.codigo), n);
     }
-    return QStringLiteral("CAST(CASE REPLACE(TRIM(A.COD_TCE), '.', '') %1ELSE '' END AS VARCHAR(250))").arg(casos);
+    // the court code as the table writes it, points included: the same digits written otherwise name
+    // no deduction of the table
+    return QStringLiteral("CAST(CASE A.COD_TCE %1ELSE '' END AS VARCHAR(250))").arg(casos);
 }
 
 namespace {

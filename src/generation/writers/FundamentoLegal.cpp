@@ -203,6 +203,11 @@ QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QSt
 
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra, bool modalidadeAdiantamento) {
+    return ModalidadeLicitacao(tpem, licit, descModLei, obra, modalidadeAdiantamento, false);
+}
+
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra, bool modalidadeAdiantamento, bool leilaoPregaoPorExtenso) {
     if (modalidadeAdiantamento && tpem.trimmed() == u"AD")
         return QStringLiteral("15");
     if (licit.toUpper().contains(QLatin1String("OUTRO")))
@@ -220,7 +225,15 @@ QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QSt
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression pregao(QStringLiteral("PREG.O"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    if (leilao.match(t).hasMatch())
+    // by extenso: the auction and the trading session only as the words are written, with or without
+    // their tilde
+    auto nomeia = [&t, leilaoPregaoPorExtenso](const QRegularExpression &padrao, const char *comTil,
+                                               const char *semTil) {
+        return leilaoPregaoPorExtenso
+                   ? t.contains(QString::fromUtf8(comTil)) || t.contains(QLatin1String(semTil))
+                   : padrao.match(t).hasMatch();
+    };
+    if (nomeia(leilao, "LEILÃO", "LEILAO"))
         return QStringLiteral("09");
     if (t.contains(QLatin1String("DISPENSA")))
         return QStringLiteral("10");
@@ -228,7 +241,7 @@ QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QSt
         return QStringLiteral("11");
     if (t.contains(QLatin1String("CONCURSO")))
         return QStringLiteral("12");
-    if (pregao.match(t).hasMatch())
+    if (nomeia(pregao, "PREGÃO", "PREGAO"))
         return QStringLiteral("13");
     return QString();
 }

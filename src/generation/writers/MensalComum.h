@@ -218,8 +218,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 // The name of a deduction (RECORC_DEDUCOES alias A) by the court's table of deduction codes, as a SQL
-// expression whose texts are bound into `p`; a code the table lacks gives an empty text. The codes are
-// compared by their digits, so a code stored with or without its dots finds its name.
+// expression whose texts are bound into `p`; a code the table lacks gives an empty text. The code is
+// compared exactly as the table writes it (with its points): the same digits written otherwise are no
+// code of the table.
 QString SqlEspecificacaoDeducaoTabela(QVariantMap &p);
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes);
 // EXT: each receipt or transfer payment is a "12" of its own; only the branches whose rule sums their
@@ -689,6 +690,9 @@ struct TOpcoesEmpenhos {
     // the commitment's LICIT, and the legal basis derived from the procurement from that procurement's
     // LICIT (else both from the description of the procurement's modality).
     bool ModalidadeDoEmpenho = false;
+    // EMP: the auction and trading-session modalities read only from the words as written, with or
+    // without their tilde ("LEILÃO"/"LEILAO", "PREGÃO"/"PREGAO"); else any one character before the "O".
+    bool LeilaoPregaoPorExtenso = false;
     // EMP logs a dispensation or non-competitive procurement without legal basis (M.EMP.0003).
     bool ExigeFundamentoLegal = false;
     // EMP takes the commitment's own legal basis (TIPO_FUNDMT) only when it is filled: an empty or blank
@@ -724,6 +728,10 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
 void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &opcoes);
 QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
                             const QString &obra, bool modalidadeAdiantamento);
+// `leilaoPregaoPorExtenso`: an auction ("09") and a trading session ("13") only by the words "LEILÃO" or
+// "LEILAO" and "PREGÃO" or "PREGAO"; else by "LEIL" and "PREG" with any one character before the "O".
+QString ModalidadeLicitacao(const QString &tpem, const QString &licit, const QString &descModLei,
+                            const QString &obra, bool modalidadeAdiantamento, bool leilaoPregaoPorExtenso);
 QString TextoFundamentoLegal(const QString &Codigo, bool leiNova);
 // `codigoCurto`: a one-digit code ("7") finds the text of its two-digit form too.
 QString TextoFundamentoLegal(const QString &Codigo, bool leiNova, bool codigoCurto);

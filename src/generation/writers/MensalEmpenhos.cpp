@@ -201,7 +201,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                            ? QString()
                                            : Campo(q, "DESCMODLEI");
             const QString modalidade = ModalidadeLicitacao(Campo(q, "TPEM"), Campo(q, "LICIT"), descModLei,
-                                                           Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento);
+                                                           Campo(q, "OBRA"), opcoes.ModalidadeAdiantamento,
+                                                           opcoes.LeilaoPregaoPorExtenso);
             QString tipoFundmt = q->FieldByName("TIPO_FUNDMT").IsNull() ? QString() : Campo(q, "TIPO_FUNDMT");
             if (opcoes.FundamentoDoEmpenhoSoPreenchido && tipoFundmt.trimmed().isEmpty())
                 tipoFundmt = QString();

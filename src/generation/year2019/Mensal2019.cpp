@@ -2,8 +2,10 @@
 // - EMP and ANL link a commitment to its own contract only, also one whose legal basis reads "not
 //   applicable", with the contract's own unit and year;
 // - EMP takes the modality and the direct-procurement tests from the commitment's procurement text,
-//   logs a dispensation or non-competitive procurement without legal basis, and names a contract
-//   without unit by its code;
+//   reads an auction and a trading session only from the words as written (with or without their
+//   tilde), takes the commitment's own legal basis whenever it is not null (an empty one too), logs a
+//   dispensation or non-competitive procurement without legal basis, and names a contract without unit
+//   by its code;
 // - RSP takes the initial value from the commitment of origin alone: a record without origin key has
 //   none (2020 falls back on the record's own rows);
 // - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
@@ -27,9 +29,13 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     TOpcoesEmpenhos o = OpcoesEmpenhos2020();
     o.SoContratoDoEmpenho = true;
     o.ModalidadeDoEmpenho = true;
+    o.LeilaoPregaoPorExtenso = true;
     o.AvisoPeloNumeroDoContrato = false;
     o.ExigeFundamentoLegal = true;
     o.IncisoPeloNumeralInteiro = true;
+    // a direct procurement's own legal basis counts whenever it is not null: an empty or blank one is
+    // no basis (M.EMP.0003), not the procurement's inciso
+    o.FundamentoDoEmpenhoSoPreenchido = false;
     return o;
 }
 

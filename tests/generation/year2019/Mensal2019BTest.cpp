@@ -592,6 +592,29 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
     EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// The court's name of a "95" deduction is found by its court code exactly as the table writes it: the
+// same digits kept without their points, or after a blank, are no code of the table and name nothing.
+TEST_F(Rec2019Test, TheNameOfADeductionIsFoundByItsExactCourtCode) {
+    const QString nome = QStringLiteral("Dedução de Taxas de Inspeção, Controle e Fiscalização");
+    const struct {
+        const char *codigo, *rubrica;
+        bool nomeado;
+    } casos[] = {{"91121.01.1.0", "911210110", true},
+                 {"911210110", "911210110", false},
+                 {"91121.01.10", "911210110", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QLatin1String(c.codigo)));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        QStringList cabecalhos;
+        for (const QString &r : Linhas("REC0319.txt"))
+            if (r.startsWith(u"10") && r.mid(6, 9) == QLatin1String(c.rubrica))
+                cabecalhos << r.mid(15, 100);
+        EXPECT_EQ(cabecalhos, QStringList({S(c.nomeado ? nome : QString(), 100)}));
+    }
+}
+
 // The "91" deduction line collected back by 4 when its code names no origin (none, or an empty one): ARE
 // heads the reversal by the line's own code 9111250010 (written 911125001), in 2019 whole and in 2018 by
 // its first 11 characters, in its "10", its account and its source alike, as an annulled revenue line

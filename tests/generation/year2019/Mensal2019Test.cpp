@@ -97,6 +97,36 @@ TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
     }
 }
 
+// EMP's person responsible for commitments likewise: the term compared as dates, so a term across the
+// turn of a year names him in every month it covers.
+TEST_F(Mensal2019Test, EmpTakesTheResponsiblePersonWhoseTermHasADayInTheMonth) {
+    constexpr int kCpfResponsavel = 912;
+    struct TCaso {
+        const char *inicio, *fim;
+        bool conta; // in office in March 2019
+    };
+    const TCaso casos[] = {
+        {"2018-11-01", "2020-12-31", true},  // begins in November of the year before
+        {"2019-01-01", "2020-02-28", true},  // ends in February of the year after
+        {"2019-03-31", "2019-03-31", true},  // the month's last day alone
+        {"2019-04-01", "2019-12-31", false}, // from the month after
+        {"2018-01-01", "2019-02-28", false}, // until the month before
+    };
+    Empenho2019(1, 45, "14", "100", {{"LICIT", "PREGAO"}, {"PROCLIC", "000123/19"}});
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(5, QStringLiteral("2 - Gestor"), QLatin1String(c.inicio), QLatin1String(c.fim),
+                    {{"RESP_EMP", "S"}});
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList l = Linhas("EMP0319.txt");
+        ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0].mid(kCpfResponsavel, 11),
+                  c.conta ? QStringLiteral("00000000005") : QString(11, u'0'));
+    }
+}
+
 TEST_F(Mensal2019Test, OrgaoAndUocWriteNoTelephoneWithoutItsAreaCodeOrItsNumber) {
     // the manager without area code, the accountant with both parts, the internal control without number
     ResponsaveisDeFonesIncompletos(2019);
@@ -365,6 +395,86 @@ TEST_F(Mensal2019Test, EmpReadsTheLinkedProcurementsIncisoByItsWholeNumeral) {
         if (l.startsWith(u"10"))
             codigos << l.mid(kFundamento, 2);
     EXPECT_EQ(codigos, QStringList({"00", "14", "00", "71"}));
+}
+
+// ---- EMP: an auction and a trading session only by their words as written
+
+TEST_F(Mensal2019Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
+    const struct {
+        const char *licit, *modalidade;
+    } casos[] = {{"LEILAO", "09"},           {"Leilão", "09"},   {"LEILÃO PÚBLICO", "09"},
+                 {"LEIL-O", "00"},           {"LEILOO", "00"},   {"PREGAO", "13"},
+                 {"pregão eletrônico", "13"}, {"PREG O", "00"},  {"PREGXO PRESENCIAL", "00"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho2019(pk, 44 + pk, "14", "100",
+                    {{"LICIT", QString::fromUtf8(c.licit)}, {"PROCLIC", "000123/19"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList modalidades, esperadas;
+    for (const QString &l : Linhas("EMP0319.txt"))
+        if (l.startsWith(u"10"))
+            modalidades << l.mid(kModalidade, 2);
+    QStringList semModalidade;
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        esperadas << QLatin1String(c.modalidade);
+        // a text naming no modality is logged on its record "10" (two lines per commitment)
+        if (QLatin1String(c.modalidade) == u"00")
+            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0319.txt|%1").arg(2 * pk - 1);
+    }
+    EXPECT_EQ(modalidades, esperadas);
+    QStringList log;
+    for (const QString &r : Log(*g, true).filter(QStringLiteral("M.EMP.0001")))
+        log << r.section(u'|', 0, 3);
+    EXPECT_EQ(log, semModalidade);
+}
+
+// ---- EMP: a direct procurement's own legal basis counts whenever it is not null
+
+TEST_F(Mensal2019Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
+    // every commitment a dispensation linked to a dispensation under inciso II, which would give "2"
+    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 1}, {"LICIT", "DISPENSA"},
+                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso II")}});
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 1}, {"NUMLIC", 1}});
+    const struct {
+        QVariant tipoFundmt;
+        const char *codigo;
+        bool comTexto;
+    } casos[] = {{QStringLiteral(""), "00", false},  // empty: its own, so no basis
+                 {QStringLiteral(" "), "00", false}, // blank: the same
+                 {QVariant(), "02", true}};          // null: the procurement's inciso
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho2019(pk, 44 + pk, "14", "100",
+                    {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0319.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString inciso2 = QStringLiteral(
+        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
+        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
+        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
+        "vulto que possa ser realizada de uma só vez");
+    for (int i = 0; i < 3; ++i) {
+        const QString &r = l[2 * i];
+        EXPECT_EQ(r.mid(kModalidade, 4), QStringLiteral("10") + QLatin1String(casos[i].codigo)) << i;
+        const QString texto = casos[i].comTexto ? inciso2 : QString();
+        EXPECT_EQ(r.mid(kTextoA, 213), S(texto.left(213), 213)) << i;
+        EXPECT_EQ(r.mid(kTextoB, 282), S(texto.left(282), 282)) << i;
+    }
+    const QString solucao = QStringLiteral("O Fundamento Legal deve ser informado quando a modalidade for "
+                                           "Dispensa/Inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - "
+                                           "Empenho e informe o Fundamento Legal para o Empenho ");
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("|EMP0319.txt|")),
+              QStringList({"M.EMP.0003|E|EMP0319.txt|1|" + solucao + "45",
+                           "M.EMP.0003|E|EMP0319.txt|3|" + solucao + "46"}));
 }
 
 } // namespace
