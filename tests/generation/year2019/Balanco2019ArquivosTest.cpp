@@ -7,6 +7,8 @@
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Balanco2019Fixture.h"
 
+#include <tuple>
+
 namespace {
 
 class Balanco2019ArquivosTest : public Balanco2019TestBase {
@@ -279,6 +281,44 @@ TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe)
     const QStringList afr = Linhas("AFR2019.txt");
     EXPECT_EQ(afr[1].mid(213, 6) + afr[2].mid(213, 6), "100100" "105100");
     EXPECT_EQ(afr[1].right(19).left(13) + afr[2].right(19).left(13), V("30,00") + V("70,00"));
+}
+
+// A record "10" per entity, account and entry year, each followed by the sources of every account of
+// the same organ, unit, kind and title: two accounts of one title give two records "10" of their own
+// values, each followed by the same two records "11".
+TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
+    Conta("113110101", "CREDITOS", "F");
+    Conta("113110102", "CREDITOS", "F");
+    // the expense allocation 7 of the extra-budget sheet 7
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    int pk = 9300;
+    for (const auto &[balco, fonte, valor] :
+         {std::tuple{"113110101", "0", "30.00"}, std::tuple{"113110102", "5", "70.00"}})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', "
+                            "%3, 0, 7, '1', '%4', '100')")
+                 .arg(++pk)
+                 .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2019.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const auto atual = [](const QString &r) { return r.right(19).left(13); };
+    QStringList registros10;
+    for (int i : {0, 3}) {
+        ASSERT_TRUE(l[i].startsWith(u"10")) << l[i].toStdString();
+        registros10 << l[i].right(25).left(13); // the current balance, before the filler of six blanks
+        // the sources 100 (30,00) and 105 (70,00) of the title under each account
+        ASSERT_TRUE(l[i + 1].startsWith(u"11") && l[i + 2].startsWith(u"11"));
+        QStringList fontes{l[i + 1].mid(213, 6) + atual(l[i + 1]), l[i + 2].mid(213, 6) + atual(l[i + 2])};
+        fontes.sort();
+        EXPECT_EQ(fontes, QStringList({"100100" + V("30,00"), "105100" + V("70,00")}));
+    }
+    registros10.sort();
+    EXPECT_EQ(registros10, QStringList({V("30,00"), V("70,00")}));
+    EXPECT_TRUE(l[6].startsWith(u"99"));
+    ConfereLarguras("AFR2019.txt", 303);
 }
 
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
