@@ -47,16 +47,21 @@ void TConfiguraVisual::PintarCelula(QPainter *painter, const QStyleOptionViewIte
                                     const QModelIndex &index, const QColor &fundo, bool desenharTexto) {
     painter->save();
     painter->fillRect(option.rect, fundo);
-    if (desenharTexto) {
-        const QString texto = index.data(Qt::DisplayRole).toString();
-        const QVariant al = index.data(Qt::TextAlignmentRole);
-        const int alinhamento = al.isValid() ? al.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
-        QFont f = option.font;
-        painter->setFont(f);
-        painter->setPen(Qt::black);
-        const QRect r = option.rect.adjusted(3, 0, -3, 0);
-        painter->drawText(r, alinhamento, QFontMetrics(f).elidedText(texto, Qt::ElideRight, r.width()));
-    }
+    painter->restore();
+    if (desenharTexto)
+        EscreverTextoCelula(painter, option, index, index.data(Qt::DisplayRole).toString(), option.font, Qt::black);
+}
+
+void TConfiguraVisual::EscreverTextoCelula(QPainter *painter, const QStyleOptionViewItem &option,
+                                           const QModelIndex &index, const QString &texto, const QFont &fonte,
+                                           const QColor &cor, int alinhamento) {
+    painter->save();
+    const QVariant al = index.data(Qt::TextAlignmentRole);
+    painter->setFont(fonte);
+    painter->setPen(cor);
+    const QRect r = option.rect.adjusted(3, 0, -3, 0);
+    painter->drawText(r, al.isValid() ? al.toInt() : alinhamento,
+                      QFontMetrics(fonte).elidedText(texto, Qt::ElideRight, r.width()));
     painter->restore();
 }
 

@@ -65,6 +65,11 @@ public:
     // Paints the cell's background in `fundo` and its text in black, as the zebra cells are drawn.
     static void PintarCelula(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                              const QColor &fundo, bool desenharTexto = true);
+    // Writes `texto` in the cell in `fonte` and `cor`, by the column's alignment (else `alinhamento`),
+    // three pixels in from each side and cut with an ellipsis where it does not fit.
+    static void EscreverTextoCelula(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                                    const QString &texto, const QFont &fonte, const QColor &cor,
+                                    int alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
 
     // The automatic look of a window: its grids get the standard look, its buttons a hand cursor.
     void ConfigurarAutomatico(QWidget *janela);

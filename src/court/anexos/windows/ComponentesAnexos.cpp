@@ -138,15 +138,8 @@ void TDelegateLinhasPesquisa::paint(QPainter *painter, const QStyleOptionViewIte
         return;
     }
     TConfiguraVisual::PintarCelula(painter, option, index, Cor(index.row() + 1, selecionada), false);
-    painter->save();
     QFont f = option.font;
     f.setUnderline(true);
-    painter->setFont(f);
-    painter->setPen(Qt::red);
-    const QVariant al = index.data(Qt::TextAlignmentRole);
-    const QRect r = option.rect.adjusted(3, 0, -3, 0);
-    painter->drawText(r, al.isValid() ? al.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
-                      QFontMetrics(f).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                 r.width()));
-    painter->restore();
+    TConfiguraVisual::EscreverTextoCelula(painter, option, index, index.data(Qt::DisplayRole).toString(), f,
+                                          Qt::red);
 }

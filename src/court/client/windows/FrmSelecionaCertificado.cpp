@@ -35,15 +35,10 @@ public:
         TConfiguraVisual::ZebrarGrid(m_grid, painter, option, index, false);
         painter->save();
         painter->fillRect(option.rect, fundo);
+        painter->restore();
         QFont f = option.font;
         f.setBold(true);
-        painter->setFont(f);
-        painter->setPen(Qt::white);
-        const QVariant al = index.data(Qt::TextAlignmentRole);
-        const QRect r = option.rect.adjusted(3, 0, -3, 0);
-        painter->drawText(r, al.isValid() ? al.toInt() : int(Qt::AlignCenter),
-                          QFontMetrics(f).elidedText(tipo, Qt::ElideRight, r.width()));
-        painter->restore();
+        TConfiguraVisual::EscreverTextoCelula(painter, option, index, tipo, f, Qt::white, Qt::AlignCenter);
     }
 
 private:
