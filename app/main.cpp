@@ -6,6 +6,8 @@
 #include "shell/InicializacaoZUVGO.h"
 #include "shell/ServicosPrincipalQUVA.h"
 
+#include "foundation/ui/Aplicacao.h"
+
 #include <QApplication>
 
 #if defined(ZUVGO_COM_GERACAO) && __has_include("generation/ui/GeraTorvim.h")
@@ -42,7 +44,7 @@ int main(int argc, char **argv) {
     // the environment: the program's is Brazilian. Numbers keep the C library's default.
     if (qEnvironmentVariableIsEmpty("LC_ALL"))
         qputenv("LC_TIME", "pt_BR.UTF-8");
-    QApplication app(argc, argv);
+    TAplicacaoZUVGO app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZUV-GO"));
 
 #ifdef ZUVGO_TELA_GERACAO

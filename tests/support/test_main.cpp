@@ -1,12 +1,15 @@
-// Test entry point shared by every test binary: a QApplication on the offscreen platform,
-// so window tests open real widgets and no test needs a display.
+// Test entry point shared by every window test binary: the module's application object on the
+// offscreen platform, so window tests open real widgets, no test needs a display, and an exception that
+// leaves an event handler reaches the error handler as it does in the program.
+#include "foundation/ui/Aplicacao.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TAplicacaoZUVGO app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

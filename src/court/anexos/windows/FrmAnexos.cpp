@@ -8,7 +8,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLocale>
+#include "platform/ValueText.h"
+
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -17,8 +18,8 @@
 
 namespace {
 
-QString Moeda(double v) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+QString Moeda(const Currency &v) {
+    return FormatCurr(QStringLiteral("#,0.00"), v);
 }
 
 // "label: value" lines of the current row (blank when the dataset is closed or empty).
@@ -30,7 +31,7 @@ QString Dados(TClientDataSet &ds, const QList<QPair<QString, QString>> &campos) 
         if (tem && ds.FindField(campo)) {
             const TField f = ds.FieldByName(campo);
             v = f.DataType() == TFieldType::ftFloat || f.DataType() == TFieldType::ftCurrency
-                    ? Moeda(f.AsFloat())
+                    ? Moeda(f.AsCurrency())
                 : f.DataType() == TFieldType::ftDate || f.DataType() == TFieldType::ftTimeStamp
                     ? f.AsDate().toString(QStringLiteral("dd/MM/yyyy"))
                     : f.AsString();

@@ -5,6 +5,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -243,10 +244,10 @@ void TFrmLocalizaEmpenho::Procurar() {
     auto &t = FDM->Query2;
     lblTotais->setText(QStringLiteral("Encontrados: %1   Valor Empenhado: %2   Valor Pago: %3")
                            .arg(t.FieldByName(QStringLiteral("QUANT")).AsString(),
-                                QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                    .toString(t.FieldByName(QStringLiteral("VADEM")).AsFloat(), 'f', 2),
-                                QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                    .toString(t.FieldByName(QStringLiteral("VAPAG")).AsFloat(), 'f', 2)));
+                                FormatCurr(QStringLiteral("#,0.00"),
+                                           t.FieldByName(QStringLiteral("VADEM")).AsCurrency()),
+                                FormatCurr(QStringLiteral("#,0.00"),
+                                           t.FieldByName(QStringLiteral("VAPAG")).AsCurrency())));
     grid->setFocus();
 }
 

@@ -411,6 +411,41 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchTakesHistorySupplierAndDocumentInCapita
     EXPECT_EQ(w.edemp->text(), "12");
 }
 
+TEST_F(FrmAnexosTest, TheCommitmentSearchTotalsTheFoundCommitmentsExactly) {
+    conn->ExecSQL("UPDATE DESPES SET VADEM = 1234567.89, VAPAG = 0.5 WHERE PKEMP = 100");
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    w.edData->setText("01/03/2021");
+    w.eddatafim->setText("01/03/2021");
+    w.Procurar();
+    EXPECT_EQ(w.lblTotais->text(), "Encontrados: 1   Valor Empenhado: 1.234.567,89   Valor Pago: 0,50");
+    // nothing found: no sums, shown as zero
+    w.edData->setText("01/01/2020");
+    w.eddatafim->setText("31/01/2020");
+    w.Procurar();
+    EXPECT_EQ(w.lblTotais->text(), "Encontrados: 0   Valor Empenhado: 0,00   Valor Pago: 0,00");
+}
+
+TEST_F(FrmAnexosTest, ASearchTheDatabaseRefusesSaysWhyAndTheWindowStaysOpen) {
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    conn->ExecSQL("ALTER TABLE DESPES ALTER COLUMN PRODU TO PRODU_ANTIGO");
+    auto *pesquisar = w.findChild<QPushButton *>("BtnProcura");
+    ASSERT_NE(pesquisar, nullptr);
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    ASSERT_EQ(Textos().size(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(Textos().first().contains("não existe na tabela")) << Textos().first().toStdString();
+    EXPECT_TRUE(w.isVisible());
+    // the column back, the same click finds the commitments
+    conn->ExecSQL("ALTER TABLE DESPES ALTER COLUMN PRODU_ANTIGO TO PRODU");
+    QTest::mouseClick(pesquisar, Qt::LeftButton);
+    EXPECT_EQ(Textos().size(), 1);
+    EXPECT_TRUE(w.FDM->QUERY1.Active());
+    EXPECT_TRUE(w.FDM->QUERY1.Locate("PKEMP", 100));
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchShowsAndMovesThePosition) {
     TFrmPesqPedido w(Contexto());
     w.show();
