@@ -10,7 +10,7 @@
 // - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
 // - OPS gives each commitment of an order its own "10" with the details of that order and commitment,
 //   in the order of the commitment numbers (2020: by order, the details by their classification), and
-//   the order's description as stored (2020 without its accents);
+//   the order's description as stored, as 2020 writes it;
 // - AOP types a carried-over annulment "2" or "8" as a budgetary one (2020: "3"), takes the annulled
 //   payment's documents whichever account paid them, writes no document or source record for the
 //   annulment of a payment by withholdings (2020: one for an installment that withholdings settled in
@@ -75,7 +75,6 @@ TRegrasContasTCE RegrasContasTCE2019() {
 
 TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
-    o.DescricaoSemAcentos = false;
     o.ExtraSemContaRegistrada = true;
     return o;
 }

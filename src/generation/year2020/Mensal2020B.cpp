@@ -58,7 +58,7 @@ TOpcoesCTB OpcoesCTB2020() {
 // the commitment numbers; AOP types an annulment of a carried-over commitment as a budget one, takes the
 // annulled payment's documents on any account and classes an annulled retention by its allocation; both
 // files with the bank accounts of their documents computed by the 2020 rules; the person responsible for
-// payments by the flag 'S' as stored
+// payments by the flag 'S' as stored; the order's description written as stored, with its accents
 TOpcoesPagamentos OpcoesPagamentos2020() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ExigeVersaoTabelas = false;
@@ -71,6 +71,7 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.DocumentosDeQualquerConta = true;
     o.RetencaoPelaFicha = true;
     o.ResponsavelPagamentoComoGravado = true;
+    o.DescricaoSemAcentos = false;
     return o;
 }
 

@@ -303,9 +303,10 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersDescriptionWithItsAccents) {
     auto g = Novo2019();
     ASSERT_TRUE(Gera(*g, {"OPS"}));
     EXPECT_EQ(descricao(), S(QString::fromUtf8("SERVIÇOS DE MANUTENÇÃO"), 200));
+    // 2020 writes it as stored too
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"OPS"}));
-    EXPECT_EQ(descricao(), S(QStringLiteral("SERVICOS DE MANUTENCAO"), 200));
+    EXPECT_EQ(descricao(), S(QString::fromUtf8("SERVIÇOS DE MANUTENÇÃO"), 200));
 }
 
 // An extra-budget payment and its annulment are reported whether or not the sheet's extra-budget account

@@ -78,6 +78,20 @@ TEST_F(Pagamentos2020Test, OrdersComeInTheOrderOfTheCommitmentsTheyPayEachWithIt
                               "10 000020 000046", "11 000020 000046", "12 000020 000046", "13 000020 000046"}));
 }
 
+TEST_F(Pagamentos2020Test, TheOrdersDescriptionIsWrittenAsStoredWithItsAccents) {
+    Empenho(10);
+    Ordem(901, 46);
+    Exec(QString::fromUtf8("UPDATE ORDPAG SET PRODU = 'PAGAMENTO DE SERVIÇOS DE MANUTENÇÃO' WHERE ORDPG = 901"));
+    Paga(1, 901, 46, 10, 1, QDate(2020, 3, 10), "200", 77, "77");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0320.txt");
+    ASSERT_FALSE(l.isEmpty());
+    ASSERT_TRUE(l[0].startsWith(QStringLiteral("10")));
+    // the description field of record "10" (from position 156, 200 wide)
+    EXPECT_EQ(l[0].mid(155, 200), S(QString::fromUtf8("PAGAMENTO DE SERVIÇOS DE MANUTENÇÃO"), 200));
+}
+
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
