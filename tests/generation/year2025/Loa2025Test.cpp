@@ -500,6 +500,27 @@ TEST_F(Pct2025Test, OnlyAnOrderingManagerTakingOfficeInJanuarySendsTheChart) {
     }
 }
 
+// The chart's levels and accounts are read once for the file: with two unit types the first one's "10"
+// is followed by the seven levels and the account, the second one's "10" by nothing.
+TEST_F(Pct2025Test, TheLevelsAndAccountsFollowOnlyTheFirstUnitType) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'FUNDO', 2, '02')");
+    Exec(
+        "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO) VALUES (2, 1, 2, 1, 'N', '01002')");
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2025-01-02", "2028-12-31");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "01 - JANEIRO", false, false,
+                                 QStringList({"PCT - ARQUIVO DO PLANO DE CONTAS"})));
+    QStringList esperado{Reg({"10", "02", "0", Brancos(174), "000001"})};
+    const int digitos[] = {1, 1, 1, 1, 1, 2, 2};
+    for (int k = 1; k <= 7; ++k)
+        esperado << Reg({"11", "02", N(k, 2), N(digitos[k - 1], 2), Brancos(171), N(k + 1, 6)});
+    esperado << Reg({"12", "02", "100000000" + Zeros(21), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S",
+                     "100000000", "0", "000009"})
+             << Reg({"10", "04", "0", Brancos(174), "000010"}) << Trailer(177, 11);
+    EXPECT_EQ(Saida("PCT0125.txt"), Arquivo(esperado));
+}
+
 // ---------------------------------------------------------------- payroll and procurement
 
 TEST_F(Loa2025Test, PayrollAndProcurementFilesKeepTheir2026Layouts) {
