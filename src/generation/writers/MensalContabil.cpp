@@ -138,7 +138,6 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
             p);
         // digits of the account code at each level of detail
         static const int kDigitos[] = {1, 1, 1, 1, 1, 2, 2};
-        bool listasLidas = false;
         for (q->First(); !q->Eof(); q->Next()) {
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
@@ -147,11 +146,7 @@ void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o) {
                 .Anexa("S", QString(), 174)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            // every unit type gets the whole level and account lists, unless the year reads them once
-            // for the file
-            if (o.ListasSoNoPrimeiroTipo && listasLidas)
-                continue;
-            listasLidas = true;
+            // every unit type gets the whole level and account lists
             for (int nivel = 1; nivel <= 7; ++nivel)
                 TRegistroFixo(g)
                     .Anexa("N", "11", 2)

@@ -23,10 +23,6 @@ struct TOpcoesPCT {
     bool EmQualquerMes = false;
     // Only a month in which such a manager took office sends it; without it, January always does.
     bool SoComGestorNoMes = true;
-    // The levels ("11") and the accounts ("12") are one list each for the whole file, read once: they
-    // follow the first unit type's record "10" alone, a later unit type's "10" standing by itself. Else
-    // every unit type gets both lists under its own type.
-    bool ListasSoNoPrimeiroTipo = false;
 };
 void GeraMensalPCT(TDmArqsBase &g, const QString &mes, const TOpcoesPCT &o);
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes);

@@ -20,13 +20,11 @@ TOpcoesLoa OpcoesLoa2025() {
 
 void RegistraEscritores2025Loa(TDmArqs_2025 &g) {
     RegistraEscritoresLoa(g, OpcoesLoa2025());
-    // The chart of accounts goes with a manager of the kind "1 - Gestor/Ordenador Despesa" only; its
-    // levels and accounts are read once for the file, under the first unit type.
+    // The chart of accounts goes with a manager of the kind "1 - Gestor/Ordenador Despesa" only.
     TDmArqs_2025 *p = &g;
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("PCT"), [p](const QString &mes) {
         TOpcoesPCT o;
         o.SoOrdenadorDespesa = true;
-        o.ListasSoNoPrimeiroTipo = true;
         GeraMensalPCT(*p, mes, o);
     });
 }

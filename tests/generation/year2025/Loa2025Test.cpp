@@ -500,9 +500,10 @@ TEST_F(Pct2025Test, OnlyAnOrderingManagerTakingOfficeInJanuarySendsTheChart) {
     }
 }
 
-// The chart's levels and accounts are read once for the file: with two unit types the first one's "10"
-// is followed by the seven levels and the account, the second one's "10" by nothing.
-TEST_F(Pct2025Test, TheLevelsAndAccountsFollowOnlyTheFirstUnitType) {
+// Every unit type of the file is sent with the whole chart: with two unit types each "10" is followed by
+// the seven levels and the account under its own type (a second "10" with nothing under it would send
+// that unit type without its chart).
+TEST_F(Pct2025Test, EveryUnitTypeIsFollowedByTheLevelsAndAccountsUnderItsOwnType) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
          "VALUES (2, 1, '01', '002', '01', '01002', 'FUNDO', 2, '02')");
     Exec(
@@ -511,13 +512,17 @@ TEST_F(Pct2025Test, TheLevelsAndAccountsFollowOnlyTheFirstUnitType) {
     auto g = Novo2025();
     ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "01 - JANEIRO", false, false,
                                  QStringList({"PCT - ARQUIVO DO PLANO DE CONTAS"})));
-    QStringList esperado{Reg({"10", "02", "0", Brancos(174), "000001"})};
+    QStringList esperado;
     const int digitos[] = {1, 1, 1, 1, 1, 2, 2};
-    for (int k = 1; k <= 7; ++k)
-        esperado << Reg({"11", "02", N(k, 2), N(digitos[k - 1], 2), Brancos(171), N(k + 1, 6)});
-    esperado << Reg({"12", "02", "100000000" + Zeros(21), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S",
-                     "100000000", "0", "000009"})
-             << Reg({"10", "04", "0", Brancos(174), "000010"}) << Trailer(177, 11);
+    int seq = 0;
+    for (const char *tipo : {"02", "04"}) {
+        esperado << Reg({"10", tipo, "0", Brancos(174), N(++seq, 6)});
+        for (int k = 1; k <= 7; ++k)
+            esperado << Reg({"11", tipo, N(k, 2), N(digitos[k - 1], 2), Brancos(171), N(++seq, 6)});
+        esperado << Reg({"12", tipo, "100000000" + Zeros(21), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S",
+                         "100000000", "0", N(++seq, 6)});
+    }
+    esperado << Trailer(177, seq + 1);
     EXPECT_EQ(Saida("PCT0125.txt"), Arquivo(esperado));
 }
 
