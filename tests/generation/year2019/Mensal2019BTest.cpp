@@ -398,20 +398,23 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
 // balance of 100.00. The court account's "10" opens with that balance; a detail of group 500 or more
 // without a movement of any amount up to the month forms no source row, so the account has no "11", and
 // the file tells nothing of it (its checks are the register's, the negative balances' and the opening
-// balance's source); the body and unit have their "90" of no entries and no "91".
+// balance's source); the body and unit have their "90" of no entries and no "91". 2020 alike.
 TEST_F(Transferencias2019Test, CtbWritesAnAccountWhoseOnlySourceNeverMovedWithoutItsSourceAndWithoutFinding) {
     ContaBancaria(10, "10", 2019);
     Detalhe(101, 10, "00");
     Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500', SALDOINICIAL = 100 WHERE PK_DESCON_DETALHE = 101");
-    auto g = Novo2019();
-    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
     const QString zero = QStringLiteral("0000000000,00");
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
-    EXPECT_EQ(Linhas("CTB0119.txt"),
-              QStringList({Reg({"10", conta, "0000000100,00", zero, zero, zero, Brancos(10), "000001"}),
-                           Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000002"}),
-                           Trailer(88, 3)}));
-    EXPECT_EQ(Log(*g), QStringList());
+    for (const int ano : {2019, 2020}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Linhas("CTB0119.txt"),
+                  QStringList({Reg({"10", conta, "0000000100,00", zero, zero, zero, Brancos(10), "000001"}),
+                               Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000002"}),
+                               Trailer(88, 3)}));
+        EXPECT_EQ(Log(*g), QStringList());
+    }
 }
 
 // DIC of 2019 reads the module's debt register: the opening balance moved by the details of earlier
