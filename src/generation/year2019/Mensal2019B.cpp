@@ -24,7 +24,8 @@
 //   account detail finds its account by the account code; ARE
 //   reads an annulled line under the origin of its code whatever that code's type.
 // - CTB opens January's court account with the details of the accounts open after the month of every
-//   entity whose codes are the same (2020 the run's entities').
+//   entity whose codes are the same (2020 the run's entities'); as in 2020, an account whose details
+//   form no source row is written without its "11" and is no finding.
 // The other bank files (EXT, AEX, LNC) keep the 2020 registrations: the court bank-account codes of 2019 are
 // those of 2020 (RegrasContasTCE2019).
 #include "generation/year2019/Mensal2019B.h"
@@ -39,9 +40,8 @@
 TOpcoesCTB OpcoesCTB2019() {
     TOpcoesCTB o = OpcoesCTB2020();
     o.InicialDeQualquerEntidade = true;
-    // an account without source rows is told as an inconsistency of its details' court codes when it
-    // has figures
-    o.SemFontesSemAviso = false;
+    // (as in 2020) an account whose details form no source row, a detail of binding group 500 or more
+    // that never moved, is written without its "11" and is no finding
     return o;
 }
 

@@ -15,7 +15,8 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
 // works check under M.CON.0008, the new value of a value change by its term alone, and the
 // cancellations without the commitments they cancelled.
 TOpcoesCON OpcoesCON2019();
-// ECL of 2019: the stock chained month by month from January, looked up also with a blank unit.
+// ECL of 2019: the stock chained month by month from January; without a cost centre with a plate (a
+// blank unit) every quantity is zero.
 TOpcoesECL OpcoesECL2019();
 // TRB and TFR of 2019: the 2020 transfers with the source checks of 2019 (TRB by group and code only,
 // TFR's compatible pairs).

@@ -394,6 +394,29 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     }
 }
 
+// January of 2019: account 10's only detail is of binding group 500 and never moved, with an opening
+// balance of 100.00. The court account's "10" opens with that balance; a detail of group 500 or more
+// without a movement of any amount up to the month forms no source row, so the account has no "11", and
+// the file tells nothing of it (its checks are the register's, the negative balances' and the opening
+// balance's source); the body and unit have their "90" of no entries and no "91". 2020 alike.
+TEST_F(Transferencias2019Test, CtbWritesAnAccountWhoseOnlySourceNeverMovedWithoutItsSourceAndWithoutFinding) {
+    ContaBancaria(10, "10", 2019);
+    Detalhe(101, 10, "00");
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500', SALDOINICIAL = 100 WHERE PK_DESCON_DETALHE = 101");
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    for (const int ano : {2019, 2020}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Linhas("CTB0119.txt"),
+                  QStringList({Reg({"10", conta, "0000000100,00", zero, zero, zero, Brancos(10), "000001"}),
+                               Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000002"}),
+                               Trailer(88, 3)}));
+        EXPECT_EQ(Log(*g), QStringList());
+    }
+}
+
 // DIC of 2019 reads the module's debt register: the opening balance moved by the details of earlier
 // months, the month's four kinds, and the balance after the month.
 TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
@@ -722,6 +745,46 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
                                        "12" + classe + conta + "100000" + "0000000008,00" + Brancos(20)}));
         EXPECT_EQ(l[7], Trailer(82, 8));
     }
+}
+
+// EXT and AEX of 2019 report the month of the exercise: a receipt on an extra-budget sheet and its
+// annulment dated in March of the year before stay out of March 2019, the same rows of March 2019 are
+// written (the receipt of 9,00 and the annulment of 2,00, each with its account and source).
+TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2019);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
+                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
+                     {"SEQ_TCE", "000"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    const struct {
+        int nlanc;
+        QDate data;
+        const char *valor;
+    } receitas[] = {{71, QDate(2019, 3, 8), "9"},  {72, QDate(2018, 3, 8), "40"},
+                    {73, QDate(2019, 3, 9), "-2"}, {74, QDate(2018, 3, 9), "-5"}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", 66}, {"DTLAN", r.data}, {"CONTA", "10"}, {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000071";
+    EXPECT_EQ(Linhas("EXT0319.txt"),
+              QStringList({Reg({"10", classe, S("INSS", 50), "0000000009,00", "000001"}),
+                           Reg({"11", classe, conta, "0000000009,00", Brancos(26), "000002"}),
+                           Reg({"12", classe, conta, "100000", "0000000009,00", Brancos(20), "000003"}),
+                           Trailer(82, 4)}));
+    const QString anulada = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000073" + "09032019";
+    EXPECT_EQ(Linhas("AEX0319.txt"),
+              QStringList({Reg({"10", anulada, "0000000002,00", Brancos(30), "000001"}),
+                           Reg({"11", anulada, conta, "0000000002,00", Brancos(6), "000002"}),
+                           Reg({"12", anulada, conta, "100000", "0000000002,00", "000003"}), Trailer(70, 4)}));
 }
 
 } // namespace
