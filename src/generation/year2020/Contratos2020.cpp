@@ -49,9 +49,11 @@ const QString kEmpenhoNoMes = QStringLiteral(
 } // namespace
 
 QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada) {
-    // the commitments' rule over the contract's own modality text, but "OUTRO" is "99" here
-    const QString m = ModalidadeLicitacao(QString(), modali, modali,
-                                          obraComoGravada ? obra.trimmed() : obra.trimmed().toUpper(), false);
+    // the commitments' rule over the contract's own modality text, but "OUTRO" is "99" here; an auction
+    // and a trading session are told only by their words, with or without the tilde
+    const QString m =
+        ModalidadeLicitacao(QString(), modali, modali,
+                            obraComoGravada ? obra.trimmed() : obra.trimmed().toUpper(), false, true);
     return m == u"00" ? QStringLiteral("99") : m;
 }
 

@@ -9,7 +9,8 @@
 //   decree's credit kind reads the lines' credit kinds as stored, a plan law's decree is the decree's key,
 //   and the balances of "11" and "12" take every line of the element, budgetary or not;
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place),
-//   and reads the procurement's inciso by its whole numeral;
+//   reads the procurement's inciso by its whole numeral, an auction and a trading session only by their
+//   words, and a direct procurement's own legal basis whenever it is not null;
 // - EOC writes the commitments tied to a contract too, each contract as a record "12", and finds a
 //   commitment's work by its number;
 // - EMP and ANL link a commitment to its own contract alone, when the contract's legal basis is stored
@@ -121,6 +122,11 @@ TOpcoesEmpenhos OpcoesEmpenhos2020() {
     o.ExigeFundamentoLegal = true;
     o.ContratoComFundamento = true;
     o.AvisoPeloNumeroDoContrato = true;
+    // an auction and a trading session only by their words, with or without the tilde
+    o.LeilaoPregaoPorExtenso = true;
+    // a direct procurement's own legal basis counts whenever it is not null: an empty or blank one is no
+    // basis (M.EMP.0003), not the procurement's inciso
+    o.FundamentoDoEmpenhoSoPreenchido = false;
     return o;
 }
 

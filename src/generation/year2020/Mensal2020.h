@@ -87,7 +87,8 @@ QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inc
 // formatted, `procAdm` the administrative number, `direta` a dispensation or non-competitive modality.
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta);
 // The court modality of a contract from its own modality text (MODALI) and the procurement's work flag:
-// as a commitment's, but "99" for "OUTRO".
+// as a commitment's, but "99" for "OUTRO", and an auction or a trading session only by its word
+// ("LEILÃO"/"LEILAO", "PREGÃO"/"PREGAO").
 QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada = false);
 // The legal-basis code of a contract: its INCISO for a dispensation or non-competitive modality, else
 // the inciso of its procurement record (two digits for a dispensation), else "0"; texts in any case.

@@ -639,6 +639,22 @@ TEST_F(Lnc2020Test, MarchWritesTheDetailBlocksOfRevenueAndCashAndTellsAnIncomple
     EXPECT_EQ(Log(*g), QStringList({"M.LNC.0015|E|LNC0320.txt|6|Detalhamento Contábil (15) Incompleto"}));
 }
 
+// An entry whose lines fall on two days has a header for each day, and each header carries the sums of
+// its own day's lines alone: the entry's sums are not repeated, nor mixed, under both headers.
+TEST_F(Lnc2020Test, AnEntryOverTwoDaysHasEachDaysSumsUnderItsOwnHeader) {
+    Linha(11, 20, 0, QDate(2020, 3, 5), "411110100", QVariant(), "7");
+    Linha(12, 20, 0, QDate(2020, 3, 6), "111110101", QVariant(), "3");
+    Linha(13, 20, 0, QDate(2020, 3, 6), "111110101", QVariant(), "1.5");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(20, "03", "05032020", "1", "LANCAMENTO 20", 1),
+                           Conta(20, "411110100", "0", "0000000000007,00", "00", Zeros(150), 2),
+                           Cabecalho(20, "03", "06032020", "1", "LANCAMENTO 20", 3),
+                           Conta(20, "111110101", "1", "0000000000004,50", "00", Zeros(150), 4),
+                           Trailer(1034, 5)}));
+}
+
 TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
     Linha(11, 13, 30, QDate(2020, 12, 31), "411110100", QVariant(), "7");
     auto g = Novo2020();

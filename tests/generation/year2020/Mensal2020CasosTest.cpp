@@ -361,6 +361,88 @@ TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
     EXPECT_EQ(codigos, esperados) << Log(*g2023).join(u'\n').toStdString();
 }
 
+// An auction and a trading session are told only by their words, with or without the tilde; a text with
+// another character before the O names no modality and is logged on its record "10".
+TEST_F(Mensal2020CasosTest, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
+    const struct {
+        const char *licit, *modalidade;
+    } casos[] = {{"LEILAO", "09"},           {"Leilão", "09"},  {"LEILÃO PÚBLICO", "09"},
+                 {"LEIL-O", "00"},           {"LEILOO", "00"},  {"PREGAO", "13"},
+                 {"pregão eletrônico", "13"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        // no procurement record: the commitment's own text is the modality's
+        Empenho(pk, 44 + pk, "14", "100", {{"LICIT", QString::fromUtf8(c.licit)}, {"PROCLIC", "000123/20"}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList modalidades, esperadas, semModalidade;
+    for (const QString &l : Linhas("EMP0320.txt"))
+        if (l.startsWith(u"10"))
+            modalidades << l.mid(33, 2);
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        esperadas << QLatin1String(c.modalidade);
+        // two lines per commitment: its "10" and its source
+        if (QLatin1String(c.modalidade) == u"00")
+            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0320.txt|%1").arg(2 * pk - 1);
+    }
+    EXPECT_EQ(modalidades, esperadas);
+    QStringList log;
+    for (const QString &r : Log(*g).filter(QStringLiteral("M.EMP.0001")))
+        log << r.section(u'|', 0, 3);
+    EXPECT_EQ(log, semModalidade);
+}
+
+// A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it is none and
+// logged); only a null one leaves the code to the procurement's inciso.
+TEST_F(Mensal2020CasosTest, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
+    Insere("MODLIC", {{"DB", 1}, {"PK_MODLIC", 1}, {"CODMOD", 1}, {"DESCMODLEI", "DISPENSA"}});
+    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 1}, {"CODMOD", 1},
+                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso II")}});
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 1}, {"NUMLIC", 1}});
+    const QString inciso2 = QStringLiteral(
+        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
+        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
+        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
+        "vulto que possa ser realizada de uma só vez");
+    const QString inciso8 = QStringLiteral(
+        "VIII - para a aquisição, por pessoa jurídica de direito público interno, de bens produzidos ou "
+        "serviços prestados por órgão ou entidade que integre a Administração Pública e que tenha sido criado "
+        "para esse fim específico em data anterior à vigência desta Lei, desde que o preço contratado seja "
+        "compatível com o praticado no mercado");
+    const struct {
+        QVariant tipoFundmt;
+        const char *codigo;
+        QString texto;
+    } casos[] = {{QStringLiteral(""), "00", QString()},   // empty: its own, so no basis
+                 {QStringLiteral("  "), "00", QString()}, // blank: the same
+                 {QStringLiteral("8"), "08", inciso8},    // its own code, the text of inciso VIII
+                 {QVariant(), "02", inciso2}};            // null: the procurement's inciso II
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho(pk, 44 + pk, "14", "100",
+                {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QString &r = l[2 * i];
+        EXPECT_EQ(r.mid(33, 4), QStringLiteral("10") + QLatin1String(casos[i].codigo)) << i;
+        EXPECT_EQ(r.mid(37, 213), S(casos[i].texto.left(213), 213)) << i;
+        EXPECT_EQ(r.mid(250, 282), S(casos[i].texto.left(282), 282)) << i;
+    }
+    EXPECT_EQ(Log(*g), QStringList({"M.EMP.0003|E|EMP0320.txt|1|O Fundamento Legal deve ser informado quando "
+                                    "a modalidade for Dispensa/Inexigibilidade",
+                                    "M.EMP.0003|E|EMP0320.txt|3|O Fundamento Legal deve ser informado quando "
+                                    "a modalidade for Dispensa/Inexigibilidade"}));
+}
+
 TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
     Contrato(1, "C1");
     Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"CODLOCO", "01001"}});

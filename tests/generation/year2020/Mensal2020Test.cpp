@@ -696,7 +696,10 @@ TEST(Contratos2020, ModalityAndLegalBasisOfAContract) {
     } modalidades[] = {{"Outro", "N", "99"},         {"CONVITE", "s", "04"},    {"Tomada de preços", "", "05"},
                        {"CONCORRÊNCIA", "S", "08"},  {"Leilão", "N", "09"},     {"dispensa", "N", "10"},
                        {"INEXIGIBILIDADE", "N", "11"}, {"CONCURSO", "N", "12"}, {"Pregão", "N", "13"},
-                       {"DIRETA", "N", ""}};
+                       {"DIRETA", "N", ""},
+                       // an auction and a trading session only by their words, with or without the tilde
+                       {"leilao publico", "N", "09"}, {"PREGAO ELETRONICO", "N", "13"},
+                       {"LEIL-O", "N", ""},           {"Pregxo presencial", "N", ""}};
     for (const auto &c : modalidades)
         EXPECT_EQ(ModalidadeContrato2020(QString::fromUtf8(c.modali), QLatin1String(c.obra)),
                   QLatin1String(c.esperada))
