@@ -45,6 +45,7 @@ struct TLinha {
 
 struct TAlteracao {
     int nlanc = 0, ie = 0, decreto = 0, mes = 0;
+    bool semDecreto = false; // made under no decree (DECRETO null)
     QDate dtlan;
     Currency valor;
     QString tipoMov, lei, decretoNum;
@@ -260,6 +261,7 @@ private:
             a.valor = q->FieldByName("VALOR").AsCurrency();
             a.ie = q->FieldByName("IE").AsInteger();
             a.decreto = q->FieldByName("DECRETO").AsInteger();
+            a.semDecreto = q->FieldByName("DECRETO").IsNull();
             a.tipoMov = Texto(q->FieldByName("TIPOMOV")).toUpper();
             a.lei = Texto(q->FieldByName("LEI"));
             a.dtLei = q->FieldByName("DTLEI").AsDate();
@@ -309,6 +311,7 @@ private:
                     a.ficha = ficha;
                     a.temFicha = true;
                     a.decreto = r[5].toInt();
+                    a.semDecreto = r[5].isNull();
                     a.linha = *it;
                     m_altsOutras << a;
                 });
@@ -372,8 +375,9 @@ private:
                     outraFonte = true;
             }
         }
+        // (an alteration made under no decree is under no other decree: it holds no source back)
         auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
-            return x.decreto != a.decreto && x.dtlan <= a.dtlan && lx.dotac.IsZero() &&
+            return !x.semDecreto && x.decreto != a.decreto && x.dtlan <= a.dtlan && lx.dotac.IsZero() &&
                    lx.MesmaFonte(l, peloGrupo);
         };
         for (const TAlteracao &x : m_alts)

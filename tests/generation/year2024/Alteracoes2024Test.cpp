@@ -117,4 +117,51 @@ TEST_F(Alteracoes2024Test, ACreditUnderADecreeWithoutItsRowCountsInTheBalancesAl
     EXPECT_EQ(acoes, QStringList({"0000001000,000000001200,00"}));
 }
 
+// An alteration of a line of no dotation brings its source in unless an earlier alteration under another
+// decree already moved a line of no dotation of the same action, element and source; one made under no
+// decree at all is under no other decree and holds nothing back, in 2024 as in 2025.
+TEST_F(Alteracoes2024Test, ANewSourceIsHeldBackOnlyByAnEarlierAlterationUnderAnotherDecree) {
+    const struct {
+        const char *caso;
+        const char *decretoAnterior; // the decree of the alteration of 1 March on the same line ("": none)
+        bool inclui;
+    } casos[] = {
+        {"earlier alteration under no decree", "", true},
+        {"earlier alteration under another decree", "2", false},
+        {"earlier alteration under the same decree", "1", true},
+    };
+    const QStringList comInclusao{"11|2001|05032024|001|16", "12|2001|05032024|001|16",
+                                  "11|2001|05032024|001|01", "12|2001|05032024|001|01"};
+    const QStringList semInclusao{"11|2001|05032024|001|01", "12|2001|05032024|001|01"};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        Exec("UPDATE CADCLI SET MEXER = '2024'"); // the 2025 run of the case before moved it on
+        Linha(10, "2001", "1000", "00"); // the element's other source, with a dotation
+        Linha(11, "2001", "0", "500");   // source 1500, no dotation
+        Decreto(1, "7", "2024-03-05", "S");
+        Decreto(2, "6", "2024-02-20", "S");
+        // an alteration of 30.00 on 1 March, on the same line
+        Alteracao(1, 11, "2024-03-01", "30", 3, 2);
+        if (QByteArray(c.decretoAnterior).isEmpty())
+            Exec("UPDATE DESALD SET DECRETO = NULL WHERE NLANC = 1");
+        else
+            Exec(QStringLiteral("UPDATE DESALD SET DECRETO = %1 WHERE NLANC = 1").arg(QLatin1String(c.decretoAnterior)));
+        Alteracao(2, 11, "2024-03-05", "200", 3, 1); // a supplementation of 200.00 under decree 1
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        // the alteration of 1 March has records of its own only when it has a decree
+        QStringList de2024 = Resumo("AOC0324.txt");
+        de2024.removeIf([](const QString &r) { return r.contains(u"|01032024|"); });
+        EXPECT_EQ(de2024, c.inclui ? comInclusao : semInclusao);
+        auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+        ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+        QStringList de2025 = Resumo("AOC0325.txt");
+        de2025.removeIf([](const QString &r) { return r.contains(u"|01032024|"); });
+        EXPECT_EQ(de2025, c.inclui ? comInclusao : semInclusao);
+    }
+}
+
 } // namespace
