@@ -617,6 +617,39 @@ TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
     ConfereTipoPPD([this] { return Novo2020(); }, QStringLiteral("PPD2020.txt"));
 }
 
+// Two debts alike in every descriptive column (organ, unit, year, description, type, law and its date,
+// opening balance and contracted value) are two records, each with its own movements and current
+// balance: summed into one record, one opening balance would carry the movements of both.
+TEST_F(Balanco2020Test, PpdDebtsAlikeInEveryDescriptiveColumnAreEachARecordOfItsOwn) {
+    for (int coddic : {1, 2})
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, 'PARCELAMENTO', '01', 12, "
+                            "'2015-03-01', 100.00, 0)")
+                 .arg(coddic));
+    // debt 1 amortized by 30,00 and corrected by 5,00; debt 2 amortized by 10,00
+    const struct {
+        int pk, coddic;
+        const char *tipo, *valor;
+    } movimentos[] = {{1, 1, "01", "30.00"}, {2, 1, "04", "5.00"}, {3, 2, "01", "10.00"}};
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, "
+                            "VLRDETALHE) VALUES (1, %1, %2, '03', '%3', %4)")
+                 .arg(m.pk)
+                 .arg(m.coddic)
+                 .arg(QLatin1String(m.tipo), QLatin1String(m.valor)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    QStringList valores;
+    for (const QString &r : Linhas("PPD2020.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            valores << r.mid(230, 7 * 16);
+    valores.sort();
+    // opening, contracted, amortized, cancelled, assumed, corrected, current
+    const QString zero = V16("0,00"), cem = V16("100,00");
+    EXPECT_EQ(valores, QStringList({cem + zero + V16("10,00") + zero + zero + zero + V16("90,00"),
+                                    cem + zero + V16("30,00") + zero + zero + V16("5,00") + V16("75,00")}));
+}
+
 // ---- BLP
 
 TEST_F(Balanco2020Test, BlpReadsTheJournalAloneAndLeavesTheJournalAndTheLocks) {
