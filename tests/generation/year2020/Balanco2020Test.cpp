@@ -81,6 +81,27 @@ TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay)
     }
 }
 
+// A commitment of the exercise whose annulled amount is not filled has annulled nothing: its initial
+// value is its whole amount (not a blank amount written as zero).
+TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWholeAmount) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    for (const char *anula : {"NULL", "0"}) {
+        SCOPED_TRACE(anula);
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+                            "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, %1, '3.3.90.39.00', 1)")
+                 .arg(QLatin1String(anula)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(48, 6), "000055");
+        // the initial value, nothing before the year, the whole amount inscribed as not processed
+        EXPECT_EQ(l[0].mid(114, 65), V("1000,00") + V("0,00") + V("0,00") + V("0,00") + V("1000,00"));
+    }
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
