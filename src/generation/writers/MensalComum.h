@@ -331,6 +331,10 @@ struct TOpcoesECL {
     // EstoqueMesAMes: every month from February opens with the previous month's computed closing stock
     // (a kind the month's balance lacks keeps it, without movement); else only the reported month does.
     bool EstoqueEncadeado = false;
+    // EstoqueMesAMes without EstoqueEncadeado: a kind the reported month's balance lacks opens with the
+    // previous month's computed closing stock too, its other figures zero (December books its closing
+    // down to the balance's nothing); else it reads zeros.
+    bool MesSemLinhaPeloAnterior = false;
     // The unit of the records is that of the first cost centre whose plate is not null, a blank plate
     // too; else the first whose plate is written.
     bool CentroDePlacaNaoNula = false;
@@ -370,6 +374,9 @@ struct TOpcoesDFR {
     // The bank side joins the group to its details by the group's code, the details to their movements
     // by the account and sub-account codes and to their account by the account code (else by the keys).
     bool PelosCodigos = false;
+    // An earlier bank movement of the group counts only from the first day of the exercise; else any
+    // movement dated before the month does, whatever its year.
+    bool AnteriorSoDoExercicio = true;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);

@@ -29,9 +29,9 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                                              "D2.EMPRESA = D.EMPRESA ")
                             : QStringLiteral("JOIN DESCON D2 ON D2.PK_DESCON = DD2.FK_DESCON AND D2.DB = DD2.DB AND "
                                              "D2.EMPRESA = D.EMPRESA ");
-        anterior +=
-            QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 "
-                           "AND O2.DTLAN >= :INIANO AND O2.DTLAN < :INI");
+        anterior += QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 ") +
+                    (o.AnteriorSoDoExercicio ? QStringLiteral("AND O2.DTLAN >= :INIANO ") : QString()) +
+                    QStringLiteral("AND O2.DTLAN < :INI");
         if (o.AnteriorSoComValor)
             anterior += QStringLiteral(" AND CAST(O2.DEBIT + O2.CREDI AS NUMERIC(14, 2)) <> 0");
         if (o.AnteriorSoDoDetalhe)

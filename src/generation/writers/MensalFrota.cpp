@@ -437,7 +437,7 @@ struct TEstoqueMes {
 // stock; December's closing stock is made the balance's year-end stock, the difference going to the
 // purchases (the balance's stock higher) or to the consumption (lower). Keyed by "kind|subkind".
 QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtipo, int mes,
-                                           const QVariantMap &p, bool encadeado) {
+                                           const QVariantMap &p, bool encadeado, bool mesSemLinhaPeloAnterior) {
     QHash<QString, TEstoqueMes> anterior, atual;
     const int ano = g.Exerc.toInt();
     for (int i = 1; i <= mes; ++i) {
@@ -445,6 +445,21 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
         pm.insert(QStringLiteral("D1"), QDate(ano, i, 1));
         pm.insert(QStringLiteral("D2"), QDate(ano, i, 1).addMonths(1).addDays(-1));
         atual.clear();
+        // a kind's figures of month i closed: the opening of a chained month and of the reported one is
+        // the previous month's closing, and December's closing is the balance's `saldoFinal`
+        auto fecha = [&](const QString &chave, TEstoqueMes e, qint64 saldoFinal) {
+            if (i > 1 && (encadeado || i == mes))
+                e.Inicial = anterior.value(chave).Final;
+            if (i == mes && mes == 12) {
+                const qint64 diferenca = saldoFinal - (e.Inicial + e.Entradas - e.Saidas);
+                if (diferenca > 0)
+                    e.Entradas += diferenca;
+                else
+                    e.Saidas -= diferenca;
+            }
+            e.Final = e.Inicial + e.Entradas - e.Saidas;
+            return e;
+        };
         // chained from January: a kind without movement in the month keeps its stock
         if (encadeado)
             for (auto it = anterior.cbegin(); it != anterior.cend(); ++it) {
@@ -474,19 +489,14 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
                 e.Inicial = unidades(2);
                 e.Entradas = unidades(3);
                 e.Saidas = unidades(4);
-                const qint64 saldoFinal = unidades(5);
-                if (i > 1 && (encadeado || i == mes))
-                    e.Inicial = anterior.value(chave).Final;
-                if (i == mes && mes == 12) {
-                    const qint64 diferenca = saldoFinal - (e.Inicial + e.Entradas - e.Saidas);
-                    if (diferenca > 0)
-                        e.Entradas += diferenca;
-                    else
-                        e.Saidas -= diferenca;
-                }
-                e.Final = e.Inicial + e.Entradas - e.Saidas;
-                atual.insert(chave, e);
+                atual.insert(chave, fecha(chave, e, unidades(5)));
             });
+        // the reported month of a kind the month's balance lacks: nothing moved, its figures read as zeros
+        // but for the opening stock, the previous month's closing
+        if (mesSemLinhaPeloAnterior && !encadeado && i == mes && i > 1)
+            for (auto it = anterior.cbegin(); it != anterior.cend(); ++it)
+                if (!atual.contains(it.key()))
+                    atual.insert(it.key(), fecha(it.key(), TEstoqueMes{}, 0));
         // a kind the month's balance lacks opens the next month with nothing
         anterior = atual;
     }
@@ -569,7 +579,7 @@ void GeraMensalECL(TDmArqsBase &g, const QString &mes, const TOpcoesECL &o) {
             // year takes the blank unit as it is
             if (o.EstoqueSemUnidade || !TextoEmBranco(unidade.toString()))
                 porMes = EstoqueMesAMes(g, SqlTipoCombustivel(QStringLiteral("PP")), mes.toInt(), p,
-                                        o.EstoqueEncadeado);
+                                        o.EstoqueEncadeado, o.MesSemLinhaPeloAnterior);
         } else
         AbreConsultaParams(
             g,

@@ -7,7 +7,8 @@
 //   plate is not null (a blank plate too); without such a centre every quantity is zero;
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
 //   logs a move between sources that may not pass into each other (M.TFR.0001);
-// - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
+// - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details;
+// - DFR counts an earlier movement of a group only from the first day of the exercise (2020: of any date).
 // - OPS gives each commitment of an order its own "10" with the details of that order and commitment,
 //   in the order of the commitment numbers (2020: by order, the details by their classification), and
 //   the order's description as stored, as 2020 writes it;
@@ -36,6 +37,7 @@
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/Mensal2020B.h"
 #include "generation/year2022/Mensal2022B.h"
+#include "generation/year2023/Mensal2023.h"
 
 TOpcoesCTB OpcoesCTB2019() {
     TOpcoesCTB o = OpcoesCTB2020();
@@ -114,6 +116,9 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2019()); });
+    // DFR: an earlier movement counts from the first day of the exercise, as it always did in 2019
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),

@@ -27,6 +27,8 @@
 // - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
+// - DFR takes a group for new while no movement with an amount precedes the month, of whatever year;
+// - ECL opens the reported month of a kind the month's balance lacks with the previous month's stock;
 // - PCT sends the chart every January, under every unit type, whether or not a manager took office.
 // The other monthly writers are 2022's.
 #include "generation/year2020/Mensal2020.h"
@@ -36,6 +38,7 @@
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2022/Mensal2022.h"
 #include "generation/year2022/Mensal2022B.h"
+#include "generation/year2023/Mensal2023.h"
 
 namespace {
 
@@ -110,6 +113,25 @@ TOpcoesCVC OpcoesCVC2020() {
     return o;
 }
 
+namespace {
+
+// DFR: a group is new in the month while no movement with an amount on the entity's own accounts
+// precedes the month, whatever its year
+TOpcoesDFR OpcoesDFR2020() {
+    TOpcoesDFR o = OpcoesDFR2023();
+    o.AnteriorSoDoExercicio = false;
+    return o;
+}
+
+// ECL: the reported month of a kind without movement opens and closes with the previous month's stock
+TOpcoesECL OpcoesECL2020() {
+    TOpcoesECL o = OpcoesECL2022();
+    o.MesSemLinhaPeloAnterior = true;
+    return o;
+}
+
+} // namespace
+
 TOpcoesDIC OpcoesDIC2020() {
     TOpcoesDIC o;
     o.TiposAtualizacao = {2, 11, 12};
@@ -158,4 +180,8 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ECL"),
+                       [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2020()); });
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
+                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2020()); });
 }

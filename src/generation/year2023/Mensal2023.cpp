@@ -18,8 +18,6 @@
 #include "generation/year2024/Escritores2024C.h"
 #include "generation/year2025/Escritores2025.h"
 
-namespace {
-
 TOpcoesDFR OpcoesDFR2023() {
     TOpcoesDFR o = OpcoesDFR2024();
     o.ComEmpenhos = false;
@@ -28,6 +26,8 @@ TOpcoesDFR OpcoesDFR2023() {
     o.PelosCodigos = true;
     return o;
 }
+
+namespace {
 
 // OPS: the person responsible for payments, an extra-budget allocation and a foreign creditor by their
 // flags 'S' as stored (a budget allocation by 'N' in any letter case); AOP the same allocation and

@@ -26,6 +26,25 @@ protected:
         this->Insere(QStringLiteral("ORDCAI"),
                      {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", reg}, {"DTLAN", data}});
     }
+    // Detail `reg` of group `grupo` on the account `conta` (its code and its key alike), sub-account `reg`,
+    // moved on `data` with its debit and credit; `fkVincodigo` the detail's link-code key (none when not
+    // valid).
+    void MovimentoComValor(int reg, const char *grupo, const QDate &data, int conta, const char *debito,
+                           const char *credito, const QVariant &fkVincodigo = QVariant()) {
+        QVariantMap detalhe{{"DB", 1},      {"PK_DESCON_DETALHE", reg}, {"FK_DESCON", conta},
+                            {"CONTA", QString::number(conta)}, {"CONTAD", reg}, {"VINGRUPO", grupo}};
+        if (fkVincodigo.isValid())
+            detalhe.insert(QStringLiteral("FK_VINCODIGO"), fkVincodigo);
+        this->Insere(QStringLiteral("DESCON_DETALHE"), detalhe);
+        this->Insere(QStringLiteral("ORDCAI"),
+                     {{"DB", 1},
+                      {"REG", reg},
+                      {"FK_DESCON_DETALHE", reg},
+                      {"CONTA", QString::number(conta)},
+                      {"CONTAD", reg},
+                      {"DTLAN", data}},
+                     {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    }
     // A commitment dated `data` on an allocation of group `grupo`.
     void Empenho(int pk, int pkGrupo, const QString &grupo, const QDate &data) {
         this->Insere(QStringLiteral("DESDIS"), {{"DB", 1},

@@ -81,6 +81,27 @@ TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay)
     }
 }
 
+// A commitment of the exercise whose annulled amount is not filled has annulled nothing: its initial
+// value is its whole amount (not a blank amount written as zero).
+TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWholeAmount) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    for (const char *anula : {"NULL", "0"}) {
+        SCOPED_TRACE(anula);
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+                            "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, %1, '3.3.90.39.00', 1)")
+                 .arg(QLatin1String(anula)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(48, 6), "000055");
+        // the initial value, nothing before the year, the whole amount inscribed as not processed
+        EXPECT_EQ(l[0].mid(114, 65), V("1000,00") + V("0,00") + V("0,00") + V("0,00") + V("1000,00"));
+    }
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
@@ -615,6 +636,39 @@ TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) 
 
 TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
     ConfereTipoPPD([this] { return Novo2020(); }, QStringLiteral("PPD2020.txt"));
+}
+
+// Two debts alike in every descriptive column (organ, unit, year, description, type, law and its date,
+// opening balance and contracted value) are two records, each with its own movements and current
+// balance: summed into one record, one opening balance would carry the movements of both.
+TEST_F(Balanco2020Test, PpdDebtsAlikeInEveryDescriptiveColumnAreEachARecordOfItsOwn) {
+    for (int coddic : {1, 2})
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, 'PARCELAMENTO', '01', 12, "
+                            "'2015-03-01', 100.00, 0)")
+                 .arg(coddic));
+    // debt 1 amortized by 30,00 and corrected by 5,00; debt 2 amortized by 10,00
+    const struct {
+        int pk, coddic;
+        const char *tipo, *valor;
+    } movimentos[] = {{1, 1, "01", "30.00"}, {2, 1, "04", "5.00"}, {3, 2, "01", "10.00"}};
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, "
+                            "VLRDETALHE) VALUES (1, %1, %2, '03', '%3', %4)")
+                 .arg(m.pk)
+                 .arg(m.coddic)
+                 .arg(QLatin1String(m.tipo), QLatin1String(m.valor)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    QStringList valores;
+    for (const QString &r : Linhas("PPD2020.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            valores << r.mid(230, 7 * 16);
+    valores.sort();
+    // opening, contracted, amortized, cancelled, assumed, corrected, current
+    const QString zero = V16("0,00"), cem = V16("100,00");
+    EXPECT_EQ(valores, QStringList({cem + zero + V16("10,00") + zero + zero + zero + V16("90,00"),
+                                    cem + zero + V16("30,00") + zero + zero + V16("5,00") + V16("75,00")}));
 }
 
 // ---- BLP

@@ -376,6 +376,25 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The transfers of the month are those of the exercise: March of another year is no part of the files.
+TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100", "01");
+    Detalhe(201, 20, "111120100");
+    // between accounts (TRB) and between sources of one account (TFR), in March 2019 and March 2021
+    int pk = 0;
+    for (const int ano : {2019, 2021}) {
+        Transferencia(++pk, 101, 201, QDate(ano, 3, 6), "30");
+        Transferencia(++pk, 101, 102, QDate(ano, 3, 6), "80");
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Saida("TRB0320.txt"), Arquivo({Trailer(69, 1)}));
+    EXPECT_EQ(Saida("TFR0320.txt"), Arquivo({Trailer(51, 1)}));
+}
+
 TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);

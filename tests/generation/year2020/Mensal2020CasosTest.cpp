@@ -1,10 +1,12 @@
 // The 2020 monthly rules on small fixtures, several beside what the same rows give under the 2022
 // rules: the carried-over commitments of RSP (cancellations numbered per commitment and date, one
-// record per commitment of origin, payments only with the old unit), the December stock of ECL, the
-// balance dates of DIC, the unit types of PCT, the legal department's warning of UOC, the contract link
-// of EMP and ANL and the works of COB with their inspectors.
+// record per commitment of origin, payments only with the old unit), the December stock of ECL and the
+// stock of a month its balance does not list, the balance dates of DIC, the detail groups of DFR, the
+// unit types of PCT, the legal department's warning of UOC, the contract link of EMP and ANL and the
+// works of COB with their inspectors.
 #include "generation/year2020/Mensal2020Fixture.h"
 #include "generation/year2020/RestosFixture.h"
+#include "generation/writers/DfrFixture.h"
 #include "generation/year2023/DmArqs_2023.h"
 
 namespace {
@@ -144,6 +146,44 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
         EXPECT_EQ(Linhas("ECL1220.txt"),
                   QStringList({Reg({"10", "01", "01", "01", "02", N(1000, 10), N(c.entradas, 10), Zeros(10),
                                     N(c.saidas, 10), Zeros(10), N(c.fim, 10), "000001"}),
+                               Trailer(68, 2)}));
+    }
+}
+
+// The reported month of a kind that the purchasing balance does not list (nothing moved in it) opens
+// with the previous month's closing stock, its movements zero; in December the closing is then booked
+// down to the balance's nothing.
+TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) {
+    // the year lists gasoline; February opens at 100, takes 50 in and 30 out; November opens at 120 and
+    // takes 20 out; no other month lists it
+    conn->ExecDirect(QStringLiteral(
+        "ALTER PROCEDURE BALANCETE_COMPRAS (EMPRESA INTEGER, D1 DATE, D2 DATE, MASCARA VARCHAR(20)) "
+        "RETURNS (PRODUTO VARCHAR(20), SALDO_ANTERIOR NUMERIC(18,4), ENTRADA NUMERIC(18,4), "
+        "SAIDA NUMERIC(18,4), SALDO_ATUAL NUMERIC(18,4)) AS BEGIN "
+        "PRODUTO = 'G01'; SALDO_ANTERIOR = 0; ENTRADA = 0; SAIDA = 0; SALDO_ATUAL = 0; "
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 2 AND EXTRACT(MONTH FROM D2) = 2) THEN BEGIN SALDO_ANTERIOR = 100; "
+        "ENTRADA = 50; SAIDA = 30; SALDO_ATUAL = 120; SUSPEND; END "
+        "IF (EXTRACT(MONTH FROM D1) = 11 AND EXTRACT(MONTH FROM D2) = 11) THEN BEGIN SALDO_ANTERIOR = 120; "
+        "SAIDA = 20; SALDO_ATUAL = 100; SUSPEND; END END"));
+    const struct {
+        const char *mes, *arquivo;
+        qint64 inicial, entradas, saidas, final_;
+    } casos[] = {
+        // February opens with January's closing, nothing
+        {"02 - FEVEREIRO", "ECL0220.txt", 0, 50, 30, 20},
+        // March: February's closing (100 + 50 - 30), nothing moved
+        {"03 - MARÇO", "ECL0320.txt", 120, 0, 0, 120},
+        // December: November's closing (120 - 20), all of it out to reach the balance's nothing
+        {"12 - DEZEMBRO", "ECL1220.txt", 100, 0, 100, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QString::fromUtf8(c.mes)));
+        EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
+                  QStringList({Reg({"10", "01", "01", "01", "02", N(c.inicial, 10), N(c.entradas, 10), Zeros(10),
+                                    N(c.saidas, 10), Zeros(10), N(c.final_, 10), "000001"}),
                                Trailer(68, 2)}));
     }
 }
@@ -463,6 +503,68 @@ TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
     auto g2022 = Novo2022Em2020();
     ASSERT_TRUE(GeraMensal(*g2022, {"ANL"}));
     EXPECT_EQ(contratos(), QStringList({"03/00000000000000000012/2020"}));
+}
+
+// ---- DFR: the detail groups first moved in the month
+
+using Dfr2020Test = TDfrFixture<Mensal2020Base>;
+
+// A group of 500 or more moved in the month is new unless the entity's own accounts moved it with an
+// amount before the month, whatever the earlier movement's year.
+TEST_F(Dfr2020Test, ListsAGroupUnlessTheEntityMovedItWithAnAmountBeforeTheMonth) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    const struct {
+        const char *grupo;
+        // the earlier movement: its date (none when invalid), the account it is on, debit and credit
+        QDate antes;
+        int conta;
+        const char *debito, *credito;
+        bool listado;
+    } casos[] = {
+        {"501", QDate(), 1, "0", "0", true},
+        // moved with an amount in December of the previous exercise
+        {"502", QDate(2019, 12, 20), 1, "10", "0", false},
+        // moved in February, debit and credit summing to nothing
+        {"503", QDate(2020, 2, 10), 1, "10", "-10", true},
+        {"504", QDate(2020, 1, 10), 1, "0", "10", false},
+        // moved before on another entity's account
+        {"505", QDate(2020, 1, 10), 2, "10", "0", true},
+        // below 500
+        {"499", QDate(), 1, "0", "0", false},
+    };
+    int reg = 0;
+    auto movimento = [&](const char *grupo, const QDate &data, int conta, const char *debito, const char *credito) {
+        MovimentoComValor(++reg, grupo, data, conta, debito, credito);
+    };
+    QStringList esperados;
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere("VINGRUPO", {{"DB", 1},
+                            {"PK_VINGRUPO", pk},
+                            {"VINGRUPO", c.grupo},
+                            {"VINGRUPONOME", QStringLiteral("GRUPO ") + QLatin1String(c.grupo)}});
+        movimento(c.grupo, QDate(2020, 3, 10), 1, "5", "0");
+        if (c.antes.isValid())
+            movimento(c.grupo, c.antes, c.conta, c.debito, c.credito);
+        if (c.listado)
+            esperados << Reg({"10", "01", QLatin1String(c.grupo), S(QStringLiteral("GRUPO ") + QLatin1String(c.grupo), 200)});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    QStringList l = Linhas("DFR0320.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l.takeLast(), Trailer(205, int(esperados.size()) + 1));
+    // the records without their sequence, in the order of their groups
+    QStringList registros;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 213) << r.toStdString();
+        registros << r.chopped(6);
+    }
+    registros.sort();
+    EXPECT_EQ(registros, esperados);
 }
 
 // ---- COB: the works of the month with their own unit and inspector

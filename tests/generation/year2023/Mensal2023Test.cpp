@@ -199,24 +199,7 @@ TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
     int reg = 0;
     // a movement of group `pk` on account `conta`, with its amounts
     auto movimento = [&](int pk, const char *grupo, const QDate &data, int conta, const char *debito,
-                         const char *credito) {
-        ++reg;
-        Insere("DESCON_DETALHE", {{"DB", 1},
-                                  {"PK_DESCON_DETALHE", reg},
-                                  {"FK_DESCON", conta},
-                                  {"CONTA", QString::number(conta)},
-                                  {"CONTAD", reg},
-                                  {"VINGRUPO", grupo},
-                                  {"FK_VINCODIGO", pk * 10}});
-        Insere("ORDCAI",
-               {{"DB", 1},
-                {"REG", reg},
-                {"FK_DESCON_DETALHE", reg},
-                {"CONTA", QString::number(conta)},
-                {"CONTAD", reg},
-                {"DTLAN", data}},
-               {}, {{"DEBIT", debito}, {"CREDI", credito}});
-    };
+                         const char *credito) { MovimentoComValor(++reg, grupo, data, conta, debito, credito, pk * 10); };
     for (int pk = 1; pk <= 3; ++pk)
         movimento(pk, QByteArray::number(500 + pk).constData(), QDate(2023, 3, 10), 1, "5", "0");
     // 501 moved in February without amount; 502 in January on the other entity's account; 503 in
