@@ -190,14 +190,8 @@ TOpcoesLNC OpcoesLNC2018() {
 }
 
 TOpcoesCTB OpcoesCTB2018() {
-    TOpcoesCTB o = OpcoesCTB2020();
+    TOpcoesCTB o = OpcoesCTB2019();
     o.DescontoEmMaiusculasNasContas = false;
-    // January's court account opens with the details of the accounts open after the month of every
-    // entity whose codes are the same, as 2019's
-    o.InicialDeQualquerEntidade = true;
-    // an account without source rows is told as an inconsistency of its details' court codes when it
-    // has figures
-    o.SemFontesSemAviso = false;
     return o;
 }
 
