@@ -151,7 +151,7 @@ TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
 
 // January's CTB: the court account opens with the details of every entity of the same codes whose
 // account is open after the month (the fund 41 shares the city hall's court code; its account 80 closed
-// on 31 January), in 2018 as in 2019: 500 + 40.
+// on 31 January), in 2018 as in 2019: 500 + 40; its source, whatever the closing dates, 500 + 40 + 9.
 TEST_F(Mensal2018Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfTheSameCodes) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
     ContaBancaria(10, "10", 2018);
@@ -172,8 +172,10 @@ TEST_F(Mensal2018Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfTheSameCo
     auto g = Novo2018();
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
     const QStringList l = Linhas("CTB0118.txt");
-    ASSERT_GE(l.size(), 1);
+    ASSERT_GE(l.size(), 2);
     EXPECT_EQ(l[0], Reg({"10", conta, "0000000540,00", zero, zero, zero, Brancos(10), "000001"}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000549,00", zero, zero, "0000" + zero, "000002"}))
         << l.join(u'\n').toStdString();
 }
 
