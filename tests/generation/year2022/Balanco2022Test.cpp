@@ -195,6 +195,12 @@ TEST_F(Balanco2022DesTest, ReductionsSpecialCreditsAndTheSourcesAuthorisedBudget
     }
 }
 
+// DES of 2022: an allocation's unit, action and budget changes are found by their codes (CODLO, PROJATIV,
+// FICHA), whatever the keys say.
+TEST_F(Balanco2022Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2022(); }, 2022);
+}
+
 // A sheet without appropriation whose credit kind is not given (null or empty) is an ordinary one: its
 // positive change of 40 is a supplement alone, not a special and an extraordinary credit as well, so the
 // changes of its source's record add up to its authorised budget.
