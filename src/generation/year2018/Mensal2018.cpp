@@ -29,7 +29,7 @@
 // - DFR reports a binding group for an account detail that moves with an amount for the first time
 //   in the exercise, whatever the group's other details did;
 // - CTB tells a discount in the accounts' records "10" by its document as written ("desconto" counts),
-//   as its other records do;
+//   as its other records do (January's opening balances of every entity of the same codes, as 2019's);
 // - LNC sums an account's lines of an entry whatever their group (credits before debits), ends the
 //   reference of kind 11 with its date and that of kind 13 with the contract's year, reads the bank
 //   columns of kind 14 from the journal line, types an extra-budget transfer between entities (kinds
@@ -190,11 +190,8 @@ TOpcoesLNC OpcoesLNC2018() {
 }
 
 TOpcoesCTB OpcoesCTB2018() {
-    TOpcoesCTB o = OpcoesCTB2020();
+    TOpcoesCTB o = OpcoesCTB2019();
     o.DescontoEmMaiusculasNasContas = false;
-    // an account without source rows is told as an inconsistency of its details' court codes when it
-    // has figures
-    o.SemFontesSemAviso = false;
     return o;
 }
 

@@ -9,6 +9,7 @@ struct TOpcoesTransferencias;
 struct TOpcoesDIC;
 struct TOpcoesREC;
 struct TOpcoesPagamentos;
+struct TOpcoesCTB;
 
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
 // CON of 2019: every contract of the month whatever its legal basis, written also without year, the
@@ -24,6 +25,9 @@ TOpcoesTransferencias OpcoesTransferencias2019();
 // REC and ARE of 2019: the "95" deductions by their court code, the other "9" ones by their origin code;
 // the account of a detail by its code.
 TOpcoesREC OpcoesREC2019();
+// CTB of 2019: January's court account opened with the open details of every entity of the same codes;
+// an account without source rows told as an inconsistency of its details' court codes.
+TOpcoesCTB OpcoesCTB2019();
 // DIC of 2019: the module's debt register (ZUVGO_DIC) and its monthly details.
 TOpcoesDIC OpcoesDIC2019();
 // The court bank-account codes of 2019: the rules of 2020 (888 for five exact chart codes, 777 for the

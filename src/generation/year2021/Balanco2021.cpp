@@ -21,7 +21,7 @@
 //   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
 //   the balance for the next exercise through the entry's allocation.
 // ORGAO and APC, which 2020 reads otherwise, are 2022's again, and DES finds an allocation's unit,
-// action and changes by their keys, as 2022, where 2020 goes by their codes. The account columns of AFD are those of
+// action and changes by their keys, where 2022 and 2020 go by their codes. The account columns of AFD are those of
 // the 2021 court bank-account rules (ContasTCE2021.h).
 // The monthly ORGAO, the identification file beside them, is 2020's but for an entity of an unmapped
 // type, which takes the type of the first unit it uses, and an entity extinct before the exercise,

@@ -4,7 +4,8 @@
 // - DES: the reduction takes the negative ordinary changes of every credit kind and the special and
 //   extraordinary credits their positive changes alone; a source's authorised budget adds every change
 //   of its allocations; a detail record "13" takes the amounts settled and paid of every entity of the
-//   court organ (its amount committed the chosen entities');
+//   court organ (its amount committed the chosen entities'); an allocation's unit, action and budget
+//   changes are those of its codes, whatever the keys say;
 // - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
 // - AFD: the sources of an account in the order of their code, detail and opening balance; a court
@@ -79,6 +80,8 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.AutorizadoDasFontesComTodasAlteracoes = true;
         o.MovimentosDeQualquerEntidade = true;
         o.DetalhesDeQualquerEntidade = true;
+        // an allocation's unit, action and budget changes by their codes (CODLO, PROJATIV, FICHA)
+        o.PelosCodigos = true;
         GeraBalancoDES(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

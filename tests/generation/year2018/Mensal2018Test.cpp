@@ -149,6 +149,36 @@ TEST_F(Mensal2018Test, CtbCountsADiscountWrittenInSmallLettersInEveryRecord) {
     EXPECT_EQ(l[1].mid(47, 13), "0000000240,00");
 }
 
+// January's CTB: the court account opens with the details of every entity of the same codes whose
+// account is open after the month (the fund 41 shares the city hall's court code; its account 80 closed
+// on 31 January), in 2018 as in 2019: 500 + 40; its source, whatever the closing dates, 500 + 40 + 9.
+TEST_F(Mensal2018Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfTheSameCodes) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(60, "60", 2018, {{"EMPRESA", 41}});
+    ContaBancaria(80, "80", 2018, {{"EMPRESA", 41}, {"DATA_ENCERRA", QDate(2018, 1, 31)}});
+    const struct {
+        int detalhe, conta;
+        const char *saldo;
+    } detalhes[] = {{101, 10, "500"}, {601, 60, "40"}, {801, 80, "9"}};
+    for (const auto &d : detalhes) {
+        Detalhe(d.detalhe, d.conta);
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET SALDOINICIAL = %1 WHERE PK_DESCON_DETALHE = %2")
+                 .arg(QLatin1String(d.saldo))
+                 .arg(d.detalhe));
+    }
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QStringList l = Linhas("CTB0118.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000000540,00", zero, zero, zero, Brancos(10), "000001"}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000549,00", zero, zero, "0000" + zero, "000002"}))
+        << l.join(u'\n').toStdString();
+}
+
 // A cash-book entry named by its account and sub-account codes alone, one whose key names another
 // detail than its codes, and a transfer named by the codes alone: CTB and TRB of 2018 and of 2019 find
 // the details by the codes, whatever the keys say.

@@ -276,27 +276,6 @@ protected:
         Exec(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1-06-10' WHERE PK_DESSUB = %2").arg(ano).arg(pk));
     }
 
-    // DES of `ano` from the generator `novo` on the two actions of DuasAcoes: an allocation's unit, its
-    // action and its budget changes are found by their codes (CODLO, PROJATIV, FICHA), whatever the keys
-    // say. Sheet 2 keeps its codes but loses its unit's and its action's keys; the change of 30,00 on
-    // sheet 2 has no key, the one of 5,00 is keyed to sheet 2 but names sheet 1.
-    template <class TNovo> void ConfereDesPelosCodigos(TNovo novo, int ano) {
-        DuasAcoes();
-        Exec("UPDATE DESDIS SET FK_TABACAO = NULL, FK_TABUNIDADE = NULL WHERE PK_DESDIS = 2");
-        for (const char *alteracao : {"1, 2, NULL, '%1-04-01', 30.00", "2, 1, 2, '%1-04-01', 5.00"})
-            Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1)")
-                     .arg(QString::fromLatin1(alteracao).arg(ano)));
-        auto g = novo();
-        ASSERT_TRUE(Roda(*g, {"DES"}));
-        // action (nature and number), budget, supplementation and authorised budget of each record "10"
-        QStringList acoes;
-        for (const QString &x : Linhas(QStringLiteral("DES%1.txt").arg(ano)))
-            if (x.startsWith(QLatin1String("10")))
-                acoes << x.mid(15, 4) + x.mid(219, 26) + x.mid(349, 13);
-        EXPECT_EQ(acoes, QStringList({"1001" + V("100,00") + V("5,00") + V("105,00"),
-                                      "2001" + V("200,00") + V("30,00") + V("230,00")}));
-    }
-
     // AFD of `ano` from the generator `novo`: a detail row's account is the register of its account code
     // and a movement's detail row the one of its account and sub-account codes, whatever the keys say.
     // The movement without key counts on the account its codes name, the one keyed to account 1's detail

@@ -195,6 +195,40 @@ TEST_F(Balanco2022DesTest, ReductionsSpecialCreditsAndTheSourcesAuthorisedBudget
     }
 }
 
+// DES of 2022: an allocation's unit, action and budget changes are found by their codes (CODLO, PROJATIV,
+// FICHA), whatever the keys say.
+TEST_F(Balanco2022Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2022(); }, 2022);
+}
+
+// A sheet without appropriation whose credit kind is not given (null or empty) is an ordinary one: its
+// positive change of 40 is a supplement alone, not a special and an extraordinary credit as well, so the
+// changes of its source's record add up to its authorised budget.
+TEST_F(Balanco2022DesTest, ASheetWithoutAppropriationOrCreditKindIsSupplementedOnce) {
+    for (const char *credito : {"NULL", "''"}) {
+        SCOPED_TRACE(credito);
+        Exec("DELETE FROM DESALD WHERE FICHA = 4");
+        Exec("DELETE FROM DESDIS WHERE PK_DESDIS = 4");
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, FK_TABACAO, "
+                 "PROJATIV, PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, "
+                 "FONCODIGO, FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, 4, 4, 1, 'N', '01', '001', '01', 1, "
+                 "'1001', '0001', '04', '122', '3', '3', '90', '30', '3.3.90.30.00', '1', '07', 1, '01001', %1, "
+                 "0)")
+                 .arg(QLatin1String(credito)));
+        Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, 7, 4, 4, "
+             "'2022-05-03', 40, 1)");
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QStringList acao = Acao1001();
+        EXPECT_EQ(acao.filter(QStringLiteral("12|107|")),
+                  QStringList({"12|107|" + Orcamento("0,00", "40,00", "0,00", "0,00", "0,00", "40,00")}))
+            << acao.join(u'\n').toStdString();
+        // the action: 100 + 30 - 10 + 5 - 4 + 50 - 20 + 40; supplements 30 + 40, the special credit 50
+        EXPECT_EQ(acao.value(0), "10|" + Orcamento("100,00", "70,00", "34,00", "50,00", "5,00", "191,00"));
+    }
+}
+
 // A detail record "13" takes the amounts settled and paid of the commitments of every entity of its court
 // organ with the same action, element, source and detail; the amount committed stays the chosen entity's.
 // A detail no chosen commitment has, and another court organ, add nothing.

@@ -216,6 +216,42 @@ TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
     EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("504", "CONVENIO D", 1), Trailer(205, 2)}));
 }
 
+// A consolidated run of the city hall and the council: the groups first moved in March on the accounts of
+// each entity are listed under that entity's court code (the run's entity list, not one entity alone).
+TEST_F(Mensal2023Test, DfrOfAConsolidatedRunListsTheGroupsOfEveryEntity) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    for (const auto &[conta, grupo] : {std::pair{1, "501"}, std::pair{2, "502"}}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, %1, '%1', %1)").arg(conta));
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", conta},
+                                  {"FK_DESCON", conta},
+                                  {"CONTA", QString::number(conta)},
+                                  {"CONTAD", 1},
+                                  {"VINGRUPO", grupo},
+                                  {"FK_VINCODIGO", conta * 10}});
+        Insere("ORDCAI",
+               {{"DB", 1},
+                {"REG", conta},
+                {"FK_DESCON_DETALHE", conta},
+                {"CONTA", QString::number(conta)},
+                {"CONTAD", 1},
+                {"DTLAN", QDate(2023, 3, 4 + conta)}},
+               {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1,2", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
+                                 QStringList{QStringLiteral("DFR - ARQUIVO")}));
+    const QStringList l = Linhas("DFR0323.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[2], Trailer(205, 3));
+    // no order is asked of the two records, each with its own line number
+    const QSet<QString> esperados{QStringLiteral("1001501") + S("CONVENIO A", 200),
+                                  QStringLiteral("1002502") + S("CONVENIO B", 200)};
+    EXPECT_EQ((QSet<QString>{l[0].left(207), l[1].left(207)}), esperados) << l.join(u'\n').toStdString();
+}
+
 TEST_F(Mensal2023Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
