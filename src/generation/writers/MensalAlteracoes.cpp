@@ -123,7 +123,7 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
         return QString();
     }
     if (ie == 9) {
-        if (mov == u"T")
+        if (opcoes.TransposicaoPeloMovimento && mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
         return positivo ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
                : negativo ? QStringLiteral("14")
@@ -476,8 +476,10 @@ private:
                 .Anexa(Seq())
                 .Grava();
             for (const TAlteracao &a : m_alts) {
-                // (an alteration whose decree has no row counts in the balances alone)
-                if (a.mes != m_mm || Linha(a).chave != chave || !a.comDecreto || !listada(a))
+                // (an alteration whose decree has no row counts in the balances alone, unless
+                // `RegistrosSemDecreto`)
+                if (a.mes != m_mm || Linha(a).chave != chave || (!a.comDecreto && !m_opcoes.RegistrosSemDecreto) ||
+                    !listada(a))
                     continue;
                 if (a.dtlan != m_ultimaData) {
                     m_ultimaData = a.dtlan;
