@@ -48,10 +48,12 @@ const QString kEmpenhoNoMes = QStringLiteral(
 
 } // namespace
 
-QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada) {
+QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada,
+                               bool leilaoPregaoPorExtenso) {
     // the commitments' rule over the contract's own modality text, but "OUTRO" is "99" here
     const QString m = ModalidadeLicitacao(QString(), modali, modali,
-                                          obraComoGravada ? obra.trimmed() : obra.trimmed().toUpper(), false);
+                                          obraComoGravada ? obra.trimmed() : obra.trimmed().toUpper(), false,
+                                          leilaoPregaoPorExtenso);
     return m == u"00" ? QStringLiteral("99") : m;
 }
 
@@ -250,13 +252,20 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QStringList chave = ChaveContrato(*q);
+            // the key its details are looked for under
+            QStringList chaveDetalhes = chave;
+            if (opcoes.DetalhesSemCodigoPorZeros)
+                for (int i : {0, 1})
+                    if (chaveDetalhes[i].isEmpty())
+                        chaveDetalhes[i] = QStringLiteral("00");
             const QString numero = Campo(q, "NROCONTRATO"), ano = Campo(q, "ANOCONTRATO");
             const QString doContrato = numero + u'/' + ano;
             auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {
                 g.GravaLog(QLatin1String(codigo), descricao, QStringLiteral("E"), g.Arq, problema, solucao, g.Seq);
             };
             const bool comoGravadas = opcoes.MarcasComoGravadas;
-            QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"), comoGravadas);
+            QString modalidade = ModalidadeContrato2020(Campo(q, "MODALI"), Campo(q, "OBRA"), comoGravadas,
+                                                        opcoes.LeilaoPregaoPorExtenso);
             if (opcoes.OutroComoZero && modalidade == u"99")
                 modalidade = QStringLiteral("00");
             const QString fundamento =
@@ -388,7 +397,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                 .Anexa(CampoSequencia(g))
                 .Grava();
 
-            for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
+            for (FiltraContrato(obras, chaveDetalhes); !obras->Eof(); obras->Next()) {
                 const QString sub = Campo(obras, "SUBASSUNTO");
                 if (sub.trimmed().isEmpty())
                     erro(o.AnoObrigatorio ? "M.CON.0009" : "M.CON.0008", QStringLiteral("Campo \"SubAssunto\" Inválido"),
@@ -405,7 +414,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa(CampoSequencia(g))
                     .Grava();
             }
-            for (FiltraContrato(prazos, chave, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
+            for (FiltraContrato(prazos, chaveDetalhes, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
                 TRegistroFixo(g)
                     .Anexa("N", "21", 2)
                     .Anexa(inicio)
@@ -415,7 +424,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa("S", QString(), 886)
                     .Anexa(CampoSequencia(g))
                     .Grava();
-            for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
+            for (FiltraContrato(valores, chaveDetalhes, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
                  !opcoes.SemAlteracoesDeValor && !valores->Eof(); valores->Next()) {
                 const Currency valor = valores->FieldByName("VALOR").AsCurrency();
                 const Currency zero;
@@ -431,7 +440,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa(CampoSequencia(g))
                     .Grava();
             }
-            for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next()) {
+            for (FiltraContrato(cancelamentos, chaveDetalhes); !cancelamentos->Eof(); cancelamentos->Next()) {
                 const bool comEmpenhos = o.CancelamentoComEmpenhos;
                 TRegistroFixo(g)
                     .Anexa("N", "23", 2)

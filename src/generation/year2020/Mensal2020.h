@@ -76,6 +76,13 @@ struct TOpcoesCON {
     // value then, its month by the opening date or else the entry date; else "00000000", zero and the
     // cancelled value, its month by the opening date alone.
     bool CancelamentoComEmpenhos = true;
+    // An auction ("09") and a trading session ("13") only by the words "LEILÃO" or "LEILAO" and "PREGÃO"
+    // or "PREGAO" of the modality text; else by "LEIL" and "PREG" with any one character before the "O".
+    bool LeilaoPregaoPorExtenso = false;
+    // The details (works, extensions, value changes, cancellations) of a contract without the court code
+    // of its organ or unit are looked for under the code "00", so the details that lack it too are not
+    // its own; else under the missing code, the details lacking it matching.
+    bool DetalhesSemCodigoPorZeros = false;
 };
 void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opcoes);
 // The legal-basis code of a contract with its texts compared as written: its INCISO for a
@@ -88,7 +95,9 @@ QString FundamentoContratoComoEscrito(const QString &modali, const QVariant &inc
 QString NumeroProcessoContrato(const QString &nroProcesso, const QString &procAdm, bool direta);
 // The court modality of a contract from its own modality text (MODALI) and the procurement's work flag:
 // as a commitment's, but "99" for "OUTRO".
-QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada = false);
+// `leilaoPregaoPorExtenso`: an auction and a trading session only by their words (see TOpcoesCON).
+QString ModalidadeContrato2020(const QString &modali, const QString &obra, bool obraComoGravada = false,
+                               bool leilaoPregaoPorExtenso = false);
 // The legal-basis code of a contract: its INCISO for a dispensation or non-competitive modality, else
 // the inciso of its procurement record (two digits for a dispensation), else "0"; texts in any case.
 QString FundamentoContrato2020(const QString &modali, const QVariant &inciso, const QString &licit,
