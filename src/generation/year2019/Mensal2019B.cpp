@@ -12,7 +12,8 @@
 // - DIC writes the debts of the module's own register (ZUVGO_DIC) with their monthly details.
 // - OPS gives each commitment of an order its own "10" with the details of that order and commitment,
 //   in the order of the commitment numbers (2020: by order, the details by their classification), and
-//   the order's description as stored (2020 without its accents);
+//   the order's description as stored (2020 without its accents), and the person responsible for
+//   payments by the flag RESP_PAG 'S' in any letter case (2020 as stored);
 // - AOP types a carried-over annulment "2" or "8" as a budgetary one (2020: "3"), takes the annulled
 //   payment's documents whichever account paid them, writes no document or source record for the
 //   annulment of a payment by withholdings (2020: one for an installment that withholdings settled in
@@ -81,6 +82,8 @@ TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.DescricaoSemAcentos = false;
     o.ExtraSemContaRegistrada = true;
+    // the person responsible for payments by the flag RESP_PAG 'S' in any letter case
+    o.ResponsavelPagamentoComoGravado = false;
     return o;
 }
 

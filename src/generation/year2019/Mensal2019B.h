@@ -32,7 +32,7 @@ TOpcoesDIC OpcoesDIC2019();
 TRegrasContasTCE RegrasContasTCE2019();
 // OPS of 2019: the 2020 file with one "10" per order and commitment in the order of the commitment
 // numbers, each with the details of its order and commitment; an extra-budget payment also without its
-// registered extra-budget account.
+// registered extra-budget account; the person responsible for payments by the flag in any letter case.
 TOpcoesPagamentos OpcoesPagamentos2019();
 // AOP of 2019: as OPS, a carried-over annulment typed as a budgetary one, the annulled payment's
 // documents of any account, none for the annulment of a payment by withholdings, an annulled retention

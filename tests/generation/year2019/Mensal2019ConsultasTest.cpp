@@ -288,6 +288,37 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
     EXPECT_EQ(ordens(), esperado);
 }
 
+// The person responsible for payments is flagged by RESP_PAG 'S' in any letter case, and is the one in
+// office on a day of the month, the dates compared as dates (a term across the turn of the year counts in
+// each of its months).
+TEST_F(Pagamentos2019Test, OpsTakesThePersonResponsibleForPaymentsByTheFlagInAnyCaseAndTheTermsDays) {
+    Empenho(100);
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    const struct {
+        const char *marca, *inicio, *fim;
+        bool conta;
+    } casos[] = {{"S", "2019-01-01", "2019-12-31", true},  {"s", "2019-01-01", "2019-12-31", true},
+                 {"S", "2018-11-01", "2019-03-31", true},  {"S", "2019-03-31", "2019-03-31", true},
+                 {"S", "2019-04-01", "2019-12-31", false}, {"S", "2018-01-01", "2019-02-28", false},
+                 {"N", "2019-01-01", "2019-12-31", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.marca) + " " + c.inicio + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, QStringLiteral("1 - Gestor/Ordenador Despesa"), QLatin1String(c.inicio),
+                    QLatin1String(c.fim), {{"RESP_PAG", c.marca}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0319.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 20 and 21 of record "10", after its first 355 characters
+        EXPECT_EQ(l[0].mid(355, 61), c.conta ? QStringLiteral("00000000007") + S("PESSOA 7", 50)
+                                             : Zeros(11) + Brancos(50));
+    }
+}
+
 // The order's description is written as stored, its accents kept (2020 takes them out).
 TEST_F(Pagamentos2019Test, OpsWritesTheOrdersDescriptionWithItsAccents) {
     Empenho(100);
