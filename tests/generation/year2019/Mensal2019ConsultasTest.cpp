@@ -55,6 +55,35 @@ TEST_F(Liquidacoes2019Test, AFiscalDocumentOfType09IsOfTypeFourLikeAnyTypeWithou
     EXPECT_EQ(TiposPorNumero(Linhas("LQD0319.txt")), esperado2020);
 }
 
+// The person responsible for settlements is the one in office on a day of the month, the dates compared
+// as dates: a term from November of the year before to March counts in March.
+TEST_F(Liquidacoes2019Test, TheResponsibleForSettlementsIsInOfficeOnADayOfTheMonth) {
+    Empenho2019(1, 45, "30", "1000");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
+    const struct {
+        const char *inicio, *fim;
+        bool conta;
+    } casos[] = {{"2018-11-01", "2019-03-31", true},
+                 {"2019-03-31", "2020-01-31", true},
+                 {"2019-04-01", "2019-12-31", false},
+                 {"2018-01-01", "2019-02-28", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, QStringLiteral("4 - Contador"), QLatin1String(c.inicio), QLatin1String(c.fim),
+                    {{"RESP_LIQ", "S"}});
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+        const QStringList l = Linhas("LQD0319.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 16 and 17 of record "10" (name, then CPF), after its first 90 characters
+        EXPECT_EQ(l[0].mid(90, 61), c.conta ? S("PESSOA 7", 50) + QStringLiteral("00000000007")
+                                            : Brancos(50) + Zeros(11));
+    }
+}
+
 TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTheAnnulment) {
     // carried-over commitment 60 of a payroll nature, settled on 15 January; 200.00 of it annulled on
     // 20 March without a document of its own
