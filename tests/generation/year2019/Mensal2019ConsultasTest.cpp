@@ -348,6 +348,37 @@ TEST_F(Pagamentos2019Test, OpsTakesThePersonResponsibleForPaymentsByTheFlagInAny
     }
 }
 
+// The settlement paid for a carried-over commitment ("11") is worth its initial value, else its amount:
+// an initial value stored as zero is none, so the settlement keeps its amount rather than a zero.
+TEST_F(Pagamentos2019Test, OpsValuesACarriedOverSettlementByItsInitialValueAZeroOneBeingNone) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Empenho(100, {{"FICHA", 30},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    Liquidacao(100, "300");
+    const struct {
+        const char *original, *valor;
+    } casos[] = {{"NULL", "0000000300,00"}, {"500", "0000000500,00"}, {"0", "0000000300,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.original);
+        Exec(QStringLiteral("UPDATE VIEWLIQ SET VAORIGINAL = %1 WHERE PKEMP = 100").arg(QLatin1String(c.original)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        QStringList liquidacoes;
+        for (const QString &r : Linhas("OPS0319.txt"))
+            if (r.startsWith(u"11"))
+                // after the classification, the commitment, order and settlement numbers and the date
+                liquidacoes << r.mid(74, 13);
+        EXPECT_EQ(liquidacoes, QStringList({QLatin1String(c.valor)}));
+    }
+}
+
 // The order's description is written as stored, its accents kept (2020 takes them out).
 TEST_F(Pagamentos2019Test, OpsWritesTheOrdersDescriptionWithItsAccents) {
     Empenho(100);
