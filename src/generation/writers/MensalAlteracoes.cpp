@@ -320,8 +320,10 @@ private:
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
         m_totalOrcamento = Moeda(total);
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, UPPER(COALESCE(LEI_REMANEJAMENTO, '')) FROM AUTORCAM "
-                           "ORDER BY LEI, DTLEI"),
+            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, %1 FROM AUTORCAM ORDER BY LEI, DTLEI")
+                .arg(m_opcoes.MarcaDeRemanejamentoComoGravada
+                         ? QStringLiteral("COALESCE(LEI_REMANEJAMENTO, '')")
+                         : QStringLiteral("UPPER(COALESCE(LEI_REMANEJAMENTO, ''))")),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2]),

@@ -751,6 +751,8 @@ struct TOpcoesAOC {
     // kind-9 alteration under any decree, unless a decree of the law itself had one in an earlier month.
     // Else: every authorising law whose own decrees have a kind-9 alteration in the month.
     bool RemanejamentoPelaMarca = false;
+    // ... the mark 'S' as stored (a law marked 's' is none); else in any letter case
+    bool MarcaDeRemanejamentoComoGravada = false;
     // the additional reallocation laws of `RemanejamentoPelaMarca`, also when not marked
     // (the law of reallocations of 2020 that the city halls used without marking it)
     QList<std::pair<QString, QDate>> RemanejamentoAdicionais = {{QStringLiteral("172"), QDate(2020, 4, 15)}};

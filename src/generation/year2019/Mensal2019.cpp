@@ -19,6 +19,7 @@
 //   lines' credit kinds and budgetary flag as stored, and types a reallocation by its sign alone
 //   ("13", "14"), whatever its decree's movement (2020: a transposition "15" or "09"); an alteration
 //   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
+//   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -49,8 +50,9 @@ TOpcoesEOC OpcoesEOC2019() {
 
 TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
-    // the reallocation laws are the marked authorising rows alone
+    // the reallocation laws are the authorising rows marked 'S' as stored alone
     o.RemanejamentoAdicionais.clear();
+    o.MarcaDeRemanejamentoComoGravada = true;
     // a month of reallocations by the entries under a registered decree
     o.MesDeRemanejamentoPorQualquerLancamento = false;
     o.LeisEmCadaMes = true;

@@ -712,6 +712,34 @@ TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakes
                                  Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
 }
 
+// The reallocation law ("92") is the authorising law marked 'S' as stored: one marked 's' is none.
+TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    Insere("CADDECRETO", {{"DB", 1},
+                          {"DECRETO", 1},
+                          {"DECRETONUM", "15"},
+                          {"DTLAN", QDate(2019, 3, 10)},
+                          {"LEI", "61"},
+                          {"DTLEI", QDate(2019, 1, 20)},
+                          {"TIPOMOV", "S"}});
+    Insere("DESALD",
+           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2019, 3, 10)}, {"IE", 9}, {"DECRETO", 1}}, {},
+           {{"VALOR", "50"}});
+    for (const auto &[pk, lei, marca] : {std::tuple{1, "60", "s"}, std::tuple{2, "61", "S"}})
+        Insere("AUTORCAM", {{"DB", 1},
+                            {"PK_AUTORCAM", pk},
+                            {"LEI", lei},
+                            {"DTLEI", QDate(2019, 1, 20)},
+                            {"LEI_REMANEJAMENTO", marca}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis;
+    for (const QString &r : RegistrosAoc())
+        if (r.startsWith(u'9'))
+            leis << r;
+    EXPECT_EQ(leis, QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
 // A reallocation (kind 9) is typed by its sign alone, "13" adding and "14" taking away, whatever the
 // movement its decree records (a transposition 'T' too); kinds 7 and 8 are "17" taking away and "18"
 // adding.
