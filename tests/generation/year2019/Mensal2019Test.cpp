@@ -557,19 +557,28 @@ protected:
                           {"VINGRUPO", "100"},  {"CREDITO", credito}},
                {}, {{"DOTAC", QLatin1String(dotac)}});
     }
-    // A supplementation (kind 3) of `valor` on line `ficha` under decree `decreto` (number 14 + decreto)
-    // of law `lei` (of 20/01/2019), dated `data`.
-    void SuplementacaoAoc(int decreto, int ficha, const char *lei, const QDate &data, const char *valor) {
+    // Decree `decreto` numbered `numero`, of `data`, under law `lei` of 20/01/2019, of movement `movimento`.
+    void DecretoAoc(int decreto, int numero, const QDate &data, const char *lei, const char *movimento = "S") {
         Insere("CADDECRETO", {{"DB", 1},
                               {"DECRETO", decreto},
-                              {"DECRETONUM", QString::number(14 + decreto)},
+                              {"DECRETONUM", QString::number(numero)},
                               {"DTLAN", data},
                               {"LEI", lei},
                               {"DTLEI", QDate(2019, 1, 20)},
-                              {"TIPOMOV", "S"}});
-        Insere("DESALD",
-               {{"DB", 1}, {"NLANC", decreto}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", 3}, {"DECRETO", decreto}},
-               {}, {{"VALOR", QLatin1String(valor)}});
+                              {"TIPOMOV", movimento}});
+    }
+    // Alteration `nlanc` of kind `ie` and `valor` on line `ficha`, dated `data`, under `decreto` (null: none).
+    void AlteracaoAoc(int nlanc, int ficha, const QDate &data, int ie, const QVariant &decreto, const char *valor) {
+        QVariantMap v{{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", ie}};
+        if (!decreto.isNull())
+            v.insert(QStringLiteral("DECRETO"), decreto);
+        Insere("DESALD", v, {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    // A supplementation (kind 3) of `valor` on line `ficha` under decree `decreto` (number 14 + decreto)
+    // of law `lei` (of 20/01/2019), dated `data`.
+    void SuplementacaoAoc(int decreto, int ficha, const char *lei, const QDate &data, const char *valor) {
+        DecretoAoc(decreto, 14 + decreto, data, lei);
+        AlteracaoAoc(decreto, ficha, data, 3, decreto, valor);
     }
     // The records of AOC0319.txt but the trailer, without their line numbers.
     QStringList RegistrosAoc() {
@@ -577,6 +586,14 @@ protected:
         for (const QString &l : Linhas("AOC0319.txt"))
             if (!l.startsWith(u"99"))
                 r << l.chopped(6);
+        return r;
+    }
+    // ... of the laws and decrees alone (records "90" to "94").
+    QStringList LeisAoc() {
+        QStringList r;
+        for (const QString &l : RegistrosAoc())
+            if (l.startsWith(u'9'))
+                r << l;
         return r;
     }
 };
@@ -648,11 +665,8 @@ TEST_F(Aoc2019Test, AocReportsTheAlterationsOfAnyDecreeRegisteredOrNot) {
     LinhaAoc(10, "2001", "39", "1000", "OR");
     // decree 1 (number 15) registered; decree 2 without a row; the third alteration names no decree
     SuplementacaoAoc(1, 10, "33", QDate(2019, 3, 5), "50");
-    Insere("DESALD",
-           {{"DB", 1}, {"NLANC", 2}, {"FICHA", 10}, {"DTLAN", QDate(2019, 3, 6)}, {"IE", 3}, {"DECRETO", 2}}, {},
-           {{"VALOR", "30"}});
-    Insere("DESALD", {{"DB", 1}, {"NLANC", 3}, {"FICHA", 10}, {"DTLAN", QDate(2019, 3, 7)}, {"IE", 3}}, {},
-           {{"VALOR", "20"}});
+    AlteracaoAoc(2, 10, QDate(2019, 3, 6), 3, 2, "30");
+    AlteracaoAoc(3, 10, QDate(2019, 3, 7), 3, QVariant(), "20");
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     const QString linha = QStringLiteral("0001" "01" "01" "04" "122" "2001");
@@ -680,19 +694,9 @@ TEST_F(Aoc2019Test, AocReportsTheAlterationsOfAnyDecreeRegisteredOrNot) {
 TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakesTheBudgetLawAsAPlanLaw) {
     LinhaAoc(10, "2001", "39", "1000", "OR");
     LinhaAoc(11, "2002", "39", "0", "ES");
-    Insere("CADDECRETO", {{"DB", 1},
-                          {"DECRETO", 1},
-                          {"DECRETONUM", "15"},
-                          {"DTLAN", QDate(2019, 2, 10)},
-                          {"LEI", "33"},
-                          {"DTLEI", QDate(2019, 1, 20)},
-                          {"TIPOMOV", "S"}});
-    Insere("DESALD",
-           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2019, 2, 10)}, {"IE", 3}, {"DECRETO", 1}}, {},
-           {{"VALOR", "40"}});
-    Insere("DESALD",
-           {{"DB", 1}, {"NLANC", 2}, {"FICHA", 11}, {"DTLAN", QDate(2019, 3, 12)}, {"IE", 1}, {"DECRETO", 1}}, {},
-           {{"VALOR", "60"}});
+    DecretoAoc(1, 15, QDate(2019, 2, 10), "33");
+    AlteracaoAoc(1, 10, QDate(2019, 2, 10), 3, 1, "40");
+    AlteracaoAoc(2, 11, QDate(2019, 3, 12), 1, 1, "60");
     // the budget law 77 is also the plan law of decree 1
     Exec("DELETE FROM PARAMORC");
     Exec("DELETE FROM PPA_CADASTRO");
@@ -701,30 +705,18 @@ TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakes
            {{"DB", 1}, {"LEI", "77"}, {"DTLEI", QDate(2018, 12, 20)}, {"DECRETO", "1"}, {"EXERCDECRETO", "2019"}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    QStringList leis;
-    for (const QString &r : RegistrosAoc())
-        if (r.startsWith(u'9'))
-            leis << r;
     // the special credit's law 33 with its decree's special credits (60.00); the plan law 77; decree 15
     // of the year's credits (40.00 and 60.00), of kind "1"
-    EXPECT_EQ(leis, QStringList({Reg({"91", "000033", "20012019", "0000000060,00", QString(51, u'0')}),
-                                 Reg({"93", "000077", "20122018", Brancos(64)}),
-                                 Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"91", "000033", "20012019", "0000000060,00", QString(51, u'0')}),
+                                    Reg({"93", "000077", "20122018", Brancos(64)}),
+                                    Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
 }
 
 // The reallocation law ("92") is the authorising law marked 'S' as stored: one marked 's' is none.
 TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
     LinhaAoc(10, "2001", "39", "1000", "OR");
-    Insere("CADDECRETO", {{"DB", 1},
-                          {"DECRETO", 1},
-                          {"DECRETONUM", "15"},
-                          {"DTLAN", QDate(2019, 3, 10)},
-                          {"LEI", "61"},
-                          {"DTLEI", QDate(2019, 1, 20)},
-                          {"TIPOMOV", "S"}});
-    Insere("DESALD",
-           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2019, 3, 10)}, {"IE", 9}, {"DECRETO", 1}}, {},
-           {{"VALOR", "50"}});
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 1, "50");
     for (const auto &[pk, lei, marca] : {std::tuple{1, "60", "s"}, std::tuple{2, "61", "S"}})
         Insere("AUTORCAM", {{"DB", 1},
                             {"PK_AUTORCAM", pk},
@@ -733,11 +725,7 @@ TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
                             {"LEI_REMANEJAMENTO", marca}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    QStringList leis;
-    for (const QString &r : RegistrosAoc())
-        if (r.startsWith(u'9'))
-            leis << r;
-    EXPECT_EQ(leis, QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
 }
 
 // A reallocation (kind 9) is typed by its sign alone, "13" adding and "14" taking away, whatever the
@@ -755,21 +743,8 @@ TEST_F(Aoc2019Test, AocTypesAReallocationByItsSignWhateverItsDecreesMovement) {
     for (const auto &c : casos) {
         // each on a line of its own action with a dotation of 1000.00, all dated 10 March
         LinhaAoc(10 + c.decreto, c.projativ, "39", "1000", "OR");
-        Insere("CADDECRETO", {{"DB", 1},
-                              {"DECRETO", c.decreto},
-                              {"DECRETONUM", QString::number(20 + c.decreto)},
-                              {"DTLAN", QDate(2019, 3, 10)},
-                              {"LEI", "50"},
-                              {"DTLEI", QDate(2019, 1, 20)},
-                              {"TIPOMOV", c.movimento}});
-        Insere("DESALD",
-               {{"DB", 1},
-                {"NLANC", c.decreto},
-                {"FICHA", 10 + c.decreto},
-                {"DTLAN", QDate(2019, 3, 10)},
-                {"IE", c.ie},
-                {"DECRETO", c.decreto}},
-               {}, {{"VALOR", QLatin1String(c.valor)}});
+        DecretoAoc(c.decreto, 20 + c.decreto, QDate(2019, 3, 10), "50", c.movimento);
+        AlteracaoAoc(c.decreto, 10 + c.decreto, QDate(2019, 3, 10), c.ie, c.decreto, c.valor);
     }
     // the kind of change of every record "11" and "12" (after type 2, the six codes 17, element 6, date 8
     // and counter 3), in the order of the actions
