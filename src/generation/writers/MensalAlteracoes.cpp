@@ -124,7 +124,7 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
         return QString();
     }
     if (ie == 9) {
-        if (mov == u"T")
+        if (opcoes.TransposicaoPeloMovimento && mov == u"T")
             return positivo ? QStringLiteral("15") : negativo ? QStringLiteral("09") : QString();
         return positivo ? (opcoes.RemanejamentoR && mov == u"R" ? QStringLiteral("15") : QStringLiteral("13"))
                : negativo ? QStringLiteral("14")
@@ -323,8 +323,10 @@ private:
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
         m_totalOrcamento = Moeda(total);
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, UPPER(COALESCE(LEI_REMANEJAMENTO, '')) FROM AUTORCAM "
-                           "ORDER BY LEI, DTLEI"),
+            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, %1 FROM AUTORCAM ORDER BY LEI, DTLEI")
+                .arg(m_opcoes.MarcaDeRemanejamentoComoGravada
+                         ? QStringLiteral("COALESCE(LEI_REMANEJAMENTO, '')")
+                         : QStringLiteral("UPPER(COALESCE(LEI_REMANEJAMENTO, ''))")),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2]),
@@ -480,8 +482,10 @@ private:
                 .Anexa(Seq())
                 .Grava();
             for (const TAlteracao &a : m_alts) {
-                // (an alteration whose decree has no row counts in the balances alone)
-                if (a.mes != m_mm || Linha(a).chave != chave || !a.comDecreto || !listada(a))
+                // (an alteration whose decree has no row counts in the balances alone, unless
+                // `RegistrosSemDecreto`)
+                if (a.mes != m_mm || Linha(a).chave != chave || (!a.comDecreto && !m_opcoes.RegistrosSemDecreto) ||
+                    !listada(a))
                     continue;
                 if (a.dtlan != m_ultimaData) {
                     m_ultimaData = a.dtlan;

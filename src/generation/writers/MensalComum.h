@@ -749,11 +749,17 @@ TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g);
 // adds and a possible source inclusion; without it the decree's movement 'R' counts as no movement.
 struct TOpcoesAOC {
     bool RemanejamentoR = true;
+    // A reallocation (kind 9) under a decree of movement 'T' (a transposition) is a type "15" when it adds
+    // and "09" when it takes away; else the decree's movement 'T' counts as no movement, the reallocation
+    // typed by its sign alone ("13", "14").
+    bool TransposicaoPeloMovimento = true;
     // "92": the reallocation laws are the authorising laws marked LEI_REMANEJAMENTO 'S' (any case) and
     // those of `RemanejamentoAdicionais` (number and date); each is reported in every month that has a
     // kind-9 alteration under any decree, unless a decree of the law itself had one in an earlier month.
     // Else: every authorising law whose own decrees have a kind-9 alteration in the month.
     bool RemanejamentoPelaMarca = false;
+    // ... the mark 'S' as stored (a law marked 's' is none); else in any letter case
+    bool MarcaDeRemanejamentoComoGravada = false;
     // the additional reallocation laws of `RemanejamentoPelaMarca`, also when not marked
     // (the law of reallocations of 2020 that the city halls used without marking it)
     QList<std::pair<QString, QDate>> RemanejamentoAdicionais = {{QStringLiteral("172"), QDate(2020, 4, 15)}};
@@ -798,6 +804,9 @@ struct TOpcoesAOC {
     // is registered; the laws and decrees ("90" to "94") by every alteration of their decrees, on any
     // line. Else all of them by the alterations of budgetary lines with a registered decree.
     bool AlteracoesDeCadaRegistro = true;
+    // With `AlteracoesDeCadaRegistro`: an alteration whose decree has no row (or that names none) has its
+    // records "11" and "12" too; else it counts in the balances alone.
+    bool RegistrosSemDecreto = false;
     // The credit kind of "94" is told by the decree's alterations of kind 1 to 4 of any month; else by
     // those of the month.
     bool TipoDeCreditoDoDecreto = true;

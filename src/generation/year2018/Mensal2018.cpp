@@ -204,6 +204,8 @@ TOpcoesPagamentos OpcoesPagamentos2018() {
     o.QuitacoesPorDocumento = true;
     o.RetencoesEmTodaOrdem = true;
     o.AnulacoesPorLiquidacao = true;
+    // OPS: the person responsible for payments by the flag RESP_PAG 'S' as stored
+    o.ResponsavelPagamentoComoGravado = true;
     // OPS: its settlement documents take the unit of an extra-budget order from a registered account
     // alone, so an extra-budget payment is reported only with its account
     o.ExtraSemContaRegistrada = false;

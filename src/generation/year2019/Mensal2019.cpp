@@ -16,7 +16,10 @@
 // - AOC writes the law numbers of records "90" to "93" without their year and reports the laws in
 //   every month with their alterations (2020: in the first), sums an alteration's balances over the
 //   lines of its category, group and modality (2020: of its element), and its laws and decrees read the
-//   lines' credit kinds and budgetary flag as stored;
+//   lines' credit kinds and budgetary flag as stored, and types a reallocation by its sign alone
+//   ("13", "14"), whatever its decree's movement (2020: a transposition "15" or "09"); an alteration
+//   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
+//   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -47,16 +50,16 @@ TOpcoesEOC OpcoesEOC2019() {
 
 TOpcoesAOC OpcoesAOC2019() {
     TOpcoesAOC o = OpcoesAOC2020();
-    // the reallocation laws are the marked authorising rows alone
+    // the reallocation laws are the authorising rows marked 'S' as stored alone
     o.RemanejamentoAdicionais.clear();
-    // a month of reallocations by the entries of budgetary lines with a registered decree
+    o.MarcaDeRemanejamentoComoGravada = true;
+    // a month of reallocations by the entries under a registered decree
     o.MesDeRemanejamentoPorQualquerLancamento = false;
     o.LeisEmCadaMes = true;
-    // every record told by the alterations of budgetary lines with a registered decree, a decree's
-    // credit kind by those of the month, the budget law no plan law
-    o.AlteracoesDeCadaRegistro = false;
-    o.TipoDeCreditoDoDecreto = false;
-    o.PpaSemLeiOrcamento = true;
+    // every alteration of a budgetary line has its records, its decree registered or not; the laws
+    // and decrees are told by the alterations of their decrees on any line, a decree's credit kind by
+    // those of any month, and the budget law is a plan law too (the 2020 defaults)
+    o.RegistrosSemDecreto = true;
     // a line of no dotation is ordinary only by its credit kind "OR" (none gives no type); the laws and
     // decrees read the credit kinds and the budgetary flag as stored
     o.SemCreditoSoNoTipo = true;
@@ -66,6 +69,8 @@ TOpcoesAOC OpcoesAOC2019() {
     // alteration of any kind, whether or not the element has another source
     o.SaldosPelaModalidade = true;
     o.NovaFonteDeQualquerAlteracao = true;
+    // a reallocation is typed by its sign whatever its decree's movement
+    o.TransposicaoPeloMovimento = false;
     return o;
 }
 

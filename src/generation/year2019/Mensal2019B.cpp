@@ -2,7 +2,9 @@
 // - CON takes the contracts whose legal basis reads "OUTRO NÃO APLICÁVEL" too, writes a contract
 //   without year (M.CON.0008 is the works check), sums a value change's new value by the term alone,
 //   and writes a cancellation with a zero date and value of commitments and the cancelled value, in the
-//   month of its opening date;
+//   month of its opening date; it reads an auction and a trading session only from their words, and
+//   looks for the details of a contract without its organ's or unit's court code under "00" (so the
+//   details lacking it too are not written under it);
 // - ECL chains the stock from January month by month, its unit that of the first cost centre whose
 //   plate is not null (a blank plate too); without such a centre every quantity is zero;
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
@@ -11,7 +13,8 @@
 // - DFR counts an earlier movement of a group only from the first day of the exercise (2020: of any date).
 // - OPS gives each commitment of an order its own "10" with the details of that order and commitment,
 //   in the order of the commitment numbers (2020: by order, the details by their classification), and
-//   the order's description as stored, as 2020 writes it;
+//   the order's description as stored, as 2020 writes it, and the person responsible for payments by
+//   the flag RESP_PAG 'S' in any letter case (2020 as stored);
 // - AOP types a carried-over annulment "2" or "8" as a budgetary one (2020: "3"), takes the annulled
 //   payment's documents whichever account paid them, writes no document or source record for the
 //   annulment of a payment by withholdings (2020: one for an installment that withholdings settled in
@@ -53,6 +56,7 @@ TOpcoesCON OpcoesCON2019() {
     o.AnoObrigatorio = false;
     o.ValorNovoAteAData = false;
     o.CancelamentoComEmpenhos = false;
+    o.DetalhesSemCodigoPorZeros = true;
     return o;
 }
 
@@ -78,6 +82,8 @@ TRegrasContasTCE RegrasContasTCE2019() {
 TOpcoesPagamentos OpcoesPagamentos2019() {
     TOpcoesPagamentos o = OpcoesPagamentos2020();
     o.ExtraSemContaRegistrada = true;
+    // the person responsible for payments by the flag RESP_PAG 'S' in any letter case
+    o.ResponsavelPagamentoComoGravado = false;
     return o;
 }
 

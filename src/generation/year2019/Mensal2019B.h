@@ -14,7 +14,8 @@ struct TOpcoesCTB;
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
 // CON of 2019: every contract of the month whatever its legal basis, written also without year, the
 // works check under M.CON.0008, the new value of a value change by its term alone, and the
-// cancellations without the commitments they cancelled.
+// cancellations without the commitments they cancelled; an auction and a trading session by their words,
+// the details of a contract without organ or unit code under "00".
 TOpcoesCON OpcoesCON2019();
 // ECL of 2019: the stock chained month by month from January; without a cost centre with a plate (a
 // blank unit) every quantity is zero.
@@ -36,7 +37,7 @@ TOpcoesDIC OpcoesDIC2019();
 TRegrasContasTCE RegrasContasTCE2019();
 // OPS of 2019: the 2020 file with one "10" per order and commitment in the order of the commitment
 // numbers, each with the details of its order and commitment; an extra-budget payment also without its
-// registered extra-budget account.
+// registered extra-budget account; the person responsible for payments by the flag in any letter case.
 TOpcoesPagamentos OpcoesPagamentos2019();
 // AOP of 2019: as OPS, a carried-over annulment typed as a budgetary one, the annulled payment's
 // documents of any account, none for the annulment of a payment by withholdings, an annulled retention

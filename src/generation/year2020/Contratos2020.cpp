@@ -252,6 +252,12 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QStringList chave = ChaveContrato(*q);
+            // the key its details are looked for under
+            QStringList chaveDetalhes = chave;
+            if (opcoes.DetalhesSemCodigoPorZeros)
+                for (int i : {0, 1})
+                    if (chaveDetalhes[i].isEmpty())
+                        chaveDetalhes[i] = QStringLiteral("00");
             const QString numero = Campo(q, "NROCONTRATO"), ano = Campo(q, "ANOCONTRATO");
             const QString doContrato = numero + u'/' + ano;
             auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {
@@ -390,7 +396,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                 .Anexa(CampoSequencia(g))
                 .Grava();
 
-            for (FiltraContrato(obras, chave); !obras->Eof(); obras->Next()) {
+            for (FiltraContrato(obras, chaveDetalhes); !obras->Eof(); obras->Next()) {
                 const QString sub = Campo(obras, "SUBASSUNTO");
                 if (sub.trimmed().isEmpty())
                     erro(o.AnoObrigatorio ? "M.CON.0009" : "M.CON.0008", QStringLiteral("Campo \"SubAssunto\" Inválido"),
@@ -407,7 +413,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa(CampoSequencia(g))
                     .Grava();
             }
-            for (FiltraContrato(prazos, chave, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
+            for (FiltraContrato(prazos, chaveDetalhes, historico("PRORROG", nullptr)); !prazos->Eof(); prazos->Next())
                 TRegistroFixo(g)
                     .Anexa("N", "21", 2)
                     .Anexa(inicio)
@@ -417,7 +423,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa("S", QString(), 886)
                     .Anexa(CampoSequencia(g))
                     .Grava();
-            for (FiltraContrato(valores, chave, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
+            for (FiltraContrato(valores, chaveDetalhes, historico("ACRÉSCIMO", "DIMINUIÇÃO"));
                  !opcoes.SemAlteracoesDeValor && !valores->Eof(); valores->Next()) {
                 const Currency valor = valores->FieldByName("VALOR").AsCurrency();
                 const Currency zero;
@@ -433,7 +439,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     .Anexa(CampoSequencia(g))
                     .Grava();
             }
-            for (FiltraContrato(cancelamentos, chave); !cancelamentos->Eof(); cancelamentos->Next()) {
+            for (FiltraContrato(cancelamentos, chaveDetalhes); !cancelamentos->Eof(); cancelamentos->Next()) {
                 const bool comEmpenhos = o.CancelamentoComEmpenhos;
                 TRegistroFixo(g)
                     .Anexa("N", "23", 2)

@@ -109,6 +109,28 @@ TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALower
     EXPECT_EQ(ordens, QStringList({"000046", "000047", "000048"}));
 }
 
+// The person responsible for payments is flagged by RESP_PAG 'S' as stored: one flagged 's' is nobody.
+TEST_F(Pagamentos2018Test, ThePersonResponsibleForPaymentsIsFlaggedAsStored) {
+    Empenho(100);
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2018, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    for (const auto &[marca, conta] : {std::pair{"S", true}, std::pair{"s", false}}) {
+        SCOPED_TRACE(marca);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, QStringLiteral("1 - Gestor/Ordenador Despesa"), QStringLiteral("2018-01-01"),
+                    QStringLiteral("2018-12-31"), {{"RESP_PAG", marca}});
+        auto g = Novo2018();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0318.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 20 and 21 of record "10", after its first 355 characters
+        EXPECT_EQ(l[0].mid(355, 61),
+                  conta ? QStringLiteral("00000000007") + S("PESSOA 7", 50) : Zeros(11) + Brancos(50));
+    }
+}
+
 TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettlementShowsItsZeroDocument) {
     // a remainder of 2017 on a line of account 3211, whose CATEC_ANT2 2018 does not read
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "

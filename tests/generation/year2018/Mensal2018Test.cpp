@@ -280,6 +280,28 @@ TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValu
     EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
 }
 
+// The details of a contract without the court code of its unit are looked for under the unit "00": its
+// extension, which lacks the code too, follows neither its record 10 nor its addendum's.
+TEST_F(Con2018Test, AContractWithoutItsUnitsCodeHasNoDetails) {
+    const struct {
+        const char *codloco;
+        QStringList tipos;
+    } casos[] = {{"01003", {"10", "21", "10", "21", "99"}}, {"09999", {"10", "10", "99"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codloco);
+        Exec("DELETE FROM CONTRATOSADITAMENTO");
+        Exec("DELETE FROM CONTRATOS");
+        Contrato2018(1, "C1", {{"CODLOCO", QLatin1String(c.codloco)}});
+        Aditamento(1, "PRORROGAÇÃO DE PRAZO", QDate(2018, 3, 12), "0", QDate(2019, 2, 28), QVariant());
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        QStringList tipos;
+        for (const QString &r : Linhas("CON0318.txt"))
+            tipos << r.left(2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
 TEST_F(Con2018Test, ADispensationKeepsTheDigitsBeforeItsYearAndALongProcessIsAnErrorRow) {
     Contrato2018(1, "C1", {{"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", "123/2018"}, {"INCISO", "4"}});
     Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"MODALI", "DISPENSA"}, {"PROCLIC", QVariant()},
@@ -1049,6 +1071,42 @@ TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
                                              "0000001070,00");
     EXPECT_EQ(r2019[2].mid(36 + 2 + 3 + 13, 26), "0000001000,00"
                                                  "0000001070,00");
+}
+
+// An alteration whose decree is not registered has its records "11" and "12" and counts in the balances;
+// only the registered decree is reported ("94").
+TEST_F(Mensal2018Test, AocWritesTheAlterationsOfAnUnregisteredDecreeToo) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', "
+         "'00', '100', 1000, 'OR')");
+    // supplementations of 50.00 under decree 1 (number 15) and of 30.00 under decree 2, which has no row
+    Insere("CADDECRETO", {{"DB", 1},
+                          {"DECRETO", 1},
+                          {"DECRETONUM", "15"},
+                          {"DTLAN", QDate(2018, 3, 5)},
+                          {"LEI", "33"},
+                          {"DTLEI", QDate(2018, 1, 20)},
+                          {"TIPOMOV", "S"}});
+    for (const auto &[nlanc, data, valor] :
+         {std::tuple{1, QDate(2018, 3, 5), "50"}, std::tuple{2, QDate(2018, 3, 6), "30"}})
+        Insere("DESALD",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 10}, {"DTLAN", data}, {"IE", 3}, {"DECRETO", nlanc}}, {},
+               {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString linha = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    const QString primeira = linha + "339000" + "05032018" + "001" + "01",
+                  segunda = linha + "339000" + "06032018" + "001" + "01";
+    EXPECT_EQ(Linhas("AOC0318.txt"),
+              QStringList(
+                  {Reg({"10", linha, "0000001000,00", "0000001080,00", Brancos(35), "000001"}),
+                   Reg({"11", primeira, "0000000050,00", "0000001000,00", "0000001050,00", Brancos(3), "000002"}),
+                   Reg({"12", primeira, "100", "0000000050,00", "0000001000,00", "0000001050,00", "000003"}),
+                   Reg({"11", segunda, "0000000030,00", "0000001050,00", "0000001080,00", Brancos(3), "000004"}),
+                   Reg({"12", segunda, "100", "0000000030,00", "0000001050,00", "0000001080,00", "000005"}),
+                   Reg({"94", "001518", "05032018", "0000000050,00", "1", Brancos(50), "000006"}),
+                   Trailer(78, 7)}));
 }
 
 TEST_F(Mensal2018Test, AocReadsTheLinesCreditKindsAsStoredInEveryRecord) {

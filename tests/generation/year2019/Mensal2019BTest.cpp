@@ -115,6 +115,77 @@ TEST_F(Mensal2019BTest, ConWritesEveryContractAndTheCancelledValue) {
                            "será gerado no TXT até ser corrigido."}));
 }
 
+// The modality of a contract names an auction ("09") or a trading session ("13") only by the words
+// LEILÃO/LEILAO and PREGÃO/PREGAO, in any letter case: another letter before the O names none ("00").
+TEST_F(Mensal2019BTest, ConReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
+    const struct {
+        const char *modali, *modalidade;
+    } casos[] = {{"LEILAO", "09"},  {"Leilão", "09"},           {"LEIL-O", "00"}, {"LEILÂO", "00"},
+                 {"PREGAO", "13"},  {"pregão eletrônico", "13"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Contrato2019(pk, QStringLiteral("C%1").arg(pk),
+                     {{"MODALI", QString::fromUtf8(c.modali)}, {"CONTRATONUM", QString::number(10 + pk)}});
+    }
+    // each contract's modality (field 17, after 397 characters of record "10"), by its number
+    auto modalidades = [&] {
+        QMap<QString, QString> m;
+        for (const QString &l : Linhas("CON0319.txt"))
+            if (l.startsWith(u"10"))
+                m.insert(l.mid(6, 20), l.mid(397, 2));
+        return m;
+    };
+    QMap<QString, QString> esperadas2019, esperadas2020;
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        esperadas2019.insert(N(10 + pk, 20), QLatin1String(c.modalidade));
+        // 2020 takes any one character before the O
+        const QString m = QString::fromUtf8(c.modali).toUpper();
+        esperadas2020.insert(N(10 + pk, 20), m.startsWith(u"LEIL") ? QStringLiteral("09") : QStringLiteral("13"));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(modalidades(), esperadas2019);
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"CON"}));
+    EXPECT_EQ(modalidades(), esperadas2020);
+}
+
+// A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
+// under the unit "00": its works, extensions, value changes and cancellations, which lack the code too,
+// are not written under it; a contract with its unit keeps its details.
+TEST_F(Mensal2019BTest, ConWritesNoDetailsUnderAContractWithoutItsUnitsCode) {
+    Obra(7, 45, "01003");
+    for (const auto &[pk, codigo, codloco] :
+         {std::tuple{1, "C1", "09999"}, std::tuple{2, "C2", "01003"}}) {
+        Contrato2019(pk, QLatin1String(codigo),
+                     {{"CODLOCO", QLatin1String(codloco)}, {"CONTRATONUM", QString::number(10 + pk)},
+                      {"NUMANU", "3"}, {"DTANULA", QDate(2019, 3, 28)}});
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", QLatin1String(codigo)}, {"CODOBRA", 7}});
+        Aditamento(10 * pk + 1, QLatin1String(codigo), "00001/19", QDate(2019, 3, 20),
+                   QStringLiteral("PRORROGAÇÃO"), "0", {{"DATAENCERRAMENTO", QDate(2020, 1, 30)}});
+        Aditamento(10 * pk + 2, QLatin1String(codigo), "00002/19", QDate(2019, 3, 21), QStringLiteral("ACRÉSCIMO"),
+                   "100");
+        Aditamento(10 * pk + 3, QLatin1String(codigo), "00000/00", QDate(2019, 3, 28),
+                   QStringLiteral("CANCELAMENTO"), "-500");
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CON0319.txt"))
+        tipos << l.left(2) + u':' + l.mid(6, 20).right(2);
+    // C1 (number 11) alone, then C2 (number 12) with its works, extension, value change and cancellation
+    EXPECT_EQ(tipos, QStringList({"10:11", "10:12", "11:12", "21:12", "22:12", "23:12", "99:  "}));
+    QStringList unidade;
+    for (const QString &r : LogCon(*g))
+        if (r.startsWith(u"M.CON.0001"))
+            unidade << r;
+    EXPECT_EQ(unidade, QStringList({"M.CON.0001|E|CON0319.txt|1|Unidade Orçamentária não informada para o "
+                                    "Contrato 11/2019"}));
+}
+
 // The same contract under both years' value and cancellation rules, once its legal basis applies.
 TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
     Contrato2019(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2019, 3, 28)}});

@@ -55,6 +55,35 @@ TEST_F(Liquidacoes2019Test, AFiscalDocumentOfType09IsOfTypeFourLikeAnyTypeWithou
     EXPECT_EQ(TiposPorNumero(Linhas("LQD0319.txt")), esperado2020);
 }
 
+// The person responsible for settlements is the one in office on a day of the month, the dates compared
+// as dates: a term from November of the year before to March counts in March.
+TEST_F(Liquidacoes2019Test, TheResponsibleForSettlementsIsInOfficeOnADayOfTheMonth) {
+    Empenho2019(1, 45, "30", "1000");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
+    const struct {
+        const char *inicio, *fim;
+        bool conta;
+    } casos[] = {{"2018-11-01", "2019-03-31", true},
+                 {"2019-03-31", "2020-01-31", true},
+                 {"2019-04-01", "2019-12-31", false},
+                 {"2018-01-01", "2019-02-28", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, QStringLiteral("4 - Contador"), QLatin1String(c.inicio), QLatin1String(c.fim),
+                    {{"RESP_LIQ", "S"}});
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+        const QStringList l = Linhas("LQD0319.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 16 and 17 of record "10" (name, then CPF), after its first 90 characters
+        EXPECT_EQ(l[0].mid(90, 61), c.conta ? S("PESSOA 7", 50) + QStringLiteral("00000000007")
+                                            : Brancos(50) + Zeros(11));
+    }
+}
+
 TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTheAnnulment) {
     // carried-over commitment 60 of a payroll nature, settled on 15 January; 200.00 of it annulled on
     // 20 March without a document of its own
@@ -286,6 +315,68 @@ TEST_F(Pagamentos2019Test, OpsWritesTheOrdersInTheOrderOfTheirCommitments) {
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Gera(*g2020, {"OPS"}));
     EXPECT_EQ(ordens(), esperado);
+}
+
+// The person responsible for payments is flagged by RESP_PAG 'S' in any letter case, and is the one in
+// office on a day of the month, the dates compared as dates (a term across the turn of the year counts in
+// each of its months).
+TEST_F(Pagamentos2019Test, OpsTakesThePersonResponsibleForPaymentsByTheFlagInAnyCaseAndTheTermsDays) {
+    Empenho(100);
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    const struct {
+        const char *marca, *inicio, *fim;
+        bool conta;
+    } casos[] = {{"S", "2019-01-01", "2019-12-31", true},  {"s", "2019-01-01", "2019-12-31", true},
+                 {"S", "2018-11-01", "2019-03-31", true},  {"S", "2019-03-31", "2019-03-31", true},
+                 {"S", "2019-04-01", "2019-12-31", false}, {"S", "2018-01-01", "2019-02-28", false},
+                 {"N", "2019-01-01", "2019-12-31", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.marca) + " " + c.inicio + " a " + c.fim);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(7, QStringLiteral("1 - Gestor/Ordenador Despesa"), QLatin1String(c.inicio),
+                    QLatin1String(c.fim), {{"RESP_PAG", c.marca}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0319.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 20 and 21 of record "10", after its first 355 characters
+        EXPECT_EQ(l[0].mid(355, 61), c.conta ? QStringLiteral("00000000007") + S("PESSOA 7", 50)
+                                             : Zeros(11) + Brancos(50));
+    }
+}
+
+// The settlement paid for a carried-over commitment ("11") is worth its initial value, else its amount:
+// an initial value stored as zero is none, so the settlement keeps its amount rather than a zero.
+TEST_F(Pagamentos2019Test, OpsValuesACarriedOverSettlementByItsInitialValueAZeroOneBeingNone) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Empenho(100, {{"FICHA", 30},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    Liquidacao(100, "300");
+    const struct {
+        const char *original, *valor;
+    } casos[] = {{"NULL", "0000000300,00"}, {"500", "0000000500,00"}, {"0", "0000000300,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.original);
+        Exec(QStringLiteral("UPDATE VIEWLIQ SET VAORIGINAL = %1 WHERE PKEMP = 100").arg(QLatin1String(c.original)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        QStringList liquidacoes;
+        for (const QString &r : Linhas("OPS0319.txt"))
+            if (r.startsWith(u"11"))
+                // after the classification, the commitment, order and settlement numbers and the date
+                liquidacoes << r.mid(74, 13);
+        EXPECT_EQ(liquidacoes, QStringList({QLatin1String(c.valor)}));
+    }
 }
 
 // The order's description is written as stored, its accents kept (2020 takes them out).

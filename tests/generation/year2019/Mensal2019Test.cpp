@@ -557,19 +557,28 @@ protected:
                           {"VINGRUPO", "100"},  {"CREDITO", credito}},
                {}, {{"DOTAC", QLatin1String(dotac)}});
     }
-    // A supplementation (kind 3) of `valor` on line `ficha` under decree `decreto` (number 14 + decreto)
-    // of law `lei` (of 20/01/2019), dated `data`.
-    void SuplementacaoAoc(int decreto, int ficha, const char *lei, const QDate &data, const char *valor) {
+    // Decree `decreto` numbered `numero`, of `data`, under law `lei` of 20/01/2019, of movement `movimento`.
+    void DecretoAoc(int decreto, int numero, const QDate &data, const char *lei, const char *movimento = "S") {
         Insere("CADDECRETO", {{"DB", 1},
                               {"DECRETO", decreto},
-                              {"DECRETONUM", QString::number(14 + decreto)},
+                              {"DECRETONUM", QString::number(numero)},
                               {"DTLAN", data},
                               {"LEI", lei},
                               {"DTLEI", QDate(2019, 1, 20)},
-                              {"TIPOMOV", "S"}});
-        Insere("DESALD",
-               {{"DB", 1}, {"NLANC", decreto}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", 3}, {"DECRETO", decreto}},
-               {}, {{"VALOR", QLatin1String(valor)}});
+                              {"TIPOMOV", movimento}});
+    }
+    // Alteration `nlanc` of kind `ie` and `valor` on line `ficha`, dated `data`, under `decreto` (null: none).
+    void AlteracaoAoc(int nlanc, int ficha, const QDate &data, int ie, const QVariant &decreto, const char *valor) {
+        QVariantMap v{{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", data}, {"IE", ie}};
+        if (!decreto.isNull())
+            v.insert(QStringLiteral("DECRETO"), decreto);
+        Insere("DESALD", v, {}, {{"VALOR", QLatin1String(valor)}});
+    }
+    // A supplementation (kind 3) of `valor` on line `ficha` under decree `decreto` (number 14 + decreto)
+    // of law `lei` (of 20/01/2019), dated `data`.
+    void SuplementacaoAoc(int decreto, int ficha, const char *lei, const QDate &data, const char *valor) {
+        DecretoAoc(decreto, 14 + decreto, data, lei);
+        AlteracaoAoc(decreto, ficha, data, 3, decreto, valor);
     }
     // The records of AOC0319.txt but the trailer, without their line numbers.
     QStringList RegistrosAoc() {
@@ -577,6 +586,14 @@ protected:
         for (const QString &l : Linhas("AOC0319.txt"))
             if (!l.startsWith(u"99"))
                 r << l.chopped(6);
+        return r;
+    }
+    // ... of the laws and decrees alone (records "90" to "94").
+    QStringList LeisAoc() {
+        QStringList r;
+        for (const QString &l : RegistrosAoc())
+            if (l.startsWith(u'9'))
+                r << l;
         return r;
     }
 };
@@ -639,6 +656,118 @@ TEST_F(Aoc2019Test, AocTypesNoCreditKindAsNoneAndItsLawsAndDecreesReadTheKindsAs
     for (int dec = 15; dec <= 18; ++dec)
         esperado << Reg({"94", N(dec, 4) + "19", N(dec - 5, 2) + "032019", "0000000050,00", "0", Brancos(50)});
     EXPECT_EQ(RegistrosAoc(), esperado);
+}
+
+// Every alteration of a budgetary line of the month has its records "11" and "12" and counts in the
+// balances, whether its decree is registered, unregistered or not given at all; only a registered decree
+// is reported ("94").
+TEST_F(Aoc2019Test, AocReportsTheAlterationsOfAnyDecreeRegisteredOrNot) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    // decree 1 (number 15) registered; decree 2 without a row; the third alteration names no decree
+    SuplementacaoAoc(1, 10, "33", QDate(2019, 3, 5), "50");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 6), 3, 2, "30");
+    AlteracaoAoc(3, 10, QDate(2019, 3, 7), 3, QVariant(), "20");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString linha = QStringLiteral("0001" "01" "01" "04" "122" "2001");
+    QStringList esperado{Reg({"10", linha, "0000001000,00", "0000001100,00", Brancos(35)})};
+    // each supplementation (kind "01") with the balances of the action's lines of 3.3.90 before and after it
+    const struct {
+        const char *data, *valor, *antes, *depois;
+    } alteracoes[] = {{"05032019", "0000000050,00", "0000001000,00", "0000001050,00"},
+                      {"06032019", "0000000030,00", "0000001050,00", "0000001080,00"},
+                      {"07032019", "0000000020,00", "0000001080,00", "0000001100,00"}};
+    for (const auto &a : alteracoes) {
+        const QString inicio = linha + "339039" + QLatin1String(a.data) + "001" "01";
+        esperado << Reg({"11", inicio, QLatin1String(a.valor), QLatin1String(a.antes), QLatin1String(a.depois),
+                         Brancos(3)})
+                 << Reg({"12", inicio, "100", QLatin1String(a.valor), QLatin1String(a.antes),
+                         QLatin1String(a.depois)});
+    }
+    esperado << Reg({"94", "001519", "05032019", "0000000050,00", "1", Brancos(50)});
+    EXPECT_EQ(RegistrosAoc(), esperado);
+}
+
+// A decree's kind of credit ("94") is told by its alterations of any month: a decree that supplemented
+// an ordinary line in February and opens a special credit in March is of kind "1". A law of the
+// multi-year plan is reported ("93") also when it is the budget law.
+TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakesTheBudgetLawAsAPlanLaw) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    LinhaAoc(11, "2002", "39", "0", "ES");
+    DecretoAoc(1, 15, QDate(2019, 2, 10), "33");
+    AlteracaoAoc(1, 10, QDate(2019, 2, 10), 3, 1, "40");
+    AlteracaoAoc(2, 11, QDate(2019, 3, 12), 1, 1, "60");
+    // the budget law 77 is also the plan law of decree 1
+    Exec("DELETE FROM PARAMORC");
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PARAMORC", {{"DB", 1}, {"LEI", "77"}, {"ANO", "2019"}});
+    Insere("PPA_CADASTRO",
+           {{"DB", 1}, {"LEI", "77"}, {"DTLEI", QDate(2018, 12, 20)}, {"DECRETO", "1"}, {"EXERCDECRETO", "2019"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // the special credit's law 33 with its decree's special credits (60.00); the plan law 77; decree 15
+    // of the year's credits (40.00 and 60.00), of kind "1"
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"91", "000033", "20012019", "0000000060,00", QString(51, u'0')}),
+                                    Reg({"93", "000077", "20122018", Brancos(64)}),
+                                    Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
+}
+
+// The reallocation law ("92") is the authorising law marked 'S' as stored: one marked 's' is none.
+TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 1, "50");
+    for (const auto &[pk, lei, marca] : {std::tuple{1, "60", "s"}, std::tuple{2, "61", "S"}})
+        Insere("AUTORCAM", {{"DB", 1},
+                            {"PK_AUTORCAM", pk},
+                            {"LEI", lei},
+                            {"DTLEI", QDate(2019, 1, 20)},
+                            {"LEI_REMANEJAMENTO", marca}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
+// A reallocation (kind 9) is typed by its sign alone, "13" adding and "14" taking away, whatever the
+// movement its decree records (a transposition 'T' too); kinds 7 and 8 are "17" taking away and "18"
+// adding.
+TEST_F(Aoc2019Test, AocTypesAReallocationByItsSignWhateverItsDecreesMovement) {
+    const struct {
+        int decreto;
+        const char *projativ, *movimento;
+        int ie;
+        const char *valor, *tipo2019, *tipo2020;
+    } casos[] = {{1, "2001", "T", 9, "50", "13", "15"}, {2, "2002", "T", 9, "-50", "14", "09"},
+                 {3, "2003", "R", 9, "50", "13", "13"}, {4, "2004", "S", 9, "-50", "14", "14"},
+                 {5, "2005", "T", 8, "50", "18", "18"}, {6, "2006", "S", 7, "-50", "17", "17"}};
+    for (const auto &c : casos) {
+        // each on a line of its own action with a dotation of 1000.00, all dated 10 March
+        LinhaAoc(10 + c.decreto, c.projativ, "39", "1000", "OR");
+        DecretoAoc(c.decreto, 20 + c.decreto, QDate(2019, 3, 10), "50", c.movimento);
+        AlteracaoAoc(c.decreto, 10 + c.decreto, QDate(2019, 3, 10), c.ie, c.decreto, c.valor);
+    }
+    // the kind of change of every record "11" and "12" (after type 2, the six codes 17, element 6, date 8
+    // and counter 3), in the order of the actions
+    auto tipos = [&] {
+        QStringList t;
+        for (const QString &r : RegistrosAoc())
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                t << r.left(2) + u':' + r.mid(36, 2);
+        return t;
+    };
+    QStringList esperado2019, esperado2020;
+    for (const auto &c : casos)
+        for (const char *registro : {"11", "12"}) {
+            esperado2019 << QLatin1String(registro) + u':' + QLatin1String(c.tipo2019);
+            esperado2020 << QLatin1String(registro) + u':' + QLatin1String(c.tipo2020);
+        }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(tipos(), esperado2019);
+    // 2020 types a transposition by its decree's movement
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"AOC"}));
+    EXPECT_EQ(tipos(), esperado2020);
 }
 
 } // namespace
