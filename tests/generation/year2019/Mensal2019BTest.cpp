@@ -136,21 +136,19 @@ TEST_F(Mensal2019BTest, ConReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
                 m.insert(l.mid(6, 20), l.mid(397, 2));
         return m;
     };
-    QMap<QString, QString> esperadas2019, esperadas2020;
+    QMap<QString, QString> esperadas;
     pk = 0;
     for (const auto &c : casos) {
         ++pk;
-        esperadas2019.insert(N(10 + pk, 20), QLatin1String(c.modalidade));
-        // 2020 takes any one character before the O
-        const QString m = QString::fromUtf8(c.modali).toUpper();
-        esperadas2020.insert(N(10 + pk, 20), m.startsWith(u"LEIL") ? QStringLiteral("09") : QStringLiteral("13"));
+        esperadas.insert(N(10 + pk, 20), QLatin1String(c.modalidade));
     }
+    // 2020 reads them by the same words
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
-    EXPECT_EQ(modalidades(), esperadas2019);
+    EXPECT_EQ(modalidades(), esperadas);
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(GeraMensal(*g2020, {"CON"}));
-    EXPECT_EQ(modalidades(), esperadas2020);
+    EXPECT_EQ(modalidades(), esperadas);
 }
 
 // A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
