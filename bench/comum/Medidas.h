@@ -44,6 +44,38 @@ inline void ZeraPico() {
     InicioKb() = StatusKb("VmRSS:");
 }
 
+// Where the resident memory is, by /proc/self/smaps: the C library's main heap, the anonymous maps of
+// 64 MiB its other arenas reserve (one per thread that allocated), the other anonymous maps (the engine's
+// page cache and pools among them) and the mapped files (the code).
+struct TResidente {
+    long HeapKb = 0, ArenasKb = 0, AnonimoKb = 0, ArquivosKb = 0;
+};
+inline TResidente Residente() {
+    TResidente r;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    long *atual = nullptr;
+    for (const QByteArray &linha : f.readAll().split('\n')) {
+        const QList<QByteArray> c = linha.simplified().split(' ');
+        if (c.size() >= 5 && c[0].contains('-') && !c[0].endsWith(':')) {
+            const QList<QByteArray> ends = c[0].split('-');
+            // an arena's heap starts at a multiple of its 64 MiB (its unused rest a map of no access)
+            const bool alinhado = ends[0].toULongLong(nullptr, 16) % (64ull << 20) == 0;
+            const QByteArray nome = c.size() >= 6 ? c[5] : QByteArray();
+            if (nome == "[heap]")
+                atual = &r.HeapKb;
+            else if (nome.isEmpty())
+                atual = alinhado ? &r.ArenasKb : &r.AnonimoKb;
+            else
+                atual = &r.ArquivosKb;
+        } else if (atual && c.size() >= 2 && c[0] == "Rss:") {
+            *atual += c[1].toLong();
+        }
+    }
+    return r;
+}
+
 inline double Mediana(std::vector<double> v) {
     if (v.empty())
         return 0;

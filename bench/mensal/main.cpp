@@ -728,9 +728,12 @@ public:
             int erros = 0;
             const TLado g = Geracao(m_banco, m_o, m_ug, m_saida, nullptr, progresso, ok, erros, r == 1);
             picos.push_back(g.PicoKb);
+            const bench::TResidente res = bench::Residente();
             std::printf("%srodada %d: geração %8.2f s, pico do processo %5ld MiB, residente depois %5ld MiB "
-                        "(%lld arquivos, %lld registros, %d erros%s)\n",
+                        "(heap principal %ld, arenas %ld, outros mapas anônimos %ld, arquivos %ld MiB; %lld "
+                        "arquivos, %lld registros, %d erros%s)\n",
                         qPrintable(m_rotulo), r, g.Segundos, g.PicoKb / 1024, bench::StatusKb("VmRSS:") / 1024,
+                        res.HeapKb / 1024, res.ArenasKb / 1024, res.AnonimoKb / 1024, res.ArquivosKb / 1024,
                         progresso.Arquivos, progresso.Registros, erros, ok ? "" : ", interrompida");
             std::fflush(stdout);
         }

@@ -42,6 +42,7 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
                                 const std::optional<QStringList> &listarq) {
     zipar = _zipar;
     ignorarMovContabil = _ignorarMovContabil && m_perfil.AceitaIgnorarMovContabil;
+    FixaLimiarBlocosMapeados();
     // the run's datasets are closed by now, however it ended: what they held goes back to the system
     // (and what the writers shared)
     struct TDevolve {
