@@ -236,6 +236,53 @@ TEST_F(VantrelTest, SuccessIsNoOutputAndTheSignedFile) {
     EXPECT_EQ(f.readAll(), kPdf + "\n%ASSINADO-SIMULADO Protocolo X\n");
 }
 
+TEST_F(VantrelTest, TheDebugMarkLeavesACopyOfTheJobWithoutItsPassword) {
+    // Without a folder of its own the utility's temporary folder is "cache" beside the program.
+    EXPECT_EQ(TVantrelConfigSingleton::GetInstance().PastaTemporaria(),
+              QCoreApplication::applicationDirPath() + "/cache");
+    const QString cache = tmp.filePath("cache");
+    TAssinadorConfig c = TVantrelConfigSingleton::GetInstance().Config();
+    c.PastaTemporaria = cache;
+    TVantrelConfigSingleton::GetInstance().Configurar(c);
+    const QString copia = cache + "/vantrel-params.json";
+
+    // No mark: the signing leaves nothing there (the folder itself is made when missing).
+    ASSERT_EQ(Assinar(), "");
+    EXPECT_TRUE(QFileInfo(cache).isDir());
+    EXPECT_FALSE(QFile::exists(copia));
+
+    TPkiTeste::Gravar((cache + "/debug.enabled").toStdString(), "");
+    const struct {
+        const char *protocolo;
+    } casos[] = {{"Primeiro"}, {"Segundo"}}; // each signing writes the copy anew
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.protocolo);
+        QFile::remove(destino);
+        ASSERT_EQ(TVantrelConfigSingleton::GetInstance().AssinarPDF(origem, destino, pfx, kSenhaPfx,
+                                                                    caso.protocolo),
+                  "");
+        EXPECT_TRUE(QFile::exists(destino)) << "the utility still gets the whole job";
+        QFile f(copia);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray texto = f.readAll();
+        EXPECT_FALSE(texto.contains(kSenhaPfx.toUtf8()));
+        const auto lido = nlohmann::ordered_json::parse(texto.toStdString());
+        const nlohmann::ordered_json esperado = {
+            {"ArqOrigem", origem.toStdString()}, {"ArqDestino", destino.toStdString()}, {"Tipo", "PDF"},
+            {"ArqPFX", pfx.toStdString()},       {"SenhaPFX", ""},                      {"Sistema", "QUVA8"},
+            {"Usuario", ""},                     {"Protocolo", caso.protocolo},         {"Nomes", ""},
+            {"QRCODE", ""},                      {"ArqBrasao", ""}};
+        EXPECT_EQ(lido, esperado);
+    }
+
+    // A copy that cannot be written does not stop the signing.
+    ASSERT_TRUE(QFile::remove(copia));
+    ASSERT_TRUE(QDir().mkdir(copia));
+    QFile::remove(destino);
+    EXPECT_EQ(Assinar(), "");
+    EXPECT_TRUE(QFile::exists(destino));
+}
+
 TEST_F(VantrelTest, AMissingUtilityIsReportedAndAnUncheckedOneRefused) {
     Configurar(20, tmp.filePath("nao-existe"));
     EXPECT_TRUE(Assinar().startsWith("Utilitário \"nao-existe\" de assinatura das impressões"));

@@ -1,5 +1,7 @@
 #include "StubLayout.h"
 #include "court/transmissao/RegrasTransmissao.h"
+#include "foundation/db/SqlScript.h"
+#include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +156,50 @@ TEST(RegrasTransmissao, TheYearListRunsFrom2026DownTo2015) {
     } casos[] = {{2015, ate2026}, {2024, ate2026}, {2026, ate2026}, {2027, QStringList{"2027"} + ate2026}};
     for (const auto &c : casos)
         EXPECT_EQ(TRegrasTransmissao::Anos(c.atual), c.anos) << c.atual;
+}
+
+} // namespace
+
+namespace {
+
+// The screen's entity lists on a small register: incorporated entities are never offered, the
+// granted ones only when asked for a login that is not a master's ("@"), an empty first entry
+// standing for all, and nothing at all (not even that entry) when no entity qualifies.
+TEST(DMTransmitirColareEntidades, ListsLeaveOutIncorporatedEntitiesAndFollowTheGrants) {
+    TTestDatabases dbs;
+    auto conn = dbs.Connect(TSuiteDatabase::Contabil);
+    conn->Open();
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (1, 1, '2026');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, INCORPORADO) VALUES (1, 10, 'INSTITUTO', NULL);
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, INCORPORADO) VALUES (1, 1, 'PREFEITURA', 'N');
+INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, INCORPORADO) VALUES (1, 3, 'FUNDO ANTIGO', 'S');
+INSERT INTO SENHA_EMPRESA (DB, LOGIN, EMPRESA) VALUES (1, 'ana', 10);
+INSERT INTO SENHA_EMPRESA (DB, LOGIN, EMPRESA) VALUES (1, 'ana', 3);
+INSERT INTO SENHA_EMPRESA (DB, LOGIN, EMPRESA) VALUES (1, 'rui', 3);
+)"),
+                    QStringLiteral("fixture"));
+    TLayoutStub *stub = nullptr;
+    TContextoLayoutColare contexto;
+    contexto.Conexao = conn.get();
+    TDMTransmitirColare dm(nullptr, contexto, FabricaStub(stub));
+    const struct {
+        const char *login;
+        bool apenasPermitidas;
+        QStringList itens, valores;
+    } casos[] = {
+        {"ana", false, {"", "1 - PREFEITURA", "10 - INSTITUTO"}, {"", "1", "10"}},
+        {"ana", true, {"", "10 - INSTITUTO"}, {"", "10"}},
+        {"@mestre", true, {"", "1 - PREFEITURA", "10 - INSTITUTO"}, {"", "1", "10"}},
+        {"rui", true, {}, {}}, // granted only an incorporated entity
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.login) + (c.apenasPermitidas ? " granted" : " all"));
+        QStringList itens{"velho"}, valores{"velho"};
+        dm.PreencherComboEntidadesComValues(itens, valores, c.login, c.apenasPermitidas);
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(valores, c.valores);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "court/client/certificates/VantrelConfig.h"
 
+#include "foundation/utils/Utils.h"
 #include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -145,6 +147,33 @@ QString TVantrelConfigSingleton::PastaInstalacao() const {
     return QFileInfo(m_config.Caminho.trimmed()).absolutePath() + QLatin1Char('/');
 }
 
+QString TVantrelConfigSingleton::PastaTemporaria() const {
+    if (!m_config.PastaTemporaria.trimmed().isEmpty())
+        return QDir::cleanPath(m_config.PastaTemporaria.trimmed());
+    const QString programa = QCoreApplication::instance()
+                                 ? QCoreApplication::applicationDirPath()
+                                 : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return QDir(programa).filePath(QStringLiteral("cache"));
+}
+
+namespace {
+
+// What the utility was asked, for whoever looks into a failed signing: the job without its
+// password. A copy that cannot be written is no reason to stop the signing.
+void DeixarCopiaDiagnostico(const QString &pasta, const nlohmann::ordered_json &Parametros) {
+    QDir().mkdir(pasta);
+    if (!TAppUtils::IsDebugging() && !QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("debug.enabled"))))
+        return;
+    nlohmann::ordered_json copia = Parametros;
+    if (copia.is_object() && copia.contains("SenhaPFX"))
+        copia["SenhaPFX"] = "";
+    QFile f(QDir(pasta).filePath(QStringLiteral("vantrel-params.json")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QByteArray::fromStdString(copia.dump()));
+}
+
+} // namespace
+
 QString TVantrelConfigSingleton::SomenteDigitos(const QString &texto) {
     QString r;
     for (const QChar c : texto)
@@ -233,6 +262,7 @@ QString TVantrelConfigSingleton::AssinarPDF(const QString &ArqOrigem, const QStr
 }
 
 QString TVantrelConfigSingleton::ExecutarVantrel(const nlohmann::ordered_json &Parametros) {
+    DeixarCopiaDiagnostico(PastaTemporaria(), Parametros);
     const QString programa = m_config.Caminho.trimmed();
     if (programa.isEmpty() || !QFileInfo(programa).isFile())
         throw EZuvError(QStringLiteral("Utilitário de assinatura não configurado ou não encontrado: \"%1\".")

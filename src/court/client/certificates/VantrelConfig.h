@@ -14,6 +14,9 @@ struct TAssinadorConfig {
     // While the utility runs, this file names its process group, so that a later start ends a
     // utility left behind by a program that was killed (EncerrarDeixado); empty: none kept.
     QString ArquivoProcesso;
+    // The utility's working files and the diagnostic copy of a job; empty: "cache" in the program's
+    // own folder.
+    QString PastaTemporaria;
 };
 
 class TVantrelConfigSingleton {
@@ -30,12 +33,16 @@ public:
     const TAssinadorConfig &Config() const { return m_config; }
     // The folder of the configured utility, ending with a path delimiter.
     QString PastaInstalacao() const;
+    // The temporary folder, without a trailing delimiter.
+    QString PastaTemporaria() const;
 
     // Empty on success (no output and the destination exists), else the utility's output or a
     // message (HTML fragments, as the utility writes them).
     QString AssinarPDF(const QString &ArqOrigem, const QString &ArqDestino, const QString &ArqPFX,
                        const QString &SenhaPFX, const QString &Protocolo);
-    // Runs the utility with one job and returns what it printed; refuses (raising EZuvError) a
+    // Runs the utility with one job and returns what it printed. Under a debugger, or while a file
+    // "debug.enabled" is in the temporary folder, the job is also left there as
+    // "vantrel-params.json", its password written empty. Refuses (raising EZuvError) a
     // utility that is missing or whose SHA-256 does not match, and stops one that passes the
     // time limit.
     QString ExecutarVantrel(const nlohmann::ordered_json &Parametros);
