@@ -241,6 +241,42 @@ TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
     EXPECT_FALSE(Existe("SUP001226.DOC"));
 }
 
+// A law changing the multi-year plan is reported once, with its companion, when its decree has an
+// alteration in the month, it is registered for the exercise and it is not the budget law.
+TEST_F(MensalAocTest, APlanLawIsReportedOnceByItsDecreesAlterationOfTheMonth) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-02-03", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-02-03", "10", 3, 2); // decree 8 altered in February alone
+    Exec("INSERT INTO PARAMORC (DB, LEI, ANO) VALUES (1, '50', '2026')");
+    const struct {
+        const char *lei, *data, *decreto, *exercicio;
+    } planos[] = {
+        {"40", "2026-01-15", "7", "2026"}, // reported
+        {"40", "2026-01-15", "7", "2026"}, // the same law twice: once
+        {"41", "2026-01-16", "7", "2025"}, // registered for another exercise
+        {"50", "2026-01-17", "7", "2026"}, // the budget law
+        {"43", "2026-01-18", "8", "2026"}, // its decree not altered in the month
+    };
+    for (const auto &pl : planos)
+        Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, :L, :D, :K, :E)",
+             {{"L", QLatin1String(pl.lei)},
+              {"D", QDate::fromString(QLatin1String(pl.data), Qt::ISODate)},
+              {"K", QLatin1String(pl.decreto)},
+              {"E", QLatin1String(pl.exercicio)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l.mid(3, 2), QStringList({Reg({"93", "004026", "15012026", Brancos(64), "000004"}),
+                                        Reg({"94", "000726", "05032026", "0000000200,00", "1", Brancos(50),
+                                             "000005"})}));
+    EXPECT_TRUE(Existe("PPA004026.DOC"));
+    for (const char *doc : {"PPA004126.DOC", "PPA005026.DOC", "PPA004326.DOC"})
+        EXPECT_FALSE(Existe(QLatin1String(doc))) << doc;
+}
+
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Linha(10, "2001", "1000", "OR");
