@@ -277,6 +277,37 @@ TEST_F(MensalAocTest, APlanLawIsReportedOnceByItsDecreesAlterationOfTheMonth) {
         EXPECT_FALSE(Existe(QLatin1String(doc))) << doc;
 }
 
+// A reallocation law is reported in every month that has reallocations under its decrees, an earlier
+// month's report notwithstanding, and in no month without them.
+TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 1, '33', '2026-01-20')");
+    Decreto(1, "8", "2026-02-09", "33", "2026-01-20", "R");
+    Decreto(2, "9", "2026-03-09", "33", "2026-01-20", "R");
+    Alteracao(1, 10, "2026-02-09", "40", 9, 1);
+    Alteracao(2, 10, "2026-03-09", "70", 9, 2);
+    const struct {
+        const char *mes, *arquivo;
+        bool reportada;
+    } meses[] = {{"02 - FEVEREIRO", "AOC0226.txt", true},
+                 {"03 - MARÇO", "AOC0326.txt", true},
+                 {"04 - ABRIL", "AOC0426.txt", false}};
+    for (const auto &m : meses) {
+        SCOPED_TRACE(m.mes);
+        QFile::remove(Pasta() + QStringLiteral("REA003326.DOC")); // the folder is shared by the months
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}, QString::fromUtf8(m.mes)));
+        QStringList leis; // the reallocation laws' records without their line numbers
+        for (const QString &l : Linhas(QLatin1String(m.arquivo)))
+            if (l.startsWith(u"92"))
+                leis << l.left(80);
+        // law 33 of 2026 with its date and no authorised share
+        EXPECT_EQ(leis, m.reportada ? QStringList({Reg({"92", "003326", "20012026", "0000000000,00", Brancos(51)})})
+                                    : QStringList());
+        EXPECT_EQ(Existe("REA003326.DOC"), m.reportada);
+    }
+}
+
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Linha(10, "2001", "1000", "OR");
