@@ -211,7 +211,10 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
 } // namespace
 
 void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
-    GeraMensalREC(g, mes, TOpcoesREC());
+    TOpcoesREC o;
+    // a deduction counts only when the revenue code it deducts from is in the revenue table
+    o.DeducaoComCodigoNaTabela = true;
+    GeraMensalREC(g, mes, o);
 }
 
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes) {

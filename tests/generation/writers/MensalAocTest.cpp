@@ -241,6 +241,73 @@ TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
     EXPECT_FALSE(Existe("SUP001226.DOC"));
 }
 
+// A law changing the multi-year plan is reported once, with its companion, when its decree has an
+// alteration in the month, it is registered for the exercise and it is not the budget law.
+TEST_F(MensalAocTest, APlanLawIsReportedOnceByItsDecreesAlterationOfTheMonth) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-02-03", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-02-03", "10", 3, 2); // decree 8 altered in February alone
+    Exec("INSERT INTO PARAMORC (DB, LEI, ANO) VALUES (1, '50', '2026')");
+    const struct {
+        const char *lei, *data, *decreto, *exercicio;
+    } planos[] = {
+        {"40", "2026-01-15", "7", "2026"}, // reported
+        {"40", "2026-01-15", "7", "2026"}, // the same law twice: once
+        {"41", "2026-01-16", "7", "2025"}, // registered for another exercise
+        {"50", "2026-01-17", "7", "2026"}, // the budget law
+        {"43", "2026-01-18", "8", "2026"}, // its decree not altered in the month
+    };
+    for (const auto &pl : planos)
+        Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, :L, :D, :K, :E)",
+             {{"L", QLatin1String(pl.lei)},
+              {"D", QDate::fromString(QLatin1String(pl.data), Qt::ISODate)},
+              {"K", QLatin1String(pl.decreto)},
+              {"E", QLatin1String(pl.exercicio)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l.mid(3, 2), QStringList({Reg({"93", "004026", "15012026", Brancos(64), "000004"}),
+                                        Reg({"94", "000726", "05032026", "0000000200,00", "1", Brancos(50),
+                                             "000005"})}));
+    EXPECT_TRUE(Existe("PPA004026.DOC"));
+    for (const char *doc : {"PPA004126.DOC", "PPA005026.DOC", "PPA004326.DOC"})
+        EXPECT_FALSE(Existe(QLatin1String(doc))) << doc;
+}
+
+// A reallocation law is reported in every month that has reallocations under its decrees, an earlier
+// month's report notwithstanding, and in no month without them.
+TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 1, '33', '2026-01-20')");
+    Decreto(1, "8", "2026-02-09", "33", "2026-01-20", "R");
+    Decreto(2, "9", "2026-03-09", "33", "2026-01-20", "R");
+    Alteracao(1, 10, "2026-02-09", "40", 9, 1);
+    Alteracao(2, 10, "2026-03-09", "70", 9, 2);
+    const struct {
+        const char *mes, *arquivo;
+        bool reportada;
+    } meses[] = {{"02 - FEVEREIRO", "AOC0226.txt", true},
+                 {"03 - MARÇO", "AOC0326.txt", true},
+                 {"04 - ABRIL", "AOC0426.txt", false}};
+    for (const auto &m : meses) {
+        SCOPED_TRACE(m.mes);
+        QFile::remove(Pasta() + QStringLiteral("REA003326.DOC")); // the folder is shared by the months
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}, QString::fromUtf8(m.mes)));
+        QStringList leis; // the reallocation laws' records without their line numbers
+        for (const QString &l : Linhas(QLatin1String(m.arquivo)))
+            if (l.startsWith(u"92"))
+                leis << l.left(80);
+        // law 33 of 2026 with its date and no authorised share
+        EXPECT_EQ(leis, m.reportada ? QStringList({Reg({"92", "003326", "20012026", "0000000000,00", Brancos(51)})})
+                                    : QStringList());
+        EXPECT_EQ(Existe("REA003326.DOC"), m.reportada);
+    }
+}
+
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Linha(10, "2001", "1000", "OR");

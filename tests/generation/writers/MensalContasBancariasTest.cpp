@@ -447,10 +447,12 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
             {"FICHADEDUZ", 50}},
            {}, {{"VAREC", "-8"}});
     // the run's correction gives the deduction the court code 9 and its revenue code (91112.50.0.1); a
-    // deduction whose own revenue code is not in the revenue table is reported all the same
+    // deduction counts only when its own revenue code is in the revenue table: one of code 11125099
+    // gives neither its heading nor its account records, and the file ends after the revenue line's
     const struct {
         const char *codigo, *rubrica;
-    } casos[] = {{"11125001", "911125001"}, {"11125099", "911125099"}};
+        bool escrita;
+    } casos[] = {{"11125001", "911125001", true}, {"11125099", "911125099", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.codigo);
         Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET CODRE = '%1'").arg(QLatin1String(c.codigo)));
@@ -459,11 +461,12 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
         auto g = NovoMensal();
         ASSERT_TRUE(GeraMensal(*g, {"REC"}));
         EXPECT_EQ(Linhas("REC0326.txt").mid(6),
-                  QStringList({Reg({"10", "01", "02", c.rubrica, S("DEDUCAO DO IPTU", 100), "-000000040,00",
-                                    "0000000008,00", "0000000008,00", "000007"}),
-                               Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
-                               Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
-                               Trailer(152, 10)}));
+                  c.escrita ? QStringList({Reg({"10", "01", "02", c.rubrica, S("DEDUCAO DO IPTU", 100),
+                                                "-000000040,00", "0000000008,00", "0000000008,00", "000007"}),
+                                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                                           Trailer(152, 10)})
+                            : QStringList({Trailer(152, 7)}));
     }
 }
 
