@@ -92,6 +92,40 @@ TEST_F(MensalFontesDividaTest, DfrBudgetSideCountsCommitmentsOfTheAllocationsCod
               Arquivo({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 1), Trailer(205, 2)}));
 }
 
+// A detail group is new in the first month of the exercise in which any entity moves it: a group that
+// another entity's bank account or allocation moved in an earlier month is not reported again for the
+// run's entity (once sent), while another entity's movement of the same month does not count as earlier.
+TEST_F(MensalFontesDividaTest, DfrAGroupMovedEarlierByAnyEntityIsNoLongerNew) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", "S");
+    GrupoDetalhe(5, "504", "CONVENIO DA CULTURA", "S");
+    // 501 in the bank: the council in February, the city hall in March
+    MovimentoBancario(1, 1, "501", QDate(2026, 2, 3), 2);
+    MovimentoBancario(2, 1, "501", QDate(2026, 3, 3));
+    // 503 in the budget: the council commits in February, the city hall in March
+    auto empenho = [&](int pk, int empresa, int pkGrupo, const char *grupo, const QDate &data) {
+        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
+                                          {"PK_DESDIS", 100 + pk},
+                                          {"FICHA", 100 + pk},
+                                          {"EMPRESA", empresa},
+                                          {"VINGRUPO", grupo},
+                                          {"FK_VINCODIGO", pkGrupo * 10}});
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1}, {"PK_DESPES", pk}, {"PKEMP", pk}, {"FK_DESDIS", 100 + pk}, {"DATAE", data}});
+    };
+    empenho(1, 2, 4, "503", QDate(2026, 2, 10));
+    empenho(2, 1, 4, "503", QDate(2026, 3, 10));
+    // 504: the council and the city hall both first in March, in the bank and in the budget
+    MovimentoBancario(3, 5, "504", QDate(2026, 3, 4), 2);
+    MovimentoBancario(4, 5, "504", QDate(2026, 3, 5));
+    empenho(3, 2, 5, "504", QDate(2026, 3, 6));
+    empenho(4, 1, 5, "504", QDate(2026, 3, 7));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("504", "CONVENIO DA CULTURA", 1), Trailer(205, 2)}));
+}
+
 // A movement belongs to the month of its date whatever the time of day stored with it: a bank movement,
 // a commitment and a debt movement of the month's last day in the afternoon count in that month.
 TEST_F(MensalFontesDividaTest, DfrAndDicCountAMovementOfTheMonthsLastDayWhateverItsTimeOfDay) {
