@@ -985,6 +985,72 @@ TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
                        Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
 }
 
+// Every extra-budgetary sheet of the entity without a unit but those of carried-over commitments (ledger
+// 3211) is told once, before any record, naming the sheet; its movements are written under unit 00.
+TEST_F(ExtraTest, ASheetWithoutUnitIsToldBeforeTheRecordsAndWrittenUnderUnit00) {
+    Exec("UPDATE EXTRA SET CODLO_EX = NULL WHERE EXTRA = 6");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 8}, {"EMPRESA", 1}, {"EXTRA", 8}, {"BALCO", "321100"}});
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList{"M.EXT.0001|E|EXT0326.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
+                          "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
+                          "para a Ficha Extra 6"});
+    const QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(l[i].mid(2, 5), QStringLiteral("01000")) << l[i].toStdString();
+}
+
+// The entry an annulled receipt names: its NLANC_ANULA, else the receipt on the same sheet of the parcel
+// that annuls the receipt's parcel, else its own number. An annulment tied to a commitment has no
+// account records.
+TEST_F(ExtraTest, AnAnnulledReceiptNamesItsAnnulledEntry) {
+    auto parcela = [&](int pk, int pkemp, int numsub, int numsuba) {
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMSUBA", numsuba}});
+    };
+    // commitment 44: parcel 2 annuls parcel 1, and February's receipt 21 is on parcel 2 of the same sheet
+    parcela(1, 44, 2, 1);
+    Receita(21, 6, QDate(2026, 2, 9), "5", {{"PKEMP", 44}, {"NUMSUB", 2}});
+    // commitment 46: the receipt on the annulling parcel is on another sheet
+    parcela(2, 46, 2, 1);
+    Receita(22, 5, QDate(2026, 2, 9), "7", {{"PKEMP", 46}, {"NUMSUB", 2}});
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariantMap extra;
+        const char *numero;
+    } casos[] = {
+        {30, "-4", {{"NLANC_ANULA", 3}}, "000003"},
+        {31, "-5", {{"PKEMP", 44}, {"NUMSUB", 1}}, "000021"},
+        {32, "-6", {{"PKEMP", 45}, {"NUMSUB", 1}}, "000032"},
+        {33, "-7", {{"PKEMP", 46}, {"NUMSUB", 1}}, "000033"},
+    };
+    for (const auto &c : casos)
+        Receita(c.nlanc, 6, QDate(2026, 3, 5), QLatin1String(c.valor), c.extra);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // record type, number and value of each record (a "12" also its source)
+    QStringList l;
+    for (const QString &r : Linhas("AEX0326.txt"))
+        if (!r.startsWith(u"99"))
+            l << r.left(2) + u'|' + r.mid(15, 6) + u'|' +
+                     (r.startsWith(u"10")   ? r.mid(29, 13)
+                      : r.startsWith(u"11") ? r.mid(53, 13)
+                                            : r.mid(53, 6) + u'|' + r.mid(59, 13));
+    QStringList esperado;
+    for (const auto &c : casos) {
+        const QString valor = QStringLiteral("000000000%1,00").arg(QLatin1String(c.valor).mid(1));
+        esperado << QStringLiteral("10|%1|").arg(QLatin1String(c.numero)) + valor;
+        // the one without commitment, first in the order of the records, with its account and source
+        if (!c.extra.contains(QStringLiteral("PKEMP")))
+            esperado << QStringLiteral("11|%1|").arg(QLatin1String(c.numero)) + valor
+                     << QStringLiteral("12|%1|100000|").arg(QLatin1String(c.numero)) + valor;
+    }
+    EXPECT_EQ(l, esperado);
+}
+
 // A revenue line is extra-budgetary by its flag in any letter case, an expense line by 'S' as stored
 // (the older years read both in any letter case).
 TEST_F(ExtraTest, AnExpenseLineFlaggedInSmallLettersIsNoExtraBudgetLineButARevenueLineIs) {
