@@ -1003,6 +1003,21 @@ TEST_F(ExtraTest, ASheetWithoutUnitIsToldBeforeTheRecordsAndWrittenUnderUnit00) 
         EXPECT_EQ(l[i].mid(2, 5), QStringLiteral("01000")) << l[i].toStdString();
 }
 
+// A run of several entities checks the sheets of each of them (the list is never compared as one value,
+// which the database would refuse to read as an entity number).
+TEST_F(ExtraTest, ARunOfSeveralEntitiesChecksTheSheetsOfEach) {
+    Exec("UPDATE EXTRA SET CODLO_EX = NULL WHERE EXTRA = 6");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 9}, {"EMPRESA", 2}, {"EXTRA", 9}, {"BALCO", "218810"}});
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 10}, {"EMPRESA", 3}, {"EXTRA", 10}, {"BALCO", "218810"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    QStringList fichas;
+    for (const QString &r : Log(*g, true))
+        fichas << r.section(u'|', 0, 0) + u' ' + r.section(u' ', -1);
+    EXPECT_EQ(fichas, QStringList({"M.EXT.0001 6", "M.EXT.0001 9"}));
+    EXPECT_EQ(Linhas("EXT0326.txt"), QStringList{Trailer(82, 1)});
+}
+
 // The entry an annulled receipt names: its NLANC_ANULA, else the receipt on the same sheet of the parcel
 // that annuls the receipt's parcel, else its own number. An annulment tied to a commitment has no
 // account records.
