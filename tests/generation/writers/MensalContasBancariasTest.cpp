@@ -1066,6 +1066,55 @@ TEST_F(ExtraTest, AnAnnulledReceiptNamesItsAnnulledEntry) {
     EXPECT_EQ(l, esperado);
 }
 
+// The entry an annulled extra-budgetary payment names: the sequence of the order paying the parcel that
+// annuls the payment's parcel, else the payment's own sequence.
+TEST_F(ExtraTest, AnAnnulledPaymentNamesTheOrderReachedThroughItsParcels) {
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 67},
+                      {"FICHA", 67},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6},
+                      {"BALCO", "218810000"}});
+    for (int pkemp : {611, 612})
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pkemp},
+                          {"PKEMP", pkemp},
+                          {"FICHA", 67},
+                          {"NEMPG", pkemp},
+                          {"DATAE", QDate(2026, 2, 2)},
+                          {"TPEM", "OR"}},
+               {}, {{"VADEM", "9"}});
+    // commitment 611: parcel 2 annuls parcel 1 and is in order 990 (sequence 77)
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 611}, {"NUMSUB", 1}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 2}, {"PKEMP", 611}, {"NUMSUB", 2}, {"NUMSUBA", 1}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 990, 611, 2)");
+    Insere("ORDPAG", {{"DB", 1}, {"PK_ORDPAG", 990}, {"ORDPG", 990}, {"ORDPGSEQ", 77}, {"EMPRESA", 1}});
+    // commitment 612: no parcel annuls its parcel
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 3}, {"PKEMP", 612}, {"NUMSUB", 1}});
+    for (const auto &[pk, pkemp, seq, valor] : {std::tuple{81, 611, 82, "-4"}, std::tuple{82, 612, 83, "-3"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList l;
+    for (const QString &r : Linhas("AEX0326.txt"))
+        if (r.startsWith(u"10"))
+            l << r.mid(6, 1) + u'|' + r.mid(15, 6) + u'|' + r.mid(29, 13);
+    l.sort();
+    EXPECT_EQ(l, QStringList({"1|000077|0000000004,00", "1|000083|0000000003,00"}));
+}
+
 // A revenue line is extra-budgetary by its flag in any letter case, an expense line by 'S' as stored
 // (the older years read both in any letter case).
 TEST_F(ExtraTest, AnExpenseLineFlaggedInSmallLettersIsNoExtraBudgetLineButARevenueLineIs) {
