@@ -745,6 +745,28 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// A destination is told apart by its body and source too, which its record does not show: three
+// destinations of one account that differ in them alone are three records "11" alike but for their values.
+TEST_F(TransferenciasTest, DestinationsDifferingInBodyOrSourceAloneAreRecordsOfTheirOwn) {
+    Detalhe(202, 20, "20", 2, "999", {{"ORGAO_TCE", "3"}});
+    Detalhe(203, 20, "20", 3, "999", {{"FONCODIGO", "500"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "10");
+    Transf(2, 101, 202, QDate(2026, 3, 3), "20");
+    Transf(3, 101, 203, QDate(2026, 3, 4), "30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    QStringList l = Linhas("TRB0326.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], Reg({"10", kOrigem, "100000", "0000000060,00", Brancos(24), "000001"}));
+    QStringList destinos;
+    for (const QString &r : l.mid(1, 3))
+        destinos << r.chopped(6);
+    destinos.sort();
+    const QString destino = Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01"});
+    EXPECT_EQ(destinos,
+              QStringList({destino + "0000000010,00", destino + "0000000020,00", destino + "0000000030,00"}));
+}
+
 // Two origins that differ in their check digit alone are two accounts: each lists its own destinations
 // (looked up by the nine other columns, each would list the other's too, and both twice over).
 TEST_F(TransferenciasTest, OriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
