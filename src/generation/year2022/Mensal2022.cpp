@@ -8,8 +8,8 @@
 // of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds
 // as stored, a supplementary or reallocation law written once per authorised value, and an
 // alteration's type taking a blank credit kind for no ordinary credit; EMP and OPS are written whatever the table
-// definitions (VERSAO) hold, EMP's contract links take no Colare id from the purchase order and ask
-// for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
+// definitions (VERSAO) hold, EMP tells an auction and a trading session only by their words, EMP's
+// contract links take no Colare id from the purchase order and ask for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
@@ -94,6 +94,8 @@ TOpcoesEmpenhos OpcoesEmpenhos2022() {
     o.IdFolhaDoCadastro = true;
     // a contract link's Colare id never from the purchase order, and asked on every contracted element
     o.ColareSemPedidoEmTodoContratado = true;
+    // the auction and the trading session only by their words, with or without the tilde
+    o.LeilaoPregaoPorExtenso = true;
     return o;
 }
 
