@@ -3,6 +3,7 @@
 // the laws and decrees of AOC with their companion files, a deduction's long court code in REC, the
 // cancellation numbers of RSP, the system version of ISI, the empty EMP, the numbering of ANL and AOP's
 // annulment numbers stored in SUBORD.
+#include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -461,44 +462,15 @@ TEST_F(Empenhos2022Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) 
 // A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it has no code
 // and no text); only a null one leaves the code to the procurement's inciso.
 TEST_F(Empenhos2022Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
-    Insere("MODLIC", {{"DB", 1}, {"PK_MODLIC", 1}, {"CODMOD", 1}, {"DESCMODLEI", "DISPENSA"}});
-    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 1}, {"CODMOD", 1},
-                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso II")}});
-    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 1}, {"NUMLIC", 1}});
-    const QString inciso2 = QStringLiteral(
-        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
-        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
-        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
-        "vulto que possa ser realizada de uma só vez");
-    const QString inciso8 = QStringLiteral(
-        "VIII - para a aquisição, por pessoa jurídica de direito público interno, de bens produzidos ou "
-        "serviços prestados por órgão ou entidade que integre a Administração Pública e que tenha sido criado "
-        "para esse fim específico em data anterior à vigência desta Lei, desde que o preço contratado seja "
-        "compatível com o praticado no mercado");
-    const struct {
-        QVariant tipoFundmt;
-        const char *codigo;
-        QString texto;
-    } casos[] = {{QStringLiteral(""), "00", QString()},   // empty: its own, so no basis
-                 {QStringLiteral("  "), "00", QString()}, // blank: the same
-                 {QStringLiteral("8"), "08", inciso8},    // its own code, the text of inciso VIII
-                 {QVariant(), "02", inciso2}};            // null: the procurement's inciso II
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    const QList<TCasoFundamentoEmpenho> casos = CasosFundamentoDoEmpenho();
     int pk = 0;
     for (const auto &c : casos)
         Empenho(++pk, "3", "14", "01", "OR", "100",
                 {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
     auto g = Novo2022();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    const QStringList l = Linhas("EMP0322.txt");
-    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const QString &r = l[2 * i];
-        // the dispensation's modality, then the legal basis's code and its text in two lengths
-        EXPECT_EQ(r.mid(33, 4), QStringLiteral("10") + QLatin1String(casos[i].codigo));
-        EXPECT_EQ(r.mid(37, 213), S(casos[i].texto.left(213), 213));
-        EXPECT_EQ(r.mid(250, 282), S(casos[i].texto.left(282), 282));
-    }
+    ConfereFundamentosDoEmpenho(Linhas("EMP0322.txt"), casos);
     // a missing legal basis is no check of 2022
     EXPECT_EQ(Log(*g), QStringList());
 }
