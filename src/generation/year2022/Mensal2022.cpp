@@ -6,9 +6,10 @@
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
 // of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds
-// as stored, a supplementary or reallocation law written once per authorised value, and an
-// alteration's type taking a blank credit kind for no ordinary credit; EMP and OPS are written whatever
-// the table definitions (VERSAO) hold, EMP tells an auction and a trading session only by their words
+// as stored, a supplementary or reallocation law written once per authorised value, an alteration's
+// type taking a blank credit kind for no ordinary credit, and only the alterations of lines flagged 'N'
+// as stored having records of their own and telling a decree's credit kind; EMP and OPS are written
+// whatever the table definitions (VERSAO) hold, EMP tells an auction and a trading session only by their words
 // and takes a direct procurement's own legal basis whenever it is not null, EMP's contract links take
 // no Colare id from the purchase order and ask for one on every contracted element; EXT, OPS and AOP
 // compute the court bank-account codes in their queries
@@ -116,6 +117,9 @@ TOpcoesAOC OpcoesAOC2022() {
     o.SuplementarPorValor = true;
     o.RemanejamentoPorValor = true;
     o.PpaPelaChaveDoDecreto = true;
+    // only the lines of "10" read the budgetary flag in any letter case: the alterations with records
+    // of their own and the decrees' credit kinds are those of lines flagged 'N' as stored
+    o.AlteracoesDeExtraComoGravado = true;
     return o;
 }
 

@@ -152,6 +152,38 @@ TEST_F(Mensal2022Test, AocLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) 
                     }));
 }
 
+// The alterations with records "11" and "12" and the decrees' credit kinds are those of lines flagged 'N'
+// as stored: a line flagged 'n' in small letters counts in the element's balances, but its alterations
+// have no records of their own and do not make a decree's credit kind.
+TEST_F(Mensal2022Test, AocAlterationsOfALineFlaggedInSmallLettersHaveNoRecordsOfTheirOwn) {
+    Linha(10, "1000", "OR");
+    Linha(11, "500", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'n', FONCODIGO = '01' WHERE FICHA = 11");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Decreto(2, "8", QDate(2022, 3, 10), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    Alteracao(2, 11, QDate(2022, 3, 5), "100", 3, 1);
+    Alteracao(3, 11, QDate(2022, 3, 10), "50", 3, 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0322.txt");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10") + kChave)) << l[0].toStdString();
+    EXPECT_EQ(l.mid(1), QStringList({
+                            // the element's balances take both lines (1000 + 500), the source's the line
+                            // of source 100 alone
+                            Reg({"11", kChave, "339039", "05032022", "001", "01", "0000000200,00",
+                                 "0000001500,00", "0000001700,00", Brancos(3), "000002"}),
+                            Reg({"12", kChave, "339039", "05032022", "001", "01", "100", "0000000200,00",
+                                 "0000001000,00", "0000001200,00", "000003"}),
+                            // decree 7 adds 300, on an ordinary line flagged 'N' too; decree 8's 50 is on
+                            // the small-letter line alone
+                            Reg({"94", "000722", "05032022", "0000000300,00", "1", Brancos(50), "000004"}),
+                            Reg({"94", "000822", "10032022", "0000000050,00", "0", Brancos(50), "000005"}),
+                            Trailer(78, 6),
+                        }));
+}
+
 TEST_F(Mensal2022Test, AocStoredLawNumberWithASlashMakesNoFileOutsideTheFolder) {
     Linha(10, "1000", "OR");
     Decreto(1, "7", QDate(2022, 3, 5), "12/45", QDate(2022, 2, 10));
