@@ -995,6 +995,33 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
     }
 }
 
+// The manager's street "RUA A" with the house number stored " 12": the street and number are the street,
+// the comma and the number as stored, so 2023 writes "RUA A, 12" in ORGAO and in UOC's record "11"
+// (2024 and 2026 write the number without its blank, "RUA A,12").
+TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    Responsavel(1, "1 - Gestor", "2023-01-01", "2023-12-31", {{"ENDERECO", "RUA A"}, {"NUMERO", " 12"}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString logradouro;
+    } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, "RUA A, 12"},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, "RUA A,12"},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "RUA A,12"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString campo = c.logradouro.leftJustified(50);
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(197, 50), campo);
+        const QStringList uoc = Inicios("UOC0323.txt", "11", 184);
+        ASSERT_EQ(uoc.size(), 1);
+        EXPECT_EQ(uoc[0].mid(134, 50), campo);
+    }
+}
+
 // A deposit line and a transfer line of each side, every flag stored "s" in small letters, with a
 // receipt, a payment, a transfer received and a transfer paid in March and an annulment of the receipt
 // and of the payment. Each exercise tells an extra-budgetary line by its own rule: 2022, 2024 and 2025
