@@ -103,6 +103,8 @@ TOpcoesAOC OpcoesAOC2020() {
     o.PpaSemLeiOrcamento = false;
     o.TipoSemCreditoOrdinario = false;
     o.NovaFonteDeQualquerAlteracao = true;
+    // every alteration of a budgetary line, its flag 'N' in any letter case, has its records
+    o.AlteracoesDeExtraComoGravado = false;
     return o;
 }
 

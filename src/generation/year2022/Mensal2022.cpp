@@ -6,10 +6,13 @@
 // those marked so and the additional ones whenever the month has reallocations, and a supplementary law
 // with the date of its authorisation whatever its year (the laws and decrees told by every alteration
 // of their decrees, as the newer years tell them), the laws and decrees reading the lines' credit kinds
-// as stored, a supplementary or reallocation law written once per authorised value, and an
-// alteration's type taking a blank credit kind for no ordinary credit; EMP and OPS are written whatever the table
-// definitions (VERSAO) hold, EMP's contract links take no Colare id from the purchase order and ask
-// for one on every contracted element; EXT, OPS and AOP compute the court bank-account codes in their queries
+// as stored, a supplementary or reallocation law written once per authorised value, an alteration's
+// type taking a blank credit kind for no ordinary credit, and only the alterations of lines flagged 'N'
+// as stored having records of their own and telling a decree's credit kind; EMP and OPS are written
+// whatever the table definitions (VERSAO) hold, EMP tells an auction and a trading session only by their words
+// and takes a direct procurement's own legal basis whenever it is not null, EMP's contract links take
+// no Colare id from the purchase order and ask for one on every contracted element; EXT, OPS and AOP
+// compute the court bank-account codes in their queries
 // (the stored court columns are repaired only before CTB, TRB and TFR), EXT writing each receipt as a
 // source record of its own; EXT and AEX find a detail's account register by the detail's account
 // code; EOC takes a blank older classification of a commitment for none; OPS tells an installment
@@ -94,6 +97,10 @@ TOpcoesEmpenhos OpcoesEmpenhos2022() {
     o.IdFolhaDoCadastro = true;
     // a contract link's Colare id never from the purchase order, and asked on every contracted element
     o.ColareSemPedidoEmTodoContratado = true;
+    // the auction and the trading session only by their words, with or without the tilde
+    o.LeilaoPregaoPorExtenso = true;
+    // a direct procurement's own legal basis counts whenever it is not null (an empty one has no code)
+    o.FundamentoDoEmpenhoSoPreenchido = false;
     return o;
 }
 
@@ -110,6 +117,9 @@ TOpcoesAOC OpcoesAOC2022() {
     o.SuplementarPorValor = true;
     o.RemanejamentoPorValor = true;
     o.PpaPelaChaveDoDecreto = true;
+    // only the lines of "10" read the budgetary flag in any letter case: the alterations with records
+    // of their own and the decrees' credit kinds are those of lines flagged 'N' as stored
+    o.AlteracoesDeExtraComoGravado = true;
     return o;
 }
 

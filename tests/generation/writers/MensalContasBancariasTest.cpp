@@ -748,6 +748,28 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// A destination is told apart by its body and source too, which its record does not show: three
+// destinations of one account that differ in them alone are three records "11" alike but for their values.
+TEST_F(TransferenciasTest, DestinationsDifferingInBodyOrSourceAloneAreRecordsOfTheirOwn) {
+    Detalhe(202, 20, "20", 2, "999", {{"ORGAO_TCE", "3"}});
+    Detalhe(203, 20, "20", 3, "999", {{"FONCODIGO", "500"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "10");
+    Transf(2, 101, 202, QDate(2026, 3, 3), "20");
+    Transf(3, 101, 203, QDate(2026, 3, 4), "30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    QStringList l = Linhas("TRB0326.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], Reg({"10", kOrigem, "100000", "0000000060,00", Brancos(24), "000001"}));
+    QStringList destinos;
+    for (const QString &r : l.mid(1, 3))
+        destinos << r.chopped(6);
+    destinos.sort();
+    const QString destino = Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01"});
+    EXPECT_EQ(destinos,
+              QStringList({destino + "0000000010,00", destino + "0000000020,00", destino + "0000000030,00"}));
+}
+
 // Two origins that differ in their check digit alone are two accounts: each lists its own destinations
 // (looked up by the nine other columns, each would list the other's too, and both twice over).
 TEST_F(TransferenciasTest, OriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
@@ -986,6 +1008,136 @@ TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
               Arquivo({Reg({"10", classe, "0000000025,10", Brancos(30), "000001"}),
                        Reg({"11", classe, conta, "0000000025,10", Brancos(6), "000002"}),
                        Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
+}
+
+// Every extra-budgetary sheet of the entity without a unit but those of carried-over commitments (ledger
+// 3211) is told once, before any record, naming the sheet; its movements are written under unit 00.
+TEST_F(ExtraTest, ASheetWithoutUnitIsToldBeforeTheRecordsAndWrittenUnderUnit00) {
+    Exec("UPDATE EXTRA SET CODLO_EX = NULL WHERE EXTRA = 6");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 8}, {"EMPRESA", 1}, {"EXTRA", 8}, {"BALCO", "321100"}});
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList{"M.EXT.0001|E|EXT0326.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
+                          "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
+                          "para a Ficha Extra 6"});
+    const QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(l[i].mid(2, 5), QStringLiteral("01000")) << l[i].toStdString();
+}
+
+// A run of several entities checks the sheets of each of them (the list is never compared as one value,
+// which the database would refuse to read as an entity number).
+TEST_F(ExtraTest, ARunOfSeveralEntitiesChecksTheSheetsOfEach) {
+    Exec("UPDATE EXTRA SET CODLO_EX = NULL WHERE EXTRA = 6");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 9}, {"EMPRESA", 2}, {"EXTRA", 9}, {"BALCO", "218810"}});
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 10}, {"EMPRESA", 3}, {"EXTRA", 10}, {"BALCO", "218810"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    QStringList fichas;
+    for (const QString &r : Log(*g, true))
+        fichas << r.section(u'|', 0, 0) + u' ' + r.section(u' ', -1);
+    EXPECT_EQ(fichas, QStringList({"M.EXT.0001 6", "M.EXT.0001 9"}));
+    EXPECT_EQ(Linhas("EXT0326.txt"), QStringList{Trailer(82, 1)});
+}
+
+// The entry an annulled receipt names: its NLANC_ANULA, else the receipt on the same sheet of the parcel
+// that annuls the receipt's parcel, else its own number. An annulment tied to a commitment has no
+// account records.
+TEST_F(ExtraTest, AnAnnulledReceiptNamesItsAnnulledEntry) {
+    auto parcela = [&](int pk, int pkemp, int numsub, int numsuba) {
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", pkemp}, {"NUMSUB", numsub}, {"NUMSUBA", numsuba}});
+    };
+    // commitment 44: parcel 2 annuls parcel 1, and February's receipt 21 is on parcel 2 of the same sheet
+    parcela(1, 44, 2, 1);
+    Receita(21, 6, QDate(2026, 2, 9), "5", {{"PKEMP", 44}, {"NUMSUB", 2}});
+    // commitment 46: the receipt on the annulling parcel is on another sheet
+    parcela(2, 46, 2, 1);
+    Receita(22, 5, QDate(2026, 2, 9), "7", {{"PKEMP", 46}, {"NUMSUB", 2}});
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariantMap extra;
+        const char *numero;
+    } casos[] = {
+        {30, "-4", {{"NLANC_ANULA", 3}}, "000003"},
+        {31, "-5", {{"PKEMP", 44}, {"NUMSUB", 1}}, "000021"},
+        {32, "-6", {{"PKEMP", 45}, {"NUMSUB", 1}}, "000032"},
+        {33, "-7", {{"PKEMP", 46}, {"NUMSUB", 1}}, "000033"},
+    };
+    for (const auto &c : casos)
+        Receita(c.nlanc, 6, QDate(2026, 3, 5), QLatin1String(c.valor), c.extra);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // record type, number and value of each record (a "12" also its source)
+    QStringList l;
+    for (const QString &r : Linhas("AEX0326.txt"))
+        if (!r.startsWith(u"99"))
+            l << r.left(2) + u'|' + r.mid(15, 6) + u'|' +
+                     (r.startsWith(u"10")   ? r.mid(29, 13)
+                      : r.startsWith(u"11") ? r.mid(53, 13)
+                                            : r.mid(53, 6) + u'|' + r.mid(59, 13));
+    QStringList esperado;
+    for (const auto &c : casos) {
+        const QString valor = QStringLiteral("000000000%1,00").arg(QLatin1String(c.valor).mid(1));
+        esperado << QStringLiteral("10|%1|").arg(QLatin1String(c.numero)) + valor;
+        // the one without commitment, first in the order of the records, with its account and source
+        if (!c.extra.contains(QStringLiteral("PKEMP")))
+            esperado << QStringLiteral("11|%1|").arg(QLatin1String(c.numero)) + valor
+                     << QStringLiteral("12|%1|100000|").arg(QLatin1String(c.numero)) + valor;
+    }
+    EXPECT_EQ(l, esperado);
+}
+
+// The entry an annulled extra-budgetary payment names: the sequence of the order paying the parcel that
+// annuls the payment's parcel, else the payment's own sequence.
+TEST_F(ExtraTest, AnAnnulledPaymentNamesTheOrderReachedThroughItsParcels) {
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 67},
+                      {"FICHA", 67},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6},
+                      {"BALCO", "218810000"}});
+    for (int pkemp : {611, 612})
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pkemp},
+                          {"PKEMP", pkemp},
+                          {"FICHA", 67},
+                          {"NEMPG", pkemp},
+                          {"DATAE", QDate(2026, 2, 2)},
+                          {"TPEM", "OR"}},
+               {}, {{"VADEM", "9"}});
+    // commitment 611: parcel 2 annuls parcel 1 and is in order 990 (sequence 77)
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 611}, {"NUMSUB", 1}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 2}, {"PKEMP", 611}, {"NUMSUB", 2}, {"NUMSUBA", 1}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 990, 611, 2)");
+    Insere("ORDPAG", {{"DB", 1}, {"PK_ORDPAG", 990}, {"ORDPG", 990}, {"ORDPGSEQ", 77}, {"EMPRESA", 1}});
+    // commitment 612: no parcel annuls its parcel
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 3}, {"PKEMP", 612}, {"NUMSUB", 1}});
+    for (const auto &[pk, pkemp, seq, valor] : {std::tuple{81, 611, 82, "-4"}, std::tuple{82, 612, 83, "-3"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList l;
+    for (const QString &r : Linhas("AEX0326.txt"))
+        if (r.startsWith(u"10"))
+            l << r.mid(6, 1) + u'|' + r.mid(15, 6) + u'|' + r.mid(29, 13);
+    l.sort();
+    EXPECT_EQ(l, QStringList({"1|000077|0000000004,00", "1|000083|0000000003,00"}));
 }
 
 // A revenue line is extra-budgetary by its flag in any letter case, an expense line by 'S' as stored

@@ -94,6 +94,40 @@ TEST_F(MensalLiquidacoesTest, APayrollSettlementWithoutDocumentStandsForItsOwnDo
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An annulment of a payroll settlement without documents of its own (nor any to copy from the settlement)
+// stands for its own document too: kind 05, numbered by the commitment and the annulled settlement
+// (000123 and 004), dated on the annulled settlement, worth the annulled amount. One with an invoice of
+// its own reports the invoice alone.
+TEST_F(MensalLiquidacoesTest, APayrollAnnulmentWithoutDocumentStandsForItsOwnDocument) {
+    Empenho(123);
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "1000");
+    Liquidacao(2, 123, 7, QDate(2026, 3, 20), "-250", {{"NUMSUBA", 4}});
+    Liquidacao(3, 123, 5, QDate(2026, 3, 11), "500");
+    Liquidacao(4, 123, 8, QDate(2026, 3, 21), "-100", {{"NUMSUBA", 5}});
+    Nota(1, 123, 8, {{"TIPO_PB", "1"}, {"NOTA", "AB987"}, {"SERIE", "U"}}, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    const QString chave7 = Chave("31901101", 123, 4, "10032026") + "000007" + "20032026";
+    const QString chave8 = Chave("31901101", 123, 5, "11032026") + "000008" + "21032026";
+    QStringList l = Linhas("ALQ0326.txt");
+    ASSERT_EQ(l.size(), 7) << l.join("\n").toStdString();
+    // the two annulments in whichever order the database gives them
+    if (l[0].mid(2, 88) == chave8)
+        l = l.mid(3, 3) + l.mid(0, 3) + l.mid(6);
+    for (QString &r : l)
+        r.chop(6);
+    EXPECT_EQ(l, QStringList({
+                     Reg({"10", chave7, "1", "0000001000,00", "0000000250,00", Brancos(119)}),
+                     Reg({"11", chave7, "100500", "0000001000,00", "0000000250,00", Brancos(114)}),
+                     Reg({"12", chave7, "05", "0000123004", S("A", 8), "10032026", "0000000250,00", Credor()}),
+                     Reg({"10", chave8, "1", "0000000500,00", "0000000100,00", Brancos(119)}),
+                     Reg({"11", chave8, "100500", "0000000500,00", "0000000100,00", Brancos(114)}),
+                     Reg({"12", chave8, "01", "0000000987", S("U", 8), "08032026", "0000000100,00", Credor()}),
+                     Trailer(234, 7).chopped(6),
+                 }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalLiquidacoesTest, InvoicesOtherDocumentsAndASettlementWithoutAny) {
     Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
     Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050");

@@ -276,6 +276,41 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+// A carried-over order whose former unit is not registered is told (M.OPS.0001) and written under unit
+// 00; its settlement, document and source are still found, the empty unit being left out of their filters.
+TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "07777"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 124, 1, 4, "1000");
+    Ordem(124, 47, "RESTO");
+    Rateio(1, 124, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
+    Cheque(77, "10");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList{"M.OPS.0001|E|OPS0326.txt|1|Código da Unidade não informado. Ordem de pagamento "
+                          "número 47|Entre no Vazadu Zorodi > Conta Corrente > Ordem de Pagamento > "
+                          "Manutenção > Localize a Ordem de pagamento número 47 e verifique se foi informada "
+                          "a unidade para a ficha do empenho pago"});
+    const QString ini =
+        Reg({"0005", "01", "00", "10", "301", "2010", "33903900", Zeros(21), "000124", "000047"});
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "99"}));
+    EXPECT_EQ(l[0].left(2 + 58 + 1), Reg({"10", ini, "3"}));
+    EXPECT_EQ(l[1], Reg({"11", ini, "000004", "08032026", "0000001000,00", "0000000010,00", Brancos(337),
+                         "000002"}));
+    EXPECT_EQ(l[2].left(2 + 58 + 39), Reg({"12", ini, Conta("56789", 77)}));
+    EXPECT_EQ(l[3].left(2 + 58 + 39 + 6), Reg({"13", ini, Conta("56789", 77), "100500"}));
+}
+
 // The person responsible for payments is told by the flag in any letter case (the years whose rule
 // compares it as stored find nobody for a flag in small letters).
 TEST_F(MensalPagamentosTest, TheResponsibleForPaymentsIsFlaggedInAnyLetterCase) {

@@ -108,6 +108,27 @@ TEST_F(MensalRestosTest, AUnitWithoutCourtCodeAndAMissingInitialValue) {
                                    "01/12/2024 não informado"});
 }
 
+// A commitment carried without a former unit or nature still finds its initial value among its own rows:
+// an old code missing on both sides is the same code, not an initial value "não informado".
+TEST_F(MensalRestosTest, ACommitmentWithoutFormerUnitOrNatureFindsItsInitialValue) {
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        int pkemp, nempg;
+        const char *coluna;
+    } casos[] = {{40, 66, "CODLO_ANT"}, {41, 67, "CATEC_ANT"}};
+    for (const auto &c : casos)
+        Resto(c.pkemp, c.nempg, "80", {{QLatin1String(c.coluna), nulo}, {"VAORIGINAL", 90}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList valores;
+    for (const QString &l : Linhas("RSP0326.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(48, 6) + u'|' + l.mid(112, 26);
+    valores.sort();
+    EXPECT_EQ(valores, QStringList({"000066|0000000090,000000000080,00", "000067|0000000090,000000000080,00"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();

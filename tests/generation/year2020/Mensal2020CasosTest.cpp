@@ -4,6 +4,7 @@
 // stock of a month its balance does not list, the balance dates of DIC, the detail groups of DFR, the
 // unit types of PCT, the legal department's warning of UOC, the contract link of EMP and ANL and the
 // works of COB with their inspectors.
+#include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/year2020/Mensal2020Fixture.h"
 #include "generation/year2020/RestosFixture.h"
 #include "generation/writers/DfrFixture.h"
@@ -439,28 +440,8 @@ TEST_F(Mensal2020CasosTest, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWord
 // A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it is none and
 // logged); only a null one leaves the code to the procurement's inciso.
 TEST_F(Mensal2020CasosTest, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
-    Insere("MODLIC", {{"DB", 1}, {"PK_MODLIC", 1}, {"CODMOD", 1}, {"DESCMODLEI", "DISPENSA"}});
-    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 1}, {"NUMLIC", 1}, {"CODMOD", 1},
-                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso II")}});
-    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 1}, {"NLICITACAO", 1}, {"NUMLIC", 1}});
-    const QString inciso2 = QStringLiteral(
-        "II - para outros serviços e compras de valor até 10% (dez por cento) do limite previsto na alínea "
-        "\"a\", do inciso II do artigo 23 da Lei nº 8.666/93 e para alienações, nos casos previstos na Lei "
-        "nº 8.666/93, desde que não se refiram a parcelas de um mesmo serviço, compra ou alienação de maior "
-        "vulto que possa ser realizada de uma só vez");
-    const QString inciso8 = QStringLiteral(
-        "VIII - para a aquisição, por pessoa jurídica de direito público interno, de bens produzidos ou "
-        "serviços prestados por órgão ou entidade que integre a Administração Pública e que tenha sido criado "
-        "para esse fim específico em data anterior à vigência desta Lei, desde que o preço contratado seja "
-        "compatível com o praticado no mercado");
-    const struct {
-        QVariant tipoFundmt;
-        const char *codigo;
-        QString texto;
-    } casos[] = {{QStringLiteral(""), "00", QString()},   // empty: its own, so no basis
-                 {QStringLiteral("  "), "00", QString()}, // blank: the same
-                 {QStringLiteral("8"), "08", inciso8},    // its own code, the text of inciso VIII
-                 {QVariant(), "02", inciso2}};            // null: the procurement's inciso II
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    const QList<TCasoFundamentoEmpenho> casos = CasosFundamentoDoEmpenho();
     int pk = 0;
     for (const auto &c : casos) {
         ++pk;
@@ -469,14 +450,7 @@ TEST_F(Mensal2020CasosTest, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNu
     }
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    const QStringList l = Linhas("EMP0320.txt");
-    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
-    for (int i = 0; i < 4; ++i) {
-        const QString &r = l[2 * i];
-        EXPECT_EQ(r.mid(33, 4), QStringLiteral("10") + QLatin1String(casos[i].codigo)) << i;
-        EXPECT_EQ(r.mid(37, 213), S(casos[i].texto.left(213), 213)) << i;
-        EXPECT_EQ(r.mid(250, 282), S(casos[i].texto.left(282), 282)) << i;
-    }
+    ConfereFundamentosDoEmpenho(Linhas("EMP0320.txt"), casos);
     EXPECT_EQ(Log(*g), QStringList({"M.EMP.0003|E|EMP0320.txt|1|O Fundamento Legal deve ser informado quando "
                                     "a modalidade for Dispensa/Inexigibilidade",
                                     "M.EMP.0003|E|EMP0320.txt|3|O Fundamento Legal deve ser informado quando "

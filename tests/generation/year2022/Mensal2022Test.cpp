@@ -3,6 +3,7 @@
 // the laws and decrees of AOC with their companion files, a deduction's long court code in REC, the
 // cancellation numbers of RSP, the system version of ISI, the empty EMP, the numbering of ANL and AOP's
 // annulment numbers stored in SUBORD.
+#include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -149,6 +150,38 @@ TEST_F(Mensal2022Test, AocLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) 
                         Reg({"94", "000822", "07032022", "0000000050,00", "0", Brancos(50)}),
                         Reg({"94", "000922", "08032022", "0000000070,00", "0", Brancos(50)}),
                     }));
+}
+
+// The alterations with records "11" and "12" and the decrees' credit kinds are those of lines flagged 'N'
+// as stored: a line flagged 'n' in small letters counts in the element's balances, but its alterations
+// have no records of their own and do not make a decree's credit kind.
+TEST_F(Mensal2022Test, AocAlterationsOfALineFlaggedInSmallLettersHaveNoRecordsOfTheirOwn) {
+    Linha(10, "1000", "OR");
+    Linha(11, "500", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'n', FONCODIGO = '01' WHERE FICHA = 11");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Decreto(2, "8", QDate(2022, 3, 10), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    Alteracao(2, 11, QDate(2022, 3, 5), "100", 3, 1);
+    Alteracao(3, 11, QDate(2022, 3, 10), "50", 3, 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0322.txt");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("10") + kChave)) << l[0].toStdString();
+    EXPECT_EQ(l.mid(1), QStringList({
+                            // the element's balances take both lines (1000 + 500), the source's the line
+                            // of source 100 alone
+                            Reg({"11", kChave, "339039", "05032022", "001", "01", "0000000200,00",
+                                 "0000001500,00", "0000001700,00", Brancos(3), "000002"}),
+                            Reg({"12", kChave, "339039", "05032022", "001", "01", "100", "0000000200,00",
+                                 "0000001000,00", "0000001200,00", "000003"}),
+                            // decree 7 adds 300, on an ordinary line flagged 'N' too; decree 8's 50 is on
+                            // the small-letter line alone
+                            Reg({"94", "000722", "05032022", "0000000300,00", "1", Brancos(50), "000004"}),
+                            Reg({"94", "000822", "10032022", "0000000050,00", "0", Brancos(50), "000005"}),
+                            Trailer(78, 6),
+                        }));
 }
 
 TEST_F(Mensal2022Test, AocStoredLawNumberWithASlashMakesNoFileOutsideTheFolder) {
@@ -422,6 +455,56 @@ TEST_F(Empenhos2022Test, AContractLinkedCommitmentHasTheFixedProcurementFields) 
     EXPECT_EQ(l[3], Trailer(971, 4));
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 979);
+}
+
+// An auction and a trading session are told only by their words, with or without the tilde and in any
+// letter case; another character before the O (an accent typed wrongly too) names no modality, which is
+// logged on the commitment's record "10" and written "00".
+TEST_F(Empenhos2022Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
+    const struct {
+        const char *licit, *modalidade;
+    } casos[] = {{"LEILAO", "09"},      {"Leilão público", "09"},    {"LEIL-O", "00"}, {"LEILÕO", "00"},
+                 {"PREGÃO", "13"},      {"pregao eletrônico", "13"}, {"PREGÁO", "00"}, {"PREG O", "00"},
+                 {"PREGXO PRESENCIAL", "00"}};
+    int pk = 0;
+    for (const auto &c : casos)
+        // no procurement record: the commitment's own text names the modality; element 14 needs no contract
+        Empenho(++pk, "3", "14", "01", "OR", "100", {{"LICIT", QString::fromUtf8(c.licit)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList modalidades, esperadas, semModalidade;
+    for (const QString &l : Linhas("EMP0322.txt"))
+        if (l.startsWith(u"10"))
+            modalidades << l.mid(33, 2);
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        esperadas << QLatin1String(c.modalidade);
+        // two records per commitment: its "10" and its source
+        if (QLatin1String(c.modalidade) == u"00")
+            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0322.txt|%1").arg(2 * pk - 1);
+    }
+    EXPECT_EQ(modalidades, esperadas);
+    QStringList log;
+    for (const QString &r : Log(*g).filter(QStringLiteral("M.EMP.0001")))
+        log << r.section(u'|', 0, 3);
+    EXPECT_EQ(log, semModalidade);
+}
+
+// A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it has no code
+// and no text); only a null one leaves the code to the procurement's inciso.
+TEST_F(Empenhos2022Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    const QList<TCasoFundamentoEmpenho> casos = CasosFundamentoDoEmpenho();
+    int pk = 0;
+    for (const auto &c : casos)
+        Empenho(++pk, "3", "14", "01", "OR", "100",
+                {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    ConfereFundamentosDoEmpenho(Linhas("EMP0322.txt"), casos);
+    // a missing legal basis is no check of 2022
+    EXPECT_EQ(Log(*g), QStringList());
 }
 
 // A contract link's Colare id is the contract's, else the commitment's own, never its purchase order's,

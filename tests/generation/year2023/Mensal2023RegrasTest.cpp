@@ -608,6 +608,75 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
     }
 }
 
+// The numbers under which AEX reports the month's annulments on the extra-budgetary sheet 700 (account 10):
+// an annulled receipt under the receipt it names (NLANC_ANULA), else under the receipt of the instalment
+// that annuls its own (same commitment and sheet), else under its own entry; an annulled payment under the
+// order that paid the instalment annulling its own, else under its own order sequence.
+TEST_F(Mensal2023RegrasTest, AexNumbersAnAnnulmentByTheMovementItAnnuls) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 71, 71, 1, 'S', 700, '218810000')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM) "
+         "VALUES (1, 800, 800, 71, 800, '2023-02-01', 'OR')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    auto receita = [&](int nlanc, const QDate &data, const char *valor, const QVariantMap &extra) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 70},
+                {"DTLAN", data},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101}},
+               extra, {{"VAREC", QLatin1String(valor)}});
+    };
+    auto parcela = [&](int pk, int numsub, const QVariant &numsuba) {
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", 800}, {"NUMSUB", numsub}, {"NUMSUBA", numsuba}});
+    };
+    // receipts: 11 names receipt 5; 12 (instalment 2) is annulled by instalment 3, received as entry 6 in
+    // February; 13 has no link
+    receita(5, QDate(2023, 2, 10), "10", {});
+    receita(11, QDate(2023, 3, 12), "-10", {{"NLANC_ANULA", 5}});
+    receita(6, QDate(2023, 2, 11), "20", {{"PKEMP", 800}, {"NUMSUB", 3}});
+    receita(12, QDate(2023, 3, 12), "-20", {{"PKEMP", 800}, {"NUMSUB", 2}});
+    parcela(1, 3, 2);
+    receita(13, QDate(2023, 3, 12), "-30", {});
+    // payments: sequence 44 (instalment 4) is annulled by instalment 5, paid by order 900 of sequence 33;
+    // sequence 46 (instalment 6) has no link
+    parcela(2, 4, QVariant(QMetaType(QMetaType::Int)));
+    parcela(3, 5, 4);
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 800, 5)");
+    Exec("INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DTPAG) "
+         "VALUES (1, 900, 900, 33, 1, '2023-02-15')");
+    for (const auto &[pk, numsub, seq, valor] :
+         {std::tuple{1, 4, 44, "-15"}, std::tuple{2, 6, 46, "-5"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 950 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", 800},
+                {"NUMSUB", numsub},
+                {"DTLAN", QDate(2023, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // category, number and value of each record "10"
+    QStringList anuladas;
+    for (const QString &r : Registros("AEX0323.txt", "10"))
+        anuladas << r.mid(6, 1) + u'/' + r.mid(15, 6) + u'/' + r.mid(29, 13);
+    anuladas.sort();
+    EXPECT_EQ(anuladas, QStringList({"0/000005/0000000010,00", "0/000006/0000000020,00", "0/000013/0000000030,00",
+                                     "1/000033/0000000015,00", "1/000046/0000000005,00"}));
+}
+
 // A commitment of element 39.01 without a contract, whose own court id is a blank and whose purchase
 // order carries 12345: a blank id is no id, so the link takes the order's and asks for nothing (the
 // blank one left the record without id and logged M.EMP00007).
@@ -923,6 +992,33 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         EXPECT_EQ(FonesDosResponsaveis("ORGAO.TXT"), QStringList({c.orgao}));
         EXPECT_EQ(FonesDosResponsaveis("UOC0323.txt"), c.uoc);
+    }
+}
+
+// The manager's street "RUA A" with the house number stored " 12": the street and number are the street,
+// the comma and the number as stored, so 2023 writes "RUA A, 12" in ORGAO and in UOC's record "11"
+// (2024 and 2026 write the number without its blank, "RUA A,12").
+TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    Responsavel(1, "1 - Gestor", "2023-01-01", "2023-12-31", {{"ENDERECO", "RUA A"}, {"NUMERO", " 12"}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString logradouro;
+    } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, "RUA A, 12"},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, "RUA A,12"},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "RUA A,12"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString campo = c.logradouro.leftJustified(50);
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(197, 50), campo);
+        const QStringList uoc = Inicios("UOC0323.txt", "11", 184);
+        ASSERT_EQ(uoc.size(), 1);
+        EXPECT_EQ(uoc[0].mid(134, 50), campo);
     }
 }
 
