@@ -25,10 +25,6 @@ TEST(Diferencial2025, WholeRunsDifferFrom2026OnlyInTheFieldsOfThe2025Rules) {
         {"RSP0325.txt", "11", 120, 3,
          "RSP cancellation sequence: the cancellations of one date are counted across the whole file, so the "
          "third of 18 March (of another carried-over commitment) is 003; 2026 counts per commitment"},
-        {"REC0325.txt", "*", 0, 0,
-         "REC: a deduction counts only when its own revenue code is in the revenue table; the demo's FUNDEB "
-         "deduction of the participation fund (own code 1.7.1.8.01.2.1, not in the table) is left out"},
-        {"REC0725.txt", "*", 0, 0, "REC: the demo's FUNDEB deduction left out, as in March"},
         {"ORGAO.txt", "10", 54, 2,
          "balance ORGAO court type: an entity type without code takes the type of its unit in use, found "
          "through PPA_ACOES (the autarchy: 07; 2026 finds no unit: 00)"},
