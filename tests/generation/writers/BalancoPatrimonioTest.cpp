@@ -350,6 +350,31 @@ TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSources
     ConfereLarguras("AFR2026.txt", 303);
 }
 
+// One source spelt two ways on the entries ("5" and "05"; "869" and "00") is one record "11" with the
+// sum of both: two records of the same source code would report it twice.
+TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    const char *lancamentos[][2] = {{"5", "30.00"}, {"05", "20.00"}, {"869", "7.00"}, {"00", "3.00"}};
+    int pk = 10;
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2026-06-01', '113110101', %2, "
+                            "0, '2', '%3', '150')")
+                 .arg(++pk)
+                 .arg(QLatin1String(l[1]), QLatin1String(l[0])));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    auto valores = [](const char *v) {
+        return Reg({V("0,00"), V(v), V("0,00"), V("0,00"), V("0,00"), V(v)});
+    };
+    EXPECT_EQ(Saida("AFR2026.txt"), Arquivo({Reg({"10", conta, valores("60,00"), Brancos(6), "000001"}),
+                                             Reg({"11", conta, "200150", valores("10,00"), "000002"}),
+                                             Reg({"11", conta, "205150", valores("50,00"), "000003"}),
+                                             Trailer(295, 4)}));
+}
+
 // One account with registrations of 30,00 dated in 2025 and 20,00 in 2026: a record "10" for each entry
 // year, both with the account's values of every year, each followed by the sources of both years.
 TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerEntryYearEachFollowedByTheSourcesOfEveryYear) {
