@@ -217,6 +217,16 @@ QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     return ComContaExtra(sql, o);
 }
 
+// A documents or sources statement under `SemTextoNaoEDesconto`: a row without document text passes the
+// test that leaves the payments by discount out.
+QString ComTextoNuloSemDesconto(QString sql, const TOpcoesPagamentos &o) {
+    if (o.SemTextoNaoEDesconto)
+        for (const char *c : {"RATPAG.CHEQN", "RATPAGORIG.CHEQN"})
+            sql.replace(QStringLiteral("UPPER(%1) NOT LIKE '%DESCON%'").arg(QLatin1String(c)),
+                        QStringLiteral("UPPER(COALESCE(%1, '')) NOT LIKE '%DESCON%'").arg(QLatin1String(c)));
+    return sql;
+}
+
 // ---- OPS
 
 // The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
@@ -1292,8 +1302,12 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
         AbreConsultaFS(ordens, ComFlagsDaOrdem(ComRegras(SqlOrdens(ents, opcoes), opcoes), opcoes), p);
         AbreConsultaFS(liqs, ComFlagsDaOrdem(ComRegras(SqlLiquidacoes(ents, opcoes), opcoes), opcoes), p);
-        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentos(ents, false, opcoes), opcoes), p);
-        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(
+            docs,
+            ComTextoNuloSemDesconto(ComFlagsDaOrdem(SqlDocumentos(ents, false, opcoes), opcoes), opcoes), p);
+        AbreConsultaFS(
+            fontes,
+            ComTextoNuloSemDesconto(ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), opcoes), p);
         AbreConsultaFS(
             rets, ComFlagsDaOrdem(ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), opcoes), p);
         // the value of each document text, when the documents are told by their texts
@@ -1497,8 +1511,14 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                  &empenho = c[6];
         AbreConsultaFS(anuls, ComFlagsDaOrdem(SqlAnulacoes(ents, opcoes), opcoes), p);
         AbreConsultaFS(liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents), opcoes), p);
-        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), p);
-        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(docs,
+                       ComTextoNuloSemDesconto(
+                           ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), opcoes),
+                       p);
+        AbreConsultaFS(fontes,
+                       ComTextoNuloSemDesconto(
+                           ComFlagsDaOrdem(SqlDocumentosAnulados(ents, true, opcoes), opcoes), opcoes),
+                       p);
         AbreConsultaFS(rets, ComFlagsDaOrdem(SqlRetencoesAnuladas(ents, opcoes), opcoes), p);
         AbreConsultaFS(extras, ComFlagsDaOrdem(SqlParcelasExtras(ents, opcoes), opcoes), p);
         // the installments of each extra-budget annulment, by the annulment's identity
