@@ -944,6 +944,42 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopReportTheDocumentsOfAPaymentWithoutDocumen
     }
 }
 
+// Order 946 pays, and order 1046 annuls, commitment 46 of an earlier exercise (program 0005, function 10,
+// subfunction 301, action 2010, element 3.3.90.39.99 of unit 01001) on budget sheet 20 of the ledger of
+// carried-over commitments: the payment and its annulment are one carried over (type 3, the earlier
+// classification), each written once with its bank document and source, not again as a budget one.
+TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAPaymentOfACarriedOverCommitmentOnABudgetSheetOnce) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(46);
+    Exec("UPDATE DESDIS SET BALCO = '321110000' WHERE FICHA = 20");
+    Exec("UPDATE DESPES SET CFPRO_ANT = '10.301.0005.2010', CATEC_ANT = '3.3.90.39.99', CODLO_ANT = '01001' "
+         "WHERE PKEMP = 46");
+    const QString resto = QStringLiteral("0005") + "01" + "01" + "10" + "301" + "2010" + "33903999" +
+                          Zeros(21) + "000046" + "000046";
+    const struct {
+        const char *arquivo;
+        int tipoOP;        // where the order's type stands in its record "10"
+        QStringList tipos; // record types, with the classification, commitment, order and type of each "10"
+    } casos[] = {
+        {"OPS0323.txt", 60, {"10 9", "12", "13", "10 " + resto + " 3", "12", "13", "99"}},
+        {"AOP0323.txt", 71, {"10 " + resto + " 3", "12", "13", "99"}},
+    };
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        QStringList tipos;
+        for (const QString &r : Linhas(QLatin1String(c.arquivo))) {
+            QString t = r.left(2);
+            if (t == u"10")
+                t +=
+                    (r.mid(54, 6) == u"000046" ? u' ' + r.mid(2, 58) : QString()) + u' ' + r.mid(c.tipoOP, 1);
+            tipos << t;
+        }
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
 // The manager with an empty area code, the accountant with both parts and the internal control without
 // number: ORGAO and UOC concatenate the two parts, so a null one gives none and an empty one adds nothing
 // (2024 writes none without both filled).
