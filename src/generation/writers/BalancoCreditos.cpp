@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <any>
+
 namespace {
 
 QString NomeDocumentoAPC(const TDmArqsBase &g) {
@@ -44,10 +46,17 @@ QString DefeitoDocumentoAPC(const QByteArray &dados) {
 // A document of the register's name left in the output folder replaces the stored one only when it is
 // the register's data packet and the user says so; it is then kept beside as "_IMPORTADO_" + name, so it
 // is taken in once. A file that is not such a packet is left as it is and reported.
+// The file is looked at once in a run: APC, and the balance sheet that REP and BLP build after it, all
+// read the document the first look left in the store (the file is renamed only when the run's
+// transaction commits), without asking again.
 void ImportaDocumentoDaPasta(TDmArqsBase &g, const QString &nome) {
     const QFileInfo fi(QDir(g.PathTXT).filePath(nome));
     if (g.PathTXT.trimmed().isEmpty() || !fi.isFile())
         return;
+    std::any &visto = g.DaExecucao(QStringLiteral("APC da pasta ") + nome);
+    if (visto.has_value())
+        return;
+    visto = true;
     const QString caminho = QDir::toNativeSeparators(fi.absoluteFilePath());
     QFile f(fi.absoluteFilePath());
     if (!f.open(QIODevice::ReadOnly))

@@ -959,6 +959,14 @@ struct TOpcoesPagamentos {
     // OPS, with `ExtraEEstrangeiroComoGravados`: a retention's commitment is still of an extra-budget
     // allocation (no extra-budget entry number) by its flag 'S' in any letter case.
     bool RetencaoDeExtraEmQualquerCaixa = false;
+    // OPS and AOP: a payment or annulment without document text (CHEQN null) is no payment by discount:
+    // its bank documents and their sources are reported as those of any other text (and an annulled
+    // payment without text is the document of its annulment); else the discount test on the text leaves
+    // such rows out.
+    bool SemTextoNaoEDesconto = false;
+    // OPS and AOP: a payment or annulment on a budget allocation (EXTRA 'N') of the ledger of carried-over
+    // commitments (BALCO beginning 3211) is reported once, as carried over; else it is also a budget one.
+    bool RestoSoComoResto = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

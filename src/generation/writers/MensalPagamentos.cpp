@@ -66,11 +66,15 @@ QString Unidade(const QString &codaudesp) {
     return QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(codaudesp);
 }
 
+// The clause that leaves a budget allocation on the ledger of carried-over commitments to the carried-over
+// kind alone (`RestoSoComoResto`).
+const QString kForaDoResto = QStringLiteral(" AND COALESCE(FIC.BALCO, '') NOT LIKE '3211%'");
+
 // Condition of each kind on the allocation (FIC) and the commitment (EMP).
-QString Condicao(TRamo r) {
+QString Condicao(TRamo r, bool restoSoComoResto = false) {
     switch (r) {
     case TRamo::Orcamentario:
-        return QStringLiteral("UPPER(FIC.EXTRA) = 'N'");
+        return QStringLiteral("UPPER(FIC.EXTRA) = 'N'") + (restoSoComoResto ? kForaDoResto : QString());
     case TRamo::Devolucao:
         return QStringLiteral("UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) IN ('DA')");
     case TRamo::Resto:
@@ -217,11 +221,22 @@ QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
     return ComContaExtra(sql, o);
 }
 
+// A documents or sources statement under `SemTextoNaoEDesconto`: a row without document text passes the
+// test that leaves the payments by discount out.
+QString ComTextoNuloSemDesconto(QString sql, const TOpcoesPagamentos &o) {
+    if (o.SemTextoNaoEDesconto)
+        for (const char *c : {"RATPAG.CHEQN", "RATPAGORIG.CHEQN"})
+            sql.replace(QStringLiteral("UPPER(%1) NOT LIKE '%DESCON%'").arg(QLatin1String(c)),
+                        QStringLiteral("UPPER(COALESCE(%1, '')) NOT LIKE '%DESCON%'").arg(QLatin1String(c)));
+    return sql;
+}
+
 // ---- OPS
 
 // The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
 // entity UNG, paid by order PAG to creditor FORN; `juncoes` adds the unit and the query's own tables.
-QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes) {
+QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes,
+                     bool restoSoComoResto = false) {
     return QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
                           "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
                           "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -231,7 +246,7 @@ QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes) 
            juncoes +
            QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ")
                .arg(entidades) +
-           (r == TRamo::Desconto ? QString() : QStringLiteral("AND ") + Condicao(r) + u' ');
+           (r == TRamo::Desconto ? QString() : QStringLiteral("AND ") + Condicao(r, restoSoComoResto) + u' ');
 }
 
 const QString kParcela = QStringLiteral(
@@ -315,7 +330,7 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
             c << TColuna{extra ? "CAST(CASE WHEN UNO.CODAUDESP IS NULL THEN 1 ELSE 0 END AS INTEGER)"
                                : "CAST(0 AS INTEGER)",
                          "EXTRASEMUNIDADE"};
-        ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao)};
+        ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao, opcoes.RestoSoComoResto)};
     }
     // by commitment number (the order and its number keep a rerun's file the same), else by order
     return Uniao(ramos) + (opcoes.DetalhesPorEmpenho ? QStringLiteral(" ORDER BY 12, 1, 13")
@@ -345,7 +360,8 @@ QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
                           DePagamentos(r, ents,
                                        UnidadeDetalhe(r, anteriorDoResto).second + kParcela +
                                            "JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                           "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")};
+                                           "PARC.NUMLIQ AND LIQ.DB = PARC.DB ",
+                                       opcoes.RestoSoComoResto)};
     }
     return Uniao(ramos, QStringLiteral("U.NRLIQUIDACAO, U.DTLIQUIDACAO"));
 }
@@ -430,7 +446,7 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
             QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
                            "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
             kJuncaoConta + (desconto ? kParcela : QString());
-        QString de = DePagamentos(r, ents, juncao);
+        QString de = DePagamentos(r, ents, juncao, opcoes.RestoSoComoResto);
         if (desconto)
             // installments that the discount settles in full
             de +=
@@ -537,7 +553,7 @@ QString SqlRetencoes(const QString &ents, bool porEmpenho) {
 // `tipos`: the commitment types of the refunds, the other annulments of budget allocations being of
 // any other type.
 QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool pagamentoOpcional = false,
-                    const QString &tipos = QStringLiteral("('DA')")) {
+                    const QString &tipos = QStringLiteral("('DA')"), bool restoSoComoResto = false) {
     QString s = QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
                                "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
                                "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -562,10 +578,13 @@ QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool p
     s +=
         juncoes +
         QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
+    const QString foraDoResto = restoSoComoResto ? kForaDoResto : QString();
     if (r == TRamo::Orcamentario)
-        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) NOT IN %1 ").arg(tipos);
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) NOT IN %1 ")
+                 .arg(tipos, foraDoResto);
     else if (r == TRamo::Devolucao)
-        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) IN %1 ").arg(tipos);
+        s +=
+            QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) IN %1 ").arg(tipos, foraDoResto);
     else if (r != TRamo::Desconto)
         s += QStringLiteral("AND ") + Condicao(r) + u' ';
     return s;
@@ -644,7 +663,8 @@ QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
         const bool da = r == TRamo::Devolucao;
         TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : PkempAnulacao(r), false, true);
         c << DadosAnulacao(r, opcoes);
-        QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r));
+        QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false,
+                                 QStringLiteral("('DA')"), opcoes.RestoSoComoResto);
         if (da)
             de += QStringLiteral("AND UPPER(RATPAG.CHEQN) LIKE 'DEVOLVE' ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADOOP", de};
@@ -688,7 +708,8 @@ const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
 // The settlements of the annulled payments. With `porLiquidacao` they carry every detail record: the
 // advances count among the refunds, and a refund's settlement is the one of the first paid installment
 // of the related commitment (under that installment's order); else a refund's is its own first.
-QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) {
+QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false,
+                               bool restoSoComoResto = false) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
@@ -704,7 +725,8 @@ QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) 
                                              "LIQ.DB = EMP.DB ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
-                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
+                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"),
+                                      restoSoComoResto)};
     }
     return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
                                       : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
@@ -753,7 +775,7 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                              : QStringLiteral("AND RATPAGORIG.CONTA = RATPAG.CONTA AND RATPAGORIG.CONTAD = "
                                               "RATPAG.CONTAD "));
         }
-        QString de = DeAnulacoes(r, ents, juncao, da);
+        QString de = DeAnulacoes(r, ents, juncao, da, QStringLiteral("('DA')"), opcoes.RestoSoComoResto);
         const QString negativo = fontes && !opcoes.FontesSoDasAnulacoesNegativas
                                      ? QString()
                                      : QStringLiteral("AND RATPAG.VALOR < 0 ");
@@ -1292,8 +1314,12 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         IFSQuery &ordens = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4];
         AbreConsultaFS(ordens, ComFlagsDaOrdem(ComRegras(SqlOrdens(ents, opcoes), opcoes), opcoes), p);
         AbreConsultaFS(liqs, ComFlagsDaOrdem(ComRegras(SqlLiquidacoes(ents, opcoes), opcoes), opcoes), p);
-        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentos(ents, false, opcoes), opcoes), p);
-        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(
+            docs,
+            ComTextoNuloSemDesconto(ComFlagsDaOrdem(SqlDocumentos(ents, false, opcoes), opcoes), opcoes), p);
+        AbreConsultaFS(
+            fontes,
+            ComTextoNuloSemDesconto(ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), opcoes), p);
         AbreConsultaFS(
             rets, ComFlagsDaOrdem(ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), opcoes), p);
         // the value of each document text, when the documents are told by their texts
@@ -1496,9 +1522,16 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         IFSQuery &anuls = c[0], &liqs = c[1], &docs = c[2], &fontes = c[3], &rets = c[4], &extras = c[5],
                  &empenho = c[6];
         AbreConsultaFS(anuls, ComFlagsDaOrdem(SqlAnulacoes(ents, opcoes), opcoes), p);
-        AbreConsultaFS(liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents), opcoes), p);
-        AbreConsultaFS(docs, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), p);
-        AbreConsultaFS(fontes, ComFlagsDaOrdem(SqlDocumentosAnulados(ents, true, opcoes), opcoes), p);
+        AbreConsultaFS(
+            liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents, false, opcoes.RestoSoComoResto), opcoes), p);
+        AbreConsultaFS(docs,
+                       ComTextoNuloSemDesconto(
+                           ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), opcoes),
+                       p);
+        AbreConsultaFS(fontes,
+                       ComTextoNuloSemDesconto(
+                           ComFlagsDaOrdem(SqlDocumentosAnulados(ents, true, opcoes), opcoes), opcoes),
+                       p);
         AbreConsultaFS(rets, ComFlagsDaOrdem(SqlRetencoesAnuladas(ents, opcoes), opcoes), p);
         AbreConsultaFS(extras, ComFlagsDaOrdem(SqlParcelasExtras(ents, opcoes), opcoes), p);
         // the installments of each extra-budget annulment, by the annulment's identity

@@ -9,7 +9,8 @@
 // the bank columns from the court ledger account, checks no bank or transfer detail and reads a
 // transfer's source group as a number; EXT finds a detail's account register by the detail's account
 // code; OPS reads the flags of the person responsible for payments, of an extra-budget allocation and
-// of a foreign creditor as stored, AOP the last two; ORGAO and UOC write a telephone whose area code or
+// of a foreign creditor as stored, AOP the last two, and both report the documents of a payment without
+// document text; ORGAO and UOC write a telephone whose area code or
 // number is empty as the other part (2024: none). Every other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
@@ -31,11 +32,15 @@ namespace {
 
 // OPS: the person responsible for payments, an extra-budget allocation and a foreign creditor by their
 // flags 'S' as stored (a budget allocation by 'N' in any letter case); AOP the same allocation and
-// creditor, as 2024's otherwise
+// creditor; in both a payment without document text is no payment by discount, its documents reported,
+// and a payment on a budget allocation of the carried-over ledger is one carried over, written once;
+// as 2024's otherwise
 TOpcoesPagamentos OpcoesPagamentos2023() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ResponsavelPagamentoComoGravado = true;
     o.ExtraEEstrangeiroComoGravados = true;
+    o.SemTextoNaoEDesconto = true;
+    o.RestoSoComoResto = true;
     return o;
 }
 

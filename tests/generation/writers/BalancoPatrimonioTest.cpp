@@ -134,6 +134,61 @@ TEST_F(BalancoPatrimonioTest, ApbSumsTheMovementsOfEachKindAsStoredAndLeavesOutA
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Write-offs of the exercise of movables bought the year before for 1000,00 (book value 400,00 each):
+// a sale above the book value is an alienation with its gain as revaluation, one below it an
+// alienation with its loss as depreciation; a write-off incorporated 'D' is an alienation by its sale
+// value, its loss (never a gain) a depreciation; one incorporated 'N' a donation. Each keeps 600,00.
+TEST_F(BalancoPatrimonioTest, ApbWriteOffsOfTheExerciseBySaleValueAndIncorporation) {
+    const struct {
+        int bem;
+        const char *incorpora, *venda, *reavaliacao, *alienacao, *doacao, *depreciacao;
+    } casos[] = {{301, "S", "500.00", "100,00", "500,00", "0,00", "0,00"},
+                 {302, "S", "300.00", "0,00", "300,00", "0,00", "100,00"},
+                 {303, "D", "0", "0,00", "0,00", "0,00", "400,00"},
+                 {304, "D", "450.00", "0,00", "450,00", "0,00", "0,00"},
+                 {305, "N", "0", "0,00", "0,00", "400,00", "0,00"}};
+    for (const auto &c : casos) {
+        Bem(c.bem, "123110501", "2025-01-10", "1000.00", "C", "MESA");
+        Mov(c.bem, "123110501", "A", "1000.00", "2025-01-10");
+        Mov(c.bem, "123110501", "B", "-400.00", "2026-06-01", c.incorpora, c.venda);
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString zero = V("0,00");
+    QStringList esperado;
+    int seq = 0;
+    for (const auto &c : casos)
+        esperado << Reg({"10", "01", "01", "2025", "01", "03", "04", S("MESA", 200),
+                         S(QString::number(c.bem), 10), "00000001", V("1000,00"), N(c.bem, 6), "2025", zero, zero,
+                         V(c.reavaliacao), V(c.alienacao), V(c.doacao), V(c.depreciacao), V("600,00"),
+                         N(++seq, 10)});
+    esperado << "99" + Brancos(346) + N(seq + 1, 10);
+    EXPECT_EQ(Saida("APB2026.txt"), Arquivo(esperado));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A movable bought in the exercise for 1000,00 and moved to the real-estate group: its purchase is
+// written once, on the record of its own (movable) account, where the transfer out is a depreciation;
+// on the real-estate record the transfer in is a revaluation. Counted on both records, the purchase
+// would make the real estate worth 2000,00.
+TEST_F(BalancoPatrimonioTest, ApbWritesThePurchaseOfAnAssetMovedBetweenGroupsOnce) {
+    Bem(401, "123110501", "2026-02-10", "1000.00", "C", "BARRACAO");
+    Mov(401, "123110501", "A", "1000.00", "2026-02-10");
+    Mov(401, "123110501", "C", "-1000.00", "2026-08-01");
+    Mov(401, "123210101", "C", "1000.00", "2026-08-01");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString zero = V("0,00");
+    const QString bem = Reg({S("BARRACAO", 200), S("401", 10), "00000001", zero, "000401", "2026"});
+    EXPECT_EQ(Saida("APB2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", "01", "03", "04", bem, V("1000,00"), zero, zero, zero,
+                            zero, V("1000,00"), zero, "0000000001"}),
+                       Reg({"10", "01", "01", "2026", "02", "00", "00", bem, zero, zero, V("1000,00"), zero,
+                            zero, zero, V("1000,00"), "0000000002"}),
+                       "99" + Brancos(346) + "0000000003"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(BalancoPatrimonioTest, AFailingApbIsLeftWithoutTrailerAndEndsTheRun) {
     Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
     Mov(101, "123110501", "A", "1000.00", "2026-02-10");
@@ -293,6 +348,31 @@ TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSources
                                        V("30,00"), Brancos(6), "000004"})} +
                       fontes(5) + QStringList{Trailer(295, 7)}));
     ConfereLarguras("AFR2026.txt", 303);
+}
+
+// One source spelt two ways on the entries ("5" and "05"; "869" and "00") is one record "11" with the
+// sum of both: two records of the same source code would report it twice.
+TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    const char *lancamentos[][2] = {{"5", "30.00"}, {"05", "20.00"}, {"869", "7.00"}, {"00", "3.00"}};
+    int pk = 10;
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2026-06-01', '113110101', %2, "
+                            "0, '2', '%3', '150')")
+                 .arg(++pk)
+                 .arg(QLatin1String(l[1]), QLatin1String(l[0])));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    auto valores = [](const char *v) {
+        return Reg({V("0,00"), V(v), V("0,00"), V("0,00"), V("0,00"), V(v)});
+    };
+    EXPECT_EQ(Saida("AFR2026.txt"), Arquivo({Reg({"10", conta, valores("60,00"), Brancos(6), "000001"}),
+                                             Reg({"11", conta, "200150", valores("10,00"), "000002"}),
+                                             Reg({"11", conta, "205150", valores("50,00"), "000003"}),
+                                             Trailer(295, 4)}));
 }
 
 // One account with registrations of 30,00 dated in 2025 and 20,00 in 2026: a record "10" for each entry

@@ -299,6 +299,38 @@ TEST_F(BalancoSinteseTest, ApcFileInTheOutputFolderIsImportedOnlyWhenConfirmed) 
               novo);
 }
 
+// A run of APC and of the balance sheet (REP, BLP) asks once about the file left in the output folder:
+// confirmed, every file of the run reads the imported document and the file is renamed once; refused,
+// every file reads the stored one and the file stays.
+TEST_F(BalancoSinteseTest, ApcFileInTheOutputFolderIsAskedAboutOnceInARun) {
+    const struct {
+        bool confirma;
+        const char *texto, *credito;
+    } casos[] = {{true, "DA PASTA", "100106" "0000000000010,00" "0000000000010,00"},
+                 {false, "GUARDADO", "100106" "0000000000100,00" "0000000000120,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        Exec("DELETE FROM XMLFORFILES");
+        QFile::remove(Pasta() + "_IMPORTADO_APC2026.XML");
+        GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "01", "100", "120", "GUARDADO"}}));
+        {
+            QFile f(Pasta() + "APC2026.XML");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(DocumentoAPC(2025, {{"2", "02", "10", "10", "DA PASTA"}}));
+        }
+        TRecordingDialogService::TScope caixas;
+        caixas->QueueAnswer(c.confirma ? mrYes : mrNo);
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"APC", "REP", "BLP"}));
+        ASSERT_EQ(Caixas(*caixas).size(), 1) << Caixas(*caixas).join("\n").toStdString();
+        EXPECT_TRUE(Caixas(*caixas)[0].contains("APC2026.XML"));
+        EXPECT_EQ(Linhas("APC2026.txt").value(0).mid(10, 8), c.texto);
+        EXPECT_EQ(Linhas("BLP2026.txt").value(0).left(38), c.credito);
+        EXPECT_EQ(QFileInfo::exists(Pasta() + "APC2026.XML"), !c.confirma);
+        EXPECT_EQ(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2026.XML"), c.confirma);
+    }
+}
+
 TEST_F(BalancoSinteseTest, PpdWritesTheDebtRegisterByLawDate) {
     Divida(1, "01", "1000.00", "0", "100.00", "123", "2020-05-10", "EMPRESTIMO BB");
     Divida(2, "02", "500.00", "200.00", "0", "45", "2019-01-02", "BID");
@@ -575,3 +607,4 @@ TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
 }
 
 } // namespace
+

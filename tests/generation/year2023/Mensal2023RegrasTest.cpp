@@ -125,6 +125,46 @@ protected:
                      .arg(QLatin1String(valor)));
         }
     }
+    // The annulment on 20 March by order 10`pk` (sequence 1`pk`) of 5,00 of the order 9`pk` of
+    // OrdensDeFichaExtraEOrcamentaria: the paid installment 1 of commitment `pk`, its annulling
+    // installment 2.
+    void AnulacaoDaOrdem(int pk) {
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", 1000 + pk},
+                          {"ORDPG", 1000 + pk},
+                          {"ORDPGSEQ", 100 + pk},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", QDate(2023, 3, 20)},
+                          {"PRODU", "ANULACAO"}});
+        Exec(QStringLiteral(
+                 "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %2, 1, %3)")
+                 .arg(pk * 10 + 1)
+                 .arg(pk)
+                 .arg(pk == 45 ? 150 : 10));
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, "
+                            "%1, %2, 2, 1, -5)")
+                 .arg(pk * 10 + 2)
+                 .arg(pk));
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
+                 .arg(900 + pk)
+                 .arg(pk));
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", 100 + pk},
+                {"ORDPG", 1000 + pk},
+                {"ORDPGSEQ", 100 + pk},
+                {"EMPRESA", 1},
+                {"PKEMP", pk},
+                {"NUMSUB", 2},
+                {"NEMPG", pk},
+                {"DTLAN", QDate(2023, 3, 20)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"CHEQORDR", pk},
+                {"CHEQN", QString::number(pk)}},
+               {}, {{"VALOR", "-5"}});
+    }
     // The order number, its type, the creditor's type and document of each record "10" of `arquivo`,
     // found at `tipoOP` and `tipoCredor` (the document follows the creditor's type), sorted.
     QStringList Ordens(const QString &arquivo, int tipoOP, int tipoCredor) const {
@@ -914,42 +954,8 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
 // document).
 TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorByTheirFlagsAsStored) {
     OrdensDeFichaExtraEOrcamentaria();
-    for (const int pk : {45, 46}) {
-        Insere("ORDPAG", {{"DB", 1},
-                          {"PK_ORDPAG", 1000 + pk},
-                          {"ORDPG", 1000 + pk},
-                          {"ORDPGSEQ", 100 + pk},
-                          {"EMPRESA", 1},
-                          {"CODIF", 1},
-                          {"DTPAG", QDate(2023, 3, 20)},
-                          {"PRODU", "ANULACAO"}});
-        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %2, 1, %3)")
-                 .arg(pk * 10 + 1)
-                 .arg(pk)
-                 .arg(pk == 45 ? 150 : 10));
-        Exec(QStringLiteral(
-                 "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, %1, %2, 2, 1, -5)")
-                 .arg(pk * 10 + 2)
-                 .arg(pk));
-        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
-                 .arg(900 + pk)
-                 .arg(pk));
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", 100 + pk},
-                {"ORDPG", 1000 + pk},
-                {"ORDPGSEQ", 100 + pk},
-                {"EMPRESA", 1},
-                {"PKEMP", pk},
-                {"NUMSUB", 2},
-                {"NEMPG", pk},
-                {"DTLAN", QDate(2023, 3, 20)},
-                {"CONTA", "10"},
-                {"CONTAD", 1},
-                {"CHEQORDR", pk},
-                {"CHEQN", QString::number(pk)}},
-               {}, {{"VALOR", "-5"}});
-    }
+    for (const int pk : {45, 46})
+        AnulacaoDaOrdem(pk);
     const struct {
         const char *flag;
         QStringList ordens; // (annulled) order number, its type, the creditor's type and document of each "10"
@@ -966,6 +972,80 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorB
         EXPECT_EQ(Ordens("OPS0323.txt", 60, 140), c.ordens);
         // AOP: the order's type after its number, date and annulment number; the creditor's after its name
         EXPECT_EQ(Ordens("AOP0323.txt", 71, 164), c.ordens);
+    }
+}
+
+// The document text of a payment only tells a payment by discount (one naming DESCON) from the others: a
+// payment or an annulment without text is an ordinary one, so OPS writes the same records for the
+// orders 945 (extra-budget) and 946, and AOP for the annulment of 946, whether their rows carry a text or
+// none: each bank document with its source.
+TEST_F(Mensal2023RegrasTest, OpsAndAopReportTheDocumentsOfAPaymentWithoutDocumentText) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(46);
+    const struct {
+        const char *arquivo;
+        QStringList tipos; // the record types of the file
+    } casos[] = {
+        {"OPS0323.txt", {"10", "12", "13", "10", "12", "13", "99"}},
+        {"AOP0323.txt", {"10", "12", "13", "99"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString codigo = QLatin1String(c.arquivo).left(3);
+        QStringList comTexto;
+        for (const bool semTexto : {false, true}) {
+            SCOPED_TRACE(semTexto ? "without text" : "with a text");
+            if (semTexto)
+                Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL");
+            auto g = Novo2023();
+            ASSERT_TRUE(GeraMensal(*g, {codigo}));
+            const QStringList l = Linhas(QLatin1String(c.arquivo));
+            QStringList tipos;
+            for (const QString &r : l)
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, c.tipos);
+            if (semTexto)
+                EXPECT_EQ(l, comTexto);
+            else
+                comTexto = l;
+        }
+        Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = CAST(PKEMP AS VARCHAR(20))");
+    }
+}
+
+// Order 946 pays, and order 1046 annuls, commitment 46 of an earlier exercise (program 0005, function 10,
+// subfunction 301, action 2010, element 3.3.90.39.99 of unit 01001) on budget sheet 20 of the ledger of
+// carried-over commitments: the payment and its annulment are one carried over (type 3, the earlier
+// classification), each written once with its bank document and source, not again as a budget one.
+TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAPaymentOfACarriedOverCommitmentOnABudgetSheetOnce) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(46);
+    Exec("UPDATE DESDIS SET BALCO = '321110000' WHERE FICHA = 20");
+    Exec("UPDATE DESPES SET CFPRO_ANT = '10.301.0005.2010', CATEC_ANT = '3.3.90.39.99', CODLO_ANT = '01001' "
+         "WHERE PKEMP = 46");
+    const QString resto = QStringLiteral("0005") + "01" + "01" + "10" + "301" + "2010" + "33903999" +
+                          Zeros(21) + "000046" + "000046";
+    const struct {
+        const char *arquivo;
+        int tipoOP;        // where the order's type stands in its record "10"
+        QStringList tipos; // record types, with the classification, commitment, order and type of each "10"
+    } casos[] = {
+        {"OPS0323.txt", 60, {"10 9", "12", "13", "10 " + resto + " 3", "12", "13", "99"}},
+        {"AOP0323.txt", 71, {"10 " + resto + " 3", "12", "13", "99"}},
+    };
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        QStringList tipos;
+        for (const QString &r : Linhas(QLatin1String(c.arquivo))) {
+            QString t = r.left(2);
+            if (t == u"10")
+                t +=
+                    (r.mid(54, 6) == u"000046" ? u' ' + r.mid(2, 58) : QString()) + u' ' + r.mid(c.tipoOP, 1);
+            tipos << t;
+        }
+        EXPECT_EQ(tipos, c.tipos);
     }
 }
 
