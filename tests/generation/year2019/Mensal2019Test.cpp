@@ -4,6 +4,7 @@
 // a table of cases.
 #include "generation/year2019/Mensal2019.h"
 #include "generation/writers/MensalComum.h"
+#include "generation/support/CasosModalidadeEmpenho.h"
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/RestosFixture.h"
@@ -400,11 +401,9 @@ TEST_F(Mensal2019Test, EmpReadsTheLinkedProcurementsIncisoByItsWholeNumeral) {
 // ---- EMP: an auction and a trading session only by their words as written
 
 TEST_F(Mensal2019Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
-    const struct {
-        const char *licit, *modalidade;
-    } casos[] = {{"LEILAO", "09"},           {"Leilão", "09"},   {"LEILÃO PÚBLICO", "09"},
-                 {"LEIL-O", "00"},           {"LEILOO", "00"},   {"PREGAO", "13"},
-                 {"pregão eletrônico", "13"}, {"PREG O", "00"},  {"PREGXO PRESENCIAL", "00"}};
+    const QList<TCasoModalidadeEmpenho> casos = {
+        {"LEILAO", "09"}, {"Leilão", "09"}, {"LEILÃO PÚBLICO", "09"}, {"LEIL-O", "00"}, {"LEILOO", "00"},
+        {"PREGAO", "13"}, {"pregão eletrônico", "13"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
     int pk = 0;
     for (const auto &c : casos) {
         ++pk;
@@ -413,24 +412,7 @@ TEST_F(Mensal2019Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
     }
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    QStringList modalidades, esperadas;
-    for (const QString &l : Linhas("EMP0319.txt"))
-        if (l.startsWith(u"10"))
-            modalidades << l.mid(kModalidade, 2);
-    QStringList semModalidade;
-    pk = 0;
-    for (const auto &c : casos) {
-        ++pk;
-        esperadas << QLatin1String(c.modalidade);
-        // a text naming no modality is logged on its record "10" (two lines per commitment)
-        if (QLatin1String(c.modalidade) == u"00")
-            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0319.txt|%1").arg(2 * pk - 1);
-    }
-    EXPECT_EQ(modalidades, esperadas);
-    QStringList log;
-    for (const QString &r : Log(*g, true).filter(QStringLiteral("M.EMP.0001")))
-        log << r.section(u'|', 0, 3);
-    EXPECT_EQ(log, semModalidade);
+    ConfereModalidadesDoEmpenho(Linhas("EMP0319.txt"), Log(*g, true), casos, "EMP0319.txt", kModalidade);
 }
 
 // ---- EMP: a direct procurement's own legal basis counts whenever it is not null

@@ -5,6 +5,7 @@
 // unit types of PCT, the legal department's warning of UOC, the contract link of EMP and ANL and the
 // works of COB with their inspectors.
 #include "generation/support/CasosFundamentoEmpenho.h"
+#include "generation/support/CasosModalidadeEmpenho.h"
 #include "generation/year2020/Mensal2020Fixture.h"
 #include "generation/year2020/RestosFixture.h"
 #include "generation/writers/DfrFixture.h"
@@ -405,11 +406,9 @@ TEST_F(Mensal2020CasosTest, EmpReadsTheProceduresIncisoByItsWholeNumeral) {
 // An auction and a trading session are told only by their words, with or without the tilde; a text with
 // another character before the O names no modality and is logged on its record "10".
 TEST_F(Mensal2020CasosTest, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
-    const struct {
-        const char *licit, *modalidade;
-    } casos[] = {{"LEILAO", "09"},           {"Leilão", "09"},  {"LEILÃO PÚBLICO", "09"},
-                 {"LEIL-O", "00"},           {"LEILOO", "00"},  {"PREGAO", "13"},
-                 {"pregão eletrônico", "13"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
+    const QList<TCasoModalidadeEmpenho> casos = {
+        {"LEILAO", "09"}, {"Leilão", "09"}, {"LEILÃO PÚBLICO", "09"}, {"LEIL-O", "00"}, {"LEILOO", "00"},
+        {"PREGAO", "13"}, {"pregão eletrônico", "13"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
     int pk = 0;
     for (const auto &c : casos) {
         ++pk;
@@ -418,23 +417,7 @@ TEST_F(Mensal2020CasosTest, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWord
     }
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    QStringList modalidades, esperadas, semModalidade;
-    for (const QString &l : Linhas("EMP0320.txt"))
-        if (l.startsWith(u"10"))
-            modalidades << l.mid(33, 2);
-    pk = 0;
-    for (const auto &c : casos) {
-        ++pk;
-        esperadas << QLatin1String(c.modalidade);
-        // two lines per commitment: its "10" and its source
-        if (QLatin1String(c.modalidade) == u"00")
-            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0320.txt|%1").arg(2 * pk - 1);
-    }
-    EXPECT_EQ(modalidades, esperadas);
-    QStringList log;
-    for (const QString &r : Log(*g).filter(QStringLiteral("M.EMP.0001")))
-        log << r.section(u'|', 0, 3);
-    EXPECT_EQ(log, semModalidade);
+    ConfereModalidadesDoEmpenho(Linhas("EMP0320.txt"), Log(*g), casos, "EMP0320.txt", 33);
 }
 
 // A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it is none and

@@ -4,6 +4,7 @@
 // cancellation numbers of RSP, the system version of ISI, the empty EMP, the numbering of ANL and AOP's
 // annulment numbers stored in SUBORD.
 #include "generation/support/CasosFundamentoEmpenho.h"
+#include "generation/support/CasosModalidadeEmpenho.h"
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -461,34 +462,16 @@ TEST_F(Empenhos2022Test, AContractLinkedCommitmentHasTheFixedProcurementFields) 
 // letter case; another character before the O (an accent typed wrongly too) names no modality, which is
 // logged on the commitment's record "10" and written "00".
 TEST_F(Empenhos2022Test, EmpReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {
-    const struct {
-        const char *licit, *modalidade;
-    } casos[] = {{"LEILAO", "09"},      {"Leilão público", "09"},    {"LEIL-O", "00"}, {"LEILÕO", "00"},
-                 {"PREGÃO", "13"},      {"pregao eletrônico", "13"}, {"PREGÁO", "00"}, {"PREG O", "00"},
-                 {"PREGXO PRESENCIAL", "00"}};
+    const QList<TCasoModalidadeEmpenho> casos = {
+        {"LEILAO", "09"}, {"Leilão público", "09"}, {"LEIL-O", "00"}, {"LEILÕO", "00"}, {"PREGÃO", "13"},
+        {"pregao eletrônico", "13"}, {"PREGÁO", "00"}, {"PREG O", "00"}, {"PREGXO PRESENCIAL", "00"}};
     int pk = 0;
     for (const auto &c : casos)
         // no procurement record: the commitment's own text names the modality; element 14 needs no contract
         Empenho(++pk, "3", "14", "01", "OR", "100", {{"LICIT", QString::fromUtf8(c.licit)}});
     auto g = Novo2022();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    QStringList modalidades, esperadas, semModalidade;
-    for (const QString &l : Linhas("EMP0322.txt"))
-        if (l.startsWith(u"10"))
-            modalidades << l.mid(33, 2);
-    pk = 0;
-    for (const auto &c : casos) {
-        ++pk;
-        esperadas << QLatin1String(c.modalidade);
-        // two records per commitment: its "10" and its source
-        if (QLatin1String(c.modalidade) == u"00")
-            semModalidade << QStringLiteral("M.EMP.0001|E|EMP0322.txt|%1").arg(2 * pk - 1);
-    }
-    EXPECT_EQ(modalidades, esperadas);
-    QStringList log;
-    for (const QString &r : Log(*g).filter(QStringLiteral("M.EMP.0001")))
-        log << r.section(u'|', 0, 3);
-    EXPECT_EQ(log, semModalidade);
+    ConfereModalidadesDoEmpenho(Linhas("EMP0322.txt"), Log(*g), casos, "EMP0322.txt", 33);
 }
 
 // A dispensation's own legal basis counts whenever it is stored, empty or blank too (then it has no code
