@@ -28,7 +28,6 @@
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
 // - DFR takes a group for new while no movement with an amount precedes the month, of whatever year;
-// - ECL opens the reported month of a kind the month's balance lacks with the previous month's stock;
 // - PCT sends the chart every January, under every unit type, whether or not a manager took office.
 // The other monthly writers are 2022's.
 #include "generation/year2020/Mensal2020.h"
@@ -125,13 +124,6 @@ TOpcoesDFR OpcoesDFR2020() {
     return o;
 }
 
-// ECL: the reported month of a kind without movement opens and closes with the previous month's stock
-TOpcoesECL OpcoesECL2020() {
-    TOpcoesECL o = OpcoesECL2022();
-    o.MesSemLinhaPeloAnterior = true;
-    return o;
-}
-
 } // namespace
 
 TOpcoesDIC OpcoesDIC2020() {
@@ -182,8 +174,6 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g) {
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2020()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ECL"),
-                       [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2020()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2020()); });
 }

@@ -7,8 +7,9 @@
 //   by its document in capitals in the accounts and their sources, and the body and unit balances sum
 //   every detail of that body and unit, of any entity); TRB and TFR write the sources as stored;
 // - CVC spells the mileage "Kilometragem" and knows no hand compactor of its own (it is a compactor);
-// - ECL rebuilds the stock month by month from the purchasing module's balance and names no cost
-//   centre in its solution text;
+// - ECL rebuilds the stock month by month from the purchasing module's balance (the reported month of
+//   a kind the month's balance does not list opening with the previous month's computed stock) and
+//   names no cost centre in its solution text;
 // - LNC checks the bank and transfer details, writes a transfer's source as stored, ends no reference
 //   with "001" after its date, keeps the sums of each group of lines apart and takes a transfer's
 //   source from the destination detail it reaches.
@@ -64,6 +65,8 @@ TOpcoesECL OpcoesECL2022() {
     TOpcoesECL o;
     o.EstoqueMesAMes = true;
     o.CentroNaSolucao = false;
+    // the reported month of a kind its balance does not list opens with the previous month's stock
+    o.MesSemLinhaPeloAnterior = true;
     return o;
 }
 

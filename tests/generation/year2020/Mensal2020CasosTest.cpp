@@ -154,7 +154,7 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
 
 // The reported month of a kind that the purchasing balance does not list (nothing moved in it) opens
 // with the previous month's closing stock, its movements zero; in December the closing is then booked
-// down to the balance's nothing.
+// down to the balance's nothing. The 2022 stock is rebuilt the same way.
 TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) {
     // the year lists gasoline; February opens at 100, takes 50 in and 30 out; November opens at 120 and
     // takes 20 out; no other month lists it
@@ -179,15 +179,17 @@ TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) 
         // December: November's closing (120 - 20), all of it out to reach the balance's nothing
         {"12 - DEZEMBRO", "ECL1220.txt", 100, 0, 100, 0},
     };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.mes);
-        auto g = Novo2020();
-        ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QString::fromUtf8(c.mes)));
-        EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
-                  QStringList({Reg({"10", "01", "01", "01", "02", N(c.inicial, 10), N(c.entradas, 10), Zeros(10),
-                                    N(c.saidas, 10), Zeros(10), N(c.final_, 10), "000001"}),
-                               Trailer(68, 2)}));
-    }
+    for (const bool de2022 : {false, true})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(c.mes) + (de2022 ? " (2022)" : " (2020)"));
+            std::unique_ptr<TDmArqs_2022> g =
+                de2022 ? Novo2022Em2020() : std::unique_ptr<TDmArqs_2022>(Novo2020());
+            ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QString::fromUtf8(c.mes)));
+            EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
+                      QStringList({Reg({"10", "01", "01", "01", "02", N(c.inicial, 10), N(c.entradas, 10),
+                                        Zeros(10), N(c.saidas, 10), Zeros(10), N(c.final_, 10), "000001"}),
+                                   Trailer(68, 2)}));
+        }
 }
 
 // ---- DIC: the balances at the end of the previous month
