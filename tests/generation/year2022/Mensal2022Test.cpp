@@ -1087,4 +1087,36 @@ TEST_F(Pagamentos2022Test, AopAnnulmentOfADiscountPaymentHasNoDocumentRecords) {
                    "0000000100,00"}));
 }
 
+// OPS names the person responsible for payments (RESP_PAG 'S', in any letter case) whose term has a day
+// in the month, the dates compared as dates: a term from November of the year before into June counts in
+// March (its start month, 11, being later than March does not leave it out), one from the month's last
+// day too; one that begins after the month or ends before it names nobody.
+TEST_F(Pagamentos2022Test, OpsNamesThePersonResponsibleForPaymentsWhoseTermHasADayInTheMonth) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    const QString pessoa = QStringLiteral("00000000002") + S("PESSOA 2", 50);
+    const QString ninguem = Zeros(11) + Brancos(50);
+    const struct {
+        const char *inicio, *fim, *marca;
+        QString esperado;
+    } casos[] = {{"2021-11-01", "2022-06-30", "S", pessoa},
+                 {"2021-11-01", "2022-06-30", "s", pessoa},
+                 {"2022-03-31", "2022-12-31", "S", pessoa},
+                 {"2022-04-01", "2022-12-31", "S", ninguem},
+                 {"2021-01-01", "2022-02-28", "S", ninguem}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.inicio) + ".." + c.fim + " " + c.marca);
+        Exec("UPDATE RESPONSAVEIS SET DATA_INICIO = :I, DATA_FIM = :F, RESP_PAG = :M WHERE CODIGO = 2",
+             {{"I", QDate::fromString(QLatin1String(c.inicio), Qt::ISODate)},
+              {"F", QDate::fromString(QLatin1String(c.fim), Qt::ISODate)},
+              {"M", QLatin1String(c.marca)}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList dez = Registros("OPS0322.txt", "10");
+        ASSERT_EQ(dez.size(), 1);
+        // after the description (200 from position 155): the CPF (N 11) and the name (S 50)
+        EXPECT_EQ(dez[0].mid(355, 11 + 50), c.esperado);
+    }
+}
+
 } // namespace
