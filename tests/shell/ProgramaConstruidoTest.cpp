@@ -164,6 +164,30 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
         << ini.toStdString();
 }
 
+// A search the database refuses, in the program as built: the commitment search of the court
+// window's homologation PDF, over a demo whose commitments lost a column, says why in a box and
+// stays open; the program goes on and ends normally.
+TEST_F(ProgramaConstruido, ACommitmentSearchTheDatabaseRefusesSaysWhyAndTheProgramGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(QStringLiteral("ALTER TABLE DESPES ALTER COLUMN PRODU TO PRODU_ANTIGO"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("pesquisa-recusada")));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    const QStringList recusa = Linhas(relato, "pesquisa recusa ");
+    ASSERT_EQ(recusa.size(), 1) << visto;
+    EXPECT_TRUE(recusa[0].contains(QStringLiteral("não existe na tabela"))) << visto;
+    EXPECT_EQ(Linhas(relato, "pesquisa aberta"), QStringList({"pesquisa aberta=1"})) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+}
+
 } // namespace
 
 namespace {

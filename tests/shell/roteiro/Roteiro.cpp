@@ -235,6 +235,8 @@ public:
             MontaCertificados();
         else if (cenario == QLatin1String("representacoes"))
             MontaRepresentacoes();
+        else if (cenario == QLatin1String("pesquisa-recusada"))
+            MontaPesquisaRecusada();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -814,6 +816,86 @@ private:
                     return true;
                 },
                 5000};
+    }
+
+    // From the court window's "Anexar documentos" menu, the homologation PDF window and its
+    // commitment search: "Pesquisar" over a database that refuses the query shows why in a box, the
+    // search window stays open and the user closes it, the homologation window and the court window,
+    // and ends the program with "Sair".
+    void MontaPesquisaRecusada() {
+        const QString homologacao = QStringLiteral("FrmAnexarPDFHomologacao");
+        const QString pesquisa = QStringLiteral("FrmLocalizaEmpenho");
+        m_passos = {
+            PassoPrincipal(),
+            PassoColare(),
+            {QStringLiteral("PDF De Homologação"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 auto *rep = colare ? colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 QAction *a = colare ? AcaoDoMenu(colare, QStringLiteral("PDF De Homologação")) : nullptr;
+                 if (!rep || rep->text().isEmpty() || !a)
+                     return false;
+                 QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                 return true;
+             },
+             30000},
+            {QStringLiteral("pesquisa de empenho"),
+             [homologacao] {
+                 QWidget *w = Aberta(homologacao);
+                 QWidget *aba = w ? w->findChild<QWidget *>(QStringLiteral("tabEmpenho")) : nullptr;
+                 auto *b = aba ? aba->findChild<QAbstractButton *>(QStringLiteral("btnPesquisaEmpenho")) : nullptr;
+                 if (!b || Visivel<QMessageBox>())
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Pesquisar"),
+             [pesquisa] {
+                 QWidget *w = Aberta(pesquisa);
+                 auto *b = w ? w->findChild<QPushButton *>(QStringLiteral("BtnProcura")) : nullptr;
+                 if (!b || Visivel<QMessageBox>())
+                     return false;
+                 Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("recusa"), [this] { return Caixa(QStringLiteral("pesquisa recusa")); }, 10000},
+            {QStringLiteral("pesquisa segue aberta"),
+             [this, pesquisa] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *w = Aberta(pesquisa);
+                 Registra(QStringLiteral("pesquisa aberta=%1").arg(int(w != nullptr)));
+                 if (w)
+                     w->close();
+                 return true;
+             },
+             5000},
+            {QStringLiteral("homologação fechada"),
+             [homologacao, pesquisa] {
+                 if (Aberta(pesquisa) || Visivel<QMessageBox>())
+                     return false;
+                 if (QWidget *w = Aberta(homologacao))
+                     w->close();
+                 return true;
+             },
+             5000},
+            {QStringLiteral("janela do Colare fechada"),
+             [homologacao] {
+                 if (Aberta(homologacao))
+                     return false;
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 if (colare) {
+                     colare->close();
+                     return false;
+                 }
+                 return true;
+             },
+             5000},
+        };
+        m_passos += PassosSair();
     }
 
     // A user of the demo without a certificate opens the court window: the certificate configuration
