@@ -508,6 +508,42 @@ TEST_F(Balanco2020Test, AfdLeavesOutABankAccountWhoseUnitIsNotRegisteredWithItsM
                                              Trailer(104, 3)}));
 }
 
+// The inflows and outflows are the movements after 1 January, a negative exit an inflow and a negative
+// entry an outflow; the final balance sums the movements of every date, 1 January and the year before
+// too; an undated movement counts nowhere.
+TEST_F(Balanco2020Test, AfdFlowsAreAfterTheFirstOfJanuaryAndTheFinalBalanceOfEveryDatedMovement) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    // date, entry, exit
+    const struct {
+        const char *data, *credito, *debito;
+    } movimentos[] = {
+        {"'2020-01-01'", "10.00", "0"},   // the final balance alone
+        {"'2020-03-10'", "40.00", "0"},   // in
+        {"'2020-04-10'", "0", "15.00"},   // out
+        {"'2020-05-10'", "0", "-5.00"},   // a negative exit: in
+        {"'2020-06-10'", "-3.00", "0"},   // a negative entry: out
+        {"'2019-12-31'", "20.00", "0"},   // the final balance alone
+        {"NULL", "1000.00", "0"},         // nowhere
+    };
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, '1', 1, 1, %2, %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    // in 40 + 5; out 15 + 3; final 10 + 40 - 15 + 5 - 3 + 20
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    const QString valores = Reg({V("100,00"), V("45,00"), V("18,00"), V("57,00")});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2020.txt"), Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                                             Reg({"11", conta, "105100", valores, Brancos(20), "000002"}),
+                                             Trailer(104, 3)}));
+}
+
 // A detail row's account and a movement's detail row are found by their codes, whatever the keys say.
 TEST_F(Balanco2020Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
     ConfereAfdPelosCodigos([this] { return Novo2020(); }, 2020);
