@@ -10,7 +10,7 @@
 // - DES: an allocation's unit, action and budget changes found by their codes, not by their keys;
 // - AFD: one record per court account of each budget unit, with that unit's sources only, the codes
 //   by the 2020 rules (ContasTCE2020.h); its movements those of every entity of the court code on a
-//   unit of the same code;
+//   unit of the same code; an account whose unit is not registered left out with its movements;
 // - PFR: one writer for every run (the year has no file list nor the "ignore the accounting movement"
 //   choice): the unit's code in two characters, the end balances by part, the creditor and the unit
 //   optional (a unit without court code written "00" with no log row), a carried-over commitment
@@ -52,6 +52,8 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
     o.PorUnidade = true;
     o.MovimentosDeQualquerEntidade = true;
     o.PelosCodigos = true;
+    // a bank account whose unit is not registered is left out with its movements
+    o.SoContasComUnidade = true;
     o.RegrasContas = RegrasContasTCE2020();
     return o;
 }

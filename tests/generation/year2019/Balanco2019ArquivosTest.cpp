@@ -182,7 +182,7 @@ TEST_F(Balanco2019ArquivosTest, AfdFollowsEachUnitsRecordWithItsOwnSourcesOnly) 
 }
 
 // A bank account whose unit (CODLOCC) is not registered is left out with its sources and movements in
-// 2019; 2020 keeps it under unit 0.
+// 2019, as in 2020.
 TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
          "VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
@@ -209,7 +209,7 @@ TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered
     auto g2020 = Novo2020Em2019();
     ASSERT_TRUE(Roda(*g2020, {"AFD"}));
     const QStringList l = Linhas("AFD2019.txt");
-    EXPECT_EQ(l.size(), 5) << "2020 keeps the account without a unit";
+    EXPECT_EQ(l.size(), 3) << "2020 leaves the account without a unit out as well";
 }
 
 // ---- APB

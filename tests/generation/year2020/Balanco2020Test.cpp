@@ -469,6 +469,81 @@ TEST_F(Balanco2020Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtAndUnitCodes
     ConfereLarguras("AFD2020.txt", 112);
 }
 
+// A bank account whose unit (CODLOCC) is not registered is no account of the balance: neither its opening
+// balance nor its movements are written, not even under the codes of a registered unit's account.
+TEST_F(Balanco2020Test, AfdLeavesOutABankAccountWhoseUnitIsNotRegisteredWithItsMovements) {
+    // pk, unit, bank, agency, account, check digit, source code, opening, amount moved in March
+    const struct {
+        int pk;
+        const char *unidade, *banco, *agencia, *conta, *dv, *fonte, *saldo, *credito;
+    } contas[] = {
+        {1, "01001", "001", "0012", "12345", "6", "5", "100.00", "40.00"},
+        // unit 99999 is not registered: another account, and one of the same codes as the first
+        {2, "99999", "104", "0034", "777", "1", "0", "200.00", "50.00"},
+        {3, "99999", "001", "0012", "12345", "6", "5", "0", "7.00"},
+    };
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '%2', '%3', '%4', '%5', '%6')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.unidade), QLatin1String(c.banco), QLatin1String(c.agencia),
+                      QLatin1String(c.conta), QLatin1String(c.dv)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111120100', '1', '%2', '100', %3)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.fonte), QLatin1String(c.saldo)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, '%1', 1, %1, '2020-03-10', %2, 0)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.credito)));
+    }
+    // the first account alone: opening 100, in 40, out 0, the movements' final balance 40
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    const QString valores = Reg({V("100,00"), V("40,00"), V("0,00"), V("40,00")});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2020.txt"), Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                                             Reg({"11", conta, "105100", valores, Brancos(20), "000002"}),
+                                             Trailer(104, 3)}));
+}
+
+// The inflows and outflows are the movements after 1 January, a negative exit an inflow and a negative
+// entry an outflow; the final balance sums the movements of every date, 1 January and the year before
+// too; an undated movement counts nowhere.
+TEST_F(Balanco2020Test, AfdFlowsAreAfterTheFirstOfJanuaryAndTheFinalBalanceOfEveryDatedMovement) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    // date, entry, exit
+    const struct {
+        const char *data, *credito, *debito;
+    } movimentos[] = {
+        {"'2020-01-01'", "10.00", "0"},   // the final balance alone
+        {"'2020-03-10'", "40.00", "0"},   // in
+        {"'2020-04-10'", "0", "15.00"},   // out
+        {"'2020-05-10'", "0", "-5.00"},   // a negative exit: in
+        {"'2020-06-10'", "-3.00", "0"},   // a negative entry: out
+        {"'2019-12-31'", "20.00", "0"},   // the final balance alone
+        {"NULL", "1000.00", "0"},         // nowhere
+    };
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, '1', 1, 1, %2, %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    // in 40 + 5; out 15 + 3; final 10 + 40 - 15 + 5 - 3 + 20
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "01"});
+    const QString valores = Reg({V("100,00"), V("45,00"), V("18,00"), V("57,00")});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(Saida("AFD2020.txt"), Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                                             Reg({"11", conta, "105100", valores, Brancos(20), "000002"}),
+                                             Trailer(104, 3)}));
+}
+
 // A detail row's account and a movement's detail row are found by their codes, whatever the keys say.
 TEST_F(Balanco2020Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
     ConfereAfdPelosCodigos([this] { return Novo2020(); }, 2020);
