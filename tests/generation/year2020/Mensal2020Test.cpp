@@ -101,6 +101,32 @@ TEST_F(Mensal2020Test, OrgaoListsAChosenEntityExtinctBeforeTheExercise) {
     }
 }
 
+// The street and number of a manager are the street, a comma and the house number as stored: the
+// number " 12" keeps its leading blank in ORGAO and in UOC's record "11" alike; a missing number is 0.
+TEST_F(Mensal2020Test, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 10, 10, 1, 'N', '01001')");
+    const struct {
+        QVariant numero;
+        const char *logradouro;
+    } casos[] = {{QStringLiteral(" 12"), "RUA A, 12"}, {QStringLiteral("12 "), "RUA A,12 "},
+                 {QStringLiteral("12"), "RUA A,12"},    {QVariant(), "RUA A,0"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.logradouro);
+        Exec("DELETE FROM RESPONSAVEIS");
+        QVariantMap extra{{"ENDERECO", "RUA A"}};
+        if (!c.numero.isNull())
+            extra.insert(QStringLiteral("NUMERO"), c.numero);
+        Responsavel(7, "2 - Ordenador", QStringLiteral("2020-01-01"), QStringLiteral("2020-12-31"), extra);
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString campo = QString::fromLatin1(c.logradouro).leftJustified(50);
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(197, 50), campo);
+        const QStringList gestores = Linhas("UOC0320.txt").filter(QRegularExpression(QStringLiteral("^11")));
+        ASSERT_EQ(gestores.size(), 1);
+        EXPECT_EQ(gestores[0].mid(134, 50), campo);
+    }
+}
+
 TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
