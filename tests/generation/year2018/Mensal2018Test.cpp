@@ -824,6 +824,48 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+// An earlier movement keeps a group out only when its own debit plus credit is not zero; a group below
+// 500 is never reported.
+TEST_F(Mensal2018Test, DfrCountsAnEarlierMovementOnlyWhenItsLineHasAnAmount) {
+    ContaBancaria(10, "10", 2018);
+    const struct {
+        int detalhe;
+        const char *grupo;
+        std::vector<std::pair<const char *, const char *>> fevereiro; // credit, debit of each line
+        bool reportado;
+    } casos[] = {
+        {101, "501", {{"0", "0"}}, true},
+        {102, "502", {{"7", "-7"}}, true},
+        {103, "503", {{"7", "0"}}, false},
+        {104, "504", {{"7", "0"}, {"-7", "0"}}, false},
+        {105, "499", {}, false},
+    };
+    int reg = 0;
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Insere("VINGRUPO", {{"DB", 1},
+                            {"PK_VINGRUPO", c.detalhe},
+                            {"VINGRUPO", c.grupo},
+                            {"VINGRUPONOME", QStringLiteral("GRUPO ") + QLatin1String(c.grupo)}});
+        DetalheContaBancaria(c.detalhe, 10, "10", c.detalhe % 100, "12345", {{"VINGRUPO", c.grupo}});
+        for (const auto &[credito, debito] : c.fevereiro)
+            MovimentoBanco(++reg, c.detalhe, QDate(2018, 2, 10), credito, debito);
+        MovimentoBanco(++reg, c.detalhe, QDate(2018, 3, 5), "5", "0");
+        if (c.reportado)
+            esperados << QStringLiteral("1001") + QLatin1String(c.grupo) +
+                             S(QStringLiteral("GRUPO ") + QLatin1String(c.grupo), 200);
+    }
+    ASSERT_TRUE(GeraMensal(*Novo2018(), {"DFR"}));
+    QStringList registros = Linhas("DFR0318.txt");
+    ASSERT_EQ(registros.size(), esperados.size() + 1) << registros.join(u'\n').toStdString();
+    EXPECT_EQ(registros.takeLast(), Trailer(205, int(esperados.size()) + 1));
+    // no order is asked of the records
+    for (QString &r : registros)
+        r.chop(6);
+    registros.sort();
+    EXPECT_EQ(registros, esperados);
+}
+
 TEST_F(Mensal2018Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
