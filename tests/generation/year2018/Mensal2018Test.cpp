@@ -824,6 +824,48 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+// An earlier movement keeps a group out only when its own debit plus credit is not zero; a group below
+// 500 is never reported.
+TEST_F(Mensal2018Test, DfrCountsAnEarlierMovementOnlyWhenItsLineHasAnAmount) {
+    ContaBancaria(10, "10", 2018);
+    const struct {
+        int detalhe;
+        const char *grupo;
+        std::vector<std::pair<const char *, const char *>> fevereiro; // credit, debit of each line
+        bool reportado;
+    } casos[] = {
+        {101, "501", {{"0", "0"}}, true},
+        {102, "502", {{"7", "-7"}}, true},
+        {103, "503", {{"7", "0"}}, false},
+        {104, "504", {{"7", "0"}, {"-7", "0"}}, false},
+        {105, "499", {}, false},
+    };
+    int reg = 0;
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Insere("VINGRUPO", {{"DB", 1},
+                            {"PK_VINGRUPO", c.detalhe},
+                            {"VINGRUPO", c.grupo},
+                            {"VINGRUPONOME", QStringLiteral("GRUPO ") + QLatin1String(c.grupo)}});
+        DetalheContaBancaria(c.detalhe, 10, "10", c.detalhe % 100, "12345", {{"VINGRUPO", c.grupo}});
+        for (const auto &[credito, debito] : c.fevereiro)
+            MovimentoBanco(++reg, c.detalhe, QDate(2018, 2, 10), credito, debito);
+        MovimentoBanco(++reg, c.detalhe, QDate(2018, 3, 5), "5", "0");
+        if (c.reportado)
+            esperados << QStringLiteral("1001") + QLatin1String(c.grupo) +
+                             S(QStringLiteral("GRUPO ") + QLatin1String(c.grupo), 200);
+    }
+    ASSERT_TRUE(GeraMensal(*Novo2018(), {"DFR"}));
+    QStringList registros = Linhas("DFR0318.txt");
+    ASSERT_EQ(registros.size(), esperados.size() + 1) << registros.join(u'\n').toStdString();
+    EXPECT_EQ(registros.takeLast(), Trailer(205, int(esperados.size()) + 1));
+    // no order is asked of the records
+    for (QString &r : registros)
+        r.chop(6);
+    registros.sort();
+    EXPECT_EQ(registros, esperados);
+}
+
 TEST_F(Mensal2018Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
@@ -889,6 +931,57 @@ TEST_F(Mensal2018Test, DfrOfAConsolidatedRunListsTheGroupsOfEveryEntity) {
     registros.sort();
     EXPECT_EQ(registros, QStringList({QStringLiteral("1001501") + S("CONVENIO A", 200),
                                       QStringLiteral("1002502") + S("CONVENIO B", 200)}));
+}
+
+// ---- DIC
+
+// Every debt of the module's register is written every month: its balance before the month is the
+// registered opening balance less the amortizations and cancellations and plus the takeovers and updates
+// of the earlier months, its balance after the month the same up to and including the month. A creditor
+// neither foreign nor of kind '01' or '02' has no person type, and the law is its number and year.
+TEST_F(Mensal2018Test, DicWritesEveryDebtEveryMonthWithItsBalancesBeforeAndAfterTheMonth) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO) VALUES (1, 2, 2, "
+         "'BANCO B', '98765432000110', '03', 'N')");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 1, '01', '001', '01', '03', 12, '2017-05-02', "
+         "2, 2000, 1000)");
+    // a debt without movements
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 2, 2, 1, '01', '001', '01', '03', 12, '2017-05-02', "
+         "2, 500, 300)");
+    // an amortization of 100 in February, an update of 50 in March
+    Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+         "VLRDETALHE) VALUES (1, 1, 1, 1, '02', '01', 100)");
+    Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+         "VLRDETALHE) VALUES (1, 2, 1, 1, '03', '04', 50)");
+    const QString inicio = QStringLiteral("10") + "01" + "01" + "03" + "00122017" + "02052017" + S("BANCO B", 80) +
+                           "0" + "98765432000110";
+    const QString zero = QStringLiteral("0000000000,00");
+    const struct {
+        const char *mes, *arquivo;
+        const char *antes, *amortizacao, *atualizacao, *depois;
+    } casos[] = {{"01 - JANEIRO", "DIC0118.txt", "1000", "0", "0", "1000"},
+                 {"02 - FEVEREIRO", "DIC0218.txt", "1000", "100", "0", "900"},
+                 {"03 - MARÇO", "DIC0318.txt", "900", "0", "50", "950"}};
+    auto v = [](const char *x) { return QStringLiteral("%1,00").arg(QLatin1String(x), 10, u'0'); };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QString::fromUtf8(c.mes)));
+        QStringList registros = Linhas(QLatin1String(c.arquivo));
+        ASSERT_EQ(registros.size(), 3) << registros.join(u'\n').toStdString();
+        EXPECT_EQ(registros.takeLast(), Trailer(208, 3));
+        // no order is asked of the debts: each record without its line number
+        for (QString &r : registros)
+            r.chop(6);
+        registros.sort();
+        const QStringList esperados = {
+            inicio + v(c.antes) + v("2000") + v(c.amortizacao) + zero + zero + v(c.atualizacao) + v(c.depois),
+            inicio + v("300") + v("500") + zero + zero + zero + zero + v("300")};
+        QStringList ordenados = esperados;
+        ordenados.sort();
+        EXPECT_EQ(registros, ordenados);
+    }
 }
 
 } // namespace
