@@ -36,9 +36,6 @@ struct TOpcoesMensalORGAO {
     // An entity extinct before the exercise (DATA_EXT of an earlier year) is left out; otherwise every
     // chosen entity is listed.
     bool SemEntidadesExtintas = true;
-    // The manager's house number follows the street's comma without its surrounding blanks; else as
-    // stored (" 12" after the comma is ", 12").
-    bool NumeroAparado = true;
 };
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGAO &opcoes);
 void GeraMensalISI(TDmArqsBase &g, const QString &mes);
@@ -53,8 +50,6 @@ struct TOpcoesUOC {
     // An empty (or blank) area code, telephone number, street or house number of a responsible person
     // counts as null: no telephone, no street and number, number 0 (as ORGAO's).
     bool VaziosComoNulos = false;
-    // A responsible person's house number without its surrounding blanks; else as stored (as ORGAO's).
-    bool NumeroAparado = true;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);

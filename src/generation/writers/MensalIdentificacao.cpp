@@ -15,17 +15,17 @@ bool Nulo(const TField &f, bool vazioComoNulo) {
     return f.IsNull() || (vazioComoNulo && f.AsString().trimmed().isEmpty());
 }
 
-// Street and number of a responsible person: "ENDERECO,NUMERO" (a null number is written 0, an empty
-// one nothing); no street at all leaves it empty. `numeroAparado`: the number without its surrounding
-// blanks, else as stored.
-QString Logradouro(TClientDataSet *q, bool vazioComoNulo, bool numeroAparado) {
+// Street and number of a responsible person: "ENDERECO,NUMERO", both as stored (a leading blank of the
+// number stays after the comma; a null number is written 0, an empty one nothing); no street at all
+// leaves it empty.
+QString Logradouro(TClientDataSet *q, bool vazioComoNulo) {
     const TField end = q->FieldByName(QStringLiteral("ENDERECO"));
     if (Nulo(end, vazioComoNulo))
         return QString();
     const TField numero = q->FieldByName(QStringLiteral("NUMERO"));
     if (Nulo(numero, vazioComoNulo))
         return end.AsString() + QStringLiteral(",0");
-    return end.AsString() + u',' + (numeroAparado ? numero.AsString().trimmed() : numero.AsString());
+    return end.AsString() + u',' + numero.AsString();
 }
 
 // Area code and number concatenated: none when either is null.
@@ -120,7 +120,7 @@ void GeraMensalORGAO(TDmArqsBase &g, const QString &mes, const TOpcoesMensalORGA
                 .Anexa("N", Campo(q, "CGC"), 14, "CNPJOrgao")
                 .Anexa("S", Campo(q, "NOMEGESTOR"), 50)
                 .Anexa("S", Campo(q, "CARGO"), 50)
-                .Anexa("S", Logradouro(q, opcoes.VaziosComoNulos, opcoes.NumeroAparado), 50)
+                .Anexa("S", Logradouro(q, opcoes.VaziosComoNulos), 50)
                 .Anexa("S", Campo(q, "BAIRRO"), 20)
                 .Anexa("S", Campo(q, "MUNICIPIO"), 20)
                 .Anexa("S", Campo(q, "ESTADO"), 2)
@@ -274,7 +274,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                               g.FormataCampo("N", Campo(resp, "CPF"), 11, "cpfgestor")});
             };
             auto endereco = [&](int email) {
-                return Junta({g.FormataCampo("S", Logradouro(resp, opcoes.VaziosComoNulos, opcoes.NumeroAparado), 50),
+                return Junta({g.FormataCampo("S", Logradouro(resp, opcoes.VaziosComoNulos), 50),
                               g.FormataCampo("S", Campo(resp, "BAIRRO"), 20),
                               g.FormataCampo("S", Campo(resp, "MUNICIPIO"), 20),
                               g.FormataCampo("S", Campo(resp, "ESTADO"), 2),

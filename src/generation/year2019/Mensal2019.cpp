@@ -20,8 +20,7 @@
 //   ("13", "14"), whatever its decree's movement (2020: a transposition "15" or "09"); an alteration
 //   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
 //   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
-// - CVC tries the hand compactor before the compactor (2020: after);
-// - ORGAO writes a manager's house number without its surrounding blanks (2020: as stored).
+// - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
 
@@ -121,9 +120,4 @@ void RegistraEscritores2019Mensal(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("CVC"),
                        [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2019()); });
-    g.RegistraEscritor(mensal, QStringLiteral("ORGAO"), [p](const QString &mes) {
-        TOpcoesMensalORGAO o = OpcoesORGAO2020();
-        o.NumeroAparado = true;
-        GeraMensalORGAO(*p, mes, o);
-    });
 }

@@ -66,8 +66,6 @@ TOpcoesMensalORGAO OpcoesORGAO2020() {
     o.MandatoComDiaNoMes = true;
     o.TipoSemMapaPelaUnidade = false;
     o.SemEntidadesExtintas = false;
-    // the house number follows the street's comma as stored, as UOC writes it
-    o.NumeroAparado = false;
     return o;
 }
 

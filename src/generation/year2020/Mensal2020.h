@@ -18,8 +18,7 @@ void RegistraEscritores2020Mensal(TDmArqs_2020 &g);
 // base of the exercises built on 2020.
 TOpcoesCVC OpcoesCVC2020();
 // ORGAO: the manager with a day of the month in office, "Gestor do Orgão" when none, "00" for an
-// entity of an unmapped type; the house number after the street's comma as stored (2021, 2019 and 2018
-// trim it).
+// entity of an unmapped type.
 TOpcoesMensalORGAO OpcoesORGAO2020();
 TOpcoesDIC OpcoesDIC2020();
 // The budget-change options of 2020 (AOC: a reallocation law reported in a month of kind 8 or 9).

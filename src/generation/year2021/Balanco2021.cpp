@@ -42,8 +42,6 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         TOpcoesMensalORGAO o = OpcoesORGAO2020();
         o.TipoSemMapaPelaUnidade = true;
         o.SemEntidadesExtintas = true;
-        // the house number without its surrounding blanks
-        o.NumeroAparado = true;
         GeraMensalORGAO(*p, mes, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),

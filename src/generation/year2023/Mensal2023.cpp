@@ -115,19 +115,10 @@ TOpcoesEXT OpcoesAEX2023() {
     return o;
 }
 
-// ORGAO as 2024's but that a telephone with an empty area code or number is the other part, and the
-// house number follows the street's comma as stored.
+// ORGAO as 2024's but that a telephone with an empty area code or number is the other part.
 TOpcoesMensalORGAO OpcoesORGAO2023() {
     TOpcoesMensalORGAO o;
     o.AcoesPlano = TAcoesPlano::PpaAcoes;
-    o.NumeroAparado = false;
-    return o;
-}
-
-// UOC: a responsible person's house number follows the street's comma as stored.
-TOpcoesUOC OpcoesUOC2023() {
-    TOpcoesUOC o;
-    o.NumeroAparado = false;
     return o;
 }
 
@@ -154,7 +145,7 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
                        [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("UOC"),
-                       [p](const QString &mes) { GeraMensalUOC(*p, mes, OpcoesUOC2023()); });
+                       [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),

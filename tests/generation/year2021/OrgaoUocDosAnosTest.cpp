@@ -145,6 +145,32 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheStreetAndNumberOfAStreetOrNumbe
     }
 }
 
+// The house number follows the street's comma as stored in every exercise: a leading blank stays
+// (" 12" gives "RUA A, 12"), a trailing one too, in ORGAO and in UOC's record "11" alike.
+TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesTheHouseNumberAsStoredAfterTheComma) {
+    const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    Responsavel(1, gestor, "2018-01-01", "2026-12-31", {{"ENDERECO", "RUA A"}, {"NUMERO", " 12"}});
+    Responsavel(2, gestor, "2018-01-01", "2026-12-31", {{"ENDERECO", "RUA B"}, {"NUMERO", "7 "}});
+    auto s = [](const char *t) { return QString::fromLatin1(t).leftJustified(50); };
+    const QStringList esperados{s("RUA A, 12"), s("RUA B,7 ")};
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        QStringList orgao;
+        for (const QString &l : Linhas(QStringLiteral("ORGAO.TXT")))
+            if (l.startsWith(u"10"))
+                orgao << l.mid(197, 50);
+        EXPECT_EQ(orgao, esperados);
+        QStringList uoc;
+        for (const QString &l : Linhas(QStringLiteral("UOC03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'))))
+            if (l.startsWith(u"11"))
+                uoc << l.mid(134, 50);
+        ASSERT_GE(uoc.size(), 2);
+        EXPECT_EQ(uoc.mid(0, 2), esperados);
+    }
+}
+
 // An autarchy (type 3) without budget rows: unit 02 is in use through an action of the older plan table
 // PPA_ACOES (same power, organ and unit), unit 03 through one of the 2026 plan tables (PLA_PPAACOES by
 // the unit's key); each exercise reads its own.

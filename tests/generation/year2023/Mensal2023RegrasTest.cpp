@@ -1087,8 +1087,8 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma
         QString logradouro;
     } casos[] = {
         {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, "RUA A, 12"},
-        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, "RUA A,12"},
-        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "RUA A,12"},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, "RUA A, 12"},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "RUA A, 12"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
