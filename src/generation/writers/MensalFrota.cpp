@@ -460,13 +460,11 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
             e.Final = e.Inicial + e.Entradas - e.Saidas;
             return e;
         };
-        // chained from January: a kind without movement in the month keeps its stock
+        // chained from January: a kind the month's balance lacks keeps its stock without movement, and
+        // a December it is reported in books its closing down to the balance's nothing
         if (encadeado)
-            for (auto it = anterior.cbegin(); it != anterior.cend(); ++it) {
-                TEstoqueMes e;
-                e.Inicial = e.Final = it.value().Final;
-                atual.insert(it.key(), e);
-            }
+            for (auto it = anterior.cbegin(); it != anterior.cend(); ++it)
+                atual.insert(it.key(), fecha(it.key(), TEstoqueMes{}, 0));
         g.Conexao()->ForEachRow(
             QStringLiteral(
                 "SELECT IIF(PP.TIPOPRO = 'C', '01', '02') AS TIPO, %1 AS SUBTIPO, SUM(B.SALDO_ANTERIOR), "

@@ -29,7 +29,8 @@ TPerfilGeracao TDMArqs_2018::Perfil2018() {
 // distribution, with the entity register's CPF; the plan law only the one registered as such; ISI reads
 // the client record first; AMP one record per action row (an action in two spheres gives two) with its
 // sphere check; the bimonthly schedule from the forecast's P columns; the court's deductions named after
-// their origin, one record per deduction row with its own sheet's sources; DSP's element of four digits.
+// their origin, one record per deduction row with its own sheet's sources; DSP's element of four digits;
+// LOC's budget law the digits of its text and its year's, with no finding of its own.
 TOpcoesLoa OpcoesLoa2018() {
     TOpcoesLoa o = OpcoesLoa2019();
     o.OrgaosPeloCadastro = true;
@@ -41,6 +42,7 @@ TOpcoesLoa OpcoesLoa2018() {
     o.CronogramaDasColunasP = true;
     o.DeducaoFundebPelaOrigem = true;
     o.ElementoQuatroDigitosDSP = true;
+    o.LeiDoOrcamentoSemAviso = true;
     return o;
 }
 

@@ -213,6 +213,89 @@ TEST_F(Loa2018Test, RecWritesEachDeductionRowWithItsOwnSheetsSource) {
     EXPECT_EQ(l.filter(QRegularExpression("^10")).size(), 3);
 }
 
+// Every key of the budget is reported, whatever its dotation: a key whose rows sum to nothing, or to
+// less than nothing, is a record "10" followed by its source like any other.
+TEST_F(Loa2018Test, DspReportsAKeyWhateverItsDotation) {
+    const struct {
+        const char *dotacao, *valor;
+    } casos[] = {{"0.00", "000000000000,00"}, {"-25.00", "-00000000025,00"}};
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "3190";
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.dotacao);
+        Exec("DELETE FROM DESORC");
+        Despesa(1, "11", c.dotacao);
+        ASSERT_TRUE(Planejamento(*Novo2018()));
+        EXPECT_EQ(Saida("DSP18.txt"),
+                  Arquivo({Reg({"10", chave, Brancos(2), QLatin1String(c.valor), Brancos(3), "000001"}),
+                           Reg({"11", chave, Brancos(2), "102", QLatin1String(c.valor), "000002"}),
+                           Trailer(41, 3)}));
+    }
+}
+
+// A budget deduction coded "9" (not "95") is reported under its origin code as "91" and the origin's
+// code from its second character, named after that origin; the lines of one origin are summed into one
+// record whatever their own names.
+TEST_F(Loa2018Test, RecNamesADeductionLineAfterItsOriginAndSumsTheLinesOfOneOrigin) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9112500100', 'DEDUCAO DO IMPOSTO PREDIAL', "
+         "'A')");
+    const struct {
+        int ficha;
+        const char *codre, *nome, *valor;
+    } linhas[] = {{1, "91125001", "DEDUCAO IPTU", "100.00"}, {2, "91125002", "DEDUCAO IPTU ANTERIOR", "30.00"}};
+    for (const auto &l : linhas) {
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '%1', '%2', "
+                            "'A', '9112500100')")
+                 .arg(QLatin1String(l.codre), QLatin1String(l.nome)));
+        Insere("RECORC",
+               {{"DB", 1},
+                {"FICHA", l.ficha},
+                {"CODRE", QLatin1String(l.codre)},
+                {"EMPRESA", 1},
+                {"PODERREC", "01"},
+                {"ORGAOREC", "001"},
+                {"UNIDADEREC", "01"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "2"}},
+               {}, {{"TOTOR", QLatin1String(l.valor)}});
+    }
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString chave = "10" "01" "01" "911125001";
+    EXPECT_EQ(Saida("REC18.txt"),
+              Arquivo({Reg({chave, S("DEDUCAO DO IMPOSTO PREDIAL", 100), "-00000000130,00", "000001"}),
+                       Reg({"11" "01" "01" "911125001", "102", "-00000000130,00", Brancos(97), "000002"}),
+                       Trailer(128, 3)}));
+}
+
+// The budget law's number is the law's text followed by its year's two digits, of which the record keeps
+// the digits: a law written with other characters than digits is no finding, the file logging only its
+// six parameter checks.
+TEST_F(Loa2018Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAFindingOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"123", "012317"}, {"15/A", "001517"}, {"L-7", "000717"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Insere("PARAMORC",
+               {{"DB", 1},
+                {"LEI", c.lei},
+                {"ANO", "2018"},
+                {"DTLEI", QDate(2017, 12, 18)},
+                {"TIPOPUB_LOA", "1"},
+                {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+                {"DTPUBLICACAO", QDate(2017, 12, 19)}},
+               {}, {{"PERCE", "25.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+        auto g = Novo2018();
+        ASSERT_TRUE(Planejamento(*g));
+        const QList<QByteArray> l = Saida("LOC18.txt").split('\n');
+        ASSERT_GE(l.size(), 1);
+        EXPECT_EQ(QString::fromLatin1(l[0].chopped(1)),
+                  Reg({"10", QLatin1String(c.numero), "18122017", "025,00", "008,00", "010,50", Brancos(278),
+                       "000001"}));
+        EXPECT_TRUE(Log(*g).filter("|LOC18.txt|").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
 // Eleven files, no placeholder documents, the names with the exercise's two digits.
 TEST_F(Loa2018Test, ThePlanningRunWritesElevenFilesNamedWithTwoDigits) {
     ASSERT_TRUE(Planejamento(*Novo2018()));

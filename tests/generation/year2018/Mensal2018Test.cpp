@@ -5,6 +5,7 @@
 // transfer subtypes, AEX by movement, and the tables of the legal-basis texts and the budget-change types.
 #include <QRegularExpression>
 
+#include "generation/support/EstoqueCombustivelFixture.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2018/Mensal2018.h"
 #include "generation/year2018/Mensal2018Fixture.h"
@@ -1727,6 +1728,35 @@ TEST_F(Mensal2018Test, EocTakesTheBudgetaryKindsWithTheirReinforcementsAndTheEle
     ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
     EXPECT_EQ(l[0].mid(2, 31), Classificacao("31903900", 46));
     EXPECT_EQ(l[2].mid(2, 31), Classificacao("31903900", 47));
+}
+
+// ECL's stock chained from January: a kind the year's purchasing balance lists but the month's does not
+// carries its stock without movement, and in December its closing is booked down to the balance's
+// nothing (the excess goes out). Gasoline moves in February only (50 in, 30 out); 2019 alike.
+TEST_F(Mensal2018Test, EclChainsAKindTheMonthsBalanceLacksAndBooksDecemberDownToNothing) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 2 AND EXTRACT(MONTH FROM D2) = 2) THEN BEGIN ENTRADA = 50; SAIDA = 30; "
+        "SALDO_ATUAL = 20; SUSPEND; END")));
+    const struct {
+        const char *mes, *arquivo;
+        qint64 inicial, entradas, saidas, final_;
+    } casos[] = {
+        // March: February's closing, nothing moved
+        {"03 - MARÇO", "ECL0318.txt", 20, 0, 0, 20},
+        // December: the carried 20 all out, to the balance's nothing
+        {"12 - DEZEMBRO", "ECL1218.txt", 20, 0, 20, 0},
+    };
+    for (const bool de2019 : {false, true})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(c.mes) + (de2019 ? " (2019)" : " (2018)"));
+            std::unique_ptr<TDmArqs_2019> g =
+                de2019 ? Novo2019Em2018() : std::unique_ptr<TDmArqs_2019>(Novo2018());
+            ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QString::fromUtf8(c.mes)));
+            EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
+                      ArquivoEstoqueGasolina(c.inicial, c.entradas, c.saidas, c.final_));
+        }
 }
 
 } // namespace

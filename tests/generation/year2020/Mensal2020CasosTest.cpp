@@ -6,6 +6,7 @@
 // works of COB with their inspectors.
 #include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/support/CasosModalidadeEmpenho.h"
+#include "generation/support/EstoqueCombustivelFixture.h"
 #include "generation/year2020/Mensal2020Fixture.h"
 #include "generation/year2020/RestosFixture.h"
 #include "generation/writers/DfrFixture.h"
@@ -99,34 +100,21 @@ class Ecl2020Test : public Mensal2020Base {
 protected:
     void SetUp() override {
         Mensal2020Base::SetUp();
-        Insere("CADEST", {{"DB", 1}, {"CADPRO", "G01"}, {"DISC1", "GASOLINA"}, {"TIPOPRO", "C"}, {"TIPOCOMB", "G"}});
-        // the vehicles' cost centre, in unit 01
-        Insere("CENTROCUSTO", {{"DB", 1},
-                               {"PK_CENTROCUSTO", 1},
-                               {"CODCCUSTO", 1},
-                               {"EMPRESA", 1},
-                               {"PODER", "01"},
-                               {"ORGAO", "001"},
-                               {"UNIDADE", "01"},
-                               {"PLACA", "ABC1D23"},
-                               {"DESCR", "FROTA"}});
+        // gasoline and the vehicles' cost centre, in unit 01
+        GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
     }
     // The purchasing balance of gasoline: November opens at 800, takes 300 in and 100 out; December
     // (whose own opening, 977, is not read) takes 50 in and 50 out and closes at `fim`; the other
     // months have nothing.
     void Balancete(int fim) {
-        conn->ExecDirect(
+        conn->ExecDirect(BalanceteComprasDeGasolina(
             QStringLiteral(
-                "ALTER PROCEDURE BALANCETE_COMPRAS (EMPRESA INTEGER, D1 DATE, D2 DATE, MASCARA VARCHAR(20)) "
-                "RETURNS (PRODUTO VARCHAR(20), SALDO_ANTERIOR NUMERIC(18,4), ENTRADA NUMERIC(18,4), "
-                "SAIDA NUMERIC(18,4), SALDO_ATUAL NUMERIC(18,4)) AS BEGIN "
-                "PRODUTO = 'G01'; SALDO_ANTERIOR = 0; ENTRADA = 0; SAIDA = 0; SALDO_ATUAL = 0; "
                 "IF (EXTRACT(MONTH FROM D1) = 11) THEN BEGIN SALDO_ANTERIOR = 800; ENTRADA = 300; SAIDA = 100; "
                 "SALDO_ATUAL = 1000; END "
                 "IF (EXTRACT(MONTH FROM D1) = 12) THEN BEGIN SALDO_ANTERIOR = 977; ENTRADA = 50; SAIDA = 50; "
                 "SALDO_ATUAL = %1; END "
-                "SUSPEND; END")
-                .arg(fim));
+                "SUSPEND;")
+                .arg(fim)));
     }
 };
 
@@ -145,10 +133,7 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
         Balancete(c.fim);
         auto g = Novo2020();
         ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("12 - DEZEMBRO")));
-        EXPECT_EQ(Linhas("ECL1220.txt"),
-                  QStringList({Reg({"10", "01", "01", "01", "02", N(1000, 10), N(c.entradas, 10), Zeros(10),
-                                    N(c.saidas, 10), Zeros(10), N(c.fim, 10), "000001"}),
-                               Trailer(68, 2)}));
+        EXPECT_EQ(Linhas("ECL1220.txt"), ArquivoEstoqueGasolina(1000, c.entradas, c.saidas, c.fim));
     }
 }
 
@@ -158,16 +143,12 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
 TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) {
     // the year lists gasoline; February opens at 100, takes 50 in and 30 out; November opens at 120 and
     // takes 20 out; no other month lists it
-    conn->ExecDirect(QStringLiteral(
-        "ALTER PROCEDURE BALANCETE_COMPRAS (EMPRESA INTEGER, D1 DATE, D2 DATE, MASCARA VARCHAR(20)) "
-        "RETURNS (PRODUTO VARCHAR(20), SALDO_ANTERIOR NUMERIC(18,4), ENTRADA NUMERIC(18,4), "
-        "SAIDA NUMERIC(18,4), SALDO_ATUAL NUMERIC(18,4)) AS BEGIN "
-        "PRODUTO = 'G01'; SALDO_ANTERIOR = 0; ENTRADA = 0; SAIDA = 0; SALDO_ATUAL = 0; "
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
         "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
         "IF (EXTRACT(MONTH FROM D1) = 2 AND EXTRACT(MONTH FROM D2) = 2) THEN BEGIN SALDO_ANTERIOR = 100; "
         "ENTRADA = 50; SAIDA = 30; SALDO_ATUAL = 120; SUSPEND; END "
         "IF (EXTRACT(MONTH FROM D1) = 11 AND EXTRACT(MONTH FROM D2) = 11) THEN BEGIN SALDO_ANTERIOR = 120; "
-        "SAIDA = 20; SALDO_ATUAL = 100; SUSPEND; END END"));
+        "SAIDA = 20; SALDO_ATUAL = 100; SUSPEND; END")));
     const struct {
         const char *mes, *arquivo;
         qint64 inicial, entradas, saidas, final_;
@@ -186,9 +167,7 @@ TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) 
                 de2022 ? Novo2022Em2020() : std::unique_ptr<TDmArqs_2022>(Novo2020());
             ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QString::fromUtf8(c.mes)));
             EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
-                      QStringList({Reg({"10", "01", "01", "01", "02", N(c.inicial, 10), N(c.entradas, 10),
-                                        Zeros(10), N(c.saidas, 10), Zeros(10), N(c.final_, 10), "000001"}),
-                                   Trailer(68, 2)}));
+                      ArquivoEstoqueGasolina(c.inicial, c.entradas, c.saidas, c.final_));
         }
 }
 
