@@ -160,17 +160,9 @@ TEST_F(Licitacoes2018Test, InvitationsCountTheirInvitedAndCompetitionsAreModalit
 }
 
 TEST_F(Licitacoes2018Test, ABiddingOfAUnitWithoutCourtCodeKeepsItsItems) {
-    Insere("TABUNIDADE",
-           {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
-    Insere("CENTROCUSTO", {{"DB", 1},
-                           {"PK_CENTROCUSTO", 770002},
-                           {"CODCCUSTO", 7702},
-                           {"EMPRESA", 1},
-                           {"PODER", "08"},
-                           {"ORGAO", "081"},
-                           {"UNIDADE", "08"}});
+    UnidadeSemCodigo();
     Licitacao(70, "PP01");
-    SoItem(70, 1, "900.001", 0, "2", "3", 7702);
+    SoItem(70, 1, "900.001", 0, "2", "3", kCentroCustoSemCodigo);
     Status(70, 1, 1, 0);
     auto g = Novo2018();
     GeraMensal(*g, {"ABL"});
@@ -576,6 +568,116 @@ TEST_F(Licitacoes2018Test, TheProcessKindOfEveryWaiverByModalityAndPublicCall) {
     for (int i = 0; i < int(std::size(casos)); ++i)
         EXPECT_EQ(l[i].left(23), "10" + QStringLiteral("0100") + N(30 + i, 12) + "2018" + casos[i].tipo)
             << casos[i].modlic << " " << casos[i].chamada.toString().toStdString();
+}
+
+TEST_F(Licitacoes2018Test, DiscountsFollowTheirItemInTheJudgementAndEveryItemOfTheGroupInTheHomologation) {
+    // one winner of two items of the item group 1, each with its own discount; the judgement narrows the
+    // discounts by item group and item, the homologation by item group alone, so each of its records "10"
+    // of the group is followed by the discounts of both items
+    Licitacao(40, "PP01");
+    Item(40, 1, "900.001", 1, "4", "2");
+    Item(40, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(40, 501);
+    PrecoFinal(40, 501, 1, "1.9", "4", 1, "5");
+    PrecoFinal(40, 501, 2, "4.8", "3", 1, "-2");
+    const QString vencedor = "2" + QStringLiteral("12345678000190") + "0001";
+    const auto desconto = [&](int item, const char *valor, int seq) {
+        return Reg({"20", Ident(40), vencedor, N(item, 4), valor, Brancos(265), N(seq, 6)});
+    };
+    const struct {
+        const char *arquivo;
+        std::vector<std::pair<const char *, int>> registros; // record code and item (0: none)
+    } casos[] = {
+        {"JGL", {{"10", 1}, {"20", 1}, {"10", 2}, {"20", 2}, {"30", 0}}},
+        {"HML", {{"10", 1}, {"20", 1}, {"20", 2}, {"10", 2}, {"20", 1}, {"20", 2}, {"30", 0}}},
+    };
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), qsizetype(c.registros.size()) + 1) << c.arquivo << "\n"
+                                                               << l.join(u'\n').toStdString();
+        for (size_t i = 0; i < c.registros.size(); ++i) {
+            const auto &[registro, item] = c.registros[i];
+            const int seq = int(i) + 1;
+            if (QLatin1String(registro) == u"10")
+                EXPECT_EQ(l[qsizetype(i)].left(45), "10" + Ident(40) + vencedor + N(item, 4))
+                    << c.arquivo << " line " << seq;
+            else if (QLatin1String(registro) == u"20")
+                EXPECT_EQ(l[qsizetype(i)], desconto(item, item == 1 ? "0000000005,00" : "0000000002,00", seq))
+                    << c.arquivo << " line " << seq;
+            else
+                EXPECT_EQ(l[qsizetype(i)].left(22), "30" + Ident(40)) << c.arquivo << " line " << seq;
+        }
+        EXPECT_EQ(l.last(), Trailer(321, int(c.registros.size()) + 1)) << c.arquivo;
+    }
+}
+
+TEST_F(Licitacoes2018Test, AProcessOfAUnitWithoutCourtCodeKeepsItsDetailRecordsInEveryFile) {
+    // the items belong to a unit without court code, written "00"; the details of the process are found
+    // by the same reading on both sides, so none of them is lost
+    UnidadeSemCodigo();
+    // an adhesion (a bidding too) and a waiver of a public call, each with its item, a supplier with a
+    // certificate and a winning price with a discount
+    Licitacao(70, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    Licitacao(71, "DI01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 24"}});
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    Ficha9001();
+    for (const auto &[numlic, codif] : {std::pair{70, 501}, std::pair{71, 502}}) {
+        SoItem(numlic, 1, "900.001", 0, "4", "2", kCentroCustoSemCodigo);
+        Status(numlic, 1, 1, 0);
+        Fornecedor(codif, "01", QStringLiteral("Papelaria %1").arg(codif), "12.345.678/0001-90");
+        Participante(numlic, codif);
+        Certidao(numlic, codif, codif, QStringLiteral("CERTIDAO INSS"), "123");
+        PrecoFinal(numlic, codif, 1, "1.9", "4", 1, "5");
+    }
+    Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", 71}, {"CODIF", 301}, {"NOME_FASE", "1 - Abertura"}});
+    Requisicao(71);
+    LinhaDotacao(71, "7.6");
+    const struct {
+        const char *arquivo;
+        int filler;
+        QStringList registros;
+    } casos[] = {
+        {"HBL", 921, {"10", "20"}},
+        {"JGL", 321, {"10", "20", "30"}},
+        {"HML", 321, {"10", "20", "30"}},
+        {"ARP", 670, {"10", "11", "12", "20"}},
+        {"DSI", 1038, {"10", "11", "12", "13", "14", "15"}},
+    };
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), c.registros.size() + 1) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < c.registros.size(); ++i)
+            EXPECT_EQ(l[i].left(6), c.registros[i] + "0100") << c.arquivo << " line " << i + 1;
+        EXPECT_EQ(l.last(), Trailer(c.filler, int(c.registros.size()) + 1)) << c.arquivo;
+    }
+}
+
+TEST_F(Licitacoes2018Test, TheKindOfResponsibilityIsTheNumberInTheFirstTwoCharactersOfThePhase) {
+    // one bidding per phase name, in the order of the biddings; the kind as written in position 23, the
+    // digits the database finds in the name's first two characters, none read as 0
+    const struct {
+        QVariant fase;
+        const char *tipo;
+    } casos[] = {{"3 - Julgamento", "3"},   {"01 - Abertura", "1"}, {"Abertura", "0"},
+                 {"A2 - Adjudicação", "2"}, {"Fase 4", "0"},        {QVariant(), "0"}};
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    // a company is never a responsible person
+    Fornecedor(302, "01", QStringLiteral("Papelaria 302"), "12.345.678/0001-90");
+    int numlic = 20;
+    for (const auto &c : casos) {
+        Licitacao(numlic, "PP01");
+        for (int codif : {301, 302})
+            Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", codif}, {"NOME_FASE", c.fase}});
+        ++numlic;
+    }
+    const QStringList l = Gera2018("RPL");
+    ASSERT_EQ(l.size(), qsizetype(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        EXPECT_EQ(l[i].left(34),
+                  "10" + QStringLiteral("0100") + "2018" + N(20 + int(i), 12) + casos[i].tipo + "11122233344")
+            << casos[i].fase.toString().toStdString();
+    EXPECT_EQ(l.last(), Trailer(389, int(std::size(casos)) + 1));
 }
 
 // ---- the code tables
