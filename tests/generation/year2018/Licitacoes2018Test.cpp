@@ -232,6 +232,7 @@ protected:
 };
 
 TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommissionMemberOfTheMonth) {
+    Exec("UPDATE TABEMPRESA SET CEP = '74000-000' WHERE EMPRESA = 1");
     const QStringList l = Gera2018("RPL");
     ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
     for (const QString &r : l)
@@ -242,6 +243,8 @@ TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommiss
     // auction commission "2", auctioneer "6" and technician "2", each with the nature of the post
     EXPECT_EQ(l[1].left(35), "20" + Ident(1) + "2" + "6" + "44455566677");
     EXPECT_EQ(l[1].mid(198, 1), "1");
+    // a member's postal code is the entity's, as text cut to its width
+    EXPECT_EQ(l[1].mid(291, 8), "74000-00");
     EXPECT_EQ(l[2].left(35), "20" + Ident(1) + "2" + "2" + "55566677788");
     EXPECT_EQ(l[2].mid(198, 1), "6");
     // the second bidding's commission, under its own identification, before its responsible person
@@ -678,6 +681,124 @@ TEST_F(Licitacoes2018Test, TheKindOfResponsibilityIsTheNumberInTheFirstTwoCharac
                   "10" + QStringLiteral("0100") + "2018" + N(20 + int(i), 12) + casos[i].tipo + "11122233344")
             << casos[i].fase.toString().toStdString();
     EXPECT_EQ(l.last(), Trailer(389, int(std::size(casos)) + 1));
+}
+
+TEST_F(Licitacoes2018Test, AGlobalOrItemGroupProposalIsJudgedAndHomologatedAsOneItemOfQuantityOne) {
+    // bidding 50 judged globally, its items without item group; bidding 51 by item group, the group 3
+    // described; one winning price each
+    Licitacao(50, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    Licitacao(51, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    for (int numlic : {50, 51}) {
+        const int lote = numlic == 50 ? 0 : 3;
+        SoItem(numlic, 1, "900.001", lote, "5", "2.5");
+        SoItem(numlic, 2, "900.002", lote, "8", "4.25");
+        Status(numlic, 1, -1, lote);
+    }
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 51}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (int numlic : {50, 51}) {
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "30.5", "13");
+    }
+    const QString vencedor = "2" + QStringLiteral("12345678000190");
+    const struct {
+        int numlic;
+        const char *lote, *descricao;
+    } propostas[] = {{50, "0001", "Proposta para todos os itens"}, {51, "0003", "Papelaria"}};
+    // the judgement: price, then quantity and unit; the homologation: quantity and unit, then price; each
+    // record "10" followed by its discount
+    for (const char *arquivo : {"JGL", "HML"}) {
+        const QStringList l = Gera2018(QLatin1String(arquivo));
+        ASSERT_EQ(l.size(), 7) << arquivo << "\n" << l.join(u'\n').toStdString();
+        for (int i = 0; i < 2; ++i) {
+            const auto &p = propostas[i];
+            const QString quantidadeUnidade = QStringLiteral("0000000001,00") + "01";
+            const QString preco = QStringLiteral("0000000030,50");
+            EXPECT_EQ(
+                l[2 * i],
+                Reg({"10", Ident(p.numlic), vencedor, p.lote, "0001", S(QLatin1String(p.descricao), 250),
+                     QLatin1String(arquivo) == u"JGL" ? preco + quantidadeUnidade : quantidadeUnidade + preco,
+                     N(2 * i + 1, 6)}))
+                << arquivo << " " << p.numlic;
+            EXPECT_EQ(l[2 * i + 1].left(45), "20" + Ident(p.numlic) + vencedor + p.lote + "0001")
+                << arquivo << " " << p.numlic;
+        }
+    }
+}
+
+TEST_F(Licitacoes2018Test, TheHomologationHasNoAdjudicationDateForAPriceRegistry) {
+    const std::pair<const char *, const char *> casos[] = {{"S", "00000000"}, {"N", "12032018"}};
+    int numlic = 55;
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[registro, adjudicacao] : casos) {
+        Licitacao(numlic, "PP01",
+                  {{"REGISTROPRECO", QLatin1String(registro)},
+                   {"DTADJ", QDateTime(QDate(2018, 3, 12), QTime(0, 0))}});
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+        ++numlic;
+    }
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(l[4 + i], Reg({"30", Ident(55 + i), "2", "12345678000190", "10032018", casos[i].second,
+                                 Brancos(270), N(5 + i, 6)}))
+            << casos[i].first;
+}
+
+TEST_F(Licitacoes2018Test, AWaiverReportsItsFirstPublicationEvenWithoutDate) {
+    // the first publication (lowest code) has a kind but no date, a later one both
+    Licitacao(13, "DI01", {{"ARTIGO_INCISO", "ART. 24, II"}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 1302},
+                         {"NUMLIC", 13},
+                         {"CODPUBL", 2},
+                         {"DTPUB", QDate(2018, 3, 5)},
+                         {"TIPOPUBL", "DOE"}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 1301}, {"NUMLIC", 13}, {"CODPUBL", 1}, {"TIPOPUBL", "DOM"}});
+    auto g = Novo2018();
+    GeraMensal(*g, {"DSI"});
+    const QStringList l = Linhas("DSI0318.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(282, 508), S("ART. 24, II", 250) + S("ART. 24, II", 250) + "00000000");
+    EXPECT_EQ(l[0].mid(790, 250), S("DOM", 250));
+    const QStringList log = Log(*g, true).filter("L.DSI");
+    ASSERT_EQ(log.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(log[0].section(u'|', 0, 0), "L.DSI.0012");
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(" \"13/18\"."))) << log[0].toStdString();
+}
+
+TEST_F(Licitacoes2018Test, AnAdhesionWithTwoOpeningResponsiblesIsWrittenOnceForEachWithItsItems) {
+    Licitacao(92, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0032"}});
+    // two persons of the opening phase of the last session, one of another phase
+    const std::pair<int, const char *> responsaveis[] = {
+        {301, "01 - Abertura"}, {302, "01 - Abertura"}, {303, "02 - Edital"}};
+    for (const auto &[codif, fase] : responsaveis) {
+        Fornecedor(codif, "02", QStringLiteral("Pessoa %1").arg(codif), "111.222.333-44");
+        Insere(
+            "RESPFASELIC",
+            {{"DB", 1}, {"NUMLIC", 92}, {"CODIF", codif}, {"SESSAO", 1}, {"NOME_FASE", QLatin1String(fase)}});
+    }
+    Item(92, 1, "900.001", 0, "10", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(92, 501);
+    PrecoFinal(92, 501, 1, "2.4", "10", 1, "3");
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    const QString adesao = "0102" + QStringLiteral("0032") + "02022018";
+    QStringList nomes;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l[4 * i].left(18), "10" + adesao);
+        nomes << l[4 * i].mid(431, 50).trimmed();
+        EXPECT_EQ(l[4 * i + 1].left(26), "11" + adesao + "0001" + "0001");
+        EXPECT_EQ(l[4 * i + 2].left(26), "12" + adesao + "0001" + "0001");
+        EXPECT_EQ(l[4 * i + 3].left(26), "20" + adesao + "0001" + "0001");
+    }
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"Pessoa 301", "Pessoa 302"}));
+    EXPECT_EQ(l[8], Trailer(670, 9));
 }
 
 // ---- the code tables
