@@ -339,6 +339,34 @@ TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessio
     EXPECT_EQ(l[4], Trailer(921, 5));
 }
 
+TEST_F(DuasLicitacoes2018Test, APartnerTakesPartAsAdministratorWhenItsPostReadsAsTheNumberOne) {
+    // after the two biddings of the fixture, one bidding per post of a further participant's partner, its
+    // record "11" read on after the first habilitation in the order of the biddings; a post that is no
+    // number is an other participation
+    const struct {
+        QVariant cargo;
+        const char *tipo;
+    } casos[] = {{"01", "1"}, {" 1", "1"},       {"1", "1"}, {"10", "2"},
+                 {"2", "2"},  {QVariant(), "2"}, {"", "2"},  {QStringLiteral("Sócio"), "2"}};
+    int numlic = 3;
+    for (const auto &c : casos) {
+        Licitacao(numlic, "PP01");
+        const int codif = 510 + numlic;
+        Fornecedor(codif, "01", QStringLiteral("Papelaria %1").arg(codif), "11.111.111/0001-11");
+        Insere("DESFOR_SOCIOS", {{"DB", 1}, {"CODIF", codif}, {"CODIF_SOCIO", 601}, {"CARGOSOCIO", c.cargo}});
+        Participante(numlic, codif);
+        ++numlic;
+    }
+    const QStringList l = Gera2018("HBL");
+    // the first habilitation, the partners of the fixture's two biddings, then one per case (these
+    // biddings without items have no unit)
+    ASSERT_GE(l.size(), qsizetype(3 + std::size(casos))) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        EXPECT_EQ(l[3 + i].left(52), "11" + QStringLiteral("0100") + "2018" + N(3 + int(i), 12) +
+                                         "11111111000111" + "1" + "00022233344455" + casos[i].tipo)
+            << "'" << casos[i].cargo.toString().toStdString() << "'";
+}
+
 TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJudgementDates) {
     PrecoFinal(1, 501, 1, "1.95", "4", 1, "-7");
     PrecoFinal(2, 502, 1, "1.9", "4", 2);
