@@ -93,6 +93,13 @@ QString NaturezaCargo2018(const QString &cargoTipo) {
     return QStringLiteral("6");
 }
 
+QString TipoParticipacaoSocio2018(const QString &cargoSocio) {
+    // the post compared as a number, as the database compares a text with 1
+    bool numero = false;
+    const double valor = cargoSocio.trimmed().toDouble(&numero);
+    return numero && valor == 1 ? QStringLiteral("1") : QStringLiteral("2");
+}
+
 QString TipoParecer2018(const QString &parecer) {
     const QString p = parecer.trimmed();
     if (p == u"E")
@@ -576,7 +583,7 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                     .Anexa("N", Campo(p, "NROCNPJ"), 14, "nroCNPJ")
                     .Anexa("N", tipo, 1, "tipoDocumentoSocio")
                     .Anexa("N", numero, 14, "nroDocumentoSocio")
-                    .Anexa("N", Campo(p, "CARGOSOCIO").trimmed() == u"1" ? "1" : "2", 1, "tipoParticipacao")
+                    .Anexa("N", TipoParticipacaoSocio2018(Campo(p, "CARGOSOCIO")), 1, "tipoParticipacao")
                     .Anexa("S", Campo(p, "NOMESOCIO"), 100, "nomeSocio")
                     .Anexa("S", QString(), 771)
                     .Anexa(CampoSequencia(g))

@@ -42,6 +42,9 @@ std::pair<QString, QString> DocumentoParticipante2018(const QString &codtip, con
 QString CodigoAtribuicao2018(const QString &cargo);
 // Nature of a member's post (RPL): "1" effective, "2" temporary, "3" commission, "5" political, "6" other.
 QString NaturezaCargo2018(const QString &cargoTipo);
+// A partner's participation (HBL): "1" when its post reads as the number 1 ("1", "01"), else "2" (also
+// for a post that is no number at all).
+QString TipoParticipacaoSocio2018(const QString &cargoSocio);
 // Kind of an opinion (PRL) from its PARECER: 'T' "1", 'E' "2", 'J' "3", 'O' "4", anything else "1".
 QString TipoParecer2018(const QString &parecer);
 // Modality of the adhered bidding (ARP): "1" competition, "2" auction, "0" any other.

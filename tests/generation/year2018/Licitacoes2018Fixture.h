@@ -32,6 +32,20 @@ protected:
         Produto("900.002", QStringLiteral("Lápis preto"));
     }
 
+    // The cost centre 7702 of a unit of the same organ without a court code of its own.
+    static constexpr int kCentroCustoSemCodigo = 7702;
+    void UnidadeSemCodigo() {
+        Insere("TABUNIDADE",
+               {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
+        Insere("CENTROCUSTO", {{"DB", 1},
+                               {"PK_CENTROCUSTO", 770002},
+                               {"CODCCUSTO", kCentroCustoSemCodigo},
+                               {"EMPRESA", 1},
+                               {"PODER", "08"},
+                               {"ORGAO", "081"},
+                               {"UNIDADE", "08"}});
+    }
+
     void Produto(const char *cadpro, const QString &nome) {
         Exec(QStringLiteral("DELETE FROM CADEST WHERE CADPRO = '%1'").arg(QLatin1String(cadpro)));
         Insere("CADEST", {{"DB", 1}, {"CADPRO", QLatin1String(cadpro)}, {"DISC1", nome}, {"UNID1", "UN"}});

@@ -160,17 +160,9 @@ TEST_F(Licitacoes2018Test, InvitationsCountTheirInvitedAndCompetitionsAreModalit
 }
 
 TEST_F(Licitacoes2018Test, ABiddingOfAUnitWithoutCourtCodeKeepsItsItems) {
-    Insere("TABUNIDADE",
-           {{"DB", 1}, {"PK_TABUNIDADE", 770002}, {"PODER", "08"}, {"ORGAO", "081"}, {"UNIDADE", "08"}});
-    Insere("CENTROCUSTO", {{"DB", 1},
-                           {"PK_CENTROCUSTO", 770002},
-                           {"CODCCUSTO", 7702},
-                           {"EMPRESA", 1},
-                           {"PODER", "08"},
-                           {"ORGAO", "081"},
-                           {"UNIDADE", "08"}});
+    UnidadeSemCodigo();
     Licitacao(70, "PP01");
-    SoItem(70, 1, "900.001", 0, "2", "3", 7702);
+    SoItem(70, 1, "900.001", 0, "2", "3", kCentroCustoSemCodigo);
     Status(70, 1, 1, 0);
     auto g = Novo2018();
     GeraMensal(*g, {"ABL"});
@@ -240,6 +232,7 @@ protected:
 };
 
 TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommissionMemberOfTheMonth) {
+    Exec("UPDATE TABEMPRESA SET CEP = '74000-000' WHERE EMPRESA = 1");
     const QStringList l = Gera2018("RPL");
     ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
     for (const QString &r : l)
@@ -250,6 +243,8 @@ TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommiss
     // auction commission "2", auctioneer "6" and technician "2", each with the nature of the post
     EXPECT_EQ(l[1].left(35), "20" + Ident(1) + "2" + "6" + "44455566677");
     EXPECT_EQ(l[1].mid(198, 1), "1");
+    // a member's postal code is the entity's, as text cut to its width
+    EXPECT_EQ(l[1].mid(291, 8), "74000-00");
     EXPECT_EQ(l[2].left(35), "20" + Ident(1) + "2" + "2" + "55566677788");
     EXPECT_EQ(l[2].mid(198, 1), "6");
     // the second bidding's commission, under its own identification, before its responsible person
@@ -342,6 +337,34 @@ TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessio
     EXPECT_EQ(l[2].left(52), socio);
     EXPECT_EQ(l[3].left(52), "11" + Ident(2) + "98765432000110" + "1" + "00033344455566" + "2");
     EXPECT_EQ(l[4], Trailer(921, 5));
+}
+
+TEST_F(DuasLicitacoes2018Test, APartnerTakesPartAsAdministratorWhenItsPostReadsAsTheNumberOne) {
+    // after the two biddings of the fixture, one bidding per post of a further participant's partner, its
+    // record "11" read on after the first habilitation in the order of the biddings; a post that is no
+    // number is an other participation
+    const struct {
+        QVariant cargo;
+        const char *tipo;
+    } casos[] = {{"01", "1"}, {" 1", "1"},       {"1", "1"}, {"10", "2"},
+                 {"2", "2"},  {QVariant(), "2"}, {"", "2"},  {QStringLiteral("Sócio"), "2"}};
+    int numlic = 3;
+    for (const auto &c : casos) {
+        Licitacao(numlic, "PP01");
+        const int codif = 510 + numlic;
+        Fornecedor(codif, "01", QStringLiteral("Papelaria %1").arg(codif), "11.111.111/0001-11");
+        Insere("DESFOR_SOCIOS", {{"DB", 1}, {"CODIF", codif}, {"CODIF_SOCIO", 601}, {"CARGOSOCIO", c.cargo}});
+        Participante(numlic, codif);
+        ++numlic;
+    }
+    const QStringList l = Gera2018("HBL");
+    // the first habilitation, the partners of the fixture's two biddings, then one per case (these
+    // biddings without items have no unit)
+    ASSERT_GE(l.size(), qsizetype(3 + std::size(casos))) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        EXPECT_EQ(l[3 + i].left(52), "11" + QStringLiteral("0100") + "2018" + N(3 + int(i), 12) +
+                                         "11111111000111" + "1" + "00022233344455" + casos[i].tipo)
+            << "'" << casos[i].cargo.toString().toStdString() << "'";
 }
 
 TEST_F(DuasLicitacoes2018Test, JudgementWritesTheDiscountWithoutSignAndThenTheJudgementDates) {
@@ -576,6 +599,234 @@ TEST_F(Licitacoes2018Test, TheProcessKindOfEveryWaiverByModalityAndPublicCall) {
     for (int i = 0; i < int(std::size(casos)); ++i)
         EXPECT_EQ(l[i].left(23), "10" + QStringLiteral("0100") + N(30 + i, 12) + "2018" + casos[i].tipo)
             << casos[i].modlic << " " << casos[i].chamada.toString().toStdString();
+}
+
+TEST_F(Licitacoes2018Test, DiscountsFollowTheirItemInTheJudgementAndEveryItemOfTheGroupInTheHomologation) {
+    // one winner of two items of the item group 1, each with its own discount; the judgement narrows the
+    // discounts by item group and item, the homologation by item group alone, so each of its records "10"
+    // of the group is followed by the discounts of both items
+    Licitacao(40, "PP01");
+    Item(40, 1, "900.001", 1, "4", "2");
+    Item(40, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(40, 501);
+    PrecoFinal(40, 501, 1, "1.9", "4", 1, "5");
+    PrecoFinal(40, 501, 2, "4.8", "3", 1, "-2");
+    const QString vencedor = "2" + QStringLiteral("12345678000190") + "0001";
+    const auto desconto = [&](int item, const char *valor, int seq) {
+        return Reg({"20", Ident(40), vencedor, N(item, 4), valor, Brancos(265), N(seq, 6)});
+    };
+    const struct {
+        const char *arquivo;
+        std::vector<std::pair<const char *, int>> registros; // record code and item (0: none)
+    } casos[] = {
+        {"JGL", {{"10", 1}, {"20", 1}, {"10", 2}, {"20", 2}, {"30", 0}}},
+        {"HML", {{"10", 1}, {"20", 1}, {"20", 2}, {"10", 2}, {"20", 1}, {"20", 2}, {"30", 0}}},
+    };
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), qsizetype(c.registros.size()) + 1) << c.arquivo << "\n"
+                                                               << l.join(u'\n').toStdString();
+        for (size_t i = 0; i < c.registros.size(); ++i) {
+            const auto &[registro, item] = c.registros[i];
+            const int seq = int(i) + 1;
+            if (QLatin1String(registro) == u"10")
+                EXPECT_EQ(l[qsizetype(i)].left(45), "10" + Ident(40) + vencedor + N(item, 4))
+                    << c.arquivo << " line " << seq;
+            else if (QLatin1String(registro) == u"20")
+                EXPECT_EQ(l[qsizetype(i)], desconto(item, item == 1 ? "0000000005,00" : "0000000002,00", seq))
+                    << c.arquivo << " line " << seq;
+            else
+                EXPECT_EQ(l[qsizetype(i)].left(22), "30" + Ident(40)) << c.arquivo << " line " << seq;
+        }
+        EXPECT_EQ(l.last(), Trailer(321, int(c.registros.size()) + 1)) << c.arquivo;
+    }
+}
+
+TEST_F(Licitacoes2018Test, AProcessOfAUnitWithoutCourtCodeKeepsItsDetailRecordsInEveryFile) {
+    // the items belong to a unit without court code, written "00"; the details of the process are found
+    // by the same reading on both sides, so none of them is lost
+    UnidadeSemCodigo();
+    // an adhesion (a bidding too) and a waiver of a public call, each with its item, a supplier with a
+    // certificate and a winning price with a discount
+    Licitacao(70, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    Licitacao(71, "DI01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 24"}});
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    Ficha9001();
+    for (const auto &[numlic, codif] : {std::pair{70, 501}, std::pair{71, 502}}) {
+        SoItem(numlic, 1, "900.001", 0, "4", "2", kCentroCustoSemCodigo);
+        Status(numlic, 1, 1, 0);
+        Fornecedor(codif, "01", QStringLiteral("Papelaria %1").arg(codif), "12.345.678/0001-90");
+        Participante(numlic, codif);
+        Certidao(numlic, codif, codif, QStringLiteral("CERTIDAO INSS"), "123");
+        PrecoFinal(numlic, codif, 1, "1.9", "4", 1, "5");
+    }
+    Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", 71}, {"CODIF", 301}, {"NOME_FASE", "1 - Abertura"}});
+    Requisicao(71);
+    LinhaDotacao(71, "7.6");
+    const struct {
+        const char *arquivo;
+        int filler;
+        QStringList registros;
+    } casos[] = {
+        {"HBL", 921, {"10", "20"}},
+        {"JGL", 321, {"10", "20", "30"}},
+        {"HML", 321, {"10", "20", "30"}},
+        {"ARP", 670, {"10", "11", "12", "20"}},
+        {"DSI", 1038, {"10", "11", "12", "13", "14", "15"}},
+    };
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), c.registros.size() + 1) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < c.registros.size(); ++i)
+            EXPECT_EQ(l[i].left(6), c.registros[i] + "0100") << c.arquivo << " line " << i + 1;
+        EXPECT_EQ(l.last(), Trailer(c.filler, int(c.registros.size()) + 1)) << c.arquivo;
+    }
+}
+
+TEST_F(Licitacoes2018Test, TheKindOfResponsibilityIsTheNumberInTheFirstTwoCharactersOfThePhase) {
+    // one bidding per phase name, in the order of the biddings; the kind as written in position 23, the
+    // digits the database finds in the name's first two characters, none read as 0
+    const struct {
+        QVariant fase;
+        const char *tipo;
+    } casos[] = {{"3 - Julgamento", "3"},   {"01 - Abertura", "1"}, {"Abertura", "0"},
+                 {"A2 - Adjudicação", "2"}, {"Fase 4", "0"},        {QVariant(), "0"}};
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    // a company is never a responsible person
+    Fornecedor(302, "01", QStringLiteral("Papelaria 302"), "12.345.678/0001-90");
+    int numlic = 20;
+    for (const auto &c : casos) {
+        Licitacao(numlic, "PP01");
+        for (int codif : {301, 302})
+            Insere("RESPFASELIC", {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", codif}, {"NOME_FASE", c.fase}});
+        ++numlic;
+    }
+    const QStringList l = Gera2018("RPL");
+    ASSERT_EQ(l.size(), qsizetype(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i)
+        EXPECT_EQ(l[i].left(34),
+                  "10" + QStringLiteral("0100") + "2018" + N(20 + int(i), 12) + casos[i].tipo + "11122233344")
+            << casos[i].fase.toString().toStdString();
+    EXPECT_EQ(l.last(), Trailer(389, int(std::size(casos)) + 1));
+}
+
+TEST_F(Licitacoes2018Test, AGlobalOrItemGroupProposalIsJudgedAndHomologatedAsOneItemOfQuantityOne) {
+    // bidding 50 judged globally, its items without item group; bidding 51 by item group, the group 3
+    // described; one winning price each
+    Licitacao(50, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    Licitacao(51, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    for (int numlic : {50, 51}) {
+        const int lote = numlic == 50 ? 0 : 3;
+        SoItem(numlic, 1, "900.001", lote, "5", "2.5");
+        SoItem(numlic, 2, "900.002", lote, "8", "4.25");
+        Status(numlic, 1, -1, lote);
+    }
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 51}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (int numlic : {50, 51}) {
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "30.5", "13");
+    }
+    const QString vencedor = "2" + QStringLiteral("12345678000190");
+    const struct {
+        int numlic;
+        const char *lote, *descricao;
+    } propostas[] = {{50, "0001", "Proposta para todos os itens"}, {51, "0003", "Papelaria"}};
+    // the judgement: price, then quantity and unit; the homologation: quantity and unit, then price; each
+    // record "10" followed by its discount
+    for (const char *arquivo : {"JGL", "HML"}) {
+        const QStringList l = Gera2018(QLatin1String(arquivo));
+        ASSERT_EQ(l.size(), 7) << arquivo << "\n" << l.join(u'\n').toStdString();
+        for (int i = 0; i < 2; ++i) {
+            const auto &p = propostas[i];
+            const QString quantidadeUnidade = QStringLiteral("0000000001,00") + "01";
+            const QString preco = QStringLiteral("0000000030,50");
+            EXPECT_EQ(
+                l[2 * i],
+                Reg({"10", Ident(p.numlic), vencedor, p.lote, "0001", S(QLatin1String(p.descricao), 250),
+                     QLatin1String(arquivo) == u"JGL" ? preco + quantidadeUnidade : quantidadeUnidade + preco,
+                     N(2 * i + 1, 6)}))
+                << arquivo << " " << p.numlic;
+            EXPECT_EQ(l[2 * i + 1].left(45), "20" + Ident(p.numlic) + vencedor + p.lote + "0001")
+                << arquivo << " " << p.numlic;
+        }
+    }
+}
+
+TEST_F(Licitacoes2018Test, TheHomologationHasNoAdjudicationDateForAPriceRegistry) {
+    const std::pair<const char *, const char *> casos[] = {{"S", "00000000"}, {"N", "12032018"}};
+    int numlic = 55;
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[registro, adjudicacao] : casos) {
+        Licitacao(numlic, "PP01",
+                  {{"REGISTROPRECO", QLatin1String(registro)},
+                   {"DTADJ", QDateTime(QDate(2018, 3, 12), QTime(0, 0))}});
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+        ++numlic;
+    }
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(l[4 + i], Reg({"30", Ident(55 + i), "2", "12345678000190", "10032018", casos[i].second,
+                                 Brancos(270), N(5 + i, 6)}))
+            << casos[i].first;
+}
+
+TEST_F(Licitacoes2018Test, AWaiverReportsItsFirstPublicationEvenWithoutDate) {
+    // the first publication (lowest code) has a kind but no date, a later one both
+    Licitacao(13, "DI01", {{"ARTIGO_INCISO", "ART. 24, II"}});
+    Insere("PUBLICLIC", {{"DB", 1},
+                         {"PK_PUBLICLIC", 1302},
+                         {"NUMLIC", 13},
+                         {"CODPUBL", 2},
+                         {"DTPUB", QDate(2018, 3, 5)},
+                         {"TIPOPUBL", "DOE"}});
+    Insere("PUBLICLIC",
+           {{"DB", 1}, {"PK_PUBLICLIC", 1301}, {"NUMLIC", 13}, {"CODPUBL", 1}, {"TIPOPUBL", "DOM"}});
+    auto g = Novo2018();
+    GeraMensal(*g, {"DSI"});
+    const QStringList l = Linhas("DSI0318.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(282, 508), S("ART. 24, II", 250) + S("ART. 24, II", 250) + "00000000");
+    EXPECT_EQ(l[0].mid(790, 250), S("DOM", 250));
+    const QStringList log = Log(*g, true).filter("L.DSI");
+    ASSERT_EQ(log.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(log[0].section(u'|', 0, 0), "L.DSI.0012");
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral(" \"13/18\"."))) << log[0].toStdString();
+}
+
+TEST_F(Licitacoes2018Test, AnAdhesionWithTwoOpeningResponsiblesIsWrittenOnceForEachWithItsItems) {
+    Licitacao(92, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0032"}});
+    // two persons of the opening phase of the last session, one of another phase
+    const std::pair<int, const char *> responsaveis[] = {
+        {301, "01 - Abertura"}, {302, "01 - Abertura"}, {303, "02 - Edital"}};
+    for (const auto &[codif, fase] : responsaveis) {
+        Fornecedor(codif, "02", QStringLiteral("Pessoa %1").arg(codif), "111.222.333-44");
+        Insere(
+            "RESPFASELIC",
+            {{"DB", 1}, {"NUMLIC", 92}, {"CODIF", codif}, {"SESSAO", 1}, {"NOME_FASE", QLatin1String(fase)}});
+    }
+    Item(92, 1, "900.001", 0, "10", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(92, 501);
+    PrecoFinal(92, 501, 1, "2.4", "10", 1, "3");
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    const QString adesao = "0102" + QStringLiteral("0032") + "02022018";
+    QStringList nomes;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l[4 * i].left(18), "10" + adesao);
+        nomes << l[4 * i].mid(431, 50).trimmed();
+        EXPECT_EQ(l[4 * i + 1].left(26), "11" + adesao + "0001" + "0001");
+        EXPECT_EQ(l[4 * i + 2].left(26), "12" + adesao + "0001" + "0001");
+        EXPECT_EQ(l[4 * i + 3].left(26), "20" + adesao + "0001" + "0001");
+    }
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{"Pessoa 301", "Pessoa 302"}));
+    EXPECT_EQ(l[8], Trailer(670, 9));
 }
 
 // ---- the code tables
