@@ -283,11 +283,13 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                                    "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
                                    "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
                 p, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { faltando << r[0]; });
-            // every detail of a closed account is closed with it (a detail's own closing date wins)
-            c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") +
-                          conta.arg(QStringLiteral("DATA_ENCERRA")) +
+            // every detail of a closed account is closed with it: one without a closing date, or open
+            // past its account's, takes the account's; one closed before its account keeps its own date
+            const QString encerramentoDaConta = conta.arg(QStringLiteral("DATA_ENCERRA"));
+            c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") + encerramentoDaConta +
                           QStringLiteral(" WHERE T.PK_DESCON_DETALHE IN (") + detalhes +
-                          QStringLiteral(") AND T.DATA_ENCERRA IS NULL"),
+                          QStringLiteral(") AND (T.DATA_ENCERRA IS NULL OR T.DATA_ENCERRA > ") +
+                          encerramentoDaConta + QStringLiteral(")"),
                       p);
             const QStringList passos = {
                 doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +

@@ -145,6 +145,40 @@ TEST_F(ContasBancariasTest, WithEveryAccountNumberGivenOnlyTheAgenciesArePadded)
     EXPECT_EQ(Colunas(3), "01|1|0012|12345|1|1|2|2026-12-31");
 }
 
+// A closed account closes its details: a detail without a closing date, or with one after its account's
+// (a detail cannot stay open once its account is closed), takes the account's; a detail closed before
+// its account keeps its own date. The details of an account still open keep theirs.
+TEST_F(ReparoContasTest, ADetailOfAClosedAccountIsClosedNoLaterThanItsAccount) {
+    Conta(30, "30", {{"AGENCIA_XML", "1234"}, {"DATA_ENCERRA", QDate(2026, 6, 30)}});
+    Conta(40, "40", {{"AGENCIA_XML", "1234"}});
+    const struct {
+        int pk, descon;
+        QVariant proprio;
+        const char *esperado;
+    } casos[] = {
+        {31, 30, QVariant(), "2026-06-30"},
+        {32, 30, QDate(2026, 3, 31), "2026-03-31"},
+        {33, 30, QDate(2026, 6, 30), "2026-06-30"},
+        {34, 30, QDate(2026, 9, 30), "2026-06-30"},
+        {35, 30, QDate(2027, 1, 31), "2026-06-30"},
+        {41, 40, QVariant(), ""},
+        {42, 40, QDate(2026, 9, 30), "2026-09-30"},
+    };
+    for (const auto &c : casos)
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", c.pk},
+                                  {"FK_DESCON", c.descon},
+                                  {"CONTA", QString::number(c.descon)},
+                                  {"CONTAD", c.pk},
+                                  {"BALCO_TCE", "111120100"},
+                                  {"DATA_ENCERRA", c.proprio.isNull() ? QVariant(QMetaType(QMetaType::QDate))
+                                                                      : c.proprio}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    for (const auto &c : casos)
+        EXPECT_EQ(Colunas(c.pk).section(u'|', 7), QLatin1String(c.esperado)) << c.pk;
+}
+
 TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
     // a unit of the same code kept under another entity column, with another court code
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "

@@ -128,6 +128,78 @@ TEST_F(Mensal2025Test, OrgaoWritesEveryManagerAndOrderingOfficerCoveringTheWhole
     EXPECT_EQ(pessoas("01022025", "28022025"), QStringList({N(1, 11), N(4, 11)}));
 }
 
+// COB of March 2025: a work is listed by a commitment on it dated in March of the exercise (a carried-over
+// commitment of March of the year before, or one of February, lists nothing), with the first inspector, by
+// inspector code, whose term still runs on the month's last day; a work whose inspectors' terms all ended
+// before that day is written without inspector, both fields logged.
+TEST_F(Mensal2025Test, CobListsTheWorksOfTheMonthsCommitmentsWithTheInspectorInOfficeAtTheMonthsEnd) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 20, 20, 1, 'N', '01001')");
+    const struct {
+        int obra;
+        const char *descricao;
+        QDate empenho;
+    } obras[] = {
+        {1, "PONTE", QDate(2025, 3, 10)},
+        {2, "PRACA", QDate(2024, 3, 10)}, // carried over from March of the year before
+        {3, "CRECHE", QDate(2025, 2, 28)},
+        {4, "ESCOLA", QDate(2025, 3, 31)},
+    };
+    for (const auto &o : obras) {
+        Insere("CADOBRA", {{"DB", 1},
+                           {"SEQUENCIAL", o.obra},
+                           {"NUMERO", o.obra},
+                           {"ANO", "2025"},
+                           {"EMPRESA", 1},
+                           {"CODLO", "01001"},
+                           {"DESCRICAO", o.descricao},
+                           {"UNIDADE", "02 - METRO"},
+                           {"QUANT", 120},
+                           {"LOCALIZACAO", "RUA 1"},
+                           {"BAIRRO", "CENTRO"}},
+               {}, {{"LAT_INICIAL", "-16.6869"}, {"LONG_INICIAL", "-49.2643"}});
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", o.obra},
+                          {"PKEMP", o.obra},
+                          {"FICHA", 20},
+                          {"NEMPG", o.obra},
+                          {"DATAE", o.empenho},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", o.obra}},
+               {}, {{"VADEM", "100.00"}});
+    }
+    const struct {
+        int codigo;
+        const char *nome, *cpf;
+    } fiscais[] = {{1, "FISCAL ANTIGO", "111.111.111-11"},
+                   {2, "FISCAL DO MES", "222.222.222-22"},
+                   {3, "FISCAL NOVO", "333.333.333-33"}};
+    for (const auto &f : fiscais)
+        Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", f.codigo}, {"NOME", f.nome}, {"CPF", f.cpf}});
+    // work 1: the term of 1 ended the day before the month's end; 2 and 3 still run on it
+    // work 4: its one inspector's term ended on the 28th
+    const struct {
+        int obra, fiscal;
+        QDate fim;
+    } termos[] = {{1, 3, QDate(2025, 12, 31)}, {1, 1, QDate(2025, 3, 30)}, {1, 2, QDate(2025, 3, 31)},
+                  {4, 1, QDate(2025, 3, 28)}};
+    for (const auto &t : termos)
+        Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", t.obra}, {"NUMFISCAL", t.fiscal}, {"DTFIM", t.fim}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    auto obra = [](const char *codigo, const char *descricao, const QString &nome, const QString &cpf,
+                   const char *seq) {
+        return Reg({"10", "01", "01", codigo, "2025", S(descricao, 100), "00166869", "00492643", "02", "00120",
+                    S("RUA 1", 100), S("CENTRO", 20), S(nome, 50), cpf, seq});
+    };
+    EXPECT_EQ(Saida("COB0325.txt"),
+              Arquivo({obra("0001", "PONTE", QStringLiteral("FISCAL DO MES"), "22222222222", "000001"),
+                       obra("0004", "ESCOLA", QString(), Zeros(11), "000002"), Trailer(316, 3)}));
+    EXPECT_EQ(Log(*g), QStringList({"M.COB.0009|E|COB0325.txt|2|Campo \"Nome do Fiscal da Obra\" não pode ser "
+                                    "vazio",
+                                    "M.COB.0010|E|COB0325.txt|2|Campo \"CPF do Fiscal da Obra\" não pode ser "
+                                    "vazio"}));
+}
+
 // Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
 // ORGAO keep their fixed names) and every line, trailer included, of its layout's width.
 TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
