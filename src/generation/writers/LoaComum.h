@@ -113,6 +113,9 @@ struct TOpcoesLoa {
     // and the budget rows of one key are grouped also by their element, so one key may give several
     // records "10"; without it the element has six digits (with the element itself).
     bool ElementoQuatroDigitosDSP = false;
+    // DSP: a source of code 869 is its group's code 00, so both codes of one group give one source record
+    // (dotation and impositive part summed); without it each code is a record of its own.
+    bool Fonte869ComoZeroDSP = true;
     // ORGAO and UOC: an entity the entity-type mapping leaves without a type takes the court unit type of
     // a unit it uses (ORGAO: the first in use; UOC: the action's own unit); without it the type is "00".
     bool TipoSemMapaPelaUnidade = true;

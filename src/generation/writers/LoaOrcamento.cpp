@@ -201,7 +201,7 @@ QString SqlDespesas(bool fonte, const TOpcoesLoa &o) {
                "COALESCE(U.CODAUDESP, 0) AS CODUNIDADE, O.FUNCAO AS CODFUNCAO, O.SUBFUNCAO AS CODSUBFUNCAO, "
                "O.PROJATIV AS NROPROJATIV, CAST(COALESCE(O.CATEGORIA, '') || COALESCE(O.GRUPO, '') || "
                "COALESCE(O.MODALIDADE, '') %5 AS VARCHAR(6)) AS ELEMENTODESPESA, O.ELEMENTO, "
-               "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, CAST(O.FONCODIGO AS INTEGER) AS FONCODIGO, O.DOTAC, "
+               "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, %9 AS FONCODIGO, O.DOTAC, "
                "CASE WHEN %8 THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
                "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
                "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
@@ -215,7 +215,10 @@ QString SqlDespesas(bool fonte, const TOpcoesLoa &o) {
              o.ImpositivaPelaFonte ? QStringLiteral("O.FONCODIGO IN ('80', '81', '82')")
                                    : QStringLiteral("EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = "
                                                     "O.VINGRUPO AND V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB "
-                                                    "AND V.FILTROPADRAO = 'IMPOSITVER')"));
+                                                    "AND V.FILTROPADRAO = 'IMPOSITVER')"),
+             o.Fonte869ComoZeroDSP ? QStringLiteral("CASE WHEN CAST(O.FONCODIGO AS INTEGER) = 869 THEN 0 ELSE "
+                                                    "CAST(O.FONCODIGO AS INTEGER) END")
+                                   : QStringLiteral("CAST(O.FONCODIGO AS INTEGER)"));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 // The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules; the
 // law numbers of LPP and LDO are read as whole numbers; ISI reads the client record before it opens its
-// file (the screen's bar of its records is sized by that one row).
+// file (the screen's bar of its records is sized by that one row); DSP writes the sources of codes 869 and
+// 00 of one group each as a record of its own.
 TOpcoesLoa OpcoesLoa2025() {
     TOpcoesLoa o;
     o.PlanoAnterior = true;
@@ -15,6 +16,7 @@ TOpcoesLoa OpcoesLoa2025() {
     o.DeducoesPorOrigem = true;
     o.DotacoesSemValor = true;
     o.ConsultaClienteISI = true;
+    o.Fonte869ComoZeroDSP = false;
     return o;
 }
 

@@ -520,14 +520,15 @@ TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
 
     // DSP "10": program N4, entity N2, unit N2, function N2, subfunction N3, action N4, element N6,
     // dotation V15, 18 blanks; "11": the keys, source N3, dotation, impositive part V15. Program 0002
-    // (dotation 0) and the autarchy's zero source are left out.
+    // (dotation 0) and the autarchy's zero source are left out. The sources come in the order of their
+    // codes, 869 read as 00.
     EXPECT_EQ(Saida("DSP2026.txt"), Arquivo({
                                         Reg({"10", "0001", "01", "02", "04", "122", "2001", "339039",
                                              "000000001700,00", Brancos(18), "000001"}),
-                                        Reg({"11", "0001", "01", "02", "04", "122", "2001", "339039", "150",
-                                             "000000001500,00", "000000001000,00", "000002"}),
                                         Reg({"11", "0001", "01", "02", "04", "122", "2001", "339039", "100",
-                                             "000000000200,00", "000000000000,00", "000003"}),
+                                             "000000000200,00", "000000000000,00", "000002"}),
+                                        Reg({"11", "0001", "01", "02", "04", "122", "2001", "339039", "150",
+                                             "000000001500,00", "000000001000,00", "000003"}),
                                         Reg({"10", "0003", "05", "01", "04", "122", "1001", "449051",
                                              "000000000700,00", Brancos(18), "000004"}),
                                         Reg({"11", "0003", "05", "01", "04", "122", "1001", "449051", "201",
@@ -548,7 +549,35 @@ TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
     EXPECT_EQ(Log(*g), QStringList({excesso("REC2026.txt", 4, 16, "1500", "150"),
                                     excesso("REC2026.txt", 7, 16, "1500", "150"),
                                     excesso("REC2026.txt", 10, 16, "1540", "154"),
-                                    excesso("DSP2026.txt", 2, 26, "1500", "150")}));
+                                    excesso("DSP2026.txt", 3, 26, "1500", "150")}));
+}
+
+// Code 869 of a source is its group's code 00: an element with both codes under one group gives one
+// source record "100", its dotation and impositive part those of both rows.
+TEST_F(LoaArquivosTest, ExpenseSourcesOfCodes869And00OfOneGroupAreOneSourceRecord) {
+    for (const char *linha :
+         {"7, 1, '01', '001', '02', '0005', '04', '122', '2005', '3', '3', '90', '30', 300.00, '1', '00', "
+          "'1', '001'",
+          "8, 1, '01', '001', '02', '0005', '04', '122', '2005', '3', '3', '90', '30', 50.00, '1', '869', "
+          "'1', '000'",
+          "9, 1, '01', '001', '02', '0005', '04', '122', '2005', '3', '3', '90', '30', 25.00, '2', '869', "
+          "'1', '001'"})
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, %1)")
+                 .arg(QLatin1String(linha)));
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"}));
+    QStringList programa5;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.mid(2, 4) == u"0005")
+            programa5 << l.left(l.size() - 6);
+    const QString chave = Reg({"0005", "01", "02", "04", "122", "2005", "339030"});
+    // the dotation 300 + 50 + 25; group 1 (codes 00 and 869) 350, of which 300 impositive; group 2 25,
+    // all of it impositive
+    EXPECT_EQ(programa5, QStringList({Reg({"10", chave, "000000000375,00", Brancos(18)}),
+                                      Reg({"11", chave, "100", "000000000350,00", "000000000300,00"}),
+                                      Reg({"11", chave, "200", "000000000025,00", "000000000025,00"})}));
 }
 
 } // namespace
