@@ -445,6 +445,8 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
     }
 }
 
+// An annulled line is headed by the origin of its own code whatever that code's type, in its "10", its
+// accounts and its sources, in 2020 as in 2021.
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '11125001'");
     auto g = Novo2021();
@@ -452,8 +454,7 @@ TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
     auto g2020 = Novo2020Em2021();
     ASSERT_TRUE(GeraMensal(*g2020, {"ARE"}));
-    EXPECT_NE(Saida("ARE0321.txt"), AreEsperado());
-    EXPECT_TRUE(Linhas("ARE0321.txt").filter(QRegularExpression("^100102111250010")).isEmpty());
+    EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
 }
 
 // A line whose code has no origin code: REC heads it by its own code (11125001, written 011125001), and
