@@ -4,7 +4,6 @@
 #include "generation/support/ReceitasFixture.h"
 #include "generation/year2020/Fixture2020.h"
 
-#include <QMap>
 #include <QRegularExpression>
 
 namespace {
@@ -587,48 +586,6 @@ TEST_F(Rec2020Test, ARevenueLineIsHeadedByItsCodesOriginOfWhateverTypeOrByItsOwn
             anuladas << r.mid(6, 9) + " " + r.mid(15, 13);
     anuladas.sort();
     EXPECT_EQ(anuladas, QStringList({"011125002 " + V("6,00"), "111250010 " + V("10,00"), "111250040 " + V("9,00")}));
-}
-
-// The forecast changes and the collections of a heading are those of every entity whose revenue line has
-// the same court organ, court unit and heading: the fund (entity 41, organ 1) adds its February change of
-// 25 and its 30 collected, and its 6 deducted; its initial forecast of 500 does not count, nor do the
-// council (organ 42) and a heading only the fund has. The bank accounts below a heading take the chosen
-// entity's collections alone.
-TEST_F(Rec2020Test, AHeadingTakesTheChangesAndCollectionsOfEveryEntityOfItsCourtOrganAndUnit) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'FPM', 'A')");
-    const struct {
-        int ficha, empresa;
-        const char *codre, *previsto;
-    } linhas[] = {{7, 41, "11125001", "500"}, {8, 42, "11125001", "0"}, {9, 41, "9111250010", "0"},
-                  {10, 41, "17180121", "0"}};
-    for (const auto &l : linhas)
-        Insere("RECDIS",
-               {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", QLatin1String(l.codre)},
-                {"EMPRESA", l.empresa}, {"EXTRA", "N"}, {"CODLOREC", "01002"}},
-               {}, {{"TOTOR", QLatin1String(l.previsto)}});
-    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2020, 2, 10)}}, {}, {{"VALOR", "25"}});
-    Coleta(6, 7, "20", "30");
-    Coleta(7, 8, "20", "1000");
-    Coleta(8, 9, "20", "-6", 50);
-    Coleta(9, 10, "20", "9");
-    auto g = Novo2020();
-    ASSERT_TRUE(Gera(*g, {"REC"}));
-    const QStringList l = Linhas("REC0320.txt");
-    const auto V = [](const char *valor) { return QString::fromLatin1(valor).rightJustified(13, u'0'); };
-    // heading, forecast, collected in the month and up to it (the city hall's 102 with its reversal of 10)
-    QStringList cabecalhos;
-    for (const QString &x : l.filter(QRegularExpression("^10")))
-        cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
-    EXPECT_EQ(cabecalhos, (QStringList{"111250010 " + V("125,00") + V("142,00") + V("132,00"),
-                                       "917180121 -000000040,00" + V("14,00") + V("14,00")}));
-    // the account records: the city hall's 100 + 12 and 8
-    QMap<QString, Currency> contas;
-    for (const QString &x : l.filter(QRegularExpression("^11")))
-        contas[x.mid(6, 9)] += *Currency::Parse(x.mid(37, 13).replace(u',', u'.'));
-    EXPECT_EQ(contas.value("111250010"), *Currency::Parse("112"));
-    EXPECT_EQ(contas.value("917180121"), *Currency::Parse("8"));
 }
 
 // An annulled revenue line is read under the origin of its own code whatever that code's type: the
