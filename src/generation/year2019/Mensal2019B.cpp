@@ -100,6 +100,9 @@ TOpcoesREC OpcoesREC2019() {
     o.DeducoesForaDe95PelaOrigem = true;
     o.AnuladasDeTodoTipo = true;
     o.ContaPeloCodigo = true;
+    // the chosen entities' changes and collections alone
+    o.MovimentosDoOrgao = false;
+    o.ContasSoDasEscolhidas = false;
     return o;
 }
 

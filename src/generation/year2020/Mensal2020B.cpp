@@ -15,7 +15,9 @@
 //   court's table of deduction codes, by its whole court code, the unit check naming the entry alone
 //   and comparing the filled units of every line,
 //   the year's collection with its reversals, and the organ and unit of the bank rows those of the
-//   revenue record; REC leaves out a deduction whose own code is not in the revenue table;
+//   revenue record; REC leaves out a deduction whose own code is not in the revenue table, and a
+//   heading sums the changes and collections of every entity of its court organ and unit (its
+//   accounts the chosen entity's);
 // - AEX writes each annulment movement on its own (no sums by entry), with the organ of the entity and
 //   the unit of the extra-budget sheet;
 // - EXT, AEX, OPS and AOP: OPS without the payroll field, PIX or checks (428 wide), an installment
@@ -108,7 +110,9 @@ TOpcoesEXT OpcoesAEX2020() {
 
 TOpcoesREC OpcoesREC2020() {
     TOpcoesREC o;
-    o.AnuladasDeTodoTipo = false;
+    // an annulled line is headed by the origin of its own code whatever that code's type, in its
+    // heading, its accounts and its sources alike
+    o.AnuladasDeTodoTipo = true;
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
     o.CodigosCalculados = RegrasContasTCE2020();
@@ -119,6 +123,11 @@ TOpcoesREC OpcoesREC2020() {
     // the unit check compares the unit of the entry's account with the unit of its revenue line where
     // both have one, whatever the line's flag: an extra-budgetary line without unit is no error
     o.UnidadeSoEntrePreenchidas = true;
+    // a heading takes the forecast changes and the collections of every entity on the same court organ,
+    // unit and heading, the initial forecast the chosen entity's alone; its bank accounts and sources
+    // the chosen entity's collections alone
+    o.MovimentosDoOrgao = true;
+    o.ContasSoDasEscolhidas = true;
     return o;
 }
 

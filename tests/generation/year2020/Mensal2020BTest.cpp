@@ -328,6 +328,40 @@ TEST_F(Mensal2020BTest, CtbCountsADetailWithoutChartCodeAmongTheBankBalances) {
                            Trailer(88, 5)}));
 }
 
+// January: an account without check digit, opening its detail of source 1 with -30 and paying 20 out.
+// The digit is written blank; the register check names the register's account, the balance checks the
+// court account with the digit as read ("-1"), those of the account under its "10", those of the source
+// under its "11".
+TEST_F(Mensal2020BTest, CtbChecksTheBalancesOfAnAccountWithoutCheckDigitUnderItsRecords) {
+    ContaBancaria(10, "10", 2020, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(101, 10, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = -30 WHERE PK_DESCON_DETALHE = 101");
+    MovimentoBanco(1, 101, QDate(2020, 1, 10), "0", "20");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QStringList l = Linhas("CTB0120.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, "-000000030,00", zero, "0000000020,00", "-000000020,00", Brancos(10),
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", "-000000030,00", zero, "0000000020,00", "-0000000000020,00",
+                         "000002"}));
+    const QString arq = QStringLiteral("|E|CTB0120.txt|");
+    const QString fonte = QStringLiteral("12345--1 fonte: 1.00.000");
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.CTB.0003" + arq + "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio "
+                                                "para a Conta Bancária 10",
+                           "M.CTB.0005" + arq + "1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a "
+                                                "Conta Bancária 12345--1",
+                           "M.CTB.0006" + arq + "1|Campo \"Saldo Final\" não pode ser negativo/vazio para a "
+                                                "Conta Bancária 12345--1",
+                           "M.CTB.0007" + arq + "2|Não pode haver Saldo Inicial para a fonte diferente de \"2\" - "
+                                                "Conta Bancária " + fonte,
+                           "M.CTB.0008" + arq + "2|Saldo Inicial não pode ser negativo - Conta Bancária " + fonte,
+                           "M.CTB.0009" + arq + "2|Saldo Final não pode ser negativo - Conta Bancária " + fonte}));
+}
+
 TEST_F(Mensal2020BTest, TrbChecksTheSourcesOfATransferBetweenAccounts) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
@@ -586,6 +620,28 @@ TEST_F(Rec2020Test, ARevenueLineIsHeadedByItsCodesOriginOfWhateverTypeOrByItsOwn
             anuladas << r.mid(6, 9) + " " + r.mid(15, 13);
     anuladas.sort();
     EXPECT_EQ(anuladas, QStringList({"011125002 " + V("6,00"), "111250010 " + V("10,00"), "111250040 " + V("9,00")}));
+}
+
+// An annulled revenue line is read under the origin of its own code whatever that code's type: the
+// reversal of 4 on a line of a synthetic code whose origin is the IPTU's joins the IPTU's reversal of 10
+// in the heading, in its cash account and in its source alike.
+TEST_F(Rec2020Test, AnAnnulmentOfALineOfASyntheticCodeIsHeadedByItsOriginWithItsAccountAndSource) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125005', "
+         "'IPTU SINTETICO', 'IPTU S', 'S', '1112500100')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11125005"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(6, 6, "20", "20");
+    Coleta(7, 6, "20", "-4");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"ARE"}));
+    const QString rub = QStringLiteral("111250010");
+    EXPECT_EQ(Saida("ARE0320.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", rub, "0000000014,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  Reg({"11", "01", "02", rub, kCaixa, "0000000014,00", Brancos(233), "000002"}),
+                  Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000014,00", Brancos(227), "000003"}),
+                  Trailer(281, 4),
+              }));
 }
 
 // ---------------------------------------------------------------- the journal (LNC)

@@ -325,8 +325,10 @@ protected:
         Coleta(4, 2, "20", "-8", 50);
         Coleta(5, 1, "20", "-10");
     }
-    // The generator of 2021, or of 2022 or 2023 on the same rows.
+    // The generator of 2021, or of 2020, 2022 or 2023 on the same rows.
     std::unique_ptr<TDmArqs_2023> Gerador(int ano) {
+        if (ano == 2020)
+            return Novo2020Em2021();
         if (ano == 2021)
             return Novo2021();
         if (ano == 2022)
@@ -445,6 +447,8 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
     }
 }
 
+// An annulled line is headed by the origin of its own code whatever that code's type, in its "10", its
+// accounts and its sources, in 2020 as in 2021.
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '11125001'");
     auto g = Novo2021();
@@ -452,8 +456,7 @@ TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
     EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
     auto g2020 = Novo2020Em2021();
     ASSERT_TRUE(GeraMensal(*g2020, {"ARE"}));
-    EXPECT_NE(Saida("ARE0321.txt"), AreEsperado());
-    EXPECT_TRUE(Linhas("ARE0321.txt").filter(QRegularExpression("^100102111250010")).isEmpty());
+    EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
 }
 
 // A line whose code has no origin code: REC heads it by its own code (11125001, written 011125001), and
@@ -507,11 +510,11 @@ TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
     }
 }
 
-// As in 2022 and 2023, a revenue line and a deduction take the forecast changes and the collections of
-// every entity of the chosen entity's court organ on the same unit and heading, their initial forecast
-// the chosen entity's alone; the account records take those collections too (in 2023 the chosen
-// entity's collections alone, so they add up to less than the heading). An entity of another court
-// organ, and a heading only another entity has, count nowhere.
+// As in 2020, 2022 and 2023, a revenue line and a deduction take the forecast changes and the collections
+// of every entity of the chosen entity's court organ on the same unit and heading, their initial forecast
+// the chosen entity's alone; the account records take those collections too (in 2020 and 2023 the
+// chosen entity's collections alone, so they add up to less than the heading). An entity of another
+// court organ, and a heading only another entity has, count nowhere.
 TEST_F(Rec2021Test, RevenueAndDeductionsTakeTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
@@ -534,27 +537,29 @@ TEST_F(Rec2021Test, RevenueAndDeductionsTakeTheChangesAndCollectionsOfEveryEntit
     // 6 deducted on the fund's line of the deduction
     Coleta(8, 9, "20", "-6", 50);
     Coleta(9, 10, "20", "9");
-    for (const int ano : {2021, 2022, 2023}) {
+    for (const int ano : {2020, 2021, 2022, 2023}) {
         SCOPED_TRACE(ano);
         auto g = Gerador(ano);
         ASSERT_TRUE(GeraMensal(*g, {"REC"}));
         const QStringList l = Linhas("REC0321.txt");
-        // heading, forecast, collected in the month and up to it (2021 up to it with the reversal of 10)
+        // heading, forecast, collected in the month and up to it (2020 and 2021 up to it with the reversal
+        // of 10)
         // (2023 first gives the deduction the court code of its revenue code, 91112.50.0.1)
         const QString deducao = ano == 2023 ? QStringLiteral("911125001") : QStringLiteral("917180121");
         QStringList cabecalhos;
         for (const QString &x : l.filter(QRegularExpression("^10")))
             cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
         EXPECT_EQ(cabecalhos,
-                  (QStringList{"111250010 " + V("125,00") + V("142,00") + V(ano == 2021 ? "132,00" : "142,00"),
+                  (QStringList{"111250010 " + V("125,00") + V("142,00") + V(ano <= 2021 ? "132,00" : "142,00"),
                                deducao + " -000000040,00" + V("14,00") + V("14,00")}));
-        // the account records of each heading add up to its month's collection (2023: the fund's 30
-        // and 6 stay out)
+        // the account records of each heading add up to its month's collection (2020 and 2023: the
+        // fund's 30 and 6 stay out)
+        const bool soDaEscolhida = ano == 2020 || ano == 2023;
         QMap<QString, Currency> contas;
         for (const QString &x : l.filter(QRegularExpression("^11")))
             contas[x.mid(6, 9)] += *Currency::Parse(x.mid(37, 13).replace(u',', u'.'));
-        EXPECT_EQ(contas.value("111250010"), *Currency::Parse(ano == 2023 ? "112" : "142"));
-        EXPECT_EQ(contas.value(deducao), *Currency::Parse(ano == 2023 ? "8" : "14"));
+        EXPECT_EQ(contas.value("111250010"), *Currency::Parse(soDaEscolhida ? "112" : "142"));
+        EXPECT_EQ(contas.value(deducao), *Currency::Parse(soDaEscolhida ? "8" : "14"));
     }
 }
 
