@@ -4,10 +4,10 @@
 
 #include <QRegularExpression>
 
-QStringList TRegrasTransmissao::Anos(int anoAtual) {
+QStringList TRegrasTransmissao::Anos() {
     QStringList anos;
-    // 2026 down to 2015; a current year after 2026 heads the list, so that it can still be chosen.
-    for (int a = qMax(anoAtual, 2026); a >= 2015; --a)
+    // The exercises the court screens send: a later current year is not among them.
+    for (int a = 2026; a >= 2015; --a)
         anos << QString::number(a);
     return anos;
 }

@@ -46,8 +46,8 @@ public:
     static inline const QString kMsgSemToken = QStringLiteral(
         "Chave de autorização da representação não definida. Por favor entre em contato com o suporte.");
 
-    // The years 2026 (or a later current year) down to 2015, newest first.
-    static QStringList Anos(int anoAtual);
+    // The years 2026 down to 2015, newest first, whatever year the clock gives.
+    static QStringList Anos();
     // Initial contracts come from purchase orders after 2022 (a year that is not a number is 0).
     static bool ModoPedidos(const QString &ano);
     // The parts joined with " AND ", in the order entity, procurement, contract, term, commitment,

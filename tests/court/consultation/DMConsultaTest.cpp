@@ -499,3 +499,29 @@ TEST_F(DMConsultaTest, TextoMaiorQueAColunaNaoEncontraNadaENaoFalha) {
     EXPECT_NO_THROW(dm.CarregaLicitacao(QStringLiteral(";2025;3;0000001/250;;;;;")));
     EXPECT_EQ(dm.MtLic.RecordCount(), 0);
 }
+
+namespace {
+
+// The transmission date of every list is a date: a send stamps the moment, and the list and its report
+// show the day alone.
+TEST_F(DMConsultaTest, TheTransmissionDateOfEveryListIsADate) {
+    Lic(110, 10, 12, "000010/25", 1, "PP01", D(2025, 3, 25),
+        {{"CODTCE", "T-10"},
+         {"ENVIOTCE", "L1"},
+         {"DTENVIO_TCE", QDateTime(QDate(2025, 3, 26), QTime(14, 5, 30))},
+         {"DTENV", D(2025, 3, 26)}});
+    TDMConsulta dm(Opcoes());
+    for (TListaConsulta l : {TListaConsulta::Licitacoes, TListaConsulta::Licitacoes2,
+                             TListaConsulta::Dispensa, TListaConsulta::Contrato, TListaConsulta::Pedido,
+                             TListaConsulta::Aditivo, TListaConsulta::Rescisao}) {
+        SCOPED_TRACE(int(l));
+        dm.AbrirLista(l);
+        EXPECT_EQ(dm.Lista(l).FieldByName("DTENVIO_TCE").DataType(), TFieldType::ftDate);
+    }
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    ASSERT_TRUE(IrPara(dm.cdsLicitacoes, "PROCLIC", "000010/25"));
+    EXPECT_EQ(dm.cdsLicitacoes.FieldByName("DTENVIO_TCE").AsString(), "26/03/2025");
+    EXPECT_EQ(dm.cdsLicitacoes.FieldByName("DTENVIO_TCE").AsDateTime().date(), QDate(2025, 3, 26));
+}
+
+} // namespace

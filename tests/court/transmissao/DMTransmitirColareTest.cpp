@@ -118,11 +118,10 @@ TEST(RegrasTransmissao, FilterWorksOnTheDataset) {
 }
 
 TEST(RegrasTransmissao, YearsAndOrdersMode) {
-    const QStringList anos2027 = TRegrasTransmissao::Anos(2027);
-    EXPECT_EQ(anos2027.first(), "2027");
-    EXPECT_EQ(anos2027.last(), "2015");
-    EXPECT_EQ(anos2027.size(), 13);
-    EXPECT_EQ(TRegrasTransmissao::Anos(2026).size(), 12);
+    const QStringList anos = TRegrasTransmissao::Anos();
+    EXPECT_EQ(anos.first(), "2026");
+    EXPECT_EQ(anos.last(), "2015");
+    EXPECT_EQ(anos.size(), 12);
     EXPECT_TRUE(TRegrasTransmissao::ModoPedidos("2023"));
     EXPECT_FALSE(TRegrasTransmissao::ModoPedidos("2022"));
     EXPECT_FALSE(TRegrasTransmissao::ModoPedidos(""));
@@ -144,18 +143,13 @@ TEST(RegrasTransmissao, PasteAndKeyFiltersOfTheDocument) {
 
 namespace {
 
-// The year list is "2026" down to "2015", newest first, whatever year the clock gives before 2026; a
-// later current year heads the list so that it can still be chosen.
+// The year list is "2026" down to "2015", newest first: twelve years, each item its own value. Which
+// one the window opens on, by the clock, is the window's test.
 TEST(RegrasTransmissao, TheYearListRunsFrom2026DownTo2015) {
     QStringList ate2026;
     for (int a = 2026; a >= 2015; --a)
         ate2026 << QString::number(a);
-    const struct {
-        int atual;
-        QStringList anos;
-    } casos[] = {{2015, ate2026}, {2024, ate2026}, {2026, ate2026}, {2027, QStringList{"2027"} + ate2026}};
-    for (const auto &c : casos)
-        EXPECT_EQ(TRegrasTransmissao::Anos(c.atual), c.anos) << c.atual;
+    EXPECT_EQ(TRegrasTransmissao::Anos(), ate2026);
 }
 
 } // namespace

@@ -170,9 +170,9 @@ void TFrmOperacaoColare::FormShow() {
     if (cboMes) {
         cboMes->setCurrentIndex(QDate::currentDate().month() - 1);
         cboAno->clear();
-        // 2026 down to 2015, headed by the current year when it is later.
-        for (const QString &a : TRegrasTransmissao::Anos(AnoAtual()))
+        for (const QString &a : TRegrasTransmissao::Anos())
             cboAno->addItem(a, a);
+        // The current year when the list has it; a later one leaves the year to the user.
         cboAno->setCurrentIndex(cboAno->findData(QString::number(AnoAtual())));
     }
     const QString login =

@@ -390,10 +390,13 @@ TEST_F(FrmReenvioTest, ChecksBeforeAResendOrRequest) {
 }
 
 TEST_F(FrmReenvioTest, TheYearListStartsAtTheCurrentYearAndTheOrdersMemberServesFrom2023) {
+    // Twelve years, 2026 down to 2015: a later current year is not among them and no year is chosen.
     auto f = Reenvio(2027);
-    EXPECT_EQ(f->cboAno->itemText(0), "2027");
-    EXPECT_EQ(f->cboAno->currentText(), "2027");
+    EXPECT_EQ(f->cboAno->count(), 12);
+    EXPECT_EQ(f->cboAno->itemText(0), "2026");
+    EXPECT_EQ(f->cboAno->currentIndex(), -1);
     EXPECT_EQ(f->cboAno->itemText(f->cboAno->count() - 1), "2015");
+    EXPECT_EQ(Reenvio(2025)->cboAno->currentText(), "2025");
 
     // Waiver members stand in for the two initial-contract layouts, to see which one lists.
     auto fabrica = [](TMembroColare m, const TContextoLayoutColare &c) -> std::unique_ptr<TDMLayoutColare> {

@@ -212,3 +212,53 @@ TEST_F(FrmColareEnvioTest, WithoutTheCourtMainWindowEnviarSendsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A procurement the send log holds as sent (a data row with the court's id) is listed by "Enviados" and
+// "Ambos" only, with the search text over every shown column whatever its situation; a click on its tick
+// cell leaves it unticked, so it is never sent again from here.
+TEST_F(FrmColareEnvioTest, ASentProcurementIsListedByItsSituationAndTakesNoTick) {
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODSPC, "
+                  "CODSLP, IDCOLARE, DATAENVIO) VALUES (1, 1, 1, 'CADLIC', '12', 1, 1, 900, '2019-03-20')");
+    auto f = Janela();
+    auto *l = Licitacoes(*f);
+    ASSERT_NE(l, nullptr);
+    Listar(l);
+    auto *m = TDataSetTableModel::DoGrid(l->grdRegistros);
+    auto linhas = [&] {
+        QStringList r;
+        for (int i = 0; i < m->rowCount(); ++i)
+            r << m->index(i, m->ColumnOf("PROCLIC")).data().toString().trimmed() + "|" +
+                     m->index(i, m->ColumnOf("SITUACAO")).data().toString().trimmed();
+        return r;
+    };
+    const struct {
+        int situacao; // 0 "Não enviados", 1 "Enviados", 2 "Ambos"
+        const char *texto;
+        QStringList linhas;
+    } casos[] = {
+        {0, "", {"15/2019|NÃO ENVIADO"}},
+        {1, "", {"12/2019|ENVIADO"}},
+        {2, "", {"12/2019|ENVIADO", "15/2019|NÃO ENVIADO"}},
+        {2, "12/2019", {"12/2019|ENVIADO"}},
+        {2, "ENVIADO", {"12/2019|ENVIADO", "15/2019|NÃO ENVIADO"}},
+        {1, "15/2019", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.situacao << " " << c.texto);
+        l->edtFiltro->setText(QString::fromUtf8(c.texto));
+        l->grpFiltro->button(c.situacao)->click();
+        EXPECT_EQ(linhas(), c.linhas);
+    }
+    l->edtFiltro->clear();
+    l->grpFiltro->button(2)->click();
+    Clicar(l, 12);
+    EXPECT_EQ(m->DataSet()->FieldByName("ENVIAR").AsString(), "N");
+    auto *d = static_cast<TDelegateMarcaEnviar *>(l->grdRegistros->itemDelegate());
+    EXPECT_EQ(d->Imagem(m->index(m->CurrentRow(), m->ColumnOf("ENVIAR"))), TImagemMarca::Transparente);
+    Clicar(l, 15);
+    EXPECT_EQ(m->DataSet()->FieldByName("ENVIAR").AsString(), "S");
+}
+
+} // namespace

@@ -536,3 +536,45 @@ TEST_F(FrmTransmitirColareTest, TheWaitWindowShowsTheStepOverAguardeDuringTheCal
 }
 
 } // namespace
+
+namespace {
+
+// The year list holds the twelve years "2026" down to "2015" whatever the clock says; the window opens on
+// the current year when the list has it, else on no year, and "Listar" then asks for one and lists nothing.
+TEST_F(FrmTransmitirColareTest, TheWindowOpensOnTheCurrentYearOnlyWhenTheListHasIt) {
+    QStringList anos;
+    for (int a = 2026; a >= 2015; --a)
+        anos << QString::number(a);
+    const struct {
+        int atual;
+        QString escolhido; // empty: no year chosen
+    } casos[] = {{2015, "2015"}, {2024, "2024"}, {2026, "2026"}, {2027, ""}, {2031, ""}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.atual);
+        dialogos->Clear();
+        auto f = std::make_unique<TFrmTransmitirColare>(contexto, nullptr, FabricaStub(stub));
+        f->AnoAtual = [&c] { return c.atual; };
+        f->show();
+        QStringList itens, valores;
+        for (int i = 0; i < f->cboAno->count(); ++i) {
+            itens << f->cboAno->itemText(i);
+            valores << f->cboAno->itemData(i).toString();
+        }
+        EXPECT_EQ(itens, anos);
+        EXPECT_EQ(valores, anos);
+        EXPECT_EQ(f->cboAno->currentIndex() < 0 ? QString() : f->cboAno->currentText(), c.escolhido);
+        f->Aba(TLayoutTransmissao::LicitacaoFase1)->Pagina->Botao("Listar")->click();
+        if (c.escolhido.isEmpty()) {
+            ASSERT_EQ(dialogos->Count(), 1);
+            EXPECT_EQ(dialogos->Last().Text, "Mês e Ano não podem ser vazios.");
+            EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+            EXPECT_TRUE(stub->Listagens.isEmpty());
+        } else {
+            EXPECT_EQ(dialogos->Count(), 0);
+            ASSERT_EQ(stub->Listagens.size(), 1);
+            EXPECT_TRUE(stub->Listagens[0].startsWith(c.escolhido));
+        }
+    }
+}
+
+} // namespace
