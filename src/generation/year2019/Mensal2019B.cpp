@@ -24,8 +24,9 @@
 // - OPS and AOP report an extra-budget payment or annulment also when its sheet's extra-budget account is
 //   not registered, under an empty unit (2020: not at all).
 // - REC and ARE take only the "95" deductions by their court code, the other "9" ones by their origin
-//   code with the signs turned (the unit check is 2020's, between the filled units of every line); an
-//   account detail finds its account by the account code; ARE
+//   code with the signs turned (the unit check is 2020's, between the filled units of every line, and
+//   so are REC's sums over every entity of the court organ); an account detail finds its account by the
+//   account code; ARE
 //   reads an annulled line under the origin of its code whatever that code's type.
 // - CTB opens January's court account with the details of the accounts open after the month of every
 //   entity whose codes are the same (2020 the run's entities'); as in 2020, an account whose details
@@ -100,9 +101,8 @@ TOpcoesREC OpcoesREC2019() {
     o.DeducoesForaDe95PelaOrigem = true;
     o.AnuladasDeTodoTipo = true;
     o.ContaPeloCodigo = true;
-    // the chosen entities' changes and collections alone
-    o.MovimentosDoOrgao = false;
-    o.ContasSoDasEscolhidas = false;
+    // (as in 2020) a heading takes the forecast changes and the collections of every entity on the same
+    // court organ, unit and heading, the initial forecast and the bank accounts the chosen entity's
     return o;
 }
 

@@ -7,6 +7,9 @@
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
 #include "generation/support/ReceitasFixture.h"
+#include <QMap>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -740,6 +743,65 @@ TEST_F(Rec2019Test, AReversedDeductionWhoseCodeNamesNoOriginIsHeadedByItsOwnCode
                                               "110102" + propria + " 0000000004,00",
                                               "120102" + propria + " 0000000004,00"}));
         }
+    }
+}
+
+// A heading of 2019 (and 2018) sums the forecast changes and the collections of every entity of the
+// chosen entity's court organ on the same court unit and heading, its initial forecast the chosen
+// entity's alone; the bank-account records take the chosen entity's collections alone. The fund (organ 1,
+// as the chosen entity) has a line of the revenue heading (forecast 500, changed by 25 in February, 30
+// collected), of the "91" deduction (6 deducted), of the "95" deduction (2 deducted) and of a heading of
+// its own (9 collected); the council of organ 42 collected 1000 on the revenue heading.
+TEST_F(Rec2019Test, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'A')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } linhas[] = {{7, 41, "11125001", "500"},  {8, 42, "11125001", "0"},  {9, 41, "9111250010", "0"},
+                  {10, 41, "17180121", "0"}, {11, 41, "9511250010", "0"}};
+    for (const auto &l : linhas)
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", QLatin1String(l.codre)},
+                {"EMPRESA", l.empresa}, {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", QLatin1String(l.previsto)}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2019, 2, 10)}}, {}, {{"VALOR", "25"}});
+    Coleta(7, 7, "20", "30");
+    Coleta(8, 8, "20", "1000");
+    Coleta(9, 9, "20", "-6");
+    Coleta(10, 10, "20", "9");
+    Coleta(11, 11, "20", "-2", 51);
+    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
+                  tce = QStringLiteral("911210110");
+    for (const int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2019> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QStringList l = Linhas("REC0319.txt");
+        // heading: forecast, collected in the month and up to it
+        QStringList cabecalhos;
+        for (const QString &x : l.filter(QRegularExpression("^10")))
+            cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
+        EXPECT_EQ(cabecalhos,
+                  (QStringList{// 100 + 25; 105 + 30; 95 + 30
+                               rub + " 0000000125,00" + "0000000135,00" + "0000000125,00",
+                               // 30 + 6 in the month; 26 + 6 up to it
+                               ded + " 0000000000,00" + "0000000036,00" + "0000000032,00",
+                               // the chosen entity's forecast of 20 once; 6 + 2
+                               tce + " -000000020,00" + "0000000008,00" + "0000000008,00"}));
+        // the account records: the chosen entity's collections alone
+        QMap<QString, Currency> contas;
+        for (const QString &x : l.filter(QRegularExpression("^11")))
+            contas[x.mid(6, 9)] += *Currency::Parse(x.mid(37, 13).replace(u',', u'.'));
+        EXPECT_EQ(contas.value(rub), *Currency::Parse("105"));
+        EXPECT_EQ(contas.value(ded), *Currency::Parse("30"));
+        EXPECT_EQ(contas.value(tce), *Currency::Parse("6"));
+        EXPECT_EQ(contas.size(), 3);
     }
 }
 
