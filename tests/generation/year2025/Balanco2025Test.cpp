@@ -446,6 +446,28 @@ TEST_F(Balanco2025Test, AfrWritesARecordPerEntryYearEachFollowedByTheSourcesOfEv
     EXPECT_EQ(obtidos, umAno + umAno);
 }
 
+// The source of an AFR record "11" is the group read as a number, the code's last two digits and the
+// detail: a group stored "02" is group 2 as one stored "2" is, so both rows are one source "205150" with
+// their sum (the group's text as stored would make "0205150", whose first six digits are no source).
+TEST_F(Balanco2025Test, AfrReadsTheSourceGroupAsANumberWhateverItsSpelling) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    for (const auto &[pk, grupo, valor] : {std::tuple{521, "2", "30.00"}, std::tuple{522, "02", "20.00"}})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2025-05-02', '113110101', %3, 0, "
+                            "'%2', '5', '150')")
+                 .arg(pk)
+                 .arg(QLatin1String(grupo), QLatin1String(valor)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2025", S("CREDITOS", 200), "901"});
+    // inscribed 30 + 20, nothing received: the current balance 50
+    const QString valores = Reg({V("0,00"), V("50,00"), V("0,00"), V("0,00"), V("0,00"), V("50,00")});
+    EXPECT_EQ(Saida("AFR2025.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "205150", valores, "000002"}),
+                                             Trailer(295, 3)}));
+}
+
 TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
     // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
