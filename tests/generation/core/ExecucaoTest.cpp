@@ -76,6 +76,40 @@ TEST_F(ExecucaoTest, EntitiesWithoutTypeAndUnitsWithoutCourtCodeAreLogged) {
     EXPECT_TRUE(PastaVazia());
 }
 
+// Only budget rows that are not extra-budgetary make an entity or a unit need its court code and type;
+// a unit is logged once however many entities' rows reach it, through its plan actions when it has any.
+TEST_F(ExecucaoTest, EntryChecksCountTheBudgetRowsAndLogEachUnitOnce) {
+    // Entity 3 lacks code and type but has only extra-budgetary rows; entity 4 shares unit 1's rows.
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, NULL)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'INSTITUTO', 4, 5)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 3, 'S', '01', '003', '01')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (3, 1, 3, 4, 'N', '01', '001', '01')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (4, 1, 4, 1, 'N', '01', '002', '01')");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = NULL");
+    // unit 2: budget rows and two plan actions; unit 3: extra-budgetary rows only
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'SECRETARIA DE OBRAS', NULL)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '003', '01', '01003', 'FUNDO', NULL)");
+    Exec("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, DB, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 2)");
+    Exec("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, DB, EMPRESA, FK_TABUNIDADE) VALUES (2, 1, 4, 2)");
+    auto g = GeradorCompleto();
+    EXPECT_FALSE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+    QStringList linhas;
+    for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+        linhas << g->CdsLog->FieldByName("erro").AsString() + " " +
+                      g->CdsLog->FieldByName("problema").AsString();
+    linhas.sort();
+    EXPECT_EQ(linhas,
+              QStringList({"I.0003 Código do ZUV não informado para a Unidade Executora 01001-GABINETE",
+                           "I.0003 Código do ZUV não informado para a Unidade Executora "
+                           "01002-SECRETARIA DE OBRAS"}));
+    EXPECT_TRUE(PastaVazia());
+}
+
 struct TParada {
     const char *nome;
     std::function<void(GeracaoTest &)> prepara;
@@ -144,6 +178,63 @@ TEST_P(ParadaTest, StopsWithItsMessageBeforeAnyFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paradas, ParadaTest, ::testing::Range(0, 7));
+
+// The journal checks of the run: the court sequence is required of the chosen entities' entries of
+// the month only, while a closing entry of any entity lets a balance run through.
+TEST_F(ExecucaoTest, TheJournalChecksLookAtTheChosenEntitiesOrAtTheWholeJournal) {
+    const QString sequencia = QStringLiteral(
+        "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão \"Acerto Seq.Contábil\" e "
+        "efetue!!!");
+    const QString fechamento = QStringLiteral(
+        "O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor gentileza, efetue os "
+        "lançamentos de finalização antes de tentar gerar novamente os arquivos de balanço.");
+    const struct {
+        const char *nome;
+        const char *tipo;
+        const char *ug;
+        // the journal's rows besides the one of the fixture: UG, IE, date, court sequence (NULL or a number)
+        QStringList diario;
+        bool semFechamentoDaEntidade; // the fixture's closing entry of entity 1 removed
+        QString parada;               // empty: the run writes its file
+    } casos[] = {
+        {"entry without sequence of an entity not chosen", "MENSAL", "1", {"2, 2, '2026-03-10', NULL"}, false, {}},
+        {"entry without sequence of the second entity chosen", "MENSAL", "1, 2", {"2, 2, '2026-03-10', NULL"},
+         false, sequencia},
+        {"entry without sequence of another month", "MENSAL", "1, 2", {"1, 2, '2026-02-28', NULL"}, false, {}},
+        {"closing entry of an entity not chosen", "BALANÇO", "1", {"2, 34, '2026-12-31', 5"}, true, {}},
+        {"entries of kinds around the closing ones only", "BALANÇO", "1",
+         {"1, 32, '2026-12-31', 5", "1, 35, '2026-12-31', 6"}, true, fechamento},
+    };
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE > 1");
+        Exec(c.semFechamentoDaEntidade ? "UPDATE CONDIA_TCE SET IE = 2 WHERE PK_CONDIA_TCE = 1"
+                                       : "UPDATE CONDIA_TCE SET IE = 33 WHERE PK_CONDIA_TCE = 1");
+        int pk = 10;
+        for (const QString &linha : c.diario)
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES "
+                                "(1, %1, %2)")
+                     .arg(++pk)
+                     .arg(linha));
+        QDir(Pasta()).removeRecursively();
+        QDir().mkpath(Pasta());
+        dialogos->Clear();
+        const QString tipo = QString::fromUtf8(c.tipo);
+        auto g = NovoGerador();
+        RegistraEscritorTeste(*g, tipo, "IDE", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+        const bool terminou = g->Gera_arquivos(tipo, QString::fromUtf8(c.ug), Pasta(), "03 - MARÇO", false,
+                                               false, std::nullopt);
+        if (c.parada.isEmpty()) {
+            EXPECT_TRUE(terminou);
+            EXPECT_TRUE(QFileInfo::exists(Pasta() + (tipo == "MENSAL" ? "IDE03.txt" : "IDE00.txt")));
+        } else {
+            EXPECT_FALSE(terminou);
+            EXPECT_EQ(Textos(), QStringList({c.parada}));
+            EXPECT_TRUE(PastaVazia());
+        }
+    }
+}
 
 TEST_F(ExecucaoTest, IgnoringTheAccountingMovementSkipsTheSequenceCheck) {
     Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
