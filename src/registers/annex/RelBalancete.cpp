@@ -219,7 +219,8 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
     Incluir_Linha(kSeta, kExtra, divida, QString(), QString(), {}, {}, cdsImp);
 
     // 2 and 4. Deposits and realisable assets: the extra-budget revenue records (one without ledger
-    // account is no transfer).
+    // account is no transfer; the revenue table only names them, so a code missing from it keeps its
+    // receipts, without a name).
     const QString receitas =
         QStringLiteral("SELECT F.FICHA_EXTRA, R.NOMRE AS NOME, F.BALCO, "
                        "(SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA = F.FICHA AND C.DB = F.DB "
@@ -227,7 +228,7 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                        "(SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA = F.FICHA AND C.DB = F.DB "
                        "AND C.DTLAN <= :DATA2) AS ATUAL "
                        "FROM RECDIS F "
-                       "JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
+                       "LEFT JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
                        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                        "WHERE F.EXTRA = 'S' AND X.BALCO_TCE LIKE :BALCO_TCE "
                        "AND COALESCE(F.BALCO, '') NOT LIKE '3237%' "

@@ -147,6 +147,22 @@ TEST_F(BalanceteTest, DepositSheetsWithoutLedgerAccountStayUnderTheDeposits) {
               QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
 }
 
+// The revenue table only names an extra-budget revenue record: one whose code is missing from it
+// still brings its receipts, without a name, so the two sides keep their totals.
+TEST_F(BalanceteTest, ExtraBudgetReceiptsOfACodeMissingFromTheRevenueTableStillCount) {
+    ExecTodos({"UPDATE RECDIS SET CODRE = '2188.09' WHERE FICHA = 201",
+               "UPDATE RECDIS SET CODRE = '1135.09' WHERE FICHA = 202"});
+    auto m = Montar(kEntidade, "03");
+    QStringList extras;
+    for (const QString &l : Tabela(m->cdsImp))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "ATIVO REALIZÁVEL|"))
+            extras << l.mid(X.size());
+    // 501: 150 in February and 200 in March; 503: 50 in March.
+    EXPECT_EQ(extras, (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501||150.00|200.00|350.00",
+                                   "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                                   "ATIVO REALIZÁVEL|503||0.00|50.00|50.00"}));
+}
+
 TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     const struct {
         QString entidade;
