@@ -163,6 +163,26 @@ TEST_F(BalanceteTest, ExtraBudgetReceiptsOfACodeMissingFromTheRevenueTableStillC
                                    "ATIVO REALIZÁVEL|503||0.00|50.00|50.00"}));
 }
 
+// The payments of an extra-budget account are summed over all its sheets, so the account is one line
+// even when its sheets are kept under different ledger accounts.
+TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOneLine) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 306, 306, 1, 'S', 501, '211101', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 308, 308, 1, 'S', 504, '323701', '0200201')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList contas;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "TRANSFERÊNCIAS FINANCEIRAS|"))
+            contas << l.mid(X.size());
+    // 501: 120 paid in February and 180 in March; 504: the payment of 250 and the return of 100.
+    EXPECT_EQ(contas,
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
+}
+
 TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     const struct {
         QString entidade;
