@@ -219,7 +219,8 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
     Incluir_Linha(kSeta, kExtra, divida, QString(), QString(), {}, {}, cdsImp);
 
     // 2 and 4. Deposits and realisable assets: the extra-budget revenue records (one without ledger
-    // account is no transfer).
+    // account is no transfer; the revenue table only names them, so a code missing from it keeps its
+    // receipts, without a name).
     const QString receitas =
         QStringLiteral("SELECT F.FICHA_EXTRA, R.NOMRE AS NOME, F.BALCO, "
                        "(SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA = F.FICHA AND C.DB = F.DB "
@@ -227,7 +228,7 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                        "(SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA = F.FICHA AND C.DB = F.DB "
                        "AND C.DTLAN <= :DATA2) AS ATUAL "
                        "FROM RECDIS F "
-                       "JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
+                       "LEFT JOIN RECTAB R ON R.CODRE = F.CODRE AND R.DB = F.DB "
                        "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                        "WHERE F.EXTRA = 'S' AND X.BALCO_TCE LIKE :BALCO_TCE "
                        "AND COALESCE(F.BALCO, '') NOT LIKE '3237%' "
@@ -293,17 +294,18 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
                        "AND X.DB = F.DB "
                        "WHERE F.FICHA_EXTRA = A.FICHA AND P.DTPAG %1 AND ") +
         condicoes + QStringLiteral(")");
-    // One line per account: the same account on several sheets or units is listed once.
+    // One line per account: the same account on several sheets, units or ledger accounts is listed
+    // once (its payments are the account's), in the place of its lowest ledger account.
     const QString contas =
         QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
         pagoConta.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
         pagoConta.arg(QStringLiteral("<= :DATA2")) +
         QStringLiteral(
-            " AS ATUAL FROM (SELECT DISTINCT F.FICHA_EXTRA AS FICHA, F.BALCO, X.DESCRICAO AS NOME "
+            " AS ATUAL FROM (SELECT F.FICHA_EXTRA AS FICHA, MIN(F.BALCO) AS BALCO, MIN(X.DESCRICAO) AS NOME "
             "FROM DESDIS F "
             "JOIN TABUNIDADE U ON U.CODLO = F.CODLO AND U.DB = F.DB "
             "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB WHERE ") +
-        condicoes + QStringLiteral(") A ORDER BY A.BALCO, A.FICHA");
+        condicoes + QStringLiteral(" GROUP BY F.FICHA_EXTRA) A ORDER BY A.BALCO, A.FICHA");
     DepositosERealizavel(contas, p, CodigoEntidade, cdsImpDes);
 
     // 6. Financial transfers paid: positive payments plus the returns (negative receipts), per account.
@@ -323,8 +325,9 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
           QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
               transf.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
               transf.arg(QStringLiteral("<= :DATA2")) +
+              // the accounts of the expense and the revenue sheets, each account once
               QStringLiteral(
-                  " AS ATUAL FROM ("
+                  " AS ATUAL FROM (SELECT C.FICHA, MIN(C.BALCO) AS BALCO, MIN(C.NOME) AS NOME, C.DB FROM ("
                   "SELECT F.FICHA_EXTRA AS FICHA, F.BALCO, X.DESCRICAO AS NOME, F.DB FROM DESDIS F "
                   "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
@@ -333,7 +336,8 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
                   " UNION SELECT F.FICHA_EXTRA, F.BALCO, X.DESCRICAO, F.DB FROM RECDIS F "
                   "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
-              FiltroDB(QStringLiteral("F")) + QStringLiteral(") A ORDER BY A.BALCO, A.FICHA"),
+              FiltroDB(QStringLiteral("F")) +
+              QStringLiteral(") C GROUP BY C.FICHA, C.DB) A ORDER BY A.BALCO, A.FICHA"),
           p);
     const QString transferencias = QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS");
     if (q.IsEmpty()) {

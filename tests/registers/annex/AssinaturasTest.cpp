@@ -73,6 +73,26 @@ TEST_F(AssinaturasTest, ConfirmWithoutAlterIsRefusedAndASavedDocumentLoadsBackEq
     EXPECT_FALSE(outro.cdsAssinaturas.FieldByName("FAZ_CENTRO").AsBoolean());
 }
 
+// A store that refuses the document: the error says so with the database's reason on the next line,
+// nothing is stored or reloaded, and the edited texts stay for another try.
+TEST_F(AssinaturasTest, AStoreThatRefusesTheDocumentIsAnErrorAndKeepsTheEdits) {
+    Exec("CREATE EXCEPTION E_ARQUIVO_RECUSADO 'documento recusado'");
+    Exec("CREATE TRIGGER T_RECUSA_ARQUIVO FOR XMLFORFILES BEFORE INSERT OR UPDATE AS "
+         "BEGIN EXCEPTION E_ARQUIVO_RECUSADO; END");
+    Ir(2);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("NOME_ESQUERDA", "JOANA GESTORA");
+    const auto r = dm->Salvar();
+    ASSERT_FALSE(r->Sucesso());
+    EXPECT_TRUE(r->GetMensagem().startsWith("Falha ao tentar salvar a assinatura. O seguinte erro ocorreu:\n"))
+        << r->GetMensagem().toStdString();
+    EXPECT_TRUE(r->GetMensagem().contains("documento recusado")) << r->GetMensagem().toStdString();
+    EXPECT_EQ(Documentos(), 0);
+    EXPECT_EQ(dm->qryEntidades.FieldByName("EMPRESA").AsInteger(), 2);
+    EXPECT_EQ(Campo("COD_EMPRESA"), "2");
+    EXPECT_EQ(Campo("NOME_ESQUERDA"), "JOANA GESTORA");
+}
+
 TEST_F(AssinaturasTest, CopyingTakesTheTextsAndKeepsTheTargetsFlags) {
     Ir(1);
     ASSERT_TRUE(dm->Alterar()->Sucesso());

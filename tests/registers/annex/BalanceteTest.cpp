@@ -147,6 +147,42 @@ TEST_F(BalanceteTest, DepositSheetsWithoutLedgerAccountStayUnderTheDeposits) {
               QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
 }
 
+// The revenue table only names an extra-budget revenue record: one whose code is missing from it
+// still brings its receipts, without a name, so the two sides keep their totals.
+TEST_F(BalanceteTest, ExtraBudgetReceiptsOfACodeMissingFromTheRevenueTableStillCount) {
+    ExecTodos({"UPDATE RECDIS SET CODRE = '2188.09' WHERE FICHA = 201",
+               "UPDATE RECDIS SET CODRE = '1135.09' WHERE FICHA = 202"});
+    auto m = Montar(kEntidade, "03");
+    QStringList extras;
+    for (const QString &l : Tabela(m->cdsImp))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "ATIVO REALIZÁVEL|"))
+            extras << l.mid(X.size());
+    // 501: 150 in February and 200 in March; 503: 50 in March.
+    EXPECT_EQ(extras, (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501||150.00|200.00|350.00",
+                                   "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                                   "ATIVO REALIZÁVEL|503||0.00|50.00|50.00"}));
+}
+
+// The payments of an extra-budget account are summed over all its sheets, so the account is one line
+// even when its sheets are kept under different ledger accounts.
+TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOneLine) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 306, 306, 1, 'S', 501, '211101', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 308, 308, 1, 'S', 504, '323701', '0200201')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList contas;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "TRANSFERÊNCIAS FINANCEIRAS|"))
+            contas << l.mid(X.size());
+    // 501: 120 paid in February and 180 in March; 504: the payment of 250 and the return of 100.
+    EXPECT_EQ(contas,
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
+}
+
 TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     const struct {
         QString entidade;

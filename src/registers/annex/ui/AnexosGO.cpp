@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -80,6 +81,20 @@ TfrmAnxGO::TfrmAnxGO(QWidget *parent, TFDConnection *conexao, TCriarModulo criar
     // An error of a request reaches the application-wide handler.
     connect(ListView1, &QTreeWidget::itemClicked, this,
             [this] { TfrmAppException::Executar([this] { ListView1Click(); }); });
+    ListView1->viewport()->installEventFilter(this);
+}
+
+bool TfrmAnxGO::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto *clique = static_cast<QMouseEvent *>(event);
+        if (clique->button() == Qt::LeftButton && !ListView1->itemAt(clique->position().toPoint())) {
+            // Empty space: nothing is selected any more, so the request asks for the month and the
+            // entity and prints no report.
+            ListView1->clearSelection();
+            TfrmAppException::Executar([this] { ListView1Click(); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TfrmAnxGO::~TfrmAnxGO() {

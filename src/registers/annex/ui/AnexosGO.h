@@ -38,6 +38,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A click on the list where no annex is also is a request (it leaves no annex selected).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShow();

@@ -64,6 +64,14 @@ protected:
         QRect r = t.ListView1->visualItemRect(item);
         QTest::mouseClick(t.ListView1->viewport(), Qt::LeftButton, {}, QPoint(200, r.center().y()));
     }
+    // A click on the list below its last item, where no annex is.
+    void ClicarNoVazio(TfrmAnxGO &t) {
+        t.ListView1->resize(t.ListView1->width(), 600);
+        const QRect ultimo = t.ListView1->visualItemRect(t.ListView1->topLevelItem(10));
+        const QPoint ponto(200, ultimo.bottom() + 40);
+        ASSERT_EQ(t.ListView1->itemAt(ponto), nullptr);
+        QTest::mouseClick(t.ListView1->viewport(), Qt::LeftButton, {}, ponto);
+    }
     QStringList registro;
     QList<int> posicoes;
 };
@@ -92,6 +100,38 @@ TEST_F(TelaAnexosTest, MissingMonthOrEntityWarnsAndPrintsNothing) {
     ASSERT_EQ(dialogos->Count(), 2);
     EXPECT_EQ(dialogos->Last().Text, "Selecione uma entidade.");
     EXPECT_TRUE(registro.isEmpty());
+}
+
+// Every click on the list is a request: one on empty space still asks for the month and the entity,
+// and with both chosen it leaves the annex clicked before unselected and prints nothing.
+TEST_F(TelaAnexosTest, AClickOnEmptySpaceWarnsLikeAnyOtherAndRunsNoReport) {
+    const struct {
+        int mes, entidade;
+        const char *aviso;
+    } casos[] = {{-1, -1, "Selecione um mês."}, {-1, 0, "Selecione um mês."}, {2, -1, "Selecione uma entidade."}};
+    for (const auto &c : casos) {
+        auto t = Tela(true);
+        t->cboFiltroMes->setCurrentIndex(c.mes);
+        t->filtroEntidade->setCurrentIndex(c.entidade);
+        const int antes = dialogos->Count();
+        ClicarNoVazio(*t);
+        ASSERT_EQ(dialogos->Count(), antes + 1) << c.aviso;
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(dialogos->Last().Text, QString::fromUtf8(c.aviso));
+    }
+    auto t = Tela(true);
+    t->cboFiltroMes->setCurrentIndex(2);
+    t->filtroEntidade->setCurrentIndex(0);
+    Clicar(*t, 8);
+    ASSERT_EQ(registro.size(), 1);
+    const int avisos = dialogos->Count();
+    ClicarNoVazio(*t);
+    EXPECT_EQ(registro.size(), 1);
+    EXPECT_EQ(posicoes, QList<int>{8});
+    EXPECT_TRUE(t->ListView1->selectedItems().isEmpty());
+    EXPECT_EQ(dialogos->Count(), avisos);
+    EXPECT_EQ(TfrmAguardeVista::Atual(), nullptr);
+    EXPECT_EQ(TDMRelatorioAnexoGO::Vivos(), 0);
 }
 
 TEST_F(TelaAnexosTest, TheMonthIsItsTwoDigitNumberAndTheRequestRunsUnderTheWaitWindow) {
