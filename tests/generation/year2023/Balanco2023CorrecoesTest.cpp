@@ -3,7 +3,7 @@
 // journal and its lock alone, a failed DES has no trailer, DES keeps actions that differ in nature apart
 // and writes group 1 code 5 as "015" on its sources and "105" on its details, and an APC document in the
 // output folder that is not the register's data packet stays where it is; AFD sums the units of a court
-// account and counts only its dated movements.
+// account, counts only its dated movements and leaves out an account closed by the exercise's first day.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -116,6 +116,52 @@ TEST_F(Balanco2023CorrecoesTest, AfdSumsTheUnitsOfACourtAccountAndCountsOnlyItsD
     EXPECT_EQ(Saida("AFD2023.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// A bank account counts only when it is still open after the first day of the exercise: one closed on
+// 31 December 2022 or on 1 January 2023 is left out, one closed on 2 January 2023 or never closed is
+// written. The same holds for the movements of another entity's account on a court account written: the
+// council's account closed on 1 January adds nothing, its open one adds its movement.
+TEST_F(Balanco2023CorrecoesTest, AfdLeavesOutTheBankAccountsClosedByTheFirstDayOfTheExercise) {
+    const struct {
+        int pk, empresa;
+        const char *encerra, *conta, *saldo, *credito;
+    } contas[] = {{1, 1, "'2022-12-31'", "1001", "10.00", "5.00"},
+                  {2, 1, "'2023-01-01'", "1002", "20.00", "5.00"},
+                  {3, 1, "'2023-01-02'", "1003", "30.00", "5.00"},
+                  {4, 1, "NULL", "1004", "40.00", "5.00"},
+                  {5, 2, "'2023-01-01'", "1004", "0", "700.00"},
+                  {6, 2, "NULL", "1003", "0", "0.50"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', %2, %3)")
+                 .arg(c.pk)
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                            "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '01', '001', '1234', '%2', 'X', '01', "
+                            "%3, '1', '869', '100')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.conta), QLatin1String(c.saldo)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, %1, '%1', 1, '2023-03-01', %2, 0)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.credito)));
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    auto conta = [](const char *numero) {
+        return Reg({"01", "001", "001234", QStringLiteral("%1").arg(QLatin1String(numero), 12, u'0'), "X", "01"});
+    };
+    // 1003: its opening 30,00, its entry 5,00 and the council's 0,50; 1004: its own alone
+    const QString v1003 = Reg({V("30,00"), V("5,50"), V("0,00"), V("5,50")});
+    const QString v1004 = Reg({V("40,00"), V("5,00"), V("0,00"), V("5,00")});
+    EXPECT_EQ(Saida("AFD2023.txt"),
+              Arquivo({Reg({"10", conta("1003"), v1003, Brancos(26), "000001"}),
+                       Reg({"11", conta("1003"), "100100", v1003, Brancos(20), "000002"}),
+                       Reg({"10", conta("1004"), v1004, Brancos(26), "000003"}),
+                       Reg({"11", conta("1004"), "100100", v1004, Brancos(20), "000004"}), Trailer(104, 5)}));
 }
 
 // Every kind but 0, 1, 2, 32, 33 and 34 is an ordinary entry and every kind above 30 a closing one:
