@@ -19,11 +19,10 @@ TPerfilGeracao TDmArqs_2019::Perfil2019() {
 
 // DSP of 2019 has no impositive amount: records of 49 characters, trailer filler 41; ORGAO lists the
 // entities with a budget only; a plan or guidelines law whose number is not a whole number ends the run;
-// ISI runs no query of its own; LOC warns of a budget law with other characters than digits.
+// ISI runs no query of its own.
 TOpcoesLoa OpcoesLoa2019() {
     TOpcoesLoa o = OpcoesLoa2020();
     o.ConsultaClienteISI = false;
-    o.LeiDoOrcamentoSemAviso = false;
     o.ValorImpositivoDSP = false;
     o.OrgaosSoDoOrcamento = true;
     o.LeiNaoInteiraInterrompe = true;

@@ -132,4 +132,31 @@ TEST_F(Loa2019Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
     }
 }
 
+// The budget law's number in LOC is the law's text followed by its year's two digits, of which the
+// record keeps the digits; a law written with other characters than digits is no case of its own: the
+// file logs nothing but its six parameter checks, all filled here.
+TEST_F(Loa2019Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"15", "001519"}, {"15/A", "001519"}, {"L-7", "000719"}, {"", "000019"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Insere("PARAMORC",
+               {{"DB", 1},
+                {"LEI", c.lei},
+                {"ANO", "2019"},
+                {"DTLEI", QDate(2019, 12, 18)},
+                {"TIPOPUB_LOA", "1"},
+                {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+                {"DTPUBLICACAO", QDate(2019, 12, 19)}},
+               {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Loa(*g));
+        EXPECT_EQ(Linhas("LOC2019.txt").value(0), Reg({"10", QLatin1String(c.numero), "18122019", "020,00",
+                                                       "008,00", "010,50", Brancos(278), N(1, 6)}));
+        EXPECT_TRUE(Log(*g).filter("LOC2019.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
 } // namespace
