@@ -733,7 +733,6 @@ void TDMColareImportaChaves::ImportarRegistros(bool ImportaLicitacaoFase1, bool 
 void TDMColareImportaChaves::Validar(const TTrabalhoChaves &t, const TSetMensagem &SetMensagem) {
     static const QStringList colunas = {QStringLiteral("AUTORIZACAO_TCE"), QStringLiteral("CODTCE"),
                                         QStringLiteral("ENVIOTCE")};
-    int preenchidos = 0;
     Protegido(t, [&] {
         auto atual = Conectar(t.Atual, QStringLiteral("ConexaoQUVA"));
         auto anterior = Conectar(t.Anterior, QStringLiteral("ConexaoAnteriorQUVA"));
@@ -766,7 +765,6 @@ void TDMColareImportaChaves::Validar(const TTrabalhoChaves &t, const TSetMensage
                       p);
         {
             TTransacaoEscopo tx(*atual);
-            TdmNewLog log(atual.get());
             for (const QVector<QVariant> &linha : atu.Linhas) {
                 const auto it = indice.constFind(ChaveTexto(atu, linha, chave));
                 if (it == indice.cend())
@@ -775,7 +773,6 @@ void TDMColareImportaChaves::Validar(const TTrabalhoChaves &t, const TSetMensage
                 const QVariant numlic = atu.Valor(linha, QStringLiteral("NUMLIC"));
                 QVariantMap pu{{QStringLiteral("DB"), t.Db}, {QStringLiteral("NUMLIC"), numlic}};
                 QStringList sets, conds;
-                std::vector<TCampoAlterado> campos;
                 for (const QString &col : colunas) {
                     const QVariant velho = atu.Valor(linha, col), novo = ant.Valor(prev, col);
                     if (!EmBranco(velho) || EmBranco(novo))
@@ -784,26 +781,21 @@ void TDMColareImportaChaves::Validar(const TTrabalhoChaves &t, const TSetMensage
                     // Filled meanwhile by someone else: left as it is.
                     conds << QStringLiteral("(%1 IS NULL OR TRIM(%1) = '')").arg(col);
                     pu.insert(QStringLiteral("N_") + col, novo);
-                    campos.push_back({col, velho, novo});
                 }
                 if (sets.isEmpty())
                     continue;
-                const long long n = atual->ExecSQL(
+                // Only blank columns are filled, so nothing is overwritten and no audit row is kept.
+                atual->ExecSQL(
                     QStringLiteral("UPDATE CADLIC SET %1 WHERE DB = :DB AND NUMLIC = :NUMLIC AND %2")
                         .arg(sets.join(QStringLiteral(", ")), conds.join(QStringLiteral(" AND "))),
                     pu);
-                if (n < 1)
-                    continue;
-                log.LogTexto(t.Login, QStringLiteral("ALTEROU"), QStringLiteral("CADLIC"),
-                             TextoLog(QStringLiteral("PK: NUMLIC=") + numlic.toString(), campos));
-                ++preenchidos;
             }
             tx.Commit();
         }
         atual->Close();
     });
     if (SetMensagem)
-        SetMensagem(preenchidos > 0 ? QStringLiteral("Validação OK!") : QStringLiteral("Nada a Validar!"));
+        SetMensagem(QStringLiteral("Validação OK!"));
     Pausar(t.PausaMensagemMs);
 }
 

@@ -215,7 +215,7 @@ TEST_F(ImportaChavesTest, ARowGoneFromTheCurrentExerciseFailsTheImport) {
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
 }
 
-TEST_F(ImportaChavesTest, ValidarFillsOnlyBlankColumnsOfEarlierProcessesAndLogsThem) {
+TEST_F(ImportaChavesTest, ValidarFillsOnlyBlankColumnsOfEarlierProcessesAndWritesNoAuditRow) {
     // Process 2 has its own key, a blank authorisation, and another key there; process 9 is of this
     // exercise; process 3 has no previous row.
     m_anterior->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = 'AUT-' || NUMLIC");
@@ -244,19 +244,15 @@ TEST_F(ImportaChavesTest, ValidarFillsOnlyBlankColumnsOfEarlierProcessesAndLogsT
     EXPECT_EQ(linha(4), "- - - -") << "entity 13 is not maria's";
     EXPECT_EQ(linha(9), "- - - -") << "a process of this exercise";
 
-    const QStringList logs = Logs();
-    ASSERT_EQ(logs.size(), 5) << logs.join('\n').toStdString(); // processes 1, 2, 5, 6 and 7
-    EXPECT_EQ(logs[0], "maria|ALTEROU|CADLIC|---[ Campo(s) Alterado(s) ]---\r\n\r\nPK: NUMLIC=1\r\n\r\n"
-                       "AUTORIZACAO_TCE -> Old=Em branco -> New=AUT-501\r\n"
-                       "CODTCE -> Old=Em branco -> New=L1-AAA\r\n"
-                       "ENVIOTCE -> Old=Em branco -> New=L1");
-    EXPECT_TRUE(logs[1].endsWith("PK: NUMLIC=2\r\n\r\nAUTORIZACAO_TCE -> Old=Em branco -> New=AUT-502"));
+    // Filling blank columns changes no key already kept: no audit row.
+    EXPECT_EQ(Logs(), QStringList());
 
-    // Nothing left to fill.
+    // Nothing left to fill: the run still ends well.
     mensagens.clear();
     dm.Importa_DADOS_CADLIC_ANT([&](const QString &m) { mensagens << m; });
-    EXPECT_EQ(mensagens, QStringList({"Nada a Validar!"}));
-    EXPECT_EQ(Logs().size(), 5);
+    EXPECT_EQ(mensagens, QStringList({"Validação OK!"}));
+    EXPECT_EQ(linha(2), "AUT-502 L1-BBB L1 2023-06-01");
+    EXPECT_EQ(Logs(), QStringList());
 }
 
 TEST_F(ImportaChavesTest, ValidarReportsAFailureAndLeavesNothingHalfDone) {

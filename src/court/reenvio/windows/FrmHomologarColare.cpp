@@ -80,6 +80,10 @@ TFrmHomologarColare::TFrmHomologarColare(TContextoLayoutColare contexto, QWidget
     licitacao.BotoesRodape = {kHomologar, kFechar};
     for (TAba *a : NovasAbasRegistros(licitacao))
         Conectar(*a);
+    // The homologation grid keys an initial contract by its commitment; an order's list leaves that
+    // column empty and has no column of its own key.
+    if (TAba *inicial = Aba(TMembroColare::ContratoInicial))
+        inicial->Pagina->RemoverColuna(QStringLiteral("PK_CADPED"));
     TOpcoesAbaLayout semFiltros = licitacao;
     semFiltros.Entidade = false;
     if (TAba *retif =

@@ -449,6 +449,47 @@ TEST_F(FrmReenvioTest, TheInitialContractGridShowsTheOrderKeyColumnAndNoCommitme
     }
 }
 
+TEST_F(FrmReenvioTest, TheHomologationInitialContractGridShowsTheCommitmentKeyAndNoOrderKeyColumn) {
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaContratos), QStringLiteral("contratos"));
+    TSqlScript::Run(*conn, QString::fromUtf8(kFixturaPedidos), QStringLiteral("pedidos"));
+    colare->Programar("GET", "/api/rest/colareService/5208707/enviosNaoHomologados",
+                      TRespostaColare::Json(200, "[]"));
+    // The homologation grid's columns, in order; a field the bound list lacks shows no column.
+    const QStringList todas = {"HOMOLOGAR|Homologar?",
+                               "EMPRESANOME|Entidade",
+                               "PROCLIC|Licitação",
+                               "CODIGO|Código",
+                               "NUMERO_CONTRATO|Num. Contrato",
+                               "CODIF|Contratado",
+                               "CONTRATADONOME|Nome Contratado",
+                               "CPFCNPJ|Doc. Contratado",
+                               "OBJETO|Objeto",
+                               "NEMPG|Num. Emp.",
+                               "MES|Mês",
+                               "ANO|Ano",
+                               "DTASSI|Data Assinatura",
+                               "NUMLIC|ChaveLicitacao",
+                               "PKEMP|ChaveEmpenho",
+                               "CODTCE|ChaveColare",
+                               "ENVIOU_TCE|Etapa TCE",
+                               "DTENVIO_TCE|Data Envio TCE"};
+    for (int exercicio : {2022, 2023}) {
+        SCOPED_TRACE(exercicio);
+        auto f = Homologacao(exercicio);
+        auto *aba = f->Aba(TMembroColare::ContratoInicial);
+        ASSERT_NE(aba, nullptr);
+        aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+        TClientDataSet *ds = TDataSetTableModel::DoGrid(aba->Pagina->grid)->DataSet();
+        ASSERT_NE(ds, nullptr);
+        QStringList esperadas;
+        for (const QString &c : todas)
+            if (ds->FindField(c.section('|', 0, 0)))
+                esperadas << c;
+        EXPECT_EQ(ColunasVisiveis(aba->Pagina->grid).join('\n').toStdString(),
+                  esperadas.join('\n').toStdString());
+    }
+}
+
 TEST_F(FrmReenvioTest, TheLogTabShowsTheRowsOfTheLatestOperation) {
     Representar();
     colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Erro400("Recusado"));
