@@ -24,6 +24,20 @@ inline QString ProcessoEnviado(bool maiusculas = false) {
         .arg(maiusculas ? QStringLiteral("UPPER(L.ENVIOTCE)") : QStringLiteral("L.ENVIOTCE"));
 }
 
+// A contract (alias C) is due by its year followed by the two digits of the month of `campoData`, as
+// text, not after the chosen year and month (:ANOMES), so a year that is blank or not a number is read
+// as it stands instead of stopping the list.
+inline QString PeriodoContratoAte(const QString &campoData) {
+    return QStringLiteral("AND C.ANO || LPAD(EXTRACT(MONTH FROM C.%1), 2, '0') <= "
+                          "CAST(CAST(:ANOMES AS INTEGER) AS VARCHAR(6)) ")
+        .arg(campoData);
+}
+
+// The contract's (alias C) year as the list's number; a blank one is none.
+inline QString AnoContrato() {
+    return QStringLiteral("CAST(NULLIF(TRIM(C.ANO), '') AS INTEGER) AS ANO, ");
+}
+
 // The procurement (alias L) counts as global when its judgement criterion says so.
 inline QString Global() {
     return QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLOBAL%'");

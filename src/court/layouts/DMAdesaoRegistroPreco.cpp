@@ -2,6 +2,7 @@
 
 #include "court/layouts/CodigosAdesao.h"
 #include "court/layouts/CodigosDispensa.h"
+#include "court/layouts/LayoutLicitacao.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ QString BaseLista(bool naoHomologados, bool porItem) {
            QStringLiteral(" AND UPPER(S.TELAFINAL) <> 'A_ITEM') ");
 }
 
-const QString kAnoMes =
-    QStringLiteral("AND CAST(L.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM L.DTENV) <= :ANOMES ");
+// The process's year and the month of its DTENV, as text, up to the chosen period.
+const QString kAnoMes = QStringLiteral("AND ") + TDMLayoutLicitacao::PeriodoAte(QStringLiteral("DTENV"));
 const QString kEnviada =
     QStringLiteral("AND TRIM(COALESCE(L.CODTCE, '')) <> '' AND UPPER(TRIM(L.ENVIOTCE)) = 'AD' ");
 const QString kOrdem = QStringLiteral("ORDER BY L.ANO DESC, L.PROCLIC");

@@ -23,9 +23,10 @@ QString RamoContratos(bool naoHomologados, bool enviado, bool anoMes) {
                "L.PROCLIC, CAST(C.CODIGO AS VARCHAR(7)) AS CODIGO, "
                "CAST(COALESCE(C.CONTRATONUM, SUBSTRING(C.CODIGO FROM 1 FOR 4)) AS VARCHAR(30)) AS "
                "NUMERO_CONTRATO, "
-               "CAST(NULL AS INTEGER) AS NEMPG, CAST(EXTRACT(MONTH FROM C.VIGENI) AS SMALLINT) AS MES, "
-               "CAST(C.ANO AS INTEGER) AS ANO, C.DTASSI, C.CODIF, CAST(F.NOME AS VARCHAR(50)) AS "
-               "CONTRATADONOME, "
+               "CAST(NULL AS INTEGER) AS NEMPG, CAST(EXTRACT(MONTH FROM C.VIGENI) AS SMALLINT) AS MES, ") +
+           AnoContrato() +
+           QStringLiteral(
+               "C.DTASSI, C.CODIF, CAST(F.NOME AS VARCHAR(50)) AS CONTRATADONOME, "
                "CAST(F.INSMF AS VARCHAR(18)) AS CPFCNPJ, CAST(C.OBJETO AS VARCHAR(1024)) AS OBJETO, "
                "L.NUMLIC, "
                "CAST(NULL AS INTEGER) AS PKEMP "
@@ -40,9 +41,7 @@ QString RamoContratos(bool naoHomologados, bool enviado, bool anoMes) {
            (enviado ? QStringLiteral("AND ") + TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
                           QLatin1Char(' ')
                     : QString()) +
-           (anoMes ? QStringLiteral(
-                         "AND CAST(C.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM C.VIGENI) <= :ANOMES ")
-                   : QString());
+           (anoMes ? PeriodoContratoAte(QStringLiteral("VIGENI")) : QString());
 }
 
 QString RamoEmpenhos(bool naoHomologados, bool enviado, bool anoMes) {

@@ -36,8 +36,10 @@ QString RamoContratos(TLista lista) {
             "L.PROCLIC, CAST(C.CODIGO AS VARCHAR(8)) AS CODIGO, "
             "CAST(COALESCE(C.CONTRATONUM, SUBSTRING(C.CODIGO FROM 1 FOR 4)) AS VARCHAR(30)) AS "
             "NUMERO_CONTRATO, CAST(NULL AS INTEGER) AS NEMPG, CAST(EXTRACT(MONTH FROM C.VIGENI) AS SMALLINT) "
-            "AS MES, CAST(C.ANO AS INTEGER) AS ANO, C.DTASSI, F.CODIF, CAST(F.NOME AS VARCHAR(50)) AS "
-            "CONTRATADONOME, CAST(F.INSMF AS VARCHAR(18)) AS CPFCNPJ, CAST(C.OBJETO AS VARCHAR(1024)) AS "
+            "AS MES, ") +
+        AnoContrato() +
+        QStringLiteral(
+            "C.DTASSI, F.CODIF, CAST(F.NOME AS VARCHAR(50)) AS CONTRATADONOME, CAST(F.INSMF AS VARCHAR(18)) AS CPFCNPJ, CAST(C.OBJETO AS VARCHAR(1024)) AS "
             "OBJETO, L.NUMLIC, CAST(NULL AS BIGINT) AS PK_CADPED FROM CONTRATOS C "
             "JOIN DESFOR F ON F.PK_DESFOR = C.FK_CODIF JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA ") +
         ProcessoContrato() + QStringLiteral("WHERE C.DB = :DB ") +
@@ -50,9 +52,9 @@ QString RamoContratos(TLista lista) {
         s += QStringLiteral("AND ") + TDMContratoInicialComum::GeraContrato(QStringLiteral("L")) +
              QLatin1Char(' ');
     if (lista == TLista::Envio)
-        s += QStringLiteral("AND CAST(C.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM C.VIGENI) <= :ANOMES ");
+        s += PeriodoContratoAte(QStringLiteral("VIGENI"));
     else if (lista == TLista::Reenvio)
-        s += QStringLiteral("AND CAST(C.ANO AS INTEGER) * 100 + EXTRACT(MONTH FROM C.DTASSI) <= :ANOMES ");
+        s += PeriodoContratoAte(QStringLiteral("DTASSI"));
     return s;
 }
 

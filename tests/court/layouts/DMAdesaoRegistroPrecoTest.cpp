@@ -100,6 +100,34 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheListsHoldTheAdhesionsByTheirCourtIdAndMonth
     EXPECT_TRUE(dm->qryVisualizaReenvio.IsEmpty());
 }
 
+// An adhesion falls into a period by its year followed by the two digits of the month of its DTENV,
+// read as text against the chosen year and month: a year that is not a number stops neither list.
+TEST_F(DMAdesaoRegistroPrecoTest, TheAdhesionsYearAndMonthAreComparedAsTextWithThePeriod) {
+    struct TCaso {
+        const char *Ano; // year of adhesion 210 (DTENV in March 2021), listed for March 2021
+        bool Listada;
+    };
+    const TCaso casos[] = {
+        {"'2021'", true},  // "202103", the period itself
+        {"'2022'", false}, // "202203", after it
+        {"''", true},      // "03", the month alone, before any period of a year
+        {"'21'", false},   // "2103", after "202103" as text
+        {"NULL", false},   // no period at all
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET ANO = %1, CODTCE = NULL, ENVIOTCE = NULL "
+                                     "WHERE NUMLIC = 210")
+                          .arg(QLatin1String(c.Ano)));
+        ASSERT_NO_THROW(dm->ListarRegistrosEnvio("03", "2021")) << c.Ano;
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("210"), c.Listada) << c.Ano;
+        EXPECT_TRUE(Numlics(dm->qryVisualizaEnvio).contains("200")) << c.Ano;
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8810', ENVIOTCE = 'AD' WHERE NUMLIC = 210");
+        ASSERT_NO_THROW(dm->ListarRegistrosReenvio("03", "2021")) << c.Ano;
+        EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), c.Listada ? QStringList({"210"}) : QStringList())
+            << c.Ano;
+    }
+}
+
 // An adhesion is listed once some item of its process has a status row of the latest session whose
 // final screen is filled and is not the item screen "A_ITEM" (which the one-character column never
 // holds): a row without it does not count.

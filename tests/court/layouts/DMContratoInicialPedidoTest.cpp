@@ -296,4 +296,21 @@ TEST_F(DMContratoInicialPedidoTest, AContractOfAProcessThatGeneratesNoContractsI
     EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
 }
 
+// An order stands for a contract while no contract of its process has its supplier; once sent it is
+// awaiting homologation only while its process has no contract at all. Order 16 (supplier 410) of
+// process 150, whose contract 0019/23 has supplier 300.
+TEST_F(DMContratoInicialPedidoTest, AnOrderBesideAContractOfAnotherSupplierIsSentAndResentButNotHomologated) {
+    dm->ListarRegistrosEnvio("03", "2023");
+    EXPECT_TRUE(Linhas(dm->qryVisualizaEnvio).contains("P:16"));
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '7016', ENVIO_TCE = 'I' WHERE PK_CADPED = 9006");
+    dm->ListarRegistrosReenvio("03", "2023");
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"P:16"}));
+    dm->ListarRegistrosNaoHomologados({"7016;02;2023;REC-16"});
+    EXPECT_TRUE(dm->qryVisualizaNaoHomologados.IsEmpty());
+    // Its process without the contract (moved to process 140), it is awaiting homologation.
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = 1140, FK_CADLICITACAO = 1040 WHERE CODIGO = '0019/23'");
+    dm->ListarRegistrosNaoHomologados({"7016;02;2023;REC-16"});
+    EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados), QStringList({"P:16"}));
+}
+
 } // namespace

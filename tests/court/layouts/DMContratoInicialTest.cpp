@@ -1,6 +1,7 @@
 // The initial contract up to 2022 on the fixture database and the loopback court: the two kinds of
 // row, their bodies, the write-backs, the court's hints and the mended faults.
 #include "court/layouts/DMContratoInicial.h"
+#include "court/layouts/DMContratoInicialPedido.h"
 #include "ContratoFixture.h"
 
 namespace {
@@ -78,6 +79,39 @@ TEST_F(DMContratoInicialTest, ACommitmentIsListedOnlyWhileItsProcessIsSetNotToGe
         dm->ListarRegistrosNaoHomologados({"9035;03;2021;R-35"});
         EXPECT_EQ(empenhos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"E:35"}) : QStringList())
             << flag;
+    }
+}
+
+// A contract falls into a period by its year followed by the two digits of the month of its validity
+// start (of its signature in the resend list from 2023), read as text against the chosen year and
+// month: a year that is blank or not a number stops no list, in either initial-contract layout.
+TEST_F(DMContratoInicialTest, TheContractsYearAndMonthAreComparedAsTextWithThePeriod) {
+    struct TCaso {
+        const char *Ano; // year of contract 0016/21 (signed and valid from February 2021), March 2021
+        bool Listado;
+    };
+    const TCaso casos[] = {
+        {"'2021'", true},  // "202102", before the period
+        {"'2022'", false}, // "202202", after it
+        {"''", true},      // "02", the month alone, before any period of a year
+        {"'21'", false},   // "2102", after "202103" as text
+        {"NULL", false},   // no period at all
+    };
+    const auto pedido = Layout<TDMContratoInicialPedido>();
+    for (const TCaso &c : casos) {
+        for (TDMContratoInicialComum *m : {static_cast<TDMContratoInicialComum *>(dm.get()),
+                                            static_cast<TDMContratoInicialComum *>(pedido.get())}) {
+            const char *modulo = m == dm.get() ? "up to 2022" : "from 2023";
+            conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET ANO = %1, SEQTCE = NULL, ENVIOU_TCE = NULL "
+                                         "WHERE CODIGO = '0016/21'")
+                              .arg(QLatin1String(c.Ano)));
+            ASSERT_NO_THROW(m->ListarRegistrosEnvio("03", "2021")) << c.Ano << " " << modulo;
+            EXPECT_EQ(Linhas(m->qryVisualizaEnvio).contains("C:0016/21"), c.Listado) << c.Ano << " " << modulo;
+            EXPECT_TRUE(Linhas(m->qryVisualizaEnvio).contains("C:15/2019")) << c.Ano << " " << modulo;
+            conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 916, ENVIOU_TCE = 'I' WHERE CODIGO = '0016/21'");
+            ASSERT_NO_THROW(m->ListarRegistrosReenvio("03", "2021")) << c.Ano << " " << modulo;
+            EXPECT_EQ(Linhas(m->qryVisualizaReenvio).contains("C:0016/21"), c.Listado) << c.Ano << " " << modulo;
+        }
     }
 }
 
