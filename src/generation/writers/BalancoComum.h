@@ -179,6 +179,10 @@ struct TOpcoesBalancoAFR {
     // Else one record "10" per organ, unit, kind and title with its own sources. Not with
     // `OrgaoRecebedor`.
     bool FontesDasContasIguais = false;
+    // With `FontesDasContasIguais`: the records "11" under a record "10" are one per entity, account, entry
+    // year and source of the same organ, unit, kind and title, each with that account's own values;
+    // otherwise the accounts alike are summed into one record "11" per entry year and source.
+    bool FontesDeCadaConta = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

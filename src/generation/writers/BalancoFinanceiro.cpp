@@ -272,8 +272,9 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
         // account, every entry year summed, by source for the records "11".
         const QString fontes = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
         const QString chavesK =
-            fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.EXERCICIO, K.FONGRUPO, "
+            fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
                                    "K.FONCODIGO, K.VINGRUPO")
+                        .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
                   : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO");
         const QString juntaFonte =
             fonte ? QStringLiteral(" AND T.FONGRUPO = K.FONGRUPO AND T.FONCODIGO = K.FONCODIGO AND "

@@ -8,6 +8,8 @@
 //   changes are those of its codes, whatever the keys say;
 // - AFD: the court account computed from the ledger account of each bank-account detail (cash and the
 //   accounts without a real bank account get the court's fixed codes), the organ the entity's;
+// - AFR: a record "10" per entity, account and entry year, each followed by the sources of every account
+//   of the same organ, unit, kind and title, each account's own (not summed into one per title);
 // - AFD: the sources of an account in the order of their code, detail and opening balance; a court
 //   account's movements those of every entity of the same court code whose account computes the same
 //   codes, its opening balance the chosen entities' rows'; a detail row's account and a movement's
@@ -94,7 +96,12 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
-        GeraBalancoAFR(*p, TOpcoesBalancoAFR{});
+        // a record "10" per entity, account and entry year, each followed by the sources of every
+        // account of its organ, unit, kind and title, account by account
+        TOpcoesBalancoAFR o;
+        o.FontesDasContasIguais = true;
+        o.FontesDeCadaConta = true;
+        GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
                        [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2022()); });

@@ -8,7 +8,8 @@
 // The planning files of 2022 are those of 2023 but for: LPP with a pair of records for every amending
 // law in force on 1 January; the LDO_META codes of the fiscal targets; REC and DSP with the source code's
 // second part written with at least two digits; DSP with the impositive amount of the sources 80, 81 and 82;
-// REC's deductions outside the court's table of names, without a name; ISI without a query of its own.
+// REC's deductions outside the court's table of names, without a name; ISI without a query of its own;
+// LOC's budget-law number the digits of the law and of its year, with no warning of its own.
 TOpcoesLoa OpcoesLoa2022() {
     TOpcoesLoa o = OpcoesLoa2023();
     o.TodasAsLeisDeAlteracao = true;
@@ -17,6 +18,7 @@ TOpcoesLoa OpcoesLoa2022() {
     o.ImpositivaPelaFonte = true;
     o.DeducaoSoComNomeDaTabela = true;
     o.ConsultaClienteISI = false;
+    o.LeiDoOrcamentoSemAviso = true;
     return o;
 }
 
