@@ -79,10 +79,11 @@ const QString kEnviado =
 // The procurement counts as global when its DISCR7 says so; the item group of an item then stands for it.
 const QString kGlobal = QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLOBAL%'");
 
-// The winning quote of an item.
-const QString kVencedora = QStringLiteral(
-    "LEFT JOIN CADPRO W ON W.DB = P.DB AND W.NUMLIC = P.NUMLIC AND COALESCE(W.SUBEM_ORIGEM, W.SUBEM) = '1' "
-    "AND W.CADPRO = P.CADPRO AND W.ITEM = P.ITEM AND W.STATUS = 'C' ");
+// The winning quote of an item: its place of origin, or else its place, is the first.
+const QString kVencedora =
+    QStringLiteral("LEFT JOIN CADPRO W ON W.DB = P.DB AND W.NUMLIC = P.NUMLIC AND ") +
+    TDMLayoutLicitacao::PrimeiroLugar(QStringLiteral("COALESCE(W.SUBEM_ORIGEM, W.SUBEM)")) +
+    QStringLiteral(" AND W.CADPRO = P.CADPRO AND W.ITEM = P.ITEM AND W.STATUS = 'C' ");
 
 // An item whose unit is missing from the register stays in the list, so that the unit check holds
 // the waiver back rather than the item being left out of the body.

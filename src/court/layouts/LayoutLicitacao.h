@@ -50,6 +50,9 @@ public:
     // as text, not after the chosen year and month (:ANOMES), so a year that is not a number is
     // read as it stands instead of stopping the list.
     static QString PeriodoAte(const QString &campoData);
+    // The condition that the place held in `coluna` (a text) is first, read as a number, so
+    // "01" and " 1" are first as well and a place that is no number is none.
+    static QString PrimeiroLugar(const QString &coluna);
     // Not a waiver nor a non-requirement: by part of the modality's name, or (the unhomologated list)
     // by the whole name.
     static QString CondicaoNaoDispensa(bool naoHomologados);
