@@ -120,13 +120,17 @@ const QString kSqlDispensa = QStringLiteral(
     "FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
     "WHERE L.DB = :DB AND L.NUMLIC = :NUMLIC");
 
-const QString kSqlContratados = QStringLiteral(
-    "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, F.NUMREGISTRO_CVM "
-    "FROM DESFOR F JOIN CADPRO W ON W.CODIF = F.CODIF "
-    "WHERE W.DB = :DB AND UPPER(W.STATUS) = 'C' AND CAST(W.SUBEM AS INTEGER) >= 1 AND W.NUMLIC = :NUMLIC "
-    "GROUP BY F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
-    "F.NUMREGISTRO_CVM "
-    "ORDER BY MIN(CAST(W.SUBEM AS INTEGER)), F.CODIF");
+// The suppliers of the classified quotes that hold a place (a place that is no number is none).
+const QString kSqlContratados =
+    QStringLiteral(
+        "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
+        "F.NUMREGISTRO_CVM FROM DESFOR F JOIN CADPRO W ON W.CODIF = F.CODIF "
+        "WHERE W.DB = :DB AND UPPER(W.STATUS) = 'C' AND ") +
+    TDMLayoutLicitacao::Lugar(QStringLiteral("W.SUBEM")) +
+    QStringLiteral(" >= 1 AND W.NUMLIC = :NUMLIC "
+                   "GROUP BY F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
+                   "F.NUMREGISTRO_CVM ORDER BY MIN(") +
+    TDMLayoutLicitacao::Lugar(QStringLiteral("W.SUBEM")) + QStringLiteral("), F.CODIF");
 
 const QString kSqlCertidoes = QStringLiteral(
     "SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND CODIF = :CODIF ORDER BY CODCRC");
@@ -146,8 +150,8 @@ QString SqlPrecoContratado() {
                "WHERE F.DB = :DB AND F.CODIF = :CODIF AND F.NUMLIC = :NUMLIC "
                "AND F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.DB = F.DB AND "
                "X.NUMLIC = F.NUMLIC) "
-               "AND UPPER(F.STATUS) = 'C' AND CAST(F.SUBEM AS INTEGER) >= 1 ORDER BY F.SUBEM, 6")
-        .arg(kGlobal);
+               "AND UPPER(F.STATUS) = 'C' AND %2 >= 1 ORDER BY F.SUBEM, 6")
+        .arg(kGlobal, TDMLayoutLicitacao::Lugar(QStringLiteral("F.SUBEM")));
 }
 
 const QString kSqlResponsaveis = QStringLiteral(

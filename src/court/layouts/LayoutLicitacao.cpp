@@ -69,8 +69,8 @@ QString TDMLayoutLicitacao::PeriodoAte(const QString &campoData) {
         .arg(campoData);
 }
 
-QString TDMLayoutLicitacao::PrimeiroLugar(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END = 1")
+QString TDMLayoutLicitacao::Lugar(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END")
         .arg(coluna);
 }
 

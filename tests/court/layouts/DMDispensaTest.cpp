@@ -282,6 +282,31 @@ TEST_F(DMDispensaTest, TheWinningQuoteIsTheOneWhosePlaceReadsAsTheFirst) {
     }
 }
 
+// A classified quote whose place is left blank or is no number has no place: its supplier is not
+// among the contracted ones, and the body is still built with the others.
+TEST_F(DMDispensaTest, AQuoteWithoutAPlaceLeavesItsSupplierOutOfTheContracted) {
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, "
+                  "VATO1) VALUES (1, 50, 301, 'P2', 2, 2, 'C', '', 3, 21, 63)");
+    for (const char *lugar : {"", "X", "2"}) {
+        SCOPED_TRACE(std::string("place '") + lugar + "'");
+        erros.clear();
+        conn->ExecSQL("UPDATE CADPRO SET SUBEM = :S WHERE DB = 1 AND NUMLIC = 50 AND CODIF = 301",
+                      {{"S", QString::fromLatin1(lugar)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        std::vector<std::string> documentos;
+        for (const TJson &f : j["fornecedorContratado"])
+            documentos.push_back(f["numeroDocumento"].get<std::string>());
+        if (std::string(lugar) == "2")
+            EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90", "111.222.333-44"}));
+        else
+            EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90"}));
+        EXPECT_DOUBLE_EQ(j["item"][1]["valorDeReferencia"].get<double>(), 20) << "not a winning quote";
+        EXPECT_TRUE(erros.empty());
+    }
+}
+
 TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
     // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
     conn->ExecSQL(
