@@ -79,10 +79,11 @@ const QString kEnviado =
 // The procurement counts as global when its DISCR7 says so; the item group of an item then stands for it.
 const QString kGlobal = QStringLiteral("UPPER(COALESCE(L.DISCR7, '')) LIKE '%GLOBAL%'");
 
-// The winning quote of an item.
-const QString kVencedora = QStringLiteral(
-    "LEFT JOIN CADPRO W ON W.DB = P.DB AND W.NUMLIC = P.NUMLIC AND COALESCE(W.SUBEM_ORIGEM, W.SUBEM) = '1' "
-    "AND W.CADPRO = P.CADPRO AND W.ITEM = P.ITEM AND W.STATUS = 'C' ");
+// The winning quote of an item: its place of origin, or else its place, is the first.
+const QString kVencedora =
+    QStringLiteral("LEFT JOIN CADPRO W ON W.DB = P.DB AND W.NUMLIC = P.NUMLIC AND ") +
+    TDMLayoutLicitacao::PrimeiroLugar(QStringLiteral("COALESCE(W.SUBEM_ORIGEM, W.SUBEM)")) +
+    QStringLiteral(" AND W.CADPRO = P.CADPRO AND W.ITEM = P.ITEM AND W.STATUS = 'C' ");
 
 // An item whose unit is missing from the register stays in the list, so that the unit check holds
 // the waiver back rather than the item being left out of the body.
@@ -119,13 +120,17 @@ const QString kSqlDispensa = QStringLiteral(
     "FROM CADLIC L LEFT JOIN MODLIC M ON M.CODMOD = L.CODMOD JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
     "WHERE L.DB = :DB AND L.NUMLIC = :NUMLIC");
 
-const QString kSqlContratados = QStringLiteral(
-    "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, F.NUMREGISTRO_CVM "
-    "FROM DESFOR F JOIN CADPRO W ON W.CODIF = F.CODIF "
-    "WHERE W.DB = :DB AND UPPER(W.STATUS) = 'C' AND CAST(W.SUBEM AS INTEGER) >= 1 AND W.NUMLIC = :NUMLIC "
-    "GROUP BY F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
-    "F.NUMREGISTRO_CVM "
-    "ORDER BY MIN(CAST(W.SUBEM AS INTEGER)), F.CODIF");
+// The suppliers of the classified quotes that hold a place (a place that is no number is none).
+const QString kSqlContratados =
+    QStringLiteral(
+        "SELECT F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
+        "F.NUMREGISTRO_CVM FROM DESFOR F JOIN CADPRO W ON W.CODIF = F.CODIF "
+        "WHERE W.DB = :DB AND UPPER(W.STATUS) = 'C' AND ") +
+    TDMLayoutLicitacao::Lugar(QStringLiteral("W.SUBEM")) +
+    QStringLiteral(" >= 1 AND W.NUMLIC = :NUMLIC "
+                   "GROUP BY F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
+                   "F.NUMREGISTRO_CVM ORDER BY MIN(") +
+    TDMLayoutLicitacao::Lugar(QStringLiteral("W.SUBEM")) + QStringLiteral("), F.CODIF");
 
 const QString kSqlCertidoes = QStringLiteral(
     "SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND CODIF = :CODIF ORDER BY CODCRC");
@@ -145,8 +150,8 @@ QString SqlPrecoContratado() {
                "WHERE F.DB = :DB AND F.CODIF = :CODIF AND F.NUMLIC = :NUMLIC "
                "AND F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.DB = F.DB AND "
                "X.NUMLIC = F.NUMLIC) "
-               "AND UPPER(F.STATUS) = 'C' AND CAST(F.SUBEM AS INTEGER) >= 1 ORDER BY F.SUBEM, 6")
-        .arg(kGlobal);
+               "AND UPPER(F.STATUS) = 'C' AND %2 >= 1 ORDER BY F.SUBEM, 6")
+        .arg(kGlobal, TDMLayoutLicitacao::Lugar(QStringLiteral("F.SUBEM")));
 }
 
 const QString kSqlResponsaveis = QStringLiteral(

@@ -115,9 +115,11 @@ QString SqlHabilitacao() {
         .arg(propostas, kUltimaSessao);
 }
 
-// The winners: first-placed classified final rows of the last bidding session.
+// The winners: first-placed classified final rows of the last bidding session (a place that is no
+// number is not first).
 const QString kVencedor = QStringLiteral("V.ULT_SESSAO = ") + kUltimaSessao +
-                          QStringLiteral(" AND UPPER(V.STATUS) = 'C' AND CAST(V.SUBEM AS INTEGER) = 1 ");
+                          QStringLiteral(" AND UPPER(V.STATUS) = 'C' AND ") +
+                          TDMLayoutLicitacao::PrimeiroLugar(QStringLiteral("V.SUBEM")) + QLatin1Char(' ');
 
 const QString kSqlResultados =
     QStringLiteral("SELECT DISTINCT V.NUMLIC, V.CODIF, F.NOME, L.DTADJ, L.DTHOM, F.CODTIP, F.INSMF "

@@ -321,11 +321,13 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
         {QStringLiteral("ANO"), exercicio.toInt()},
         {QStringLiteral("IDCOLARE"), id.trimmed().toLongLong()},
         {QStringLiteral("RECIBO"), recibo},
-        {QStringLiteral("UNOME"), u ? u->Nome() : QString()},
-        {QStringLiteral("ULOGIN"), u ? u->Login() : QString()},
+        // The court holds the exercise already: a name longer than its column is cut to it rather
+        // than the court's id being lost.
+        {QStringLiteral("UNOME"), u ? u->Nome().left(40) : QString()},
+        {QStringLiteral("ULOGIN"), u ? u->Login().left(30) : QString()},
         {QStringLiteral("REPID"), rep ? QVariant(rep->Codigo) : QVariant()},
-        {QStringLiteral("REPNOME"), rep ? QVariant(rep->Representacao) : QVariant()},
-        {QStringLiteral("REPUNIDADE"), rep ? QVariant(rep->Unidade) : QVariant()},
+        {QStringLiteral("REPNOME"), rep ? QVariant(rep->Representacao.left(150)) : QVariant()},
+        {QStringLiteral("REPUNIDADE"), rep ? QVariant(rep->Unidade.left(150)) : QVariant()},
     };
     const QString valores =
         QStringLiteral("CODAMBIENTEENVIO = :AMBIENTE, ORIGEM = :ORIGEM, IDORIGEM = :ORIGEM, "

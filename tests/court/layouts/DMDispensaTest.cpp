@@ -254,6 +254,59 @@ TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProp
     EXPECT_TRUE(erros.empty());
 }
 
+// Waiver 50's item 1 has a quote of supplier 300 (quantity 10, unit 2.40, total 24); it is the
+// winning one when its place of origin, or else its place, is the first, read as a number. The
+// item then takes the quote's quantity and unit price and its allocation the quote's total; else
+// the item's own reference (unit 2.50, total 25). Item 2 has no quote: 60 in every case.
+TEST_F(DMDispensaTest, TheWinningQuoteIsTheOneWhosePlaceReadsAsTheFirst) {
+    const struct {
+        const char *origem, *lugar;
+        double valor, utilizado;
+    } casos[] = {
+        {nullptr, "1", 2.4, 84},  {nullptr, "01", 2.4, 84}, {nullptr, " 1", 2.4, 84},
+        {nullptr, "2", 2.5, 85},  {"1", "2", 2.4, 84},      {"2", "1", 2.5, 85},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("SUBEM_ORIGEM ") + (c.origem ? c.origem : "null") + ", SUBEM '" + c.lugar +
+                     "'");
+        conn->ExecSQL("UPDATE CADPRO SET SUBEM_ORIGEM = :O, SUBEM = :S WHERE DB = 1 AND NUMLIC = 50",
+                      {{"O", c.origem ? QVariant(QString::fromLatin1(c.origem)) : QVariant()},
+                       {"S", QString::fromLatin1(c.lugar)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        EXPECT_DOUBLE_EQ(j["item"][0]["valorDeReferencia"].get<double>(), c.valor);
+        EXPECT_DOUBLE_EQ(j["item"][0]["quantidade"].get<double>(), 10);
+        EXPECT_DOUBLE_EQ(j["recursoOrcamentario"][0]["dotacao"][0]["valorASerUtilizado"].get<double>(),
+                         c.utilizado);
+    }
+}
+
+// A classified quote whose place is left blank or is no number has no place: its supplier is not
+// among the contracted ones, and the body is still built with the others.
+TEST_F(DMDispensaTest, AQuoteWithoutAPlaceLeavesItsSupplierOutOfTheContracted) {
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, "
+                  "VATO1) VALUES (1, 50, 301, 'P2', 2, 2, 'C', '', 3, 21, 63)");
+    for (const char *lugar : {"", "X", "2"}) {
+        SCOPED_TRACE(std::string("place '") + lugar + "'");
+        erros.clear();
+        conn->ExecSQL("UPDATE CADPRO SET SUBEM = :S WHERE DB = 1 AND NUMLIC = 50 AND CODIF = 301",
+                      {{"S", QString::fromLatin1(lugar)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        std::vector<std::string> documentos;
+        for (const TJson &f : j["fornecedorContratado"])
+            documentos.push_back(f["numeroDocumento"].get<std::string>());
+        if (std::string(lugar) == "2")
+            EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90", "111.222.333-44"}));
+        else
+            EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90"}));
+        EXPECT_DOUBLE_EQ(j["item"][1]["valorDeReferencia"].get<double>(), 20) << "not a winning quote";
+        EXPECT_TRUE(erros.empty());
+    }
+}
+
 TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
     // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
     conn->ExecSQL(

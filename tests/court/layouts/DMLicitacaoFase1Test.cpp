@@ -79,6 +79,25 @@ TEST_F(DMLicitacaoFase1Test, AnInvitationCountsItsGuestsAndTheRegimeFollowsTheNa
     EXPECT_TRUE(erros.empty());
 }
 
+// The tie-break flag: a bidder that asked for the small-business preference placed first, the
+// position read as a number, so "01" is first place as well.
+TEST_F(DMLicitacaoFase1Test, TheTieBreakFlagTakesAPreferringBidderPlacedFirstReadAsANumber) {
+    const struct {
+        const char *subem, *preferencia;
+        bool criterio;
+    } casos[] = {
+        {"1", "S", true}, {"01", "S", true}, {" 1", "S", true}, {"2", "S", false}, {"1", "N", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("SUBEM '") + c.subem + "', USA_PREFERENCIA " + c.preferencia);
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO_FINAL SET SUBEM = '%1' WHERE DB = 1 AND NUMLIC = 60")
+                          .arg(QString::fromLatin1(c.subem)));
+        conn->ExecSQL(QStringLiteral("UPDATE PROLICS SET USA_PREFERENCIA = '%1' WHERE DB = 1 AND NUMLIC = 60")
+                          .arg(QString::fromLatin1(c.preferencia)));
+        EXPECT_EQ(Corpo(60, 2019)["criterioDesempateMEEPP"], c.criterio);
+    }
+}
+
 TEST_F(DMLicitacaoFase1Test, GlobalWithoutItemGroupsIsOneProposalForAllItems) {
     conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 1 AND NUMLIC = 60");
     const TJson j = Corpo(60, 2019);

@@ -151,6 +151,35 @@ TEST_F(DMLicitacaoFase2Test, TheWonProcessSendsItsBiddersResultsPeopleAndMinutes
     EXPECT_EQ(m["resultado"][0]["utilizouCriterioDesempateMEEPP"], false);
 }
 
+// The winners are the final rows whose place reads as the number 1: "01" is first, and a place
+// left blank or not a number (305's final row here) is simply not first.
+TEST_F(DMLicitacaoFase2Test, TheWinnersAreTheFinalRowsWhosePlaceReadsAsTheFirst) {
+    const struct {
+        const char *lugar300, *lugar305;
+        std::vector<std::string> vencedores;
+    } casos[] = {
+        {"1", "", {"12.345.678/0001-90"}},
+        {"01", "X", {"12.345.678/0001-90"}},
+        {"2", "1", {"98.765.432/0001-10"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("300: '") + c.lugar300 + "', 305: '" + c.lugar305 + "'");
+        erros.clear();
+        conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = :S WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 300",
+                      {{"S", QString::fromLatin1(c.lugar300)}});
+        conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = :S WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305",
+                      {{"S", QString::fromLatin1(c.lugar305)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 70));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+        std::vector<std::string> vencedores;
+        for (const TJson &r : j["resultado"])
+            vencedores.push_back(r["numeroDocumento"].get<std::string>());
+        EXPECT_EQ(vencedores, c.vencedores);
+        EXPECT_TRUE(erros.empty());
+    }
+}
+
 TEST_F(DMLicitacaoFase2Test, AQualificationRefusedGivesStatusThreeWithTheSessionsNote) {
     // 305 is accepted in a later session of the bidders' table but refused in the last bidding session.
     conn->ExecSQL(

@@ -212,6 +212,50 @@ TEST_F(DMRecDespCOVIDTest, ACourtRefusalLeavesTheSendLogUntouched) {
     EXPECT_TRUE(janela->Vezes[0].Dados.contains("anoBalanco"));
 }
 
+// The court has taken the exercise before the send log is written: a user name (the register
+// holds up to 60 characters) or a representation longer than the log's columns is cut to them (40 and
+// 150), so the court's id and receipt are kept, after a first send as after a resend.
+TEST_F(DMRecDespCOVIDTest, TextsLongerThanTheSendLogsColumnsAreCutAndTheCourtsIdKept) {
+    const QString nome = QStringLiteral("Maria da Conceição Aparecida dos Santos Figueiredo Neto"); // 55
+    const QString unidade = QString(160, QLatin1Char('U'));
+    usuario->SetNome(nome);
+    representacao.Representacao = QString(155, QLatin1Char('R'));
+    representacao.Unidade = unidade;
+    sessao->SetRepresentacaoSelecionada(&representacao);
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("903", "REC-903"));
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("904", "REC-904"));
+    const struct {
+        const char *caso;
+        bool reenvio;
+        const char *idColare;
+    } casos[] = {{"first send", false, "903"}, {"resend of row 50", true, "904"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        erros.clear();
+        if (c.reenvio) {
+            dm->ListarRegistrosReenvio();
+            dm->CarregarDadosReenvioRecDesCovid19();
+            MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+            dm->RetransmitirJSON("2", "valores corrigidos");
+        } else {
+            dm->ListarRegistrosEnvio();
+            dm->TransmitirJSON();
+        }
+        EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+        const qint64 id = Valor("SELECT ID FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = :I",
+                                {{"I", QString::fromLatin1(c.idColare)}})
+                              .toLongLong();
+        ASSERT_GT(id, 0) << "the court's id is in the send log";
+        if (c.reenvio)
+            EXPECT_EQ(id, 50);
+        EXPECT_EQ(Valor("SELECT USUARIONOME FROM COLARE_DADOSENVIADOS WHERE ID = :ID", {{"ID", id}}).toString(),
+                  nome.left(40));
+        EXPECT_EQ(Envio(id, "REPRESENTACAONOME"), QString(150, QLatin1Char('R')));
+        EXPECT_EQ(Envio(id, "REPRESENTACAOUNIDADE"), unidade.left(150));
+        EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+    }
+}
+
 TEST_F(DMRecDespCOVIDTest, ResendListsThisEnvironmentsRowsAndPutsTheTickedOneToItsCourtId) {
     colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("902", "REC-902"));
     dm->ListarRegistrosReenvio();
