@@ -477,6 +477,31 @@ TEST_F(ConfigControladorTest, OpeningThePersonsPageMasksCpfsAndLeavesBlankOnesBl
     EXPECT_EQ(Scalar("SELECT TRIM(CPF) FROM RESPONSAVEIS WHERE CODIGO = 2").toString(), QString());
 }
 
+// The CPFs and the outsourced companies' numbers are rewritten in their masks together: when the
+// database refuses the numbers, the CPFs stay as they were.
+TEST_F(ConfigControladorTest, APersonsMaskThatCannotBeWrittenWholeWritesNone) {
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CNPJ_EMPRESA_TERC) VALUES (1, 1, 1, "
+         "'ANA', '12345678909', '12345678000190')");
+    Exec("CREATE EXCEPTION E_TESTE_CNPJ 'cnpj recusado'");
+    Exec("CREATE TRIGGER TESTE_CNPJ FOR RESPONSAVEIS ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
+         "IF (NEW.CNPJ_EMPRESA_TERC IS DISTINCT FROM OLD.CNPJ_EMPRESA_TERC) THEN EXCEPTION E_TESTE_CNPJ; END");
+    auto c = Controlador();
+    c->FormShow();
+    EXPECT_THROW(c->PaginaAberta(TConfigControlador::PaginaResponsaveis), EZuvError);
+    EXPECT_FALSE(m_c->InTransaction());
+    EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(), QStringLiteral("12345678909"));
+    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("12345678000190"));
+
+    // Without the refusal both are masked.
+    Exec("DROP TRIGGER TESTE_CNPJ");
+    c->PaginaAberta(TConfigControlador::PaginaResponsaveis);
+    EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("12.345.678/0001-90"));
+}
+
 TEST_F(ConfigControladorTest, EntityChoicesFilterTheirPagesAndClosingPostsPendingRows) {
     Extra(1, 10, "218810101");
     m_c->ExecDirect(
