@@ -436,6 +436,8 @@ TEST_F(JanelasTest, EachConfigurationGridShowsItsColumnsAndOnlyItsCourtCodesTake
         {f.grdContaDetalhe,
          {"Entidade", "Conta", "Detalhe", "Plano PCASP", "Conta Contábil TCE"},
          {"Conta Contábil TCE"}},
+        {f.grdColareFolhaEmp, {"Entidade", "Empenho", "Valor", "Id Colare Folha"}, {"Id Colare Folha"}},
+        {f.grdColareFolhaOrdpag, {"Entidade", "Ordem", "Valor", "Id Colare Folha"}, {"Id Colare Folha"}},
         {f.grdFonte, {"Código", "Descrição", "Enviado TCE ?"}, {"Enviado TCE ?"}},
         {f.grdUnidMedida, {"Sigla", "Descrição", "Codigo ZUV"}, {"Codigo ZUV"}},
     };
