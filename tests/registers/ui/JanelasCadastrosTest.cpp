@@ -140,6 +140,39 @@ TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {
     EXPECT_EQ(f.FDMApc()->cdsapc.RecordCount(), 0);
 }
 
+// Declining to cancel goes on typing: the window stays in edit mode with what was typed, and the row
+// is confirmed from there with its number; it is never left pending behind the browse mode, where
+// the next insert would store it without one.
+TEST_P(JanelasCadastrosTest, DecliningToCancelAFixedAssetKeepsTypingAndConfirmingNumbersIt) {
+    Tfrmapc f;
+    f.show();
+    ASSERT_NE(f.FDMApc(), nullptr);
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "1"}, {"exercicio", "2025"}, {"vsaldoant", "10,00"}});
+    m_dialogos->QueueAnswer(mrNo);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    EXPECT_EQ(m_dialogos->Last().Text, "Deseja cancelar a digitação sem salvar?");
+    ConferirModo(f, true, "empresa");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("exercicio"))->text(), "2025");
+
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ConferirModo(f, false, "empresa");
+    TClientDataSet &apc = f.FDMApc()->cdsapc;
+    ASSERT_EQ(apc.RecordCount(), 1);
+    EXPECT_EQ(apc.FieldByName("sequencial").AsInteger(), 1);
+    EXPECT_EQ(apc.FieldByName("exercicio").AsInteger(), 2025);
+
+    // A second row typed, declined to cancel and then cancelled after all leaves the first alone.
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    m_dialogos->QueueAnswer(mrNo);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    m_dialogos->QueueAnswer(mrYes);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    ConferirModo(f, false, "empresa");
+    EXPECT_EQ(apc.RecordCount(), 1);
+}
+
 TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndTheArrowsMoveTheFocus) {
     Executar(kDividasAnteriores, 2025);
     TFrmDicDetalhe f;
