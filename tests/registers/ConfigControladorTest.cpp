@@ -294,10 +294,8 @@ TEST_F(ConfigControladorTest, EachMissingFieldOfAResponsiblePersonGivesItsMessag
         {"UFOAB", "6 - Jurídico", nullptr,
          "Campo \"UF da OAB\" Obrigatório quando o tipo de Responsável for 6 - Jurídico!!!"},
         {"PROVIMENTO", "1", nullptr, "Campo \"Provimento\" Obrigatório!!!"},
-        {"CNPJ_EMPRESA_TERC", nullptr, "4 - Terceirzado PJ",
-         "Campo \"CNPJ Empresa Terceirizada\" Obrigatório!!!"},
-        {"RAZAO_EMPRESA_TERC", nullptr, "4 - Terceirzado PJ",
-         "Campo \"Razão Empresa Terceirizada\" Obrigatório!!!"},
+        {"CNPJ_EMPRESA_TERC", nullptr, "4", "Campo \"CNPJ Empresa Terceirizada\" Obrigatório!!!"},
+        {"RAZAO_EMPRESA_TERC", nullptr, " 4 ", "Campo \"Razão Empresa Terceirizada\" Obrigatório!!!"},
         {"ENDERECO", nullptr, nullptr, "Campo \"Logradouro\" Obrigatório!!!"},
         {"NUMERO", nullptr, nullptr, "Campo \"Número do Logradouro\" Obrigatório!!!"},
         {"BAIRRO", nullptr, nullptr, "Campo \"Bairro\" Obrigatório!!!"},
@@ -354,6 +352,39 @@ TEST_F(ConfigControladorTest, EachMissingFieldOfAResponsiblePersonGivesItsMessag
               QStringLiteral("N"));
     EXPECT_EQ(r.RecordCount(), 2);
     EXPECT_FALSE(m_c->InTransaction());
+}
+
+// The type's provimento and the outsourced company are asked for by the stored value read as "1", "2"
+// or "4" exactly: the drop-downs' item texts, as stored, do not ask for them.
+TEST_F(ConfigControladorTest, OnlyAProvimentoOfExactlyFourAsksForTheOutsourcedCompany) {
+    struct Caso {
+        const char *tipo;
+        const char *provimento; // nullptr: left blank
+        const char *mensagem;   // nullptr: the record passes
+    } casos[] = {
+        {"3 - Ordenador de Despesa", "4", "Campo \"CNPJ Empresa Terceirizada\" Obrigatório!!!"},
+        {"3 - Ordenador de Despesa", "4 - Terceirzado PJ", nullptr},
+        {"3 - Ordenador de Despesa", "40", nullptr},
+        {"3 - Ordenador de Despesa", "3 - Tercerizado PF", nullptr},
+        {"2", nullptr, "Campo \"Provimento\" Obrigatório!!!"},
+        {"1 - Gestor/Ordenador Despesa", nullptr, nullptr},
+    };
+    auto c = Controlador();
+    c->FormShow();
+    TFDQuery &r = c->Dados().CdsResp;
+    for (const Caso &k : casos) {
+        c->Incluir();
+        Preencher(r);
+        r.FieldByName("TIPO_RESP").SetAsString(k.tipo);
+        k.provimento ? r.FieldByName("PROVIMENTO").SetAsString(k.provimento)
+                     : r.FieldByName("PROVIMENTO").Clear();
+        r.FieldByName("CNPJ_EMPRESA_TERC").Clear();
+        r.FieldByName("RAZAO_EMPRESA_TERC").Clear();
+        const TVerificacaoResponsavel v = c->VerificarResponsavel();
+        EXPECT_EQ(v.Mensagem.toStdString(), k.mensagem ? std::string(k.mensagem) : std::string())
+            << k.tipo << " / " << (k.provimento ? k.provimento : "(blank)");
+        c->Cancelar();
+    }
 }
 
 TEST_F(ConfigControladorTest, TypeAndProvimentoChoicesEnableAndClearTheirFields) {
@@ -444,6 +475,31 @@ TEST_F(ConfigControladorTest, OpeningThePersonsPageMasksCpfsAndLeavesBlankOnesBl
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
               QStringLiteral("123.456.789-09"));
     EXPECT_EQ(Scalar("SELECT TRIM(CPF) FROM RESPONSAVEIS WHERE CODIGO = 2").toString(), QString());
+}
+
+// The CPFs and the outsourced companies' numbers are rewritten in their masks together: when the
+// database refuses the numbers, the CPFs stay as they were.
+TEST_F(ConfigControladorTest, APersonsMaskThatCannotBeWrittenWholeWritesNone) {
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, CNPJ_EMPRESA_TERC) VALUES (1, 1, 1, "
+         "'ANA', '12345678909', '12345678000190')");
+    Exec("CREATE EXCEPTION E_TESTE_CNPJ 'cnpj recusado'");
+    Exec("CREATE TRIGGER TESTE_CNPJ FOR RESPONSAVEIS ACTIVE BEFORE UPDATE POSITION 5 AS BEGIN "
+         "IF (NEW.CNPJ_EMPRESA_TERC IS DISTINCT FROM OLD.CNPJ_EMPRESA_TERC) THEN EXCEPTION E_TESTE_CNPJ; END");
+    auto c = Controlador();
+    c->FormShow();
+    EXPECT_THROW(c->PaginaAberta(TConfigControlador::PaginaResponsaveis), EZuvError);
+    EXPECT_FALSE(m_c->InTransaction());
+    EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(), QStringLiteral("12345678909"));
+    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("12345678000190"));
+
+    // Without the refusal both are masked.
+    Exec("DROP TRIGGER TESTE_CNPJ");
+    c->PaginaAberta(TConfigControlador::PaginaResponsaveis);
+    EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(Scalar("SELECT CNPJ_EMPRESA_TERC FROM RESPONSAVEIS WHERE CODIGO = 1").toString(),
+              QStringLiteral("12.345.678/0001-90"));
 }
 
 TEST_F(ConfigControladorTest, EntityChoicesFilterTheirPagesAndClosingPostsPendingRows) {

@@ -478,8 +478,9 @@ TVerificacaoResponsavel TConfigControlador::VerificarResponsavel() {
     }
     if (tipo == QLatin1String("1") || tipo == QLatin1String("2"))
         condicionais << Regra{"PROVIMENTO", obrigatorio("Provimento")};
-    // The stored provimento is the item's text ("4 - Terceirzado PJ"): an outsourced company must be named.
-    if (valor("PROVIMENTO").trimmed().startsWith(QLatin1Char('4'))) {
+    // As the type's "1" and "2" above, the outsourced company is asked for when the provimento reads
+    // exactly "4"; the item's text the drop-down stores ("4 - Terceirzado PJ") does not ask for it.
+    if (valor("PROVIMENTO").trimmed() == QLatin1String("4")) {
         condicionais << Regra{"CNPJ_EMPRESA_TERC", obrigatorio("CNPJ Empresa Terceirizada"), true}
                      << Regra{"RAZAO_EMPRESA_TERC", obrigatorio("Razão Empresa Terceirizada")};
     }

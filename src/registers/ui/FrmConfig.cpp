@@ -627,7 +627,7 @@ void TFrmConfig::LigarGrades() {
                  {"FOLHA_CTRL_ID", "Id Colare Folha", true, true}});
         Colunas(grdColareFolhaOrdpag, &d.cdsColareFolhaOrdpag,
                 {{"EMPRESA", "Entidade"},
-                 {"ORDPAG", "Ordem"},
+                 {"ORDPG", "Ordem"},
                  {"VALOR", "Valor"},
                  {"FOLHA_ID_COLARE", "Id Colare Folha", true, true}});
     }

@@ -133,8 +133,10 @@ void Tfrmapc::Confirmar() {
 }
 
 void Tfrmapc::Cancelar() {
-    if (m_ds)
-        m_dm->Cancelar();
+    // Declining to cancel goes on typing: a row left pending behind the browse mode would be stored
+    // by the next insert without its number.
+    if (m_ds && !m_dm->Cancelar())
+        return;
     ModoNavegacao();
 }
 

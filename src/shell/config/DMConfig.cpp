@@ -866,6 +866,8 @@ void TDMConfig::Atualiza_VIEWLIQ_RP() {
 
 void TDMConfig::AjustaCPF_CNPJ_responsaveis() {
     // Blank values stay blank: a padded empty number would pass the record's required-CPF check.
+    // Both numbers are rewritten together or not at all.
+    TTransacaoEscopo transacao(*m_con.Conexao);
     sqlAtualiza.ExecSQL(QStringLiteral(
         "UPDATE RESPONSAVEIS R SET R.CPF = (SELECT SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 1 FOR 3) || '.' || "
         "SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 4 FOR 3) || '.' || SUBSTRING(LPAD(P.NUMERO, 11, '0') FROM 7 "
@@ -881,6 +883,7 @@ void TDMConfig::AjustaCPF_CNPJ_responsaveis() {
         "SUBSTRING(LPAD(P.NUMERO, 14, '0') FROM 13 FOR 2) FROM PEGA_NUMERO(R.CNPJ_EMPRESA_TERC) P) "
         "WHERE R.CNPJ_EMPRESA_TERC IS NOT NULL AND CHAR_LENGTH(R.CNPJ_EMPRESA_TERC) = 14 "
         "AND TRIM(R.CNPJ_EMPRESA_TERC) <> ''"));
+    transacao.Commit();
     CdsResp.Close();
     CdsResp.Open();
 }

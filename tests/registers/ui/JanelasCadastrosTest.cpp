@@ -140,6 +140,39 @@ TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {
     EXPECT_EQ(f.FDMApc()->cdsapc.RecordCount(), 0);
 }
 
+// Declining to cancel goes on typing: the window stays in edit mode with what was typed, and the row
+// is confirmed from there with its number; it is never left pending behind the browse mode, where
+// the next insert would store it without one.
+TEST_P(JanelasCadastrosTest, DecliningToCancelAFixedAssetKeepsTypingAndConfirmingNumbersIt) {
+    Tfrmapc f;
+    f.show();
+    ASSERT_NE(f.FDMApc(), nullptr);
+    QApplication::setActiveWindow(&f);
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "1"}, {"exercicio", "2025"}, {"vsaldoant", "10,00"}});
+    m_dialogos->QueueAnswer(mrNo);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    EXPECT_EQ(m_dialogos->Last().Text, "Deseja cancelar a digitação sem salvar?");
+    ConferirModo(f, true, "empresa");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("exercicio"))->text(), "2025");
+
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ConferirModo(f, false, "empresa");
+    TClientDataSet &apc = f.FDMApc()->cdsapc;
+    ASSERT_EQ(apc.RecordCount(), 1);
+    EXPECT_EQ(apc.FieldByName("sequencial").AsInteger(), 1);
+    EXPECT_EQ(apc.FieldByName("exercicio").AsInteger(), 2025);
+
+    // A second row typed, declined to cancel and then cancelled after all leaves the first alone.
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    m_dialogos->QueueAnswer(mrNo);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    m_dialogos->QueueAnswer(mrYes);
+    QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    ConferirModo(f, false, "empresa");
+    EXPECT_EQ(apc.RecordCount(), 1);
+}
+
 TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndTheArrowsMoveTheFocus) {
     Executar(kDividasAnteriores, 2025);
     TFrmDicDetalhe f;
@@ -459,6 +492,52 @@ void EscolherPrimeiraLinha(const QString &textoCredor) {
 
 // A pick list writes the picked row's values into the window's edits and puts the focus on the edit
 // of the first of them, whose check then runs when the user leaves it.
+// Leaving an edit with a value the suite's tables do not have: the entity and the executing unit
+// keep the focus on the edit just left, the creditor lets it go on. A debt number that no debt has
+// keeps it too: a movement saved under it would never be listed, the list joining it to its debt.
+TEST_P(JanelasCadastrosTest, LeavingAnEditWithAnUnknownValueSaysSoAndHoldsOrLetsTheFocusGo) {
+    Executar(kDividasAnteriores);
+    TFrmDIC divida;
+    TFrmDicDetalhe movimento;
+    const struct {
+        TFrmRegistro *janela;
+        QList<QPair<QString, QString>> antes; // typed first, valid
+        const char *campo, *valor, *mensagem;
+        bool prende;
+    } casos[] = {
+        {&divida, {}, "EMPRESA", "999", "Entidade Inválida!!!", true},
+        {&divida, {{"PODER", "02"}, {"ORGAO", "002"}}, "UNIDADE", "09", "Unidade Executora Inválida!!!", true},
+        {&divida, {{"PODER", "99"}, {"ORGAO", "001"}}, "UNIDADE", "01", "Unidade Executora Inválida!!!", true},
+        {&divida, {}, "CODIF", "999", "Credor Inválido!!!", false},
+        {&movimento, {}, "CODDIC", "999", "Dívida Inválida!!!", true},
+        {&divida, {}, "EMPRESA", "1", nullptr, false},
+        {&divida, {{"PODER", "02"}, {"ORGAO", "002"}}, "UNIDADE", "01", nullptr, false},
+        {&movimento, {}, "CODDIC", "9", nullptr, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.campo + " " + c.valor);
+        TFrmRegistro &f = *c.janela;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (f.btnIncluir->isEnabled())
+            QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        Digitar(f, c.antes);
+        Digitar(f, {{QString::fromLatin1(c.campo), QString::fromUtf8(c.valor)}});
+        QWidget *campo = f.Campo(QString::fromLatin1(c.campo));
+        campo->setFocus();
+        m_dialogos->Clear();
+        QTest::keyClick(campo, Qt::Key_Return);
+        if (c.mensagem) {
+            ASSERT_EQ(m_dialogos->Count(), 1);
+            EXPECT_EQ(m_dialogos->Last().Text, QString::fromUtf8(c.mensagem));
+        } else {
+            EXPECT_EQ(m_dialogos->Count(), 0);
+        }
+        EXPECT_EQ(f.focusWidget() == campo, c.prende);
+        QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    }
+}
+
 TEST_P(JanelasCadastrosTest, EachPickListFillsItsEditsAndFocusesTheFirstOfThem) {
     Executar(kDividasAnteriores);
     Tfrmapc apc;

@@ -299,6 +299,53 @@ TEST_F(JanelasTest, KeysOnTheScreenReachTheLookupsAndTheRecordChecks) {
 
 namespace {
 
+// A title of the carried commitments sorts by its column, ascending and then descending on the next
+// click; a title of their settlements sorts by its column, ascending at every click.
+TEST_F(JanelasTest, TheCarriedCommitmentAndSettlementTitlesSortTheirGrids) {
+    m_c->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 5, 1, 'S', "
+                    "'321110000')");
+    const struct {
+        int pk, nempg, vadem, numsub;
+    } linhas[] = {{1, 20, 300, 3}, {2, 10, 100, 1}, {3, 30, 200, 2}};
+    for (const auto &l : linhas) {
+        m_c->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, VADEM) VALUES (1, :K, "
+                     ":K, 5, :N, 2025, :V)",
+                     {{"K", l.pk}, {"N", l.nempg}, {"V", l.vadem}});
+        m_c->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, :K, :K, :S, "
+                     "'2025-12-10', :V)",
+                     {{"K", l.pk}, {"S", l.numsub}, {"V", l.vadem}});
+    }
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    // Clicks the title and reads the grid's column of `lido` top to bottom.
+    auto clicar = [](QTableView *grade, const QString &titulo, const QString &lido) {
+        auto *m = grade->model();
+        int clicada = -1, lida = -1;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (m->headerData(c, Qt::Horizontal).toString() == titulo)
+                clicada = c;
+            if (m->headerData(c, Qt::Horizontal).toString() == lido)
+                lida = c;
+        }
+        EXPECT_GE(clicada, 0) << titulo.toStdString();
+        EXPECT_GE(lida, 0) << lido.toStdString();
+        emit grade->horizontalHeader()->sectionClicked(clicada);
+        QStringList valores;
+        for (int r = 0; r < m->rowCount(); ++r)
+            valores << m->index(r, lida).data().toString();
+        return valores;
+    };
+    ASSERT_EQ(f.DBGrid6->model()->rowCount(), 3);
+    EXPECT_EQ(clicar(f.DBGrid6, "Empenho", "Empenho"), QStringList({"10", "20", "30"}));
+    EXPECT_EQ(clicar(f.DBGrid6, "Empenho", "Empenho"), QStringList({"30", "20", "10"}));
+    EXPECT_EQ(clicar(f.DBGrid6, "Valor", "Empenho"), QStringList({"10", "30", "20"}));
+    ASSERT_EQ(f.DBGrid7->model()->rowCount(), 3);
+    EXPECT_EQ(clicar(f.DBGrid7, "Liquidação", "Empenho"), QStringList({"10", "30", "20"}));
+    EXPECT_EQ(clicar(f.DBGrid7, "Liquidação", "Empenho"), QStringList({"10", "30", "20"}));
+    EXPECT_EQ(clicar(f.DBGrid7, "Empenho", "Liquidação"), QStringList({"1", "3", "2"}));
+}
+
 TEST_F(JanelasTest, SentFundingGroupsShowAsSimOrNao) {
     m_c->ExecDirect(
         "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) VALUES (1, 1, "
@@ -436,6 +483,8 @@ TEST_F(JanelasTest, EachConfigurationGridShowsItsColumnsAndOnlyItsCourtCodesTake
         {f.grdContaDetalhe,
          {"Entidade", "Conta", "Detalhe", "Plano PCASP", "Conta Contábil TCE"},
          {"Conta Contábil TCE"}},
+        {f.grdColareFolhaEmp, {"Entidade", "Empenho", "Valor", "Id Colare Folha"}, {"Id Colare Folha"}},
+        {f.grdColareFolhaOrdpag, {"Entidade", "Ordem", "Valor", "Id Colare Folha"}, {"Id Colare Folha"}},
         {f.grdFonte, {"Código", "Descrição", "Enviado TCE ?"}, {"Enviado TCE ?"}},
         {f.grdUnidMedida, {"Sigla", "Descrição", "Codigo ZUV"}, {"Codigo ZUV"}},
     };
