@@ -410,6 +410,31 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Two origin accounts whose court codes differ in their check digit alone are two accounts: each record
+// "10" is followed by its own destinations only, so that every transfer is written once and the "11" of an
+// origin sum to its "10".
+TEST_F(Mensal2020BTest, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(30, "30", 2020, {{"DV_CONTA_XML", "2"}});
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(301, 30, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Transferencia(2, 301, 201, QDate(2020, 3, 3), "30");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    auto origem = [](const char *digito) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + digito + "01" + "100000";
+    };
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0320.txt"),
+              Arquivo({Reg({"10", origem("1"), "0000000050,00", Brancos(24), "000001"}),
+                       Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
+                       Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
+                       Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
+}
+
 // The transfers of the month are those of the exercise: March of another year is no part of the files.
 TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
     ContaBancaria(10, "10", 2020);
