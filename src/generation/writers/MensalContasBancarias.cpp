@@ -633,8 +633,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                           QStringLiteral(", ") +
                           ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
                                                     opcoes.FonteComoGravada);
-                // the origin's check digit is no key of its destinations
-                chaves.removeAll(QStringLiteral("DVCONTAORIGEM"));
+                if (opcoes.DestinosSemDigitoDaOrigem)
+                    chaves.removeAll(QStringLiteral("DVCONTAORIGEM"));
             }
         }
         const int colunasDestino = bancaria ? 10 : 3;

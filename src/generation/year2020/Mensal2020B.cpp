@@ -9,7 +9,7 @@
 //   with the balances of its open details alone; an account without source rows is no finding;
 // - TRB also takes a transfer inside one account between details of one source and other chart codes,
 //   and checks the sources of each transfer (FontesCompativeis); TRB and TFR write a missing check digit
-//   as read ("-");
+//   as read ("-"), and each origin, its check digit too, lists its own destinations;
 // - REC and ARE: a revenue line under its code's origin of any type, named by it (else by its own
 //   code), one without origin under its own code, as the reversals; a deduction named by the
 //   court's table of deduction codes, by its whole court code, the unit check naming the entry alone

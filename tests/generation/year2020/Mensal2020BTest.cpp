@@ -410,6 +410,74 @@ TEST_F(Mensal2020BTest, TransfersInsideOneAccountGoToTrbByChartCodeAndToTfrBySou
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Inside one account, a source column left empty on both details is the same source, and one left empty
+// on one side only is another source: no transfer inside the account falls out of both files.
+TEST_F(Mensal2020BTest, InsideOneAccountAnEmptySourceColumnComparesAsAValue) {
+    ContaBancaria(10, "10", 2020);
+    const struct {
+        const char *caso;
+        QVariantMap destino; // over the origin's detail: 111120100, source 1/00/000, the rest empty
+        bool trb, tfr;
+    } casos[] = {
+        {"same source and chart code, their usage, binding code and national source empty", {}, false, true},
+        // the usage, source and binding group alike under other chart codes (TRB), another national source (TFR)
+        {"same source, its national source on the destination only, another chart code",
+         {{"FONTE_STN", "1500000"}, {"BALCO_TCE", "111120200"}}, true, true},
+        {"same source, its usage empty on both, another chart code", {{"BALCO_TCE", "111120200"}}, true, false},
+        {"the usage on the destination only, another chart code", {{"FONINDUSO", "0"}, {"BALCO_TCE", "111120200"}},
+         false, true},
+    };
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM TRANSFERENCIA WHERE PK_TRANSFERENCIA = 1");
+        Exec("DELETE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE IN (101, 102)");
+        Detalhe(101, 10, "111120100");
+        Detalhe(102, 10, "111120100");
+        for (auto it = c.destino.cbegin(); it != c.destino.cend(); ++it)
+            Exec(QStringLiteral("UPDATE DESCON_DETALHE SET %1 = '%2' WHERE PK_DESCON_DETALHE = 102")
+                     .arg(it.key(), it.value().toString()));
+        Transferencia(1, 101, 102, QDate(2020, 3, 5), "40");
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+        EXPECT_EQ(Saida("TRB0320.txt"),
+                  c.trb ? Arquivo({Reg({"10", conta, "100000", "0000000040,00", Brancos(24), "000001"}),
+                                   Reg({"11", conta, "100000", conta.mid(2), "0000000040,00", "000002"}),
+                                   Trailer(69, 3)})
+                        : Arquivo({Trailer(69, 1)}));
+        EXPECT_EQ(Saida("TFR0320.txt"),
+                  c.tfr ? Arquivo({Reg({"10", conta, "100000", "0000000040,00", Brancos(6), "000001"}),
+                                   Reg({"11", conta, "100000", "100000", "0000000040,00", "000002"}),
+                                   Trailer(51, 3)})
+                        : Arquivo({Trailer(51, 1)}));
+    }
+}
+
+// Two origin accounts whose court codes differ in their check digit alone are two accounts: each record
+// "10" is followed by its own destinations only, so that every transfer is written once and the "11" of an
+// origin sum to its "10".
+TEST_F(Mensal2020BTest, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(30, "30", 2020, {{"DV_CONTA_XML", "2"}});
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(301, 30, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Transferencia(2, 301, 201, QDate(2020, 3, 3), "30");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    auto origem = [](const char *digito) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + digito + "01" + "100000";
+    };
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0320.txt"),
+              Arquivo({Reg({"10", origem("1"), "0000000050,00", Brancos(24), "000001"}),
+                       Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
+                       Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
+                       Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
+}
+
 // The transfers of the month are those of the exercise: March of another year is no part of the files.
 TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
     ContaBancaria(10, "10", 2020);
