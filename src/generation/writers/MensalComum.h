@@ -305,9 +305,6 @@ struct TOpcoesTransferencias {
     // (CONTAORIGEM/CONTADORIGEM, CONTADESTINO/CONTADDESTINO) and their accounts by the account code, one
     // inside a single account being one of CONTAORIGEM = CONTADESTINO; else by the keys.
     bool PelosCodigos = false;
-    // (Computed codes.) TRB finds an origin's destinations by its columns but the check digit, so that two
-    // origins differing in it alone each list the destinations of both; else by all ten, each its own.
-    bool DestinosSemDigitoDaOrigem = false;
 };
 // The pairs of short sources ("1.00") that may be origin and destination of a transfer between
 // accounts.

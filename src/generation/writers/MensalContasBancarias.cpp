@@ -633,8 +633,6 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                           QStringLiteral(", ") +
                           ColunasFonteTransferencia(QStringLiteral("D"), QStringLiteral("DESTINO"),
                                                     opcoes.FonteComoGravada);
-                if (opcoes.DestinosSemDigitoDaOrigem)
-                    chaves.removeAll(QStringLiteral("DVCONTAORIGEM"));
             }
         }
         const int colunasDestino = bancaria ? 10 : 3;

@@ -73,8 +73,6 @@ TOpcoesTransferencias OpcoesTransferencias2019() {
     o.CodigosCalculados = RegrasContasTCE2019();
     o.ConfereFonteInteira = false;
     o.ConfereFontesTFR = true;
-    // TRB looks an origin's destinations up without its check digit
-    o.DestinosSemDigitoDaOrigem = true;
     return o;
 }
 

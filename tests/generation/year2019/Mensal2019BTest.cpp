@@ -412,6 +412,37 @@ TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
     EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
 }
 
+// Two origins whose court codes differ in their check digit alone are two accounts: each lists only its
+// own destination, so every transfer is written once and each "10" adds up to its "11" (2018 is 2019's).
+TEST_F(Transferencias2019Test, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    ContaBancaria(10, "10", 2019);
+    ContaBancaria(30, "30", 2019, {{"DV_CONTA_XML", "2"}});
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "00");
+    Detalhe(301, 30, "00");
+    Detalhe(201, 20, "00");
+    Transferencia(1, 101, 201, "50");
+    Transferencia(2, 301, 201, "30");
+    auto origem = [](const char *digito) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + digito + "01" + "100000";
+    };
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    const QStringList esperado{Reg({"10", origem("1"), "0000000050,00", Brancos(24), "000001"}),
+                               Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
+                               Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
+                               Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)};
+    for (const int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(Gera(*g, {"TRB"}));
+        EXPECT_EQ(Linhas("TRB0319.txt"), esperado);
+    }
+}
+
 // The account has no check digit: read as "-1", TRB and TFR write its "-" (CTB a blank).
 TEST_F(Transferencias2019Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
     ContaBancaria(10, "10", 2019, {{"DV_CONTA_XML", QVariant()}});
