@@ -7,7 +7,8 @@
 // The planning files of 2025 read the plan from its tables before 2026 and keep the year's rules; the
 // law numbers of LPP and LDO are read as whole numbers; ISI reads the client record before it opens its
 // file (the screen's bar of its records is sized by that one row); DSP writes the sources of codes 869 and
-// 00 of one group each as a record of its own.
+// 00 of one group each as a record of its own; LOC keeps the digits of the budget law and its year's two
+// digits with no warning of its own (the file logs only its six parameter checks).
 TOpcoesLoa OpcoesLoa2025() {
     TOpcoesLoa o;
     o.PlanoAnterior = true;
@@ -17,6 +18,7 @@ TOpcoesLoa OpcoesLoa2025() {
     o.DotacoesSemValor = true;
     o.ConsultaClienteISI = true;
     o.Fonte869ComoZeroDSP = false;
+    o.LeiDoOrcamentoSemAviso = true;
     return o;
 }
 

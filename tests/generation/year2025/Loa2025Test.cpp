@@ -325,6 +325,29 @@ TEST_F(Loa2025Test, ALawNumberIsReadAsAWholeNumberAndOneWithLettersIsZero) {
     }
 }
 
+// LOC: the budget law's number is the law as stored followed by its date's two year digits, of which the
+// field keeps the digits; the file's only findings are its six parameter warnings, so a law written with
+// other characters than digits adds none.
+TEST_F(Loa2025Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"5", "000524"}, {"5/A", "000524"}, {"L-17", "001724"}, {"", "000024"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Exec(QStringLiteral("INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE, PERCOPCREDARO, PERCOPCREDINT, "
+                            "TIPOPUB_LOA, LOCAL_PUBLICACAO, DTPUBLICACAO) VALUES (1, '%1', '2025', '2024-12-20', "
+                            "20, 1, 2.5, '1', 'MURAL', '2024-12-21')")
+                 .arg(QLatin1String(c.lei)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"LOC"}));
+        EXPECT_EQ(Linhas("LOC2025.txt").value(0),
+                  Reg({"10", QLatin1String(c.numero), "20122024", "020,00", "001,00", "002,50", Brancos(278),
+                       "000001"}));
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("LOC2025.txt")).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
     Exec("DELETE FROM LDO_META");
