@@ -304,6 +304,35 @@ TEST_F(ConfiguracaoCertificadoTest, AFailedWriteIsNotReportedAsDone) {
     EXPECT_TRUE(confirmar);
 }
 
+// The row a save rewrites is the one loading chose: an expired "A1" is none, so the save adds a row
+// beside it; an "A3" (whatever its expiry) is chosen, so the save rewrites it as the new "A1".
+TEST_F(ConfiguracaoCertificadoTest, AnExpiredA1IsLeftBesideTheNewRowAndAnA3IsRewritten) {
+    const struct {
+        const char *tipo, *vencimento, *tipoCarregado, *mensagem;
+        int linhas;
+    } casos[] = {
+        {"A1", "01/01/2020", "NE", "Registro gravado com sucesso.", 2},
+        {"A3", "", "A3", "Registro alterado com sucesso.", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA");
+        conn->ExecSQL(QStringLiteral("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, "
+                                     "CERT_VENCIMENTO) VALUES (1, 7, '%1', 'ANTIGO', '%2')")
+                          .arg(QLatin1String(c.tipo), QLatin1String(c.vencimento)));
+        dm->CarregarCertificadoUsuario(QStringLiteral("joao"));
+        EXPECT_EQ(dm->Parametros()->AsString("ParamTipoCertificadoValue"), c.tipoCarregado);
+        auto r = dm->SalvarConfiguracao();
+        ASSERT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+        EXPECT_EQ(r->GetMensagem(), c.mensagem);
+        EXPECT_EQ(Linhas(), c.linhas);
+        EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA WHERE CERT_TIPO = 'A1' AND "
+                                      "CERT_ID <> 'ANTIGO'")
+                      .toInt(),
+                  1);
+    }
+}
+
 TEST_F(ConfiguracaoCertificadoTest, LoadingTellsWhatIsConfigured) {
     auto p = dm->Parametros();
     dm->CarregarCertificadoUsuario(QStringLiteral("joao"));

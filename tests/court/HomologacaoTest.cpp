@@ -236,6 +236,37 @@ TEST_F(VantrelTest, SuccessIsNoOutputAndTheSignedFile) {
     EXPECT_EQ(f.readAll(), kPdf + "\n%ASSINADO-SIMULADO Protocolo X\n");
 }
 
+// What the utility printed is the answer as it stands; without a print the signed file decides:
+// there, the signing succeeded; missing, the answer tells in which folder it was not made.
+TEST_F(VantrelTest, ThePrintOrTheSignedFileTellsTheOutcome) {
+    const QString pasta = QFileInfo(destino).absolutePath() + "/";
+    const QString semArquivo =
+        QString::fromUtf8("<p><b>Falha ao assinar digitalmente o documento!</b></p>"
+                          "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: "
+                          "rgb(255, 201, 201);\">Arquivo do PDF assinado não foi criado em <q><em>") +
+        pasta +
+        QString::fromUtf8("</em></q>!<br>Verifique se está executando o sistema como administrador e se "
+                          "usuário tem permissão na pasta.</p>");
+    const struct {
+        const char *modo;
+        bool arquivoAntes;
+        QString esperado;
+    } casos[] = {
+        {"erro", false, "Falha simulada na assinatura."},
+        {"erro", true, "Falha simulada na assinatura."},
+        {"mudo", false, semArquivo},
+        {"mudo", true, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + (c.arquivoAntes ? " with the file" : " without the file"));
+        QFile::remove(destino);
+        if (c.arquivoAntes)
+            TPkiTeste::Gravar(destino.toStdString(), kPdf.toStdString());
+        TModo modo(c.modo);
+        EXPECT_EQ(Assinar(), c.esperado);
+    }
+}
+
 TEST_F(VantrelTest, TheDebugMarkLeavesACopyOfTheJobWithoutItsPassword) {
     // Without a folder of its own the utility's temporary folder is "cache" beside the program.
     EXPECT_EQ(TVantrelConfigSingleton::GetInstance().PastaTemporaria(),

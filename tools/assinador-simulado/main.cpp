@@ -2,7 +2,7 @@
 // encoded job from standard input (hex of each code XOR-ed with the shared key, two digits per
 // code: jobs of Latin-1 text), opens the PFX with the job's password and writes ArqDestino as a
 // copy of ArqOrigem followed by a marker. ASSINADOR_SIMULADO_MODO tells it to misbehave:
-// "erro" prints an error and signs nothing, "ambiente" prints its environment, "grande" prints 1 MB, "lento" waits 2 s first,
+// "erro" prints an error and signs nothing, "mudo" prints nothing and signs nothing, "ambiente" prints its environment, "grande" prints 1 MB, "lento" waits 2 s first,
 // "eterno" never ends, "eterno-com-filho" also starts a helper process that never ends (its id
 // written to the file ASSINADOR_SIMULADO_PID_FILHO names).
 #include <chrono>
@@ -85,6 +85,8 @@ int main() {
         std::cout << std::string(1024 * 1024, 'x') << std::flush;
         return 0;
     }
+    if (modo == "mudo")
+        return 0;
     if (modo == "erro") {
         std::cout << "Falha simulada na assinatura." << std::flush;
         return 1;

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kTamanhoMotivo = 1024; // COLARE_RETIFICACOES.MOTIVO_RETIF
+
 int Inteiro(const QString &texto, const QString &nome) {
     bool ok = false;
     const int n = texto.trimmed().toInt(&ok);
@@ -97,7 +99,8 @@ void TDMRetificacao::SalvarRetificacao(const QString &Entidade, const QString &S
          {QStringLiteral("MES"), Inteiro(Mes, QStringLiteral("o mês"))},
          {QStringLiteral("ANO"), Inteiro(Ano, QStringLiteral("o ano"))},
          {QStringLiteral("TIPO"), Inteiro(TipoRetificacao, QStringLiteral("o tipo de retificação"))},
-         {QStringLiteral("MOTIVO"), MotivoRetificacao.trimmed()},
+         // The court already holds the whole reason: the row keeps what its column can.
+         {QStringLiteral("MOTIVO"), MotivoRetificacao.trimmed().left(kTamanhoMotivo)},
          {QStringLiteral("ID_RETIF"), ColareIdRetif},
          {QStringLiteral("DT_RETIF"), Agora()},
          {QStringLiteral("RECIBO"), ReciboEnvioRetif},

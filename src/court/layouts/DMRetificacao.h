@@ -21,7 +21,8 @@ public:
                           const QString &MotivoRetificacao);
     // The parsed reply of a 200 holding "arquivo.id"; none after a court error reply (reported).
     std::shared_ptr<const TJson> EnviarJSON(const QString &URL, TRESTRequestMethod Metodo, const QString &JSON);
-    // One COLARE_RETIFICACOES row; an invalid send date is stored as none.
+    // One COLARE_RETIFICACOES row; an invalid send date is stored as none, a reason longer than its
+    // column cut to the column.
     void SalvarRetificacao(const QString &Entidade, const QString &SPC_Envio, const QString &SLP_Envio,
                            const QString &ColareIdEnvio, const QDateTime &DataEnvio, const QString &Mes,
                            const QString &Ano, const QString &TipoRetificacao,

@@ -81,6 +81,16 @@ TEST_F(DMRetificacaoTest, AMissingSendDateIsStoredAsNone) {
                  EZuvError);
 }
 
+// The court has taken the request when it is stored: a reason longer than the table keeps is
+// stored cut to its 1,024 characters rather than losing the request's row.
+TEST_F(DMRetificacaoTest, ARequestWithAReasonLongerThanTheTableKeepsIsStoredWithItsReasonCut) {
+    const QString motivo = QString(1100, QLatin1Char('x'));
+    rt->SalvarRetificacao("1", "LIC", "DISPENSA_INEXIG", "5001", QDateTime(QDate(2021, 3, 5), QTime()), "03",
+                          "2021", "2", "  " + motivo + "  ", "9003", "R", "CADLIC", "14");
+    EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '9003'").toString(),
+              motivo.left(1024));
+}
+
 TEST_F(DMRetificacaoTest, TheLogsKeyLinesFollowTheTable) {
     const struct {
         const char *tabela, *chave;

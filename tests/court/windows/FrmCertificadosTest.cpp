@@ -287,6 +287,28 @@ TEST_F(FrmCertificadosTest, SharedCertificateFolderIsTakenOnlyWhenItHoldsTheThre
     }
 }
 
+// The first warning names the installation's default folder of the shared certificate, in the
+// system's own words; every later one speaks of the folder the user picked.
+TEST_F(FrmCertificadosTest, SharedCertificateWarningsNameTheDefaultFolderFirst) {
+    QTemporaryDir vazia;
+    TFrmSelecionaCertificado j(nullptr, conn.get(), vazia.path());
+    QStringList respostas{tmp.path(), QString()};
+    j.EscolherPasta = [&](const QString &) { return respostas.takeFirst(); };
+    j.btnCertificadoKestrova->click();
+    EXPECT_FALSE(j.UsarCertificadoKestrova);
+    ASSERT_EQ(dialogos->Count(), 2);
+    EXPECT_EQ(dialogos->Registros().at(0).Kind, TMsgDlgType::mtWarning);
+    EXPECT_EQ(dialogos->Registros().at(0).Text,
+              QString::fromUtf8("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório padrão \"") +
+                  vazia.path() +
+                  QString::fromUtf8("\" \r\n\r\nPor favor selecione o diretório onde se econtra os Arquivos do "
+                                    "Certificado Digital Kestrova."));
+    EXPECT_EQ(dialogos->Registros().at(1).Text,
+              QString::fromUtf8("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório "
+                                "informado. \r\n\r\nPor favor selecione o diretório onde se econtra os Arquivos "
+                                "do Certificado Digital Kestrova."));
+}
+
 } // namespace
 
 namespace {

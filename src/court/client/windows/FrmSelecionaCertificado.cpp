@@ -154,7 +154,7 @@ void TFrmSelecionaCertificado::BtnCertificadoKestrovaClick() {
     QString pasta = CaminhoCertificadoKestrova.trimmed();
     QString aviso =
         QStringLiteral("Arquivos do Certificado Digital Kestrova não foram encontrados no diretório "
-                       "configurado \"%1\" \r\n\r\nPor favor selecione o diretório onde se econtra os "
+                       "padrão \"%1\" \r\n\r\nPor favor selecione o diretório onde se econtra os "
                        "Arquivos do Certificado Digital Kestrova.")
             .arg(pasta);
     while (!FDM->ExisteArquivosCertificadoKestrova(pasta)->Sucesso()) {

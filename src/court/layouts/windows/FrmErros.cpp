@@ -85,7 +85,8 @@ TFrmErros::TFrmErros(QWidget *parent) : QDialog(parent) {
 bool TFrmErros::eventFilter(QObject *alvo, QEvent *evento) {
     if (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_A && (tecla->modifiers() & Qt::ControlModifier)) {
+        // Ctrl alone: with Shift or Alt as well the key keeps the memo's ordinary behaviour.
+        if (tecla->key() == Qt::Key_A && tecla->modifiers() == Qt::ControlModifier) {
             if (auto *memo = qobject_cast<QPlainTextEdit *>(alvo)) {
                 if (evento->type() == QEvent::KeyPress)
                     memo->selectAll();

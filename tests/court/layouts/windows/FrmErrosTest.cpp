@@ -51,4 +51,32 @@ TEST(FrmErrosTest, CtrlASelectsTheWholeMemoAndClosingClearsBoth) {
     EXPECT_TRUE(janela.mmoDadosEnviados->toPlainText().isEmpty());
 }
 
+// Only Ctrl+A with Ctrl alone selects a memo's whole text; with Shift or Alt as well the key keeps
+// the read-only memo's ordinary behaviour, which selects nothing.
+TEST(FrmErrosTest, OnlyCtrlAloneWithASelectsTheWholeMemo) {
+    TFrmErros janela;
+    janela.mmoErros->setPlainText("linha 1\nlinha 2");
+    janela.mmoDadosEnviados->setPlainText("{}");
+    janela.show();
+    const struct {
+        QPlainTextEdit *memo;
+        Qt::KeyboardModifiers teclas;
+        bool tudo;
+    } casos[] = {{janela.mmoErros, Qt::ControlModifier, true},
+                 {janela.mmoErros, Qt::ControlModifier | Qt::ShiftModifier, false},
+                 {janela.mmoErros, Qt::ControlModifier | Qt::AltModifier, false},
+                 {janela.mmoDadosEnviados, Qt::ControlModifier, true},
+                 {janela.mmoDadosEnviados, Qt::ControlModifier | Qt::ShiftModifier, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.memo->objectName().toStdString() << " " << int(c.teclas));
+        QTextCursor cursor = c.memo->textCursor();
+        cursor.clearSelection();
+        c.memo->setTextCursor(cursor);
+        QTest::keyClick(c.memo, Qt::Key_A, c.teclas);
+        EXPECT_EQ(c.memo->textCursor().hasSelection(), c.tudo);
+        if (c.tudo)
+            EXPECT_EQ(c.memo->textCursor().selectedText(), c.memo->toPlainText().replace('\n', QChar(0x2029)));
+    }
+}
+
 } // namespace
