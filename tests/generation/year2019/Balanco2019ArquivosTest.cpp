@@ -521,6 +521,42 @@ TEST_F(Balanco2019ArquivosTest, PfrWritesACarriedOverCommitmentOfAnUnregisteredU
     }
 }
 
+// Which part writes a commitment, by its sheet: the carried-over ones are those on a remainders account
+// ("3211"), whatever the sheet's kind; the ones of the exercise those on a budgetary sheet (EXTRA 'N');
+// a commitment on an extra-budget sheet of another account is in neither. Both years have this rule.
+TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndTheYearsOnABudgetarySheet) {
+    Credor();
+    const QString z = V("0,00");
+    // the sheet's account and kind; then the record's previous and inscribed unprocessed amounts, or
+    // none for no record
+    const struct {
+        const char *balco, *extra;
+        QString anterior, inscrito;
+    } casos[] = {{"321100000", "S", V("500,00"), z}, {"311100000", "S", QString(), QString()},
+                 {"311100000", "N", z, V("300,00")}};
+    for (const auto &[ano, novo] : Geradores())
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(ano) + " " + c.balco + " " + c.extra);
+            for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+                Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            // 500,00 of 2018, of which 200,00 settled and paid in June 2019
+            RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+            Exec(QStringLiteral("UPDATE DESDIS SET BALCO = '%1', EXTRA = '%2' WHERE PK_DESDIS = 20")
+                     .arg(QLatin1String(c.balco), QLatin1String(c.extra)));
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"PFR"}));
+            const QStringList l = Linhas("PFR2019.txt");
+            if (c.anterior.isNull()) {
+                EXPECT_EQ(l.size(), 1);
+                continue;
+            }
+            ASSERT_EQ(l.size(), 2);
+            // after the amount of the commitment: previous processed and unprocessed, inscribed processed
+            // and unprocessed
+            EXPECT_EQ(l[0].mid(127, 4 * 13), Reg({z, c.anterior, z, c.inscrito}));
+        }
+}
+
 // As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
 TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
     ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
