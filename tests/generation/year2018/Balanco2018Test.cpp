@@ -411,6 +411,32 @@ TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
     EXPECT_EQ(l[1].mid(214, 65), "0000000060,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000060,00");
 }
 
+// A cancel seen as a file opens stops the 2018 balance at that file's master query: nothing of the file
+// is written nor counted, the files after it are not started, and the run ends silently, packing nothing;
+// the files before it stay, and the wait window is closed.
+TEST_F(Balanco2018Test, ACancelAsAFileOpensEndsTheRunSilentlyBeforeItsQuery) {
+    auto g = Novo2018();
+    bool pedido = false;
+    progresso.AoChamar = [&](const QString &c) {
+        if (c == u"IniciarArquivo(PFD2018.txt)") {
+            pedido = true;
+            g->Cancelar();
+        }
+    };
+    EXPECT_FALSE(g->Gera_arquivos(QStringLiteral("BALANÇO"), QStringLiteral("1"), Pasta(), QString(), true, false,
+                                  std::nullopt));
+    ASSERT_TRUE(pedido);
+    EXPECT_EQ(Textos(), QStringList());
+    EXPECT_FALSE(aguardes.Aberta()) << "the wait window is closed however the run ends";
+    const QStringList c = progresso.Chamadas;
+    EXPECT_EQ(c.mid(c.indexOf(QStringLiteral("IniciarArquivo(PFD2018.txt)")) + 1), QStringList());
+    const QStringList arquivos = QDir(Pasta()).entryList(QDir::Files);
+    EXPECT_TRUE(arquivos.contains(QStringLiteral("PFR2018.txt"))) << arquivos.join(u' ').toStdString();
+    for (const QString &nenhum : arquivos)
+        EXPECT_FALSE(nenhum.startsWith(u"PFD") || nenhum.startsWith(u"PPD") || nenhum.endsWith(u".zip"))
+            << nenhum.toStdString();
+}
+
 } // namespace
 
 // BLP groups the journal by its accounts alone: each account with one entry of 10 (a debit on the

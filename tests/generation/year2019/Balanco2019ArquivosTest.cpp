@@ -387,6 +387,109 @@ TEST_F(Balanco2019ArquivosTest, PfdCountsOnlyTheEntriesOnASheetOfTheRecordsBalan
     EXPECT_EQ(l[0].right(25).left(13), V("157,00"));
 }
 
+// The breakdown of a record, first match: a sheet of balance type 2 or 3 gives "000"; then the four
+// named deposit accounts their codes; any other "2188" account its characters 7 to 15; the asset
+// 113510800 "000". Both years have this rule.
+TEST_F(Balanco2019ArquivosTest, PfdBreakdownByTheSheetsBalanceTypeAndTheAccount) {
+    for (int tipo = 1; tipo <= 3; ++tipo)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, %1, "
+                            "%2)")
+                 .arg(20 + tipo)
+                 .arg(tipo));
+    const struct {
+        const char *balco, *titulo;
+        int tipo;
+        const char *desdobra;
+    } casos[] = {{"218810102", "CONTA A", 1, "001"}, {"218810101", "CONTA B", 1, "002"},
+                 {"218810104", "CONTA C", 1, "003"}, {"218810108", "CONTA D", 1, "004"},
+                 {"218890305", "CONTA E", 1, "305"}, {"218810102", "CONTA A", 2, "000"},
+                 {"218810104", "CONTA C", 3, "000"}, {"113510800", "CONTA F", 1, "000"}};
+    QStringList contas;
+    int pk = 9400;
+    for (const auto &c : casos) {
+        if (!contas.contains(QLatin1String(c.balco))) {
+            contas << QLatin1String(c.balco);
+            Conta(c.balco, c.titulo, "F");
+        }
+        // 10,00 on the side that makes the balance positive
+        const bool ativo = c.balco[0] == '1';
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', %3, "
+                            "%4, %5, '1', '0', '100')")
+                 .arg(++pk)
+                 .arg(QLatin1String(c.balco), ativo ? QStringLiteral("10") : QStringLiteral("0"),
+                      ativo ? QStringLiteral("0") : QStringLiteral("10"))
+                 .arg(20 + c.tipo));
+    }
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PFD"}));
+        // title, type and breakdown of every record "10"
+        QStringList obtidos, esperados;
+        for (const QString &l : Linhas("PFD2019.txt"))
+            if (l.startsWith(u"10"))
+                obtidos << l.mid(10, 200).trimmed() + u'|' + l.mid(210, 2) + u'|' + l.mid(212, 3);
+        for (const auto &c : casos)
+            esperados << QStringLiteral("%1|0%2|%3").arg(QLatin1String(c.titulo)).arg(c.tipo).arg(
+                QLatin1String(c.desdobra));
+        obtidos.sort();
+        esperados.sort();
+        EXPECT_EQ(obtidos, esperados);
+        EXPECT_EQ(Log(*g), QStringList());
+    }
+}
+
+// The six values of a record by the kinds of its entries, an asset's debits where a liability's credits
+// count: the opening kinds 0 and 1 the previous balance; the inscriptions every kind but 0, 1, 10 and
+// 32; paid a liability's debits of kind 4 and an asset's credits of the kinds other than 0, 1, 2, 4, 33
+// and 34; cancelled the other way round; taken over the kinds 10 and 32; the current balance every kind
+// below 34.
+TEST_F(Balanco2019ArquivosTest, PfdValuesOfAnAssetAndOfALiabilityByTheKindsOfTheirEntries) {
+    Conta("218810101", "CONSIGNACOES", "F");
+    Conta("113510800", "REALIZAVEL", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    // kind, the amount on the account's own side (a liability's credit, an asset's debit), the amount on
+    // the other side
+    const struct {
+        int ie;
+        const char *proprio, *outro;
+    } lancamentos[] = {{0, "100.00", "0"}, {5, "50.00", "0"},  {4, "0", "30.00"},  {7, "0", "20.00"},
+                       {10, "15.00", "0"}, {32, "5.00", "0"}, {2, "0", "8.00"},   {33, "0", "12.00"},
+                       {34, "0", "40.00"}};
+    int pk = 9500;
+    for (const char *balco : {"218810101", "113510800"}) {
+        const bool ativo = balco[0] == '1';
+        for (const auto &l : lancamentos)
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', %5, %6, "
+                                "5, '1', '0', '100')")
+                     .arg(++pk)
+                     .arg(l.ie)
+                     .arg(l.ie == 0 ? QStringLiteral("2019-01-01") : QStringLiteral("2019-03-01"),
+                          QLatin1String(balco), QLatin1String(ativo ? l.proprio : l.outro),
+                          QLatin1String(ativo ? l.outro : l.proprio)));
+    }
+    const QString z = V("0,00");
+    // previous 100; inscriptions 50 (kind 5); paid 30 (the liability's kind 4) or 20 (the asset's kind
+    // 7); cancelled the other one; taken over 15 + 5; current (100 + 50 + 15 + 5) - (30 + 20 + 8 + 12)
+    const QString passivo = Reg({V("100,00"), V("50,00"), V("30,00"), V("20,00"), V("20,00"), V("100,00")});
+    const QString ativo = Reg({V("100,00"), V("50,00"), V("20,00"), V("30,00"), V("20,00"), V("100,00")});
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PFD"}));
+        QStringList registros;
+        for (const QString &l : Linhas("PFD2019.txt"))
+            if (l.startsWith(u"10"))
+                registros << l.mid(10, 200).trimmed() + u'|' + l.mid(215, 6 * 13);
+        registros.sort();
+        EXPECT_EQ(registros, QStringList({QStringLiteral("CONSIGNACOES|") + passivo,
+                                          QStringLiteral("REALIZAVEL|") + ativo}));
+        EXPECT_EQ(Log(*g), QStringList());
+    }
+}
+
 // ---- PFR
 
 // A carried-over commitment whose unit is not registered is written, its allocation code with the unit
@@ -416,6 +519,42 @@ TEST_F(Balanco2019ArquivosTest, PfrWritesACarriedOverCommitmentOfAnUnregisteredU
         EXPECT_EQ(Log(*g), QStringList());
         ConfereLarguras("PFR2019.txt", 317);
     }
+}
+
+// Which part writes a commitment, by its sheet: the carried-over ones are those on a remainders account
+// ("3211"), whatever the sheet's kind; the ones of the exercise those on a budgetary sheet (EXTRA 'N');
+// a commitment on an extra-budget sheet of another account is in neither. Both years have this rule.
+TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndTheYearsOnABudgetarySheet) {
+    Credor();
+    const QString z = V("0,00");
+    // the sheet's account and kind; then the record's previous and inscribed unprocessed amounts, or
+    // none for no record
+    const struct {
+        const char *balco, *extra;
+        QString anterior, inscrito;
+    } casos[] = {{"321100000", "S", V("500,00"), z}, {"311100000", "S", QString(), QString()},
+                 {"311100000", "N", z, V("300,00")}};
+    for (const auto &[ano, novo] : Geradores())
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(ano) + " " + c.balco + " " + c.extra);
+            for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+                Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+            // 500,00 of 2018, of which 200,00 settled and paid in June 2019
+            RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+            Exec(QStringLiteral("UPDATE DESDIS SET BALCO = '%1', EXTRA = '%2' WHERE PK_DESDIS = 20")
+                     .arg(QLatin1String(c.balco), QLatin1String(c.extra)));
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"PFR"}));
+            const QStringList l = Linhas("PFR2019.txt");
+            if (c.anterior.isNull()) {
+                EXPECT_EQ(l.size(), 1);
+                continue;
+            }
+            ASSERT_EQ(l.size(), 2);
+            // after the amount of the commitment: previous processed and unprocessed, inscribed processed
+            // and unprocessed
+            EXPECT_EQ(l[0].mid(127, 4 * 13), Reg({z, c.anterior, z, c.inscrito}));
+        }
 }
 
 // As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
