@@ -265,3 +265,34 @@ TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
 }
 
 } // namespace
+
+namespace {
+
+// LOC: the budget law's number is the law as stored followed by its year's two digits, of which the
+// record keeps the digits; the file's only findings are its six parameter warnings, so a law written
+// with other characters than digits adds none.
+TEST_F(Loa2023Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"15", "001522"}, {"15/A", "001522"}, {"L-7", "000722"}, {"", "000022"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Insere("PARAMORC",
+               {{"DB", 1},
+                {"LEI", c.lei},
+                {"ANO", "2023"},
+                {"DTLEI", QDate(2022, 12, 18)},
+                {"TIPOPUB_LOA", "1"},
+                {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+                {"DTPUBLICACAO", QDate(2022, 12, 19)}},
+               {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"LOC"}));
+        EXPECT_EQ(Linhas("LOC2023.txt").value(0), Reg({"10", QLatin1String(c.numero), "18122022", "020,00",
+                                                       "008,00", "010,50", Brancos(278), N(1, 6)}));
+        EXPECT_TRUE(Log(*g).filter("LOC2023.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
+} // namespace
