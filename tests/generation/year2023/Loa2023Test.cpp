@@ -296,3 +296,31 @@ TEST_F(Loa2023Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// REC: a deduction of the court's table is named by the court, so its rows are one heading of the organ
+// and unit whatever names they were registered under: one record "10" with the sum of their values,
+// followed once by its sources (here only the first row's reference revenue has a sheet of the budget).
+TEST_F(Loa2023Test, RecSumsTheRowsOfACourtDeductionRegisteredUnderSeveralNames) {
+    Receitas();
+    Orcamento("1", "5", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '17180121', '11125001', '91718.01.2.1', 100.00, 'DEDUCAO FPM', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '17180121', '1112500100', '91718.01.2.1', 30.00, 'COTA MENSAL DO FPM', 'O')");
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    QStringList deducao;
+    for (const QString &l : Linhas("REC2023.txt"))
+        if (l.mid(6, 9) == u"917180121")
+            deducao << l;
+    EXPECT_EQ(deducao,
+              QStringList({Reg({"10", "01", "01", "917180121",
+                                S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal", 100),
+                                "-00000000130,00", "000003"}),
+                           Reg({"11", "01", "01", "917180121", "015", "-00000000100,00", Brancos(97),
+                                "000004"})}));
+}
+
+} // namespace
