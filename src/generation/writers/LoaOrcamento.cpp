@@ -5,6 +5,26 @@
 
 namespace {
 
+// The court's own deduction codes and the names it gives them.
+const std::pair<const char *, const char *> kNomesDeducoes[] = {
+    {"91718.01.2.1", "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal"},
+    {"91718.01.5.1", "Dedução da Cota-Parte do Imposto Sobre a Propriedade Territorial Rural"},
+    {"91718.06.1.1", "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96"},
+    {"91728.01.1.1", "Dedução da Cota-Parte do ICMS"},
+    {"91728.01.2.1", "Dedução da Cota-Parte do IPVA"},
+    {"91728.01.3.1", "Cota-Parte do IPI - Municípios"},
+    {"91758.01.1.1",
+     "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e "
+     "Desenvolvimento da Educação Básica e de Valorização dos Profissionais da Educação – FUNDEB"}};
+
+// The court's deduction codes as a SQL list (our own constants).
+QString CodigosDeducoesDaTabela() {
+    QStringList l;
+    for (const auto &[codigo, nome] : kNomesDeducoes)
+        l << QStringLiteral("'%1'").arg(QLatin1String(codigo));
+    return l.join(QStringLiteral(", "));
+}
+
 // The budget revenue rows with their entity and (optional) unit codes.
 QString OrigemReceitas(const QString &colunas, const QString &juncao, const QString &condicao) {
     return QStringLiteral(
@@ -73,7 +93,11 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
                              "T1.CODRE_ORIGEM FROM RECTAB T1 WHERE T1.CODRE = R.CODRE "
                              "AND T1.DB = R.DB) AND T2.DB = R.DB), '') AS VARCHAR(250))")
         : o.DeducaoSoComNomeDaTabela ? QStringLiteral("CAST('' AS VARCHAR(250))")
-                                     : QStringLiteral("D.NOMRE_TCE");
+        : o.DeducaoDaTabelaPeloCodigo && !fonte
+            // the court names its own codes: the names they were registered under do not part them
+            ? QStringLiteral("CASE WHEN D.COD_TCE IN (%1) THEN CAST('' AS VARCHAR(250)) ELSE D.NOMRE_TCE END")
+                  .arg(CodigosDeducoesDaTabela())
+            : QStringLiteral("D.NOMRE_TCE");
     if (porLinha) {
         const QString parte3 =
             QStringLiteral("SELECT X.CODORGAO, X.CODUNIDADE, CAST(X.COD_TCE AS VARCHAR(25))%1%2, "
@@ -105,18 +129,7 @@ QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
 
 // Names the court gives its own deduction codes.
 QString EspecificacaoDeducao(const QString &codTce, const QString &nomeTce) {
-    static const std::pair<const char *, const char *> nomes[] = {
-        {"91718.01.2.1", "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal"},
-        {"91718.01.5.1", "Dedução da Cota-Parte do Imposto Sobre a Propriedade Territorial Rural"},
-        {"91718.06.1.1",
-         "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96"},
-        {"91728.01.1.1", "Dedução da Cota-Parte do ICMS"},
-        {"91728.01.2.1", "Dedução da Cota-Parte do IPVA"},
-        {"91728.01.3.1", "Cota-Parte do IPI - Municípios"},
-        {"91758.01.1.1",
-         "Dedução de Receitas de Transferências de Recursos do Fundo de Manutenção e "
-         "Desenvolvimento da Educação Básica e de Valorização dos Profissionais da Educação – FUNDEB"}};
-    for (const auto &[codigo, nome] : nomes)
+    for (const auto &[codigo, nome] : kNomesDeducoes)
         if (codTce == QLatin1String(codigo))
             return QString::fromUtf8(nome);
     return nomeTce;

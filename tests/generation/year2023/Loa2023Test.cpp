@@ -265,3 +265,62 @@ TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
 }
 
 } // namespace
+
+namespace {
+
+// LOC: the budget law's number is the law as stored followed by its year's two digits, of which the
+// record keeps the digits; the file's only findings are its six parameter warnings, so a law written
+// with other characters than digits adds none.
+TEST_F(Loa2023Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
+    const struct {
+        const char *lei, *numero;
+    } casos[] = {{"15", "001522"}, {"15/A", "001522"}, {"L-7", "000722"}, {"", "000022"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Insere("PARAMORC",
+               {{"DB", 1},
+                {"LEI", c.lei},
+                {"ANO", "2023"},
+                {"DTLEI", QDate(2022, 12, 18)},
+                {"TIPOPUB_LOA", "1"},
+                {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+                {"DTPUBLICACAO", QDate(2022, 12, 19)}},
+               {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"LOC"}));
+        EXPECT_EQ(Linhas("LOC2023.txt").value(0), Reg({"10", QLatin1String(c.numero), "18122022", "020,00",
+                                                       "008,00", "010,50", Brancos(278), N(1, 6)}));
+        EXPECT_TRUE(Log(*g).filter("LOC2023.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// REC: a deduction of the court's table is named by the court, so its rows are one heading of the organ
+// and unit whatever names they were registered under: one record "10" with the sum of their values,
+// followed once by its sources (here only the first row's reference revenue has a sheet of the budget).
+TEST_F(Loa2023Test, RecSumsTheRowsOfACourtDeductionRegisteredUnderSeveralNames) {
+    Receitas();
+    Orcamento("1", "5", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '17180121', '11125001', '91718.01.2.1', 100.00, 'DEDUCAO FPM', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '17180121', '1112500100', '91718.01.2.1', 30.00, 'COTA MENSAL DO FPM', 'O')");
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    QStringList deducao;
+    for (const QString &l : Linhas("REC2023.txt"))
+        if (l.mid(6, 9) == u"917180121")
+            deducao << l;
+    EXPECT_EQ(deducao,
+              QStringList({Reg({"10", "01", "01", "917180121",
+                                S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal", 100),
+                                "-00000000130,00", "000003"}),
+                           Reg({"11", "01", "01", "917180121", "015", "-00000000100,00", Brancos(97),
+                                "000004"})}));
+}
+
+} // namespace
