@@ -5,6 +5,7 @@
 #include "colare-simulado/Pem.h"
 #include "court/client/certificates/ConverteCertificadoDigital.h"
 #include "court/client/transport/ColareTransmissor.h"
+#include "court/client/transport/RestCliente.h"
 #include "court/client/transport/ServicoAutenticacaoColare.h"
 #include "foundation/utils/CifraSegredos.h"
 
@@ -187,6 +188,27 @@ TEST_F(TransporteLimitesTest, TheTimeOutIsTheLongestWaitForDataNotALimitOnTheWho
             EXPECT_LT(relogio.elapsed(), 2900);
         }
     }
+}
+
+// No byte moves while the court works on a request: with the default settings the low-speed rule
+// must not give up before the time-out does, whichever road the request takes.
+TEST(TransporteLimitesPadraoTest, ByDefaultACourtThatWorksAWhileBeforeItAnswersIsWaitedForUpToTheTimeOut) {
+    const long tempoLimiteMs = TWebRequest::kTempoLimiteMs;
+    EXPECT_EQ(tempoLimiteMs, 300000);
+    const TColareConfiguracao semAjuste;
+    TColareConfiguracao zerada;
+    zerada.TempoVelocidadeMinimaSeg = 0; // "the default"
+    const struct {
+        const char *onde;
+        long segundos;
+    } casos[] = {
+        {"settings", semAjuste.TempoVelocidadeMinima()},
+        {"settings left at 0", zerada.TempoVelocidadeMinima()},
+        {"exchange", THttpPedido().TempoSemDadosSeg},
+        {"REST client", TRESTClient().TempoVelocidadeMinimaSeg},
+    };
+    for (const auto &c : casos)
+        EXPECT_GE(c.segundos * 1000, tempoLimiteMs) << c.onde;
 }
 
 TEST_F(TransporteLimitesTest, ADeeplyNestedReplyIsAClearErrorNotACrash) {

@@ -109,9 +109,10 @@ struct THttpPedido {
     long TempoLimiteMs = 300000;
     long TempoConexaoMs = 15000;   // name resolution, TCP and the TLS handshake
     // A transfer that moves fewer than VelocidadeMinima bytes a second for TempoSemDadosSeg
-    // seconds is given up (a peer that trickles or stalls); 0 seconds: no such rule.
+    // seconds is given up (a peer that trickles); 0 seconds: no such rule. Not shorter than the
+    // read time-out: a court that works a while on a request before it answers is waited for.
     long VelocidadeMinima = 100;
-    long TempoSemDadosSeg = 30;
+    long TempoSemDadosSeg = 300;
     // Replies larger than this are cut off and refused.
     qint64 LimiteResposta = kLimiteRespostaPadrao;
     bool SomenteIPv4 = true;
