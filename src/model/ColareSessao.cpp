@@ -16,6 +16,19 @@ QString comDelimitador(const QString &pasta) {
     return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
 }
 
+// The user's folder name: a login is one folder directly under "Colare". A path separator, a
+// percent sign, and a name of dots alone, are written as their percent codes, so that no login
+// names a folder elsewhere or another login's; every other login keeps its name as it is.
+QString nomePasta(const QString &login) {
+    QString n = login;
+    n.replace(QLatin1Char('%'), QLatin1String("%25"));
+    n.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    n.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    if (!n.isEmpty() && n.count(QLatin1Char('.')) == n.size())
+        n.replace(QLatin1Char('.'), QLatin1String("%2E"));
+    return n;
+}
+
 void criarPasta(const QString &pasta) {
     if (QDir(pasta).exists())
         return;
@@ -28,7 +41,7 @@ void criarPasta(const QString &pasta) {
 
 TConfiguracaoUsuarioColare::TConfiguracaoUsuarioColare(const QString &LoginUsuario) {
     m_pastaColare = comDelimitador(QDir(QDir::currentPath()).filePath(QStringLiteral("Colare")));
-    FCaminhoUsuario = comDelimitador(m_pastaColare + LoginUsuario);
+    FCaminhoUsuario = comDelimitador(m_pastaColare + nomePasta(LoginUsuario));
     criarPasta(m_pastaColare);
     criarPasta(FCaminhoUsuario);
 }

@@ -153,9 +153,10 @@ TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
             "TempoVelocidadeMinimaSeg=0\n");
     f.close();
     const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
-    // The low-speed rule: under 100 bytes a second for 30 seconds unless set; 0 keeps the default.
+    // The low-speed rule: under 100 bytes a second for 300 seconds (the read time-out) unless set;
+    // 0 keeps the default.
     EXPECT_EQ(c.VelocidadeMinima(), 500);
-    EXPECT_EQ(c.TempoVelocidadeMinima(), 30);
+    EXPECT_EQ(c.TempoVelocidadeMinima(), 300);
     EXPECT_EQ(TColareConfiguracao().VelocidadeMinima(), 100);
     EXPECT_EQ(c.HostEnvioOficial, "envio.local:8443");
     EXPECT_EQ(c.CABundle, "/etc/ca.pem");

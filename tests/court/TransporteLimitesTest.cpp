@@ -5,6 +5,7 @@
 #include "colare-simulado/Pem.h"
 #include "court/client/certificates/ConverteCertificadoDigital.h"
 #include "court/client/transport/ColareTransmissor.h"
+#include "court/client/transport/RestCliente.h"
 #include "court/client/transport/ServicoAutenticacaoColare.h"
 #include "foundation/utils/CifraSegredos.h"
 
@@ -149,6 +150,65 @@ TEST_F(TransporteLimitesTest, APeerThatTricklesIsCutWithinTheLowSpeedTimeOfTheSe
     DMColarePrincipal = antes;
     EXPECT_EQ(cliente.VelocidadeMinima, 100);
     EXPECT_EQ(cliente.TempoVelocidadeMinimaSeg, 2);
+}
+
+TEST_F(TransporteLimitesTest, TheTimeOutIsTheLongestWaitForDataNotALimitOnTheWholeExchange) {
+    // A time-out of 1.5 s; the low-speed rule kept out of the way (30 s).
+    const struct {
+        const char *caso;
+        int atrasoMs, gotejoMs;
+        const char *corpo;
+        bool responde;
+    } casos[] = {
+        // Eight bytes 400 ms apart: about 3 s in all, never 1.5 s without a byte.
+        {"a reply that keeps coming", 0, 400, "{\"a\":1}\n", true},
+        // 3 s of silence before the reply.
+        {"a silent server", 3000, 0, "{}", false},
+        // Silence shorter than the time-out, then the reply at once.
+        {"a server that thinks a while", 800, 0, "{}", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        TRespostaColare r = TRespostaColare::Json(200, c.corpo);
+        r.AtrasoMs = c.atrasoMs;
+        r.GotejoMs = c.gotejoMs;
+        colare->Programar("GET", ".*/schema", r);
+        auto p = Pedido(colare->HostHttps(), "/recepcao/LIC/X/1/2024/schema", CaminhoCA());
+        p->SetTempoLimiteMs(1500);
+        p->VelocidadeMinima(100, 30);
+        if (c.responde) {
+            const auto resposta = p->Execute();
+            EXPECT_EQ(resposta->StatusCode(), 200);
+            EXPECT_EQ(resposta->Content(), QString::fromLatin1(c.corpo));
+        } else {
+            QElapsedTimer relogio;
+            relogio.start();
+            EXPECT_EQ(Falha([&] { p->Execute(); }),
+                      QStringLiteral("O servidor \"127.0.0.1\" não respondeu no tempo limite."));
+            EXPECT_LT(relogio.elapsed(), 2900);
+        }
+    }
+}
+
+// No byte moves while the court works on a request: with the default settings the low-speed rule
+// must not give up before the time-out does, whichever road the request takes.
+TEST(TransporteLimitesPadraoTest, ByDefaultACourtThatWorksAWhileBeforeItAnswersIsWaitedForUpToTheTimeOut) {
+    const long tempoLimiteMs = TWebRequest::kTempoLimiteMs;
+    EXPECT_EQ(tempoLimiteMs, 300000);
+    const TColareConfiguracao semAjuste;
+    TColareConfiguracao zerada;
+    zerada.TempoVelocidadeMinimaSeg = 0; // "the default"
+    const struct {
+        const char *onde;
+        long segundos;
+    } casos[] = {
+        {"settings", semAjuste.TempoVelocidadeMinima()},
+        {"settings left at 0", zerada.TempoVelocidadeMinima()},
+        {"exchange", THttpPedido().TempoSemDadosSeg},
+        {"REST client", TRESTClient().TempoVelocidadeMinimaSeg},
+    };
+    for (const auto &c : casos)
+        EXPECT_GE(c.segundos * 1000, tempoLimiteMs) << c.onde;
 }
 
 TEST_F(TransporteLimitesTest, ADeeplyNestedReplyIsAClearErrorNotACrash) {

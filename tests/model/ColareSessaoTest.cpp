@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,27 @@ TEST_F(ConfiguracaoColareTest, CreatesFoldersAndStartsWithDefaults) {
     EXPECT_TRUE(c.OpenSSLDetectarAutomaticamente);
     EXPECT_TRUE(c.OpenSSLCaminhoInstalacao.isEmpty());
     EXPECT_FALSE(QFile::exists(c.CaminhoArquivo())) << "creation reads and writes no file";
+}
+
+TEST_F(ConfiguracaoColareTest, EveryLoginIsOneFolderOfItsOwnDirectlyUnderColare) {
+    const QString raiz = QDir(tmp.path()).canonicalPath();
+    const char *logins[] = {"../fora", "..", ".", "a/b", "a%2Fb", "x\\y", "joao", "@rep"};
+    QStringList pastas;
+    for (const char *login : logins) {
+        SCOPED_TRACE(login);
+        TConfiguracaoUsuarioColare c(QString::fromUtf8(login));
+        const QFileInfo pasta(QDir(c.GetPastaUsuario()).canonicalPath());
+        EXPECT_TRUE(pasta.isDir());
+        EXPECT_EQ(pasta.absolutePath(), raiz + "/Colare");
+        EXPECT_FALSE(pastas.contains(pasta.fileName())) << "two logins share a folder";
+        pastas << pasta.fileName();
+    }
+    // The plain logins keep their names; nothing was created beside "Colare".
+    EXPECT_TRUE(pastas.contains("joao"));
+    EXPECT_TRUE(pastas.contains("@rep"));
+    EXPECT_EQ(QDir(raiz).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Colare"});
+    pastas.sort();
+    EXPECT_EQ(QDir(raiz + "/Colare").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), pastas);
 }
 
 TEST_F(ConfiguracaoColareTest, SavesAndLoadsSectionOpenSSL) {

@@ -47,11 +47,13 @@ struct TColareConfiguracao {
     qint64 LimiteResposta() const { return qint64(qMax(1, LimiteRespostaMB)) << 20; }
     qint64 LimitePdf() const { return qint64(qMax(1, LimitePdfMB)) << 20; }
     // A transfer that moves fewer than VelocidadeMinimaBytesSeg bytes a second for
-    // TempoVelocidadeMinimaSeg seconds is given up (a value of 0 or less: the default).
+    // TempoVelocidadeMinimaSeg seconds is given up (a value of 0 or less: the default). The
+    // default time is that of the read time-out (300 s): no byte moves while the court works on a
+    // request, and a court that answers within it is waited for.
     int VelocidadeMinimaBytesSeg = 100;
-    int TempoVelocidadeMinimaSeg = 30;
+    int TempoVelocidadeMinimaSeg = 300;
     long VelocidadeMinima() const { return VelocidadeMinimaBytesSeg > 0 ? VelocidadeMinimaBytesSeg : 100; }
-    long TempoVelocidadeMinima() const { return TempoVelocidadeMinimaSeg > 0 ? TempoVelocidadeMinimaSeg : 30; }
+    long TempoVelocidadeMinima() const { return TempoVelocidadeMinimaSeg > 0 ? TempoVelocidadeMinimaSeg : 300; }
     // Folder of the maker's shared certificate: no default, offered to support staff only.
     QString PastaCertificadoKestrova;
 

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
+#include <chrono>
 #include <curl/curl.h>
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
@@ -105,7 +106,22 @@ int Progresso(void *dados, curl_off_t totalRecebido, curl_off_t recebido, curl_o
     p->Recebido = recebido;
     p->TotalEnvio = totalEnvio;
     p->Enviado = enviado;
-    return p->Cancelado ? 1 : 0;
+    if (p->Cancelado)
+        return 1;
+    if (p->TempoSemMovimentoMs > 0) {
+        const qint64 agora = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+        const qint64 movidos = qint64(recebido) + qint64(enviado);
+        if (movidos != p->Movidos) {
+            p->Movidos = movidos;
+            p->UltimoMovimentoMs = agora;
+        } else if (agora - p->UltimoMovimentoMs >= p->TempoSemMovimentoMs) {
+            p->TempoEsgotado = true;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 size_t Cabecalho(char *dados, size_t tamanho, size_t n, void *destino) {
@@ -421,7 +437,14 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino, TProgressoHt
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, pedido.PermiteHttp ? "http,https" : "https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, pedido.TempoLimiteMs);
+    // The time-out is a wait without data (checked by the progress callback), not a limit on
+    // the whole exchange.
+    progresso.TempoSemMovimentoMs = pedido.TempoLimiteMs;
+    progresso.Movidos = -1;
+    progresso.UltimoMovimentoMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now().time_since_epoch())
+                                      .count();
+    progresso.TempoEsgotado = false;
     if (pedido.TempoConexaoMs > 0)
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, pedido.TempoConexaoMs);
     if (pedido.TempoSemDadosSeg > 0) {
@@ -525,6 +548,8 @@ THttpResposta Realizar(const THttpPedido &pedido, QString &destino, TProgressoHt
         ctx.Chegou = antes > 0;
         ctx.Excedeu = recepcao.Excedeu;
         ctx.Cancelado = progresso.Cancelado;
+        if (progresso.TempoEsgotado && !ctx.Cancelado)
+            throw Falha(CURLE_OPERATION_TIMEDOUT, "", pedido, ctx);
         if (ctx.Cancelado || codigo == CURLE_ABORTED_BY_CALLBACK)
             throw ETransporteCancelado(Falha(codigo, erro, pedido, ctx).Message(), ctx.Chegou);
         throw Falha(codigo, erro, pedido, ctx);

@@ -104,12 +104,15 @@ struct THttpPedido {
     bool ComCorpo = false;
     QByteArray Corpo;
     QList<TArquivoParte> Arquivos; // when given, the body is multipart with these parts only
-    long TempoLimiteMs = 300000;   // the whole exchange
+    // The longest wait for data: a transfer in which no byte moves either way for this long is
+    // given up (the read time-out; a long exchange that keeps moving is not cut).
+    long TempoLimiteMs = 300000;
     long TempoConexaoMs = 15000;   // name resolution, TCP and the TLS handshake
     // A transfer that moves fewer than VelocidadeMinima bytes a second for TempoSemDadosSeg
-    // seconds is given up (a peer that trickles or stalls); 0 seconds: no such rule.
+    // seconds is given up (a peer that trickles); 0 seconds: no such rule. Not shorter than the
+    // read time-out: a court that works a while on a request before it answers is waited for.
     long VelocidadeMinima = 100;
-    long TempoSemDadosSeg = 30;
+    long TempoSemDadosSeg = 300;
     // Replies larger than this are cut off and refused.
     qint64 LimiteResposta = kLimiteRespostaPadrao;
     bool SomenteIPv4 = true;
@@ -133,6 +136,12 @@ struct TProgressoHttp {
     bool ComCorpo = false; // something is sent: a cancelled transfer may have reached the server
     std::atomic<qint64> Enviado{0}, TotalEnvio{0}, Recebido{0}, TotalRecebido{0};
     std::atomic<bool> Cancelado{false};
+    // The read time-out of the exchange under way (0: none), when a byte last moved, and whether
+    // the wait ran out.
+    long TempoSemMovimentoMs = 0;
+    qint64 UltimoMovimentoMs = 0;
+    qint64 Movidos = -1;
+    std::atomic<bool> TempoEsgotado{false};
 };
 
 struct THttpResposta {
