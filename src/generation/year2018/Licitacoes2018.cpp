@@ -6,6 +6,8 @@
 // are read on, unnarrowed, after the file's first record "10".
 #include "generation/year2018/Licitacoes2018.h"
 
+#include <QRegularExpression>
+
 #include "foundation/utils/Rotinas.h"
 #include "generation/core/DmArqsBase.h"
 #include "generation/writers/LoaComum.h"
@@ -94,10 +96,10 @@ QString NaturezaCargo2018(const QString &cargoTipo) {
 }
 
 QString TipoParticipacaoSocio2018(const QString &cargoSocio) {
-    // the post compared as a number, as the database compares a text with 1
-    bool numero = false;
-    const double valor = cargoSocio.trimmed().toDouble(&numero);
-    return numero && valor == 1 ? QStringLiteral("1") : QStringLiteral("2");
+    // The post compared as a number, as the database compares a text with 1: leading zeros and a zero
+    // fraction ("01", " 1", "1.00") are the number one, read from the text itself.
+    static const QRegularExpression um(QStringLiteral("^\\+?0*1(\\.0*)?$"));
+    return um.match(cargoSocio.trimmed()).hasMatch() ? QStringLiteral("1") : QStringLiteral("2");
 }
 
 QString TipoParecer2018(const QString &parecer) {

@@ -347,7 +347,7 @@ TEST_F(DuasLicitacoes2018Test, APartnerTakesPartAsAdministratorWhenItsPostReadsA
         QVariant cargo;
         const char *tipo;
     } casos[] = {{"01", "1"}, {" 1", "1"},       {"1", "1"}, {"10", "2"},
-                 {"2", "2"},  {QVariant(), "2"}, {"", "2"},  {QStringLiteral("Sócio"), "2"}};
+                 {"2", "2"},  {QVariant(), "2"}, {"", "2"},  {QStringLiteral("Sócio"), "2"}, {"1.00", "1"}, {"1.5", "2"}};
     int numlic = 3;
     for (const auto &c : casos) {
         Licitacao(numlic, "PP01");
