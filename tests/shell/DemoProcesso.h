@@ -2,6 +2,7 @@
 // The program as the suite starts it, for the tests that run the built binaries: the demo databases
 // made by zuv_dbtool in a temporary folder, and the stand-in main program started over them on the
 // offscreen platform.
+#include "support/CopiaArquivo.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ inline bool CopiaPasta(const QString &origem, const QString &destino) {
     for (const QFileInfo &i :
          o.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString alvo = d.filePath(i.fileName());
-        if (i.isDir() ? !CopiaPasta(i.absoluteFilePath(), alvo) : !QFile::copy(i.absoluteFilePath(), alvo))
+        if (i.isDir() ? !CopiaPasta(i.absoluteFilePath(), alvo) : !CopiaArquivo(i.absoluteFilePath(), alvo))
             return false;
         QFile::setPermissions(alvo, i.permissions());
     }

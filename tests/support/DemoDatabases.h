@@ -4,6 +4,7 @@
 // in $ZUVGO_TEST_DEMO) or, for a test program run by hand, once per process; every test then takes a
 // copy of the whole folder, so it sees what a fresh build of its own would give.
 // Header only: the build it falls back on is zuv_demodata's, which only its users link.
+#include "support/CopiaArquivo.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "tools/dbtool/DemoData.h"
 #include "tools/dbtool/DemoPasta.h"
@@ -36,7 +37,8 @@ inline QString PastaModelo() {
     static QTemporaryDir construida(QDir::tempPath() + QStringLiteral("/zuvgo-demo-XXXXXX"));
     if (!construida.isValid())
         throw std::runtime_error("cannot create the demo's folder");
-    BuildDemoDatabases(TDatabaseBuilder(), construida.path());
+    for (const QString &f : BuildDemoDatabases(TDatabaseBuilder(), construida.path()))
+        TDatabaseBuilder::SetForcedWrites(f, false);
     pasta = construida.path();
     return pasta;
 }
@@ -51,7 +53,7 @@ inline void CopiaPasta(const QString &origem, const QString &destino) {
         const QString alvo = d.filePath(i.fileName());
         if (i.isDir())
             CopiaPasta(i.absoluteFilePath(), alvo);
-        else if (!QFile::copy(i.absoluteFilePath(), alvo))
+        else if (!CopiaArquivo(i.absoluteFilePath(), alvo))
             throw std::runtime_error(("cannot copy the demo's " + i.absoluteFilePath()).toStdString());
         // the same modes as the build gives (the court's keys are the owner's alone)
         QFile::setPermissions(alvo, i.permissions());

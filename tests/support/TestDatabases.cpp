@@ -1,4 +1,5 @@
 #include "support/TestDatabases.h"
+#include "support/CopiaArquivo.h"
 
 #include "foundation/db/PastasDoProjeto.h"
 
@@ -23,7 +24,9 @@ QString TTestDatabases::PristineFolder() {
         return folder;
     }
     static QTemporaryDir built(QDir::tempPath() + "/zuvgo-pristine-XXXXXX");
-    TDatabaseBuilder().BuildAll(built.path(), {2026, 2025});
+    // like the run's own (the tool's --sem-escrita-sincrona): a test's copies need no synchronous writes
+    for (const QString &f : TDatabaseBuilder().BuildAll(built.path(), {2026, 2025}))
+        TDatabaseBuilder::SetForcedWrites(f, false);
     folder = built.path();
     return folder;
 }
@@ -39,7 +42,7 @@ QString TTestDatabases::Path(TSuiteDatabase db, int exercicio) {
         // ahead is a copy of the 2026 one under its own name.
         if (db == TSuiteDatabase::Contabil && !QFileInfo::exists(src))
             src = QDir(PristineFolder()).filePath(TDatabaseBuilder::FileName(db, 2026));
-        if (!QFile::copy(src, target))
+        if (!CopiaArquivo(src, target))
             throw std::runtime_error(("cannot copy test database " + src).toStdString());
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }

@@ -1,6 +1,7 @@
 // The consistency report on an exercise's database and the previous one: QUVA2024.FDB in a folder named
 // 2024 beside QUVA2023.FDB in a folder named 2023, so the year occurs twice in each path.
 #include "ValidadorFixture.h"
+#include "support/CopiaArquivo.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ protected:
             const QString pasta = QDir(m_dbs.Folder()).filePath(QString::number(ano));
             QDir().mkpath(pasta);
             const QString arquivo = QDir(pasta).filePath(QStringLiteral("QUVA%1.FDB").arg(ano));
-            ASSERT_TRUE(QFile::copy(pristina, arquivo));
+            ASSERT_TRUE(CopiaArquivo(pristina, arquivo));
             QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
             (ano == 2024 ? m_arquivo : m_arquivoAnt) = arquivo;
         }

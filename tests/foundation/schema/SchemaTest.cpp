@@ -1,6 +1,7 @@
 // The DDL scripts of db/: the tables and columns the foundation relies on, the key procedure, the
 // session context, the audit log and the key-assignment triggers.
 #include "foundation/db/DatabaseBuilder.h"
+#include "support/CopiaArquivo.h"
 #include "foundation/db/FDConnection.h"
 #include "platform/Currency.h"
 #include "support/TestDatabases.h"
@@ -86,7 +87,7 @@ protected:
         const QString name = TDatabaseBuilder::FileName(db, 2026);
         const QString to = QDir(m_work.path()).filePath(name);
         if (!QFile::exists(to)) {
-            EXPECT_TRUE(QFile::copy(QDir(TTestDatabases::PristineFolder()).filePath(name), to));
+            EXPECT_TRUE(CopiaArquivo(QDir(TTestDatabases::PristineFolder()).filePath(name), to));
             QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
         }
         return to;
@@ -142,11 +143,12 @@ TEST_F(SchemaTest, TablesOfTheFoundationExistWithTheirColumns) {
 }
 
 TEST_F(SchemaTest, EveryBuiltDatabaseWritesSynchronously) {
-    for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::PCASP, TSuiteDatabase::TabDef,
-                              TSuiteDatabase::Tasmor}) {
-        auto c = OpenDb(Copy(db));
-        EXPECT_EQ(Count(*c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), 1)
-            << TDatabaseBuilder::FileName(db).toStdString();
+    // built here: the run's pristine copies are left without synchronous writes for the tests
+    const QStringList built = TDatabaseBuilder().BuildAll(m_work.path(), {2026});
+    ASSERT_EQ(built.size(), 4);
+    for (const QString &f : built) {
+        auto c = OpenDb(f);
+        EXPECT_EQ(Count(*c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), 1) << f.toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 // The process killed while it packs the run's files: the previous archive stays whole, and what the
 // packing left behind is never taken for an archive, also by the next packing.
 #include "generation/core/CompactaArquivos.h"
+#include "support/CopiaArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ TEST(EmpacotamentoInterrompido, AKilledPackingKeepsThePreviousArchiveAndLeavesNo
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(b.data()), b.size() / 4);
         a.write(b);
     }
-    QFile::copy(p + "/A.txt", p + "/ANTIGO.txt");
+    CopiaArquivo(p + "/A.txt", p + "/ANTIGO.txt");
     QString erro;
     ASSERT_TRUE(CompactaArquivos({p + "/ANTIGO.txt"}, p + "/ZUVGO_LOA_1_.zip", false, &erro))
         << erro.toStdString();

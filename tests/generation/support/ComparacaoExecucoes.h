@@ -3,6 +3,7 @@
 // byte for byte, except in the fields of an explicit list of differences (file, record type, the
 // field's place), each of which must be seen; or, for a file whose records themselves differ (one more
 // or one fewer), the file named with record "*".
+#include "support/CopiaArquivo.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
@@ -175,7 +176,7 @@ public:
     std::unique_ptr<TFDConnection> Copia(int ano) {
         auto pasta = std::make_unique<QTemporaryDir>();
         const QString nome = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
-        QFile::copy(QDir(Modelo()).filePath(nome), QDir(pasta->path()).filePath(nome));
+        CopiaArquivo(QDir(Modelo()).filePath(nome), QDir(pasta->path()).filePath(nome));
         auto c = std::make_unique<TFDConnection>();
         c->Params().Database = QDir(pasta->path()).filePath(nome);
         c->Open();

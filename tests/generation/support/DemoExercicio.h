@@ -2,6 +2,7 @@
 // The demo's databases of one exercise, copied for a test (a run may repair codes in the database it
 // reads), and runs of a generator over them as the generation screen starts them: the log rows and the
 // message boxes of each run.
+#include "support/CopiaArquivo.h"
 #include "generation/support/GeracaoFixture.h"
 
 #include "foundation/db/DatabaseBuilder.h"
@@ -23,7 +24,7 @@ public:
         for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
                                   TSuiteDatabase::TabDef}) {
             const QString nome = TDatabaseBuilder::FileName(db, ano);
-            if (!QFile::copy(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(m_bases.path()).filePath(nome)))
+            if (!CopiaArquivo(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(m_bases.path()).filePath(nome)))
                 throw std::runtime_error(("cannot copy the demo's " + nome).toStdString());
         }
         m_conn = Abre(TSuiteDatabase::Contabil);

@@ -4,6 +4,7 @@
 // of them, and the plan files PRO and AMP carry the demo's plan (read from the planning tables of those
 // years).
 #include "foundation/core/RecordingDialogService.h"
+#include "support/CopiaArquivo.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/NomeArquivoGerado.h"
@@ -41,7 +42,7 @@ TEST(GeraTorvimDemoAnteriores, EachRunOfThe2025And2024DemoWritesEveryFileOfItsLi
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(ano).arg(tipo).toStdString());
             QTemporaryDir copia, saida, ini;
             const QString banco = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
-            ASSERT_TRUE(QFile::copy(QDir(bases.path()).filePath(banco), QDir(copia.path()).filePath(banco)));
+            ASSERT_TRUE(CopiaArquivo(QDir(bases.path()).filePath(banco), QDir(copia.path()).filePath(banco)));
             TFDConnection conn;
             conn.Params().Database = QDir(copia.path()).filePath(banco);
             conn.Open();

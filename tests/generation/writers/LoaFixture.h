@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the planning and payroll file tests: the 2026 generator on the generation
 // fixture's database, record builders, and the log rows of a run.
+#include "support/CopiaArquivo.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2026/DmArqs_2026.h"
 #include "platform/Ansi.h"
@@ -95,7 +96,7 @@ struct TDemoGeracao {
         // built once per test run; each test works on its own copy
         const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
+            CopiaArquivo(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
         conn.Open();

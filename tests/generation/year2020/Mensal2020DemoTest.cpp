@@ -2,6 +2,7 @@
 // written, each line at its record width, and the contracts file holds the March contract with its work,
 // extension, value change and cancellation.
 #include "generation/support/GeracaoFixture.h"
+#include "support/CopiaArquivo.h"
 #include "generation/year2020/DmArqs_2020.h"
 
 #include "foundation/db/DatabaseBuilder.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor}) {
             const QString nome = TDatabaseBuilder::FileName(db, db == TSuiteDatabase::Contabil ? 2020 : 2026);
-            QFile::copy(QDir(s_bases->path()).filePath(nome), QDir(bases.path()).filePath(nome));
+            CopiaArquivo(QDir(s_bases->path()).filePath(nome), QDir(bases.path()).filePath(nome));
         }
         conn = std::make_unique<TFDConnection>();
         conn->Params().Database =

@@ -3,6 +3,7 @@
 // payroll commitments carry the ids of the payroll system's sends, without it the ids the accounting
 // database links them by (the commitment's control id, the order's FOLHA_ID_COLARE).
 #include "generation/support/ComparacaoExecucoes.h"
+#include "support/CopiaArquivo.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2021/DmArqs_2021.h"
 
@@ -22,7 +23,7 @@ TExecucao Gera(bool comFolha) {
         if (db == TSuiteDatabase::Tasmor && !comFolha)
             continue;
         const QString nome = TDatabaseBuilder::FileName(db, db == TSuiteDatabase::Contabil ? 2021 : 2026);
-        QFile::copy(QDir(TDemoAnterior::Modelo()).filePath(nome), QDir(bases.path()).filePath(nome));
+        CopiaArquivo(QDir(TDemoAnterior::Modelo()).filePath(nome), QDir(bases.path()).filePath(nome));
     }
     TFDConnection conn, tasmor;
     conn.Params().Database = QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2021));

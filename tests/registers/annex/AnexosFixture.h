@@ -3,6 +3,7 @@
 // commitments, settlements, payments, extra-budget movements and cash, entity 2 (a FUNDEB fund) with a
 // little of each, entity 3 incorporated. The expected figures of the tests are worked out from these
 // rows by the report rules (see the comments next to each row).
+#include "support/CopiaArquivo.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
 #include "platform/report/Report.h"
@@ -192,7 +193,7 @@ inline QString ArquivoFixtureAnexos() {
         }
         // Parallel test processes may build it at once: each renames a finished copy into place.
         const QString parcial = destino + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
-        if (!QFile::copy(base.Path(TSuiteDatabase::Contabil), parcial))
+        if (!CopiaArquivo(base.Path(TSuiteDatabase::Contabil), parcial))
             throw std::runtime_error("cannot copy the annex fixture");
         if (!QFile::rename(parcial, destino))
             QFile::remove(parcial);
@@ -207,7 +208,7 @@ protected:
     void SetUp() override {
         const QString alvo =
             QDir(dbs.Folder()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
-        ASSERT_TRUE(QFile::copy(ArquivoFixtureAnexos(), alvo));
+        ASSERT_TRUE(CopiaArquivo(ArquivoFixtureAnexos(), alvo));
         QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner);
         conn = dbs.Connect(TSuiteDatabase::Contabil, backend);
         conn->Open();

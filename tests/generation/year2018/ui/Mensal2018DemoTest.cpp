@@ -4,6 +4,7 @@
 // record field by field by the 2018 layout of its type, the records the 2018 rules give the demo's rows,
 // and the archive whole.
 #include "foundation/core/RecordingDialogService.h"
+#include "support/CopiaArquivo.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/GeracaoFixture.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
+            CopiaArquivo(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2018));
         conn.Open();

@@ -4,6 +4,7 @@
 // shown but the run's end, and the files of the bank accounts, fleet, small monthly files, journal,
 // trailer-only files and payroll checked field by field against their 2022 layouts.
 #include "foundation/core/RecordingDialogService.h"
+#include "support/CopiaArquivo.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/support/LeiautesDemo.h"
@@ -93,7 +94,7 @@ protected:
     void SetUp() override {
         const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
+            CopiaArquivo(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2022));
         conn.Open();

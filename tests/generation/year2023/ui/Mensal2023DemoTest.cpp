@@ -4,6 +4,7 @@
 // sequence and every record field by field against its 2023 layout, the archive whole, and the database
 // changed only where the run writes back.
 #include "foundation/core/RecordingDialogService.h"
+#include "support/CopiaArquivo.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/ConteudoBanco.h"
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         const QDir origem(demo_testes::PastaModelo());
         for (const QString &f : origem.entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(origem.filePath(f), QDir(bases.path()).filePath(f));
+            CopiaArquivo(origem.filePath(f), QDir(bases.path()).filePath(f));
         conn.Params().Database =
             QDir(bases.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2023));
         conn.Open();
