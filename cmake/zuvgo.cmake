@@ -40,12 +40,43 @@ if(ZUVGO_PCH_ATIVO)
   target_link_libraries(zuv_pch_bibliotecas PRIVATE Qt6::Core)
   target_precompile_headers(zuv_pch_bibliotecas PRIVATE ${ZUVGO_PCH_QT})
   zuv_pch_soma(zuv_pch_bibliotecas "${ZUVGO_PCH_QT}")
+  # the same headers for the libraries built with the light optimisation (below)
+  add_library(zuv_pch_leves STATIC ${CMAKE_BINARY_DIR}/pch_vazio.cpp)
+  target_link_libraries(zuv_pch_leves PRIVATE Qt6::Core)
+  target_compile_options(zuv_pch_leves PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+  target_precompile_headers(zuv_pch_leves PRIVATE ${ZUVGO_PCH_QT})
+  zuv_pch_soma(zuv_pch_leves "${ZUVGO_PCH_QT}" -O1)
   add_library(zuv_pch_testes STATIC ${CMAKE_BINARY_DIR}/pch_vazio.cpp)
   target_link_libraries(zuv_pch_testes PRIVATE Qt6::Core GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
   target_compile_options(zuv_pch_testes PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
   target_precompile_headers(zuv_pch_testes PRIVATE ${ZUVGO_PCH_TESTES} ${ZUVGO_PCH_QT})
   zuv_pch_soma(zuv_pch_testes "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_QT}" -O0 -g1)
 endif()
+
+# The optimisation of the libraries: the full one (the build type's) where the time of a run is spent —
+# the generators and their record core, the data layer, the reports, the start of the program —, a light
+# one (-O1, half the compile time of -O2) for the code that waits on the user, the court's services or
+# the database: the court's client and its windows, the registers and annexes, the chart of accounts,
+# the catalogues, the validation, the model and the tools that make the demo and stand in for the court.
+set(ZUVGO_OTIMIZACAO_LEVE
+    "^zuv_court_" "^zuv_registers" "^zuv_chart_of_accounts" "^zuv_catalogues$" "^zuv_validation$"
+    "^zuv_model$" "^zuv_demodata$" "^zuv_colare_simulado$" "^zuv_pki_teste$" "^zuv_quva_principal_")
+function(zuv_otimizacao_do_alvo t)
+  get_target_property(tipo ${t} TYPE)
+  if(NOT tipo STREQUAL "STATIC_LIBRARY")
+    return()
+  endif()
+  foreach(r ${ZUVGO_OTIMIZACAO_LEVE})
+    if(t MATCHES "${r}")
+      target_compile_options(${t} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+      get_target_property(pch ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(pch STREQUAL "zuv_pch_bibliotecas")
+        set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM zuv_pch_leves)
+      endif()
+      return()
+    endif()
+  endforeach()
+endfunction()
 
 # Unity builds: the sources of each library and test program compiled a dozen to a translation unit, so
 # that the headers and the templates they instantiate are compiled once per dozen files rather than once
@@ -196,6 +227,7 @@ function(zuv_acabamento_dos_alvos)
   zuv_alvos_da_arvore(${CMAKE_SOURCE_DIR} alvos)
   zuv_moc_envoltorio(envoltorio)
   foreach(t ${alvos})
+    zuv_otimizacao_do_alvo(${t})
     zuv_moc_onde_preciso(${t} "${envoltorio}")
     if(ZUVGO_UNITY AND NOT ZUVGO_FUZZ)
       zuv_unidades_do_alvo(${t})
