@@ -54,13 +54,14 @@ if(ZUVGO_PCH_ATIVO)
 endif()
 
 # The optimisation of the libraries: the full one (the build type's) where the time of a run is spent —
-# the generators and their record core, the data layer, the reports, the start of the program —, a light
-# one (-O1, half the compile time of -O2) for the code that waits on the user, the court's services or
-# the database: the court's client and its windows, the registers and annexes, the chart of accounts,
-# the catalogues, the validation, the model and the tools that make the demo and stand in for the court.
+# the generators and their record core, the data layer, the reports, the start of the program (the
+# session's model, the chart of accounts' rules) —, a light one (-O1, half the compile time of -O2) for
+# the code that waits on the user, the court's services or the database: the court's client and its
+# windows, the registers and annexes, the catalogues, the validation and the tools that make the demo
+# and stand in for the court.
 set(ZUVGO_OTIMIZACAO_LEVE
-    "^zuv_court_" "^zuv_registers" "^zuv_chart_of_accounts" "^zuv_catalogues$" "^zuv_validation$"
-    "^zuv_model$" "^zuv_demodata$" "^zuv_colare_simulado$" "^zuv_pki_teste$" "^zuv_quva_principal_")
+    "^zuv_court_" "^zuv_registers" "^zuv_catalogues$" "^zuv_validation$" "^zuv_demodata$"
+    "^zuv_colare_simulado$" "^zuv_pki_teste$" "^zuv_quva_principal_")
 function(zuv_otimizacao_do_alvo t)
   get_target_property(tipo ${t} TYPE)
   if(NOT tipo STREQUAL "STATIC_LIBRARY")
