@@ -266,6 +266,28 @@ TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJou
     EXPECT_EQ(Saida("BLP2026.txt"), esperado);
 }
 
+// The balance sheet's ledger is the chosen entity's journal up to the exercise, of the kinds up to 34:
+// the opening balance the kinds 0 and 1 up to 1 January (of an earlier year too); an entry of the next
+// exercise, of kind 35, without kind, without date or of another entity adds to nothing, a missing
+// credit counts as none.
+TEST_F(BalancoSinteseTest, BlpLedgerTakesTheChosenEntitysEntriesUpToTheExercise) {
+    Conta("111110100", "CAIXA", "F");
+    LancBruto(1, "1", "111110100", "0", "'2026-01-01'", "100.00", "0");
+    LancBruto(1, "1", "111110100", "1", "'2025-12-31'", "5.00", "0");
+    LancBruto(1, "1", "111110100", "1", "'2026-02-01'", "3.00", "0"); // not an opening: after 1 January
+    LancBruto(1, "1", "111110100", "5", "'2026-06-01'", "2.00", "NULL");
+    LancBruto(1, "1", "111110100", "5", "'2027-02-01'", "0", "40.00");
+    LancBruto(1, "1", "111110100", "35", "'2026-06-01'", "0", "7.00");
+    LancBruto(1, "1", "111110100", "NULL", "'2026-06-01'", "0", "9.00");
+    LancBruto(1, "1", "111110100", "5", "NULL", "0", "11.00");
+    LancBruto(1, "2", "111110100", "5", "'2026-06-01'", "0", "13.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    // opening 100 + 5; for the next exercise 100 + 5 + 3 + 2
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("110,00"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
          "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
