@@ -269,28 +269,30 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
     if (porConta) {
         // Each entity's account of each entry year (the records "10"), or each source of the accounts of
         // an organ, unit, kind, title and entry year (the records "11"): its values are those of the whole
-        // account, every entry year summed, by source for the records "11".
+        // account, every entry year summed, by source for the records "11". One read of the entries,
+        // summed by account, year, title and kind (and source); each such sum carries the totals of its
+        // account (and source) as a window, and the records add those up.
         const QString fontes = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
         const QString chavesK =
             fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
                                    "K.FONCODIGO, K.VINGRUPO")
                         .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
                   : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO");
-        const QString juntaFonte =
-            fonte ? QStringLiteral(" AND T.FONGRUPO = K.FONGRUPO AND T.FONCODIGO = K.FONCODIGO AND "
-                                   "T.VINGRUPO = K.VINGRUPO")
-                  : QString();
-        QStringList valores;
+        const QString conta = QStringLiteral("S.UG, S.BALCO") +
+                              (fonte ? QStringLiteral(", S.FONGRUPO, S.FONCODIGO, S.VINGRUPO") : QString());
+        QStringList totais, valores;
         for (const char *v : {"SALDOANTERIOR", "VLINSCRICAO", "VLRECEBIMENTO", "VLCANCELAMENTO", "VLENCAMPACAO",
-                              "VLSALDOATUAL"})
-            valores << QStringLiteral("CAST(SUM(T.%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v));
+                              "VLSALDOATUAL"}) {
+            totais << QStringLiteral("SUM(S.%1) OVER (PARTITION BY %2) AS %1").arg(QLatin1String(v), conta);
+            valores << QStringLiteral("CAST(SUM(K.%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v));
+        }
+        const QString linha = QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
         return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
-                              "T AS (SELECT UG, BALCO%2, %3 FROM LANC GROUP BY UG, BALCO%2), "
-                              "K AS (SELECT DISTINCT UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, "
-                              "TIPO%2 FROM LANC) "
-                              "SELECT %4, %5 FROM K JOIN T ON T.UG = K.UG AND T.BALCO = K.BALCO%6 "
-                              "GROUP BY %4 ORDER BY %4")
-            .arg(uniao, fontes, somas, chavesK, valores.join(QStringLiteral(", ")), juntaFonte);
+                              "S AS (SELECT %2, %3 FROM LANC GROUP BY %2), "
+                              "K AS (SELECT S.%4, %5 FROM S) "
+                              "SELECT %6, %7 FROM K GROUP BY %6 ORDER BY %6")
+            .arg(uniao, linha, somas, QString(linha).replace(QStringLiteral(", "), QStringLiteral(", S.")),
+                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")));
     }
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "

@@ -7,8 +7,13 @@
 #include "platform/ValueText.h"
 
 #include <QDate>
+#include <QSet>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -61,34 +66,123 @@ QString DiarioSomadoBLP(const QString &ents, const QString &valor) {
         .arg(ents, valor);
 }
 
-// The chosen entities' journal up to the exercise on the balance-sheet accounts, summed by entry type and
-// account group; the opening entries (IE 0 or 1 up to 1 January) give the start balance. Liabilities
-// are written with the credit side positive.
-QString SqlRazaoBLP(const QString &ents) {
+// The accounts a journal row of the balance sheet counts on, over the columns BALCO and ISF of the row (L):
+// the financial, permanent and "63" accounts but the "217", "227" and "22" liabilities, the credits
+// ("112", "1211", "1212" and the permanent "113", but "1136" and "1211206") and the "1213" and "122"
+// values, which the debt and credits registers give instead.
+QString SqlContasBLP() {
     return QStringLiteral(
-               "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
-               "B.IDENTIFICADOR_SUP_FINAN) "
-               "AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, A.VALOR "
-               "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-               "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA_REC AND R.DB = A.DB "
-               "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
-               "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB "
-               "AND F.EXTRA = COALESCE(R.FICHA_EXTRA, D.FICHA_EXTRA) "
-               "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH '63') "
-               "AND NOT (A.BALCO STARTING WITH '217' OR A.BALCO STARTING WITH '227' "
-               "OR A.BALCO STARTING WITH '22') "
-               "AND NOT ((A.BALCO STARTING WITH '112' OR A.BALCO STARTING WITH '1211' "
-               "OR A.BALCO STARTING WITH '1212' OR (A.BALCO STARTING WITH '113' "
-               "AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'P')) "
-               "AND NOT (A.BALCO STARTING WITH '1136' OR A.BALCO STARTING WITH '1211206')) "
-               "AND NOT (A.BALCO STARTING WITH '1213' OR A.BALCO STARTING WITH '122')), "
-               "G AS (SELECT %2, CASE WHEN L.IE <= 1 AND L.DATAE <= :INI THEN L.VALOR ELSE 0 END AS INICIAL, "
-               "L.VALOR FROM L) "
-               "SELECT TL, TC, CAST(SUM(INICIAL) * CASE WHEN TL = '02' THEN -1 ELSE 1 END AS NUMERIC(14,2)) "
-               "AS VLSALDOANTERIOR, CAST(SUM(VALOR) * CASE WHEN TL = '02' THEN -1 ELSE 1 END "
-               "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL "
-               "AND NOT (TL = '01' AND TC IN ('07', '08')) GROUP BY TL, TC ORDER BY TL, TC")
-        .arg(DiarioSomadoBLP(ents, QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)")), SqlGrupoBLP());
+        "(L.BALCO STARTING WITH '1' OR L.BALCO STARTING WITH '2' OR L.BALCO STARTING WITH '63') "
+        "AND NOT (L.BALCO STARTING WITH '217' OR L.BALCO STARTING WITH '227' OR L.BALCO STARTING WITH '22') "
+        "AND NOT ((L.BALCO STARTING WITH '112' OR L.BALCO STARTING WITH '1211' OR L.BALCO STARTING WITH '1212' "
+        "OR (L.BALCO STARTING WITH '113' AND L.ISF = 'P')) "
+        "AND NOT (L.BALCO STARTING WITH '1136' OR L.BALCO STARTING WITH '1211206')) "
+        "AND NOT (L.BALCO STARTING WITH '1213' OR L.BALCO STARTING WITH '122')");
+}
+
+// The trial balance's attribute of an account of the journal sums A by the chart's row B: "1" financial and
+// "2" permanent for the "1" and "2" accounts, "0" for any other.
+QString SqlAtributoBAC() {
+    return QStringLiteral("CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' THEN CASE WHEN "
+                          "B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END");
+}
+
+// One sum of the journal: the lines of one entity, account, database, entry type, date, flag and sheets
+// (every entity and year), with what the chart, the entity and the sheets' extra-budget register say of
+// them. The accounts and titles carry their rank in the engine's own order (ties where it sees the same
+// text), so that the files order and group them as a statement over the journal would.
+struct TSomaDiario {
+    int Ug = 0;
+    bool UgNula = true;
+    int Ie = 0;
+    bool IeNulo = true;
+    QDate Data; // invalid when the date is missing
+    QString Balco, Titulo, Atributo, Orgao, Unidade;
+    int Db = 0;
+    qint64 OrdemConta = 0, OrdemTitulo = 0;
+    bool NoPlano = false, NaEmpresa = false;
+    Currency Debito, Credito, Saldo; // a missing side as zero
+    // The balance sheet's row: on one of its accounts (SqlContasBLP, the account in the chart) and, if
+    // so, its entry type and account group (SqlGrupoBLP; no group: TC empty).
+    bool NoBLP = false;
+    QString TL, TC;
+};
+using TDiarioSomado = std::vector<TSomaDiario>;
+
+// The journal summed once in a run for the balance files that read it whole (BAC, COM, BLP and REP):
+// one sort of the journal's lines by the columns those files tell apart, instead of one per file; each
+// file then adds up the sums it needs. Built by whichever file comes first.
+const TDiarioSomado &DiarioSomadoDaExecucao(TDmArqsBase &g) {
+    std::any &guardado = g.DaExecucao(QStringLiteral("diario somado do balanco"));
+    if (const auto *d = std::any_cast<std::shared_ptr<const TDiarioSomado>>(&guardado))
+        return **d;
+    const QString sql = QStringLiteral(
+        "SELECT L.UG, L.BALCO, L.DB, L.IE, L.DATAE, L.DEBIT, L.CREDI, L.SALDO, L.NOPLANO, L.TITCO, "
+        "L.ATRIBUTOCONTA, L.CODORGAO, L.CODUNIDADE, L.NAEMPRESA, "
+        "DENSE_RANK() OVER (ORDER BY L.BALCO) AS ORDEMCONTA, DENSE_RANK() OVER (ORDER BY L.TITCO) AS ORDEMTITULO, "
+        "CASE WHEN L.NOPLANO = 1 AND %1 THEN 1 ELSE 0 END AS NOBLP, %2 "
+        "FROM (SELECT A.UG, A.BALCO, A.DB, A.IE, A.DATAE, A.DEBIT, A.CREDI, A.SALDO, "
+        "CASE WHEN B.BALCO IS NULL THEN 0 ELSE 1 END AS NOPLANO, B.TITCO, %3 AS ATRIBUTOCONTA, "
+        "COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(F.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
+        "E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, CASE WHEN E.EMPRESA IS NULL THEN 0 ELSE 1 END "
+        "AS NAEMPRESA "
+        "FROM (SELECT Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES, SUM(Z.DEBIT) AS DEBIT, "
+        "SUM(Z.CREDI) AS CREDI, SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDO FROM CONDIA_TCE Z "
+        "GROUP BY Z.UG, Z.BALCO, Z.DB, Z.IE, Z.DATAE, Z.ISF, Z.FICHA_REC, Z.FICHA_DES) A "
+        "LEFT JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+        "LEFT JOIN RECDIS R ON R.FICHA = A.FICHA_REC AND R.DB = A.DB "
+        "LEFT JOIN DESDIS D ON D.FICHA = A.FICHA_DES AND D.DB = A.DB "
+        "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(R.FICHA_EXTRA, D.FICHA_EXTRA) "
+        "LEFT JOIN TABEMPRESA E ON E.EMPRESA = A.UG) L")
+                            .arg(SqlContasBLP(), SqlGrupoBLP(), SqlAtributoBAC());
+    AbreConsultaParams(g, sql, {});
+    auto diario = std::make_shared<TDiarioSomado>();
+    TFDQuery *q = g.CdsSql;
+    const TField &ug = q->FieldByName(QStringLiteral("UG")), &ie = q->FieldByName(QStringLiteral("IE")),
+                 &data = q->FieldByName(QStringLiteral("DATAE"));
+    for (q->First(); !q->Eof(); q->Next()) {
+        TSomaDiario s;
+        s.UgNula = ug.IsNull();
+        s.Ug = ug.AsInteger();
+        s.IeNulo = ie.IsNull();
+        s.Ie = ie.AsInteger();
+        if (!data.IsNull())
+            s.Data = data.AsDate();
+        s.Balco = Campo(q, "BALCO");
+        s.Titulo = Campo(q, "TITCO");
+        s.Atributo = Campo(q, "ATRIBUTOCONTA");
+        s.Orgao = Campo(q, "CODORGAO");
+        s.Unidade = Campo(q, "CODUNIDADE");
+        s.Db = q->FieldByName(QStringLiteral("DB")).AsInteger();
+        s.OrdemConta = q->FieldByName(QStringLiteral("ORDEMCONTA")).AsInteger();
+        s.OrdemTitulo = q->FieldByName(QStringLiteral("ORDEMTITULO")).AsInteger();
+        s.NoPlano = q->FieldByName(QStringLiteral("NOPLANO")).AsInteger() == 1;
+        s.NaEmpresa = q->FieldByName(QStringLiteral("NAEMPRESA")).AsInteger() == 1;
+        s.Debito = Valor(q, "DEBIT");
+        s.Credito = Valor(q, "CREDI");
+        s.Saldo = Valor(q, "SALDO");
+        s.NoBLP = q->FieldByName(QStringLiteral("NOBLP")).AsInteger() == 1;
+        s.TL = Campo(q, "TL");
+        s.TC = Campo(q, "TC");
+        diario->push_back(std::move(s));
+    }
+    g.CdsSql->Close();
+    guardado = std::shared_ptr<const TDiarioSomado>(diario);
+    return *diario;
+}
+
+// The run's entities, in the run's order.
+QList<int> EntidadesDaExecucao(const TDmArqsBase &g) {
+    QVariantMap p;
+    g.ListaEntidadesSql(p, QStringLiteral("ENT"));
+    QList<int> entidades;
+    for (int i = 0; p.contains(QStringLiteral("ENT%1").arg(i)); ++i)
+        entidades << p.value(QStringLiteral("ENT%1").arg(i)).toInt();
+    return entidades;
+}
+
+bool DaExecucao(const QSet<int> &entidades, const TSomaDiario &s) {
+    return !s.UgNula && entidades.contains(s.Ug);
 }
 
 using TChaveBLP = std::pair<QString, QString>;
@@ -270,14 +364,35 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, const TO
         }
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
-    AbreConsultaParams(g, soDiario ? SqlRazaoBLPDiario(ents, *diario) : SqlRazaoBLP(ents), p);
     TFDQuery *q = g.CdsSql;
-    for (q->First(); !q->Eof(); q->Next())
-        Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
-                Valor(q, "VLSALDOEXERCSEGUINTE"));
     if (soDiario) {
+        AbreConsultaParams(g, SqlRazaoBLPDiario(ents, *diario), p);
+        for (q->First(); !q->Eof(); q->Next())
+            Acumula(cds, Campo(q, "TL"), Campo(q, "TC"), Valor(q, "VLSALDOANTERIOR"),
+                    Valor(q, "VLSALDOEXERCSEGUINTE"));
         g.CdsSql->Close();
         return cds;
+    }
+    // The chosen entities' journal up to the exercise (entry types up to 34) on the balance-sheet accounts,
+    // summed by entry type and account group; the opening entries (IE 0 or 1 up to 1 January) give the
+    // start balance. Liabilities are written with the credit side positive.
+    {
+        const QList<int> lista = EntidadesDaExecucao(g);
+        const QSet<int> entidades(lista.cbegin(), lista.cend());
+        const int ano = g.Exerc.toInt();
+        const QDate inicio(ano, 1, 1);
+        TCdsBLP razao;
+        for (const TSomaDiario &s : DiarioSomadoDaExecucao(g)) {
+            if (!s.NoBLP || !DaExecucao(entidades, s) || s.IeNulo || s.Ie > 34 || !s.Data.isValid() ||
+                s.Data.year() > ano || s.TC.isEmpty() || (s.TL == u"01" && (s.TC == u"07" || s.TC == u"08")))
+                continue;
+            const bool abertura = s.Ie <= 1 && s.Data <= inicio;
+            Acumula(razao, s.TL, s.TC, abertura ? s.Saldo : Currency(), s.Saldo);
+        }
+        for (const auto &[chave, v] : razao) {
+            const int sinal = chave.first == u"02" ? -1 : 1;
+            Acumula(cds, chave.first, chave.second, v.SaldoAnterior * sinal, v.SaldoAtual * sinal);
+        }
     }
     // The consolidated debt register gives the liability groups 06 to 08.
     const bool todosOsTipos = divida.ValoresDosMovimentos && divida.MovimentosDeQualquerTipoNoBalanco;
@@ -328,11 +443,7 @@ TCdsBLP MontaCdsBLP(TDmArqsBase &g, const TOpcoesDividaFundada &divida, const TO
 
 QList<TParAberturaBLP> AjustaSaldoInicialBLP(TDmArqsBase &g) {
     QList<TParAberturaBLP> pares;
-    QVariantMap p;
-    g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-    QList<int> entidades;
-    for (int i = 0; p.contains(QStringLiteral("ENT%1").arg(i)); ++i)
-        entidades << p.value(QStringLiteral("ENT%1").arg(i)).toInt();
+    const QList<int> entidades = EntidadesDaExecucao(g);
     const QDate inicio(g.Exerc.toInt(), 1, 1);
     TFDConnection *c = g.Contexto().Conexao;
     for (const char *conta : {"237110100", "237110200", "631710000", "631100000"}) {
@@ -639,60 +750,71 @@ void GeraBalancoREPDoPatrimonioLiquido(TDmArqsBase &g, const TOpcoesBalancoREPPa
 
 void GeraBalancoCOM(TDmArqsBase &g) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("COM")), [&] {
-        QVariantMap p;
-        const QString ents = ParametrosBalanco(g, p);
-        // Each account's four sums over every entry of its entity (any year for the opening balance),
-        // made in one read of the compensated accounts' entries, which tells too whether the account has
-        // entries of the year (the accounts written).
-        auto soma = [](const QString &expr, const QString &cond) {
-            return QStringLiteral("SUM(CASE WHEN %2 THEN %1 END)").arg(expr, cond);
+        // Each compensated account ("711", "712") of a chosen entity, in the chart, with entries of the
+        // exercise, in the order of account, entity and database, with four sums over every entry of its
+        // entity (any year for the opening balance).
+        struct TContaCOM {
+            const TSomaDiario *Conta = nullptr; // its first sum: account, title, organ and unit
+            std::optional<Currency> Anterior, Inscricao, Baixa, Atual;
+            bool DoAno = false;
         };
-        const QString saldo = QStringLiteral("COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)");
-        const QString doAno = QStringLiteral(" AND EXTRACT(YEAR FROM Z.DATAE) = :ANO");
-        AbreConsultaParams(
-            g,
-            QStringLiteral(
-                "SELECT S.BALCO, S.UG, E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
-                "CASE SUBSTRING(S.BALCO FROM 3 FOR 1) WHEN '1' THEN '01' WHEN '2' THEN '02' END AS TIPO, "
-                "B.TITCO, CAST(COALESCE(S.ANTERIOR, 0) AS NUMERIC(14,2)) AS VLSALDOANTERIOR, "
-                "CAST(COALESCE(S.INSCRICAO, 0) AS NUMERIC(14,2)) AS VLINSCRICAO, "
-                "CAST(COALESCE(S.BAIXA, 0) AS NUMERIC(14,2)) AS VLBAIXA, "
-                "CAST(COALESCE(S.ATUAL, 0) AS NUMERIC(14,2)) AS VLSALDOATUAL "
-                "FROM (SELECT Z.UG, Z.BALCO, Z.DB, %1 AS ANTERIOR, %2 AS INSCRICAO, %3 AS BAIXA, %4 AS ATUAL, "
-                "MAX(CASE WHEN EXTRACT(YEAR FROM Z.DATAE) = :ANO THEN 1 ELSE 0 END) AS DOANO "
-                "FROM CONDIA_TCE Z WHERE (Z.BALCO STARTING WITH '711' OR Z.BALCO STARTING WITH '712') "
-                "AND Z.UG IN (%5) GROUP BY Z.UG, Z.BALCO, Z.DB) S "
-                "JOIN CONPLA_TCE B ON B.BALCO = S.BALCO AND B.DB = S.DB JOIN TABEMPRESA E ON E.EMPRESA = S.UG "
-                "WHERE S.DOANO = 1 ORDER BY S.BALCO, S.UG, S.DB")
-                .arg(soma(saldo, QStringLiteral("Z.IE <= 1")),
-                     soma(saldo, QStringLiteral("Z.IE > 1 AND Z.IE < 30") + doAno),
-                     soma(QStringLiteral("COALESCE(Z.CREDI, 0)"), QStringLiteral("Z.IE >= 30") + doAno),
-                     soma(saldo, QStringLiteral("Z.IE <= 34") + doAno), ents),
-            p);
-        TFDQuery *q = g.CdsSql;
+        auto soma = [](std::optional<Currency> &total, const Currency &v) { total = total.value_or(Currency()) + v; };
+        const QList<int> lista = EntidadesDaExecucao(g);
+        const QSet<int> entidades(lista.cbegin(), lista.cend());
+        const int ano = g.Exerc.toInt();
+        std::map<std::tuple<qint64, int, int>, TContaCOM> contas;
+        for (const TSomaDiario &s : DiarioSomadoDaExecucao(g)) {
+            if (!DaExecucao(entidades, s) || !s.NoPlano || !s.NaEmpresa ||
+                !(s.Balco.startsWith(u"711") || s.Balco.startsWith(u"712")))
+                continue;
+            TContaCOM &c = contas[{s.OrdemConta, s.Ug, s.Db}];
+            if (!c.Conta)
+                c.Conta = &s;
+            const bool doAno = s.Data.isValid() && s.Data.year() == ano;
+            c.DoAno = c.DoAno || doAno;
+            if (s.IeNulo)
+                continue;
+            if (s.Ie <= 1)
+                soma(c.Anterior, s.Saldo);
+            if (s.Ie > 1 && s.Ie < 30 && doAno)
+                soma(c.Inscricao, s.Saldo);
+            if (s.Ie >= 30 && doAno)
+                soma(c.Baixa, s.Credito);
+            if (s.Ie <= 34 && doAno)
+                soma(c.Atual, s.Saldo);
+        }
         const QString zero = QStringLiteral("0");
-        for (q->First(); !q->Eof(); q->Next()) {
-            if (Valor(q, "VLSALDOATUAL") < Currency())
+        auto valor = [](const std::optional<Currency> &v) { return CurrToStr(v.value_or(Currency())); };
+        for (const auto &[chave, c] : contas) {
+            if (!c.DoAno)
+                continue;
+            const TSomaDiario &s = *c.Conta;
+            if (c.Atual.value_or(Currency()) < Currency())
                 g.GravaLog(
                     QStringLiteral("B.COM.00001"), QStringLiteral("Conta contábil com saldo negativo!"),
                     QStringLiteral("E"), g.Arq,
                     QStringLiteral("Existem contas contábeis no diário com saldo negativo!\rVerifique: "
                                    "\rConta contábil: ") +
-                        Campo(q, "BALCO").trimmed(),
+                        s.Balco.trimmed(),
                     QString(), g.Seq);
+            // the type by the account's third digit
+            const QStringView terceiro = QStringView(s.Balco).mid(2, 1);
+            const QString tipo = terceiro == u"1"   ? QStringLiteral("01")
+                                 : terceiro == u"2" ? QStringLiteral("02")
+                                                    : QString();
             TRegistroFixo(g)
                 .Anexa("N", QStringLiteral("10"), 2)
-                .Anexa("N", Campo(q, "CODORGAO"), 2, "CodOrgao")
-                .Anexa("N", Campo(q, "CODUNIDADE"), 2, "codUnidade")
+                .Anexa("N", s.Orgao, 2, "CodOrgao")
+                .Anexa("N", s.Unidade, 2, "codUnidade")
                 .Anexa("N", g.Exerc, 4, "exercicio")
-                .Anexa("S", Campo(q, "TITCO"), 200)
-                .Anexa("N", Campo(q, "TIPO"), 2, "Tipo")
-                .Anexa("V", Campo(q, "VLSALDOANTERIOR"), 13, "vlSaldoAnterior")
-                .Anexa("V", Campo(q, "VLINSCRICAO"), 13, "vlInscricao")
+                .Anexa("S", s.Titulo, 200)
+                .Anexa("N", tipo, 2, "Tipo")
+                .Anexa("V", valor(c.Anterior), 13, "vlSaldoAnterior")
+                .Anexa("V", valor(c.Inscricao), 13, "vlInscricao")
                 .Anexa("V", zero, 13, "VlReavaliacao")
-                .Anexa("V", Campo(q, "VLBAIXA"), 13, "vlBaixa")
+                .Anexa("V", valor(c.Baixa), 13, "vlBaixa")
                 .Anexa("V", zero, 13, "vlDepreciacao")
-                .Anexa("V", Campo(q, "VLSALDOATUAL"), 13, "vlSaldoAtual")
+                .Anexa("V", valor(c.Atual), 13, "vlSaldoAtual")
                 .Anexa(Seq6(g))
                 .Grava();
         }
@@ -730,79 +852,72 @@ void GeraBalancoDDA(TDmArqsBase &g, const TOpcoesBalancoDDA &opcoes) {
 
 void GeraBalancoBAC(TDmArqsBase &g) {
     GeraArquivoBalanco(g, NomeArquivoBalanco(g, QStringLiteral("BAC")), [&] {
-        QVariantMap p;
-        const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-        // The accounts the chosen entities used; the amounts of each are those of the whole database
-        // (every entity's entries of the account whose chart attribute is the same): the consolidated
-        // trial balance. Kind 31 is both an ordinary and a closing entry, kind 2 only in the closing
-        // balance. One read of the journal sums every account, attribute and title (telling whether the
-        // chosen entities have entries there); the amounts of an account and attribute are the sum of
-        // those over its titles, taken as a window, and the chosen entities' rows are kept. The lines are
-        // summed by account, database and kind before the chart is joined, so that the titles are looked
-        // up and sorted for those sums, not for every line.
-        const QString atributo =
-            QStringLiteral("CASE WHEN A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' THEN CASE WHEN "
-                           "B.IDENTIFICADOR_SUP_FINAN = 'F' THEN '1' ELSE '2' END ELSE '0' END");
-        const auto soma = [](const char *col, const char *cond) {
-            return QStringLiteral("SUM(CASE WHEN %2 THEN A.%1 END)").arg(QLatin1String(col), QLatin1String(cond));
+        // The accounts the chosen entities used, in the chart, by account, attribute and title; the
+        // amounts of each are those of the whole database (every entity's entries of the account whose
+        // chart attribute is the same, over its titles): the consolidated trial balance. Kind 31 is both
+        // an ordinary and a closing entry, kind 2 only in the closing balance.
+        struct TValoresBAC {
+            Currency SaldoInicial, NormaisDevedor, NormaisCredor, EncerramentoDevedor, EncerramentoCredor,
+                SaldoFinal;
         };
-        const auto total = [](const char *parcial) {
-            return QStringLiteral("SUM(F.%1) OVER (PARTITION BY F.CODCONTA, F.ATRIBUTOCONTA) AS %1")
-                .arg(QLatin1String(parcial));
+        struct TTituloBAC {
+            const TSomaDiario *Conta = nullptr; // its first sum: the account's and the title's texts
+            bool DaEntidade = false;
         };
-        const char *const normais = "A.IE NOT IN (0, 1, 2, 32, 33, 34)";
-        AbreConsultaParams(
-            g,
-            QStringLiteral(
-                "SELECT CODCONTA, ATRIBUTOCONTA, DESCRICAOCONTA, "
-                "CAST(COALESCE(SALDOINICIAL, 0) AS NUMERIC(14,2)) AS SALDOINICIAL, "
-                "CAST(COALESCE(NORMAISDEVEDOR, 0) AS NUMERIC(14,2)) AS NORMAISDEVEDOR, "
-                "CAST(COALESCE(NORMAISCREDOR, 0) AS NUMERIC(14,2)) AS NORMAISCREDOR, "
-                "CAST(COALESCE(ENCERRAMENTODEVEDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTODEVEDOR, "
-                "CAST(COALESCE(ENCERRAMENTOCREDOR, 0) AS NUMERIC(14,2)) AS ENCERRAMENTOCREDOR, "
-                "CAST(COALESCE(SALDOFINAL, 0) AS NUMERIC(14,2)) AS SALDOFINAL "
-                "FROM (SELECT F.CODCONTA, F.ATRIBUTOCONTA, F.DESCRICAOCONTA, F.DOS, %4, %5, %6, %7, %8, %9 "
-                "FROM (SELECT A.BALCO AS CODCONTA, %1 AS ATRIBUTOCONTA, B.TITCO AS DESCRICAOCONTA, "
-                "MAX(A.DOS) AS DOS, SUM(CASE WHEN A.IE <= 1 THEN A.SALDO END) AS SALDOINICIAL, "
-                "%3, SUM(A.SALDO) AS SALDOFINAL "
-                "FROM (SELECT Z.BALCO, Z.DB, Z.IE, MAX(CASE WHEN Z.UG IN (%2) THEN 1 ELSE 0 END) AS DOS, "
-                "SUM(Z.DEBIT) AS DEBIT, SUM(Z.CREDI) AS CREDI, "
-                "SUM(COALESCE(Z.DEBIT, 0) - COALESCE(Z.CREDI, 0)) AS SALDO FROM CONDIA_TCE Z "
-                "GROUP BY Z.BALCO, Z.DB, Z.IE) A "
-                "JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB GROUP BY 1, 2, 3) F) W "
-                "WHERE W.DOS = 1 ORDER BY 1, 2, 3")
-                .arg(atributo, ents,
-                     soma("DEBIT", normais) + QStringLiteral(" AS NORMAISDEVEDOR, ") + soma("CREDI", normais) +
-                         QStringLiteral(" AS NORMAISCREDOR, ") + soma("DEBIT", "A.IE > 30") +
-                         QStringLiteral(" AS ENCERRAMENTODEVEDOR, ") + soma("CREDI", "A.IE > 30") +
-                         QStringLiteral(" AS ENCERRAMENTOCREDOR"),
-                     total("SALDOINICIAL"), total("NORMAISDEVEDOR"), total("NORMAISCREDOR"),
-                     total("ENCERRAMENTODEVEDOR"), total("ENCERRAMENTOCREDOR"), total("SALDOFINAL")),
-            p);
-        TFDQuery *q = g.CdsSql;
+        const QList<int> lista = EntidadesDaExecucao(g);
+        const QSet<int> entidades(lista.cbegin(), lista.cend());
+        using TContaBAC = std::pair<qint64, QString>; // account and attribute
+        std::map<TContaBAC, TValoresBAC> totais;
+        std::map<std::tuple<qint64, QString, qint64>, TTituloBAC> titulos;
+        for (const TSomaDiario &s : DiarioSomadoDaExecucao(g)) {
+            if (!s.NoPlano)
+                continue;
+            TTituloBAC &t = titulos[{s.OrdemConta, s.Atributo, s.OrdemTitulo}];
+            if (!t.Conta)
+                t.Conta = &s;
+            t.DaEntidade = t.DaEntidade || DaExecucao(entidades, s);
+            TValoresBAC &v = totais[{s.OrdemConta, s.Atributo}];
+            v.SaldoFinal += s.Saldo;
+            if (s.IeNulo)
+                continue;
+            if (s.Ie <= 1)
+                v.SaldoInicial += s.Saldo;
+            if (s.Ie != 0 && s.Ie != 1 && s.Ie != 2 && s.Ie != 32 && s.Ie != 33 && s.Ie != 34) {
+                v.NormaisDevedor += s.Debito;
+                v.NormaisCredor += s.Credito;
+            }
+            if (s.Ie > 30) {
+                v.EncerramentoDevedor += s.Debito;
+                v.EncerramentoCredor += s.Credito;
+            }
+        }
         const QString zero = QStringLiteral("0");
-        auto saldo = [&](const char *nome, const char *campo) {
-            const Currency v = Valor(q, nome);
+        auto saldo = [&](const Currency &v, const char *campo) {
             const bool credor = v < Currency();
             return g.FormataCampo("V", CurrToStr(credor ? -v : v), 15, QLatin1String(campo)) +
                    g.FormataCampo("S", credor ? QStringLiteral("C") : QStringLiteral("D"), 1);
         };
-        for (q->First(); !q->Eof(); q->Next())
+        for (const auto &[chave, t] : titulos) {
+            if (!t.DaEntidade)
+                continue;
+            const TSomaDiario &s = *t.Conta;
+            const TValoresBAC &v = totais.at({std::get<0>(chave), std::get<1>(chave)});
             TRegistroFixo(g)
                 .Anexa("N", QStringLiteral("10"), 2)
-                .Anexa("N", Campo(q, "CODCONTA").trimmed(), 30, "codconta")
-                .Anexa("N", Campo(q, "ATRIBUTOCONTA"), 1, "atributoconta")
-                .Anexa("S", Campo(q, "DESCRICAOCONTA"), 100)
-                .Anexa(saldo("SALDOINICIAL", "saldoinicial"))
-                .Anexa("V", Campo(q, "NORMAISDEVEDOR"), 15, "lancamentosNormaisDevedor")
-                .Anexa("V", Campo(q, "NORMAISCREDOR"), 15, "lancamentosNormaisCredor")
+                .Anexa("N", s.Balco.trimmed(), 30, "codconta")
+                .Anexa("N", s.Atributo, 1, "atributoconta")
+                .Anexa("S", s.Titulo, 100)
+                .Anexa(saldo(v.SaldoInicial, "saldoinicial"))
+                .Anexa("V", CurrToStr(v.NormaisDevedor), 15, "lancamentosNormaisDevedor")
+                .Anexa("V", CurrToStr(v.NormaisCredor), 15, "lancamentosNormaisCredor")
                 .Anexa("V", zero, 15, "lancamentosRetificacoesDevedor")
                 .Anexa("V", zero, 15, "lancamentosRetificacoesCredor")
-                .Anexa("V", Campo(q, "ENCERRAMENTODEVEDOR"), 15, "lancamentosEncerramentoDevedor")
-                .Anexa("V", Campo(q, "ENCERRAMENTOCREDOR"), 15, "lancamentosEncerramentoCredor")
-                .Anexa(saldo("SALDOFINAL", "SaldoFinal"))
+                .Anexa("V", CurrToStr(v.EncerramentoDevedor), 15, "lancamentosEncerramentoDevedor")
+                .Anexa("V", CurrToStr(v.EncerramentoCredor), 15, "lancamentosEncerramentoCredor")
+                .Anexa(saldo(v.SaldoFinal, "SaldoFinal"))
                 .Anexa(Seq6(g))
                 .Grava();
+        }
         g.FechaArquivo(253);
     });
 }

@@ -9,6 +9,17 @@ namespace {
 
 class BalancoPatrimonioTest : public BalancoTestBase {
 protected:
+    // An entry of kind 4 of entity 1 on the financial credits account 113110101 ("CREDITOS"), whose date,
+    // amounts and source columns are SQL literals ("NULL" for none).
+    void LancCreditos(const char *data, const char *debit, const char *credi, const char *fongrupo,
+                      const char *foncodigo, const char *vingrupo) {
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '%2', '113110101', %3, %4, %5, "
+                            "%6, %7)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(data), QLatin1String(debit), QLatin1String(credi), QLatin1String(fongrupo),
+                      QLatin1String(foncodigo), QLatin1String(vingrupo)));
+    }
     void Bem(int codigo, const char *conta, const char *data, const char *valor, const char *origem,
              const char *descricao) {
         Exec(QStringLiteral(
@@ -355,14 +366,10 @@ TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSources
 TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
          "'CREDITOS', 'F')");
-    const char *lancamentos[][2] = {{"5", "30.00"}, {"05", "20.00"}, {"869", "7.00"}, {"00", "3.00"}};
-    int pk = 10;
-    for (const auto &l : lancamentos)
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2026-06-01', '113110101', %2, "
-                            "0, '2', '%3', '150')")
-                 .arg(++pk)
-                 .arg(QLatin1String(l[1]), QLatin1String(l[0])));
+    LancCreditos("2026-06-01", "30.00", "0", "'2'", "'5'", "'150'");
+    LancCreditos("2026-06-01", "20.00", "0", "'2'", "'05'", "'150'");
+    LancCreditos("2026-06-01", "7.00", "0", "'2'", "'869'", "'150'");
+    LancCreditos("2026-06-01", "3.00", "0", "'2'", "'00'", "'150'");
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
     const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
@@ -394,6 +401,32 @@ TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerEntryYearEachFollowedByTheSourc
                  << Reg({"11", conta, "100000", valores, N(seq + 1, 6)})
                  << Reg({"11", conta, "100000", valores, N(seq + 2, 6)});
     esperado << Trailer(295, 7);
+    EXPECT_EQ(Saida("AFR2026.txt"), Arquivo(esperado));
+}
+
+// One account whose source 2.07 (binding 150) has entries in 2025 and 2026 and whose entries without
+// source are of 2026 alone: each entry year's record "10" carries the account's values of every year and
+// is followed by the sources of every year, each source of a year with that source's values of every
+// year (the 2025 one too with the 20,00 of 2026).
+TEST_F(BalancoPatrimonioTest, AfrSourceOfSeveralYearsCarriesItsValuesOfEveryYear) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    LancCreditos("2025-12-10", "30.00", "0", "'2'", "'07'", "'150'");
+    LancCreditos("2026-03-01", "20.00", "0", "'2'", "'07'", "'150'");
+    LancCreditos("2026-03-01", "0", "5.00", "NULL", "NULL", "NULL");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    const QString z = V("0,00");
+    // the account: registrations 50, receipts 5, balance 45; the source 2.07: 50 and 50; no source: a
+    // receipt of 5 and -5
+    QStringList esperado;
+    for (int seq : {1, 5})
+        esperado << Reg({"10", conta, z, V("50,00"), V("5,00"), z, z, V("45,00"), Brancos(6), N(seq, 6)})
+                 << Reg({"11", conta, "207150", z, V("50,00"), z, z, z, V("50,00"), N(seq + 1, 6)})
+                 << Reg({"11", conta, "100000", z, z, V("5,00"), z, z, "-000000005,00", N(seq + 2, 6)})
+                 << Reg({"11", conta, "207150", z, V("50,00"), z, z, z, V("50,00"), N(seq + 3, 6)});
+    esperado << Trailer(295, 9);
     EXPECT_EQ(Saida("AFR2026.txt"), Arquivo(esperado));
 }
 

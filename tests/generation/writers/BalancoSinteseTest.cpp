@@ -25,6 +25,16 @@ protected:
                       QLatin1String(saldoAnt), QLatin1String(contrato), QLatin1String(amort)));
     }
     QVariant Escalar(const char *sql) { return conn->ExecSQLScalar(QLatin1String(sql)); }
+    // A journal line of database `db` whose kind, date, debit and credit are SQL literals ("NULL" for none).
+    void LancBruto(int db, const char *ug, const char *balco, const char *ie, const char *data, const char *debit,
+                   const char *credi) {
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
+                            "VALUES (%1, %2, %3, %4, %5, '%6', %7, %8)")
+                 .arg(db)
+                 .arg(++m_pk)
+                 .arg(QLatin1String(ug), QLatin1String(ie), QLatin1String(data), QLatin1String(balco),
+                      QLatin1String(debit), QLatin1String(credi)));
+    }
     // Cash of 1000 at the opening and 500 at the end, deposits of 1000 and 2000,25, and a control
     // account in the chart without entries.
     void CaixaEDepositos() {
@@ -79,6 +89,71 @@ TEST_F(BalancoSinteseTest, BacListsTheChosenEntitysAccountsWithTheEntriesOfEvery
                             z, z, z, V15("30,00"), "D", "000003"}),
                        Trailer(253, 4)}));
     ConfereLarguras("BAC2026.txt", 261);
+}
+
+// The trial balance over entries the journal leaves partly empty and over two databases: an account's
+// amounts are those of every entity and database under its attribute, written on each of its titles that
+// a chosen entity used (the two databases' titles in their order); a missing debit or credit counts as
+// none, an entry without kind only in the closing balance, an account off the chart not at all.
+TEST_F(BalancoSinteseTest, BacSumsAnAccountOverItsTitlesAndCountsMissingValuesAsNone) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("111110200", "BANCO", "P");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (2, '111110100', "
+         "'CAIXA GERAL', 'F')");
+    LancBruto(1, "1", "111110100", "0", "'2026-01-01'", "100.00", "NULL"); // opening, no credit
+    LancBruto(2, "1", "111110100", "5", "'2026-04-01'", "NULL", "30.00");  // the second database's title
+    LancBruto(1, "1", "111110100", "NULL", "'2026-05-01'", "7.00", "0");   // no kind: closing balance only
+    LancBruto(1, "2", "111110100", "3", "'2026-05-01'", "50.00", "0");     // another entity: summed too
+    LancBruto(1, "1", "111110200", "32", "'2026-12-31'", "0", "15.00");    // closing, not ordinary
+    LancBruto(1, "1", "999990000", "5", "'2026-05-01'", "1.00", "0");      // off the chart
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    // 111110100 / "1": opening 100 (D); ordinary debits 50 (the missing one none), credits 30; closing
+    // balance 100 - 30 + 7 + 50 = 127 (D), on both titles
+    const auto caixa = [&](const char *titulo, const char *seq) {
+        return Reg({"10", Zeros(21) + "111110100", "1", S(titulo, 100), V15("100,00"), "D", V15("50,00"),
+                    V15("30,00"), z, z, z, z, V15("127,00"), "D", seq});
+    };
+    EXPECT_EQ(Saida("BAC2026.txt"),
+              Arquivo({caixa("CAIXA", "000001"), caixa("CAIXA GERAL", "000002"),
+                       Reg({"10", Zeros(21) + "111110200", "2", S("BANCO", 100), z, "D", z, z, z, z, z,
+                            V15("15,00"), V15("15,00"), "C", "000003"}),
+                       Trailer(253, 4)}));
+}
+
+// The compensated accounts of two chosen entities, in the order of account and entity, each from its
+// own entries alone (a third entity's stay out): the opening balance of any date, even none; the
+// movements of the exercise only (an entry without date or kind adds to none, though one of the
+// exercise without kind still lists the account).
+TEST_F(BalancoSinteseTest, ComWritesEachChosenEntitysAccountFromItsOwnEntries) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO) VALUES (1, 2, 'FUNDO', 2, 3, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO) VALUES (1, 3, 'CAMARA', 4, 4, 5)");
+    Conta("711100000", "GARANTIAS");
+    Conta("711300000", "SEM MOVIMENTO");
+    LancBruto(1, "2", "711100000", "0", "'2026-01-01'", "10.00", "0");
+    LancBruto(1, "2", "711100000", "5", "'2026-02-01'", "5.00", "0");
+    LancBruto(1, "1", "711100000", "5", "'2026-03-01'", "1.00", "0");
+    LancBruto(1, "1", "711100000", "NULL", "'2026-03-01'", "100.00", "0");
+    LancBruto(1, "1", "711100000", "5", "NULL", "1000.00", "0");
+    LancBruto(1, "1", "711100000", "0", "NULL", "2.00", "0");
+    LancBruto(1, "1", "711100000", "31", "'2026-12-31'", "0", "0.50");
+    LancBruto(1, "3", "711100000", "5", "'2026-03-01'", "77.00", "0");
+    LancBruto(1, "1", "711300000", "NULL", "'2026-03-01'", "NULL", "NULL");
+    LancBruto(1, "2", "711300000", "0", "'2025-01-01'", "9.00", "0"); // no entry of the exercise
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"COM"}, "1, 2"));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("COM2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", S("GARANTIAS", 200), "01", V("2,00"), V("1,00"), z,
+                            V("0,50"), z, V("0,50"), "000001"}),
+                       // the opening of 1 January is of the exercise too: 10 + 5
+                       Reg({"10", "02", "03", "2026", S("GARANTIAS", 200), "01", V("10,00"), V("5,00"), z, z, z,
+                            V("15,00"), "000002"}),
+                       Reg({"10", "01", "01", "2026", S("SEM MOVIMENTO", 200), "01", z, z, z, z, z, z,
+                            "000003"}),
+                       Trailer(288, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
 }
 
 TEST_F(BalancoSinteseTest, ComWritesTheCompensatedAccountsOfTheExercise) {
@@ -191,6 +266,28 @@ TEST_F(BalancoSinteseTest, BlpGroupsTheLedgerTheDebtAndTheCreditsAndLeavesTheJou
     EXPECT_EQ(Saida("BLP2026.txt"), esperado);
 }
 
+// The balance sheet's ledger is the chosen entity's journal up to the exercise, of the kinds up to 34:
+// the opening balance the kinds 0 and 1 up to 1 January (of an earlier year too); an entry of the next
+// exercise, of kind 35, without kind, without date or of another entity adds to nothing, a missing
+// credit counts as none.
+TEST_F(BalancoSinteseTest, BlpLedgerTakesTheChosenEntitysEntriesUpToTheExercise) {
+    Conta("111110100", "CAIXA", "F");
+    LancBruto(1, "1", "111110100", "0", "'2026-01-01'", "100.00", "0");
+    LancBruto(1, "1", "111110100", "1", "'2025-12-31'", "5.00", "0");
+    LancBruto(1, "1", "111110100", "1", "'2026-02-01'", "3.00", "0"); // not an opening: after 1 January
+    LancBruto(1, "1", "111110100", "5", "'2026-06-01'", "2.00", "NULL");
+    LancBruto(1, "1", "111110100", "5", "'2027-02-01'", "0", "40.00");
+    LancBruto(1, "1", "111110100", "35", "'2026-06-01'", "0", "7.00");
+    LancBruto(1, "1", "111110100", "NULL", "'2026-06-01'", "0", "9.00");
+    LancBruto(1, "1", "111110100", "5", "NULL", "0", "11.00");
+    LancBruto(1, "2", "111110100", "5", "'2026-06-01'", "0", "13.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    // opening 100 + 5; for the next exercise 100 + 5 + 3 + 2
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("110,00"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
          "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
@@ -216,15 +313,16 @@ TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) 
                  Trailer(60, 2)}));
 }
 
-// REP and BLP are written from one table of the ledger, the debt and the credits: a run of both reads
-// the ledger's grouping once, and the next run of the same generator reads it again.
+// REP and BLP are written from one table of the ledger, the debt and the credits: a run of both (with
+// the trial balance and the compensated accounts, which read the journal whole too) sums the journal
+// once, and the next run of the same generator sums it again.
 TEST_F(BalancoSinteseTest, RepAndBlpOfOneRunShareOneReadOfTheLedger) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50 "
          "WHERE EMPRESA = 1");
     CaixaEDepositos();
     int leituras = 0;
     conn->SetQueryObserver([&](const QString &sql, const QVariantMap &) {
-        leituras += sql.contains(QLatin1String("VLSALDOEXERCSEGUINTE"));
+        leituras += sql.contains(QLatin1String("FROM CONDIA_TCE")) && sql.contains(QLatin1String("SUM("));
     });
     auto g = NovoBalanco();
     const QString z = V16("0,00");
@@ -232,7 +330,7 @@ TEST_F(BalancoSinteseTest, RepAndBlpOfOneRunShareOneReadOfTheLedger) {
     for (const char *fim : {"500,00", "400,00"}) {
         SCOPED_TRACE(fim);
         leituras = 0;
-        ASSERT_TRUE(GeraBalanco(*g, {"REP", "BLP"}));
+        ASSERT_TRUE(GeraBalanco(*g, {"BAC", "REP", "COM", "BLP"}));
         EXPECT_EQ(leituras, 1);
         const bool segunda = QLatin1String(fim) == QLatin1String("400,00");
         EXPECT_EQ(Saida("BLP2026.txt"),
