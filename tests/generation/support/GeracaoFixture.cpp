@@ -67,7 +67,7 @@ void PreparaContabil(TFDConnection &c) {
                    {"DB INTEGER", "FICHA INTEGER", "CODRE VARCHAR(25)", "CODRE_REF VARCHAR(25)",
                     "COD_TCE VARCHAR(25)", "NOMRE_TCE VARCHAR(250)"});
     GarantirTabela(c, "DESPES",
-                   {"PK_DESPES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FOLHA_CTRL_ID INTEGER"});
+                   {"PK_DESPES BIGINT", "DB INTEGER", "FOLHA_CTRL_ID INTEGER"});
     const QVariant proc = c.ExecSQLScalar(
         QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'PEGA_NUMERO'"));
     if (proc.toInt() == 0)
