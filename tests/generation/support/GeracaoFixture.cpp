@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <QFile>
+#include <QSet>
 
 TAguardesVistos::TAguardesVistos()
     : m_janela(std::make_shared<TJanela>()), m_anterior(TAguardeGeracao::Janela()) {
@@ -22,21 +23,24 @@ QStringList GeracaoTest::Textos() const {
 }
 
 void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &colunas) {
-    const QVariant existe =
-        c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"),
-                        {{"T", tabela.toUpper()}});
-    if (existe.toInt() == 0) {
+    // The table's columns in one read (every test sets its tables up, so a statement per column
+    // would be compiled thousands of times in a run of the suite); a table has at least one
+    // column, so none read means there is no table.
+    QSet<QString> existentes;
+    c.ForEachRow(
+        QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T"),
+        {{"T", tabela.toUpper()}}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { existentes.insert(r[0].toString()); });
+    if (existentes.isEmpty()) {
         c.ExecDirect(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas.join(QStringLiteral(", "))));
         return;
     }
     for (const QString &col : colunas) {
         const QString nome = col.section(u' ', 0, 0).toUpper();
-        const QVariant tem = c.ExecSQLScalar(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
-                           "TRIM(RDB$FIELD_NAME) = :C"),
-            {{"T", tabela.toUpper()}, {"C", nome}});
-        if (tem.toInt() == 0)
-            c.ExecDirect(QStringLiteral("ALTER TABLE %1 ADD %2").arg(tabela, col));
+        if (existentes.contains(nome))
+            continue;
+        c.ExecDirect(QStringLiteral("ALTER TABLE %1 ADD %2").arg(tabela, col));
+        existentes.insert(nome);
     }
 }
 
@@ -63,7 +67,7 @@ void PreparaContabil(TFDConnection &c) {
                    {"DB INTEGER", "FICHA INTEGER", "CODRE VARCHAR(25)", "CODRE_REF VARCHAR(25)",
                     "COD_TCE VARCHAR(25)", "NOMRE_TCE VARCHAR(250)"});
     GarantirTabela(c, "DESPES",
-                   {"PK_DESPES BIGINT", "DB INTEGER", "EMPRESA INTEGER", "FOLHA_CTRL_ID INTEGER"});
+                   {"PK_DESPES BIGINT", "DB INTEGER", "FOLHA_CTRL_ID INTEGER"});
     const QVariant proc = c.ExecSQLScalar(
         QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'PEGA_NUMERO'"));
     if (proc.toInt() == 0)
