@@ -304,8 +304,19 @@ struct TEntrada {
     std::optional<QString> tipoUnidade;
     std::optional<qint64> numero, dia;
     std::optional<int> classe;
-    bool operator==(const TEntrada &) const = default;
 };
+
+// The entries in the order of ORDER BY unit type, number, date, class (a null first).
+int ComparaEntradas(const TEntrada &a, const TEntrada &b) {
+    if (const int c = ComparaComoOBanco(a.tipoUnidade, b.tipoUnidade))
+        return c;
+    auto compara = [](const auto &x, const auto &y) { return x == y ? 0 : (x < y ? -1 : 1); };
+    if (const int c = compara(a.numero, b.numero))
+        return c;
+    if (const int c = compara(a.dia, b.dia))
+        return c;
+    return compara(a.classe, b.classe);
+}
 
 class TLeitorEntrada {
 public:
@@ -326,6 +337,45 @@ public:
 private:
     TField m_tipoUnidade, m_numero, m_data, m_classe;
 };
+
+} // namespace
+
+std::vector<int> EntradasLNC(TClientDataSet *d) {
+    const TLeitorEntrada entrada(d->FieldByName(QStringLiteral("TIPOUNIDADE")),
+                                 d->FieldByName(QStringLiteral("NUMCONTROLE")), d->FieldByName(QStringLiteral("DATAE")),
+                                 d->FieldByName(QStringLiteral("TIPOLANCAMENTO")));
+    // the rows come grouped and in order when the engine sorted them for the grouping: one look tells
+    std::vector<std::pair<TEntrada, int>> entradas;
+    bool emOrdem = true;
+    int linha = 1;
+    for (d->First(); !d->Eof(); d->Next(), ++linha) {
+        TEntrada e = entrada();
+        const int c = entradas.empty() ? 1 : ComparaEntradas(e, entradas.back().first);
+        if (c == 0)
+            continue;
+        emOrdem = emOrdem && c > 0;
+        entradas.emplace_back(std::move(e), linha);
+    }
+    if (!emOrdem) {
+        // every row by its entry, the first row of each kept
+        entradas.clear();
+        linha = 1;
+        for (d->First(); !d->Eof(); d->Next(), ++linha)
+            entradas.emplace_back(entrada(), linha);
+        std::stable_sort(entradas.begin(), entradas.end(),
+                         [](const auto &a, const auto &b) { return ComparaEntradas(a.first, b.first) < 0; });
+        entradas.erase(std::unique(entradas.begin(), entradas.end(),
+                                   [](const auto &a, const auto &b) { return ComparaEntradas(a.first, b.first) == 0; }),
+                       entradas.end());
+    }
+    std::vector<int> inicio;
+    inicio.reserve(entradas.size());
+    for (const auto &e : entradas)
+        inicio.push_back(e.second);
+    return inicio;
+}
+
+namespace {
 
 // The class of a journal line as record "10" writes it (null for a negative IE).
 const QString kClasseLNC = QStringLiteral(
@@ -803,7 +853,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         // number, date, class) and event type, with the least event code and group of its lines on
         // accounts of the court chart and whether it has any; the types of an entry are those of every
         // row of its number, date and class. Where the header writes the unit type and number alone, the
-        // same rows are the entries too: each run of rows of one entry, in the order of the statement.
+        // same rows are the entries too, put in the order of the entries here (EntradasLNC): the engine
+        // would sort the grouped rows a second time for an ORDER BY.
         const QString comOPlano =
             QStringLiteral("LEFT JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
         const QString porTipo =
@@ -814,7 +865,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                            "IS NULL THEN 0 ELSE 1 END) AS NOPLANO ")
                 .arg(tipoUnidade, kClasseLNC) +
             doMes + comOPlano + condicao +
-            QStringLiteral("GROUP BY %1, A.SEQ_SAGRES, A.DATAE, %2, COALESCE(A.EVTCE, '00') ORDER BY 1, 2, 4, 5")
+            QStringLiteral("GROUP BY %1, A.SEQ_SAGRES, A.DATAE, %2, COALESCE(A.EVTCE, '00')")
                 .arg(tipoUnidade, kClasseLNC);
         // With the text of a line the header is one row of its own statement: the order of headers whose
         // unit type, number, date and class are the same is that statement's.
@@ -845,17 +896,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         if (o.HistoricoDaLinha) {
             for (int linha = 1; linha <= q->RecordCount(); ++linha)
                 inicioDasEntradas.push_back(linha);
-        } else {
-            const TLeitorEntrada entrada(fTipoUnidade, fNumero, fData, fTipo);
-            std::optional<TEntrada> anterior;
-            int linha = 1;
-            for (q->First(); !q->Eof(); q->Next(), ++linha) {
-                const TEntrada e = entrada();
-                if (!anterior || !(e == *anterior))
-                    inicioDasEntradas.push_back(linha);
-                anterior = e;
-            }
-        }
+        } else
+            inicioDasEntradas = EntradasLNC(q);
         QHash<TChaveLancamento, QList<TTipoDoLancamento>> tiposDe;
         QStringList tiposDoMes; // each once, as first met
         {

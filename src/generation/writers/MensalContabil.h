@@ -9,6 +9,7 @@
 #include "generation/writers/RegrasContasTCE.h"
 
 #include <optional>
+#include <vector>
 
 class TDmArqsBase;
 class TClientDataSet;
@@ -110,6 +111,10 @@ struct TSqlContasLNC {
     int Quantidade = 0;
 };
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
+// The first row (RecNo) of each entry of `d` (columns TIPOUNIDADE, NUMCONTROLE, DATAE, TIPOLANCAMENTO),
+// the entries in the order of ORDER BY those columns as the engine sorts them (a null first, texts
+// without their trailing blanks byte by byte in Windows-1252), whatever the order of the rows.
+std::vector<int> EntradasLNC(TClientDataSet *d);
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o);
 // Log code of an incomplete detail of the event type (the transfers share the bank accounts' 14).
 QString CodigoErroLNC(const QString &tipoEvento);

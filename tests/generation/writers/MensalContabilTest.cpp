@@ -391,6 +391,55 @@ TEST_F(MensalContabilTest, LncWithTheLinesHistoryGivesAHeaderForEachTextOfANumbe
     EXPECT_EQ(linhas[6], Trailer(1034, 7));
 }
 
+// The entries of the grouped rows of the month (one per entry and event type): the first row of each,
+// in the order of unit type, number, date and class, a null first, whatever order the rows come in.
+TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {
+    struct TLinha {
+        QVariant tipoUnidade, numero, dia, classe;
+    };
+    const QVariant nulo;
+    auto dia = [](int d) { return QVariant(QDate(2026, 3, d)); };
+    struct TCaso {
+        const char *nome;
+        std::vector<TLinha> linhas;
+        std::vector<int> esperado;
+    };
+    const TCaso casos[] = {
+        {"in order, the rows of an entry together",
+         {{"01", 5, dia(2), 2}, {"01", 5, dia(2), 2}, {"01", 5, dia(3), 2}, {"08", 1, dia(1), 1}},
+         {1, 3, 4}},
+        {"out of order, an entry's rows apart",
+         {{"08", 5, dia(2), 2},
+          {"01", 7, dia(4), 2},
+          {nulo, 9, dia(1), 1},
+          {"01", 7, dia(4), 2},
+          {"01", 7, dia(3), 2},
+          {"01", 7, dia(3), nulo},
+          {"01", nulo, dia(5), 1}},
+         {3, 7, 6, 5, 2, 1}},
+        {"a unit type before the longer ones it begins, trailing blanks left out",
+         {{"1", 2, dia(1), 1}, {"1 ", 1, dia(1), 1}, {"1\t", 1, dia(1), 1}, {"1", 1, dia(1), 1}},
+         {2, 1, 3}},
+    };
+    for (const TCaso &c : casos) {
+        TClientDataSet d;
+        d.AddFieldDef(QStringLiteral("TIPOUNIDADE"), TFieldType::ftString, 2);
+        d.AddFieldDef(QStringLiteral("NUMCONTROLE"), TFieldType::ftInteger);
+        d.AddFieldDef(QStringLiteral("DATAE"), TFieldType::ftDate);
+        d.AddFieldDef(QStringLiteral("TIPOLANCAMENTO"), TFieldType::ftInteger);
+        d.CreateDataSet();
+        for (const TLinha &l : c.linhas) {
+            d.Append();
+            d.FieldByName(QStringLiteral("TIPOUNIDADE")).SetValue(l.tipoUnidade);
+            d.FieldByName(QStringLiteral("NUMCONTROLE")).SetValue(l.numero);
+            d.FieldByName(QStringLiteral("DATAE")).SetValue(l.dia);
+            d.FieldByName(QStringLiteral("TIPOLANCAMENTO")).SetValue(l.classe);
+            d.Post();
+        }
+        EXPECT_EQ(EntradasLNC(&d), c.esperado) << c.nome;
+    }
+}
+
 // The account-sum row of an event type with every column the references read, as the statement
 // gives them.
 class ReferenciaLNCTest : public MensalContabilTest {
