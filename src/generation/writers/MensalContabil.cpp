@@ -250,6 +250,27 @@ QHash<TChaveLancamento, int> InicioPorLancamento(TClientDataSet *d) {
 // (its default collation): trailing blanks left out, byte by byte in Windows-1252, a text before the
 // longer ones it begins; texts that differ only in trailing blanks are equal. A null comes first.
 int ComparaComoOBanco(const QString &a, const QString &b) {
+    if (a == b)
+        return 0;
+    // texts of characters that are their own Windows-1252 byte (every entry's unit type, event and
+    // group codes) compare as they are, without converting them
+    auto proprioByte = [](const QString &t) {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+        });
+    };
+    if (proprioByte(a) && proprioByte(b)) {
+        qsizetype na = a.size(), nb = b.size();
+        while (na > 0 && a.at(na - 1) == u' ')
+            --na;
+        while (nb > 0 && b.at(nb - 1) == u' ')
+            --nb;
+        for (qsizetype i = 0; i < std::min(na, nb); ++i)
+            if (a.at(i) != b.at(i))
+                return a.at(i).unicode() < b.at(i).unicode() ? -1 : 1;
+        return na == nb ? 0 : (na < nb ? -1 : 1);
+    }
     auto semBrancosAoFim = [](QByteArray t) {
         qsizetype n = t.size();
         while (n > 0 && t.at(n - 1) == ' ')
@@ -786,43 +807,59 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
     return ReferenciaDetalheLNC(g, tipoEvento, d, numControle, TOpcoesLNC());
 }
 
-QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
-                             const QString &numControle, const TOpcoesLNC &o) {
+TReferenciaLNC::TReferenciaLNC(const QString &tipoEvento, TClientDataSet *d, const TOpcoesLNC &o)
+    : m_tipo(tipoEvento), m_d(d), m_o(o) {
     const auto it = Referencias().find(tipoEvento);
-    if (it == Referencias().end())
-        return QString(150, u' ');
+    m_temReferencia = it != Referencias().end();
+    if (!m_temReferencia)
+        return;
     const TReferencia &ref = it->second;
     const bool confere = o.ConfereBancosETransferencias || (tipoEvento != u"14" && tipoEvento != u"15");
-    for (const QString &c : confere ? ref.obrigatorios : QStringList())
-        if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
-            const QString numero = CodigoErroLNC(tipoEvento, o).right(2);
-            g.GravaLog(
-                CodigoErroLNC(tipoEvento, o), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
-                g.Arq, QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
-                QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
-            break;
-        }
-    QString s;
+    if (confere)
+        for (const QString &c : ref.obrigatorios)
+            m_obrigatorios.push_back(d->FieldByName(c));
     for (const TParte &p : ref.partes) {
         if (p.literal == kSequenciaAposData &&
             (!o.SequenciaAposData || (tipoEvento == u"11" && !o.SequenciaAposDataNoPagamento)))
             continue;
         if (p.literal == kFimDoContrato && !o.ContratoTerminaEmUm)
             continue;
-        QString valor;
-        if (!p.campo)
-            valor = QLatin1String(p.literal);
-        else if (qstrcmp(p.campo, kFonte) == 0) {
-            g.codFontRecursos = FonteTransferenciaLNC(d, o);
-            valor = g.codFontRecursos;
+        TParteLida parte{p.tipo, p.campo, p.literal, p.largura, std::nullopt,
+                         p.campo && qstrcmp(p.campo, kFonte) == 0};
+        if (p.campo && !parte.fonte)
+            parte.campo = d->FieldByName(QLatin1String(p.campo));
+        m_partes.push_back(parte);
+    }
+}
+
+QString TReferenciaLNC::operator()(TDmArqsBase &g, const QString &numControle) const {
+    if (!m_temReferencia)
+        return QString(150, u' ');
+    for (const TField &c : m_obrigatorios)
+        if (c.AsString().trimmed().isEmpty()) {
+            const QString codigo = CodigoErroLNC(m_tipo, m_o);
+            g.GravaLog(codigo, QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"), g.Arq,
+                       QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(codigo.right(2)),
+                       QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
+            break;
+        }
+    QString s;
+    s.reserve(150);
+    for (const TParteLida &p : m_partes) {
+        if (!p.nome)
+            s += g.FormataCampo(p.tipo, QLatin1String(p.literal), p.largura, QLatin1StringView("detalhamento"));
+        else if (p.fonte) {
+            g.codFontRecursos = FonteTransferenciaLNC(m_d, m_o);
+            s += g.FormataCampo(p.tipo, g.codFontRecursos, p.largura, QLatin1StringView("codFontRecursos"));
         } else
-            valor = d->FieldByName(QLatin1String(p.campo)).AsString();
-        s += g.FormataCampo(QLatin1String(p.tipo), valor, p.largura,
-                            !p.campo                        ? QStringLiteral("detalhamento")
-                            : qstrcmp(p.campo, kFonte) == 0 ? QStringLiteral("codFontRecursos")
-                                                            : QString::fromLatin1(p.campo));
+            s += g.FormataCampo(p.tipo, p.campo->AsString(), p.largura, QLatin1StringView(p.nome));
     }
     return s;
+}
+
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle, const TOpcoesLNC &o) {
+    return TReferenciaLNC(tipoEvento, d, o)(g, numControle);
 }
 
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
@@ -936,6 +973,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             TLeitorChave chave;
             TField balco, isf, debito, credito, temDebito, temCredito; // what each record "11" reads of the row
             std::optional<TField> grupo;
+            std::optional<TReferenciaLNC> referencia; // found at its first record
         };
         std::map<QString, TSomas> somas;
         const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
@@ -1006,7 +1044,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             const QString numControle = QString::number(fNumero.AsLargeInt());
             for (const TTipoDoLancamento &t : *tipos) {
                 const QString &tipo = t.tipo;
-                const TSomas &soma = somas.at(tipo);
+                TSomas &soma = somas.at(tipo);
                 TFDQuery *d = soma.q.get();
                 if (!soma.inicio.contains(chave))
                     continue;
@@ -1024,7 +1062,9 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         for (; noBloco(); d->Next()) {
                             if ((credito ? soma.temCredito : soma.temDebito).AsInteger() != 1)
                                 continue;
-                            const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
+                            if (!soma.referencia)
+                                soma.referencia.emplace(tipo, d, o);
+                            const QString referencia = (*soma.referencia)(g, numControle);
                             const QString balco = soma.balco.AsString();
                             TRegistroFixo(g)
                                 .Anexa("N", "11", 2)
