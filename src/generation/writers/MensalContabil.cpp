@@ -343,15 +343,17 @@ class TLeitorEntrada {
 public:
     TLeitorEntrada(const TField &tipoUnidade, const TField &numero, const TField &data, const TField &classe)
         : m_tipoUnidade(tipoUnidade), m_numero(numero), m_data(data), m_classe(classe) {}
+    // each field read once, as its value (every row of the month's entries is read this way)
     TEntrada operator()() const {
         TEntrada e;
-        e.tipoUnidade = TextoOuNulo(m_tipoUnidade);
-        if (!m_numero.IsNull())
-            e.numero = m_numero.AsLargeInt();
-        if (!m_data.IsNull())
-            e.dia = m_data.AsDate().toJulianDay();
-        if (!m_classe.IsNull())
-            e.classe = m_classe.AsInteger();
+        if (const QVariant v = m_tipoUnidade.Value(); !v.isNull())
+            e.tipoUnidade = v.toString();
+        if (const QVariant v = m_numero.Value(); !v.isNull())
+            e.numero = v.toLongLong();
+        if (const QVariant v = m_data.Value(); !v.isNull())
+            e.dia = v.toDate().toJulianDay();
+        if (const QVariant v = m_classe.Value(); !v.isNull())
+            e.classe = v.toInt();
         return e;
     }
 
