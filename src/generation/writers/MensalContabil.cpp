@@ -894,8 +894,10 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
         // row of its number, date and class. Where the header writes the unit type and number alone, the
         // same rows are the entries too, put in the order of the entries here (EntradasLNC): the engine
         // would sort the grouped rows a second time for an ORDER BY.
+        // (where the entries have a statement of their own, the lines off the court chart add nothing)
         const QString comOPlano =
-            QStringLiteral("LEFT JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
+            (o.HistoricoDaLinha ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN")) +
+            QStringLiteral(" CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
         const QString porTipo =
             QStringLiteral("SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, EXTRACT(MONTH FROM A.DATAE) AS "
                            "MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO, COALESCE(A.EVTCE, '00') AS "
