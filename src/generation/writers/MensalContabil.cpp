@@ -7,8 +7,11 @@
 #include "foundation/utils/Rotinas.h"
 #include "generation/core/DmArqsBase.h"
 #include "generation/writers/MensalComum.h"
+#include "platform/Ansi.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -242,6 +245,160 @@ QHash<TChaveLancamento, int> InicioPorLancamento(TClientDataSet *d) {
     }
     return inicio;
 }
+
+// The order of two texts of the database's character set as the engine sorts them and takes the least
+// (its default collation): trailing blanks left out, byte by byte in Windows-1252, a text before the
+// longer ones it begins; texts that differ only in trailing blanks are equal. A null comes first.
+int ComparaComoOBanco(const QString &a, const QString &b) {
+    if (a == b)
+        return 0;
+    // texts of characters that are their own Windows-1252 byte (every entry's unit type, event and
+    // group codes) compare as they are, without converting them
+    auto proprioByte = [](const QString &t) {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+        });
+    };
+    if (proprioByte(a) && proprioByte(b)) {
+        qsizetype na = a.size(), nb = b.size();
+        while (na > 0 && a.at(na - 1) == u' ')
+            --na;
+        while (nb > 0 && b.at(nb - 1) == u' ')
+            --nb;
+        for (qsizetype i = 0; i < std::min(na, nb); ++i)
+            if (a.at(i) != b.at(i))
+                return a.at(i).unicode() < b.at(i).unicode() ? -1 : 1;
+        return na == nb ? 0 : (na < nb ? -1 : 1);
+    }
+    auto semBrancosAoFim = [](QByteArray t) {
+        qsizetype n = t.size();
+        while (n > 0 && t.at(n - 1) == ' ')
+            --n;
+        t.truncate(n);
+        return t;
+    };
+    const QByteArray x = semBrancosAoFim(ToAnsi(a)), y = semBrancosAoFim(ToAnsi(b));
+    const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+    if (c != 0)
+        return c < 0 ? -1 : 1;
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+int ComparaComoOBanco(const std::optional<QString> &a, const std::optional<QString> &b) {
+    if (!a || !b)
+        return int(a.has_value()) - int(b.has_value());
+    return ComparaComoOBanco(*a, *b);
+}
+
+std::optional<QString> TextoOuNulo(const TField &f) {
+    return f.IsNull() ? std::nullopt : std::optional<QString>(f.AsString());
+}
+
+// An event type of an entry, over its lines on accounts of the court chart, with the first event code
+// and group of those lines (each the least, a null before any text).
+struct TTipoDoLancamento {
+    QString tipo;
+    std::optional<QString> evento, grupo;
+    // The same type over more lines of the entry (the rows of another of its unit types or entities).
+    void JuntaLinhasDe(const TTipoDoLancamento &t) {
+        if (ComparaComoOBanco(t.evento, evento) < 0)
+            evento = t.evento;
+        if (ComparaComoOBanco(t.grupo, grupo) < 0)
+            grupo = t.grupo;
+    }
+};
+
+// An entry's event types come in the order of their first event code, then of their first group, then
+// of the type.
+bool AntesNoLancamento(const TTipoDoLancamento &a, const TTipoDoLancamento &b) {
+    if (const int c = ComparaComoOBanco(a.evento, b.evento))
+        return c < 0;
+    if (const int c = ComparaComoOBanco(a.grupo, b.grupo))
+        return c < 0;
+    return ComparaComoOBanco(a.tipo, b.tipo) < 0;
+}
+
+// What makes one header "10" where it writes no text of a line: the unit type, number, date and class of
+// the entry, nulls included.
+struct TEntrada {
+    std::optional<QString> tipoUnidade;
+    std::optional<qint64> numero, dia;
+    std::optional<int> classe;
+};
+
+// The entries in the order of ORDER BY unit type, number, date, class (a null first).
+int ComparaEntradas(const TEntrada &a, const TEntrada &b) {
+    if (const int c = ComparaComoOBanco(a.tipoUnidade, b.tipoUnidade))
+        return c;
+    auto compara = [](const auto &x, const auto &y) { return x == y ? 0 : (x < y ? -1 : 1); };
+    if (const int c = compara(a.numero, b.numero))
+        return c;
+    if (const int c = compara(a.dia, b.dia))
+        return c;
+    return compara(a.classe, b.classe);
+}
+
+class TLeitorEntrada {
+public:
+    TLeitorEntrada(const TField &tipoUnidade, const TField &numero, const TField &data, const TField &classe)
+        : m_tipoUnidade(tipoUnidade), m_numero(numero), m_data(data), m_classe(classe) {}
+    // each field read once, as its value (every row of the month's entries is read this way)
+    TEntrada operator()() const {
+        TEntrada e;
+        if (const QVariant v = m_tipoUnidade.Value(); !v.isNull())
+            e.tipoUnidade = v.toString();
+        if (const QVariant v = m_numero.Value(); !v.isNull())
+            e.numero = v.toLongLong();
+        if (const QVariant v = m_data.Value(); !v.isNull())
+            e.dia = v.toDate().toJulianDay();
+        if (const QVariant v = m_classe.Value(); !v.isNull())
+            e.classe = v.toInt();
+        return e;
+    }
+
+private:
+    TField m_tipoUnidade, m_numero, m_data, m_classe;
+};
+
+} // namespace
+
+std::vector<int> EntradasLNC(TClientDataSet *d) {
+    const TLeitorEntrada entrada(d->FieldByName(QStringLiteral("TIPOUNIDADE")),
+                                 d->FieldByName(QStringLiteral("NUMCONTROLE")), d->FieldByName(QStringLiteral("DATAE")),
+                                 d->FieldByName(QStringLiteral("TIPOLANCAMENTO")));
+    // the rows come grouped and in order when the engine sorted them for the grouping: one look tells
+    std::vector<std::pair<TEntrada, int>> entradas;
+    bool emOrdem = true;
+    int linha = 1;
+    for (d->First(); !d->Eof(); d->Next(), ++linha) {
+        TEntrada e = entrada();
+        const int c = entradas.empty() ? 1 : ComparaEntradas(e, entradas.back().first);
+        if (c == 0)
+            continue;
+        emOrdem = emOrdem && c > 0;
+        entradas.emplace_back(std::move(e), linha);
+    }
+    if (!emOrdem) {
+        // every row by its entry, the first row of each kept
+        entradas.clear();
+        linha = 1;
+        for (d->First(); !d->Eof(); d->Next(), ++linha)
+            entradas.emplace_back(entrada(), linha);
+        std::stable_sort(entradas.begin(), entradas.end(),
+                         [](const auto &a, const auto &b) { return ComparaEntradas(a.first, b.first) < 0; });
+        entradas.erase(std::unique(entradas.begin(), entradas.end(),
+                                   [](const auto &a, const auto &b) { return ComparaEntradas(a.first, b.first) == 0; }),
+                       entradas.end());
+    }
+    std::vector<int> inicio;
+    inicio.reserve(entradas.size());
+    for (const auto &e : entradas)
+        inicio.push_back(e.second);
+    return inicio;
+}
+
+namespace {
 
 // The class of a journal line as record "10" writes it (null for a negative IE).
 const QString kClasseLNC = QStringLiteral(
@@ -652,43 +809,59 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
     return ReferenciaDetalheLNC(g, tipoEvento, d, numControle, TOpcoesLNC());
 }
 
-QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
-                             const QString &numControle, const TOpcoesLNC &o) {
+TReferenciaLNC::TReferenciaLNC(const QString &tipoEvento, TClientDataSet *d, const TOpcoesLNC &o)
+    : m_tipo(tipoEvento), m_d(d), m_o(o) {
     const auto it = Referencias().find(tipoEvento);
-    if (it == Referencias().end())
-        return QString(150, u' ');
+    m_temReferencia = it != Referencias().end();
+    if (!m_temReferencia)
+        return;
     const TReferencia &ref = it->second;
     const bool confere = o.ConfereBancosETransferencias || (tipoEvento != u"14" && tipoEvento != u"15");
-    for (const QString &c : confere ? ref.obrigatorios : QStringList())
-        if (d->FieldByName(c).AsString().trimmed().isEmpty()) {
-            const QString numero = CodigoErroLNC(tipoEvento, o).right(2);
-            g.GravaLog(
-                CodigoErroLNC(tipoEvento, o), QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"),
-                g.Arq, QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(numero),
-                QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
-            break;
-        }
-    QString s;
+    if (confere)
+        for (const QString &c : ref.obrigatorios)
+            m_obrigatorios.push_back(d->FieldByName(c));
     for (const TParte &p : ref.partes) {
         if (p.literal == kSequenciaAposData &&
             (!o.SequenciaAposData || (tipoEvento == u"11" && !o.SequenciaAposDataNoPagamento)))
             continue;
         if (p.literal == kFimDoContrato && !o.ContratoTerminaEmUm)
             continue;
-        QString valor;
-        if (!p.campo)
-            valor = QLatin1String(p.literal);
-        else if (qstrcmp(p.campo, kFonte) == 0) {
-            g.codFontRecursos = FonteTransferenciaLNC(d, o);
-            valor = g.codFontRecursos;
+        TParteLida parte{p.tipo, p.campo, p.literal, p.largura, std::nullopt,
+                         p.campo && qstrcmp(p.campo, kFonte) == 0};
+        if (p.campo && !parte.fonte)
+            parte.campo = d->FieldByName(QLatin1String(p.campo));
+        m_partes.push_back(parte);
+    }
+}
+
+QString TReferenciaLNC::operator()(TDmArqsBase &g, const QString &numControle) const {
+    if (!m_temReferencia)
+        return QString(150, u' ');
+    for (const TField &c : m_obrigatorios)
+        if (c.AsString().trimmed().isEmpty()) {
+            const QString codigo = CodigoErroLNC(m_tipo, m_o);
+            g.GravaLog(codigo, QStringLiteral("Detalhamento Contábil"), QStringLiteral("E"), g.Arq,
+                       QStringLiteral("Detalhamento Contábil (%1) Incompleto").arg(codigo.right(2)),
+                       QStringLiteral("Verifique os eventos contábeis para o lançamento ") + numControle, g.Seq);
+            break;
+        }
+    QString s;
+    s.reserve(150);
+    for (const TParteLida &p : m_partes) {
+        if (!p.nome)
+            s += g.FormataCampo(p.tipo, QLatin1String(p.literal), p.largura, QLatin1StringView("detalhamento"));
+        else if (p.fonte) {
+            g.codFontRecursos = FonteTransferenciaLNC(m_d, m_o);
+            s += g.FormataCampo(p.tipo, g.codFontRecursos, p.largura, QLatin1StringView("codFontRecursos"));
         } else
-            valor = d->FieldByName(QLatin1String(p.campo)).AsString();
-        s += g.FormataCampo(QLatin1String(p.tipo), valor, p.largura,
-                            !p.campo                        ? QStringLiteral("detalhamento")
-                            : qstrcmp(p.campo, kFonte) == 0 ? QStringLiteral("codFontRecursos")
-                                                            : QString::fromLatin1(p.campo));
+            s += g.FormataCampo(p.tipo, p.campo->AsString(), p.largura, QLatin1StringView(p.nome));
     }
     return s;
+}
+
+QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
+                             const QString &numControle, const TOpcoesLNC &o) {
+    return TReferenciaLNC(tipoEvento, d, o)(g, numControle);
 }
 
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes) {
@@ -715,29 +888,85 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                                  "A.SEQ_SAGRES AND Z.UG = A.UG AND Z.DB = A.DB ORDER BY Z.PK_CONDIA_TCE) AS "
                                  "HISTORICO ")
                 : QStringLiteral(" ");
-        AbreConsultaParams(
-            g,
-            QStringLiteral("SELECT DISTINCT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, "
-                           "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO%3")
-                    .arg(tipoUnidade, kClasseLNC, historicoDaLinha) +
-                doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
-            p);
-        // The (entry, date, class, event type) sets on accounts of the court chart, each once, in the
-        // order of the entry's events.
-        const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
-        TFDQuery *pares = g.CdsSql2;
-        AbreDetalhe(pares,
-                    QStringLiteral("SELECT A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
-                                   "TIPOARQUIVOTORVIM, MIN(A.EVENTO) AS EVENTO, MIN(A.GRUPO) AS GRUPO, "
-                                   "A.DATAE AS DATALANC, %1 AS CLASSE ")
-                            .arg(kClasseLNC) +
-                        doMes + doPlano + condicao +
-                        QStringLiteral("GROUP BY A.SEQ_SAGRES, A.DATAE, %1, COALESCE(A.EVTCE, '00') "
-                                       "ORDER BY 1, 5, 6, 3, 4, 2")
-                            .arg(kClasseLNC),
-                    p);
-        const QHash<TChaveLancamento, int> paresDe = InicioPorLancamento(pares);
-        const TLeitorChave chaveDoPar(pares, "DATALANC", "CLASSE");
+        // One read of the month's lines gives the entries' event types: a row for each entry (unit type,
+        // number, date, class) and event type, with the least event code and group of its lines on
+        // accounts of the court chart and whether it has any; the types of an entry are those of every
+        // row of its number, date and class. Where the header writes the unit type and number alone, the
+        // same rows are the entries too, put in the order of the entries here (EntradasLNC): the engine
+        // would sort the grouped rows a second time for an ORDER BY.
+        // (where the entries have a statement of their own, the lines off the court chart add nothing)
+        const QString comOPlano =
+            (o.HistoricoDaLinha ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN")) +
+            QStringLiteral(" CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
+        const QString porTipo =
+            QStringLiteral("SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, EXTRACT(MONTH FROM A.DATAE) AS "
+                           "MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO, COALESCE(A.EVTCE, '00') AS "
+                           "TIPOARQUIVOTORVIM, MIN(CASE WHEN C.DB IS NULL THEN NULL ELSE A.EVENTO END) AS EVENTO, "
+                           "MIN(CASE WHEN C.DB IS NULL THEN NULL ELSE A.GRUPO END) AS GRUPO, MAX(CASE WHEN C.DB "
+                           "IS NULL THEN 0 ELSE 1 END) AS NOPLANO ")
+                .arg(tipoUnidade, kClasseLNC) +
+            doMes + comOPlano + condicao +
+            QStringLiteral("GROUP BY %1, A.SEQ_SAGRES, A.DATAE, %2, COALESCE(A.EVTCE, '00')")
+                .arg(tipoUnidade, kClasseLNC);
+        // With the text of a line the header is one row of its own statement: the order of headers whose
+        // unit type, number, date and class are the same is that statement's.
+        TFDQuery *q = g.CdsSql;
+        TFDQuery *tiposDasLinhas = q;
+        if (o.HistoricoDaLinha) {
+            AbreConsultaParams(
+                g,
+                QStringLiteral("SELECT DISTINCT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, "
+                               "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO%3")
+                        .arg(tipoUnidade, kClasseLNC, historicoDaLinha) +
+                    doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
+                p);
+            tiposDasLinhas = g.CdsSql2;
+            AbreDetalhe(tiposDasLinhas, porTipo, p);
+        } else
+            AbreConsultaParams(g, porTipo, p);
+        const TLeitorChave chaveDoLancamento(q, "DATAE", "TIPOLANCAMENTO");
+        // the fields every entry reads, found once
+        const TField fTipoUnidade = q->FieldByName(QStringLiteral("TIPOUNIDADE")),
+                     fData = q->FieldByName(QStringLiteral("DATAE")),
+                     fNumero = q->FieldByName(QStringLiteral("NUMCONTROLE")),
+                     fMes = q->FieldByName(QStringLiteral("MESREFERENCIA")),
+                     fTipo = q->FieldByName(QStringLiteral("TIPOLANCAMENTO"));
+        const std::optional<TField> fHistorico =
+            o.HistoricoDaLinha ? std::optional<TField>(q->FieldByName(QStringLiteral("HISTORICO"))) : std::nullopt;
+        std::vector<int> inicioDasEntradas;
+        if (o.HistoricoDaLinha) {
+            for (int linha = 1; linha <= q->RecordCount(); ++linha)
+                inicioDasEntradas.push_back(linha);
+        } else
+            inicioDasEntradas = EntradasLNC(q);
+        QHash<TChaveLancamento, QList<TTipoDoLancamento>> tiposDe;
+        QStringList tiposDoMes; // each once, as first met
+        {
+            TClientDataSet *t = tiposDasLinhas;
+            const TLeitorChave chave(t, "DATAE", "TIPOLANCAMENTO");
+            const TField fTipoArquivo = t->FieldByName(QStringLiteral("TIPOARQUIVOTORVIM")),
+                         fEvento = t->FieldByName(QStringLiteral("EVENTO")),
+                         fGrupo = t->FieldByName(QStringLiteral("GRUPO")),
+                         fNoPlano = t->FieldByName(QStringLiteral("NOPLANO"));
+            for (t->First(); !t->Eof(); t->Next()) {
+                const TChaveLancamento k = chave();
+                if (!k.Valida() || fNoPlano.AsInteger() != 1)
+                    continue;
+                const TTipoDoLancamento tipo{fTipoArquivo.AsString(), TextoOuNulo(fEvento), TextoOuNulo(fGrupo)};
+                QList<TTipoDoLancamento> &tipos = tiposDe[k];
+                const auto mesmo = std::find_if(tipos.begin(), tipos.end(), [&](const TTipoDoLancamento &x) {
+                    return ComparaComoOBanco(x.tipo, tipo.tipo) == 0;
+                });
+                if (mesmo == tipos.end()) {
+                    tipos.append(tipo);
+                    if (!tiposDoMes.contains(tipo.tipo))
+                        tiposDoMes.append(tipo.tipo);
+                } else
+                    mesmo->JuntaLinhasDe(tipo);
+            }
+        }
+        for (QList<TTipoDoLancamento> &tipos : tiposDe)
+            std::sort(tipos.begin(), tipos.end(), AntesNoLancamento);
         // The account sums of every set of an event type come from one statement, ordered by entry (and
         // the lines' group where the sums are kept apart by it); each group of lines gives both sides in
         // one row, its credit and its debit written where the sum is positive, the credits of a block
@@ -748,12 +977,11 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             TLeitorChave chave;
             TField balco, isf, debito, credito, temDebito, temCredito; // what each record "11" reads of the row
             std::optional<TField> grupo;
+            std::optional<TReferenciaLNC> referencia; // found at its first record
         };
         std::map<QString, TSomas> somas;
-        for (pares->First(); !pares->Eof(); pares->Next()) {
-            const QString tipo = Campo(pares, "TIPOARQUIVOTORVIM");
-            if (somas.count(tipo))
-                continue;
+        const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
+        for (const QString &tipo : std::as_const(tiposDoMes)) {
             const TSqlContasLNC s = MontaSqlContasLNC(tipo, o);
             QVariantMap pt = p;
             pt.insert(QStringLiteral("EVT"), tipo);
@@ -768,9 +996,9 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                   << QStringLiteral("1");
             for (int k = 5; k < balco; ++k)
                 ordem << QString::number(k);
-            auto q = std::make_unique<TFDQuery>(g.Conexao());
+            auto sq = std::make_unique<TFDQuery>(g.Conexao());
             AbreDetalhe(
-                q.get(),
+                sq.get(),
                 QStringLiteral("SELECT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, COALESCE(A.EVTCE, '00') AS "
                                "TIPOARQUIVOTORVIM, COALESCE(A.HISTOTCE, '00') AS CHAVE, %2SUM(A.DEBIT) AS VD, "
                                "SUM(A.CREDI) AS VC, A.DATAE AS DATALANC, %3 AS CLASSE%4, CASE WHEN CAST(SUM(A.DEBIT) "
@@ -785,28 +1013,18 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         .arg(tipoUnidade, s.Agrupamento, kClasseLNC, grupo) +
                     ordem.join(QStringLiteral(", ")),
                 pt);
-            QHash<TChaveLancamento, int> inicio = InicioPorLancamento(q.get());
-            const TLeitorChave chave(q.get(), "DATALANC", "CLASSE");
-            auto campo = [&](const char *nome) { return q->FieldByName(QLatin1String(nome)); };
+            QHash<TChaveLancamento, int> inicio = InicioPorLancamento(sq.get());
+            const TLeitorChave chave(sq.get(), "DATALANC", "CLASSE");
+            auto campo = [&](const char *nome) { return sq->FieldByName(QLatin1String(nome)); };
             const std::optional<TField> fGrupo = o.SomasPorGrupo ? std::optional<TField>(campo("GRUPO")) : std::nullopt;
             TSomas soma{nullptr,         std::move(inicio), chave,        campo("BALCO"), campo("ISF"),
                         campo("VD"),     campo("VC"),       campo("TEMD"), campo("TEMC"), fGrupo};
-            soma.q = std::move(q);
+            soma.q = std::move(sq);
             somas.emplace(tipo, std::move(soma));
         }
         const QString constante = QStringLiteral("Lançamento Contábil");
-        TFDQuery *q = g.CdsSql;
-        const TLeitorChave chaveDoLancamento(q, "DATAE", "TIPOLANCAMENTO");
-        // the fields every entry reads, found once
-        const TField fTipoUnidade = q->FieldByName(QStringLiteral("TIPOUNIDADE")),
-                     fData = q->FieldByName(QStringLiteral("DATAE")),
-                     fNumero = q->FieldByName(QStringLiteral("NUMCONTROLE")),
-                     fMes = q->FieldByName(QStringLiteral("MESREFERENCIA")),
-                     fTipo = q->FieldByName(QStringLiteral("TIPOLANCAMENTO")),
-                     fTipoDoPar = pares->FieldByName(QStringLiteral("TIPOARQUIVOTORVIM"));
-        const std::optional<TField> fHistorico =
-            o.HistoricoDaLinha ? std::optional<TField>(q->FieldByName(QStringLiteral("HISTORICO"))) : std::nullopt;
-        for (q->First(); !q->Eof(); q->Next()) {
+        for (const int inicio : inicioDasEntradas) {
+            q->SetRecNo(inicio);
             const QString tipoUnid = fTipoUnidade.AsString();
             const QString data = fData.AsString();
             const QString historico = fHistorico ? fHistorico->AsString() : constante;
@@ -822,12 +1040,15 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                 .Anexa(CampoSequencia(g))
                 .Grava();
             const TChaveLancamento chave = chaveDoLancamento();
-            if (!chave.Valida() || !paresDe.contains(chave))
+            if (!chave.Valida())
+                continue;
+            const auto tipos = tiposDe.constFind(chave);
+            if (tipos == tiposDe.cend())
                 continue;
             const QString numControle = QString::number(fNumero.AsLargeInt());
-            for (pares->SetRecNo(paresDe.value(chave)); !pares->Eof() && chaveDoPar() == chave; pares->Next()) {
-                const QString tipo = fTipoDoPar.AsString();
-                const TSomas &soma = somas.at(tipo);
+            for (const TTipoDoLancamento &t : *tipos) {
+                const QString &tipo = t.tipo;
+                TSomas &soma = somas.at(tipo);
                 TFDQuery *d = soma.q.get();
                 if (!soma.inicio.contains(chave))
                     continue;
@@ -845,7 +1066,9 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                         for (; noBloco(); d->Next()) {
                             if ((credito ? soma.temCredito : soma.temDebito).AsInteger() != 1)
                                 continue;
-                            const QString referencia = ReferenciaDetalheLNC(g, tipo, d, numControle, o);
+                            if (!soma.referencia)
+                                soma.referencia.emplace(tipo, d, o);
+                            const QString referencia = (*soma.referencia)(g, numControle);
                             const QString balco = soma.balco.AsString();
                             TRegistroFixo(g)
                                 .Anexa("N", "11", 2)

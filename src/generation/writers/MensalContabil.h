@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "foundation/data/ClientDataSet.h"
 #include "generation/writers/RegrasContasTCE.h"
 
 #include <optional>
+#include <vector>
 
 class TDmArqsBase;
 class TClientDataSet;
@@ -110,6 +112,10 @@ struct TSqlContasLNC {
     int Quantidade = 0;
 };
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
+// The first row (RecNo) of each entry of `d` (columns TIPOUNIDADE, NUMCONTROLE, DATAE, TIPOLANCAMENTO),
+// the entries in the order of ORDER BY those columns as the engine sorts them (a null first, texts
+// without their trailing blanks byte by byte in Windows-1252), whatever the order of the rows.
+std::vector<int> EntradasLNC(TClientDataSet *d);
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o);
 // Log code of an incomplete detail of the event type (the transfers share the bank accounts' 14).
 QString CodigoErroLNC(const QString &tipoEvento);
@@ -121,5 +127,27 @@ QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientD
 void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o);
 QString ReferenciaDetalheLNC(TDmArqsBase &g, const QString &tipoEvento, TClientDataSet *d,
                              const QString &numControle, const TOpcoesLNC &o);
+// The same for every row of one dataset of the type's account sums: its fields found once.
+class TReferenciaLNC {
+public:
+    TReferenciaLNC(const QString &tipoEvento, TClientDataSet *d, const TOpcoesLNC &o);
+    // The reference of the current row of the dataset (and its error row, as ReferenciaDetalheLNC).
+    QString operator()(TDmArqsBase &g, const QString &numControle) const;
+
+private:
+    // a part of the reference: its kind and width, and the field it reads (the literal where none)
+    struct TParteLida {
+        const char *tipo, *nome, *literal;
+        int largura;
+        std::optional<TField> campo;
+        bool fonte; // the source of a transfer's destination
+    };
+    QString m_tipo;
+    TClientDataSet *m_d;
+    TOpcoesLNC m_o;
+    bool m_temReferencia = false;
+    std::vector<TField> m_obrigatorios;
+    std::vector<TParteLida> m_partes;
+};
 // The source code of a transfer row of `d` (columns FONGRUPO, FONCODIGO, VINGRUPO) under those rules.
 QString FonteTransferenciaLNC(TClientDataSet *d, const TOpcoesLNC &o);

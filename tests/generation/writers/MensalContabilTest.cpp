@@ -260,6 +260,186 @@ TEST_F(MensalContabilTest, LncLogsAnIncompleteDetailOncePerRecordAndWritesItAllT
     EXPECT_EQ(Log(*g, true), QStringList({linha.arg(2), linha.arg(3)}));
 }
 
+// Each entry's event types (over its lines on the court chart) come in the order of their least event
+// code, then of their least group, then of the type; a null comes before any text, and texts compare as
+// the database orders them: trailing blanks left out, byte by byte in Windows-1252, a text before the
+// longer ones it begins.
+TEST_F(MensalContabilTest, LncWritesAnEntrysEventTypesInTheOrderOfTheirLeastEventAndGroupThenType) {
+    struct TLinha {
+        const char *tipo; // EVTCE; nullptr: none (type "00")
+        const char *evento;
+        const char *grupo;
+        bool noPlano = true;
+    };
+    struct TCaso {
+        const char *nome;
+        std::vector<TLinha> linhas;
+        QStringList tipos;
+    };
+    const TCaso casos[] = {
+        {"the least event before the type", {{"01", "E2", nullptr}, {"02", "E1", nullptr}}, {"02", "01"}},
+        {"a type without an event first", {{"01", "E1", nullptr}, {nullptr, nullptr, nullptr}}, {"00", "01"}},
+        {"the least of the type's lines", {{"01", "E3", nullptr}, {"01", "E1", nullptr}, {"02", "E2", nullptr}},
+         {"01", "02"}},
+        {"equal events: the least group", {{"01", "E1", "G2"}, {"02", "E1", "G1"}}, {"02", "01"}},
+        {"equal events: a type without a group first", {{"02", "E1", "A"}, {"01", "E1", nullptr}}, {"01", "02"}},
+        {"equal events and groups: the type", {{"02", "E1", "G1"}, {"01", "E1", "G1"}}, {"01", "02"}},
+        {"a line off the court chart counts for nothing",
+         {{"01", "E2", nullptr}, {"02", "E3", nullptr}, {"02", "E1", nullptr, false}, {nullptr, "E0", nullptr, false}},
+         {"01", "02"}},
+        {"a text before its longer ones", {{"01", "E1", nullptr}, {"02", "E1\t", nullptr}}, {"01", "02"}},
+        {"trailing blanks count for nothing", {{"01", "E1 ", "G1"}, {"02", "E1", "G2"}}, {"01", "02"}},
+        {"the least of a type's lines in that order too",
+         {{"01", "E1\t", nullptr}, {"01", "E1", nullptr}, {"02", "E1\b", nullptr}}, {"01", "02"}},
+        {"bytes of Windows-1252, not code points", {{"01", "\xC3\xBF", nullptr}, {"02", "\xE2\x82\xAC", nullptr}},
+         {"02", "01"}},
+    };
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    int numero = 9000;
+    for (const TCaso &c : casos) {
+        ++numero;
+        for (const TLinha &l : c.linhas) {
+            QVariantMap extra{{"UO", "3"}, {"CODRE", "112101"}};
+            if (l.tipo)
+                extra.insert("EVTCE", l.tipo);
+            if (l.evento)
+                extra.insert("EVENTO", QString::fromUtf8(l.evento));
+            if (l.grupo)
+                extra.insert("GRUPO", l.grupo);
+            Lanca(numero, "2026-03-05", 0, l.noPlano ? "621310100" : "777777777", "1", "0", extra);
+        }
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    // the types of each entry's records "11", in the file's order
+    QMap<int, QStringList> tipos;
+    for (const QString &l : Linhas("LNC0326.txt"))
+        if (l.startsWith(u"11"))
+            tipos[l.mid(4, 13).toInt()] << l.mid(65, 2);
+    numero = 9000;
+    for (const TCaso &c : casos)
+        EXPECT_EQ(tipos.value(++numero), c.tipos) << c.nome;
+}
+
+// The sums tie to every header of their number, date and class: entities that share a number share its
+// sums, and the types of their lines come in one order across the entities.
+TEST_F(MensalContabilTest, LncEntitiesSharingAnEntrysNumberEachCarryAllItsSumsInOneOrderOfTypes) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Exec(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'Fundo do fundeb', 2, 4)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'INSTITUTO', 3, 9)");
+    // entity 2 alone would take its type 01 (event E3) before its type 00 (E4); entity 3's type 00 (E1)
+    // brings that type first for both
+    Lanca(5, "2026-03-02", 5, "621310100", "1", "0", {{"EVTCE", "01"}, {"EVENTO", "E3"}, {"UO", "3"}, {"CODRE", "112101"}},
+          2);
+    Lanca(5, "2026-03-02", 5, "621310100", "2", "0", {{"EVENTO", "E4"}}, 2);
+    Lanca(5, "2026-03-02", 5, "621310100", "4", "0", {{"EVENTO", "E1"}}, 3);
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("2, 3")));
+    const QString ref01 = QStringLiteral("02") + "03" + "000112101";
+    QStringList esperado;
+    int seq = 0;
+    for (const char *tipo : {"03", "08"}) {
+        esperado << Lnc10(tipo, 5, "03", "02032026", "2", ++seq)
+                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000002,00", "00", QString(), ++seq)
+                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000004,00", "00", QString(), ++seq)
+                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000001,00", "01", ref01, ++seq);
+    }
+    esperado << Trailer(1034, ++seq);
+    EXPECT_EQ(Saida("LNC0326.txt"), Arquivo(esperado));
+}
+
+// Where the header carries the text of the entry's first line, entities of one unit type sharing a
+// number, date and class have a header for each text (the engine's order between them), those of the
+// same text one; the types of every line of the number are written under each, in one order.
+TEST_F(MensalContabilTest, LncWithTheLinesHistoryGivesAHeaderForEachTextOfANumberEachWithAllItsSums) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Conta("411000000", QStringLiteral("Receita"), "A", "C", "F");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 1)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', 3, 1)");
+    // entity 1's revenue line (event E1) comes before its line of type 00 (E2)
+    Lanca(7, "2026-03-04", 5, "621310100", "1", "0", {{"DISCRI", "Zeta"}, {"EVENTO", "E2"}}, 1);
+    Lanca(7, "2026-03-04", 5, "411000000", "0", "2",
+          {{"DISCRI", "Outra"}, {"EVTCE", "01"}, {"EVENTO", "E1"}, {"UO", "3"}, {"CODRE", "112101"}}, 1);
+    Lanca(7, "2026-03-04", 5, "777777777", "9", "0", {{"DISCRI", "Alfa"}}, 2);
+    Lanca(7, "2026-03-04", 5, "777777777", "9", "0", {{"DISCRI", "Alfa"}}, 3);
+    TOpcoesLNC o;
+    o.HistoricoDaLinha = true;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, "LNC", [&](const QString &mes) { GeraMensalLNC(*g, mes, o); });
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2, 3")));
+    // each header with its records, the sequence left out
+    auto bloco = [](const char *historico) {
+        const QString ref01 = QStringLiteral("01") + "03" + "000112101";
+        return QStringList{Reg({"10", "01", N(7, 13), "03", "04032026", "2", "04032026",
+                                S(QString::fromLatin1(historico), 1000)}),
+                           Lnc11("01", 7, "411000000", "0", "C", "0000000000002,00", "01", ref01, 0).chopped(6),
+                           Lnc11("01", 7, "621310100", "0", "D", "0000000000001,00", "00", QString(), 0).chopped(6)}
+            .join(u'|');
+    };
+    const QStringList linhas = Linhas("LNC0326.txt");
+    ASSERT_EQ(linhas.size(), 7);
+    QStringList blocos;
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(linhas[k].right(6), N(k + 1, 6));
+        if (k % 3 == 0)
+            blocos << QString();
+        blocos.last() += (k % 3 ? QStringLiteral("|") : QString()) + linhas[k].chopped(6);
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos, QStringList({bloco("Alfa"), bloco("Zeta")}));
+    EXPECT_EQ(linhas[6], Trailer(1034, 7));
+}
+
+// The entries of the grouped rows of the month (one per entry and event type): the first row of each,
+// in the order of unit type, number, date and class, a null first, whatever order the rows come in.
+TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {
+    struct TLinha {
+        QVariant tipoUnidade, numero, dia, classe;
+    };
+    const QVariant nulo;
+    auto dia = [](int d) { return QVariant(QDate(2026, 3, d)); };
+    struct TCaso {
+        const char *nome;
+        std::vector<TLinha> linhas;
+        std::vector<int> esperado;
+    };
+    const TCaso casos[] = {
+        {"in order, the rows of an entry together",
+         {{"01", 5, dia(2), 2}, {"01", 5, dia(2), 2}, {"01", 5, dia(3), 2}, {"08", 1, dia(1), 1}},
+         {1, 3, 4}},
+        {"out of order, an entry's rows apart",
+         {{"08", 5, dia(2), 2},
+          {"01", 7, dia(4), 2},
+          {nulo, 9, dia(1), 1},
+          {"01", 7, dia(4), 2},
+          {"01", 7, dia(3), 2},
+          {"01", 7, dia(3), nulo},
+          {"01", nulo, dia(5), 1}},
+         {3, 7, 6, 5, 2, 1}},
+        {"a unit type before the longer ones it begins, trailing blanks left out",
+         {{"1", 2, dia(1), 1}, {"1 ", 1, dia(1), 1}, {"1\t", 1, dia(1), 1}, {"1", 1, dia(1), 1}},
+         {2, 1, 3}},
+    };
+    for (const TCaso &c : casos) {
+        TClientDataSet d;
+        d.AddFieldDef(QStringLiteral("TIPOUNIDADE"), TFieldType::ftString, 2);
+        d.AddFieldDef(QStringLiteral("NUMCONTROLE"), TFieldType::ftInteger);
+        d.AddFieldDef(QStringLiteral("DATAE"), TFieldType::ftDate);
+        d.AddFieldDef(QStringLiteral("TIPOLANCAMENTO"), TFieldType::ftInteger);
+        d.CreateDataSet();
+        for (const TLinha &l : c.linhas) {
+            d.Append();
+            d.FieldByName(QStringLiteral("TIPOUNIDADE")).SetValue(l.tipoUnidade);
+            d.FieldByName(QStringLiteral("NUMCONTROLE")).SetValue(l.numero);
+            d.FieldByName(QStringLiteral("DATAE")).SetValue(l.dia);
+            d.FieldByName(QStringLiteral("TIPOLANCAMENTO")).SetValue(l.classe);
+            d.Post();
+        }
+        EXPECT_EQ(EntradasLNC(&d), c.esperado) << c.nome;
+    }
+}
+
 // The account-sum row of an event type with every column the references read, as the statement
 // gives them.
 class ReferenciaLNCTest : public MensalContabilTest {
