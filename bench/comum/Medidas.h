@@ -3,6 +3,13 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace bench {
@@ -75,6 +82,61 @@ inline TResidente Residente() {
     }
     return r;
 }
+
+// The process's resident memory now (KiB), from /proc/self/statm (cheap enough to read often).
+inline long ResidenteKb() {
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    long total = 0, residente = 0;
+    const int lidos = std::fscanf(f, "%ld %ld", &total, &residente);
+    std::fclose(f);
+    return lidos == 2 ? residente * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// Where the resident memory was at the process's highest while this object lived: a thread reads the
+// resident size every 20 ms and, each time it passes the highest seen by 1 MiB or more, where it is by
+// /proc/self/smaps (so a peak that stacks on memory left by earlier work shows which kind grew).
+class TResidenteNoPico {
+public:
+    TResidenteNoPico()
+        : m_thread([this] {
+              long maior = 0;
+              std::unique_lock<std::mutex> l(m_lock);
+              while (!m_parar) {
+                  l.unlock();
+                  const long kb = ResidenteKb();
+                  if (kb >= maior + 1024) {
+                      const TResidente r = Residente();
+                      maior = kb;
+                      l.lock();
+                      m_pico = r;
+                  } else {
+                      l.lock();
+                  }
+                  m_cv.wait_for(l, std::chrono::milliseconds(20), [this] { return m_parar; });
+              }
+          }) {}
+    ~TResidenteNoPico() { Para(); }
+    // Stops the sampling; what it saw stays.
+    TResidente Para() {
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            m_parar = true;
+        }
+        m_cv.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_pico;
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_cv;
+    bool m_parar = false;
+    TResidente m_pico;
+    std::thread m_thread;
+};
 
 inline double Mediana(std::vector<double> v) {
     if (v.empty())

@@ -16,8 +16,9 @@
 // largest, beside the same figure of the read of the input tables. It asserts nothing.
 // With --ano the city and the generator are those of that exercise (the demo's databases of each year).
 // With --so-geracao only the generation runs, round after round in this one process (as a clerk who
-// generates several months in one sitting): each round's time, the process's peak resident memory in it
-// and what stays resident after it, then the last round's peak against the first's.
+// generates several months in one sitting): the resident memory before the first round, each round's
+// time, the process's peak resident memory in it and what stays resident after it (each split by kind of
+// memory, the peak's as sampled at it), then the last round's peak against the first's.
 //   bench_mensal [--tipo MENSAL|BALANCO|LOA|FOLHA] [--ano AAAA] [--lancamentos N] [--empenhos N] [--mes MM]
 //                [--rodadas N] [--out DIR] [--dados DIR] [--ignorar-mov-contabil] [--planos]
 //                [--escalas N1,N2,...] [--so-geracao]
@@ -648,6 +649,15 @@ void Faixa(const char *nome, const std::vector<double> &v, const char *meta) {
                 *std::max_element(v.begin(), v.end()), meta);
 }
 
+// Where resident memory is, in MiB.
+QString Partes(const bench::TResidente &r) {
+    return QStringLiteral("heap principal %1, arenas %2, outros mapas anônimos %3, arquivos %4 MiB")
+        .arg(r.HeapKb / 1024)
+        .arg(r.ArenasKb / 1024)
+        .arg(r.AnonimoKb / 1024)
+        .arg(r.ArquivosKb / 1024);
+}
+
 // The rounds on one city: generation, the run's statements through the query layer and through the client
 // library, and the rows of the input tables, in an order that turns every round. With several cities the
 // rounds of each size take turns, so a machine that speeds up or slows down meanwhile weighs on every
@@ -722,19 +732,23 @@ public:
     // ones left resident, so memory carried over shows as a peak that grows.
     void SoGeracao() const {
         std::vector<long> picos;
+        const bench::TResidente antes = bench::Residente();
+        std::printf("%santes da primeira rodada: residente %5ld MiB (%s)\n", qPrintable(m_rotulo),
+                    bench::StatusKb("VmRSS:") / 1024, qPrintable(Partes(antes)));
         for (int r = 1; r <= m_o.Rodadas; ++r) {
             TProgressoContador progresso;
             bool ok = false;
             int erros = 0;
+            bench::TResidenteNoPico amostra;
             const TLado g = Geracao(m_banco, m_o, m_ug, m_saida, nullptr, progresso, ok, erros, r == 1);
+            const bench::TResidente noPico = amostra.Para();
             picos.push_back(g.PicoKb);
             const bench::TResidente res = bench::Residente();
-            std::printf("%srodada %d: geração %8.2f s, pico do processo %5ld MiB, residente depois %5ld MiB "
-                        "(heap principal %ld, arenas %ld, outros mapas anônimos %ld, arquivos %ld MiB; %lld "
-                        "arquivos, %lld registros, %d erros%s)\n",
-                        qPrintable(m_rotulo), r, g.Segundos, g.PicoKb / 1024, bench::StatusKb("VmRSS:") / 1024,
-                        res.HeapKb / 1024, res.ArenasKb / 1024, res.AnonimoKb / 1024, res.ArquivosKb / 1024,
-                        progresso.Arquivos, progresso.Registros, erros, ok ? "" : ", interrompida");
+            std::printf("%srodada %d: geração %8.2f s, pico do processo %5ld MiB (%s), residente depois %5ld MiB "
+                        "(%s; %lld arquivos, %lld registros, %d erros%s)\n",
+                        qPrintable(m_rotulo), r, g.Segundos, g.PicoKb / 1024, qPrintable(Partes(noPico)),
+                        bench::StatusKb("VmRSS:") / 1024, qPrintable(Partes(res)), progresso.Arquivos,
+                        progresso.Registros, erros, ok ? "" : ", interrompida");
             std::fflush(stdout);
         }
         std::printf("%spico da última rodada / da primeira: %.2fx (meta: até 1,10x)\n", qPrintable(m_rotulo),

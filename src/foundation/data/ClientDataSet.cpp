@@ -957,6 +957,10 @@ void TClientDataSet::SetNegativeKeySource(std::function<qint64()> fn) {
     negativeKeySource() = std::move(fn);
 }
 
+void TClientDataSet::ReleaseKeptBlocks() {
+    ReleaseKeptColumnBlocks();
+}
+
 // ---- raw access
 
 int TClientDataSet::ViewRowId(int viewIndex) const {

@@ -356,6 +356,10 @@ public:
     static void SetEntityProvider(std::function<QVariant()> fn);
     // Source of the negative keys of new rows; empty restores the random draw (tests make it repeatable).
     static void SetNegativeKeySource(std::function<qint64()> fn);
+    // Large blocks of closed datasets are kept for the process's next loads (memory already touched is
+    // reused rather than faulted in again); this hands them all back to the system, for a piece of work
+    // that ends so that what it kept is not resident until the next one starts.
+    static void ReleaseKeptBlocks();
 
     // ---- data packet (the old platform's XML client-dataset packet: DATAPACKET/METADATA/ROWDATA)
     QByteArray SaveToXml() const; // includes pending change log as RowState

@@ -163,6 +163,22 @@ public:
         munmap(p, bytes);
     }
 
+    // Gives every kept block back to the system.
+    void Release() {
+        std::vector<std::pair<void *, size_t>> blocks;
+        {
+            std::lock_guard<std::mutex> l(m_lock);
+            blocks.swap(m_blocks);
+            m_kept = 0;
+        }
+        for (const auto &[p, bytes] : blocks)
+            munmap(p, bytes);
+    }
+    size_t Kept() {
+        std::lock_guard<std::mutex> l(m_lock);
+        return m_kept;
+    }
+
 private:
     static constexpr size_t kLimit = size_t(256) * 1024 * 1024;
     std::mutex m_lock;
@@ -171,6 +187,14 @@ private:
 };
 
 } // namespace
+
+size_t KeptColumnBlockBytes() {
+    return TFreeBlocks::Instance().Kept();
+}
+
+void ReleaseKeptColumnBlocks() {
+    TFreeBlocks::Instance().Release();
+}
 
 void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped) {
     // From here on a mapping of its own: the heap blocks an array leaves behind on its way up stay with

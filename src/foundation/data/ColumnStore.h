@@ -88,6 +88,10 @@ private:
 // std::bad_alloc.
 void *GrowColumnBlock(void *p, size_t &bytes, size_t need, bool &mapped);
 void FreeColumnBlock(void *p, size_t bytes, bool mapped);
+// The large blocks of closed datasets kept for the process's next loads: their bytes, and every one of
+// them handed back to the system.
+size_t KeptColumnBlockBytes();
+void ReleaseKeptColumnBlocks();
 
 template <class T> void TColumnArray<T>::Resize(size_t n) {
     if (n <= m_size)

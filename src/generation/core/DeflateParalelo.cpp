@@ -14,6 +14,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,11 +22,28 @@ namespace {
 constexpr size_t kBloco = size_t(1) << 20;
 constexpr size_t kJanela = 32768;
 
+// Bytes of a block's buffers: made larger without being cleared, since every byte of them that is read
+// was written first (the input as it is read, the output as it is deflated). A cleared buffer would
+// touch every page of the output's room, which the deflate mostly leaves unwritten: about 1 MiB of
+// memory per block in flight for nothing.
+template <class T> struct TSemLimpar : std::allocator<T> {
+    template <class U> struct rebind {
+        using other = TSemLimpar<U>;
+    };
+    TSemLimpar() = default;
+    template <class U> TSemLimpar(const TSemLimpar<U> &) noexcept {}
+    template <class U> void construct(U *p) noexcept { ::new (static_cast<void *>(p)) U; }
+    template <class U, class... A> void construct(U *p, A &&...a) {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+using TBytes = std::vector<unsigned char, TSemLimpar<unsigned char>>;
+
 // A block of the input, deflated by whichever thread takes it.
 struct TBloco {
-    std::vector<unsigned char> Entrada;
+    TBytes Entrada;
     std::vector<unsigned char> Dicionario; // the 32 KiB before the block; empty for the first
-    std::vector<unsigned char> Saida;
+    TBytes Saida;
     uLong Crc = 0;
     bool Ok = false;
     bool Pronto = false;

@@ -44,11 +44,13 @@ bool TDmArqsBase::Gera_arquivos(const QString &Tipo, const QString &UG, const QS
     ignorarMovContabil = _ignorarMovContabil && m_perfil.AceitaIgnorarMovContabil;
     FixaLimiarBlocosMapeados();
     // the run's datasets are closed by now, however it ended: what they held goes back to the system
-    // (and what the writers shared)
+    // (and what the writers shared), the large blocks they left for the next loads too, so a clerk's next
+    // run of the sitting starts where this one did rather than on top of them
     struct TDevolve {
         QHash<QString, std::any> &daExecucao;
         ~TDevolve() {
             daExecucao.clear();
+            TClientDataSet::ReleaseKeptBlocks();
             DevolveMemoriaLivre();
         }
     } devolve{m_daExecucao};

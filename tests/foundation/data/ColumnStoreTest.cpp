@@ -233,6 +233,45 @@ TEST(ColumnStore, ALoadedInstantColumnSortsWithItsNullsFirstAndEditsKeepTheirVal
     EXPECT_EQ(ds.FieldByName("MOMENTO").AsDateTime().timeSpec(), Qt::LocalTime);
 }
 
+TEST(ColumnStore, TheBlocksOfAClosedLoadAreKeptUntilReleasedAndALoadAfterTheReleaseReadsItsOwnValues) {
+    // 200,000 rows: the column's arrays grow past the heap's sizes into blocks of their own, which stay
+    // with the process when the store goes, until they are released (then every one of them, and a second
+    // release finds none).
+    const int n = 200000;
+    const QList<TFieldDef> defs{Fd("A", TFieldType::ftLargeint)};
+    ReleaseKeptColumnBlocks();
+    ASSERT_EQ(KeptColumnBlockBytes(), 0u);
+    {
+        TColumnStore first;
+        first.Reset(defs);
+        for (int i = 0; i < n; ++i)
+            first.PutInt64(first.AddRow(), 0, i);
+        EXPECT_EQ(KeptColumnBlockBytes(), 0u) << "a live store's blocks are its own";
+    }
+    // at least the column's array of values, whole
+    EXPECT_GE(KeptColumnBlockBytes(), size_t(n) * sizeof(qint64));
+    ReleaseKeptColumnBlocks();
+    EXPECT_EQ(KeptColumnBlockBytes(), 0u);
+    ReleaseKeptColumnBlocks();
+    EXPECT_EQ(KeptColumnBlockBytes(), 0u);
+    // the next load maps blocks afresh: every third row given, the others null
+    TColumnStore second;
+    second.Reset(defs);
+    for (int i = 0; i < n; ++i) {
+        const int r = second.AddRow();
+        if (i % 3 == 0)
+            second.PutInt64(r, 0, -qint64(i));
+    }
+    int wrong = 0;
+    for (int i = 0; i < n && wrong < 3; ++i) {
+        const QVariant a = second.Get(i, 0);
+        if (i % 3 == 0 ? a != QVariant(-qlonglong(i)) : a.isValid()) {
+            ADD_FAILURE() << "row " << i << " reads " << a.toString().toStdString();
+            ++wrong;
+        }
+    }
+}
+
 TEST(ColumnStore, ALargeLoadAfterAClosedOneReadsItsNullsAsNull) {
     // More than a million rows: every column's arrays, its null marks too, grow into blocks of their own,
     // which the second load gets back from the first with the first's bytes still in them.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,9 +68,15 @@ std::function<qint64(char *, qint64)> Leitor(const QByteArray &bytes, qint64 &po
 TEST(DeflateParaleloTest, TheEntryGivesTheBytesBackAndIsTheSameWhateverTheThreadsAndTheReads) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    for (const qint64 tamanho : {qint64(0), qint64(1), qint64(1000), kUmMiB - 1, kUmMiB, kUmMiB + 1, 5 * kUmMiB + 12345}) {
+    // generated text of every size about a block's, and noise no deflate shortens over two whole blocks and
+    // a few bytes (each block's output then fills nearly all the room made for it)
+    std::vector<std::pair<QByteArray, bool>> entradas; // the bytes, and whether they are text
+    for (const qint64 tamanho : {qint64(0), qint64(1), qint64(1000), kUmMiB - 1, kUmMiB, kUmMiB + 1, 5 * kUmMiB + 12345})
+        entradas.emplace_back(TextoGerado(tamanho), true);
+    entradas.emplace_back(Ruido(2 * kUmMiB + 3, 99), false);
+    for (const auto &[bytes, texto] : entradas) {
+        const qint64 tamanho = bytes.size();
         SCOPED_TRACE(tamanho);
-        const QByteArray bytes = TextoGerado(tamanho);
         QByteArray primeiro;
         const struct {
             int tarefas;
@@ -92,9 +100,11 @@ TEST(DeflateParaleloTest, TheEntryGivesTheBytesBackAndIsTheSameWhateverTheThread
                 EXPECT_EQ(arquivo, primeiro) << "the archive depends on the bytes alone";
             }
         }
-        // level 9 on text: the lines shrink to a small part of themselves
-        if (tamanho >= kUmMiB) {
+        // level 9 on text: the lines shrink to a small part of themselves; noise stays about its size
+        if (texto && tamanho >= kUmMiB) {
             EXPECT_LT(primeiro.size(), tamanho / 5);
+        } else if (!texto) {
+            EXPECT_GT(primeiro.size(), tamanho);
         }
     }
 }

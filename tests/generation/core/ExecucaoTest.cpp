@@ -1,4 +1,5 @@
 // The run's entry checks, corrections and stops, each before any file is written; dispatch and placeholders.
+#include "foundation/data/ColumnStore.h"
 #include "generation/support/GeracaoFixture.h"
 
 
@@ -348,6 +349,47 @@ TEST_F(ExecucaoTest, AFailingWriterEndsTheRunAndClosesTheWaitWindow) {
     EXPECT_EQ(aguardes.Textos.size(), 1);
     EXPECT_FALSE(aguardes.Aberta());
     EXPECT_EQ(dialogos->Count(), 0);
+}
+
+// However a run ends, the large blocks its closed datasets left for later loads are handed back to the
+// system as it ends, so a clerk's next run of the sitting does not start on top of them.
+TEST_F(ExecucaoTest, TheBlocksARunsClosedDatasetsLeftAreHandedBackHoweverTheRunEnds) {
+    enum class TFim { Conclui, Falha, Cancela };
+    const struct {
+        const char *caso;
+        TFim fim;
+    } casos[] = {{"the run completes", TFim::Conclui},
+                 {"a writer fails", TFim::Falha},
+                 {"the run is cancelled", TFim::Cancela}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ReleaseKeptColumnBlocks();
+        size_t guardadosNoEscritor = 0;
+        auto g = NovoGerador();
+        g->RegistraEscritor("LOA", "ORGAO", [&](const QString &) {
+            {
+                // a result of 200,000 rows, closed before the writer ends
+                TColumnStore grande;
+                grande.Reset({TFieldDef{QStringLiteral("A"), TFieldType::ftLargeint}});
+                for (int i = 0; i < 200000; ++i)
+                    grande.PutInt64(grande.AddRow(), 0, i);
+            }
+            guardadosNoEscritor = KeptColumnBlockBytes();
+            if (c.fim == TFim::Falha)
+                throw EZuvError("falhou");
+            if (c.fim == TFim::Cancela)
+                throw EAbort();
+        });
+        bool terminou = false;
+        try {
+            terminou = g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        } catch (const EZuvError &) {
+            EXPECT_EQ(c.fim, TFim::Falha);
+        }
+        EXPECT_EQ(terminou, c.fim == TFim::Conclui);
+        EXPECT_GE(guardadosNoEscritor, size_t(200000) * sizeof(qint64)) << "the closed result's blocks are kept";
+        EXPECT_EQ(KeptColumnBlockBytes(), 0u);
+    }
 }
 
 TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused) {
