@@ -125,13 +125,6 @@ set(ZUVGO_UNITY_A_PARTE
     tests/generation/year2018/Licitacoes2018DemoTest.cpp
     tests/generation/year2018/Mensal2018DiferencaTest.cpp
     tests/chart_of_accounts/ContaCorrenteTest.cpp
-    tests/court/layouts/DMContratoAditivoTest.cpp
-    tests/court/layouts/DMContratoInicialPedidoTest.cpp
-    tests/court/layouts/DMContratoInicialTest.cpp
-    tests/court/layouts/DMContratoRescisaoTest.cpp
-    tests/court/layouts/DMDispensaTest.cpp
-    tests/court/layouts/DMLicitacaoFase1Test.cpp
-    tests/court/layouts/DMRecDespCOVIDTest.cpp
     tests/registers/annex/ComparativosTest.cpp
     tests/registers/annex/ListagensTest.cpp)
 
