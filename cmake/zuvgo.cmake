@@ -114,19 +114,7 @@ set(ZUVGO_UNITY_A_PARTE
     src/registers/annex/RelCronograma.cpp
     src/registers/annex/RelListagens.cpp
     src/registers/annex/RelPagar.cpp
-    tools/dbtool/DemoDataLicitacao.cpp
-    tests/foundation/db/QueryTest.cpp
-    tests/foundation/db/TransacaoTest.cpp
-    tests/foundation/utils/MSWindowsTest.cpp
-    tests/generation/ui/GeraTorvimDemoLoaTest.cpp
-    tests/generation/ui/GeraTorvimDemoMensalTest.cpp
-    tests/generation/year2022/Mensal2022BTest.cpp
-    tests/generation/year2019/Mensal2019DiferencaTest.cpp
-    tests/generation/year2018/Licitacoes2018DemoTest.cpp
-    tests/generation/year2018/Mensal2018DiferencaTest.cpp
-    tests/chart_of_accounts/ContaCorrenteTest.cpp
-    tests/registers/annex/ComparativosTest.cpp
-    tests/registers/annex/ListagensTest.cpp)
+    tools/dbtool/DemoDataLicitacao.cpp)
 
 function(zuv_unidades_do_alvo t)
   get_target_property(base ${t} SOURCE_DIR)
