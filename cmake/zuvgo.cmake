@@ -91,13 +91,9 @@ option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)"
 set(ZUVGO_UNITY_LOTE 12)
 set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
-    src/foundation/core/Dialogs.cpp
-    src/foundation/core/ErrosBanco.cpp
     src/generation/writers/MensalAlteracoes.cpp
     src/generation/writers/MensalContasBancarias.cpp
-    src/validation/RegrasGrupoVinculo.cpp
     src/chart_of_accounts/PCASPMatriz.cpp
-    src/court/client/windows/FrmRepresentacoes.cpp
     src/court/layouts/DMRetificacao.cpp
     src/court/layouts/LayoutColare.cpp
     src/court/layouts/LayoutContrato.cpp
@@ -109,11 +105,6 @@ set(ZUVGO_UNITY_A_PARTE
     src/court/layouts/DMDispensa.cpp
     src/court/layouts/DMLicitacaoFase1.cpp
     src/court/layouts/DMLicitacaoFase2.cpp
-    src/registers/core/DmDic.cpp
-    src/registers/annex/RelComparativos.cpp
-    src/registers/annex/RelCronograma.cpp
-    src/registers/annex/RelListagens.cpp
-    src/registers/annex/RelPagar.cpp
     tools/dbtool/DemoDataLicitacao.cpp)
 
 function(zuv_unidades_do_alvo t)
