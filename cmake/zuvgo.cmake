@@ -93,7 +93,6 @@ set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
     src/generation/writers/MensalAlteracoes.cpp
     src/generation/writers/MensalContasBancarias.cpp
-    src/chart_of_accounts/PCASPMatriz.cpp
     src/court/layouts/DMRetificacao.cpp
     src/court/layouts/LayoutColare.cpp
     src/court/layouts/LayoutContrato.cpp
