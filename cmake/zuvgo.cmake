@@ -91,13 +91,8 @@ option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)"
 set(ZUVGO_UNITY_LOTE 12)
 set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
-    src/foundation/core/Dialogs.cpp
-    src/foundation/core/ErrosBanco.cpp
     src/generation/writers/MensalAlteracoes.cpp
     src/generation/writers/MensalContasBancarias.cpp
-    src/validation/RegrasGrupoVinculo.cpp
-    src/chart_of_accounts/PCASPMatriz.cpp
-    src/court/client/windows/FrmRepresentacoes.cpp
     src/court/layouts/DMRetificacao.cpp
     src/court/layouts/LayoutColare.cpp
     src/court/layouts/LayoutContrato.cpp
@@ -109,31 +104,7 @@ set(ZUVGO_UNITY_A_PARTE
     src/court/layouts/DMDispensa.cpp
     src/court/layouts/DMLicitacaoFase1.cpp
     src/court/layouts/DMLicitacaoFase2.cpp
-    src/registers/core/DmDic.cpp
-    src/registers/annex/RelComparativos.cpp
-    src/registers/annex/RelCronograma.cpp
-    src/registers/annex/RelListagens.cpp
-    src/registers/annex/RelPagar.cpp
-    tools/dbtool/DemoDataLicitacao.cpp
-    tests/foundation/db/QueryTest.cpp
-    tests/foundation/db/TransacaoTest.cpp
-    tests/foundation/utils/MSWindowsTest.cpp
-    tests/generation/ui/GeraTorvimDemoLoaTest.cpp
-    tests/generation/ui/GeraTorvimDemoMensalTest.cpp
-    tests/generation/year2022/Mensal2022BTest.cpp
-    tests/generation/year2019/Mensal2019DiferencaTest.cpp
-    tests/generation/year2018/Licitacoes2018DemoTest.cpp
-    tests/generation/year2018/Mensal2018DiferencaTest.cpp
-    tests/chart_of_accounts/ContaCorrenteTest.cpp
-    tests/court/layouts/DMContratoAditivoTest.cpp
-    tests/court/layouts/DMContratoInicialPedidoTest.cpp
-    tests/court/layouts/DMContratoInicialTest.cpp
-    tests/court/layouts/DMContratoRescisaoTest.cpp
-    tests/court/layouts/DMDispensaTest.cpp
-    tests/court/layouts/DMLicitacaoFase1Test.cpp
-    tests/court/layouts/DMRecDespCOVIDTest.cpp
-    tests/registers/annex/ComparativosTest.cpp
-    tests/registers/annex/ListagensTest.cpp)
+    tools/dbtool/DemoDataLicitacao.cpp)
 
 function(zuv_unidades_do_alvo t)
   get_target_property(base ${t} SOURCE_DIR)

@@ -9,7 +9,7 @@ namespace {
 const QString kPosterior = QStringLiteral("POSTERIOR");
 const QString kReceita = QStringLiteral("RECEITA");
 
-EZuvError ErroLinha(const QString &linha) {
+EZuvError ErroLinhaMatriz(const QString &linha) {
     return EZuvError(
         QStringLiteral("Tabela de informações complementares do PCASP inválida na linha \"%1\".").arg(linha));
 }
@@ -20,7 +20,7 @@ QList<int> Inteiros(const QString &lista, const QString &linha) {
         bool ok = false;
         r << s.toInt(&ok);
         if (!ok)
-            throw ErroLinha(linha);
+            throw ErroLinhaMatriz(linha);
     }
     return r;
 }
@@ -144,7 +144,7 @@ TDadosMatriz TDadosMatriz::Ler(const QString &texto) {
         const QString &tipo = c[0];
         auto exigir = [&](bool ok) {
             if (!ok)
-                throw ErroLinha(linha);
+                throw ErroLinhaMatriz(linha);
         };
         if (tipo == QLatin1String("EXPR")) {
             exigir(c.size() == 5 || c.size() == 6);
@@ -179,7 +179,7 @@ TDadosMatriz TDadosMatriz::Ler(const QString &texto) {
             d.Escolhas.append(
                 {c[1].split(QLatin1Char(',')), Inteiros(c[2], linha).first(), c[3], c[4], c[5]});
         } else {
-            throw ErroLinha(linha);
+            throw ErroLinhaMatriz(linha);
         }
     }
     // Every name must resolve, so that a typing slip in the file fails at once rather than leaving a

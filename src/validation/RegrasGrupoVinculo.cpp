@@ -18,7 +18,7 @@ const QVector<TFaixasAno> &TabelaGO() {
     return t;
 }
 
-const QVector<TFaixasAno> &TabelaSP() {
+const QVector<TFaixasAno> &TabelaSPGrupoVinculo() {
     static const QVector<TFaixasAno> t{
         {kAnoMin, 2014,
          TFaixas(
@@ -234,7 +234,7 @@ bool TRegrasCadastro::VERIFICA_GRUPO_VINCULO(const QString &X) const {
     if (Uf("SP")) {
         if (vazio)
             return true;
-        return NaLista(TabelaSP(), Exercicio(), X);
+        return NaLista(TabelaSPGrupoVinculo(), Exercicio(), X);
     }
     if (Uf("GO")) {
         if (vazio)

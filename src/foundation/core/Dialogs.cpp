@@ -30,14 +30,14 @@ const TButtonInfo kButtons[] = {
     {mbClose, mrClose, "Fechar"},
 };
 
-const TButtonInfo *Info(TMsgDlgBtn b) {
+const TButtonInfo *InfoBotao(TMsgDlgBtn b) {
     for (const auto &i : kButtons)
         if (i.Button == b)
             return &i;
     return nullptr;
 }
 
-QMutex g_mutex;
+QMutex g_mutexDialogos;
 std::shared_ptr<IDialogService> g_service;
 
 // Without windows (tools, start-up failures before the window library is there): the text goes to
@@ -53,12 +53,12 @@ public:
 } // namespace
 
 int ModalResultOf(TMsgDlgBtn button) {
-    const auto *i = Info(button);
+    const auto *i = InfoBotao(button);
     return i ? i->Result : mrNone;
 }
 
 QString CaptionOf(TMsgDlgBtn button) {
-    const auto *i = Info(button);
+    const auto *i = InfoBotao(button);
     return i ? QString::fromUtf8(i->Caption) : QString();
 }
 
@@ -87,12 +87,12 @@ QString TitleOf(TMsgDlgType type) {
 }
 
 void TDialogsFactory::SetService(std::shared_ptr<IDialogService> service) {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexDialogos);
     g_service = std::move(service);
 }
 
 std::shared_ptr<IDialogService> TDialogsFactory::Service() {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexDialogos);
     if (!g_service)
         g_service = std::make_shared<TConsoleDialogService>();
     return g_service;
@@ -122,7 +122,7 @@ int TDialogsFactory::Confirm(const QString &mensagem, int focusButton) {
     return Executar(r);
 }
 
-static void Simples(TMsgDlgType type, const QString &titulo, const QString &mensagem) {
+static void MensagemSimples(TMsgDlgType type, const QString &titulo, const QString &mensagem) {
     TDialogRequest r;
     r.Type = type;
     r.Title = titulo;
@@ -134,15 +134,15 @@ static void Simples(TMsgDlgType type, const QString &titulo, const QString &mens
 }
 
 void TDialogsFactory::Error(const QString &mensagem) {
-    Simples(TMsgDlgType::mtError, QStringLiteral("Erro"), mensagem);
+    MensagemSimples(TMsgDlgType::mtError, QStringLiteral("Erro"), mensagem);
 }
 
 void TDialogsFactory::Info(const QString &mensagem) {
-    Simples(TMsgDlgType::mtInformation, QStringLiteral("Informação"), mensagem);
+    MensagemSimples(TMsgDlgType::mtInformation, QStringLiteral("Informação"), mensagem);
 }
 
 void TDialogsFactory::Warning(const QString &mensagem) {
-    Simples(TMsgDlgType::mtWarning, QStringLiteral("Aviso"), mensagem);
+    MensagemSimples(TMsgDlgType::mtWarning, QStringLiteral("Aviso"), mensagem);
 }
 
 int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons buttons,

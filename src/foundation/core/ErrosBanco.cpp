@@ -28,7 +28,7 @@ QString NomeColuna(const QString &capturado) {
     return s.trimmed().toUpper();
 }
 
-QMutex g_mutex;
+QMutex g_mutexErros;
 QPointer<TFDConnection> g_conexao;
 std::function<QString(const QString &)> g_tradutor;
 std::atomic<bool> g_instalado{false};
@@ -116,17 +116,17 @@ bool TfrmAppException::Instalado() {
 }
 
 void TfrmAppException::SetConexaoPrincipal(TFDConnection *conexao) {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexErros);
     g_conexao = conexao;
 }
 
 TFDConnection *TfrmAppException::ConexaoPrincipal() {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexErros);
     return g_conexao.data();
 }
 
 void TfrmAppException::SetTradutorPlataforma(std::function<QString(const QString &)> tradutor) {
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_mutexErros);
     g_tradutor = std::move(tradutor);
 }
 
@@ -144,7 +144,7 @@ QString TfrmAppException::TextoErro(const std::exception &e) {
         return *t;
     std::function<QString(const QString &)> tradutor;
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_mutexErros);
         tradutor = g_tradutor;
     }
     return tradutor ? tradutor(texto) : texto;

@@ -2,7 +2,7 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
+const QString kMoedaComparativos = QStringLiteral("#,0.00;-#,0.00");
 const double kLarguraValorMm = 20; // width of one amount column
 
 } // namespace
@@ -37,8 +37,8 @@ void TDMRelatorioComparativoGO::MontarGrupos(TReport &r,
             auto v = nivel > 0
                          ? r.AddSum(prefixo + valores.at(i), valores.at(i), TReportVarReset::Group, nivel)
                          : r.AddSum(prefixo + valores.at(i), valores.at(i));
-            b.Add(std::make_shared<TReportVariableText>(QRectF(xValores + i * wValor, 0, wValor - folga, 4), v,
-                                                        kMoeda, adiante))
+            b.Add(std::make_shared<TReportVariableText>(QRectF(xValores + i * wValor, 0, wValor - folga, 4),
+                                                        v, kMoedaComparativos, adiante))
                 .SetFontSize(6.5);
         }
     };

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
+const QString kMoedaCronograma = QStringLiteral("#,0.00;-#,0.00");
 const char *const kColunasPrevisao[] = {"VJANEIRO",  "VFEVEREIRO", "VMARCO",    "VABRIL",
                                         "VMAIO",     "VJUNHO",     "VJULHO",    "VAGOSTO",
                                         "VSETEMBRO", "VOUTUBRO",   "VNOVEMBRO", "VDEZEMBRO"};
@@ -218,7 +218,7 @@ std::shared_ptr<TReport> TdmRel_Cronograma_GO::Secao(int secao, const QString &E
             .SetFontSize(6.5);
         for (int i = 0; i < campos.size(); ++i)
             d.Add(std::make_shared<TReportFieldText>(QRectF(wTitulo + i * wValor, 0, wValor - 0.5, 4), pipe,
-                                                     campos.at(i), kMoeda))
+                                                     campos.at(i), kMoedaCronograma))
                 .SetFontSize(6.5)
                 .SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
         TReportBand &s = alvo.Summary(6);

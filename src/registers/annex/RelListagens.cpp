@@ -2,9 +2,9 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
-const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
+const QString kMoedaListagens = QStringLiteral("#,0.00;-#,0.00");
+const Qt::Alignment kDireitaListagens = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kCentroListagens = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The month of a date column equals the bound month.
 QString Mes(const QString &coluna) {
@@ -53,17 +53,24 @@ QString TdmRel_Renda_GO::SqlRelatorio() {
 
 void TdmRel_Renda_GO::MontarLayout(TReport &r) {
     const QString mascara = MascaraReceita();
-    MontarColunas(r,
-                  {{QStringLiteral("Código"), QStringLiteral("CODIGO"), 40, {}, Qt::AlignLeft | Qt::AlignVCenter,
-                    false, {}, [mascara](const QVariant &v) { return CodigoNaMascara(v.toString(), mascara); }},
-                   {QStringLiteral("ESPECIFICAÇÕES"),
-                    QStringLiteral("ESPECIFICACAO"),
-                    115,
-                    {},
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    true},
-                   {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 35, kMoeda, kDireita}},
-                  QStringLiteral("TOTAL"), {QStringLiteral("VALOR")});
+    MontarColunas(
+        r,
+        {{QStringLiteral("Código"),
+          QStringLiteral("CODIGO"),
+          40,
+          {},
+          Qt::AlignLeft | Qt::AlignVCenter,
+          false,
+          {},
+          [mascara](const QVariant &v) { return CodigoNaMascara(v.toString(), mascara); }},
+         {QStringLiteral("ESPECIFICAÇÕES"),
+          QStringLiteral("ESPECIFICACAO"),
+          115,
+          {},
+          Qt::AlignLeft | Qt::AlignVCenter,
+          true},
+         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 35, kMoedaListagens, kDireitaListagens}},
+        QStringLiteral("TOTAL"), {QStringLiteral("VALOR")});
 }
 
 // ---- Listagem de Pagamentos
@@ -87,14 +94,15 @@ QString TdmRel_Listagem_Pag_GO::SqlRelatorio() {
 void TdmRel_Listagem_Pag_GO::MontarLayout(TReport &r) {
     MontarColunas(
         r,
-        {{QStringLiteral("CÓDIGO"), QStringLiteral("CODIGO"), 14, QStringLiteral("0"), kCentro},
+        {{QStringLiteral("CÓDIGO"), QStringLiteral("CODIGO"), 14, QStringLiteral("0"), kCentroListagens},
          {QStringLiteral("DOT. ORCAMENTARIA "),
           QStringLiteral("DOTORCAMENTARIO"),
           42,
           {},
           Qt::AlignLeft | Qt::AlignVCenter,
           true},
-         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 14, QStringLiteral("0"), kCentro},
+         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 14, QStringLiteral("0"),
+          kCentroListagens},
          {QStringLiteral("FORNECEDOR"),
           QStringLiteral("FORNECEDOR"),
           58,
@@ -102,10 +110,10 @@ void TdmRel_Listagem_Pag_GO::MontarLayout(TReport &r) {
           Qt::AlignLeft | Qt::AlignVCenter,
           true},
          {QStringLiteral("DT. PAGTO"), QStringLiteral("DATAPAGAMENTO"), 18, QStringLiteral("dd/mm/yyyy"),
-          kCentro},
+          kCentroListagens},
          {QStringLiteral("DT. EMP."), QStringLiteral("DATAEMPENHO"), 18, QStringLiteral("dd/mm/yyyy"),
-          kCentro},
-         {QStringLiteral("VALOR"), QStringLiteral("VALORPAGO"), 26, kMoeda, kDireita}},
+          kCentroListagens},
+         {QStringLiteral("VALOR"), QStringLiteral("VALORPAGO"), 26, kMoedaListagens, kDireitaListagens}},
         QStringLiteral("TOTAL"), {QStringLiteral("VALORPAGO")});
 }
 
@@ -133,19 +141,20 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
 void TdmRel_Analitico_Pag_GO::MontarLayout(TReport &r) {
     MontarColunas(
         r,
-        {{QStringLiteral("CÓDIGO"), QStringLiteral("CODIGO"), 14, QStringLiteral("0"), kCentro},
+        {{QStringLiteral("CÓDIGO"), QStringLiteral("CODIGO"), 14, QStringLiteral("0"), kCentroListagens},
          {QStringLiteral("DOT. ORCAMENTARIA "),
           QStringLiteral("DOTORCAMENTARIO"),
           44,
           {},
           Qt::AlignLeft | Qt::AlignVCenter,
           true},
-         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 14, QStringLiteral("0"), kCentro},
+         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 14, QStringLiteral("0"),
+          kCentroListagens},
          {QStringLiteral("DT. EMP"), QStringLiteral("DATAEMPENHO"), 18, QStringLiteral("dd/mm/yyyy"),
-          kCentro},
-         {QStringLiteral("REF."), QStringLiteral("REFFOLHA"), 14, {}, kCentro},
+          kCentroListagens},
+         {QStringLiteral("REF."), QStringLiteral("REFFOLHA"), 14, {}, kCentroListagens},
          {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 60, {}},
-         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 26, kMoeda, kDireita}},
+         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 26, kMoedaListagens, kDireitaListagens}},
         QStringLiteral("TOTAL"), {QStringLiteral("VALOR")}, {Declaracao()});
 }
 
@@ -191,19 +200,23 @@ void TdmRel_Listagem_Emp_GO::DepoisDeAbrir() {
 void TdmRel_Listagem_Emp_GO::MontarLayout(TReport &r) {
     MontarColunas(
         r,
-        {{QStringLiteral("FICHA"), QStringLiteral("CODIGO"), 12, QStringLiteral("0000"), kCentro},
+        {{QStringLiteral("FICHA"), QStringLiteral("CODIGO"), 12, QStringLiteral("0000"), kCentroListagens},
          {QStringLiteral("DOT. ORCAMENTARIA "),
           QStringLiteral("DOTORCAMENTARIO"),
           38,
           {},
           Qt::AlignLeft | Qt::AlignVCenter,
           true},
-         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 16, QStringLiteral("0000000"), kCentro},
-         {QStringLiteral("FONTE"), QStringLiteral("FONTE"), 13, {}, kCentro},
-         {QStringLiteral("DATA"), QStringLiteral("DATAEMPENHO"), 17, QStringLiteral("dd/mm/yyyy"), kCentro},
+         {QStringLiteral("EMP. "), QStringLiteral("NUMEROEMPENHO"), 16, QStringLiteral("0000000"),
+          kCentroListagens},
+         {QStringLiteral("FONTE"), QStringLiteral("FONTE"), 13, {}, kCentroListagens},
+         {QStringLiteral("DATA"), QStringLiteral("DATAEMPENHO"), 17, QStringLiteral("dd/mm/yyyy"),
+          kCentroListagens},
          {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 46, {}},
-         {QStringLiteral("PROCESSADAS"), QStringLiteral("PROCESSADA"), 24, kMoeda, kDireita},
-         {QStringLiteral("N.PROCESSADAS"), QStringLiteral("NPROCESSADA"), 24, kMoeda, kDireita}},
+         {QStringLiteral("PROCESSADAS"), QStringLiteral("PROCESSADA"), 24, kMoedaListagens,
+          kDireitaListagens},
+         {QStringLiteral("N.PROCESSADAS"), QStringLiteral("NPROCESSADA"), 24, kMoedaListagens,
+          kDireitaListagens}},
         QStringLiteral("TOTAL.:"), {QStringLiteral("PROCESSADA"), QStringLiteral("NPROCESSADA")},
         Declaracao());
 }

@@ -2,13 +2,13 @@
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
-const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
-const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignVCenter;
-const Qt::Alignment kEsquerda = Qt::AlignLeft | Qt::AlignVCenter;
+const QString kMoedaPagar = QStringLiteral("#,0.00;-#,0.00");
+const Qt::Alignment kDireitaPagar = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kCentroPagar = Qt::AlignHCenter | Qt::AlignVCenter;
+const Qt::Alignment kEsquerdaPagar = Qt::AlignLeft | Qt::AlignVCenter;
 
 // A null part of a concatenation leaves it blank instead of nulling the whole text.
-QString T(const QString &coluna) {
+QString OuVazio(const QString &coluna) {
     return QStringLiteral("COALESCE(%1, '')").arg(coluna);
 }
 
@@ -21,8 +21,9 @@ QString TdmRel_Despesa_Pagar_GO::SqlRelatorio() {
     return QStringLiteral("WITH DESAPAG AS ("
                           "SELECT FICDES.EMPRESA, EMP.PKEMP, EMP.NEMPG, EMP.FICHA, EMP.DATAE, "
                           "CAST(") +
-           T("SUBSTRING(FICDES.CFPRO FROM 1 FOR 2)") + " || '.' || " + T("EMP.CATEC") + " || ' / ' || " +
-           T("FICDES.FONGRUPO") + " || " + T("FICDES.FONCODIGO") + " || '.' || " + T("EMP.VINGRUPO") +
+           OuVazio("SUBSTRING(FICDES.CFPRO FROM 1 FOR 2)") + " || '.' || " + OuVazio("EMP.CATEC") +
+           " || ' / ' || " + OuVazio("FICDES.FONGRUPO") + " || " + OuVazio("FICDES.FONCODIGO") +
+           " || '.' || " + OuVazio("EMP.VINGRUPO") +
            QStringLiteral(
                " AS VARCHAR(100)) AS DOTACAO, "
                "CAST(FORN.NOME AS VARCHAR(250)) AS CREDOR, "
@@ -74,20 +75,23 @@ void TdmRel_Despesa_Pagar_GO::MontarLayout(TReport &r) {
     const QString saldo = QStringLiteral("SALDO ATUAL");
     MontarColunas(
         r,
-        {{QStringLiteral("EMP"), QStringLiteral("EMP"), 12, QStringLiteral("0"), kCentro},
-         {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 12, QStringLiteral("0"), kCentro},
-         {QStringLiteral("DATA"), QStringLiteral("DATA"), 17, QStringLiteral("dd/mm/yyyy"), kCentro},
-         {QStringLiteral("DOTAÇÃO"), QStringLiteral("DOTACAO"), 40, {}, kEsquerda, true},
-         {QStringLiteral("CREDOR"), QStringLiteral("NOME"), 44, {}, kEsquerda, true},
-         {QStringLiteral("NO MÊS "), QStringLiteral("SALDOMES"), 19, kMoeda, kDireita},
-         {QStringLiteral("PROCESSADO"), QStringLiteral("PROCESSADO"), 19, kMoeda, kDireita, false, inscrito},
-         {QStringLiteral("NÃO PROCES."), QStringLiteral("NPROCESSADO"), 19, kMoeda, kDireita, false,
+        {{QStringLiteral("EMP"), QStringLiteral("EMP"), 12, QStringLiteral("0"), kCentroPagar},
+         {QStringLiteral("FICHA"), QStringLiteral("FICHA"), 12, QStringLiteral("0"), kCentroPagar},
+         {QStringLiteral("DATA"), QStringLiteral("DATA"), 17, QStringLiteral("dd/mm/yyyy"), kCentroPagar},
+         {QStringLiteral("DOTAÇÃO"), QStringLiteral("DOTACAO"), 40, {}, kEsquerdaPagar, true},
+         {QStringLiteral("CREDOR"), QStringLiteral("NOME"), 44, {}, kEsquerdaPagar, true},
+         {QStringLiteral("NO MÊS "), QStringLiteral("SALDOMES"), 19, kMoedaPagar, kDireitaPagar},
+         {QStringLiteral("PROCESSADO"), QStringLiteral("PROCESSADO"), 19, kMoedaPagar, kDireitaPagar, false,
           inscrito},
-         {QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 19, kMoeda, kDireita, false, inscrito},
-         {QStringLiteral("BAIXA MÊS"), QStringLiteral("BAIXAMES"), 19, kMoeda, kDireita},
-         {QStringLiteral("ACUM."), QStringLiteral("ACUMULADOMES"), 19, kMoeda, kDireita},
-         {QStringLiteral("PROCESSADO"), QStringLiteral("SALDOATUALP"), 19, kMoeda, kDireita, false, saldo},
-         {QStringLiteral("NÃO PROCES."), QStringLiteral("SALDOATUALNP"), 19, kMoeda, kDireita, false, saldo}},
+         {QStringLiteral("NÃO PROCES."), QStringLiteral("NPROCESSADO"), 19, kMoedaPagar, kDireitaPagar, false,
+          inscrito},
+         {QStringLiteral("TOTAL"), QStringLiteral("TOTAL"), 19, kMoedaPagar, kDireitaPagar, false, inscrito},
+         {QStringLiteral("BAIXA MÊS"), QStringLiteral("BAIXAMES"), 19, kMoedaPagar, kDireitaPagar},
+         {QStringLiteral("ACUM."), QStringLiteral("ACUMULADOMES"), 19, kMoedaPagar, kDireitaPagar},
+         {QStringLiteral("PROCESSADO"), QStringLiteral("SALDOATUALP"), 19, kMoedaPagar, kDireitaPagar, false,
+          saldo},
+         {QStringLiteral("NÃO PROCES."), QStringLiteral("SALDOATUALNP"), 19, kMoedaPagar, kDireitaPagar,
+          false, saldo}},
         QStringLiteral("TOTAL"),
         {QStringLiteral("SALDOMES"), QStringLiteral("PROCESSADO"), QStringLiteral("NPROCESSADO"),
          QStringLiteral("TOTAL"), QStringLiteral("BAIXAMES"), QStringLiteral("ACUMULADOMES"),
@@ -130,13 +134,13 @@ QString TdmRel_Restos_Pagar_GO::SqlRelatorio() {
         // alone would refuse it and stop the report).
         return QStringLiteral("SELECT A.FICHA, A.PKEMP, A.NEMPG, CAST(E.DATAE AS TIMESTAMP) AS DATA, "
                               "CAST(SUBSTRING(F.CODIF || ' - ' || ") +
-               T("F.NOME") +
+               OuVazio("F.NOME") +
                QStringLiteral(" FROM 1 FOR 50) AS VARCHAR(50)) AS NOME, "
                               "CAST(F.NOME AS VARCHAR(250)) AS ORDEM, CAST(") +
-               T("SUBSTRING(COALESCE(E.CFPRO_ANT, D.CFPRO) FROM 1 FOR 16)") + " || '.' || " +
-               T("SUBSTRING(COALESCE(E.CATEC_ANT, D.CATEC) FROM 1 FOR 12)") + " || ' / ' || " +
-               T("COALESCE(E.FRG, D.FONGRUPO)") + " || " + T("COALESCE(E.FRC, D.FONCODIGO)") + " || '.' || " +
-               T("E.VINCODIGO") +
+               OuVazio("SUBSTRING(COALESCE(E.CFPRO_ANT, D.CFPRO) FROM 1 FOR 16)") + " || '.' || " +
+               OuVazio("SUBSTRING(COALESCE(E.CATEC_ANT, D.CATEC) FROM 1 FOR 12)") + " || ' / ' || " +
+               OuVazio("COALESCE(E.FRG, D.FONGRUPO)") + " || " + OuVazio("COALESCE(E.FRC, D.FONCODIGO)") +
+               " || '.' || " + OuVazio("E.VINCODIGO") +
                QStringLiteral(" AS VARCHAR(120)) AS DOTACAO, A.PROCESSADO, A.NPROCESSADO, E.PROC "
                               "FROM CALCULA_APAGAR(") +
                data +
@@ -260,19 +264,22 @@ void TdmRel_Restos_Pagar_GO::MontarLayout(TReport &r) {
     const QString baixado = QStringLiteral("TOTAL BAIXADO");
     MontarColunas(
         r,
-        {{QStringLiteral("EMP"), QStringLiteral("NEMPG"), 12, QStringLiteral("0000"), kCentro},
-         {QStringLiteral("PROCESSO"), QStringLiteral("PROC"), 18, {}, kEsquerda},
-         {QStringLiteral("DATA"), QStringLiteral("DATA"), 17, QStringLiteral("dd/mm/yyyy"), kCentro},
-         {QStringLiteral("DOTAÇÃO/FONTE"), QStringLiteral("DOTACAO"), 44, {}, kEsquerda, true},
-         {QStringLiteral("CREDOR"), QStringLiteral("NOME"), 46, {}, kEsquerda, true},
-         {QStringLiteral("INSCRITO"), QStringLiteral("INSCRITO"), 20, kMoeda, kDireita, false, inscrito},
-         {QStringLiteral("PROCESSADO"), QStringLiteral("PROCESSADO"), 20, kMoeda, kDireita, false, inscrito},
-         {QStringLiteral("NÃO PROCESSADO"), QStringLiteral("NPROCESSADO"), 20, kMoeda, kDireita, false,
+        {{QStringLiteral("EMP"), QStringLiteral("NEMPG"), 12, QStringLiteral("0000"), kCentroPagar},
+         {QStringLiteral("PROCESSO"), QStringLiteral("PROC"), 18, {}, kEsquerdaPagar},
+         {QStringLiteral("DATA"), QStringLiteral("DATA"), 17, QStringLiteral("dd/mm/yyyy"), kCentroPagar},
+         {QStringLiteral("DOTAÇÃO/FONTE"), QStringLiteral("DOTACAO"), 44, {}, kEsquerdaPagar, true},
+         {QStringLiteral("CREDOR"), QStringLiteral("NOME"), 46, {}, kEsquerdaPagar, true},
+         {QStringLiteral("INSCRITO"), QStringLiteral("INSCRITO"), 20, kMoedaPagar, kDireitaPagar, false,
           inscrito},
-         {QStringLiteral("PERÍODO"), QStringLiteral("PAGOP"), 20, kMoeda, kDireita, false, baixado},
-         {QStringLiteral("ACUMULADO"), QStringLiteral("PAGONP"), 20, kMoeda, kDireita, false, baixado},
-         {QStringLiteral("CANCELADO"), QStringLiteral("ANULADO"), 20, kMoeda, kDireita},
-         {QStringLiteral("SALDO ATUAL"), QStringLiteral("SALDO"), 20, kMoeda, kDireita}},
+         {QStringLiteral("PROCESSADO"), QStringLiteral("PROCESSADO"), 20, kMoedaPagar, kDireitaPagar, false,
+          inscrito},
+         {QStringLiteral("NÃO PROCESSADO"), QStringLiteral("NPROCESSADO"), 20, kMoedaPagar, kDireitaPagar,
+          false, inscrito},
+         {QStringLiteral("PERÍODO"), QStringLiteral("PAGOP"), 20, kMoedaPagar, kDireitaPagar, false, baixado},
+         {QStringLiteral("ACUMULADO"), QStringLiteral("PAGONP"), 20, kMoedaPagar, kDireitaPagar, false,
+          baixado},
+         {QStringLiteral("CANCELADO"), QStringLiteral("ANULADO"), 20, kMoedaPagar, kDireitaPagar},
+         {QStringLiteral("SALDO ATUAL"), QStringLiteral("SALDO"), 20, kMoedaPagar, kDireitaPagar}},
         QStringLiteral("TOTAL"),
         {QStringLiteral("INSCRITO"), QStringLiteral("PROCESSADO"), QStringLiteral("NPROCESSADO"),
          QStringLiteral("PAGOP"), QStringLiteral("PAGONP"), QStringLiteral("ANULADO"),
@@ -299,11 +306,11 @@ QString TDMRelDespRecExtra_GO::SqlRelatorio() {
 }
 
 void TDMRelDespRecExtra_GO::MontarLayout(TReport &r) {
-    MontarColunas(r,
-                  {{QStringLiteral("Ficha Extra"), QStringLiteral("EXTRA"), 22, QStringLiteral("0"), kCentro},
-                   {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 150, {}, kEsquerda, true},
-                   {QStringLiteral("Receita"), QStringLiteral("VALORRECEITA"), 45, kMoeda, kDireita},
-                   {QStringLiteral("Despesa"), QStringLiteral("VALORDESPESA"), 45, kMoeda, kDireita}},
-                  QStringLiteral("Total Geral:"),
-                  {QStringLiteral("VALORRECEITA"), QStringLiteral("VALORDESPESA")});
+    MontarColunas(
+        r,
+        {{QStringLiteral("Ficha Extra"), QStringLiteral("EXTRA"), 22, QStringLiteral("0"), kCentroPagar},
+         {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 150, {}, kEsquerdaPagar, true},
+         {QStringLiteral("Receita"), QStringLiteral("VALORRECEITA"), 45, kMoedaPagar, kDireitaPagar},
+         {QStringLiteral("Despesa"), QStringLiteral("VALORDESPESA"), 45, kMoedaPagar, kDireitaPagar}},
+        QStringLiteral("Total Geral:"), {QStringLiteral("VALORRECEITA"), QStringLiteral("VALORDESPESA")});
 }

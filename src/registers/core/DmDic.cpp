@@ -16,7 +16,7 @@ QString Cr() {
     return QString(QChar(u'\r'));
 }
 
-bool Editando(TClientDataSet &cds) {
+bool EditandoDic(TClientDataSet &cds) {
     return cds.State() == TDataSetState::dsEdit || cds.State() == TDataSetState::dsInsert;
 }
 
@@ -167,7 +167,7 @@ bool TDMDic::TransportarDividas() {
     if (!erro.isEmpty() || CdsDic.ChangeCount() > 0) {
         // Nothing was kept: show the table as it stands.
         try {
-            if (Editando(CdsDic))
+            if (EditandoDic(CdsDic))
                 CdsDic.Cancel();
             CdsDic.CancelUpdates();
             Abrir(CdsDic);
@@ -262,7 +262,7 @@ bool TDMDic::Excluir(TClientDataSet &cds) {
 }
 
 void TDMDic::Cancelar(TClientDataSet &cds) {
-    if (Editando(cds))
+    if (EditandoDic(cds))
         cds.Cancel();
     if (cds.Active())
         cds.CancelUpdates();

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrAditivo = QStringLiteral("\r\n");
 
 class DMContratoAditivoTest : public TermoContratoTest {
 protected:
@@ -182,7 +182,7 @@ TEST_F(DMContratoAditivoTest, AnApostilleWritesBackIntoItsTableAndItsRectificati
               QDateTime(QDate(2021, 4, 5), QTime(9, 8, 7)));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM CONTRATOSADITAMENTO WHERE CODTCE IS NOT NULL").toInt(), 0);
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSAPOSTILAMENTO'").toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrAditivo),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Aditivo ",
                            "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021",
                            "Chave Contrato: 15/2019", "Chave Termo: 00001/21", "Data Termo: 05/02/2021",
@@ -226,8 +226,10 @@ TEST_F(DMContratoAditivoTest, AResendOfAnAmendmentReplacesItsIdAndLogsBothIds) {
     EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").toString(),
               "7101");
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString();
-    EXPECT_TRUE(log.contains("Tipo Envio: Reenvio " + kBr + "Mês Reenvio: 03" + kBr)) << log.toStdString();
-    EXPECT_TRUE(log.endsWith("Chave ColareAnterior: 7100" + kBr + "Chave Colare: 7101")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Tipo Envio: Reenvio " + kBrAditivo + "Mês Reenvio: 03" + kBrAditivo))
+        << log.toStdString();
+    EXPECT_TRUE(log.endsWith("Chave ColareAnterior: 7100" + kBrAditivo + "Chave Colare: 7101"))
+        << log.toStdString();
     EXPECT_EQ(Valor("SELECT ACAO FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString(), "ALTEROU");
 }
 
@@ -254,7 +256,8 @@ TEST_F(DMContratoAditivoTest, ACourtErrorWithASemicolonReachesTheErrorRowWhole) 
     dm->TransmitirJSON("03", "2021");
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Contrato Aditivo.");
-    EXPECT_EQ(erros[0].Detalhe, "Erros: " + kBr + "\"Prazo invalido; informe a data de encerramento\"");
+    EXPECT_EQ(erros[0].Detalhe,
+              "Erros: " + kBrAditivo + "\"Prazo invalido; informe a data de encerramento\"");
     EXPECT_EQ(erros[0].Solucao,
               "Verifique o que diz a mensagem de erro e se necessário entre entre em contato "
               "com o representante ou suporte.");
@@ -266,13 +269,16 @@ TEST_F(DMContratoAditivoTest, ACourtErrorWithASemicolonReachesTheErrorRowWhole) 
 TEST_F(DMContratoAditivoTest, AFirstSendErrorIsSplitAtItsFirstSemicolonIntoDetailAndGuidance) {
     const QString suporte = "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o "
                             "suporte.";
-    const QString envio = "Ocorreu um erro inesperado ao tentar enviar os dados do Contrato Aditivo. O seguinte "
-                          "erro ocorreu:" + kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr +
-                          "O seguinte erro ocorreu: " + kBr;
+    const QString envio =
+        "Ocorreu um erro inesperado ao tentar enviar os dados do Contrato Aditivo. O seguinte "
+        "erro ocorreu:" +
+        kBrAditivo + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBrAditivo +
+        "O seguinte erro ocorreu: " + kBrAditivo;
     const QString idFracionado = "O Colare devolveu em \"arquivo.id\" o identificador 1.5, que não é um número "
                                  "inteiro de até 64 bits";
-    const QString talvez = kBr + "O Colare pode já ter recebido este registro: na próxima transmissão ele será "
-                                 "conferido com o Colare antes de ser enviado de novo.";
+    const QString talvez = kBrAditivo +
+                           "O Colare pode já ter recebido este registro: na próxima transmissão ele será "
+                           "conferido com o Colare antes de ser enviado de novo.";
     struct TCaso {
         const char *Nome;
         bool Reenvio;
@@ -280,14 +286,16 @@ TEST_F(DMContratoAditivoTest, AFirstSendErrorIsSplitAtItsFirstSemicolonIntoDetai
         QString Detalhe, Solucao;
     };
     const TCaso casos[] = {
-        {"first send, a text with \";\"", false, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})", envio + idFracionado,
-         " ele não foi gravado." + talvez},
+        {"first send, a text with \";\"", false, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})",
+         envio + idFracionado, " ele não foi gravado." + talvez},
         {"first send, a text without \";\"", false, R"({"arquivo":{"recibo":"R-1"}})",
-         envio + "O Colare respondeu com o status 200 sem a chave \"arquivo.id\" do envio." + talvez, suporte},
+         envio + "O Colare respondeu com o status 200 sem a chave \"arquivo.id\" do envio." + talvez,
+         suporte},
         {"resend, a text with \";\"", true, R"({"arquivo":{"id":1.5,"recibo":"R-1"}})",
-         "Ocorreu um erro inesperado ao tentar reenviar os dados do Contrato Aditivo. O seguinte erro ocorreu:" +
-             kBr + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBr + "O seguinte erro ocorreu: " + kBr +
-             idFracionado + "; ele não foi gravado.",
+         "Ocorreu um erro inesperado ao tentar reenviar os dados do Contrato Aditivo. O seguinte erro "
+         "ocorreu:" +
+             kBrAditivo + "Erro geral ao enviar JsonLIC/CONTRATO_ADT." + kBrAditivo +
+             "O seguinte erro ocorreu: " + kBrAditivo + idFracionado + "; ele não foi gravado.",
          suporte},
     };
     for (const TCaso &c : casos) {
@@ -333,13 +341,16 @@ TEST_F(DMContratoAditivoTest, AFailedWriteBackOrRectificationNamesTheTermBeforeT
     const QString detalheSalvar =
         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no Contrato Aditivo para o aditivo:  ";
     const TCaso casos[] = {
-        {"first send", Envio, salvar, detalheSalvar + "0016/21 - 00001/21. O seguinte erro ocorreu:" + kBr},
-        {"resend", Reenvio, salvar, detalheSalvar + "0016/21 - 00001/21. ADITIVO.O seguinte erro ocorreu:" + kBr},
+        {"first send", Envio, salvar,
+         detalheSalvar + "0016/21 - 00001/21. O seguinte erro ocorreu:" + kBrAditivo},
+        {"resend", Reenvio, salvar,
+         detalheSalvar + "0016/21 - 00001/21. ADITIVO.O seguinte erro ocorreu:" + kBrAditivo},
         {"rectification", Retificacao,
          "Erro inesperado ao salvar o ID gerado pelo Colare na Solicitação de Retificação.",
-         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação para "
+         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação "
+         "para "
          "o Aditivo: 0016/21 - 00001/21O seguinte erro ocorreu:" +
-             kBr},
+             kBrAditivo},
     };
     for (const TCaso &c : casos) {
         erros.clear();

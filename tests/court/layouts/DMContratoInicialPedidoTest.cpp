@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrPedido = QStringLiteral("\r\n");
 
 class DMContratoInicialPedidoTest : public ContratoTest {
 protected:
@@ -211,7 +211,7 @@ TEST_F(DMContratoInicialPedidoTest, TheFirstSendWritesBackIntoTheOrderAndQuotesI
     EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5555");
     EXPECT_EQ(Valor("SELECT ENVIO_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "I");
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADPED'").toString();
-    EXPECT_TRUE(log.contains(kBr + "Chave Pedido: '9001' " + kBr)) << log.toStdString();
+    EXPECT_TRUE(log.contains(kBrPedido + "Chave Pedido: '9001' " + kBrPedido)) << log.toStdString();
 }
 
 TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainAndStoresTheNewIds) {
@@ -241,8 +241,9 @@ TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainA
     EXPECT_EQ(corpo["codTipoEnvio"], 2);
     EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5556");
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADPED'").toString();
-    EXPECT_TRUE(log.contains(kBr + "Chave Pedido: 9001" + kBr + "Data Reenvio: ")) << log.toStdString();
-    EXPECT_TRUE(log.contains("Chave ColareAnterior: 5555" + kBr + "Chave Colare: 5556"));
+    EXPECT_TRUE(log.contains(kBrPedido + "Chave Pedido: 9001" + kBrPedido + "Data Reenvio: "))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("Chave ColareAnterior: 5555" + kBrPedido + "Chave Colare: 5556"));
 }
 
 TEST_F(DMContratoInicialPedidoTest, AnOrderIsHomologatedWithItsStoredPDF) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrContratoInicial = QStringLiteral("\r\n");
 
 class DMContratoInicialTest : public ContratoTest {
 protected:
@@ -170,13 +170,13 @@ TEST_F(DMContratoInicialTest, TheWriteBackGoesToTheContractOrToTheCommitment) {
     EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM DESPES WHERE PKEMP = 501").toString(), "I");
     EXPECT_TRUE(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 502").isNull());
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'DESPES'").toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrContratoInicial),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Inicial ",
                            "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Empenho: 501",
                            "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 901"}));
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS'")
                     .toString()
-                    .contains("Chave Contrato: 15/2019" + kBr));
+                    .contains("Chave Contrato: 15/2019" + kBrContratoInicial));
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 
     // Sent: the rows move to the resend list.
@@ -192,7 +192,7 @@ TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndThe
     EXPECT_TRUE(
         erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no "
                                     "Contrato Inicial para o contrato:  15/2019O seguinte erro ocorreu:" +
-                                    kBr));
+                                    kBrContratoInicial));
     EXPECT_TRUE(erros[0].Detalhe.contains("O Colare já guarda este registro com o ID X-77"));
     EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOS' AND ACAO = 'INCLUIU'")
@@ -210,7 +210,7 @@ TEST_F(DMContratoInicialTest, A412ReplyGetsTheSolutionLinesOfItsPointers) {
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Contrato Inicial.");
     QStringList solucoes;
-    const QStringList linhas = erros[0].Detalhe.split(kBr);
+    const QStringList linhas = erros[0].Detalhe.split(kBrContratoInicial);
     for (int i = 0; i < linhas.size(); ++i)
         if (linhas[i].startsWith("Solução: ")) {
             EXPECT_TRUE(linhas[i - 1].startsWith("Mensagem: ")) << i;

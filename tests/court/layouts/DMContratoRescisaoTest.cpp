@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrRescisao = QStringLiteral("\r\n");
 
 class DMContratoRescisaoTest : public TermoContratoTest {
 protected:
@@ -93,7 +93,7 @@ TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
         Valor("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 620").toString(),
         "R");
     EXPECT_EQ(
-        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString().split(kBr),
+        Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CONTRATOSADITAMENTO'").toString().split(kBrRescisao),
         QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Contrato Rescisão ",
                      "Tipo Envio: Inicial ", "Mês Envio: 03", "Ano Envio: 2021", "Chave Contrato: 0020/21",
                      "Chave Termo: 00000/00", "Data Termo: 31/01/2021", "Data Envio: 05/04/2021 09:08:07",
@@ -113,7 +113,7 @@ TEST_F(DMContratoRescisaoTest, TheWriteBackMarksTheTermRAndAResendKeepsIt) {
         "R");
     EXPECT_TRUE(Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU'")
                     .toString()
-                    .endsWith("Chave ColareAnterior: 9601" + kBr + "Chave Colare: 9602"));
+                    .endsWith("Chave ColareAnterior: 9601" + kBrRescisao + "Chave Colare: 9602"));
     // An amendment's resend list does not take a termination.
     auto aditivo = Layout<TDMContratoAditivo>();
     aditivo->ListarRegistrosReenvio("03", "2021");
@@ -142,11 +142,11 @@ TEST_F(DMContratoRescisaoTest, AFailedWriteBackOrRectificationNamesTheTerminatio
     const QString salvar =
         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no Contrato Rescisão para a "
         "rescisão:  0020/21 - 00000/00. O seguinte erro ocorreu:" +
-        kBr;
-    const QString retificacao =
-        "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na Solicitação de Retificação para "
-        "o Termo de Rescisão: 0020/21 - 00000/00O seguinte erro ocorreu:" +
-        kBr;
+        kBrRescisao;
+    const QString retificacao = "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare na "
+                                "Solicitação de Retificação para "
+                                "o Termo de Rescisão: 0020/21 - 00000/00O seguinte erro ocorreu:" +
+                                kBrRescisao;
     for (const bool retificar : {false, true}) {
         erros.clear();
         colare->Limpar();
@@ -199,7 +199,7 @@ TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologation
     EXPECT_EQ(erros[0].Detalhe,
               "Ocorreu um erro inesperado ao tentar homologar os envios do Contrato Rescisão. O "
               "seguinte erro ocorreu:" +
-                  kBr +
+                  kBrRescisao +
                   "O PDF de Homologação não está vinculado ao Termo de Rescisão do Contrato!\r"
                   "Contrato: 0020/21, Termo: 00000/00");
     EXPECT_EQ(dialogos->Last().Text,

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrDispensa = QStringLiteral("\r\n");
 const QString kFimErro =
     QStringLiteral("Alguns registros não foram enviados devido inconsistências.Verifique a aba \"Log de "
                    "erros\" para mais detalhes.");
@@ -108,10 +108,11 @@ TEST_F(DMDispensaTest, ThreeTickedRowsOneWithABuilderErrorSendTwo) {
     const QString log =
         Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC' AND LOG CONTAINING 'Chave Licitação: 10'")
             .toString();
-    EXPECT_EQ(log.split(kBr), QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
-                                           "Layout: Dispensa e Inexigibilidade ", "Tipo Envio: Inicial ",
-                                           "Mês Envio: 03", "Ano Envio: 2021", "Chave Licitação: 10",
-                                           "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 1"}));
+    EXPECT_EQ(log.split(kBrDispensa),
+              QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
+                           "Layout: Dispensa e Inexigibilidade ", "Tipo Envio: Inicial ", "Mês Envio: 03",
+                           "Ano Envio: 2021", "Chave Licitação: 10", "Data Envio: 05/04/2021 09:08:07",
+                           "Chave Colare: 1"}));
 
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Tipo, "E");
@@ -456,7 +457,7 @@ TEST_F(DMDispensaTest, A412ArrayGivesTheReadersLinesOneErrorRowAndTheWindow) {
     EXPECT_TRUE(janela->Vezes[0].Dados.contains("\n    \"exercicioProcesso\": 2021,")) << "indented by 4";
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erros nas transmissão dos dados da Dispensa/Inexigibilidade.");
-    EXPECT_EQ(erros[0].Detalhe, esperado.join(kBr));
+    EXPECT_EQ(erros[0].Detalhe, esperado.join(kBrDispensa));
     EXPECT_EQ(erros[0].Solucao,
               "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com o "
               "representante ou suporte.");
@@ -485,7 +486,7 @@ TEST_F(DMDispensaTest, ProtocolErrorsRunTheReaderOnceAndLeaveTheIdEmpty) {
         ASSERT_EQ(janela->Vezes.size(), 1u) << "the reader runs exactly once";
         EXPECT_EQ(janela->Vezes[0].Erros, c.linhas);
         ASSERT_EQ(erros.size(), 1u) << "no second row from an exception";
-        EXPECT_EQ(erros[0].Detalhe, c.linhas.join(kBr));
+        EXPECT_EQ(erros[0].Detalhe, c.linhas.join(kBrDispensa));
         EXPECT_EQ(Campo(10, "CODTCE"), "");
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADLIC'").toInt(), 0);
     }
@@ -499,7 +500,7 @@ TEST_F(DMDispensaTest, RepliesWithoutAnIdAreErrorRowsAndWriteNothing) {
         EnviarUm(resposta);
         ASSERT_EQ(erros.size(), 1u);
         EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados da Dispensa/Inexigibilidade.");
-        const QStringList linhas = erros[0].Detalhe.split(kBr);
+        const QStringList linhas = erros[0].Detalhe.split(kBrDispensa);
         EXPECT_EQ(linhas[0],
                   "Ocorreu um erro inesperado ao tentar enviar os dados da Dispensa/Inexigibilidade. O "
                   "seguinte erro ocorreu:");
@@ -539,7 +540,7 @@ TEST_F(DMDispensaTest, AResendPutsToTheOldIdAndLogsBothIds) {
     EXPECT_EQ(Campo(14, "CODTCE"), "6001");
     const QString log =
         Valor("SELECT LOG FROM LOG_DB WHERE ACAO = 'ALTEROU' AND TABELA = 'CADLIC'").toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrDispensa),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
                            "Layout: Dispensa e Inexigibilidade ", "Tipo Envio: Reenvio ", "Mês Reenvio: 03",
                            "Ano Reenvio: 2021", "Chave Licitação: 14", "Data Reenvio: 05/04/2021 09:08:07",
@@ -586,7 +587,7 @@ TEST_F(DMDispensaTest, ARectificationRequestIsStoredAndTheSourceRowStaysAsItWas)
     EXPECT_EQ(Campo(14, "CODTCE"), "5001");
     EXPECT_EQ(Campo(14, "ENVIOTCE"), "DI");
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_RETIFICACOES'").toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrDispensa),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
                            "Layout: Solicitação de Retificação - Dispensa e Inexigibilidade",
                            "Tipo Envio: Solicitação de Retificação ", "Mes Envio: 03", "Ano Envio: 2021",

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrFase1 = QStringLiteral("\r\n");
 
 class DMLicitacaoFase1Test : public LicitacaoTest {
 protected:
@@ -171,7 +171,7 @@ TEST_F(DMLicitacaoFase1Test, AfterASendBothKeysHoldTheIdAndAfterAResendBothHoldT
     EXPECT_EQ(Campo(60, "AUTORIZACAO_TCE"), "4200");
     const QString log =
         Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'CADLIC' AND ACAO = 'ALTEROU'").toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrFase1),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "", "Layout: Licitação Fase 1 ",
                            "Tipo Envio: Reenvio ", "Mês Reenvio: 03", "Ano Reenvio: 2021",
                            "Chave Licitação: 60", "Data Reenvio: 05/04/2021 09:08:07",
@@ -226,7 +226,7 @@ TEST_F(DMLicitacaoFase1Test, AFailedResendSaysReenviadosAndTheGeneralSendErrorHa
     dm->RetransmitirJSON("03", "2021", "2", "motivo");
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "Erro inesperado no reenvio dos dados da Licitação Fase 1.");
-    const QStringList linhas = erros[0].Detalhe.split(kBr);
+    const QStringList linhas = erros[0].Detalhe.split(kBrFase1);
     EXPECT_EQ(linhas.value(0),
               "Ocorreu um erro inesperado ao tentar reenviar os dados da Licitação Fase 1. O "
               "seguinte erro ocorreu:");

@@ -6,11 +6,11 @@
 
 namespace {
 
-const QString kBr = QStringLiteral("\r\n");
+const QString kBrCovid = QStringLiteral("\r\n");
 
 // Entity 1, exercise 2021: revenue and expense tied to the link 100/000001 marked 'covid19' (on the
 // allocation, the commitment or the bank account), rows that must not count, and entity 2's copy.
-const char *kFixtura = R"SQL(
+const char *kFixturaCovid = R"SQL(
 INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021');
 INSERT INTO CADCLI (DB, MEXER) VALUES (2, '2021');
 INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 1, '100', '000001', 'covid19');
@@ -76,7 +76,7 @@ class DMRecDespCOVIDTest : public LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        TSqlScript::Run(*conn, QString::fromUtf8(kFixtura), QStringLiteral("covid"));
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixturaCovid), QStringLiteral("covid"));
         representacao.Codigo = 42;
         representacao.Representacao = QStringLiteral("Prefeitura");
         representacao.Unidade = QStringLiteral("Gabinete");
@@ -171,7 +171,7 @@ TEST_F(DMRecDespCOVIDTest, FirstSendPostsTheExercisesBodyAndAppendsOneSendLogRow
     const QString log = Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND ACAO = "
                               "'INCLUIU' AND USUARIO = 'COLARE'")
                             .toString();
-    EXPECT_EQ(log.split(kBr),
+    EXPECT_EQ(log.split(kBrCovid),
               QStringList({"Usuário Login: joao", "Usuário Nome: João Souza", "",
                            "Layout: Receitas e Despesas COVID-19 ", "Tipo Envio: Inicial ", "Mês Envio: 12",
                            "Ano Envio: 2021", "Data Envio: 05/04/2021 09:08:07", "Chave Colare: 901",
@@ -280,7 +280,7 @@ TEST_F(DMRecDespCOVIDTest, ResendListsThisEnvironmentsRowsAndPutsTheTickedOneToI
     const QString log =
         Valor("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND ACAO = 'ALTEROU'").toString();
     EXPECT_EQ(
-        log.split(kBr).mid(4),
+        log.split(kBrCovid).mid(4),
         QStringList({"Tipo Envio: Reenvio ", "Mês Reenvio: 12", "Ano Reenvio: 2021",
                      "Data Reenvio: 05/04/2021 09:08:07", "Chave QUVA: 50", "Chave Colare Anterior: 700",
                      "Chave Colare: 902", "Recibo Anterior: R-700", "Recibo do Reenvio: REC-902"}));

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char *kFixture = R"(
+const char *kFixtureQuery = R"(
 CREATE TABLE TESTE_Q (
   PK_TESTE_Q BIGINT NOT NULL PRIMARY KEY,
   DB INTEGER NOT NULL,
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         conn->Open();
-        TSqlScript::Run(*conn, QString::fromUtf8(kFixture), "fixture");
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixtureQuery), "fixture");
     }
     std::shared_ptr<IFSQuery> Query(const QString &sql) {
         auto q = TFSQueryFactory::Query(conn.get());

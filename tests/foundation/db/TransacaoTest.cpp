@@ -15,7 +15,7 @@
 namespace {
 
 // A row named 'RECUSAR COMMIT' makes the commit of its transaction fail in the engine.
-const char *kFixture = R"(
+const char *kFixtureTransacao = R"(
 CREATE TABLE TESTE_T (
   PK_TESTE_T BIGINT NOT NULL PRIMARY KEY,
   DB INTEGER NOT NULL,
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         conn->Open();
-        TSqlScript::Run(*conn, QString::fromUtf8(kFixture), "fixture");
+        TSqlScript::Run(*conn, QString::fromUtf8(kFixtureTransacao), "fixture");
         // a second desk on the same database checks what was really committed
         other = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
         other->Open();

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct EnvGuard {
+struct EnvGuardMSWindows {
     QByteArray name, old;
     bool had;
-    explicit EnvGuard(const char *n) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) {}
-    ~EnvGuard() { had ? qputenv(name, old) : qunsetenv(name); }
+    explicit EnvGuardMSWindows(const char *n) : name(n), old(qgetenv(n)), had(qEnvironmentVariableIsSet(n)) {}
+    ~EnvGuardMSWindows() { had ? qputenv(name, old) : qunsetenv(name); }
 };
 
 void writeFile(const QString &path, const QByteArray &bytes, bool executable) {
@@ -23,7 +23,7 @@ void writeFile(const QString &path, const QByteArray &bytes, bool executable) {
 } // namespace
 
 TEST(TMSWindows, ListsTheSettingsFileThenThePath) {
-    EnvGuard iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
+    EnvGuardMSWindows iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
     QTemporaryDir dir;
     const QString bin = dir.filePath("bin");
     ASSERT_TRUE(QDir().mkpath(bin));
@@ -48,7 +48,7 @@ TEST(TMSWindows, ListsTheSettingsFileThenThePath) {
 }
 
 TEST(TMSWindows, MissingSettingsFileAndEmptyPathGiveNothing) {
-    EnvGuard iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
+    EnvGuardMSWindows iniGuard("ZUVGO_PROGRAMS_INI"), pathGuard("PATH");
     QTemporaryDir dir;
     qputenv("ZUVGO_PROGRAMS_INI", dir.filePath("nao_existe.ini").toLocal8Bit());
     qputenv("PATH", "");

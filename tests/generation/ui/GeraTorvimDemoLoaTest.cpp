@@ -23,14 +23,14 @@
 
 namespace {
 
-struct TLeiaute {
+struct TLeiauteLoa {
     QString Arquivo;
     int Largura; // bytes of every record, CR LF excluded
 };
 
 // The planning files in the order the 2026 profile lists them; each width is the sum of the
 // writer's field widths (the trailer, "99" + filler + six-digit sequence, has the same width).
-QList<TLeiaute> LeiautesLoa(const QString &exercicio) {
+QList<TLeiauteLoa> LeiautesLoa(const QString &exercicio) {
     auto txt = [&](const char *codigo) { return QLatin1String(codigo) + exercicio + QStringLiteral(".txt"); };
     return {
         {QStringLiteral("IDE.TXT"), 2 + 4 + 4 + 4 + 4 + 8 + 6},
@@ -47,7 +47,7 @@ QList<TLeiaute> LeiautesLoa(const QString &exercicio) {
     };
 }
 
-QByteArray Bytes(const QString &caminho) {
+QByteArray BytesLoa(const QString &caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -109,10 +109,10 @@ TEST(GeraTorvimDemoLoa, ConfirmOnTheDemoWritesThePlanningFilesAndTheirArchive) {
 
     const QString pasta = saida.path() + u'/';
     QStringList esperados;
-    for (const TLeiaute &l : LeiautesLoa(exercicio)) {
+    for (const TLeiauteLoa &l : LeiautesLoa(exercicio)) {
         esperados << l.Arquivo;
         SCOPED_TRACE(l.Arquivo.toStdString());
-        const QByteArray bytes = Bytes(pasta + l.Arquivo);
+        const QByteArray bytes = BytesLoa(pasta + l.Arquivo);
         ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
         const QList<QByteArray> linhas = bytes.chopped(1).split('\n');
         // Real records besides the trailer (the identification file has one record and no trailer).

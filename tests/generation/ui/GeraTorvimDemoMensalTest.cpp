@@ -23,7 +23,7 @@
 
 namespace {
 
-QByteArray Bytes(const QString &caminho) {
+QByteArray BytesMensal(const QString &caminho) {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -120,7 +120,7 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
                                 "HML0326.txt", "PRL0326.txt", "ARP0326.txt", "DSI0326.txt"};
     for (const auto &[nome, largura] : larguras) {
         SCOPED_TRACE(nome.toStdString());
-        const QByteArray bytes = Bytes(pasta + nome);
+        const QByteArray bytes = BytesMensal(pasta + nome);
         ASSERT_TRUE(bytes.endsWith("\r\n")) << "missing or not ended by CR LF";
         const QList<QByteArray> linhas = bytes.chopped(2).split('\n');
         EXPECT_GE(linhas.size(), soTrailer.contains(nome) ? 1 : 2) << "real records besides the trailer";
@@ -140,13 +140,13 @@ TEST(GeraTorvimDemoMensal, MarchWritesTheMonthlyFilesWithRecordsOfTheirWidths) {
                             "DEC000726.DOC", "DEC000926.DOC"})
         EXPECT_TRUE(QFileInfo::exists(pasta + QLatin1String(doc))) << doc;
     // The agreement's binding group moved in March through its bank account: one detail-group record.
-    const QList<QByteArray> dfr = Bytes(pasta + "DFR0326.txt").split('\n');
+    const QList<QByteArray> dfr = BytesMensal(pasta + "DFR0326.txt").split('\n');
     ASSERT_EQ(dfr.size(), 3) << "a record, the trailer and the empty rest after the last CR LF";
     EXPECT_EQ(dfr[0].left(2), "10");
     EXPECT_EQ(dfr[0].mid(4, 3), "501");
     EXPECT_EQ(dfr[0].mid(7, 31), QByteArray("Conv\xEAnio Estadual de Saneamento"));
     // The journal of the month, numbered, is reported.
-    EXPECT_GE(Bytes(pasta + "LNC0326.txt").count('\n'), 2);
+    EXPECT_GE(BytesMensal(pasta + "LNC0326.txt").count('\n'), 2);
     // The archive holds the 40 files at its root, and the acts beside them.
     const QString zip = pasta + QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(principal);
     ASSERT_TRUE(QFileInfo::exists(zip)) << QDir(pasta).entryList().join(" ").toStdString();

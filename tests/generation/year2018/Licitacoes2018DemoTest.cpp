@@ -12,7 +12,7 @@
 
 namespace {
 
-QList<QByteArray> LinhasDe(const QByteArray &bytes) {
+QList<QByteArray> LinhasDeLicitacoes(const QByteArray &bytes) {
     QList<QByteArray> linhas = bytes.split('\n');
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
@@ -74,7 +74,7 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = LeArquivo(pasta + nome);
         EXPECT_EQ(zip.value(nome, -1), bytes.size()) << zip.keys().join(u' ').toStdString();
-        const QList<QByteArray> linhas = LinhasDe(bytes);
+        const QList<QByteArray> linhas = LinhasDeLicitacoes(bytes);
         ASSERT_FALSE(linhas.isEmpty());
         QSet<QByteArray> tipos;
         for (int i = 0; i < linhas.size(); ++i) {
@@ -87,7 +87,7 @@ TEST(Licitacoes2018Demo, MarchWritesTheProcurementFilesWithRecordsAtTheirWidths)
             EXPECT_TRUE(tipos.contains(r)) << "record " << r.toStdString();
     }
     // the April auction is left out of the opening file; the waiver is only in its own
-    const QList<QByteArray> abertura = LinhasDe(LeArquivo(pasta + "ABL0318.txt"));
+    const QList<QByteArray> abertura = LinhasDeLicitacoes(LeArquivo(pasta + "ABL0318.txt"));
     for (const QByteArray &l : abertura) {
         if (!l.startsWith("10"))
             continue;

@@ -12,7 +12,7 @@ const QStringList kCodigos = {"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC",
                               "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP", "CON", "RSP", "CTB", "TRB", "CVC",
                               "ECL", "TFR", "DFR", "DCL", "DIC", "PAR", "AAL", "PCT", "LNC"};
 
-const QList<TDiferencaEsperada> kDiferencas = {
+const QList<TDiferencaEsperada> kDiferencasMensal = {
     // the former unit of a remainder's commitment is one more unit
     {"UOC0318.txt", "*", 0, 0, "UOC remainders' units"},
     // an annulled deduction headed by 11 characters of its court code
@@ -235,7 +235,7 @@ TEST_F(MensalDiferenca2018Test, MarchDiffersOnlyByTheRulesOf2018) {
     auto g2019 = Novo2019Em2018();
     const auto b = Gera(*g2019, p2019, log2019);
     EXPECT_EQ(a.size(), kCodigos.size()) << QStringList(a.keys()).join(u' ').toStdString();
-    ConfereDiferencas(a, b, kDiferencas);
+    ConfereDiferencas(a, b, kDiferencasMensal);
     // the log rows that differ: the binding group 100, which the application-group rule does not know,
     // and the transfer's source check (2018: every change of source; 2019: by group and code, which the
     // pair passes)

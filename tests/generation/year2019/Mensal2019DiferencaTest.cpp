@@ -10,7 +10,7 @@
 
 namespace {
 
-const QList<TDiferencaEsperada> kDiferencas = {
+const QList<TDiferencaEsperada> kDiferencasMensal = {
     // the commitment of the contract whose legal basis reads "not applicable" links it (record 13),
     // with the modality taken from the commitment (2020: no contract, the procurement's modality)
     {"EMP0319.txt", "*", 0, 0, "EMP keeps the contract whatever its legal basis"},
@@ -81,10 +81,10 @@ TEST_F(Diferenca2019Test, MarchDiffersOnlyByTheRulesOf2019) {
     const auto b = Gera(*g2020, p2020, log2020);
     EXPECT_EQ(a.size(), 40) << QStringList(a.keys()).join(u' ').toStdString();
     QSet<int> vistas;
-    const QStringList fora = DiferencasNaoPrevistas(a, b, kDiferencas, vistas);
+    const QStringList fora = DiferencasNaoPrevistas(a, b, kDiferencasMensal, vistas);
     EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
-    for (int i = 0; i < kDiferencas.size(); ++i)
-        EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencas[i].regra;
+    for (int i = 0; i < kDiferencasMensal.size(); ++i)
+        EXPECT_TRUE(vistas.contains(i)) << "not met: " << kDiferencasMensal[i].regra;
     // the log rows of one year only: RSP's missing initial value and TFR's check of the sources (2019)
     QStringList so2019, so2020;
     for (const QString &l : log2019)

@@ -10,9 +10,9 @@
 namespace {
 
 // The monthly files of this group, in the run's order.
-const QStringList kArquivos = {"CTB", "TRB", "CVC", "ECL", "DMR", "TFR", "DFR", "DIC", "DCL", "PAR",
-                               "AAL", "PCT", "LNC", "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP",
-                               "DSI"};
+const QStringList kArquivosMensalB = {"CTB", "TRB", "CVC", "ECL", "DMR", "TFR", "DFR",
+                                      "DIC", "DCL", "PAR", "AAL", "PCT", "LNC", "ABL",
+                                      "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"};
 
 class Mensal2022BTest : public Teste2022Base {
 protected:
@@ -200,7 +200,7 @@ protected:
             else
                 g = Novo2023Em2022();
             QStringList lista;
-            for (const QString &a : kArquivos)
+            for (const QString &a : kArquivosMensalB)
                 lista << a + QStringLiteral(" - ARQUIVO");
             g->Gera_arquivos("MENSAL", "1", pasta.path() + u'/', mes, false, false, lista);
             (ano == 2022 ? m_reparo2022 : m_reparo2023) = Colunas(301);
@@ -263,7 +263,7 @@ QStringList SoNoPrimeiro(const QStringList &a, const QStringList &b) {
     return l;
 }
 
-void ConfereDiferencas(const QStringList &fora, const QSet<int> &vistas, const QList<TDiferencaEsperada> &lista) {
+void ConfereDiferencasMensalB(const QStringList &fora, const QSet<int> &vistas, const QList<TDiferencaEsperada> &lista) {
     EXPECT_TRUE(fora.isEmpty()) << fora.join(u'\n').toStdString();
     for (int i = 0; i < lista.size(); ++i)
         EXPECT_TRUE(vistas.contains(i)) << "not met: " << lista[i].arquivo << " " << lista[i].regra;
@@ -278,7 +278,7 @@ TEST_F(Diferenca2022BTest, JanuaryDiffersInTheOpeningBalanceTheSourcesTheFleetAn
         {"LNC0122.txt", "11", 67, 150, kReferenciaLnc},
     };
     QSet<int> vistas;
-    ConfereDiferencas(Fora(lista, vistas), vistas, lista);
+    ConfereDiferencasMensalB(Fora(lista, vistas), vistas, lista);
     // 2022 checks the bank and transfer details of the journal (the bank entry has no court ledger
     // account); nothing else is logged by one run only
     ConfereReferencias(QStringLiteral("LNC0122.txt"), QStringLiteral("10012022"));
@@ -301,7 +301,7 @@ TEST_F(Diferenca2022BTest, MarchDiffersInTheSourcesTheFleetTheStockAndTheJournal
         {"LNC0322.txt", "11", 67, 150, kReferenciaLnc},
     };
     QSet<int> vistas;
-    ConfereDiferencas(Fora(lista, vistas), vistas, lista);
+    ConfereDiferencasMensalB(Fora(lista, vistas), vistas, lista);
     ConfereReferencias(QStringLiteral("LNC0322.txt"), QStringLiteral("05032022"));
     EXPECT_EQ(SoNoPrimeiro(m_log2022, m_log2023), QStringList({"M.LNC.0014|E|LNC0322.txt"}));
     EXPECT_TRUE(SoNoPrimeiro(m_log2023, m_log2022).isEmpty()) << SoNoPrimeiro(m_log2023, m_log2022).join("\n").toStdString();

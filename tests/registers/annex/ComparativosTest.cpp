@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString kEntidade = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
+const QString kEntidadeComparativos = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
 
 class ComparativosTest : public AnexosTest {
 protected:
@@ -184,7 +184,7 @@ TEST_F(ComparativosTest, BothExportTitleCaptionsTotalsAndSignatures) {
         const TReportDocument doc = c.rodar();
         const QString texto = TextoPdf(doc, pasta.path());
         QStringList esperados = c.esperados;
-        esperados << "ESTADO DE GOIÁS" << kEntidade << "Março de 2026";
+        esperados << "ESTADO DE GOIÁS" << kEntidadeComparativos << "Março de 2026";
         for (const QString &e : esperados)
             EXPECT_TRUE(texto.contains(e)) << e.toStdString();
         ASSERT_EQ(doc.Bands().back().Kind, TBandKind::Summary);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kEntidade = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
+const QString kEntidadeListagens = QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE");
 
 class ListagensTest : public AnexosTest {
 protected:
@@ -18,7 +18,7 @@ protected:
         if (usa2018 >= 0)
             modulo.SetUsaEstruturaPCASP2018([usa2018] { return usa2018 == 1; });
         documentos.clear();
-        modulo.Conf_Relatorio(kEntidade, mes);
+        modulo.Conf_Relatorio(kEntidadeListagens, mes);
         EXPECT_EQ(documentos.size(), 1u);
         return documentos.empty() ? TReportDocument{} : documentos.front();
     }
@@ -276,7 +276,7 @@ TEST_F(ListagensTest, EachListingsPdfShowsTitleEntityMonthTotalAndSigners) {
     for (const auto &c : casos) {
         const QString texto = TextoPdf(c.rodar(), pasta.path());
         for (const QString &esperado :
-             {QString::fromUtf8(c.titulo), QStringLiteral("ESTADO DE GOIÁS"), kEntidade,
+             {QString::fromUtf8(c.titulo), QStringLiteral("ESTADO DE GOIÁS"), kEntidadeListagens,
               QStringLiteral("Março de 2026"), QString::fromUtf8(c.total), QStringLiteral("JOSE PREFEITO"),
               QStringLiteral("MARIA CONTADORA")})
             EXPECT_TRUE(texto.contains(esperado)) << c.titulo << ": " << esperado.toStdString() << "\n"

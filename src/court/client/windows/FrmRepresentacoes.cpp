@@ -14,7 +14,7 @@
 
 namespace {
 
-QLabel *Titulo(QWidget *pai, const QString &texto) {
+QLabel *TituloRepresentacoes(QWidget *pai, const QString &texto) {
     auto *l = new QLabel(texto, pai);
     l->setFixedHeight(20);
     l->setStyleSheet(
@@ -22,7 +22,7 @@ QLabel *Titulo(QWidget *pai, const QString &texto) {
     return l;
 }
 
-QTableView *Grade(QWidget *pai, TClientDataSet *ds) {
+QTableView *GradeRepresentacoes(QWidget *pai, TClientDataSet *ds) {
     auto *g = new QTableView(pai);
     g->setObjectName(QStringLiteral("grdRepresentacoes"));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -120,9 +120,9 @@ TFrmSelecionaRepresentacao::TFrmSelecionaRepresentacao(QWidget *parent) : TFrmBa
     FDM = new TDMSelecionaRepresentacao(this);
     auto *lay = new QVBoxLayout(pnlFrmBaseConfirmarCentro);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(
-        Titulo(pnlFrmBaseConfirmarCentro, QStringLiteral("Selecione a representação que será usada")));
-    grdRepresentacoes = Grade(pnlFrmBaseConfirmarCentro, &FDM->mtRepresentacoes);
+    lay->addWidget(TituloRepresentacoes(pnlFrmBaseConfirmarCentro,
+                                        QStringLiteral("Selecione a representação que será usada")));
+    grdRepresentacoes = GradeRepresentacoes(pnlFrmBaseConfirmarCentro, &FDM->mtRepresentacoes);
     lay->addWidget(grdRepresentacoes, 1);
     lblUsuario = RotuloUsuario(this);
     auto confirmar = [this] {
@@ -171,13 +171,14 @@ TFrmVisualizaRepresentacoes::TFrmVisualizaRepresentacoes(QWidget *parent) : TFrm
     FDM = new TDMVisualizaRepresentacoes(this);
     auto *lay = new QVBoxLayout(pnlFrmBaseConfirmarCentro);
     lay->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(Titulo(pnlFrmBaseConfirmarCentro, QStringLiteral("Representações disponíveis")));
+    lay->addWidget(
+        TituloRepresentacoes(pnlFrmBaseConfirmarCentro, QStringLiteral("Representações disponíveis")));
     pgcRepresentacoes = new QTabWidget(pnlFrmBaseConfirmarCentro);
     pgcRepresentacoes->setObjectName(QStringLiteral("pgcRepresentacoes"));
     tbsRepresentacoes = new QWidget;
     tbsRepresentacoes->setObjectName(QStringLiteral("tbsRepresentacoes"));
     auto *l1 = new QVBoxLayout(tbsRepresentacoes);
-    grdRepresentacoes = Grade(tbsRepresentacoes, &FDM->mtRepresentacoes);
+    grdRepresentacoes = GradeRepresentacoes(tbsRepresentacoes, &FDM->mtRepresentacoes);
     l1->addWidget(grdRepresentacoes);
     tbsResponse = new QWidget;
     tbsResponse->setObjectName(QStringLiteral("tbsResponse"));
