@@ -5,6 +5,7 @@
 #include "foundation/db/TransacaoEscopo.h"
 
 #include <QRegularExpression>
+#include <optional>
 #include <QSet>
 
 namespace {
@@ -307,6 +308,11 @@ int TConnectionProvider::ApplyUpdates(TClientDataSet &ds, int maxErrors, QList<Q
     // One apply is one unit: inside a caller's transaction a savepoint, so that a refused row undoes
     // this apply and nothing else.
     TTransacaoEscopo tx(*c, TPontoSalvamento::Sim);
+    // The rows of one apply mostly share their statement's text (the same columns changed): compiled
+    // once and run for each of them, unless the connection already keeps what it compiles.
+    std::optional<TComandosPreparados> preparados;
+    if (c->StatementCache() == 0)
+        preparados.emplace(c, 8);
     for (const TDeltaRecord &r : delta) {
         try {
             ApplyOne(ds, table, info, r);

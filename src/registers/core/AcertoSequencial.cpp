@@ -6,6 +6,7 @@
 #include "foundation/db/TransacaoEscopo.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -252,6 +253,8 @@ void TAcertoSequencial::NumerarPorComando(const TPedidoAcerto &p,
     QVariantMap params = Filtro(p);
     int numero = base;
     int posicao = 0;
+    // one statement for every entry, compiled once
+    TComandosPreparados preparados(&m_c, std::max(m_c.StatementCache(), 1));
     for (const TLancamentoDiario &l : lancamentos) {
         params.insert(QStringLiteral("SEQ"), ++numero);
         params.insert(QStringLiteral("IE"), l.Ie);

@@ -1,6 +1,7 @@
 // Statements kept compiled on a connection (SOCI back end) against the embedded engine: a text run
 // again is only executed again, with the new values; nothing kept outlives its session, the
 // definitions it was compiled on or the scope that asked for it.
+#include "foundation/db/FDQuery.h"
 #include "foundation/db/SqlScript.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "support/TestDatabases.h"
@@ -184,6 +185,37 @@ TEST_F(ComandosPreparadosTest, OnlyTheMostRecentlyRunAreKeptAndNoneOnceTheScopeE
     const TStatementStats d = Delta();
     EXPECT_EQ(d.Prepared, 2);
     EXPECT_EQ(d.Reused, 0);
+}
+
+// Saving a dataset's changed rows runs one text per kind of change: it is compiled once for the
+// apply, each row gets its own values, and nothing stays kept on the connection afterwards.
+TEST_F(ComandosPreparadosTest, AnApplyOfRowsChangedAlikeCompilesItsUpdateOnceAndKeepsNothingAfter) {
+    TFDQuery q(conn.get());
+    q.SetCachedUpdates(true);
+    q.SetUpdateTableName(QStringLiteral("TESTE_P"));
+    q.SetSQL(QStringLiteral("SELECT PK_TESTE_P, NOME FROM TESTE_P ORDER BY PK_TESTE_P"));
+    q.Open();
+    auto renomeia = [&](int recNo, const char *nome) {
+        q.SetRecNo(recNo);
+        q.Edit();
+        q.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromLatin1(nome));
+        q.Post();
+    };
+    renomeia(1, "UM.");
+    ASSERT_EQ(q.ApplyUpdates(-1), 0); // the first apply also reads the table's definition
+    Delta();
+    renomeia(1, "UM!");
+    renomeia(2, "DOIS!");
+    renomeia(3, "TRES!");
+    ASSERT_EQ(q.ApplyUpdates(-1), 0);
+    const TStatementStats d = Delta();
+    EXPECT_EQ(d.Prepared, 1);
+    EXPECT_EQ(d.Reused, 2);
+    EXPECT_EQ(conn->StatementCache(), 0);
+    QStringList nomes;
+    conn->ForEachRow("SELECT COALESCE(NOME, '-') FROM TESTE_P ORDER BY PK_TESTE_P", {},
+                     [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { nomes << r[0].toString(); });
+    EXPECT_EQ(nomes, QStringList({"UM!", "DOIS!", "TRES!", "-"}));
 }
 
 } // namespace
