@@ -814,6 +814,8 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
         conn.Open();
         {
             TTransacaoEscopo tx(conn);
+            // the fill runs each of its texts for many rows: compiled once
+            TComandosPreparados comandos(&conn);
             fill(conn);
             tx.Commit();
         }

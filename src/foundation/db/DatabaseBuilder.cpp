@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 #include <ibase.h>
 
 #include <string>
@@ -101,13 +103,37 @@ void TDatabaseBuilder::SetForcedWrites(const QString &path, bool ligada) {
 QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int exercicio) const {
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
+    if (QFileInfo::exists(path))
+        throw EDbError(QStringLiteral("O banco de dados %1 já existe").arg(path));
+    const QString modelo = Modelo(db);
+    // A plain copy of the file: the engine gave every page back to the system when it detached.
+    std::error_code erro;
+    if (!std::filesystem::copy_file(std::filesystem::path(modelo.toStdString()),
+                                    std::filesystem::path(path.toStdString()), erro)) {
+        QFile::remove(path);
+        throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2")
+                           .arg(path, QString::fromLocal8Bit(erro.message().c_str())));
+    }
+    return path;
+}
+
+QString TDatabaseBuilder::Modelo(TSuiteDatabase db) const {
+    if (!m_modelos)
+        m_modelos = std::make_shared<TModelos>();
+    QString &modelo = m_modelos->Arquivos[int(db)];
+    if (!modelo.isEmpty())
+        return modelo;
+    if (!m_modelos->Pasta.isValid())
+        throw EDbError(QStringLiteral("Não foi possível criar a pasta temporária dos bancos de dados: %1")
+                           .arg(m_modelos->Pasta.errorString()));
+    const QString path = QDir(m_modelos->Pasta.path()).absoluteFilePath(FileName(db));
     CreateEmpty(path);
     try {
         // The script's statements each commit: without the engine's synchronous writes while it runs, a
         // build takes a fraction of the time; the finished file writes synchronously like any other.
         SetForcedWrites(path, false);
         TFDConnection conn;
-        conn.SetName(FileName(db, exercicio));
+        conn.SetName(FileName(db));
         conn.Params().Database = path;
         conn.Open();
         TSqlScript::RunFile(conn, QDir(m_dir).absoluteFilePath(ScriptName(db)));
@@ -118,7 +144,8 @@ QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int ex
         QFile::remove(path);
         throw;
     }
-    return path;
+    modelo = path;
+    return modelo;
 }
 
 QStringList TDatabaseBuilder::BuildAll(const QString &folder, const QList<int> &exercicios) const {

@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 enum class TSuiteDatabase { Contabil, PCASP, TabDef, Tasmor };
 
@@ -21,13 +24,22 @@ public:
                             const QString &password = {});
     // Turns the engine's synchronous page writes of a database on or off (kept in the file's header).
     static void SetForcedWrites(const QString &path, bool ligada);
-    // Creates one database and runs its script (written synchronously once built). Returns the file path;
-    // when the script fails, raises and leaves no file.
+    // Creates one database from its script (written synchronously once built). Returns the file path;
+    // when the script fails, raises and leaves no file. Every exercise's accounting database has the same
+    // schema: a builder runs each script once and copies the result for the further files it makes.
     QString Build(TSuiteDatabase db, const QString &folder, int exercicio = 2026) const;
     // Creates the four databases in the folder (the accounting one of each given exercise).
     QStringList BuildAll(const QString &folder, const QList<int> &exercicios = {2026}) const;
     QString ScriptDir() const { return m_dir; }
 
 private:
+    // The database of each script, built once in a folder of the builder's own.
+    QString Modelo(TSuiteDatabase db) const;
+    struct TModelos {
+        QTemporaryDir Pasta;
+        QString Arquivos[4];
+    };
+
     QString m_dir;
+    mutable std::shared_ptr<TModelos> m_modelos;
 };

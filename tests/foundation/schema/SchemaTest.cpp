@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,45 @@ TEST_F(SchemaTest, AScriptThatFailsLeavesNoDatabaseFile) {
     const QString arquivo = QDir(pasta.path()).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Tasmor));
     EXPECT_ANY_THROW(TDatabaseBuilder(scripts.path()).Build(TSuiteDatabase::Tasmor, pasta.path()));
     EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// One builder makes several exercises' accounting databases from one run of the script: each is a
+// file of its own with the whole schema, writing synchronously, and a file already there is refused
+// and left as it was.
+TEST_F(SchemaTest, EachExerciseOfOneBuilderGetsAWholeDatabaseOfItsOwn) {
+    QTemporaryDir scripts, pasta;
+    ASSERT_TRUE(scripts.isValid() && pasta.isValid());
+    QFile script(QDir(scripts.path()).filePath(QStringLiteral("contabil.sql")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("CREATE TABLE T_UM (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10));\n"
+                 "CREATE GENERATOR G_UM;\n"
+                 "INSERT INTO T_UM (ID, NOME) VALUES (1, 'SCRIPT');\n");
+    script.close();
+    const TDatabaseBuilder builder(scripts.path());
+    const QString a = builder.Build(TSuiteDatabase::Contabil, pasta.path(), 2026);
+    const QString b = builder.Build(TSuiteDatabase::Contabil, pasta.path(), 2025);
+    EXPECT_EQ(QFileInfo(a).fileName(), QStringLiteral("QUVA2026.FDB"));
+    EXPECT_EQ(QFileInfo(b).fileName(), QStringLiteral("QUVA2025.FDB"));
+    {
+        auto ca = OpenDb(a);
+        ca->ExecSQL(QStringLiteral("INSERT INTO T_UM (ID, NOME) VALUES (2, 'SO 2026')"));
+        EXPECT_EQ(ca->ExecSQLScalar(QStringLiteral("SELECT GEN_ID(G_UM, 5) FROM RDB$DATABASE")).toInt(), 5);
+    }
+    for (const QString &f : {a, b}) {
+        auto c = OpenDb(f);
+        EXPECT_EQ(Count(*c, QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE")), 1) << f.toStdString();
+        EXPECT_EQ(Count(*c, QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = 'G_UM'")),
+                  1);
+    }
+    auto cb = OpenDb(b);
+    EXPECT_EQ(Count(*cb, QStringLiteral("SELECT COUNT(*) FROM T_UM")), 1) << "a row of 2026 is not in 2025";
+    EXPECT_EQ(cb->ExecSQLScalar(QStringLiteral("SELECT GEN_ID(G_UM, 1) FROM RDB$DATABASE")).toInt(), 1);
+    cb->Close();
+    const qint64 tamanho = QFileInfo(a).size();
+    EXPECT_ANY_THROW(builder.Build(TSuiteDatabase::Contabil, pasta.path(), 2026));
+    auto ca = OpenDb(a);
+    EXPECT_EQ(Count(*ca, QStringLiteral("SELECT COUNT(*) FROM T_UM")), 2);
+    EXPECT_EQ(QFileInfo(a).size(), tamanho);
 }
 
 TEST_F(SchemaTest, ColumnTypesFollowTheConventions) {
