@@ -45,6 +45,9 @@ void GarantirTabela(TFDConnection &c, const QString &tabela, const QStringList &
 }
 
 void PreparaContabil(TFDConnection &c) {
+    // the read of a table's columns compiled once for all of them (it names no table of the tests, so
+    // keeping it stops no change of their definitions)
+    TComandosPreparados definicoes(&c, 1);
     GarantirTabela(c, "CADCLI",
                    {"DB INTEGER NOT NULL", "EMPRESA INTEGER", "MEXER VARCHAR(4)", "EST VARCHAR(2)",
                     "COD_MUNIC VARCHAR(7)"});
@@ -82,6 +85,7 @@ void PreparaContabil(TFDConnection &c) {
 }
 
 void PreparaTasmor(TFDConnection &c) {
+    TComandosPreparados definicoes(&c, 1);
     GarantirTabela(c, "EMPRESA", {"CODIGO INTEGER", "QUVA_EMPRESA VARCHAR(60)"});
     GarantirTabela(c, "TasmorGO_EMPRESA", {"EMPRESA INTEGER", "BUSCAREMPENHOMANUALQUVA CHAR(1)"});
     GarantirTabela(c, "TasmorEMPENHOS_CTRL", {"ID INTEGER", "EMPRESA INTEGER", "REFERENCIA INTEGER"});
