@@ -68,6 +68,7 @@ void TSemeaduraCatalogos::AtualizaFonteStnSemFechar() {
     };
 
     TTransacaoEscopo tx(c);
+    TComandosPreparados comandos(&c);
     const QString marcador = Marcador(exercicio);
     bool atualizar = false;
     if (exercicio == 2019)

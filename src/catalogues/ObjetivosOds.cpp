@@ -16,6 +16,7 @@ int TSemeaduraCatalogos::AtualizaObjetivoMetaOds() {
             [this](const QString &t, const QString &k, const QString &m) { RegistrarFalha(t, k, m); });
         const TRoteiroCatalogo lista = TRoteiroCatalogo::Carregar(QStringLiteral("ods.txt"));
         TTransacaoEscopo tx(c);
+        TComandosPreparados comandos(&c);
         QList<int> objetivos;
         lista.ParaCadaLinha(0, [&](const QString &tabela, const TInstrucaoRoteiro &i) {
             if (tabela != QLatin1String("OBJETIVO_ODS"))

@@ -147,6 +147,8 @@ void TSemeaduraCatalogos::ExecutarEstado(int exercicio) {
                 *m_ctx.Conexao, m_ctx.FDB, entidade,
                 [this](const QString &t, const QString &c, const QString &m) { RegistrarFalha(t, c, m); });
             TTransacaoEscopo tx(*m_ctx.Conexao);
+            // a catalogue writes each of its few texts for many rows: compiled once
+            TComandosPreparados comandos(m_ctx.Conexao);
             roteiro.Executar(g, exercicio);
             tx.Commit();
         } catch (const std::exception &e) {
