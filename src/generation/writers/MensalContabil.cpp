@@ -977,7 +977,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             TLeitorChave chave;
             TField balco, isf, debito, credito, temDebito, temCredito; // what each record "11" reads of the row
             std::optional<TField> grupo;
-            std::optional<TReferenciaLNC> referencia; // found at its first record
+            std::optional<TReferenciaLNC> referencia = {}; // found at its first record
         };
         std::map<QString, TSomas> somas;
         const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");
