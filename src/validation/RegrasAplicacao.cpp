@@ -191,7 +191,7 @@ struct TLinhaPI {
     TFaixas Chaves;
     TFaixas Aceitos;
     bool Todos = false;        // every value accepted, except Exceto
-    TFaixas Exceto;            // with Todos
+    TFaixas Exceto = {};       // with Todos
     const char *Texto = "";    // inner text when not the plain form
     bool TipoEntidade = false; // the entity-type rule decides
 };

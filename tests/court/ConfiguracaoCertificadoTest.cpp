@@ -124,7 +124,7 @@ protected:
         QDirIterator it(tmp.path(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString f = it.next();
-            if (f.endsWith(".pem") || f.endsWith(".key") && !f.endsWith("colare.key"))
+            if (f.endsWith(".pem") || (f.endsWith(".key") && !f.endsWith("colare.key")))
                 r << f;
         }
         return r;

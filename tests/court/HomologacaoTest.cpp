@@ -420,8 +420,9 @@ TEST_F(VantrelTest, TheUtilityGetsOnlyTheVariablesItNeeds) {
     qunsetenv("OUTRA_VARIAVEL_DO_PROGRAMA");
     const QStringList variaveis = saida.split('\n', Qt::SkipEmptyParts);
     EXPECT_TRUE(variaveis.contains("ASSINADOR_SIMULADO_MODO=ambiente")) << saida.toStdString();
-    if (qEnvironmentVariableIsSet("PATH"))
+    if (qEnvironmentVariableIsSet("PATH")) {
         EXPECT_TRUE(variaveis.contains("PATH=" + qEnvironmentVariable("PATH")));
+    }
     EXPECT_FALSE(saida.contains("chave-do-teste-1234")) << saida.toStdString();
     for (const QString &v : variaveis) {
         const QString nome = v.section('=', 0, 0);

@@ -32,7 +32,6 @@ const QByteArray kSample = "; configuração do sistema\r\n"
                            "Ativo=1\r\n"
                            "Taxa=1,5\r\n"
                            "Hex=$1F\r\n";
-} // namespace
 
 TEST_F(IniFileTest, ReadsCaseInsensitivelyTrimmedAnsiValues) {
     writeRaw(kSample);
@@ -157,3 +156,5 @@ TEST_F(IniFileTest, RoundTripsValuesOfEveryKind) {
     EXPECT_EQ(readRaw(),
               QByteArray("[S]\r\nTexto=A\xe7\xe3o \x80\r\nInteiro=-42\r\nSim=1\r\nReal=1234,5\r\n"));
 }
+
+} // namespace

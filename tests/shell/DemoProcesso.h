@@ -64,8 +64,10 @@ struct TDemoProcesso {
     // a second `./run.sh demo` does.
     void CriaDemo() {
         const QString daExecucao = qEnvironmentVariable("ZUVGO_TEST_DEMO");
-        if (!daExecucao.isEmpty() && QFileInfo::exists(QDir(daExecucao).filePath(QStringLiteral("completa"))))
+        if (!daExecucao.isEmpty() &&
+            QFileInfo::exists(QDir(daExecucao).filePath(QStringLiteral("completa")))) {
             ASSERT_TRUE(CopiaPasta(QDir(daExecucao).filePath(QStringLiteral("bancos")), demo));
+        }
         QProcess criar;
         criar.start(QDir(bin).filePath(QStringLiteral("tools/zuv_dbtool")), {QStringLiteral("demo"), demo});
         ASSERT_TRUE(criar.waitForFinished(300000));

@@ -37,7 +37,7 @@ std::string Decodificar(const std::string &hex, const std::string &chave) {
 
 std::string SemBarrasDobradas(std::string s) {
     for (size_t p = 0; (p = s.find("\\\\", p)) != std::string::npos; ++p)
-        s.replace(p, 2, "\\");
+        s.erase(p, 1);
     return s;
 }
 

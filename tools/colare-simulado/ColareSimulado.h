@@ -40,7 +40,7 @@ struct TRespostaColare {
     int Status = 200;
     std::string Corpo;
     std::string ContentType = "application/json";
-    std::string Local; // the Location header of a redirect
+    std::string Local = {}; // the Location header of a redirect
     // Faults of a reply: a wait before it (cut short when the stand-in stops), the connection
     // dropped after the request was read (headers go out, the body never), and a body of that many
     // bytes streamed in place of Corpo.

@@ -232,10 +232,6 @@ const std::vector<TDefGrupo> &Grupos() {
     return g;
 }
 
-const TDefGrupo &DefGrupo(TGrupoChaves g) {
-    return Grupos()[size_t(g)];
-}
-
 // ---------------------------------------------------------------- values
 
 QString Texto(const QVariant &v) {

@@ -23,7 +23,7 @@ struct TFiltrosTransmissao {
     // With no entity chosen, the rows are kept to the entities the user may see (the entity list's
     // codes): "all entities" means all of those, never the whole database.
     bool ApenasEntidades = false;
-    QStringList Entidades;
+    QStringList Entidades = {};
 };
 
 // The user's certificate as the homologation checks see it.

@@ -71,7 +71,7 @@ struct TFieldDef {
     int Scale = 0;     // decimals for ftCurrency/NUMERIC
     bool Required = false;
     TProviderFlags ProviderFlags = pfInUpdate | pfInWhere;
-    QString Origin; // source table column, when known
+    QString Origin = {}; // source table column, when known
 };
 
 struct TIndexDef {

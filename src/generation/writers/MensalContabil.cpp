@@ -717,25 +717,25 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
                        {SqlContaTCE(con, det, QString(), "'0'", r).trimmed(), "CONTA_XML"},
                        {SqlDvContaTCE(con, det, QString(), "'-1'", r).trimmed(), "DVCONTA_XML"},
                        {SqlTipoContaTCE(det, QString(), r).trimmed(), "CONTA_TIPO"}};
-        } else
-        colunas = o.BancoPelosFragmentos
-                      ? QList<TColuna>{kOrgao,
-                                       kUnidade,
-                                       {SqlBancoTCE(con, det, QString(), QString()).trimmed(), "BANCO"},
-                                       {SqlAgenciaTCE(con, det, QString(), "'0'").trimmed(), "AGENCIA"},
-                                       {SqlContaTCE(con, det, QString(), "'0'").trimmed(), "CONTA_XML"},
-                                       {SqlDvContaTCE(con, det, QString(), "'-1'").trimmed(), "DVCONTA_XML"},
-                                       {SqlTipoContaTCE(QStringLiteral("CONDET.BALCO_TCE"),
-                                                        TipoContaTCEPrefixosLongos())
-                                            .trimmed(),
-                                        "CONTA_TIPO"}}
-                      : Colunas({kOrgao,
-                                 kUnidade,
-                                 {"CONDET.BANCO_TCE", "BANCO"},
-                                 {"CONDET.AGENCIA_TCE", "AGENCIA"},
-                                 {"CONDET.CONTA_TCE", "CONTA_XML"},
-                                 {"CONDET.DVCONTA_TCE", "DVCONTA_XML"},
-                                 {"CONDET.TIPOCONTA_TCE", "CONTA_TIPO"}});
+        } else if (o.BancoPelosFragmentos) {
+            colunas = {kOrgao,
+                       kUnidade,
+                       {SqlBancoTCE(con, det, QString(), QString()).trimmed(), "BANCO"},
+                       {SqlAgenciaTCE(con, det, QString(), "'0'").trimmed(), "AGENCIA"},
+                       {SqlContaTCE(con, det, QString(), "'0'").trimmed(), "CONTA_XML"},
+                       {SqlDvContaTCE(con, det, QString(), "'-1'").trimmed(), "DVCONTA_XML"},
+                       {SqlTipoContaTCE(QStringLiteral("CONDET.BALCO_TCE"), TipoContaTCEPrefixosLongos())
+                            .trimmed(),
+                        "CONTA_TIPO"}};
+        } else {
+            colunas = Colunas({kOrgao,
+                               kUnidade,
+                               {"CONDET.BANCO_TCE", "BANCO"},
+                               {"CONDET.AGENCIA_TCE", "AGENCIA"},
+                               {"CONDET.CONTA_TCE", "CONTA_XML"},
+                               {"CONDET.DVCONTA_TCE", "DVCONTA_XML"},
+                               {"CONDET.TIPOCONTA_TCE", "CONTA_TIPO"}});
+        }
         juntas =
             QStringLiteral("LEFT JOIN DESCON_DETALHE CONDET ON CONDET.CONTA = A.CONTA AND CONDET.CONTAD = "
                            "A.CONTAD AND CONDET.DB = A.DB "
@@ -977,7 +977,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             TLeitorChave chave;
             TField balco, isf, debito, credito, temDebito, temCredito; // what each record "11" reads of the row
             std::optional<TField> grupo;
-            std::optional<TReferenciaLNC> referencia; // found at its first record
+            std::optional<TReferenciaLNC> referencia = {}; // found at its first record
         };
         std::map<QString, TSomas> somas;
         const QString doPlano = QStringLiteral("JOIN CONPLA_TCE C ON C.BALCO = A.BALCO AND C.DB = A.DB ");

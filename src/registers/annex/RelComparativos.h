@@ -22,8 +22,8 @@ protected:
         QString Campo;
         QList<TTexto> Cabecalho; // empty: the header is hidden
         bool SomasNoCabecalho = false;
-        QString RotuloRodape; // empty: no footer
-        QString NomeRodape;
+        QString RotuloRodape = {}; // empty: no footer
+        QString NomeRodape = {};
     };
     // Column captions, the groups outermost first, the summary caption; amounts start at xValores.
     void MontarGrupos(TReport &r, const QList<std::pair<QString, QString>> &captionsTexto,

@@ -130,7 +130,7 @@ protected:
         Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
         bool Memo = false;
         // Caption printed once above the run of neighbouring columns that share it.
-        QString Grupo;
+        QString Grupo = {};
         // The printed text of a value, in place of the format.
         std::function<QString(const QVariant &)> Formatador = {};
     };

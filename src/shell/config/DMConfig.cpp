@@ -428,7 +428,7 @@ void TDMConfig::Configurar() {
     // Keys by which each set's rows are written, and the joined columns never written.
     struct TCampos {
         TFDQuery &q;
-        QStringList chaves, fora, semComparar;
+        QStringList chaves, fora, semComparar = {};
     };
     const TCampos campos[] = {
         {CdsUg, {"EMPRESA"}, {}},

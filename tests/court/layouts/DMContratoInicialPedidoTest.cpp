@@ -178,8 +178,9 @@ TEST_F(DMContratoInicialPedidoTest, TheSuppliersDocumentNumberGoesWithAKindFound
                   c.Tipo)
             << c.Codtip;
         EXPECT_EQ(f.contains("numeroDocumento"), c.Documento) << c.Codtip;
-        if (c.Documento && f.contains("numeroDocumento"))
+        if (c.Documento && f.contains("numeroDocumento")) {
             EXPECT_EQ(f["numeroDocumento"], "11.222.333/0001-44") << c.Codtip;
+        }
         EXPECT_FALSE(f.contains("numeroDocumentoEstrangeiro")) << c.Codtip;
     }
 }

@@ -356,8 +356,9 @@ TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) 
             EXPECT_TRUE(erros.empty());
         }
         EXPECT_EQ(j.contains("descricaoNaturezaObjetoOutros"), c.descricaoNoTopo);
-        if (c.descricaoNoTopo)
+        if (c.descricaoNoTopo) {
             EXPECT_EQ(j["descricaoNaturezaObjetoOutros"], "Outra natureza");
+        }
         if (c.exercicio >= 2020) {
             const TJson &d = j["naturezaDoObjetoDetalhada"];
             ASSERT_EQ(d.size(), 1u);

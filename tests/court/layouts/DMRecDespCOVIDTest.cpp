@@ -246,8 +246,9 @@ TEST_F(DMRecDespCOVIDTest, TextsLongerThanTheSendLogsColumnsAreCutAndTheCourtsId
                                 {{"I", QString::fromLatin1(c.idColare)}})
                               .toLongLong();
         ASSERT_GT(id, 0) << "the court's id is in the send log";
-        if (c.reenvio)
+        if (c.reenvio) {
             EXPECT_EQ(id, 50);
+        }
         EXPECT_EQ(Valor("SELECT USUARIONOME FROM COLARE_DADOSENVIADOS WHERE ID = :ID", {{"ID", id}}).toString(),
                   nome.left(40));
         EXPECT_EQ(Envio(id, "REPRESENTACAONOME"), QString(150, QLatin1Char('R')));

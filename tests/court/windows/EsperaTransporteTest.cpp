@@ -147,8 +147,9 @@ TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBou
     EXPECT_GE(batidas, 3);
     EXPECT_LT(maiorIntervalo, 1500) << "ms without a beat";
     // The bytes, their text and the document: a few times the reply, not twenty.
-    if (medePico) // where the kernel lets the peak be set back
+    if (medePico) { // where the kernel lets the peak be set back
         EXPECT_LT(pico, 7 * kTamanho) << pico / (1 << 20) << " MB";
+    }
 }
 
 } // namespace

@@ -326,8 +326,6 @@ private:
     QByteArray m_antes;
 };
 
-} // namespace
-
 // OpenSSL's folder detected among the installed programs: found, the folder fills the closed entry;
 // not found, the choice switches to "Informar manualmente", silently while the window is shown and with
 // the warning when the user asks for the detection afterwards.
@@ -428,3 +426,5 @@ TEST_F(FrmCertificadosTest, TheCertificateChoiceWithoutUsersConfirmsOrCancelsByD
     EXPECT_TRUE(dialogos->Last().Text.startsWith("O Colare exige um certificado configurado"));
     EXPECT_EQ(j.ModalResult(), mrCancel);
 }
+
+} // namespace

@@ -277,8 +277,6 @@ TEST_F(FrmColarePrincipalTest, ARepresentativeUsingAUsersCertificateIsLoggedWith
     EXPECT_TRUE(log.contains("@rep") && log.contains("joao")) << log.toStdString();
 }
 
-} // namespace
-
 TEST_F(FrmColarePrincipalTest, TransmitirDocksOneFirstSendScreenInTheContentPanel) {
     // The layouts read the client record's entity through the session's connection.
     SessaoDoUsuarioComUmaRepresentacao();
@@ -309,8 +307,6 @@ TEST_F(FrmColarePrincipalTest, TransmitirNovoIsHiddenConvertsTheOlderRecordAndDo
     EXPECT_EQ(telas[0]->windowTitle(), "Envio");
     EXPECT_TRUE(dialogos->Registros().isEmpty() || dialogos->Last().Kind != TMsgDlgType::mtError);
 }
-
-namespace {
 
 TEST_F(FrmColarePrincipalTest, TheKeyImportOfThePreviousExerciseOpensModallyFromItsMenu) {
     colare->Programar("GET", "/passaporte/api/auth/representacoes",

@@ -76,8 +76,6 @@ private:
     std::shared_ptr<IJanelasPesquisa> m_anteriores;
 };
 
-} // namespace
-
 TEST_F(SemJanelas, ASimpleSearchIsAClearErrorUntilTheWindowsAreInstalledThenOpensThroughThem) {
     TClientDataSet ds;
     try {
@@ -104,3 +102,5 @@ TEST_F(SemJanelas, ASimpleSearchIsAClearErrorUntilTheWindowsAreInstalledThenOpen
     EXPECT_EQ(codigo, QStringLiteral("2"));
     EXPECT_EQ(nome, QStringLiteral("Câmara Municipal"));
 }
+
+} // namespace

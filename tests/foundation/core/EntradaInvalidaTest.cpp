@@ -29,12 +29,6 @@ QList<TTextoHostil> TextosHostis() {
     };
 }
 
-// Portuguese words the messages use, to tell them from an engine's raw text.
-bool PareceMensagemPortuguesa(const QString &m) {
-    return !m.trimmed().isEmpty() && !m.startsWith(QLatin1String("Dynamic SQL Error")) &&
-           !m.startsWith(QLatin1String("arithmetic exception"));
-}
-
 class EntradaInvalidaTest : public ::testing::TestWithParam<TDbBackend> {
 protected:
     EntradaInvalidaTest() : amb(GetParam()) {}

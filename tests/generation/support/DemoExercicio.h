@@ -115,8 +115,9 @@ inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano) {
         const TDemoExercicio::TResultado r = demo.Gera(c.tipo, principal, c.mes);
         EXPECT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
         EXPECT_TRUE(r.erros.isEmpty()) << r.erros.size() << " error rows:\n" << r.erros.join(u'\n').toStdString();
-        if (r.erros.isEmpty())
+        if (r.erros.isEmpty()) {
             EXPECT_EQ(r.caixas, QStringList({"Arquivos gerados com Sucesso!!!"}));
+        }
         const QString zip = QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(c.tipo).arg(principal).arg(c.sufixoZip);
         EXPECT_TRUE(QFileInfo::exists(r.pasta + zip)) << QDir(r.pasta).entryList().join(" ").toStdString();
     }

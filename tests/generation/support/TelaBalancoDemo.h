@@ -65,8 +65,9 @@ inline void GeraBalancoPelaTela(TFDConnection &conn, const QString &ini, int pri
 inline void ConfereZipBalanco(const QString &pasta, const QString &entidade, QStringList nomes) {
     const QStringList zips = QDir(pasta).entryList({QStringLiteral("ZUVGO_BALANÇO_*_.zip")}, QDir::Files);
     ASSERT_EQ(zips.size(), 1) << QDir(pasta).entryList().join(" ").toStdString();
-    if (!entidade.isEmpty())
+    if (!entidade.isEmpty()) {
         EXPECT_EQ(zips[0], QStringLiteral("ZUVGO_BALANÇO_%1_.zip").arg(entidade));
+    }
     QStringList noZip = EntradasZip(QDir(pasta).filePath(zips[0])).keys();
     nomes.sort();
     noZip.sort();

@@ -306,8 +306,9 @@ TEST_F(BalancoOpcoesPfrTest, ACommitmentWithoutCreditorInTheRegisterIsWrittenWit
         ASSERT_TRUE(GeraPfr(*g, false));
         const QStringList l = Linhas("PFR2026.txt");
         ASSERT_EQ(l.size(), opcional ? 2 : 1);
-        if (opcional)
+        if (opcional) {
             EXPECT_EQ(l[0].mid(48, 64), "000077" "01052025" + Brancos(50));
+        }
     }
 }
 

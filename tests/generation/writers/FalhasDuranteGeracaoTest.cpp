@@ -83,8 +83,9 @@ protected:
             EXPECT_TRUE(anterior.contains(n)) << "arquivo novo deixado na pasta: " << n.toStdString();
         for (auto it = anterior.cbegin(); it != anterior.cend(); ++it) {
             EXPECT_TRUE(depois.contains(it.key())) << it.key().toStdString();
-            if (it.key().endsWith(".zip") || it.key() == emCurso)
+            if (it.key().endsWith(".zip") || it.key() == emCurso) {
                 EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
+            }
         }
         for (const QString &c : Textos())
             EXPECT_FALSE(c.contains("Sucesso")) << c.toStdString();

@@ -340,10 +340,10 @@ TEST_F(MensalContabilTest, LncEntitiesSharingAnEntrysNumberEachCarryAllItsSumsIn
     QStringList esperado;
     int seq = 0;
     for (const char *tipo : {"03", "08"}) {
-        esperado << Lnc10(tipo, 5, "03", "02032026", "2", ++seq)
-                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000002,00", "00", QString(), ++seq)
-                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000004,00", "00", QString(), ++seq)
-                 << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000001,00", "01", ref01, ++seq);
+        esperado << Lnc10(tipo, 5, "03", "02032026", "2", ++seq);
+        esperado << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000002,00", "00", QString(), ++seq);
+        esperado << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000004,00", "00", QString(), ++seq);
+        esperado << Lnc11(tipo, 5, "621310100", "0", "D", "0000000000001,00", "01", ref01, ++seq);
     }
     esperado << Trailer(1034, ++seq);
     EXPECT_EQ(Saida("LNC0326.txt"), Arquivo(esperado));

@@ -437,8 +437,6 @@ TEST_F(Balanco2018Test, ACancelAsAFileOpensEndsTheRunSilentlyBeforeItsQuery) {
             << nenhum.toStdString();
 }
 
-} // namespace
-
 // BLP groups the journal by its accounts alone: each account with one entry of 10 (a debit on the
 // assets, a credit on the liabilities) on a sheet of balance type 2, its group in 2018 and in 2019
 // ("" where the account falls into no group and the file holds the trailer alone).
@@ -610,3 +608,5 @@ TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovemen
                                   "0000000015,00" "0000000020,00" "0000000895,00");
     }
 }
+
+} // namespace

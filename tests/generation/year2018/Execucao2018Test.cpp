@@ -51,10 +51,12 @@ TEST_F(Execucao2018Test, AConsolidatedRunNamesItsArchiveConsolidado) {
                                     QString::fromUtf8(c.mes), true, false, std::nullopt));
         EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
         EXPECT_TRUE(QFileInfo::exists(Pasta() + QString::fromUtf8(c.zip))) << Arquivos().join(" ").toStdString();
-        if (QString::fromUtf8(c.tipo) == TiposGeracao::Balanco)
+        if (QString::fromUtf8(c.tipo) == TiposGeracao::Balanco) {
             EXPECT_EQ(chamados.size(), 18);
-        if (QString::fromUtf8(c.tipo) == TiposGeracao::LOA)
+        }
+        if (QString::fromUtf8(c.tipo) == TiposGeracao::LOA) {
             EXPECT_EQ(chamados.size(), 11);
+        }
     }
 }
 

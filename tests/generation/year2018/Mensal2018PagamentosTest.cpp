@@ -168,8 +168,9 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
     QStringList tipos;
     for (const QString &r : Linhas("OPS0318.txt")) {
         tipos << r.left(2);
-        if (r.startsWith("10") && r.mid(48, 6) == "000126")
+        if (r.startsWith("10") && r.mid(48, 6) == "000126") {
             EXPECT_EQ(r.mid(19, 8), "31901100");
+        }
     }
     EXPECT_EQ(tipos, QStringList({"10", "12", "13", "10", "99"}));
 }

@@ -383,8 +383,9 @@ TEST_F(Con2018Test, TheModalityAndTheLegalBasisOfTheBiddingArticleAreReadAsWritt
     for (const QString &l : Linhas("CON0318.txt"))
         if (l.startsWith(u"10")) {
             lidos.insert(l.mid(24, 2), l.mid(397, 4));
-            if (l.mid(397, 2) != u"11")
+            if (l.mid(397, 2) != u"11") {
                 EXPECT_EQ(l.mid(401, 495), Brancos(495)) << l.mid(24, 2).toStdString();
+            }
         }
     QMap<QString, QString> esperados;
     for (const auto &c : casos)

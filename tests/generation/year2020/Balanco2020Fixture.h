@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(Roda(*g, comRec ? QStringList{"REC", "DES"} : QStringList{"DES"}));
         // the estimate is the chosen entity's (1000,00); the changes 100,00 + 3,00, the receipts 300,00 +
         // 7,00
-        if (comRec)
+        if (comRec) {
             EXPECT_EQ(
                 Saida(QStringLiteral("REC%1.txt").arg(ano)),
                 Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1103,00"),
@@ -126,6 +126,7 @@ protected:
                               Brancos(97), "000002"}),
                          Reg({"12", "01", "111250010", "015", "100", V("307,00"), Brancos(120), "000003"}),
                          Trailer(150, 4)}));
+        }
         auto orcamento = [](const char *orcado, const char *suplementacao, const char *autorizado) {
             return Reg({V(orcado), V(suplementacao), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
                         V("0,00"), V("0,00"), V("0,00"), V(autorizado)});

@@ -350,10 +350,11 @@ TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetai
     QString tipos, natureza;
     for (const QString &x : l) {
         tipos += x.left(2) + u' ';
-        if (x.startsWith(QLatin1String("10")))
+        if (x.startsWith(QLatin1String("10"))) {
             natureza = x.mid(15, 1);
-        else if (!x.startsWith(QLatin1String("99")))
+        } else if (!x.startsWith(QLatin1String("99"))) {
             EXPECT_EQ(x.mid(15, 1), natureza) << x.toStdString();
+        }
     }
     EXPECT_EQ(tipos, "10 11 12 13 10 11 12 13 99 ");
     EXPECT_EQ(l[0].mid(15, 4) + l[4].mid(15, 4), "1001" "2001");

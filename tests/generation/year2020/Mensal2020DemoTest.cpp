@@ -84,8 +84,9 @@ protected:
             ASSERT_FALSE(linhas.isEmpty()) << nome.toStdString();
             for (const QString &l : linhas)
                 EXPECT_EQ(l.size(), largura) << nome.toStdString() << ": " << l.toStdString();
-            if (c != u"IDE")
+            if (c != u"IDE") {
                 EXPECT_TRUE(linhas.last().startsWith(QStringLiteral("99"))) << nome.toStdString();
+            }
         }
     }
 

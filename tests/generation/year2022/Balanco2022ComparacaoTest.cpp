@@ -210,8 +210,9 @@ TEST_F(Balanco2022ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFields) {
                 SCOPED_TRACE(nome.toStdString());
                 const QByteArray a = LeArquivo(s2022.pasta.filePath(nome));
                 const QByteArray b = LeArquivo(s2023.pasta.filePath(nome));
-                if (nome != u"DDA2022.txt")
+                if (nome != u"DDA2022.txt") {
                     EXPECT_GE(a.count("\r\n"), nome == u"IDE.txt" ? 1 : 2);
+                }
                 const QString codigo = nome.left(nome.indexOf(QRegularExpression(QStringLiteral("[0-9.]"))));
                 const QStringList l2022 = FromAnsi(a).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
                 const QStringList l2023 = FromAnsi(b).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

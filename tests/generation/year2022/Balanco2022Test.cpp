@@ -870,8 +870,9 @@ TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
         // asked the first time only: the file was renamed
         const QStringList perguntas = Caixas(*caixas);
         ASSERT_EQ(perguntas.size(), vez == 1 ? 1 : 0) << perguntas.join(" | ").toStdString();
-        if (vez == 1)
+        if (vez == 1) {
             EXPECT_TRUE(perguntas[0].contains("APC2022.XML"));
+        }
         EXPECT_EQ(Linhas("APC2022.txt").value(0).mid(10, 8), "DA PASTA");
         EXPECT_FALSE(QFileInfo::exists(Pasta() + "APC2022.XML"));
         EXPECT_TRUE(QFileInfo::exists(Pasta() + "_IMPORTADO_APC2022.XML"));

@@ -128,8 +128,9 @@ TEST_F(Balanco2023ComparacaoTest, TheTwoRulesDifferOnlyInTheAssetTypeOf123210198
             const QByteArray a = LeArquivo(s2023.pasta.filePath(nome));
             const QByteArray b = LeArquivo(s2024.pasta.filePath(nome));
             // every file but DDA has records besides its trailer (IDE has no trailer)
-            if (nome != u"DDA2023.txt")
+            if (nome != u"DDA2023.txt") {
                 EXPECT_GE(a.count("\r\n"), nome == u"IDE.txt" ? 1 : 2);
+            }
             if (nome != u"APB2023.txt") {
                 EXPECT_EQ(a, b);
                 continue;

@@ -155,8 +155,9 @@ protected:
                 EXPECT_TRUE(SoEntre(a[i], b[i], 36, 1035)) << i << " " << Colunas(a[i], b[i]).toStdString();
             else if (a[i].startsWith(QStringLiteral("11"))) {
                 EXPECT_TRUE(SoEntre(a[i], b[i], 67, 216)) << i << " " << Colunas(a[i], b[i]).toStdString();
-                if (a[i].mid(65, 2) == u"14" || a[i].mid(65, 2) == u"15")
+                if (a[i].mid(65, 2) == u"14" || a[i].mid(65, 2) == u"15") {
                     EXPECT_NE(a[i], b[i]) << i;
+                }
             } else
                 EXPECT_EQ(a[i], b[i]);
         }

@@ -851,8 +851,9 @@ TEST_F(Mensal2023RegrasTest, EmpAsksForTheContractsColareIdOnlyOnTheElementsThat
         ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
         const QStringList r13 = Registros("EMP0323.txt", "13");
         ASSERT_EQ(r13.size(), c.registro13 ? 1 : 0);
-        if (c.registro13)
+        if (c.registro13) {
             EXPECT_EQ(r13[0].mid(33 + 2 + 20 + 4 + 1 + 13, 15), QString(15, u'0'));
+        }
         QStringList pedidos;
         for (const QString &l : Log(*g))
             if (l.startsWith(QStringLiteral("M.EMP00007|")))
@@ -877,9 +878,10 @@ TEST_F(Mensal2023RegrasTest, CtbChecksTheRegisterOfEveryAccountButThoseOfLedgerG
         ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
         const QStringList avisos = Log(*g).filter(QStringLiteral("M.CTB.0001"));
         ASSERT_EQ(avisos.size(), c.avisos) << Log(*g).join("\n").toStdString();
-        if (c.avisos)
+        if (c.avisos) {
             EXPECT_EQ(avisos[0], QStringLiteral("M.CTB.0001|E|CTB0323.txt|1|Campo \"Agência\" do ZUV não pode "
                                                 "ser vazio para a Conta Bancária 10"));
+        }
     }
 }
 

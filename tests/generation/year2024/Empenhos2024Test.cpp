@@ -229,8 +229,9 @@ TEST_F(Empenhos2024Test, EachExerciseTakesTheCommitmentsOwnLegalBasisByItsOwnRul
         ASSERT_EQ(l.size(), 9);
         auto fundamento = [&](const QString &codigo) {
             const QString t = codigo == u"00" ? QString() : TextoFundamentoLegal(codigo, a.leiNova);
-            if (codigo != u"00")
+            if (codigo != u"00") {
                 EXPECT_FALSE(t.isEmpty()) << codigo.toStdString();
+            }
             return Reg({"10", codigo, S(t.left(213), 213), S(t.left(282), 282)});
         };
         const QString vazio = QLatin1String(a.vazio);

@@ -506,8 +506,9 @@ TEST_F(Mensal2024CTest, TheBankFleetAndEntryFilesAreWrittenUnderThe2024NamesWith
                  {"CVC0324.txt", 262, 0}, {"ECL0324.txt", 76, 0}, {"LNC0324.txt", 1042, 0}};
     for (const auto &c : casos) {
         const QStringList l = Linhas(QLatin1String(c.arquivo));
-        if (c.linhas > 0)
+        if (c.linhas > 0) {
             EXPECT_EQ(l.size(), c.linhas) << c.arquivo;
+        }
         ASSERT_FALSE(l.isEmpty()) << c.arquivo;
         EXPECT_TRUE(l.last().startsWith(QStringLiteral("99"))) << c.arquivo;
         for (const QString &linha : l)

@@ -64,10 +64,11 @@ TEST(AnexosDemo, EachReportOfMarchShowsItsTitleTheEntityTheMonthAndTheSigners) {
         ASSERT_EQ(documentos.size(), 1u) << c.titulo;
         // Each listing has rows of March in the demo (the comparisons print group lines only).
         const QString titulo = QString::fromUtf8(c.titulo);
-        if (titulo.startsWith("COMPARATIVO"))
+        if (titulo.startsWith("COMPARATIVO")) {
             EXPECT_FALSE(Linhas(documentos.front(), TBandKind::GroupHeader).isEmpty()) << c.titulo;
-        else if (titulo != "BALANCETE FINANCEIRO")
+        } else if (titulo != "BALANCETE FINANCEIRO") {
             EXPECT_FALSE(Linhas(documentos.front(), TBandKind::Detail).isEmpty()) << c.titulo;
+        }
         const QString texto = TextoPdf(documentos.front(), pasta.path());
         QStringList esperados{QString::fromUtf8(c.titulo), nome, "Março de 2026"};
         esperados << signatarios;
@@ -193,9 +194,10 @@ TEST_F(AnexosDemoTotais, TheBalanceteFinanceiroOfMarchBalancesAndItsBudgetSumsAr
               (std::pair{Empenhado("2026-03-01", "2026-03-31"), Empenhado("1900-01-01", "2026-03-31")}));
     // no line without its name
     for (const auto &b : doc.Bands())
-        if (b.Kind == TBandKind::Detail && !b.Texts.isEmpty())
+        if (b.Kind == TBandKind::Detail && !b.Texts.isEmpty()) {
             EXPECT_FALSE(b.Texts.first().at(0).isDigit() || b.Texts.first().startsWith('-'))
                 << b.Texts.join('|').toStdString();
+        }
 }
 
 TEST_F(AnexosDemoTotais, EachAnnexOfMarchTotalsTheDatabasesRows) {

@@ -353,8 +353,9 @@ TEST_P(JanelasCadastrosTest, EachRegisterShowsItsTitlesHeadingsButtonsAndBalance
         SCOPED_TRACE(j.titulo);
         TFrmRegistro &f = *j.janela;
         f.show();
-        if (j.legenda)
+        if (j.legenda) {
             EXPECT_EQ(f.windowTitle(), QString::fromUtf8(j.legenda));
+        }
         EXPECT_EQ(f.lblTitulo->text(), QString::fromUtf8(j.titulo));
         EXPECT_EQ(TitulosVisiveis(f.grdRegistros), j.colunas);
         auto *m = f.grdRegistros->model();

@@ -183,8 +183,9 @@ TEST_F(JanelasTest, AMonthWithoutEntriesKeepsItsChoicesForTheNextConfirmation) {
         f.ComboMes->setCurrentIndex(1);
         f.comboEntidade->setCurrentIndex(0);
         f.BtnOk->click();
-        if (c.titulo)
+        if (c.titulo) {
             EXPECT_EQ(m_dialogos->Last().Title, QString::fromUtf8(c.titulo));
+        }
         EXPECT_TRUE(m_dialogos->Last().Text.startsWith(QString::fromUtf8(c.inicio)))
             << m_dialogos->Last().Text.toStdString();
         EXPECT_NE(f.ModalResult(), int(mrOk));

@@ -13,10 +13,10 @@ struct TAssinadorConfig {
     QString Chave; // the key of the job encoding, shared with the utility
     // While the utility runs, this file names its process group, so that a later start ends a
     // utility left behind by a program that was killed (EncerrarDeixado); empty: none kept.
-    QString ArquivoProcesso;
+    QString ArquivoProcesso = {};
     // The utility's working files and the diagnostic copy of a job; empty: "cache" in the program's
     // own folder.
-    QString PastaTemporaria;
+    QString PastaTemporaria = {};
 };
 
 class TVantrelConfigSingleton {

@@ -14,7 +14,9 @@
 
 using RegrasConsulta::TFiltroManutencao;
 
-namespace {
+// The parts of a table's definition: named outside the file's own namespace, as the definition is the
+// data module's own type.
+namespace ConsultaManutencao {
 
 struct TCol {
     const char *Nome;
@@ -22,9 +24,6 @@ struct TCol {
     int Tamanho;
     const char *Titulo; // nullptr: hidden
 };
-
-constexpr TFieldType S = TFieldType::ftString, I = TFieldType::ftInteger, L = TFieldType::ftLargeint,
-                     D = TFieldType::ftDate, F = TFieldType::ftFloat;
 
 // A condition of the load and its bound value.
 struct TCondicoes {
@@ -48,6 +47,17 @@ struct TCondicoes {
 };
 
 using TMontaSql = std::function<QString(const TFiltroManutencao &, TCondicoes &, bool folha)>;
+
+} // namespace ConsultaManutencao
+
+namespace {
+
+using ConsultaManutencao::TCol;
+using ConsultaManutencao::TCondicoes;
+using ConsultaManutencao::TMontaSql;
+
+constexpr TFieldType S = TFieldType::ftString, I = TFieldType::ftInteger, L = TFieldType::ftLargeint,
+                     D = TFieldType::ftDate, F = TFieldType::ftFloat;
 
 } // namespace
 

@@ -78,8 +78,8 @@ class TWebRequestResponse : public IWebRequestResponse {
 public:
     TWebRequestResponse(QString content, QString contentType, int statusCode,
                         std::shared_ptr<const nlohmann::ordered_json> json = nullptr)
-        : FContent(std::move(content)), FContentType(std::move(contentType)), FStatusCode(statusCode),
-          m_json(std::move(json)) {}
+        : m_json(std::move(json)), FContent(std::move(content)), FContentType(std::move(contentType)),
+          FStatusCode(statusCode) {}
     QString Content() const override { return FContent; }
     int StatusCode() const override { return FStatusCode; }
     QString ContentType() const override { return FContentType; }

@@ -54,7 +54,7 @@ struct TColunaGrade {
     QString Campo;
     QString Titulo;
     bool Direita = false;
-    std::function<QString(const QVariant &valor)> Texto;
+    std::function<QString(const QVariant &valor)> Texto = {};
 };
 
 // Shows only the named fields of the grid's list, in that order, with their captions and texts.

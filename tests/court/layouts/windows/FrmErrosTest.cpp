@@ -74,8 +74,9 @@ TEST(FrmErrosTest, OnlyCtrlAloneWithASelectsTheWholeMemo) {
         c.memo->setTextCursor(cursor);
         QTest::keyClick(c.memo, Qt::Key_A, c.teclas);
         EXPECT_EQ(c.memo->textCursor().hasSelection(), c.tudo);
-        if (c.tudo)
+        if (c.tudo) {
             EXPECT_EQ(c.memo->textCursor().selectedText(), c.memo->toPlainText().replace('\n', QChar(0x2029)));
+        }
     }
 }
 

@@ -765,8 +765,6 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
     }
 }
 
-} // namespace
-
 TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt) {
     // 1366x768 less a task bar and the window's frame.
     const QSize tela(1366, 700);
@@ -796,3 +794,5 @@ TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt)
             }
     }
 }
+
+} // namespace

@@ -416,8 +416,9 @@ TEST_F(FrmTransmitirColareTest, AMaskedFilterKeepsTheBlanksOfItsUnfilledPosition
             EXPECT_EQ(partes.last().toStdString(), c.parte);
         else
             EXPECT_FALSE(ds->Filter().contains("PROCLIC")) << ds->Filter().toStdString();
-        if (c.linhas >= 0)
+        if (c.linhas >= 0) {
             EXPECT_EQ(ds->RecordCount(), c.linhas);
+        }
         e->clear();
     }
 }

@@ -69,12 +69,14 @@ TEST_F(ArquivosDemo2019, MarchWritesTheFortyFilesAtTheirWidthsAndTheArchive) {
         ++arquivos;
         for (int i = 0; i < linhas.size(); ++i) {
             EXPECT_EQ(linhas[i].size(), it.value()) << "line " << i + 1 << ": " << linhas[i].left(60).toStdString();
-            if (c != u"IDE")
+            if (c != u"IDE") {
                 EXPECT_TRUE(linhas[i].endsWith(QStringLiteral("%1").arg(i + 1, 6, 10, QChar(u'0'))))
                     << "line " << i + 1;
+            }
         }
-        if (c != u"IDE")
+        if (c != u"IDE") {
             EXPECT_TRUE(linhas.last().startsWith(u"99"));
+        }
     }
     EXPECT_EQ(arquivos, 40);
     // every record of every file by the 2019 layout of its type

@@ -29,8 +29,9 @@ TEST(Balanco2019Demo, OneEntityAndTheConsolidationWriteTheEighteenFilesByTheirLa
         }
         // APB: every asset's type by its own account ("01" movable, "02" real estate, "03" industrial)
         for (const QString &l : linhas("APB2019.txt"))
-            if (l.startsWith(u"10"))
+            if (l.startsWith(u"10")) {
                 EXPECT_TRUE(QStringList({"01", "02", "03"}).contains(l.mid(10, 2))) << l.toStdString();
+            }
         // The archive passes the unzip tool's own test.
         ConfereUnzipBalanco(pasta);
     }, /*comLista=*/false);

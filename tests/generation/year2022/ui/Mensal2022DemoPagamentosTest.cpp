@@ -417,15 +417,17 @@ TEST(Mensal2022Demo, MarchFromIdentificationToPaymentAnnulmentsFromTheScreen) {
                 linha.chop(1);
             }
             ASSERT_EQ(linha.size(), largura) << "line " << i + 1 << ": " << linha.left(60).toStdString();
-            if (c != u"IDE")
+            if (c != u"IDE") {
                 EXPECT_EQ(linha.right(6), QByteArray::number(i + 1).rightJustified(6, '0'))
                     << "line " << i + 1;
+            }
         }
         // records of its own before the trailer (CON is its trailer alone in 2022)
-        if (c == u"CON")
+        if (c == u"CON") {
             EXPECT_EQ(linhas.size(), 1);
-        else if (c != u"IDE")
+        } else if (c != u"IDE") {
             EXPECT_GT(linhas.size(), 1) << "only the trailer";
+        }
     }
     // every record by its layout, field by field
     for (const auto &[arquivo, leiaute] : Leiautes()) {
@@ -454,8 +456,9 @@ TEST(Mensal2022Demo, MarchFromIdentificationToPaymentAnnulmentsFromTheScreen) {
     const QStringList permitidas{"SUBORD",         "NOTA",   "VIEWLIQ_DOCFISCAL",
                                  "DESCON_DETALHE", "DESCON", "SET_CONTEXTO_LOG"};
     for (const auto &[tabela, linhas] : depois)
-        if (antes.count(tabela) == 0 || antes.at(tabela) != linhas)
+        if (antes.count(tabela) == 0 || antes.at(tabela) != linhas) {
             EXPECT_TRUE(permitidas.contains(tabela)) << tabela.toStdString();
+        }
     auto semCarimbo = [](QStringList linhas) {
         for (QString &l : linhas)
             l.remove(QRegularExpression(QStringLiteral("\\|?ORDPGTCE=[^|]*")));
