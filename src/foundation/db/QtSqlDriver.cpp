@@ -17,6 +17,9 @@
 #include <QSqlResult>
 
 #include <ibase.h>
+#include <algorithm>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -400,6 +403,7 @@ public:
     void Close() noexcept override {
         if (!m_open)
             return;
+        m_kept.clear();
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (m_inTx)
             db.commit();
@@ -411,12 +415,14 @@ public:
     bool IsOpen() const override { return m_open; }
 
     void Begin() override {
+        m_kept.clear();
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (!db.transaction())
             throw toDbError(db.lastError(), QString());
         m_inTx = true;
     }
     void Commit() override {
+        m_kept.clear();
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
         if (!db.commit()) {
@@ -431,6 +437,7 @@ public:
     bool RefusedCommitNeedsNewAttachment() const override { return true; }
 
     void Rollback() override {
+        m_kept.clear();
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         m_inTx = false;
         if (!db.rollback())
@@ -440,6 +447,8 @@ public:
     void ExecImmediate(const QString &sql) override {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        if (ChangesMetadata(sql))
+            m_kept.clear(); // kept statements would hold the definitions it changes
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         const bool own = !m_inTx;
         if (own && !db.transaction())
@@ -466,6 +475,8 @@ public:
     void ExecImmediateNoWait(const QString &sql) override {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
+        if (ChangesMetadata(sql))
+            m_kept.clear();
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
         if (!h.isValid() || !h.constData() || h.metaType().sizeOf() != int(sizeof(isc_db_handle)))
@@ -483,17 +494,55 @@ public:
         return Execute(sql, params, nullptr, true);
     }
 
+    void SetStatementCache(int capacity) override {
+        if (capacity == m_capacity)
+            return;
+        m_capacity = capacity;
+        m_kept.clear();
+    }
+
 private:
     std::unique_ptr<IDbCursor> Execute(const QString &sql, const QVector<QVariant> &params,
                                        long long *rowsAffected, bool wholeMoments) {
         if (!m_open)
             throw EDbError(QStringLiteral("Conexão fechada"), 335544721, 0, sql);
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QVector<QVariant> bind;
+        const QString text = ParamsAsText(sql, params, bind);
+        if (rowsAffected && !wholeMoments && ChangesMetadata(sql))
+            m_kept.clear(); // compiled on the definitions it changes
+        // A statement run for its effect is kept compiled while the session keeps statements, within
+        // the transaction it was compiled in: the driver's statement holds that transaction's handle,
+        // which no longer stands once the transaction ends.
+        const bool keep = m_capacity > 0 && m_inTx && rowsAffected && !wholeMoments && !ChangesMetadata(sql);
+        if (keep) {
+            auto it = std::find_if(m_kept.begin(), m_kept.end(), [&](const auto &k) { return k.first == text; });
+            if (it == m_kept.end()) {
+                auto q = std::make_unique<QSqlQuery>(db);
+                q->setForwardOnly(true);
+                q->setNumericalPrecisionPolicy(QSql::HighPrecision);
+                if (!q->prepare(text))
+                    throw toDbError(q->lastError(), sql);
+                m_kept.emplace_front(text, std::move(q));
+                while (int(m_kept.size()) > m_capacity)
+                    m_kept.pop_back();
+            } else if (it != m_kept.begin()) {
+                m_kept.splice(m_kept.begin(), m_kept, it);
+            }
+            QSqlQuery &q = *m_kept.front().second;
+            for (int i = 0; i < bind.size(); ++i)
+                q.bindValue(i, bind[i]);
+            if (!q.exec()) {
+                EDbError e = toDbError(q.lastError(), sql);
+                m_kept.pop_front(); // a statement whose run failed is not kept
+                throw e;
+            }
+            *rowsAffected = RowsAffected(sql, q);
+            return std::make_unique<TEmptyDbCursor>();
+        }
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        QVector<QVariant> bind;
-        const QString text = ParamsAsText(sql, params, bind);
         if (!q.prepare(text))
             throw toDbError(q.lastError(), sql);
         std::vector<int> hidden;
@@ -504,20 +553,25 @@ private:
         if (!q.exec())
             throw toDbError(q.lastError(), sql);
         if (rowsAffected) {
-            static const QRegularExpression dml(
-                QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\s+OR\s+INSERT)\b)"),
-                QRegularExpression::CaseInsensitiveOption);
-            // the driver warns on statements without a row count (DDL, procedures)
-            *rowsAffected = dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
+            *rowsAffected = RowsAffected(sql, q);
             return std::make_unique<TEmptyDbCursor>();
         }
         return std::make_unique<QtCursor>(std::move(q), sql, std::move(hidden));
+    }
+
+    static long long RowsAffected(const QString &sql, QSqlQuery &q) {
+        static const QRegularExpression dml(QStringLiteral(R"(^\s*(INSERT|UPDATE|DELETE|MERGE|UPDATE\s+OR\s+INSERT)\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        // the driver warns on statements without a row count (DDL, procedures)
+        return dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
     }
 
     QString m_name;
     bool m_open = false;
     TCodificacaoTexto m_cod; // the statements run through the client calls go in the session's set
     bool m_inTx = false;
+    int m_capacity = 0;
+    std::list<std::pair<QString, std::unique_ptr<QSqlQuery>>> m_kept; // most recently run first
 };
 
 } // namespace

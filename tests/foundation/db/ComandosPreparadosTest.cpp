@@ -26,6 +26,29 @@ INSERT INTO TESTE_P VALUES (4, NULL, NULL, NULL, NULL);
 
 const QString kNomePorChave = QStringLiteral("SELECT NOME FROM TESTE_P WHERE PK_TESTE_P = :K");
 
+// The rows of TESTE_P as a dataset whose changes are saved to the table.
+void AbreNomes(TFDQuery &q) {
+    q.SetCachedUpdates(true);
+    q.SetUpdateTableName(QStringLiteral("TESTE_P"));
+    q.SetSQL(QStringLiteral("SELECT PK_TESTE_P, NOME FROM TESTE_P ORDER BY PK_TESTE_P"));
+    q.Open();
+}
+
+void Renomeia(TFDQuery &q, int recNo, const QString &nome) {
+    q.SetRecNo(recNo);
+    q.Edit();
+    q.FieldByName(QStringLiteral("NOME")).SetAsString(nome);
+    q.Post();
+}
+
+// Every row's NOME as stored ("-" for none).
+QStringList Nomes(TFDConnection &c) {
+    QStringList nomes;
+    c.ForEachRow("SELECT COALESCE(NOME, '-') FROM TESTE_P ORDER BY PK_TESTE_P", {}, [](const QList<TDbColumn> &) {},
+                 [&](QVector<QVariant> &r) { nomes << r[0].toString(); });
+    return nomes;
+}
+
 class ComandosPreparadosTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,31 +214,99 @@ TEST_F(ComandosPreparadosTest, OnlyTheMostRecentlyRunAreKeptAndNoneOnceTheScopeE
 // apply, each row gets its own values, and nothing stays kept on the connection afterwards.
 TEST_F(ComandosPreparadosTest, AnApplyOfRowsChangedAlikeCompilesItsUpdateOnceAndKeepsNothingAfter) {
     TFDQuery q(conn.get());
-    q.SetCachedUpdates(true);
-    q.SetUpdateTableName(QStringLiteral("TESTE_P"));
-    q.SetSQL(QStringLiteral("SELECT PK_TESTE_P, NOME FROM TESTE_P ORDER BY PK_TESTE_P"));
-    q.Open();
-    auto renomeia = [&](int recNo, const char *nome) {
-        q.SetRecNo(recNo);
-        q.Edit();
-        q.FieldByName(QStringLiteral("NOME")).SetAsString(QString::fromLatin1(nome));
-        q.Post();
-    };
-    renomeia(1, "UM.");
+    AbreNomes(q);
+    Renomeia(q, 1, "UM.");
     ASSERT_EQ(q.ApplyUpdates(-1), 0); // the first apply also reads the table's definition
     Delta();
-    renomeia(1, "UM!");
-    renomeia(2, "DOIS!");
-    renomeia(3, "TRES!");
+    Renomeia(q, 1, "UM!");
+    Renomeia(q, 2, "DOIS!");
+    Renomeia(q, 3, "TRES!");
     ASSERT_EQ(q.ApplyUpdates(-1), 0);
     const TStatementStats d = Delta();
     EXPECT_EQ(d.Prepared, 1);
     EXPECT_EQ(d.Reused, 2);
     EXPECT_EQ(conn->StatementCache(), 0);
-    QStringList nomes;
-    conn->ForEachRow("SELECT COALESCE(NOME, '-') FROM TESTE_P ORDER BY PK_TESTE_P", {},
-                     [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { nomes << r[0].toString(); });
-    EXPECT_EQ(nomes, QStringList({"UM!", "DOIS!", "TRES!", "-"}));
+    EXPECT_EQ(Nomes(*conn), QStringList({"UM!", "DOIS!", "TRES!", "-"}));
 }
+
+// On either back end, an apply inside a transaction of the caller's keeps its statements to itself:
+// the rows of a transaction committed or rolled back stay so, the next apply (another transaction)
+// writes all its rows, and a table's definition can change between two applies.
+class AplicacaoPorTransacaoTest : public ::testing::TestWithParam<TDbBackend> {
+protected:
+    void SetUp() override {
+        conn = dbs.Connect(TSuiteDatabase::Contabil, GetParam());
+        conn->Open();
+        TSqlScript::Run(*conn, QString::fromUtf8(kTabelaPreparados), "fixture");
+    }
+    // NOME of rows 1 to 3 of the open dataset, each given `sufixo`, then applied
+    static int RenomeiaTres(TFDQuery &q, const QString &sufixo) {
+        for (int recNo = 1; recNo <= 3; ++recNo)
+            Renomeia(q, recNo, QStringLiteral("N%1%2").arg(recNo).arg(sufixo));
+        return q.ApplyUpdates(-1);
+    }
+    TTestDatabases dbs;
+    std::unique_ptr<TFDConnection> conn;
+};
+
+TEST_P(AplicacaoPorTransacaoTest, EachApplyOfATransactionWritesItsRowsAndTheNextTransactionItsOwn) {
+    TFDQuery q(conn.get());
+    AbreNomes(q);
+    {
+        TTransacaoEscopo tx(*conn);
+        ASSERT_EQ(RenomeiaTres(q, "a"), 0);
+        ASSERT_EQ(RenomeiaTres(q, "b"), 0);
+        tx.Commit();
+    }
+    EXPECT_EQ(Nomes(*conn), QStringList({"N1b", "N2b", "N3b", "-"}));
+    {
+        TTransacaoEscopo tx(*conn);
+        ASSERT_EQ(RenomeiaTres(q, "c"), 0);
+        tx.Rollback();
+    }
+    EXPECT_EQ(Nomes(*conn), QStringList({"N1b", "N2b", "N3b", "-"}));
+    q.Close();
+    q.Open(); // read again: the rolled-back names were never stored
+    {
+        TTransacaoEscopo tx(*conn);
+        ASSERT_EQ(RenomeiaTres(q, "d"), 0);
+        conn->ExecDirect(QStringLiteral("ALTER TABLE TESTE_P ADD EXTRA INTEGER"));
+        tx.Commit();
+    }
+    EXPECT_EQ(Nomes(*conn), QStringList({"N1d", "N2d", "N3d", "-"}));
+    ASSERT_EQ(RenomeiaTres(q, "e"), 0); // a transaction of the apply's own
+    EXPECT_EQ(Nomes(*conn), QStringList({"N1e", "N2e", "N3e", "-"}));
+    EXPECT_EQ(conn->StatementCache(), 0);
+}
+
+// A scope that keeps statements across several transactions: a text kept in one is run in the next
+// as in the first, whichever way the first ended.
+TEST_P(AplicacaoPorTransacaoTest, AKeptTextRunsInEveryTransactionOfItsScope) {
+    TComandosPreparados escopo(conn.get());
+    const QString soma = QStringLiteral("UPDATE TESTE_P SET VALOR = VALOR + :A WHERE PK_TESTE_P = :K");
+    auto valor = [&] {
+        return conn->ExecSQLScalar("SELECT CAST(VALOR AS VARCHAR(20)) FROM TESTE_P WHERE PK_TESTE_P = 1").toString();
+    };
+    const struct {
+        const char *acrescimo;
+        bool confirma;
+        const char *depois;
+    } casos[] = {{"1.00", true, "11.25"}, {"2.00", false, "11.25"}, {"3.00", true, "14.25"}, {"4.00", true, "18.25"}};
+    for (const auto &c : casos) {
+        TTransacaoEscopo tx(*conn);
+        EXPECT_EQ(conn->ExecSQL(soma, {{"A", QString::fromLatin1(c.acrescimo)}, {"K", 1}}), 1) << c.acrescimo;
+        if (c.confirma)
+            tx.Commit();
+        else
+            tx.Rollback();
+        EXPECT_EQ(valor(), QString::fromLatin1(c.depois)) << c.acrescimo;
+    }
+    // and outside any transaction of the caller's
+    EXPECT_EQ(conn->ExecSQL(soma, {{"A", QStringLiteral("0.75")}, {"K", 1}}), 1);
+    EXPECT_EQ(valor(), QStringLiteral("19.00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, AplicacaoPorTransacaoTest, ::testing::ValuesIn(kBackends),
+                         [](const auto &info) { return BackendName(info.param).toStdString(); });
 
 } // namespace
