@@ -304,12 +304,28 @@ function(zuv_test name)
   # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture,
   # and the demo's, for the programs that may copy it, from build_test_demo
   if("zuv_demodata" IN_LIST A_LIBS)
-    gtest_discover_tests(${name}
-      PROPERTIES FIXTURES_REQUIRED zuv_dbs_demo ENVIRONMENT "ZUVGO_TEST_DEMO=${CMAKE_BINARY_DIR}/testdemo"
-      DISCOVERY_TIMEOUT 60)
+    zuv_suites_de_teste(${name} FIXTURE zuv_dbs_demo ENVIRONMENT "ZUVGO_TEST_DEMO=${CMAKE_BINARY_DIR}/testdemo")
   else()
-    gtest_discover_tests(${name}
-      PROPERTIES FIXTURES_REQUIRED zuv_dbs
-      DISCOVERY_TIMEOUT 60)
+    zuv_suites_de_teste(${name} FIXTURE zuv_dbs)
   endif()
+endfunction()
+
+# zuv_suites_de_teste(<test program> [PREFIX p] [FILTER gtest-filter] [FIXTURE f] [ENVIRONMENT "VAR=value"]):
+# each test suite of the program is one CTest test, run in a process of its own with the suite's filter
+# (a process per test spent a fifth of the run starting programs, the engine and the suites' shared
+# set-up again); the list is written when the program is linked, as CMake's own discovery does.
+function(zuv_suites_de_teste alvo)
+  cmake_parse_arguments(A "" "PREFIX;FILTER;FIXTURE;ENVIRONMENT" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${A_PREFIX}" sufixo)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${alvo}${sufixo}_suites")
+  add_custom_command(TARGET ${alvo} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D "EXE=$<TARGET_FILE:${alvo}>" -D "OUT=${base}.cmake" -D "PREFIX=${A_PREFIX}"
+            -D "FILTER=${A_FILTER}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "FIXTURE=${A_FIXTURE}"
+            -D "ENVIRONMENT=${A_ENVIRONMENT}" -P ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake
+    BYPRODUCTS "${base}.cmake"
+    VERBATIM)
+  file(WRITE "${base}_include.cmake"
+       "if(EXISTS \"${base}.cmake\")\n  include(\"${base}.cmake\")\nelse()\n"
+       "  add_test(${alvo}${sufixo}_NAO_COMPILADO ${alvo}${sufixo}_NAO_COMPILADO)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
