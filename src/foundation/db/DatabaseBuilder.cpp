@@ -105,16 +105,26 @@ QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int ex
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
     if (QFileInfo::exists(path))
         throw EDbError(QStringLiteral("O banco de dados %1 já existe").arg(path));
-    const QString modelo = Modelo(db);
-    // A plain copy of the file: the engine gave every page back to the system when it detached.
-    std::error_code erro;
-    if (!std::filesystem::copy_file(std::filesystem::path(modelo.toStdString()),
-                                    std::filesystem::path(path.toStdString()), erro)) {
-        QFile::remove(path);
-        throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2")
-                           .arg(path, QString::fromLocal8Bit(erro.message().c_str())));
-    }
+    // the engine gave every page of the model back to the system when it detached
+    QString motivo;
+    if (!CopyFile(Modelo(db), path, &motivo))
+        throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, motivo));
     return path;
+}
+
+bool TDatabaseBuilder::CopyFile(const QString &from, const QString &to, QString *reason) {
+    const std::filesystem::path destino(QFile::encodeName(to).toStdString());
+    std::error_code erro;
+    if (std::filesystem::copy_file(std::filesystem::path(QFile::encodeName(from).toStdString()), destino, erro))
+        return true;
+    // a file that was there is left as it was; a copy cut short is not left behind
+    if (erro != std::errc::file_exists) {
+        std::error_code ignorado;
+        std::filesystem::remove(destino, ignorado);
+    }
+    if (reason)
+        *reason = QString::fromLocal8Bit(erro.message().c_str());
+    return false;
 }
 
 QString TDatabaseBuilder::Modelo(TSuiteDatabase db) const {

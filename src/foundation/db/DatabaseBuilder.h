@@ -22,6 +22,10 @@ public:
     // Creates an empty database file (dialect 3, default character set WIN1252). Raises when it exists.
     static void CreateEmpty(const QString &path, const QString &user = QStringLiteral("SYSDBA"),
                             const QString &password = {});
+    // A plain copy of a file, not waiting for the disk (QFile::copy flushes the copy before it returns);
+    // a file already at `to` is refused and kept, a copy that fails midway is removed. `reason` gets the
+    // system's words on a failure.
+    static bool CopyFile(const QString &from, const QString &to, QString *reason = nullptr);
     // Turns the engine's synchronous page writes of a database on or off (kept in the file's header).
     static void SetForcedWrites(const QString &path, bool ligada);
     // Creates one database from its script (written synchronously once built). Returns the file path;

@@ -509,12 +509,13 @@ private:
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         QVector<QVariant> bind;
         const QString text = ParamsAsText(sql, params, bind);
-        if (rowsAffected && !wholeMoments && ChangesMetadata(sql))
+        const bool define = ChangesMetadata(sql);
+        if (define)
             m_kept.clear(); // compiled on the definitions it changes
         // A statement run for its effect is kept compiled while the session keeps statements, within
         // the transaction it was compiled in: the driver's statement holds that transaction's handle,
         // which no longer stands once the transaction ends.
-        const bool keep = m_capacity > 0 && m_inTx && rowsAffected && !wholeMoments && !ChangesMetadata(sql);
+        const bool keep = m_capacity > 0 && m_inTx && rowsAffected && !wholeMoments && !define;
         if (keep) {
             auto it = std::find_if(m_kept.begin(), m_kept.end(), [&](const auto &k) { return k.first == text; });
             if (it == m_kept.end()) {
