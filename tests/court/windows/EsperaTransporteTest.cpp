@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -93,6 +94,23 @@ qint64 Memoria(const char *campo) {
     return 0;
 }
 
+// The window thread's processor time to decode, on itself, a reply of the same kind a tenth of
+// `tamanho`: the measure of this machine's speed that the bound below scales with.
+qint64 CpuDeUmDecimoDaDecodificacao(qint64 tamanho) {
+    QByteArray texto = R"({"arquivo":{"id":"1","recibo":"REC-1"},"itens":[)";
+    const QByteArray item = R"({"id":"0000001","texto":")" + QByteArray(200, 't') + R"("})";
+    while (texto.size() < tamanho / 10)
+        texto += item + ',';
+    texto.chop(1);
+    texto += "]}";
+    const qint64 antes = CpuDaThread();
+    const TJson json = TColareJson::Ler(texto);
+    const QString id = TColareJson::TextoCaminho(json, "arquivo.id");
+    const qint64 gasto = CpuDaThread() - antes;
+    EXPECT_EQ(id, "1");
+    return gasto;
+}
+
 TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBounded) {
     // 50 MB of a send's reply, some 220 thousand items.
     constexpr qint64 kTamanho = qint64(50) << 20;
@@ -110,6 +128,8 @@ TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBou
     pedido.Method = TRESTRequestMethod::rmPOST;
     pedido.AddHeader("Authorization", "tok");
     pedido.AddBody("{}", "application/json");
+
+    const qint64 decimo = CpuDeUmDecimoDaDecodificacao(kTamanho);
 
     int batidas = 0;
     qint64 maiorIntervalo = 0;
@@ -140,10 +160,11 @@ TEST_F(EsperaTransporteTest, AHugeReplyIsReadWithTheWindowThreadFreeAndMemoryBou
     EXPECT_EQ(id, "1");
     EXPECT_GT(json["itens"].size(), 200000u);
     EXPECT_EQ(resposta.StatusCode, 200);
-    // Decoding and reading the reply take the window's thread a second or more; here it only kept
-    // its events going (a few hundred milliseconds at most on a loaded machine, its timer firing every
-    // 20 ms for the whole transfer).
-    EXPECT_LT(cpu, 600) << "ms of the window's thread";
+    // Decoding and reading the reply would take the window's thread ten times `decimo` and more; here
+    // it only kept its events going (its timer firing every 20 ms for the whole transfer). The bound
+    // follows this machine's speed: a third of the decoding, and never under 600 ms.
+    EXPECT_LT(cpu, std::max<qint64>(600, 10 * decimo / 3))
+        << "ms of the window's thread; a tenth of the decoding took " << decimo << " ms";
     EXPECT_GE(batidas, 3);
     EXPECT_LT(maiorIntervalo, 1500) << "ms without a beat";
     // The bytes, their text and the document: a few times the reply, not twenty.
