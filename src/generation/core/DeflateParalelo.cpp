@@ -1,6 +1,7 @@
 #include "generation/core/DeflateParalelo.h"
 
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
 
 #include <sys/resource.h>
@@ -219,7 +220,7 @@ bool Grava(const QString &arquivo, const std::function<qint64(char *, qint64)> &
     if (f.write(provisorio) != provisorio.size())
         return false;
     if (tarefas <= 0)
-        tarefas = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        tarefas = TarefasDeDeflate();
 
     std::unique_ptr<TEquipe> equipe; // started with the second block
     std::deque<std::unique_ptr<TBloco>> emCurso;
@@ -308,4 +309,8 @@ bool GravaEntradaDeflacionada(const QString &arquivo, const std::function<qint64
     if (bytes)
         *bytes = lidos;
     return ok;
+}
+
+int TarefasDeDeflate() {
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
 }

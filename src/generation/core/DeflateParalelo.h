@@ -17,6 +17,10 @@ constexpr qint64 kLimiteEntradaParalela = 0xF0000000LL;
 // 0 at the end; -1 on a failure) and writes the one-entry archive `arquivo`, with the count of bytes
 // read in `bytes`. False, with no file left, when reading fails, the input reaches
 // kLimiteEntradaParalela, or the archive cannot be written. `tarefas` threads deflate (0: one per
-// processor, at most 8); a file of one block is deflated on the calling thread.
+// processor the process may run on, at most 8); a file of one block is deflated on the calling thread.
 bool GravaEntradaDeflacionada(const QString &arquivo, const std::function<qint64(char *, qint64)> &le,
                               qint64 *bytes = nullptr, int tarefas = 0);
+
+// The threads a deflate takes when it is given none: one per processor the process may run on (its
+// affinity, not every processor of the machine), from 1 to 8.
+int TarefasDeDeflate();

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -160,6 +162,32 @@ TEST(DeflateParaleloTest, AFailedReadOrAnUnwritableArchiveLeavesNoFile) {
     }
     qint64 pos = 0;
     EXPECT_FALSE(GravaEntradaDeflacionada(pasta.filePath(QStringLiteral("nao/existe/f.zip")), Leitor(bytes, pos)));
+}
+
+// A process held to some of the machine's processors (a container's share, taskset) deflates on as
+// many threads as it may run on, not one per processor of the machine.
+TEST(DeflateParaleloTest, TheThreadsFollowTheProcessorsTheProcessMayRunOn) {
+    cpu_set_t antes;
+    CPU_ZERO(&antes);
+    ASSERT_EQ(sched_getaffinity(0, sizeof antes, &antes), 0);
+    std::vector<int> permitidos;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &antes))
+            permitidos.push_back(cpu);
+    ASSERT_FALSE(permitidos.empty());
+    for (const size_t quantos : {size_t(1), size_t(2)}) {
+        if (quantos > permitidos.size())
+            continue;
+        SCOPED_TRACE(quantos);
+        cpu_set_t so;
+        CPU_ZERO(&so);
+        for (size_t i = 0; i < quantos; ++i)
+            CPU_SET(permitidos[i], &so);
+        ASSERT_EQ(sched_setaffinity(0, sizeof so, &so), 0);
+        EXPECT_EQ(TarefasDeDeflate(), int(quantos));
+        ASSERT_EQ(sched_setaffinity(0, sizeof antes, &antes), 0);
+    }
+    EXPECT_EQ(TarefasDeDeflate(), std::min(int(permitidos.size()), 8));
 }
 
 } // namespace
