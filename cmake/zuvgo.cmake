@@ -324,6 +324,8 @@ function(zuv_suites_de_teste alvo)
             -D "ENVIRONMENT=${A_ENVIRONMENT}" -P ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake
     BYPRODUCTS "${base}.cmake"
     VERBATIM)
+  # a change of the listing script lists the suites again
+  set_property(TARGET ${alvo} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake)
   file(WRITE "${base}_include.cmake"
        "if(EXISTS \"${base}.cmake\")\n  include(\"${base}.cmake\")\nelse()\n"
        "  add_test(${alvo}${sufixo}_NAO_COMPILADO ${alvo}${sufixo}_NAO_COMPILADO)\nendif()\n")
