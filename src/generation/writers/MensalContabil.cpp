@@ -645,6 +645,26 @@ QString TipoUnidadePorEntidade(TDmArqsBase &g, bool nomeEmMaiusculas) {
     return casos.isEmpty() ? QStringLiteral("CAST(NULL AS CHAR(2))") : QStringLiteral("CASE%1 END").arg(casos);
 }
 
+// The condition that keeps a journal line (alias A) of a chosen entity only under the entity's own
+// database, as joining the entity's row (TABEMPRESA, keyed by the entity) on both columns keeps it: the
+// entities' databases are read once here, so a statement that takes nothing else of the entity does not
+// look it up for every line. Its parameters go into `p`; no chosen entity registered keeps no line.
+QString LinhasNoBancoDaEntidade(TDmArqsBase &g, QVariantMap &p) {
+    QVariantMap pe;
+    const QString ents = g.ListaEntidadesSql(pe, QStringLiteral("ENT"));
+    QStringList casos;
+    g.Conexao()->ForEachRow(
+        QStringLiteral("SELECT B.EMPRESA, B.DB FROM TABEMPRESA B WHERE B.EMPRESA IN (%1) ORDER BY B.EMPRESA").arg(ents),
+        pe, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            const QString n = QString::number(casos.size());
+            p.insert(QStringLiteral("LNCUG") + n, r.value(0));
+            p.insert(QStringLiteral("LNCDB") + n, r.value(1));
+            casos << QStringLiteral("(A.UG = :LNCUG%1 AND A.DB = :LNCDB%1)").arg(n);
+        });
+    return casos.isEmpty() ? QStringLiteral("1 = 0") : u'(' + casos.join(QStringLiteral(" OR ")) + u')';
+}
+
 } // namespace
 
 QString TipoContaLNC(const QString &balco) {
@@ -777,6 +797,8 @@ TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento, const TOpcoesLNC &o) 
     }
     r.Juntas = juntas;
     r.Quantidade = int(colunas.size());
+    r.ColunasDaEntidade = std::any_of(colunas.cbegin(), colunas.cend(),
+                                      [](const TColuna &c) { return c.expr == kOrgao.expr; });
     return r;
 }
 
@@ -881,6 +903,10 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
             QStringLiteral("FROM CONDIA_TCE A JOIN TABEMPRESA B ON B.EMPRESA = A.UG AND B.DB = A.DB ");
         const QString condicao =
             QStringLiteral("WHERE A.UG IN (%1) AND EXTRACT(MONTH FROM A.DATAE) = :MES").arg(ents) + filtroIE;
+        // the entries' own statements take nothing of the entity but its filter
+        const QString dasLinhas = QStringLiteral("FROM CONDIA_TCE A ");
+        const QString condicaoDasLinhas =
+            condicao + QStringLiteral("AND %1 ").arg(LinhasNoBancoDaEntidade(g, p));
         // the text of one line of the entry (the first stored), where the year sends it
         const QString historicoDaLinha =
             o.HistoricoDaLinha
@@ -905,7 +931,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                            "MIN(CASE WHEN C.DB IS NULL THEN NULL ELSE A.GRUPO END) AS GRUPO, MAX(CASE WHEN C.DB "
                            "IS NULL THEN 0 ELSE 1 END) AS NOPLANO ")
                 .arg(tipoUnidade, kClasseLNC) +
-            doMes + comOPlano + condicao +
+            dasLinhas + comOPlano + condicaoDasLinhas +
             QStringLiteral("GROUP BY %1, A.SEQ_SAGRES, A.DATAE, %2, COALESCE(A.EVTCE, '00')")
                 .arg(tipoUnidade, kClasseLNC);
         // With the text of a line the header is one row of its own statement: the order of headers whose
@@ -918,7 +944,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                 QStringLiteral("SELECT DISTINCT %1 AS TIPOUNIDADE, A.SEQ_SAGRES AS NUMCONTROLE, "
                                "EXTRACT(MONTH FROM A.DATAE) AS MESREFERENCIA, A.DATAE, %2 AS TIPOLANCAMENTO%3")
                         .arg(tipoUnidade, kClasseLNC, historicoDaLinha) +
-                    doMes + condicao + QStringLiteral("ORDER BY 1, 2, 4, 5"),
+                    dasLinhas + condicaoDasLinhas + QStringLiteral("ORDER BY 1, 2, 4, 5"),
                 p);
             tiposDasLinhas = g.CdsSql2;
             AbreDetalhe(tiposDasLinhas, porTipo, p);
@@ -1005,7 +1031,8 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                                "AS NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMD, CASE WHEN CAST(SUM(A.CREDI) AS "
                                "NUMERIC(14, 2)) > 0 THEN 1 ELSE 0 END AS TEMC ")
                         .arg(tipoUnidade, s.Colunas, kClasseLNC, grupo) +
-                    doMes + doPlano + s.Juntas + condicao +
+                    (s.ColunasDaEntidade ? doMes + doPlano + s.Juntas + condicao
+                                         : dasLinhas + doPlano + s.Juntas + condicaoDasLinhas) +
                     QStringLiteral("AND COALESCE(A.EVTCE, '00') = :EVT GROUP BY %1, A.SEQ_SAGRES, "
                                    "COALESCE(A.EVTCE, '00'), %2COALESCE(A.HISTOTCE, '00'), A.DATAE, %3%4 "
                                    "HAVING CAST(SUM(A.DEBIT) AS NUMERIC(14, 2)) > 0 OR CAST(SUM(A.CREDI) AS "

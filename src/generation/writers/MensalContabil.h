@@ -110,6 +110,7 @@ struct TOpcoesLNC {
 struct TSqlContasLNC {
     QString Colunas, Agrupamento, Juntas;
     int Quantidade = 0;
+    bool ColunasDaEntidade = false; // some column is the entity's own (its register row joined)
 };
 TSqlContasLNC MontaSqlContasLNC(const QString &tipoEvento);
 // The first row (RecNo) of each entry of `d` (columns TIPOUNIDADE, NUMCONTROLE, DATAE, TIPOLANCAMENTO),

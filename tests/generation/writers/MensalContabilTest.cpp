@@ -391,6 +391,45 @@ TEST_F(MensalContabilTest, LncWithTheLinesHistoryGivesAHeaderForEachTextOfANumbe
     EXPECT_EQ(linhas[6], Trailer(1034, 7));
 }
 
+// A line stored under another database than its entity's is no line of the entity: neither its header
+// nor its sums are written, whichever statement gives the headers; an entity without its register row
+// has no entries; the lines of the entity's own database are all there.
+TEST_F(MensalContabilTest, LncTakesAnEntitysLinesOnlyUnderItsOwnDatabase) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (2, 2, 'CAMARA', 2, 1)");
+    Insere(QStringLiteral("CONPLA_TCE"), {{"DB", 2}, {"BALCO", "621310100"}, {"TITCO", "Resultado"}, {"TIPO", "A"},
+                                          {"D_C", "D"}, {"IDENTIFICADOR_SUP_FINAN", QVariant()}});
+    auto lancaDoBanco = [&](int seq, int db, int ug) {
+        QVariantMap r{{"DB", db},   {"PK_CONDIA_TCE", ++m_pk},
+                      {"UG", ug},   {"SEQ_SAGRES", seq},
+                      {"IE", 5},    {"DATAE", QDate(2026, 3, 4)},
+                      {"BALCO", "621310100"}, {"DISCRI", "Linha"}};
+        Insere(QStringLiteral("CONDIA_TCE"), r, {}, {{"DEBIT", "3"}, {"CREDI", "0"}});
+    };
+    lancaDoBanco(21, 1, 1); // entity 1 is registered under database 1
+    lancaDoBanco(21, 2, 1); // a line of the same number under another database adds nothing to its sums
+    lancaDoBanco(22, 2, 1);
+    lancaDoBanco(23, 2, 2); // entity 2 under database 2
+    lancaDoBanco(24, 1, 2);
+    lancaDoBanco(25, 1, 9); // no register row for entity 9
+    for (const bool historico : {false, true}) {
+        SCOPED_TRACE(historico ? "header from the line's text" : "header from the grouped lines");
+        TOpcoesLNC o;
+        o.HistoricoDaLinha = historico;
+        auto g = NovoMensal();
+        g->RegistraEscritor(TiposGeracao::Mensal, "LNC", [&](const QString &mes) { GeraMensalLNC(*g, mes, o); });
+        ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2, 9")));
+        QStringList numeros;
+        for (const QString &l : Linhas("LNC0326.txt"))
+            if (l.startsWith(u"10"))
+                numeros << QStringLiteral("10:") + l.mid(4, 13);
+            else if (l.startsWith(u"11"))
+                numeros << QStringLiteral("11:") + l.mid(4, 13) + u':' + l.mid(49, 16);
+        EXPECT_EQ(numeros, QStringList({"10:0000000000021", "11:0000000000021:0000000000003,00", "10:0000000000023",
+                                        "11:0000000000023:0000000000003,00"}));
+    }
+}
+
 // The entries of the grouped rows of the month (one per entry and event type): the first row of each,
 // in the order of unit type, number, date and class, a null first, whatever order the rows come in.
 TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {
