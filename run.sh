@@ -110,6 +110,14 @@ case "$cmd" in
     rc=0
     # the logic libraries and their tests link no window library
     "$ROOT/.ci/check-logic-links.sh" "$BUILD" || rc=1
+    # CTest starts the longest tests first by the times of the build's earlier runs; a first run has none
+    # and would start them in the order they are declared, a long one declared late then being the run's
+    # tail. Until the build has times of its own, those of a whole run kept in the tree stand in.
+    custos="$BUILD/Testing/Temporary/CTestCostData.txt"
+    if [ ! -f "$custos" ] && [ -f "$ROOT/tests/custos-dos-testes.txt" ]; then
+      mkdir -p "$(dirname "$custos")"
+      cp "$ROOT/tests/custos-dos-testes.txt" "$custos"
+    fi
     (cd "$BUILD" && ctest --output-on-failure -j "$TEST_JOBS" --timeout 600 "$@") || rc=$?
     duracao_testes=$((SECONDS - inicio - duracao_build))
     echo "Duração: compilação ${duracao_build} s (${JOBS} tarefas em paralelo), testes ${duracao_testes} s (${TEST_JOBS} em paralelo)"

@@ -313,15 +313,22 @@ endfunction()
 # zuv_suites_de_teste(<test program> [PREFIX p] [FILTER gtest-filter] [FIXTURE f] [ENVIRONMENT "VAR=value"]):
 # each test suite of the program is one CTest test, run in a process of its own with the suite's filter
 # (a process per test spent a fifth of the run starting programs, the engine and the suites' shared
-# set-up again); the list is written when the program is linked, as CMake's own discovery does.
+# set-up again); the list is written when the program is linked, as CMake's own discovery does. The
+# suites of ZUVGO_SUITES_POR_TESTE are a test per test: each of their tests makes its own demo and starts
+# the program on it, so they share nothing but the process, and one after another they were the longest
+# path of a run on many processors (two minutes of the run's three on sixteen).
+set(ZUVGO_SUITES_POR_TESTE ProgramaConstruido)
 function(zuv_suites_de_teste alvo)
   cmake_parse_arguments(A "" "PREFIX;FILTER;FIXTURE;ENVIRONMENT" "" ${ARGN})
   string(MAKE_C_IDENTIFIER "${A_PREFIX}" sufixo)
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${alvo}${sufixo}_suites")
+  # one argument on the command line: the suites joined by "|"
+  string(REPLACE ";" "|" separados "${ZUVGO_SUITES_POR_TESTE}")
   add_custom_command(TARGET ${alvo} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D "EXE=$<TARGET_FILE:${alvo}>" -D "OUT=${base}.cmake" -D "PREFIX=${A_PREFIX}"
             -D "FILTER=${A_FILTER}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "FIXTURE=${A_FIXTURE}"
-            -D "ENVIRONMENT=${A_ENVIRONMENT}" -P ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake
+            -D "ENVIRONMENT=${A_ENVIRONMENT}" -D "SEPARADOS=${separados}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake
     BYPRODUCTS "${base}.cmake"
     VERBATIM)
   # a change of the listing script lists the suites again
