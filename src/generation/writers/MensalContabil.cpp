@@ -654,7 +654,8 @@ QString LinhasNoBancoDaEntidade(TDmArqsBase &g, QVariantMap &p) {
     const QString ents = g.ListaEntidadesSql(pe, QStringLiteral("ENT"));
     QStringList casos;
     g.Conexao()->ForEachRow(
-        QStringLiteral("SELECT B.EMPRESA, B.DB FROM TABEMPRESA B WHERE B.EMPRESA IN (%1) ORDER BY B.EMPRESA").arg(ents),
+        QStringLiteral("SELECT B.EMPRESA, B.DB FROM TABEMPRESA B WHERE B.EMPRESA IN (%1) ORDER BY B.EMPRESA")
+            .arg(ents),
         pe, [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) {
             const QString n = QString::number(casos.size());
