@@ -400,11 +400,7 @@ TEST_F(MensalContabilTest, LncTakesAnEntitysLinesOnlyUnderItsOwnDatabase) {
     Insere(QStringLiteral("CONPLA_TCE"), {{"DB", 2}, {"BALCO", "621310100"}, {"TITCO", "Resultado"}, {"TIPO", "A"},
                                           {"D_C", "D"}, {"IDENTIFICADOR_SUP_FINAN", QVariant()}});
     auto lancaDoBanco = [&](int seq, int db, int ug) {
-        QVariantMap r{{"DB", db},   {"PK_CONDIA_TCE", ++m_pk},
-                      {"UG", ug},   {"SEQ_SAGRES", seq},
-                      {"IE", 5},    {"DATAE", QDate(2026, 3, 4)},
-                      {"BALCO", "621310100"}, {"DISCRI", "Linha"}};
-        Insere(QStringLiteral("CONDIA_TCE"), r, {}, {{"DEBIT", "3"}, {"CREDI", "0"}});
+        Lanca(seq, "2026-03-04", 5, "621310100", "3", "0", {{"DB", db}, {"DISCRI", "Linha"}}, ug);
     };
     lancaDoBanco(21, 1, 1); // entity 1 is registered under database 1
     lancaDoBanco(21, 2, 1); // a line of the same number under another database adds nothing to its sums
