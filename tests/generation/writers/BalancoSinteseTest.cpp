@@ -180,6 +180,25 @@ TEST_F(BalancoSinteseTest, ComWritesTheCompensatedAccountsOfTheExercise) {
                            "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
+// An entry whose debit or credit is missing counts its other side in every balance of the compensated
+// account (the missing side as zero): its amount is not lost from the opening, the movements or the
+// current balance.
+TEST_F(BalancoSinteseTest, ComCountsTheOtherSideOfAnEntryWithoutDebitOrCredit) {
+    Conta("711100000", "GARANTIAS");
+    LancBruto(1, "1", "711100000", "0", "'2026-01-01'", "100.00", "NULL");
+    LancBruto(1, "1", "711100000", "5", "'2026-03-01'", "NULL", "30.00");
+    LancBruto(1, "1", "711100000", "30", "'2026-12-31'", "NULL", "20.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"COM"}));
+    const QString z = V("0,00");
+    // opening 100; inscriptions 0 - 30; write-offs the credit 20; current 100 - 30 - 20 = 50
+    EXPECT_EQ(Saida("COM2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", S("GARANTIAS", 200), "01", V("100,00"), "-000000030,00", z,
+                            V("20,00"), z, V("50,00"), "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
 // The register's kind of credit is read as APC writes it, by its digits: "03 - Valores" is kind 3.
 TEST_F(BalancoSinteseTest, BlpReadsTheKindOfACreditByItsDigits) {
     GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "03 - Valores (Ações, etc..)", "5", "7", "ACOES"},
