@@ -2,9 +2,7 @@
 // - CON takes the contracts whose legal basis reads "OUTRO NÃO APLICÁVEL" too, writes a contract
 //   without year (M.CON.0008 is the works check), sums a value change's new value by the term alone,
 //   and writes a cancellation with a zero date and value of commitments and the cancelled value, in the
-//   month of its opening date; it reads an auction and a trading session only from their words, and
-//   looks for the details of a contract without its organ's or unit's court code under "00" (so the
-//   details lacking it too are not written under it);
+//   month of its opening date; it reads an auction and a trading session only from their words;
 // - ECL chains the stock from January month by month, its unit that of the first cost centre whose
 //   plate is not null (a blank plate too); without such a centre every quantity is zero;
 // - TRB checks the sources of a transfer by group and code alone (M.TRB.0001, no M.TRB.0002), and TFR
@@ -57,7 +55,6 @@ TOpcoesCON OpcoesCON2019() {
     o.AnoObrigatorio = false;
     o.ValorNovoAteAData = false;
     o.CancelamentoComEmpenhos = false;
-    o.DetalhesSemCodigoPorZeros = true;
     return o;
 }
 

@@ -14,8 +14,7 @@ struct TOpcoesCTB;
 void RegistraEscritores2019MensalB(TDmArqs_2019 &g);
 // CON of 2019: every contract of the month whatever its legal basis, written also without year, the
 // works check under M.CON.0008, the new value of a value change by its term alone, and the
-// cancellations without the commitments they cancelled; an auction and a trading session by their words,
-// the details of a contract without organ or unit code under "00".
+// cancellations without the commitments they cancelled; an auction and a trading session by their words.
 TOpcoesCON OpcoesCON2019();
 // ECL of 2019: the stock chained month by month from January; without a cost centre with a plate (a
 // blank unit) every quantity is zero.

@@ -18,7 +18,7 @@ QString Maiusculas(TClientDataSet *q, const char *campo) {
 }
 
 // The key that ties a detail row to its contract: organ, unit, number, year and adjustment type as
-// trimmed texts. A contract without a unit matches the details without one.
+// trimmed texts.
 QStringList ChaveContrato(TClientDataSet &d) {
     QStringList k;
     for (const char *c : {"CODORGAO", "CODUNIDADE", "NROCONTRATO", "ANOCONTRATO", "TIPOAJUSTE"})
@@ -252,12 +252,12 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QStringList chave = ChaveContrato(*q);
-            // the key its details are looked for under
+            // the key its details are looked for under: a missing organ or unit code as "00", so the
+            // details that lack the code too are not this contract's
             QStringList chaveDetalhes = chave;
-            if (opcoes.DetalhesSemCodigoPorZeros)
-                for (int i : {0, 1})
-                    if (chaveDetalhes[i].isEmpty())
-                        chaveDetalhes[i] = QStringLiteral("00");
+            for (int i : {0, 1})
+                if (chaveDetalhes[i].isEmpty())
+                    chaveDetalhes[i] = QStringLiteral("00");
             const QString numero = Campo(q, "NROCONTRATO"), ano = Campo(q, "ANOCONTRATO");
             const QString doContrato = numero + u'/' + ano;
             auto erro = [&](const char *codigo, const QString &descricao, const QString &problema) {

@@ -24,7 +24,8 @@
 // - ALQ reads the annulments' documents as stored (no copy from the annulled settlements), writes an
 //   annulment whose creditor is not registered, and gives a carried-over annulment whose annulled
 //   settlement is missing TipoLiquidacao "1";
-// - CON is the whole file of contracts with their works, extensions, value changes and cancellations;
+// - CON is the whole file of contracts with their works, extensions, value changes and cancellations
+//   (a contract without its organ's or unit's court code has its details looked for under "00");
 // - CVC takes the highest readings of the previous month and of the month, and knows no odometer turn;
 // - DIC sums the movements of kinds 2, 11 and 12 as the month's update;
 // - DFR takes a group for new while no movement with an amount precedes the month, of whatever year;

@@ -76,10 +76,6 @@ struct TOpcoesCON {
     // value then, its month by the opening date or else the entry date; else "00000000", zero and the
     // cancelled value, its month by the opening date alone.
     bool CancelamentoComEmpenhos = true;
-    // The details (works, extensions, value changes, cancellations) of a contract without the court code
-    // of its organ or unit are looked for under the code "00", so the details that lack it too are not
-    // its own; else under the missing code, the details lacking it matching.
-    bool DetalhesSemCodigoPorZeros = false;
 };
 void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opcoes);
 // The legal-basis code of a contract with its texts compared as written: its INCISO for a

@@ -597,15 +597,24 @@ TEST_F(Con2020Test, AContractWithItsWorkExtensionValueChangeAndCancellation) {
     EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
-TEST_F(Con2020Test, AContractWithoutUnitKeepsItsDetailRecords) {
+// A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
+// under the unit "00": its work, which lacks the code too, is not written under it; a contract with its
+// unit keeps its work.
+TEST_F(Con2020Test, AContractWithoutUnitWritesNoDetailRecords) {
     Contrato(1, "C1", {{"CODLOCO", QVariant()}});
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}});
     Obra(7, 45, "01003");
     Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C2"}, {"CODOBRA", 7}});
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
     const QStringList l = Linhas("CON0320.txt");
-    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
-    EXPECT_TRUE(l[1].startsWith("11" + Chave("00") + "01" "0045")) << l[1].toStdString();
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString c2 = QStringLiteral("01" "03" "00000000000000000013" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave("00"))) << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith("10" + c2)) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith("11" + c2 + "01" "0045")) << l[2].toStdString();
+    EXPECT_EQ(l[3], Trailer(931, 4));
     EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0001"}));
 }
 
