@@ -648,6 +648,9 @@ struct TOpcoesCTB {
     bool DescontoEmMaiusculasNasContas = false;
     // "11" tells a discount by its document read in capitals too.
     bool DescontoEmMaiusculasNasFontes = false;
+    // "10" and "11" tell a revenue deduction by its name read in capitals ("receita desc..." too); else
+    // by the name as written. "90" and "91" read it in capitals in every year.
+    bool DeducaoEmMaiusculasNasContas = false;
     // January's registered opening balance of a court account (and source) is that of every detail of
     // that court account, of any entity (InicialDoCadastroPorConta): the court account is what the court
     // receives, whichever entity holds its details. Else of the run's entities alone. (Computed codes:

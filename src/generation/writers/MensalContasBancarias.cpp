@@ -781,12 +781,13 @@ QString FonteCtb(bool comoGravada) {
 }
 
 // A movement that counts: neither a discount nor a revenue deduction (the discount's document read in
-// capitals with `maiusculas`).
-QString SqlContada(bool maiusculas = false) {
-    return QStringLiteral("(POSITION('DESCON' IN %1) = 0 AND POSITION('RECEITA DESC' IN "
-                          "UPPER(COALESCE(M.NOME, 'A'))) = 0)")
+// capitals with `maiusculas`, the deduction's name with `nomeEmMaiusculas`).
+QString SqlContada(bool maiusculas = false, bool nomeEmMaiusculas = true) {
+    return QStringLiteral("(POSITION('DESCON' IN %1) = 0 AND POSITION('RECEITA DESC' IN %2) = 0)")
         .arg(maiusculas ? QStringLiteral("UPPER(COALESCE(M.CHEQN, '-1'))")
-                        : QStringLiteral("COALESCE(M.CHEQN, '-1')"));
+                        : QStringLiteral("COALESCE(M.CHEQN, '-1')"),
+             nomeEmMaiusculas ? QStringLiteral("UPPER(COALESCE(M.NOME, 'A'))")
+                              : QStringLiteral("COALESCE(M.NOME, 'A')"));
 }
 const QString kContada = SqlContada();
 
@@ -832,7 +833,8 @@ QString JuncoesCtb(const TOpcoesCTB &opcoes, QString sql) {
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
     const QString contada =
-        SqlContada(porFonte ? opcoes.DescontoEmMaiusculasNasFontes : opcoes.DescontoEmMaiusculasNasContas);
+        SqlContada(porFonte ? opcoes.DescontoEmMaiusculasNasFontes : opcoes.DescontoEmMaiusculasNasContas,
+                   opcoes.DeducaoEmMaiusculasNasContas);
     const QString conta = opcoes.ExcluiTransferenciasInternas
                               ? u'(' + contada + QStringLiteral(" AND NOT ") + interna + u')'
                               : contada;

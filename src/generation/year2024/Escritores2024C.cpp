@@ -13,6 +13,7 @@ TOpcoesCTB OpcoesCTB2024() {
     o.ContasAparadas = false;
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = true;
+    o.DeducaoEmMaiusculasNasContas = true;
     return o;
 }
 

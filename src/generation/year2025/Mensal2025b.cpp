@@ -34,6 +34,7 @@ TOpcoesCTB OpcoesCTB2025() {
     TOpcoesCTB o;
     o.DescontoEmMaiusculasNasContas = true;
     o.DescontoEmMaiusculasNasFontes = true;
+    o.DeducaoEmMaiusculasNasContas = true;
     return o;
 }
 

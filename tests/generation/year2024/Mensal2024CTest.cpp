@@ -203,6 +203,27 @@ protected:
             return std::make_unique<TDmArqs_2025>(ctx);
         return std::make_unique<TDmArqs_2024>(ctx);
     }
+    // March of `ano` for one account: 300 in, and 50 in on a movement with the columns `segundo`.
+    std::unique_ptr<TDmArqs_2026> CtbDeMarco(int ano, const QVariantMap &segundo) {
+        auto g = Exercicio(ano);
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
+        Movimento(2, 101, QDate(ano, 3, 11), "50", "0", segundo);
+        EXPECT_TRUE(GeraMensal(*g, {"CTB"}));
+        return g;
+    }
+    // That file: the account and its source with `conta` in and at the month's end, the body's and unit's
+    // bank balance `unidade`.
+    QByteArray CtbDeMarcoEsperado(const QString &conta, const QString &unidade) {
+        return Arquivo({
+            Reg({"10", kConta, kZero, conta, kZero, conta, Brancos(10), "000001"}),
+            Reg({"11", kConta, "100000", kZero, conta, kZero, QStringLiteral("0000") + conta, "000002"}),
+            Reg({"90", "01", "02", kZero, kZero, kZero, kZero, unidade, kZero, Brancos(6), "000003"}),
+            Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, unidade, kZero, "000004"}),
+            Trailer(88, 5),
+        });
+    }
 };
 
 // The cash book's discounts are told by their document read in capitals in the accounts and their sources
@@ -211,27 +232,28 @@ protected:
 TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndItsSourcesOnly) {
     for (const int ano : {2026, 2025, 2024}) {
         SCOPED_TRACE(ano);
-        auto g = Exercicio(ano);
-        ContaBancaria(10, "10", ano);
-        Detalhe(101, 10, "10", 1, "12345");
-        Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
-        Movimento(2, 101, QDate(ano, 3, 11), "50", "0", {{"CHEQN", "desconto 7"}});
-        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        auto g = CtbDeMarco(ano, {{"CHEQN", "desconto 7"}});
         // "10" and "11": only the 300 enter (2026: the 350); "90" and "91": the month's bank balance is 350
         const QString trezentos =
             ano == 2026 ? QStringLiteral("0000000350,00") : QStringLiteral("0000000300,00");
         const QString trezentosECinquenta = QStringLiteral("0000000350,00");
         EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
-                  Arquivo({
-                      Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10), "000001"}),
-                      Reg({"11", kConta, "100000", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos,
-                           "000002"}),
-                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero, Brancos(6),
-                           "000003"}),
-                      Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, trezentosECinquenta, kZero,
-                           "000004"}),
-                      Trailer(88, 5),
-                  }));
+                  CtbDeMarcoEsperado(trezentos, trezentosECinquenta));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// A revenue deduction named in small letters: 2026 tells it by the name as written in the accounts and
+// their sources (so it enters them) and by the name in capitals in the balances of the bodies and units
+// (so it stays out of them); 2025 and 2024 read the name in capitals everywhere.
+TEST_F(Ctb2025e2024Test, ADeductionNamedInSmallLettersStaysOutOfTheBodyBalancesAndIn2026EntersTheAccount) {
+    for (const int ano : {2026, 2025, 2024}) {
+        SCOPED_TRACE(ano);
+        auto g = CtbDeMarco(ano, {{"NOME", "receita descontada de ISS"}});
+        // "10" and "11": the 350 in 2026, only the 300 before; "90" and "91": the month's bank balance is 300
+        const QString conta = ano == 2026 ? QStringLiteral("0000000350,00") : QStringLiteral("0000000300,00");
+        EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                  CtbDeMarcoEsperado(conta, QStringLiteral("0000000300,00")));
         EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
     }
 }
