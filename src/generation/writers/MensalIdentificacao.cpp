@@ -248,12 +248,14 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
         QSet<QString> escritas;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString codOrgao = Campo(q, "CODORGAO"), codUnidade = Campo(q, "CODUNIDADE");
+            // a unit without court code has no code to add 50 to: it is never consolidated
             const bool consolida =
+                !q->FieldByName("CODUNIDADE").IsNull() &&
                 CodigoTipoEntidadeTCE(Campo(q, "NOMEENTIDADE"), q->FieldByName("TIPO").Value()) == u"01" &&
                 Campo(q, "CODTCE").trimmed().toInt() == 4;
-            const QString chave = QStringList{codOrgao, codUnidade, Campo(q, "DESCRICAO"),
-                                              consolida ? QStringLiteral("S") : QStringLiteral("N")}
-                                      .join(QChar(u'\x1f'));
+            const QString numConsolidacao = consolida ? QString::number(codUnidade.toInt() + 50) : QString();
+            const QString chave =
+                QStringList{codOrgao, codUnidade, Campo(q, "DESCRICAO"), numConsolidacao}.join(QChar(u'\x1f'));
             if (escritas.contains(chave))
                 continue;
             escritas.insert(chave);
@@ -262,8 +264,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                 .Anexa("N", codOrgao, 2, "CODORGAO")
                 .Anexa("N", codUnidade, 2, "CODUNIDADE")
                 .Anexa("S", Campo(q, "DESCRICAO"), 50)
-                .Anexa("N", consolida ? QString::number(codUnidade.toInt() + 50) : QString(), 2,
-                       "NUMCONSOLIDACAO")
+                .Anexa("N", numConsolidacao, 2, "NUMCONSOLIDACAO")
                 .Anexa("S", QString(), 326)
                 .Anexa("N", QString::number(g.Seq), 6, "sequencial")
                 .Grava();

@@ -229,4 +229,26 @@ TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
     EXPECT_EQ(Log(*g).size(), 2) << "a zero bar number warns like an empty one";
 }
 
+// A unit without court code has no consolidation number: its code plus 50 is no number at all, so the
+// city hall's unit of court type 4 without code writes "00" as its code and as its consolidation, and
+// is one record with a unit of the same name and no code of another type.
+TEST_F(MensalUocTest, AUnitWithoutCourtCodeIsNeverConsolidated) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 4, '01', '001', '05', '01005', 'SEM CODIGO', NULL, '4')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 5, '01', '001', '06', '01006', 'SEM CODIGO', NULL, '2')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 5, 5, 1, 'N', '01005')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 6, 6, 1, 'N', '01006')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.left(58);
+    unidades.sort();
+    EXPECT_EQ(unidades, (QStringList{Reg({"10", "01", "00", S("SEM CODIGO", 50), "00"}),
+                                     Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
+                                     Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
+}
+
 } // namespace
