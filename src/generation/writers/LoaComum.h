@@ -108,7 +108,7 @@ struct TOpcoesLoa {
     // REC: the deductions of the court's table of names are one record per organ, unit and code,
     // whatever names their rows were registered under (without it a row of another name gives another
     // record "10", followed by the same sources again).
-    bool DeducaoDaTabelaPeloCodigo = false;
+    bool DeducaoDaTabelaPeloCodigo = true;
     // REC: the deductions of the court's table give one record per deduction row (whatever its module),
     // followed by the sources of that row's own revenue sheet; without it the deductions of the budget
     // module are summed by organ, unit and court code, their sources those of the referenced revenue.

@@ -9,8 +9,8 @@
 // ORGAO with every entity's manager, else the entity register's CPF; an amending law in force from
 // 1 January as a candidate for the plan law; the plan and guidelines laws numbered by their text read
 // as a whole number; the LDO_META codes of the fiscal targets; REC and DSP with the source code's
-// second part written without leading zeros; REC with one record per court deduction code of an organ
-// and unit; LOC with the budget law's digits and no warning of its own.
+// second part written without leading zeros; LOC with the budget law's digits and no warning of its
+// own.
 TOpcoesLoa OpcoesLoa2023() {
     TOpcoesLoa o = OpcoesLoa2024();
     o.ZerosAntesDaSequenciaAMP = false;
@@ -19,7 +19,6 @@ TOpcoesLoa OpcoesLoa2023() {
     o.LeiComoInteiro = true;
     o.CodigosMetas = {1, 8, 15, 18, 17};
     o.FormaFonteOrcamento = TFormaCodigoFonte::SemZeros;
-    o.DeducaoDaTabelaPeloCodigo = true;
     o.LeiDoOrcamentoSemAviso = true;
     return o;
 }

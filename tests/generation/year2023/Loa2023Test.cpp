@@ -4,6 +4,7 @@
 // REC and DSP written without leading zeros in its second part. Expected records are worked out field by
 // field from the layouts; the same data also goes through the 2024 generator where that shows the rule.
 #include "generation/year2023/Fixture2023.h"
+#include "generation/year2026/DmArqs_2026.h"
 
 namespace {
 
@@ -321,6 +322,59 @@ TEST_F(Loa2023Test, RecSumsTheRowsOfACourtDeductionRegisteredUnderSeveralNames) 
                                 "-00000000130,00", "000003"}),
                            Reg({"11", "01", "01", "917180121", "015", "-00000000100,00", Brancos(97),
                                 "000004"})}));
+}
+
+} // namespace
+
+namespace {
+
+// REC of 2024 (whose queries are those of 2023), 2025 and 2026 alike: the court names its own deduction
+// codes, so the rows of one of them are one heading of their organ and unit whatever names they were
+// registered under. Two rows of 100,00 and 30,00 of the code 91718.01.2.1 under two names, both by the
+// sheet of the revenue 11125001 (unit 01001) and referring to the heading 95175001 (sheet 2, same unit,
+// source group 1 code 5): one record "10" of -130,00 with the court's name, followed once by the source
+// record of -130,00 ("015" under 2023, "105" from 2024 on).
+TEST_F(Loa2023Test, RecSumsACourtDeductionUnderSeveralNamesIntoOneHeadingInEveryYear) {
+    Receitas();
+    Orcamento("1", "5", 1);
+    Insere("RECORC",
+           {{"DB", 1},
+            {"FICHA", 2},
+            {"CODRE", "95175001"},
+            {"EMPRESA", 1},
+            {"PODERREC", "01"},
+            {"ORGAOREC", "001"},
+            {"UNIDADEREC", "01"},
+            {"FONGRUPO", "1"},
+            {"FONCODIGO", "5"}},
+           {}, {{"TOTOR", "0.00"}});
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '17180121', '95175001', '91718.01.2.1', 100.00, 'DEDUCAO FPM', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '1718012101', '95175001', '91718.01.2.1', 30.00, 'COTA MENSAL DO FPM', 'O')");
+    const QString nome =
+        S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal", 100);
+    struct TCaso {
+        const char *ano, *fonte;
+        TNovoGeradorLoa novo;
+    };
+    const TCaso casos[] = {
+        {"2023", "015", [this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); }},
+        {"2024", "105", [this] { return std::unique_ptr<TDmArqsBase>(Novo2024()); }},
+        {"2025", "105", [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2025>(Contexto())); }},
+        {"2026", "105", [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2026>(Contexto())); }}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Loa(*g, {"REC"}));
+        QStringList deducao;
+        for (const QString &l : Linhas("REC2023.txt"))
+            if (l.mid(6, 9) == u"917180121")
+                deducao << l.chopped(6);
+        EXPECT_EQ(deducao, QStringList({Reg({"10", "01", "01", "917180121", nome, "-00000000130,00"}),
+                                        Reg({"11", "01", "01", "917180121", QLatin1String(c.fonte),
+                                             "-00000000130,00", Brancos(97)})}));
+    }
 }
 
 } // namespace
