@@ -829,6 +829,45 @@ TEST_F(Licitacoes2018Test, AnAdhesionWithTwoOpeningResponsiblesIsWrittenOnceForE
     EXPECT_EQ(l[8], Trailer(670, 9));
 }
 
+TEST_F(Licitacoes2018Test, TheOpeningSumsTheBudgetLinesOfEachClassificationAndSource) {
+    // no criterion: judged item by item, its code "0"; the item in item group 2
+    Licitacao(48, "PP01", {{"DISCR7", QVariant()}});
+    Item(48, 1, "900.001", 2, "10", "3.5");
+    Ficha9001();
+    Requisicao(48);
+    // two lines without a link group of their own (the allocation's 100), one with its own 200
+    for (const char *valor : {"10.5", "2.25"})
+        LinhaDotacao(48, valor);
+    Insere("ICADORC_FIC",
+           {{"DB", 1},
+            {"ID_CADORC", 48},
+            {"ITEM", 1},
+            {"FICHA", 9001},
+            {"ELEMENTO", "30"},
+            {"DESDOBRO", "01"},
+            {"VINGRUPO", "200"}},
+           {}, {{"VALOR", "1"}});
+    const QStringList l = Gera2018("ABL");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(66, 1), "0");
+    EXPECT_EQ(l[1], Reg({"11", Ident(48), "0002", "0001", "00000000", S("Caneta azul UN", 250), "0000000003,50",
+                         "0000000010,00", "01", "0000000000,00", Brancos(699), "000002"}));
+    EXPECT_EQ(l[2].left(30), "12" + Ident(48) + "0002" + "0001");
+    // function 04, sub-function 122, programme 0001, activity 2 001, element 3 3 90 30, sub-element 01
+    const QString classificacao = "04" + QStringLiteral("122") + "0001" + "2" + "001" + "339030" + "01";
+    EXPECT_EQ(l[3], Reg({"13", Ident(48), classificacao, "100100", "0000000012,75", Brancos(966), "000004"}));
+    EXPECT_EQ(l[4], Reg({"13", Ident(48), classificacao, "100200", "0000000001,00", Brancos(966), "000005"}));
+    EXPECT_EQ(l[5], Trailer(1026, 6));
+}
+
+TEST_F(Licitacoes2018Test, TheDecreeFileWritesAnEmptyRecordForEachClientRowOfExerciseMinusOne) {
+    Insere("CADCLI", {{"DB", 2}, {"MEXER", "-1"}});
+    const QStringList l = Gera2018("DMR");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "00", "0", "00000000", "00000000", "00000000", "000001"}));
+    EXPECT_EQ(l[1], Trailer(27, 2));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
