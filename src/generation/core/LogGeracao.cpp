@@ -68,8 +68,8 @@ std::shared_ptr<TReport> TDmArqsBase::MontaRelatorioErros(const QString &Entidad
     rep->SetOrientation(QPageLayout::Portrait);
     rep->SetMargins(6.35, 6.35, 6.35, 6.35);
     const double w = rep->PageWidthMm();
-    // The code, then the description and the solution sharing what the code leaves.
-    const double cCodigo = 28, cDescricao = (w - cCodigo) / 2;
+    // The code, the description and the solution, parted by rules 29.9 mm and 104.0 mm from the margin.
+    const double cCodigo = 29.9, cDescricao = 104.0 - cCodigo;
     const double xDescricao = cCodigo, xSolucao = cCodigo + cDescricao;
 
     auto arial = [](double pt, bool italic = false) {

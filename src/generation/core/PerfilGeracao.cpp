@@ -116,6 +116,8 @@ QStringList TPerfilGeracao::OrdemSemLista(const QString &tipo) const {
         codigos << a.Codigo;
     if (tipo != TiposGeracao::Mensal)
         return codigos;
+    if (!MensalSemListaOrdem.isEmpty())
+        return MensalSemListaOrdem;
     for (const auto &[codigo, apos] : MensalSemListaApos) {
         const qsizetype de = codigos.indexOf(codigo);
         if (de < 0 || codigos.indexOf(apos) < 0)

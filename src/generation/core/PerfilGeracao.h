@@ -82,6 +82,10 @@ struct TPerfilGeracao {
     // each code goes right after the other one (the decree file DMR comes after the fuel stock ECL,
     // while the screen lists it with the procurement files).
     QList<QPair<QString, QString>> MensalSemListaApos;
+    // The monthly codes a run without file list writes, in their order, when they differ from the
+    // screen's list altogether (the exercise whose screen lists its files in the later order while its
+    // run without list keeps the earlier one); empty: the list's order with the moves above.
+    QStringList MensalSemListaOrdem;
 
     // A run of several entities (a comma in the entity list) names its archive "CONSOLIDADO" instead of
     // the list itself.

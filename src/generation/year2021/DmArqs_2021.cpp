@@ -14,6 +14,10 @@ TPerfilGeracao TDmArqs_2021::Perfil2021() {
     p.AceitaListaArquivos = comum.AceitaListaArquivos;
     p.AceitaIgnorarMovContabil = comum.AceitaIgnorarMovContabil;
     p.MensagemInconsistencias = comum.MensagemInconsistencias;
+    // The screen offers the monthly files in its fixed list, and a run with the list writes them in its
+    // order; without a list the run keeps the order of 2020.
+    p.MensalSemListaOrdem = p.OrdemSemLista(TiposGeracao::Mensal);
+    p.ArquivosMensal = TPerfilGeracao::Padrao2026().ArquivosMensal;
     // A manual payroll commitment is found by its company and number, whatever its month.
     p.FolhaManualSemMes = true;
     return p;

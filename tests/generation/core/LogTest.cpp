@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <QDir>
 #include <QFileInfo>
@@ -185,6 +186,30 @@ TEST_F(LogTest, TheErrorReportsRulesFollowEachRowsWrappedTextAndNeverCrossIt) {
     EXPECT_TRUE(traco.contains(QStringLiteral("fim 40"))) << traco.toStdString();
     EXPECT_TRUE(traco.contains(QStringLiteral("solucao 40")));
     EXPECT_FALSE(traco.contains(QStringLiteral("problema 1")));
+}
+
+// The three columns are parted by rules 29.9 mm and 104.0 mm from the left margin, in the heading row
+// and in every row of the log.
+TEST_F(LogTest, TheErrorReportsColumnRulesStandAt29_9And104Millimetres) {
+    auto g = NovoGerador();
+    g->GravaLog("M.EMP.0001", "descricao", "E", "EMP0326.txt", "problema", "solucao", 3);
+    const TReportDocument doc = g->MontaRelatorioErros("0001-PREFEITURA MUNICIPAL", "03 - MARÇO")->Prepare();
+    ASSERT_EQ(doc.PageCount(), 1);
+    std::vector<QRectF> verticais;
+    for (const TReportDrawItem &it : doc.Pages[0].Items)
+        if (it.ItemKind == TReportDrawItem::LineItem && std::abs(it.Rect.width()) < 0.01 &&
+            std::abs(it.Rect.height()) > 0.01)
+            verticais.push_back(it.Rect.normalized());
+    ASSERT_FALSE(verticais.empty());
+    double margem = verticais.front().left();
+    for (const QRectF &v : verticais)
+        margem = std::min(margem, v.left());
+    // rules of the heading row and of the log's row, in millimetres from the margin
+    std::map<long, int> porPosicao;
+    for (const QRectF &v : verticais)
+        ++porPosicao[std::lround((v.left() - margem) * 10)];
+    EXPECT_EQ(porPosicao[299], 2);
+    EXPECT_EQ(porPosicao[1040], 2);
 }
 
 TEST_F(LogTest, PrintingPreviewsTheReportWithTheScreensEntityAndMonth) {

@@ -145,6 +145,31 @@ TEST_F(Execucao2021Test, WithoutAListTheRunWritesThe2020Orders) {
     }
 }
 
+// The screen offers the monthly files of 2021 in its own fixed list (the one of every exercise that has
+// the list), not in the order the run keeps for a call without a list; with everything ticked the
+// files are written in the list's order.
+TEST_F(Execucao2021Test, TheMonthlyListOfTheScreenIsItsFixedListAndAFullListRunsInIt) {
+    const QStringList daTela = {"IDE", "ORGAO", "ISI", "UOC", "REC", "ARE", "AOC", "COB", "EMP", "ANL",
+                                "EOC", "LQD",   "ALQ", "EXT", "AEX", "OPS", "AOP", "RSP", "CON", "CTB",
+                                "TRB", "CVC",   "ECL", "TFR", "DFR", "DIC", "DCL", "PAR", "AAL", "PCT",
+                                "LNC", "DMR",   "ABL", "RPL", "HBL", "JGL", "HML", "PRL", "ARP", "DSI"};
+    TDmArqs_2021 g(Contexto2021());
+    const QStringList itens = g.ArquivosDisponiveis(TiposGeracao::Mensal);
+    QStringList codigos;
+    for (const QString &i : itens)
+        codigos << CodigoDoItem(i);
+    EXPECT_EQ(codigos, daTela);
+    EXPECT_EQ(itens.value(18), "CON - ARQUIVO DOS CONTRATOS");
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_TRUE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, itens));
+    EXPECT_EQ(chamados, daTela);
+    // without a list the 2020 order stays: the contracts before the carried-over commitments
+    const QStringList semLista = g.Perfil().OrdemSemLista(TiposGeracao::Mensal);
+    EXPECT_LT(semLista.indexOf("CON"), semLista.indexOf("RSP"));
+    EXPECT_EQ(semLista.indexOf("DMR"), semLista.indexOf("ECL") + 1);
+}
+
 TEST_F(Execucao2021Test, TheFlagLetsAMonthLackingItsCourtSequenceThrough) {
     Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 2, 1, 2, "
          "'2021-03-10', NULL)");
