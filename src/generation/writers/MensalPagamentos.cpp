@@ -202,6 +202,10 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
 const QString kJuncaoContaExtra = QStringLiteral(
     "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB ");
 
+// The same account required whatever `ExtraSemContaRegistrada` says (its text is not the one replaced).
+const QString kJuncaoContaExtraRegistrada = QStringLiteral(
+    "JOIN EXTRA EXT ON EXT.EMPRESA = FIC.EMPRESA AND EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.DB = FIC.DB ");
+
 // An OPS or AOP statement under `ExtraSemContaRegistrada`: the extra-budget account of the sheet
 // outer-joined.
 QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
@@ -369,7 +373,10 @@ QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
 // the document's account CTADET.
 TRamoSql Quitacoes(TRamo r, const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
     const bool extra = r == TRamo::Extra;
-    const auto [unidade, juncaoUnidade] = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+    auto [unidade, juncaoUnidade] = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+    // an extra-budget order's unit from its sheet's registered account alone, even where its payments
+    // are reported without one
+    juncaoUnidade.replace(kJuncaoContaExtra, kJuncaoContaExtraRegistrada);
     TColunas c{{"CHQ.ORDPG", "ORDPG"}, {extra ? "PAG.EMPRESA" : "FIC.EMPRESA", "EMPRESA"}};
     if (opcoes.DetalhesPorEmpenho)
         c << TColuna{extra ? "CAST(-19999 AS INTEGER)" : "EMP.PKEMP", "PKEMP"};
