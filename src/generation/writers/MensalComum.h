@@ -962,9 +962,6 @@ struct TOpcoesPagamentos {
     // payment without text is the document of its annulment); else the discount test on the text leaves
     // such rows out.
     bool SemTextoNaoEDesconto = false;
-    // OPS and AOP: a payment or annulment on a budget allocation (EXTRA 'N') of the ledger of carried-over
-    // commitments (BALCO beginning 3211) is reported once, as carried over; else it is also a budget one.
-    bool RestoSoComoResto = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

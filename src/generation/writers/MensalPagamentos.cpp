@@ -67,14 +67,14 @@ QString Unidade(const QString &codaudesp) {
 }
 
 // The clause that leaves a budget allocation on the ledger of carried-over commitments to the carried-over
-// kind alone (`RestoSoComoResto`).
+// kind alone: its payments and annulments are written once, as carried over, never also as budget ones.
 const QString kForaDoResto = QStringLiteral(" AND COALESCE(FIC.BALCO, '') NOT LIKE '3211%'");
 
 // Condition of each kind on the allocation (FIC) and the commitment (EMP).
-QString Condicao(TRamo r, bool restoSoComoResto = false) {
+QString Condicao(TRamo r) {
     switch (r) {
     case TRamo::Orcamentario:
-        return QStringLiteral("UPPER(FIC.EXTRA) = 'N'") + (restoSoComoResto ? kForaDoResto : QString());
+        return QStringLiteral("UPPER(FIC.EXTRA) = 'N'") + kForaDoResto;
     case TRamo::Devolucao:
         return QStringLiteral("UPPER(FIC.EXTRA) = 'N' AND UPPER(EMP.TPEM) IN ('DA')");
     case TRamo::Resto:
@@ -202,6 +202,10 @@ QString ComRegras(QString sql, const TOpcoesPagamentos &o) {
 const QString kJuncaoContaExtra = QStringLiteral(
     "JOIN EXTRA EXT ON EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.EMPRESA = FIC.EMPRESA AND EXT.DB = FIC.DB ");
 
+// The same account required whatever `ExtraSemContaRegistrada` says (its text is not the one replaced).
+const QString kJuncaoContaExtraRegistrada = QStringLiteral(
+    "JOIN EXTRA EXT ON EXT.EMPRESA = FIC.EMPRESA AND EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.DB = FIC.DB ");
+
 // An OPS or AOP statement under `ExtraSemContaRegistrada`: the extra-budget account of the sheet
 // outer-joined.
 QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
@@ -235,8 +239,7 @@ QString ComTextoNuloSemDesconto(QString sql, const TOpcoesPagamentos &o) {
 
 // The payments of the month of one kind: apportionment RATPAG of commitment EMP on allocation FIC of
 // entity UNG, paid by order PAG to creditor FORN; `juncoes` adds the unit and the query's own tables.
-QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes,
-                     bool restoSoComoResto = false) {
+QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes) {
     return QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
                           "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
                           "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -246,7 +249,7 @@ QString DePagamentos(TRamo r, const QString &entidades, const QString &juncoes,
            juncoes +
            QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ")
                .arg(entidades) +
-           (r == TRamo::Desconto ? QString() : QStringLiteral("AND ") + Condicao(r, restoSoComoResto) + u' ');
+           (r == TRamo::Desconto ? QString() : QStringLiteral("AND ") + Condicao(r) + u' ');
 }
 
 const QString kParcela = QStringLiteral(
@@ -330,7 +333,7 @@ QString SqlOrdens(const QString &ents, const TOpcoesPagamentos &opcoes) {
             c << TColuna{extra ? "CAST(CASE WHEN UNO.CODAUDESP IS NULL THEN 1 ELSE 0 END AS INTEGER)"
                                : "CAST(0 AS INTEGER)",
                          "EXTRASEMUNIDADE"};
-        ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao, opcoes.RestoSoComoResto)};
+        ramos << TRamoSql{c, "RATPAG.VALOR", "VLOP", DePagamentos(r, ents, juncao)};
     }
     // by commitment number (the order and its number keep a rerun's file the same), else by order
     return Uniao(ramos) + (opcoes.DetalhesPorEmpenho ? QStringLiteral(" ORDER BY 12, 1, 13")
@@ -360,8 +363,7 @@ QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
                           DePagamentos(r, ents,
                                        UnidadeDetalhe(r, anteriorDoResto).second + kParcela +
                                            "JOIN VIEWLIQ LIQ ON LIQ.PKEMP = PARC.PKEMP AND LIQ.NUMSUB = "
-                                           "PARC.NUMLIQ AND LIQ.DB = PARC.DB ",
-                                       opcoes.RestoSoComoResto)};
+                                           "PARC.NUMLIQ AND LIQ.DB = PARC.DB ")};
     }
     return Uniao(ramos, QStringLiteral("U.NRLIQUIDACAO, U.DTLIQUIDACAO"));
 }
@@ -371,7 +373,10 @@ QString SqlLiquidacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
 // the document's account CTADET.
 TRamoSql Quitacoes(TRamo r, const QString &ents, bool fontes, const TOpcoesPagamentos &opcoes) {
     const bool extra = r == TRamo::Extra;
-    const auto [unidade, juncaoUnidade] = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+    auto [unidade, juncaoUnidade] = UnidadeDetalhe(r, opcoes.UnidadeAnteriorDoResto);
+    // an extra-budget order's unit from its sheet's registered account alone, even where its payments
+    // are reported without one
+    juncaoUnidade.replace(kJuncaoContaExtra, kJuncaoContaExtraRegistrada);
     TColunas c{{"CHQ.ORDPG", "ORDPG"}, {extra ? "PAG.EMPRESA" : "FIC.EMPRESA", "EMPRESA"}};
     if (opcoes.DetalhesPorEmpenho)
         c << TColuna{extra ? "CAST(-19999 AS INTEGER)" : "EMP.PKEMP", "PKEMP"};
@@ -446,7 +451,7 @@ QString SqlDocumentos(const QString &ents, bool fontes, const TOpcoesPagamentos 
             QStringLiteral("JOIN DESCON_DETALHE CTADET ON CTADET.CONTA = RATPAG.CONTA AND "
                            "CTADET.CONTAD = RATPAG.CONTAD AND CTADET.DB = RATPAG.DB ") +
             kJuncaoConta + (desconto ? kParcela : QString());
-        QString de = DePagamentos(r, ents, juncao, opcoes.RestoSoComoResto);
+        QString de = DePagamentos(r, ents, juncao);
         if (desconto)
             // installments that the discount settles in full
             de +=
@@ -553,7 +558,7 @@ QString SqlRetencoes(const QString &ents, bool porEmpenho) {
 // `tipos`: the commitment types of the refunds, the other annulments of budget allocations being of
 // any other type.
 QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool pagamentoOpcional = false,
-                    const QString &tipos = QStringLiteral("('DA')"), bool restoSoComoResto = false) {
+                    const QString &tipos = QStringLiteral("('DA')")) {
     QString s = QStringLiteral("FROM RATEIO_PAGAMENTO RATPAG "
                                "JOIN DESPES EMP ON EMP.PKEMP = RATPAG.PKEMP AND EMP.DB = RATPAG.DB "
                                "JOIN DESDIS FIC ON FIC.FICHA = EMP.FICHA AND FIC.DB = EMP.DB "
@@ -578,13 +583,12 @@ QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool p
     s +=
         juncoes +
         QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
-    const QString foraDoResto = restoSoComoResto ? kForaDoResto : QString();
     if (r == TRamo::Orcamentario)
         s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) NOT IN %1 ")
-                 .arg(tipos, foraDoResto);
+                 .arg(tipos, kForaDoResto);
     else if (r == TRamo::Devolucao)
         s +=
-            QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) IN %1 ").arg(tipos, foraDoResto);
+            QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) IN %1 ").arg(tipos, kForaDoResto);
     else if (r != TRamo::Desconto)
         s += QStringLiteral("AND ") + Condicao(r) + u' ';
     return s;
@@ -663,8 +667,7 @@ QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
         const bool da = r == TRamo::Devolucao;
         TColunas c = ChaveAnulacao(r, da ? QStringLiteral("EMP.PKEMPA") : PkempAnulacao(r), false, true);
         c << DadosAnulacao(r, opcoes);
-        QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r), false,
-                                 QStringLiteral("('DA')"), opcoes.RestoSoComoResto);
+        QString de = DeAnulacoes(r, ents, UnidadeAnulacao(r, true).second + Credor(r));
         if (da)
             de += QStringLiteral("AND UPPER(RATPAG.CHEQN) LIKE 'DEVOLVE' ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLANULADOOP", de};
@@ -708,8 +711,7 @@ const QString kAdiantamentos = QStringLiteral("('AD', 'DA')");
 // The settlements of the annulled payments. With `porLiquidacao` they carry every detail record: the
 // advances count among the refunds, and a refund's settlement is the one of the first paid installment
 // of the related commitment (under that installment's order); else a refund's is its own first.
-QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false,
-                               bool restoSoComoResto = false) {
+QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) {
     QList<TRamoSql> ramos;
     for (TRamo r : kRamosAnulacao) {
         TColunas c = ChaveAnulacao(r, QStringLiteral("RATPAG.PKEMP"), true);
@@ -725,8 +727,7 @@ QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false,
                                              "LIQ.DB = EMP.DB ");
         ramos << TRamoSql{c, "RATPAG.VALOR * -1", "VLVINCULOADOOP",
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
-                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"),
-                                      restoSoComoResto)};
+                                      porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
     return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
                                       : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
@@ -775,7 +776,7 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                              : QStringLiteral("AND RATPAGORIG.CONTA = RATPAG.CONTA AND RATPAGORIG.CONTAD = "
                                               "RATPAG.CONTAD "));
         }
-        QString de = DeAnulacoes(r, ents, juncao, da, QStringLiteral("('DA')"), opcoes.RestoSoComoResto);
+        QString de = DeAnulacoes(r, ents, juncao, da);
         const QString negativo = fontes && !opcoes.FontesSoDasAnulacoesNegativas
                                      ? QString()
                                      : QStringLiteral("AND RATPAG.VALOR < 0 ");
@@ -1523,7 +1524,7 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                  &empenho = c[6];
         AbreConsultaFS(anuls, ComFlagsDaOrdem(SqlAnulacoes(ents, opcoes), opcoes), p);
         AbreConsultaFS(
-            liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents, false, opcoes.RestoSoComoResto), opcoes), p);
+            liqs, ComFlagsDaOrdem(SqlLiquidacoesAnuladas(ents), opcoes), p);
         AbreConsultaFS(docs,
                        ComTextoNuloSemDesconto(
                            ComFlagsDaOrdem(SqlDocumentosAnulados(ents, false, opcoes), opcoes), opcoes),

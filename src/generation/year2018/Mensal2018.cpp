@@ -41,8 +41,9 @@
 //   zero-value documents of orders settled wholly by discount and follows every order with its
 //   retentions; AOP hangs its documents and retentions under the settlements of each annulment, tells
 //   the advances and refunds by the related commitment's first paid installment and stamps SUBORD for
-//   the annulments of an installment only; OPS reports an extra-budget payment only with its sheet's
-//   registered account (2019 also without), AOP an extra-budget annulment also without it.
+//   the annulments of an installment only; both report an extra-budget payment or annulment also
+//   without its sheet's registered account, as 2019 does (OPS's zero-value discount documents of an
+//   extra-budget order only with it).
 // The other monthly writers are 2019's.
 #include "generation/year2018/Mensal2018.h"
 
@@ -206,16 +207,6 @@ TOpcoesPagamentos OpcoesPagamentos2018() {
     o.AnulacoesPorLiquidacao = true;
     // OPS: the person responsible for payments by the flag RESP_PAG 'S' as stored
     o.ResponsavelPagamentoComoGravado = true;
-    // OPS: its settlement documents take the unit of an extra-budget order from a registered account
-    // alone, so an extra-budget payment is reported only with its account
-    o.ExtraSemContaRegistrada = false;
-    return o;
-}
-
-// AOP: an extra-budget annulment is reported also when its sheet's account is not registered
-TOpcoesPagamentos OpcoesAOP2018() {
-    TOpcoesPagamentos o = OpcoesPagamentos2018();
-    o.ExtraSemContaRegistrada = true;
     return o;
 }
 
@@ -261,7 +252,7 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),
                        [p](const QString &mes) { GeraMensalOPS(*p, mes, OpcoesPagamentos2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOP"),
-                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesAOP2018()); });
+                       [p](const QString &mes) { GeraMensalAOP(*p, mes, OpcoesPagamentos2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("LNC"),
                        [p](const QString &mes) { GeraMensalLNC(*p, mes, OpcoesLNC2018()); });
 }

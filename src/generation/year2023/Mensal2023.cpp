@@ -32,15 +32,13 @@ namespace {
 
 // OPS: the person responsible for payments, an extra-budget allocation and a foreign creditor by their
 // flags 'S' as stored (a budget allocation by 'N' in any letter case); AOP the same allocation and
-// creditor; in both a payment without document text is no payment by discount, its documents reported,
-// and a payment on a budget allocation of the carried-over ledger is one carried over, written once;
+// creditor; in both a payment without document text is no payment by discount, its documents reported;
 // as 2024's otherwise
 TOpcoesPagamentos OpcoesPagamentos2023() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
     o.ResponsavelPagamentoComoGravado = true;
     o.ExtraEEstrangeiroComoGravados = true;
     o.SemTextoNaoEDesconto = true;
-    o.RestoSoComoResto = true;
     return o;
 }
 

@@ -188,6 +188,42 @@ TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentWithoutRegisteredAccountIsRepor
     ConfereAnulacaoExtra(41, "00");
 }
 
+// Sheet 41 names the extra-budget account 701, which has no register; sheet 40 the registered account
+// 700 of unit 01. An extra-budget payment is reported whether or not its sheet's account is registered,
+// the account giving only the unit (00 without it): order 905 (60) pays commitment 300 of sheet 41 by
+// document 90. The zero-value document of an order settled wholly by discount takes the order's unit
+// from a registered account alone: order 907 (62) of sheet 41 has its record "10" and no document, order
+// 908 (63) of sheet 40 its document and source.
+TEST_F(Pagamentos2018Test, AnExtraBudgetPaymentWithoutRegisteredAccountIsReportedUnderUnitZero) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 'S', 701, '211100')");
+    Empenho(300, {{"FICHA", 41}});
+    Ordem(905, 60);
+    Paga(1, 905, 60, 300, 1, QDate(2018, 3, 10), "50", 90, "90");
+    for (const auto &[pkemp, ficha, ordpg, seq, pk] :
+         {std::tuple{301, 41, 907, 62, 2}, std::tuple{302, 40, 908, 63, 3}}) {
+        Empenho(pkemp, {{"FICHA", ficha}});
+        Ordem(ordpg, seq);
+        Exec(QStringLiteral("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 40, DTPAG = '2018-03-12' WHERE "
+                            "ORDPG = %1")
+                 .arg(ordpg));
+        Paga(pk, ordpg, seq, pkemp, 1, QDate(2018, 3, 12), "40", 90 + pk, "DESCONTO");
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, "
+                            "TIPODOCFINAN) VALUES (1, %1, 0, '%2', '2018-03-12', %3, '0001', 1, 1)")
+                 .arg(80 + pk)
+                 .arg(8000 + pk)
+                 .arg(ordpg));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // each record's type and unit, with the order's number and type of a "10"
+    QStringList l;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        l << r.left(2) + u':' + r.mid(8, 2) + (r.startsWith(u"10") ? u':' + r.mid(54, 6) + u':' + r.mid(60, 1) : QString());
+    EXPECT_EQ(l, QStringList({"10:00:000060:9", "12:00", "13:00", "10:00:000062:9", "10:01:000063:9", "12:01",
+                              "13:01", "99:  "}));
+}
+
 TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
     // order 901 (46) paid installment 1 of commitment 123 by a discount of 50.00 on 10 March; order 920
     // (70) undoes it on 25 March: a settlement of value 0 with a discount of -50.00 and its paying document

@@ -1051,6 +1051,52 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAPaymentOfACarriedOverCommitmentOnABu
     }
 }
 
+// The same payment and annulment on budget sheet 20 of the carried-over ledger, flagged "N" in capitals so
+// that every exercise reads it as a budget sheet too: each exercise writes the order and its annulment
+// once, as carried over (OPS type 3; AOP type 3, or 2 where an annulment of a carried-over commitment is
+// typed as a budget one), each record "10" with its own bank document and source, never a second
+// record "10" of type 2 nor its documents twice. The extra-budget order 45 stands before it. 2018 hangs
+// an annulment's documents under its settlements, and there are none here.
+TEST_F(Mensal2023RegrasTest, EveryExerciseWritesAPaymentOfACarriedOverCommitmentOnABudgetSheetOnce) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(46);
+    Exec("UPDATE DESDIS SET EXTRA = 'N', BALCO = '321110000' WHERE FICHA = 20");
+    Exec("UPDATE DESPES SET CFPRO_ANT = '10.301.0005.2010', CATEC_ANT = '3.3.90.39.99', CODLO_ANT = '01001' "
+         "WHERE PKEMP = 46");
+    // record types, each "10" with its order number and type
+    auto tipos = [&](const QString &arquivo, int tipoOP) {
+        QStringList t;
+        for (const QString &r : Linhas(arquivo))
+            t << (r.startsWith(u"10") ? QStringLiteral("10 ") + r.mid(54, 6) + u' ' + r.mid(tipoOP, 1)
+                                      : r.left(2));
+        return t;
+    };
+    const QStringList ops{"10 000045 9", "12", "13", "10 000046 3", "12", "13", "99"};
+    const QStringList aop3{"10 000046 3", "12", "13", "99"}, aop2{"10 000046 2", "12", "13", "99"};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList aop;
+    } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); }, {"10 000046 2", "99"}},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }, aop2},
+        {2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }, aop2},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }, aop2},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, aop3},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, aop3},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, aop3},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, aop3},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, aop3},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        EXPECT_EQ(tipos("OPS0323.txt", 60), ops);
+        EXPECT_EQ(tipos("AOP0323.txt", 71), c.aop);
+    }
+}
+
 // The manager with an empty area code, the accountant with both parts and the internal control without
 // number: ORGAO and UOC concatenate the two parts, so a null one gives none and an empty one adds nothing
 // (2024 writes none without both filled).
