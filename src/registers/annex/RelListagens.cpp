@@ -14,8 +14,11 @@ QString Mes(const QString &coluna) {
 // Budget expense, or unpaid balances of previous years.
 const char *const kOrcamentariaOuRestos = "(B.EXTRA = 'N' OR B.BALCO LIKE '3211%')";
 
+// The commitment's economic code: its earlier classification first.
+const QString kEconomico = QStringLiteral("COALESCE(C.CATEC_ANT, C.CATEC)");
+
 // Program code "." economic code, the commitment's earlier codes first.
-const char *const kDotacao = "COALESCE(C.CFPRO_ANT, B.CFPRO) || '.' || COALESCE(C.CATEC_ANT, C.CATEC)";
+const QString kDotacao = QStringLiteral("COALESCE(C.CFPRO_ANT, B.CFPRO) || '.' || ") + kEconomico;
 
 } // namespace
 
@@ -76,7 +79,7 @@ void TdmRel_Renda_GO::MontarLayout(TReport &r) {
 // ---- Listagem de Pagamentos
 
 QString TdmRel_Listagem_Pag_GO::SqlRelatorio() {
-    return QStringLiteral("SELECT A.FICHA AS CODIGO, ") + QString::fromLatin1(kDotacao) +
+    return QStringLiteral("SELECT A.FICHA AS CODIGO, ") + kDotacao +
            QStringLiteral(
                " AS DOTORCAMENTARIO, A.NEMPG AS NUMEROEMPENHO, CAST(D.NOME AS VARCHAR(200)) AS FORNECEDOR, "
                "CAST(A.DTPAG AS TIMESTAMP) AS DATAPAGAMENTO, CAST(C.DATAE AS TIMESTAMP) AS DATAEMPENHO, "
@@ -120,7 +123,7 @@ void TdmRel_Listagem_Pag_GO::MontarLayout(TReport &r) {
 // ---- Pessoal
 
 QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
-    return QStringLiteral("SELECT C.FICHA AS CODIGO, ") + QString::fromLatin1(kDotacao) +
+    return QStringLiteral("SELECT C.FICHA AS CODIGO, ") + kDotacao +
            QStringLiteral(
                " AS DOTORCAMENTARIO, C.NEMPG AS NUMEROEMPENHO, CAST(D.NOME AS VARCHAR(200)) AS FORNECEDOR, "
                "CAST(C.DATAE AS TIMESTAMP) AS DATAEMPENHO, "
@@ -133,7 +136,9 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("C.DATAE")) +
-           QStringLiteral(" AND (C.CATEC LIKE '3.1%' OR C.FOLHA_CTRL_ID IS NOT NULL) AND C.VADEM > 0 "
+           // personnel by the economic code the line prints, or made from the payroll
+           QStringLiteral(" AND (") + kEconomico +
+           QStringLiteral(" LIKE '3.1%' OR C.FOLHA_CTRL_ID IS NOT NULL) AND C.VADEM > 0 "
                           "AND B.EMPRESA = :EMPRESA") +
            FiltroDB(QStringLiteral("C")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 3");
 }

@@ -195,6 +195,24 @@ TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
         << resumo.toStdString();
 }
 
+TEST_F(ListagensTest, PayrollKnowsPersonnelByTheEconomicCodeItPrints) {
+    ExecTodos({
+        // E40: classified earlier as personnel (3.1), now 3.3: printed and listed as personnel.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, CATEC_ANT, TPEM) "
+        "VALUES (1, 40, 40, 101, 40, '2026-03-11', 250.00, 1, '3.3.90.30.00', '3.1.90.11.00', 'OR')",
+        // E41: classified earlier as 3.3, now personnel: printed as 3.3, so not a personnel line.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, CATEC_ANT, TPEM) "
+        "VALUES (1, 41, 41, 101, 41, '2026-03-12', 90.00, 1, '3.1.90.11.00', '3.3.90.39.00', 'OR')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "101|02002010412200012001.3.1.90.11.00|40|11/03/2026|03/2026|FORNECEDOR UM LTDA|250,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|5.950,00|"));
+}
+
 TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOfTheirOwn) {
     const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
     QStringList linhas = Linhas(doc, TBandKind::Detail);
