@@ -214,6 +214,10 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
     TOpcoesREC o;
     // a deduction counts only when the revenue code it deducts from is in the revenue table
     o.DeducaoComCodigoNaTabela = true;
+    // a heading's changes and collections over every entity of the chosen entity's court organ on the
+    // same court unit and heading; its initial forecast and its accounts the chosen entity's
+    o.MovimentosDoOrgao = true;
+    o.ContasSoDasEscolhidas = true;
     GeraMensalREC(g, mes, o);
 }
 
