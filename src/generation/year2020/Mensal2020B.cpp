@@ -116,6 +116,8 @@ TOpcoesREC OpcoesREC2020() {
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
     o.CodigosCalculados = RegrasContasTCE2020();
+    // an account detail finds its account by the account code
+    o.ContaPeloCodigo = true;
     o.DeducoesPelaTabela = true;
     o.AcumuladoDeTodoSinal = true;
     o.OrigemDeTodoTipo = true;

@@ -447,6 +447,44 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
     }
 }
 
+// The bank data of an account detail come from the account of the detail's account code, whatever
+// register row its key points at: the detail of account 30 (register number 12345) keyed to account 20
+// (number 2020) still writes 12345 in REC and ARE, in 2019, 2020 and 2021 alike. A reversal of 3 on it
+// gives ARE's accounts 3 (12345) and 10 (the cash).
+TEST_F(Rec2021Test, AnAccountDetailTakesTheBankDataOfItsAccountCode) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 20 WHERE PK_DESCON_DETALHE = 301");
+    Coleta(6, 1, "30", "-3");
+    const QString rub = QStringLiteral("111250010");
+    // (2019 heads the deduction outside 95 by its own code, 9111250010, which names no origin)
+    auto rec = [&](int ano) {
+        const QString ded = ano == 2019 ? QStringLiteral("911125001") : QStringLiteral("917180121");
+        return QStringList{
+            Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
+            Reg({"11", "01", "02", rub, kCaixa, "0000000100,00", Brancos(104), "000004"}),
+            Reg({"11", "01", "02", ded, kCaixa, "0000000008,00", Brancos(104), "000007"}),
+        };
+    };
+    const QStringList are = {
+        Reg({"11", "01", "02", rub, kOutraConta, "0000000003,00", Brancos(233), "000002"}),
+        Reg({"11", "01", "02", rub, kCaixa, "0000000010,00", Brancos(233), "000004"}),
+    };
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^11")), rec(c.ano));
+        EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^11")), are);
+    }
+}
+
 // An annulled line is headed by the origin of its own code whatever that code's type, in its "10", its
 // accounts and its sources, in 2020 as in 2021.
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
