@@ -130,6 +130,8 @@ TOpcoesREC OpcoesREC2020() {
     // the chosen entity's collections alone
     o.MovimentosDoOrgao = true;
     o.ContasSoDasEscolhidas = true;
+    // ARE leaves out an annulled line whose code the revenue table lacks
+    o.AnuladasSoComCodigoNaTabela = true;
     return o;
 }
 

@@ -485,6 +485,45 @@ TEST_F(Rec2021Test, AnAccountDetailTakesTheBankDataOfItsAccountCode) {
     }
 }
 
+// A line whose revenue code the revenue table lacks (11130099), collected 40 and reversed 4 in March:
+// up to 2025 ARE reads the annulled lines with their revenue code's row, so the reversal is left out and
+// the file is that of the other heading alone; 2026 heads it by its missing origin, 000000000, in its
+// "10", account and source.
+TEST_F(Rec2021Test, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsLeftOutUpTo2025) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11130099"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(6, 6, "20", "40");
+    Coleta(7, 6, "20", "-4");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        // (2022 on, the stored court columns of the cash detail: bank 5, type 05, number 55555)
+        if (c.ano <= 2021)
+            EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
+        else
+            EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^10")),
+                      QStringList({Reg({"10", "01", "02", "111250010", "0000000010,00",
+                                        S("ANULAÇÃO DE RECEITA", 255), "000001"})}));
+    }
+    auto g = std::make_unique<TDmArqs_2026>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^1[012]0102000000000")).size(), 3);
+}
+
 // An annulled line is headed by the origin of its own code whatever that code's type, in its "10", its
 // accounts and its sources, in 2020 as in 2021.
 TEST_F(Rec2021Test, AnAnnulledLineOfACodeNotOfTypeAIsHeadedByItsOrigin) {
