@@ -335,6 +335,17 @@ protected:
             return std::make_unique<TDmArqs_2022>(Contexto2021());
         return std::make_unique<TDmArqs_2023>(Contexto2021());
     }
+    // The generator of any exercise from 2018 to 2026 on the same rows.
+    std::unique_ptr<TDmArqs_2026> Exercicio(int ano) {
+        switch (ano) {
+        case 2018: return std::make_unique<TDMArqs_2018>(Contexto2021());
+        case 2019: return std::make_unique<TDmArqs_2019>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        case 2026: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        default: return Gerador(ano);
+        }
+    }
 };
 
 TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReversals) {
@@ -468,19 +479,11 @@ TEST_F(Rec2021Test, AnAccountDetailTakesTheBankDataOfItsAccountCode) {
         Reg({"11", "01", "02", rub, kOutraConta, "0000000003,00", Brancos(233), "000002"}),
         Reg({"11", "01", "02", rub, kCaixa, "0000000010,00", Brancos(233), "000004"}),
     };
-    const struct {
-        int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
-    } casos[] = {
-        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
-        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
-        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+    for (const int ano : {2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
         ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
-        EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^11")), rec(c.ano));
+        EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^11")), rec(ano));
         EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^11")), are);
     }
 }
@@ -494,32 +497,19 @@ TEST_F(Rec2021Test, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsLeftOutUpTo2025
                       {"EXTRA", "N"}, {"CODLOREC", "01002"}});
     Coleta(6, 6, "20", "40");
     Coleta(7, 6, "20", "-4");
-    const struct {
-        int ano;
-        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
-    } casos[] = {
-        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }},
-        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
-        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
-        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
-        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }},
-        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }},
-        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }},
-        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }},
-    };
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.ano);
-        auto g = c.novo();
+    for (int ano = 2018; ano <= 2025; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
         ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
         // (2022 on, the stored court columns of the cash detail: bank 5, type 05, number 55555)
-        if (c.ano <= 2021)
+        if (ano <= 2021)
             EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
         else
             EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^10")),
                       QStringList({Reg({"10", "01", "02", "111250010", "0000000010,00",
                                         S("ANULAÇÃO DE RECEITA", 255), "000001"})}));
     }
-    auto g = std::make_unique<TDmArqs_2026>(Contexto2021());
+    auto g = Exercicio(2026);
     ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
     EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^1[012]0102000000000")).size(), 3);
 }
