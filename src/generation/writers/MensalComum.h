@@ -213,6 +213,9 @@ struct TOpcoesREC {
     bool MovimentosDoOrgao = false;
     // With MovimentosDoOrgao: the bank accounts and sources take the chosen entities' collections alone.
     bool ContasSoDasEscolhidas = false;
+    // ARE: an annulled line (a deduction's too) counts only when its revenue code is in the revenue
+    // table; else one whose code the table lacks is headed by its missing origin (an empty heading).
+    bool AnuladasSoComCodigoNaTabela = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

@@ -12,7 +12,7 @@ namespace {
 const QString kColetas = QStringLiteral(
     "FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
     "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB %3"
-    "LEFT JOIN RECTAB E ON E.CODRE = S.CODRE AND E.DB = S.DB %1 "
+    "%4JOIN RECTAB E ON E.CODRE = S.CODRE AND E.DB = S.DB %1 "
     "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
     "LEFT JOIN RECORC_DEDUCOES X ON X.CODRE_REF = S.CODRE AND X.FICHA = R.FICHADEDUZ AND X.DB = S.DB "
     "WHERE S.EMPRESA IN (%2) AND S.EXTRA = 'N' AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
@@ -74,6 +74,8 @@ struct TColetas {
     int deducaoOrigem = 0;
     // such a deduction whose code names no origin headed by its own code instead
     bool deducaoSemOrigemPelaPropria = false;
+    // only the lines whose own code is in the revenue table
+    bool codigoNaTabela = false;
 };
 // REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
 // type, or under that code itself when it names no origin (as REC heads its collections: an empty
@@ -116,7 +118,9 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
         if (nivel >= 2)
             cols += QStringLiteral(", ") + kFonteDetalhe;
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
-               kColetas.arg(tipoProprio, ents, JuntaConta(o)) + condicao + QStringLiteral(" GROUP BY ") + grupo;
+               kColetas.arg(tipoProprio, ents, JuntaConta(o),
+                            c.codigoNaTabela ? QString() : QStringLiteral("LEFT ")) +
+               condicao + QStringLiteral(" GROUP BY ") + grupo;
     };
     const QString sinal = QStringLiteral(" AND R.VAREC %1 0").arg(QLatin1String(sinalDeducao));
     QString sql = parte(rubricaLinha,
@@ -214,6 +218,10 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
     TOpcoesREC o;
     // a deduction counts only when the revenue code it deducts from is in the revenue table
     o.DeducaoComCodigoNaTabela = true;
+    // a heading's changes and collections over every entity of the chosen entity's court organ on the
+    // same court unit and heading; its initial forecast and its accounts the chosen entity's
+    o.MovimentosDoOrgao = true;
+    o.ContasSoDasEscolhidas = true;
     GeraMensalREC(g, mes, o);
 }
 
@@ -411,6 +419,7 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         anuladas.deducao = opcoes.RubricaDeducaoAnulada;
         anuladas.codigoDeTodoTipo = opcoes.AnuladasDeTodoTipo;
         anuladas.deducaoOrigem = opcoes.RubricaDeducaoAnulada;
+        anuladas.codigoNaTabela = opcoes.AnuladasSoComCodigoNaTabela;
         AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         AbreContas(g, ents, p, anuladas, opcoes);

@@ -116,6 +116,8 @@ TOpcoesREC OpcoesREC2020() {
     o.DeducaoPeloCodigoInteiro = true;
     o.UnidadePeloLancamento = true;
     o.CodigosCalculados = RegrasContasTCE2020();
+    // an account detail finds its account by the account code
+    o.ContaPeloCodigo = true;
     o.DeducoesPelaTabela = true;
     o.AcumuladoDeTodoSinal = true;
     o.OrigemDeTodoTipo = true;
@@ -128,6 +130,8 @@ TOpcoesREC OpcoesREC2020() {
     // the chosen entity's collections alone
     o.MovimentosDoOrgao = true;
     o.ContasSoDasEscolhidas = true;
+    // ARE leaves out an annulled line whose code the revenue table lacks
+    o.AnuladasSoComCodigoNaTabela = true;
     return o;
 }
 

@@ -74,6 +74,8 @@ TOpcoesREC OpcoesREC2021() {
     o.AcumuladoDeTodoSinal = true;
     o.UnidadeSoEntrePreenchidas = true;
     o.NomePelaOrigem = true;
+    // ARE, as the later exercises', leaves out a line whose code the revenue table lacks
+    o.AnuladasSoComCodigoNaTabela = true;
     return o;
 }
 

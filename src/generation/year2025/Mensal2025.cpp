@@ -38,6 +38,13 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
         opcoes.DeducaoComCodigoNaTabela = true;
         GeraMensalREC(*p, mes, opcoes);
     });
+    // ARE reads an annulled line with its revenue code's row: a line whose code the revenue table lacks
+    // is left out
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ARE"), [p](const QString &mes) {
+        TOpcoesREC opcoes;
+        opcoes.AnuladasSoComCodigoNaTabela = true;
+        GeraMensalARE(*p, mes, opcoes);
+    });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2025()); });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p](const QString &mes) {

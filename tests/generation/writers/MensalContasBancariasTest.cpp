@@ -526,6 +526,43 @@ TEST_F(ReceitasTest, TwoLinesOfOneHeadingAddTheirForecastsAndCollectionsOnce) {
                            Trailer(152, 7)}));
 }
 
+// The heading's changes and collections are summed over every entity of the chosen entity's court organ
+// on the same court unit and heading; its initial forecast and its accounts are the chosen entity's. The
+// fund (41) shares the city hall's organ 1: forecast 500 (not counted), changed by 25 in February,
+// collecting 30 in March and 20 in February; the council (2, organ 2) counts nowhere. Forecast
+// 100 - 112.50 + 25; the month 185 + 30; up to the month 205 + 30 + 20; the accounts as before.
+TEST_F(ReceitasTest, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    const struct {
+        int ficha, empresa;
+    } linhas[] = {{7, 41}, {8, 2}};
+    for (const auto &l : linhas) {
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", l.ficha},
+                {"FICHA", l.ficha},
+                {"CODRE", "11125001"},
+                {"EMPRESA", l.empresa},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "500"}});
+        Insere("RECALP", {{"DB", 1}, {"FICHA", l.ficha}, {"DTLAN", QDate(2026, 2, 3)}}, {}, {{"VALOR", "25"}});
+        Coleta(l.ficha * 10, QDate(2026, 3, 21), "20", 1, "30", l.ficha);
+        Coleta(l.ficha * 10 + 1, QDate(2026, 2, 21), "10", 1, "20", l.ficha);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0326.txt"),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "0000000012,50",
+                                "0000000215,00", "0000000255,00", "000001"}),
+                           Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                           Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                           Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
+                           Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
+                           Trailer(152, 7)}));
+}
+
 // A line whose code has no origin is reported under its own code, with its collections and accounts.
 TEST_F(ReceitasTest, ALineWithoutAnOriginCodeIsReportedUnderItsOwnCode) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");

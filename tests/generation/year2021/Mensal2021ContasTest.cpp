@@ -335,6 +335,17 @@ protected:
             return std::make_unique<TDmArqs_2022>(Contexto2021());
         return std::make_unique<TDmArqs_2023>(Contexto2021());
     }
+    // The generator of any exercise from 2018 to 2026 on the same rows.
+    std::unique_ptr<TDmArqs_2026> Exercicio(int ano) {
+        switch (ano) {
+        case 2018: return std::make_unique<TDMArqs_2018>(Contexto2021());
+        case 2019: return std::make_unique<TDmArqs_2019>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        case 2026: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        default: return Gerador(ano);
+        }
+    }
 };
 
 TEST_F(Rec2021Test, RevenueByTheOriginsNameTheCourtsDeductionNameAndTheYearsReversals) {
@@ -445,6 +456,62 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
             lancamentos << numero.match(l).captured(1);
         EXPECT_EQ(lancamentos, c.lancamentos);
     }
+}
+
+// The bank data of an account detail come from the account of the detail's account code, whatever
+// register row its key points at: the detail of account 30 (register number 12345) keyed to account 20
+// (number 2020) still writes 12345 in REC and ARE, in 2019, 2020 and 2021 alike. A reversal of 3 on it
+// gives ARE's accounts 3 (12345) and 10 (the cash).
+TEST_F(Rec2021Test, AnAccountDetailTakesTheBankDataOfItsAccountCode) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 20 WHERE PK_DESCON_DETALHE = 301");
+    Coleta(6, 1, "30", "-3");
+    const QString rub = QStringLiteral("111250010");
+    // (2019 heads the deduction outside 95 by its own code, 9111250010, which names no origin)
+    auto rec = [&](int ano) {
+        const QString ded = ano == 2019 ? QStringLiteral("911125001") : QStringLiteral("917180121");
+        return QStringList{
+            Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
+            Reg({"11", "01", "02", rub, kCaixa, "0000000100,00", Brancos(104), "000004"}),
+            Reg({"11", "01", "02", ded, kCaixa, "0000000008,00", Brancos(104), "000007"}),
+        };
+    };
+    const QStringList are = {
+        Reg({"11", "01", "02", rub, kOutraConta, "0000000003,00", Brancos(233), "000002"}),
+        Reg({"11", "01", "02", rub, kCaixa, "0000000010,00", Brancos(233), "000004"}),
+    };
+    for (const int ano : {2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^11")), rec(ano));
+        EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^11")), are);
+    }
+}
+
+// A line whose revenue code the revenue table lacks (11130099), collected 40 and reversed 4 in March:
+// up to 2025 ARE reads the annulled lines with their revenue code's row, so the reversal is left out and
+// the file is that of the other heading alone; 2026 heads it by its missing origin, 000000000, in its
+// "10", account and source.
+TEST_F(Rec2021Test, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsLeftOutUpTo2025) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11130099"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(6, 6, "20", "40");
+    Coleta(7, 6, "20", "-4");
+    for (int ano = 2018; ano <= 2025; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        // (2022 on, the stored court columns of the cash detail: bank 5, type 05, number 55555)
+        if (ano <= 2021)
+            EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
+        else
+            EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^10")),
+                      QStringList({Reg({"10", "01", "02", "111250010", "0000000010,00",
+                                        S("ANULAÇÃO DE RECEITA", 255), "000001"})}));
+    }
+    auto g = Exercicio(2026);
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(Linhas("ARE0321.txt").filter(QRegularExpression("^1[012]0102000000000")).size(), 3);
 }
 
 // An annulled line is headed by the origin of its own code whatever that code's type, in its "10", its
