@@ -267,12 +267,24 @@ TEST_F(ConfigControladorTest, AutomaticConfigurationWritesAllRowsOrNone) {
     ASSERT_TRUE(ex.Locate("EXTRA", 10));
     EXPECT_TRUE(ex.FieldByName("TIPO_TCE").IsNull());
 
-    // Once the account is accepted the same run writes all three.
+    // Once the account is accepted the same run writes all three, though another row's refused
+    // edit still waits in the grid to be mended.
     Exec("DROP TRIGGER TESTE_EXTRA");
+    Extra(4, 40, "218820101");
+    Exec("CREATE TRIGGER TESTE_EXTRA FOR EXTRA ACTIVE BEFORE UPDATE AS BEGIN IF (NEW.EXTRA = 40) THEN "
+         "EXCEPTION E_TESTE_EXTRA; END");
+    ex.Refresh();
+    ASSERT_TRUE(ex.Locate("EXTRA", 40));
+    ex.Edit();
+    ex.FieldByName("TIPOBALANCO_TCE").SetAsString("03");
+    ex.Post();
+    ASSERT_EQ(ex.ChangeCount(), 1);
     c->ConfigurarAutomatico();
     EsperarTipos(1, 1, 2, "001");
     EsperarTipos(2, 1, 5, "000");
     EsperarTipos(3, 1, 6, "000");
+    EsperarTipos(4, QVariant(), QVariant(), QVariant());
+    EXPECT_FALSE(m_c->InTransaction());
 }
 
 // A complete record of a responsible person, type "3 - Ordenador de Despesa".

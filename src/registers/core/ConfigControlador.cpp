@@ -407,7 +407,12 @@ void TConfigControlador::ConfigurarAutomatico() {
                 ex.FieldByName(QStringLiteral("SEQ_TCE")).SetAsString(QStringLiteral("000"));
             }
             ex.Post();
-            if (!ex.Delta().isEmpty()) { // applied rows wait for the commit outside the delta
+            // Only this row: an earlier refused edit of another row waiting to be mended is no
+            // refusal of this run. Applied rows wait for the commit outside the delta.
+            ex.SetDeltaRows({ex.GetBookmark()});
+            const bool recusada = !ex.Delta().isEmpty();
+            ex.ClearDeltaRows();
+            if (recusada) {
                 transacao.Rollback();
                 desfazer();
                 return;
