@@ -245,6 +245,48 @@ TEST_F(ConfigControladorTest, AutomaticConfigurationContinuesAfterTheHighestSubt
     EsperarTipos(1, 1, 7, "000");
 }
 
+// The automatic types are one write: an account the database refuses leaves every row as it was.
+TEST_F(ConfigControladorTest, AutomaticConfigurationWritesAllRowsOrNone) {
+    Extra(1, 10, "218810101");
+    Extra(2, 20, "218810150");
+    Extra(3, 30, "218810160");
+    Exec("CREATE EXCEPTION E_TESTE_EXTRA 'extra recusada'");
+    Exec("CREATE TRIGGER TESTE_EXTRA FOR EXTRA ACTIVE BEFORE UPDATE AS BEGIN IF (NEW.BALCO_TCE = "
+         "'218810150') THEN EXCEPTION E_TESTE_EXTRA; END");
+    auto c = Controlador();
+    c->FormShow();
+    c->ConfigurarAutomatico();
+    for (int pk : {1, 2, 3})
+        EsperarTipos(pk, QVariant(), QVariant(), QVariant());
+    EXPECT_FALSE(m_c->InTransaction());
+    ASSERT_GE(m_dialogos->Count(), 1);
+    EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("extra recusada"))) << m_dialogos->Last().Text.toStdString();
+    // The grid shows the table as it stands, with nothing left to write.
+    TFDQuery &ex = c->Dados().CdsExtra;
+    EXPECT_EQ(ex.ChangeCount(), 0);
+    ASSERT_TRUE(ex.Locate("EXTRA", 10));
+    EXPECT_TRUE(ex.FieldByName("TIPO_TCE").IsNull());
+
+    // Once the account is accepted the same run writes all three, though another row's refused
+    // edit still waits in the grid to be mended.
+    Exec("DROP TRIGGER TESTE_EXTRA");
+    Extra(4, 40, "218820101");
+    Exec("CREATE TRIGGER TESTE_EXTRA FOR EXTRA ACTIVE BEFORE UPDATE AS BEGIN IF (NEW.EXTRA = 40) THEN "
+         "EXCEPTION E_TESTE_EXTRA; END");
+    ex.Refresh();
+    ASSERT_TRUE(ex.Locate("EXTRA", 40));
+    ex.Edit();
+    ex.FieldByName("TIPOBALANCO_TCE").SetAsString("03");
+    ex.Post();
+    ASSERT_EQ(ex.ChangeCount(), 1);
+    c->ConfigurarAutomatico();
+    EsperarTipos(1, 1, 2, "001");
+    EsperarTipos(2, 1, 5, "000");
+    EsperarTipos(3, 1, 6, "000");
+    EsperarTipos(4, QVariant(), QVariant(), QVariant());
+    EXPECT_FALSE(m_c->InTransaction());
+}
+
 // A complete record of a responsible person, type "3 - Ordenador de Despesa".
 void Preencher(TClientDataSet &r) {
     const QList<QPair<const char *, QVariant>> valores = {

@@ -376,6 +376,17 @@ void TConfigControlador::ConfigurarAutomatico() {
                                                               {QStringLiteral("218810104"), {3, "001"}},
                                                               {QStringLiteral("218810108"), {4, "001"}}};
     ex.DisableControls();
+    // Either every blank retention row gets its types or none does: a row the database refuses (told
+    // by the grid's reconcile handler) stays unapplied in the change log, and then the whole run is
+    // undone.
+    auto desfazer = [&ex] {
+        if (Editando(ex))
+            ex.Cancel();
+        ex.CancelUpdates();
+        ex.EnableControls();
+        ex.Refresh();
+        ex.First();
+    };
     try {
         TTransacaoEscopo transacao(*m_c);
         for (ex.First(); !ex.Eof(); ex.Next()) {
@@ -396,11 +407,20 @@ void TConfigControlador::ConfigurarAutomatico() {
                 ex.FieldByName(QStringLiteral("SEQ_TCE")).SetAsString(QStringLiteral("000"));
             }
             ex.Post();
+            // Only this row: an earlier refused edit of another row waiting to be mended is no
+            // refusal of this run. Applied rows wait for the commit outside the delta.
+            ex.SetDeltaRows({ex.GetBookmark()});
+            const bool recusada = !ex.Delta().isEmpty();
+            ex.ClearDeltaRows();
+            if (recusada) {
+                transacao.Rollback();
+                desfazer();
+                return;
+            }
         }
         transacao.Commit();
     } catch (const std::exception &e) {
-        ex.EnableControls();
-        ex.Refresh();
+        desfazer();
         ExibeMensagem(QStringLiteral("Erro ao Gravar: ") + MensagemErro(e), TMsgDlgType::mtError, mbOK);
         return;
     }
