@@ -372,15 +372,25 @@ bool TVerificacoesCadastro::CorrigeEmpenhosExtras() {
 
     // The previous exercise's database: every occurrence of the year in the path.
     const int exercicio = m_regras.Exercicio();
-    const QString caminho = TextoDataBase(c.Params()).replace(Mexer(), QString::number(exercicio - 1));
+    const QString atual = TextoDataBase(c.Params());
+    const QString caminho = QString(atual).replace(Mexer(), QString::number(exercicio - 1));
     TFDConnection &ant = *m_conexaoAnt;
-    try {
-        ant.Close();
-        TFDConnection::ParseDatabaseString(caminho, ant.Params());
-        ant.Open();
-        ant.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', :VALOR)"),
-                    {{QStringLiteral("VALOR"), QString::number(m_fdb)}});
-    } catch (const std::exception &) {
+    // A path that does not hold the exercise names this same database, whose own commitments would
+    // be taken for the previous exercise's: then, as when it cannot be opened, there is no previous
+    // exercise.
+    bool anterior = caminho != atual;
+    if (anterior) {
+        try {
+            ant.Close();
+            TFDConnection::ParseDatabaseString(caminho, ant.Params());
+            ant.Open();
+            ant.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', :VALOR)"),
+                        {{QStringLiteral("VALOR"), QString::number(m_fdb)}});
+        } catch (const std::exception &) {
+            anterior = false;
+        }
+    }
+    if (!anterior) {
         // Without the previous exercise there is nothing to correct; that is no error.
         try {
             ant.Close();

@@ -168,9 +168,11 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
                 if (vazio(extra) && !vazio(folha))
                     atualizaExtra(QStringLiteral("FONRO"), folha, *q);
                 else if (!vazio(extra) && vazio(folha))
+                    // Only the sheets still without a detail: another sheet's own detail is kept, and its
+                    // disagreement with the extra sheet is listed below.
                     c.ExecSQL(QStringLiteral(
                                   "UPDATE %1 SET FONRO = :VALOR WHERE EMPRESA = :EMPRESA AND FICHA_EXTRA = "
-                                  ":EXTRA")
+                                  ":EXTRA AND FONRO IS NULL")
                                       .arg(tabela) +
                                   filtroDB,
                               Junta(db, QVariantMap{

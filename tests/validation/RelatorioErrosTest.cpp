@@ -210,6 +210,24 @@ TEST_P(RelatorioErrosTest, MissingPreviousExerciseIsNoError) {
     EXPECT_EQ(FichaDe(1), "9400");
 }
 
+TEST_P(RelatorioErrosTest, PathWithoutTheExerciseHasNoPreviousExercise) {
+    // Exercise 2022 on QUVA2024.FDB: replacing "2022" by "2021" leaves the path as it is, so it names
+    // this same database, not the previous exercise's. Its own open commitment 70 on the extra sheet
+    // 300 must not be taken for the one the carried commitment came from.
+    Cliente(5, "2022", "GO");
+    Extra(*m_admin, 1, 300);
+    Ficha(*m_admin, 1, 9300, "S", 300, "2.1.8.8");
+    Empenho(*m_admin, 1, 70, 9300, QDate(2022, 5, 2), 100);
+    Extra(*m_admin, 2, 400, 300);
+    Ficha(*m_admin, 2, 55, "N", 400);
+    Empenho(*m_admin, 2, 1, 9400, QDate(2022, 1, 2), 100, 70);
+    auto v = Novo(5);
+    EXPECT_FALSE(v->VERIFICACOES_COM_ERRO().contains(kErro));
+    EXPECT_EQ(FichaDe(1), "9400");
+    EXPECT_TRUE(Estado().isNull());
+    EXPECT_FALSE(v->ConexaoAnt().Connected());
+}
+
 TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
     Cliente(5, "2024", "RR");
     m_admin->ExecSQL(

@@ -135,6 +135,22 @@ TEST_P(RelatorioFontesTest, DetailSourceRulesOfSCAndRO) {
     }
 }
 
+TEST_P(RelatorioFontesTest, DetailOfAnExtraSheetFillsOnlyItsSheetsWithoutOne) {
+    Cliente(5, "2024", "RO");
+    Extra(701, {{"FONRO", 8}});
+    Folha("RECDIS", 9004, 701, {{"FONRO", QVariant()}});
+    Folha("RECDIS", 9006, 701, {{"FONRO", 9}}); // its own detail, which disagrees with the extra sheet
+    auto v = Novo(5);
+    const QStringList r = v->VERIFICACOES_DESCON_DETALHE();
+    EXPECT_EQ(Valor("SELECT FONRO FROM RECDIS WHERE FICHA = 9004"), "8");
+    EXPECT_EQ(Valor("SELECT FONRO FROM RECDIS WHERE FICHA = 9006"), "9");
+    // the disagreement stays in sight
+    ASSERT_EQ(r.size(), 2) << r.join('|').toStdString();
+    EXPECT_EQ(r[0], QString::fromUtf8("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as "
+                                      "seguintes fichas de receita !!!"));
+    EXPECT_TRUE(r[1].startsWith(QString::fromUtf8("Ficha Rec. n.º 9006 --- Ficha Extra: 701 --- Entidade: 1")));
+}
+
 TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023) {
     const QStringList stn = {QString::fromUtf8("As seguintes Fichas Extras estão com a Fonte STN vazia!!! "),
                              QString::fromUtf8("Extra n.º 800 --- Entidade: 1")};
