@@ -334,6 +334,12 @@ TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits
     ConfereLarguras("DES2021.txt", 407);
 }
 
+// DES of 2021 joins its allocations as 2022 does: an allocation's unit, action and budget changes are
+// those of its codes (CODLO, PROJATIV, FICHA), whatever the keys say.
+TEST_F(Balanco2021Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2021(); }, 2021);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
