@@ -6,7 +6,7 @@
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ (a record of
-//   either part followed by the sources of both);
+//   either part, one per entity, account and entry year as in 2022, followed by the sources of both);
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list, 2022's with a list but for the
 //   cancellations;
@@ -71,8 +71,11 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
+        // 2022's records "10" per entity, account and entry year, with every account's own sources
         TOpcoesBalancoAFR o;
         o.OrgaoRecebedor = true;
+        o.FontesDasContasIguais = true;
+        o.FontesDeCadaConta = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
