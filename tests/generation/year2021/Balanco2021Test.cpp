@@ -533,31 +533,10 @@ TEST_F(Balanco2021Test, AfrCountsAnEntryOnceWhateverUnitsItsSheetAndItsOwnCodeNa
     EXPECT_EQ(l[1].mid(2 + 2 + 2 + 4 + 200 + 3 + 6 + 13 * 4, 26), "0000000070,000000000070,00");
 }
 
-// The entities' own entries are grouped as in 2022: two accounts of the city hall under one title give a
-// record "10" each with its own values, each followed by the sources of both accounts, one record "11"
-// per account with that account's values (the opening of kind 1 counts in the sources' previous balance).
+// The entities' own entries are grouped as in 2022: a record "10" per account, each followed by the
+// sources of every account of its title.
 TEST_F(Balanco2021Test, AfrWritesARecordPerAccountEachFollowedByEveryAccountsOwnSources) {
-    Conta("113110101", "CREDITOS", "F");
-    Conta("113120101", "CREDITOS", "F");
-    Lanc(1, "113110101", 4, "2021-03-01", "70.00", "0");
-    Lanc(1, "113120101", 1, "2021-01-01", "40.00", "0");
-    auto g = Novo2021();
-    ASSERT_TRUE(Roda(*g, {"AFR"}));
-    // organ 01, unit 01, the exercise, the title, the city hall's kind "9" and its number
-    const QString conta = Reg({"01", "01", "2021", S("CREDITOS", 200), "901"});
-    const QString z = V("0,00");
-    // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
-    const QString primeira = Reg({z, V("70,00"), z, z, z, V("70,00")});
-    const QString segunda = Reg({V("40,00"), z, z, z, z, V("40,00")});
-    auto fontes = [&](int seq) {
-        return QStringList{Reg({"11", conta, "100000", primeira, N(seq, 6)}),
-                           Reg({"11", conta, "100000", segunda, N(seq + 1, 6)})};
-    };
-    EXPECT_EQ(Saida("AFR2021.txt"),
-              Arquivo(QStringList{Reg({"10", conta, primeira, Brancos(6), N(1, 6)})} + fontes(2) +
-                      QStringList{Reg({"10", conta, segunda, Brancos(6), N(4, 6)})} + fontes(5) +
-                      QStringList{Trailer(295, 7)}));
-    ConfereLarguras("AFR2021.txt", 303);
+    ConfereAfrPorConta([this] { return Novo2021(); }, 2021);
 }
 
 // A source's previous balance takes the openings of kinds 0 and 1 alone; the account's also kind 2.
