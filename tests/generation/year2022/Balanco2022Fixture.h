@@ -41,12 +41,19 @@ protected:
     // AFR of `ano` from the generator `novo`: two accounts of the city hall under one title give a record
     // "10" for each account with its own values, each followed by the sources of both accounts, one
     // record "11" per account with that account's values (the opening of kind 1 counts in the sources'
-    // previous balance).
-    template <class TNovo> void ConfereAfrPorConta(TNovo novo, int ano) {
+    // previous balance). With `fichaExtra` the entries are of an expense allocation of an extra-budget
+    // sheet, for the years that count only those.
+    template <class TNovo> void ConfereAfrPorConta(TNovo novo, int ano, bool fichaExtra = false) {
         Conta("113110101", "CREDITOS", "F");
         Conta("113120101", "CREDITOS", "F");
+        if (fichaExtra) {
+            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        }
         Lanc(1, "113110101", 4, QStringLiteral("%1-03-01").arg(ano).toLatin1().constData(), "70.00", "0");
         Lanc(1, "113120101", 1, QStringLiteral("%1-01-01").arg(ano).toLatin1().constData(), "40.00", "0");
+        if (fichaExtra)
+            Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
         auto g = novo();
         ASSERT_TRUE(Roda(*g, {"AFR"}));
         const QString arquivo = QStringLiteral("AFR%1.txt").arg(ano);
