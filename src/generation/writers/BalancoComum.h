@@ -183,6 +183,9 @@ struct TOpcoesBalancoAFR {
     // year and source of the same organ, unit, kind and title, each with that account's own values;
     // otherwise the accounts alike are summed into one record "11" per entry year and source.
     bool FontesDeCadaConta = false;
+    // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
+    // together (and so its records "11"), not one per entry year.
+    bool ContasDeTodosOsAnos = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

@@ -225,8 +225,9 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             .arg(ents);
     const bool porConta = opcoes.FontesDasContasIguais;
     const QString ramo = (opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ") : QString()) +
-                         (porConta ? QStringLiteral("A.UG AS UG, A.BALCO AS BALCO, EXTRACT(YEAR FROM A.DATAE) "
-                                                    "AS EXERCICIO, ")
+                         (porConta ? QStringLiteral("A.UG AS UG, A.BALCO AS BALCO, %1 AS EXERCICIO, ")
+                                         .arg(opcoes.ContasDeTodosOsAnos ? QStringLiteral("0")
+                                                                         : QStringLiteral("EXTRACT(YEAR FROM A.DATAE)"))
                                    : QString());
     QString lanc = QStringLiteral(
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
