@@ -20,10 +20,10 @@
 // - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
 //   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
 //   the balance for the next exercise through the entry's allocation.
-// ORGAO and APC, which 2020 reads otherwise, are 2022's again; DES is 2022's but for its reduction and
-// its special and extraordinary credits, which are 2020's (an allocation's unit, action and changes
-// found by their codes, as in both). The account columns of AFD are those of the 2021 court
-// bank-account rules (ContasTCE2021.h).
+// ORGAO and APC, which 2020 reads otherwise, are 2022's again; DES is 2020's (2022's but for its
+// reduction and its special and extraordinary credits; an allocation's unit, action and changes found
+// by their codes, as in both). The account columns of AFD are those of the 2021 court bank-account
+// rules (ContasTCE2021.h).
 // The monthly ORGAO, the identification file beside them, is 2020's but for an entity of an unmapped
 // type, which takes the type of the first unit it uses, and an entity extinct before the exercise,
 // left out, as in 2022.
@@ -48,8 +48,6 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
                        [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) { GeraBalancoAPC(*p); });
-    g.RegistraEscritor(balanco, QStringLiteral("DES"),
-                       [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDES2020()); });
     g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
         TOpcoesBalancoREC o;
         o.FonteComoGravada = true;
