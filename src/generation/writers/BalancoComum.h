@@ -176,13 +176,16 @@ struct TOpcoesBalancoAFR {
     // A record "10" per entity, account and entry year, its values those of the entity's account over
     // every year; under each, the records "11" of every entity, account and year of the same organ,
     // unit, kind and title (one per year and source), so accounts alike repeat the same records "11".
-    // Else one record "10" per organ, unit, kind and title with its own sources. Not with
-    // `OrgaoRecebedor`.
+    // Else one record "10" per organ, unit, kind and title with its own sources. With `OrgaoRecebedor`
+    // each part is grouped so, the transfers under the receiving organ by the entity that records them.
     bool FontesDasContasIguais = false;
     // With `FontesDasContasIguais`: the records "11" under a record "10" are one per entity, account, entry
     // year and source of the same organ, unit, kind and title, each with that account's own values;
     // otherwise the accounts alike are summed into one record "11" per entry year and source.
     bool FontesDeCadaConta = false;
+    // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
+    // together (and so its records "11"), not one per entry year.
+    bool ContasDeTodosOsAnos = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

@@ -223,11 +223,12 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                        "WHERE A.UG IN (%1) AND (A.BALCO STARTING WITH '35' OR A.BALCO STARTING WITH '45') "
                        "AND A.EVENTO IN ('3.R.056', '3.R.0561', '3.R.057', '3.R.0571')")
             .arg(ents);
-    const bool porConta = opcoes.FontesDasContasIguais && !opcoes.OrgaoRecebedor;
-    const QString ramo = opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ")
-                         : porConta ? QStringLiteral("A.UG AS UG, A.BALCO AS BALCO, EXTRACT(YEAR FROM A.DATAE) "
-                                                     "AS EXERCICIO, ")
-                                    : QString();
+    const bool porConta = opcoes.FontesDasContasIguais;
+    const QString ramo = (opcoes.OrgaoRecebedor ? QStringLiteral("1 AS RAMO, ") : QString()) +
+                         (porConta ? QStringLiteral("A.UG AS UG, A.BALCO AS BALCO, %1 AS EXERCICIO, ")
+                                         .arg(opcoes.ContasDeTodosOsAnos ? QStringLiteral("0")
+                                                                         : QStringLiteral("EXTRACT(YEAR FROM A.DATAE)"))
+                                   : QString());
     QString lanc = QStringLiteral(
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
@@ -272,13 +273,18 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
         // account, every entry year summed, by source for the records "11". One read of the entries,
         // summed by account, year, title and kind (and source); each such sum carries the totals of its
         // account (and source) as a window, and the records add those up.
+        // (with the receiving organs, each part on its own, the entities' own entries first; a transfer's
+        // account sums the entries naming the record's organ and unit)
+        const bool ramos = opcoes.OrgaoRecebedor;
         const QString fontes = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
         const QString chavesK =
-            fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
-                                   "K.FONCODIGO, K.VINGRUPO")
-                        .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
-                  : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO");
-        const QString conta = QStringLiteral("S.UG, S.BALCO") +
+            (ramos ? QStringLiteral("K.RAMO, ") : QString()) +
+            (fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
+                                    "K.FONCODIGO, K.VINGRUPO")
+                         .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
+                   : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO"));
+        const QString conta = (ramos ? QStringLiteral("S.RAMO, ") : QString()) + QStringLiteral("S.UG, S.BALCO") +
+                              (ramos ? QStringLiteral(", S.CODORGAO, S.CODUNIDADE") : QString()) +
                               (fonte ? QStringLiteral(", S.FONGRUPO, S.FONCODIGO, S.VINGRUPO") : QString());
         QStringList totais, valores;
         for (const char *v : {"SALDOANTERIOR", "VLINSCRICAO", "VLRECEBIMENTO", "VLCANCELAMENTO", "VLENCAMPACAO",
@@ -286,7 +292,8 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             totais << QStringLiteral("SUM(S.%1) OVER (PARTITION BY %2) AS %1").arg(QLatin1String(v), conta);
             valores << QStringLiteral("CAST(SUM(K.%1) AS NUMERIC(14,2)) AS %1").arg(QLatin1String(v));
         }
-        const QString linha = QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
+        const QString linha = (ramos ? QStringLiteral("RAMO, ") : QString()) +
+                              QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
         return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
                               "S AS (SELECT %2, %3 FROM LANC GROUP BY %2), "
                               "K AS (SELECT S.%4, %5 FROM S) "

@@ -19,7 +19,9 @@
 //   does not map;
 // - APC: the permanent credits read from the journal, not from the stored register document;
 // - AFR: only the entries of an allocation that belongs to an extra-budget sheet, and the sources'
-//   opening balance without the entries of kind 2;
+//   opening balance without the entries of kind 2; a record "10" per entity and account (every entry
+//   year together), each followed by the sources of every account of its organ, unit, kind and title,
+//   each account's own;
 // - PFD: one record per entity and account, each followed by the sources of every entity and account of
 //   the same organ, unit, year, title, type and breakdown, the checks naming the account;
 // - PPD: the type "02" for a debt of kind "04", else "01";
@@ -106,6 +108,9 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
         TOpcoesBalancoAFR o;
         o.SoComFichaExtra = true;
+        o.FontesDasContasIguais = true;
+        o.FontesDeCadaConta = true;
+        o.ContasDeTodosOsAnos = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {

@@ -6,7 +6,7 @@
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ (a record of
-//   either part followed by the sources of both);
+//   either part, one per entity, account and entry year as in 2022, followed by the sources of both);
 // - APB: the goods on the "123111000" accounts are of type "03" (not those on "123210198");
 // - PFR: one writer for the runs with and without a file list, 2022's with a list but for the
 //   cancellations;
@@ -20,9 +20,10 @@
 // - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
 //   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
 //   the balance for the next exercise through the entry's allocation.
-// ORGAO and APC, which 2020 reads otherwise, are 2022's again, and DES finds an allocation's unit,
-// action and changes by their keys, where 2022 and 2020 go by their codes. The account columns of AFD are those of
-// the 2021 court bank-account rules (ContasTCE2021.h).
+// ORGAO and APC, which 2020 reads otherwise, are 2022's again; DES is 2020's (2022's but for its
+// reduction and its special and extraordinary credits; an allocation's unit, action and changes found
+// by their codes, as in both). The account columns of AFD are those of the 2021 court bank-account
+// rules (ContasTCE2021.h).
 // The monthly ORGAO, the identification file beside them, is 2020's but for an entity of an unmapped
 // type, which takes the type of the first unit it uses, and an entity extinct before the exercise,
 // left out, as in 2022.
@@ -47,11 +48,6 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("ORGAO"),
                        [p](const QString &) { GeraBalancoORGAO(*p, TAcoesPlano::PpaAcoes); });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) { GeraBalancoAPC(*p); });
-    g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
-        TOpcoesBalancoDES o = OpcoesBalancoDES2020();
-        o.PelosCodigos = false;
-        GeraBalancoDES(*p, o);
-    });
     g.RegistraEscritor(balanco, QStringLiteral("REC"), [p](const QString &) {
         TOpcoesBalancoREC o;
         o.FonteComoGravada = true;
@@ -73,8 +69,11 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         GeraBalancoAFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
+        // 2022's records "10" per entity, account and entry year, with every account's own sources
         TOpcoesBalancoAFR o;
         o.OrgaoRecebedor = true;
+        o.FontesDasContasIguais = true;
+        o.FontesDeCadaConta = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {

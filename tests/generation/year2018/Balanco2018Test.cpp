@@ -83,6 +83,11 @@ TEST_F(Balanco2018Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByThe
     ConfereDesPelosCodigos([this] { return Novo2018(); }, 2018);
 }
 
+// AFR as 2019's: a record "10" per account of a title, each followed by every account's own sources.
+TEST_F(Balanco2018Test, AfrSourcesOfATitleAreEachAccountsOwn) {
+    ConfereAfrPorConta([this] { return Novo2018(); }, 2018, true);
+}
+
 // DES as 2019's: the action "10" takes the changes of every allocation of its action in the court organ;
 // the element "11" and its source "12" only those of the allocations of the same expense category CATEC,
 // and so only their commitments. The fund (entity 3, same organ) has allocation 3 of the chosen entity's

@@ -283,6 +283,12 @@ TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe)
     EXPECT_EQ(afr[1].right(19).left(13) + afr[2].right(19).left(13), V("30,00") + V("70,00"));
 }
 
+// The records "11" under each record "10" are every account's own, not the accounts alike summed: two
+// accounts of one title and one source give two records "11" under each record "10".
+TEST_F(Balanco2019ArquivosTest, AfrSourcesOfATitleAreEachAccountsOwn) {
+    ConfereAfrPorConta([this] { return Novo2019(); }, 2019, true);
+}
+
 // A record "10" per entity, account and entry year, each followed by the sources of every account of
 // the same organ, unit, kind and title: two accounts of one title give two records "10" of their own
 // values, each followed by the same two records "11".

@@ -619,9 +619,9 @@ TEST_F(Balanco2020Test, AfrCountsTheEntriesOfExtraBudgetSheetsAndTheSourcesOpenW
               "100000" + z + z + z + z + V("100,00") + V("200,00"));
 }
 
-// Two accounts of one title of an entity give one record with their sums and each source once (a
-// record per account would repeat the title's source records under each of them).
-TEST_F(Balanco2020Test, AfrWritesTheAccountsOfOneTitleAsOneRecord) {
+// Two accounts of one title of an entity give a record "10" each with its own values, each followed by
+// the sources of both accounts, one record "11" per account with that account's values.
+TEST_F(Balanco2020Test, AfrWritesARecordPerAccountOfOneTitleEachWithTheSourcesOfBoth) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', 50)");
     // account, debit of a movement on the sheet
@@ -634,12 +634,41 @@ TEST_F(Balanco2020Test, AfrWritesTheAccountsOfOneTitleAsOneRecord) {
     auto g = Novo2020();
     ASSERT_TRUE(Roda(*g, {"AFR"}));
     const QStringList l = Linhas("AFR2020.txt");
-    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
     const QString z = V("0,00");
-    EXPECT_EQ(l[0].left(10) + l[0].mid(213, 78), "10" + QStringLiteral("0101") + "2020" + z + z + z + z +
-                                                     V("140,00") + V("140,00"));
-    EXPECT_EQ(l[1].left(2) + l[1].mid(213, 84), "11" + QStringLiteral("100000") + z + z + z + z + V("140,00") +
-                                                    V("140,00"));
+    // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
+    auto valores = [&](const char *v) { return z + z + z + z + V(v) + V(v); };
+    for (int i : {0, 3}) {
+        EXPECT_EQ(l[i].left(10) + l[i].mid(213, 78), "10" + QStringLiteral("0101") + "2020" +
+                                                         valores(i == 0 ? "100,00" : "40,00"));
+        EXPECT_EQ(l[i + 1].left(2) + l[i + 1].mid(213, 84), "11" + QStringLiteral("100000") + valores("100,00"));
+        EXPECT_EQ(l[i + 2].left(2) + l[i + 2].mid(213, 84), "11" + QStringLiteral("100000") + valores("40,00"));
+    }
+}
+
+// An account's entries of two years give one record "10" (the file's exercise), its values those of both
+// years, and one record "11" of its source.
+TEST_F(Balanco2020Test, AfrWritesAnAccountsEntriesOfEveryYearAsOneRecord) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Lanc(1, "113110101", 1, "2019-12-31", "40.00", "0");
+    Lanc(1, "113110101", 4, "2020-03-01", "70.00", "0");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2020", S("CREDITOS", 200), "901"});
+    const QString z = V("0,00");
+    // previous balance 40, inscriptions 70, current balance 110
+    const QString valores = Reg({V("40,00"), V("70,00"), z, z, z, V("110,00")});
+    EXPECT_EQ(Saida("AFR2020.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), N(1, 6)}),
+                                             Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)}));
+}
+
+// Two accounts of one title of an entity and one source: each record "10" is followed by the source of
+// every account, each account's own.
+TEST_F(Balanco2020Test, AfrSourcesOfATitleAreEachAccountsOwn) {
+    ConfereAfrPorConta([this] { return Novo2020(); }, 2020, true);
 }
 
 // An entity of no listed type is "9" and its number in two digits, a longer number cut to its first two.

@@ -334,6 +334,12 @@ TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits
     ConfereLarguras("DES2021.txt", 407);
 }
 
+// DES of 2021 joins its allocations as 2022 does: an allocation's unit, action and budget changes are
+// those of its codes (CODLO, PROJATIV, FICHA), whatever the keys say.
+TEST_F(Balanco2021Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
+    ConfereDesPelosCodigos([this] { return Novo2021(); }, 2021);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
@@ -525,6 +531,12 @@ TEST_F(Balanco2021Test, AfrCountsAnEntryOnceWhateverUnitsItsSheetAndItsOwnCodeNa
     // takeovers and current balance, after the previous balance, registrations, receipts, cancellations
     EXPECT_EQ(l[0].mid(2 + 2 + 2 + 4 + 200 + 3 + 13 * 4, 26), "0000000070,000000000070,00");
     EXPECT_EQ(l[1].mid(2 + 2 + 2 + 4 + 200 + 3 + 6 + 13 * 4, 26), "0000000070,000000000070,00");
+}
+
+// The entities' own entries are grouped as in 2022: a record "10" per account, each followed by the
+// sources of every account of its title.
+TEST_F(Balanco2021Test, AfrWritesARecordPerAccountEachFollowedByEveryAccountsOwnSources) {
+    ConfereAfrPorConta([this] { return Novo2021(); }, 2021);
 }
 
 // A source's previous balance takes the openings of kinds 0 and 1 alone; the account's also kind 2.

@@ -38,6 +38,41 @@ protected:
                                QString(), false, ignorarMovContabil, lista);
     }
 
+    // AFR of `ano` from the generator `novo`: two accounts of the city hall under one title give a record
+    // "10" for each account with its own values, each followed by the sources of both accounts, one
+    // record "11" per account with that account's values (the opening of kind 1 counts in the sources'
+    // previous balance). With `fichaExtra` the entries are of an expense allocation of an extra-budget
+    // sheet, for the years that count only those.
+    template <class TNovo> void ConfereAfrPorConta(TNovo novo, int ano, bool fichaExtra = false) {
+        Conta("113110101", "CREDITOS", "F");
+        Conta("113120101", "CREDITOS", "F");
+        if (fichaExtra) {
+            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        }
+        Lanc(1, "113110101", 4, QStringLiteral("%1-03-01").arg(ano).toLatin1().constData(), "70.00", "0");
+        Lanc(1, "113120101", 1, QStringLiteral("%1-01-01").arg(ano).toLatin1().constData(), "40.00", "0");
+        if (fichaExtra)
+            Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        const QString arquivo = QStringLiteral("AFR%1.txt").arg(ano);
+        // organ 01, unit 01, the exercise, the title, the city hall's kind "9" and its number
+        const QString conta = Reg({"01", "01", QString::number(ano), S("CREDITOS", 200), "901"});
+        const QString z = V("0,00");
+        // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
+        const QString primeira = Reg({z, V("70,00"), z, z, z, V("70,00")});
+        const QString segunda = Reg({V("40,00"), z, z, z, z, V("40,00")});
+        auto fontes = [&](int seq) {
+            return QStringList{Reg({"11", conta, "100000", primeira, N(seq, 6)}),
+                               Reg({"11", conta, "100000", segunda, N(seq + 1, 6)})};
+        };
+        EXPECT_EQ(Saida(arquivo), Arquivo(QStringList{Reg({"10", conta, primeira, Brancos(6), N(1, 6)})} +
+                                          fontes(2) + QStringList{Reg({"10", conta, segunda, Brancos(6), N(4, 6)})} +
+                                          fontes(5) + QStringList{Trailer(295, 7)}));
+        ConfereLarguras(arquivo, 303);
+    }
+
     // DES of `ano` from the generator `novo` on the two actions of DuasAcoes: an allocation's unit, its
     // action and its budget changes are found by their codes (CODLO, PROJATIV, FICHA), whatever the keys
     // say. Sheet 2 keeps its codes but loses its unit's and its action's keys; the change of 30,00 on

@@ -377,27 +377,7 @@ TEST_F(Balanco2022Test, AfrSourcesPreviousBalanceLeavesOutTheKind2ThatTheAccount
 // each followed by the sources of both accounts, one record "11" per account with that account's values
 // (the opening of kind 1 counts in the sources' previous balance).
 TEST_F(Balanco2022Test, AfrWritesARecordPerAccountEachFollowedByEveryAccountsOwnSources) {
-    Conta("113110101", "CREDITOS", "F");
-    Conta("113120101", "CREDITOS", "F");
-    Lanc(1, "113110101", 4, "2022-03-01", "70.00", "0");
-    Lanc(1, "113120101", 1, "2022-01-01", "40.00", "0");
-    auto g = Novo2022();
-    ASSERT_TRUE(Roda(*g, {"AFR"}));
-    // organ 01, unit 01, the exercise, the title, the city hall's kind "9" and its number
-    const QString conta = Reg({"01", "01", "2022", S("CREDITOS", 200), "901"});
-    const QString z = V("0,00");
-    // previous balance, inscriptions, receipts, cancellations, take-overs, current balance
-    const QString primeira = Reg({z, V("70,00"), z, z, z, V("70,00")});
-    const QString segunda = Reg({V("40,00"), z, z, z, z, V("40,00")});
-    auto fontes = [&](int seq) {
-        return QStringList{Reg({"11", conta, "100000", primeira, N(seq, 6)}),
-                           Reg({"11", conta, "100000", segunda, N(seq + 1, 6)})};
-    };
-    EXPECT_EQ(Saida("AFR2022.txt"),
-              Arquivo(QStringList{Reg({"10", conta, primeira, Brancos(6), N(1, 6)})} + fontes(2) +
-                      QStringList{Reg({"10", conta, segunda, Brancos(6), N(4, 6)})} + fontes(5) +
-                      QStringList{Trailer(295, 7)}));
-    ConfereLarguras("AFR2022.txt", 303);
+    ConfereAfrPorConta([this] { return Novo2022(); }, 2022);
 }
 
 // ---- APB
