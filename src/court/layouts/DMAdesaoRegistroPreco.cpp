@@ -122,6 +122,8 @@ QString SqlLotes() {
         .arg(NumeroLote(QStringLiteral("PL")), kGlobal);
 }
 
+// The adhered items: the final prices of the first place (read as a number, so "01" is first) in the
+// latest session.
 QString SqlItens() {
     return QStringLiteral(
                "SELECT DISTINCT PF.NUMLIC, PF.SUBEM, %1 AS NUMEROLOTE, CASE WHEN %2 THEN 1 ELSE S.ITEM END "
@@ -144,7 +146,8 @@ QString SqlItens() {
                "LEFT JOIN CADEST C ON C.CADPRO = PL.CADPRO LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = C.UNID1 "
                "WHERE PF.DB = :DB AND PF.NUMLIC = :NUMLIC AND PF.ULT_SESSAO = ")
                .arg(NumeroLote(QStringLiteral("S")), kGlobal) +
-           kUltimaSessao + QStringLiteral(" AND UPPER(PF.STATUS) = 'C' AND PF.SUBEM = '1' ORDER BY 2, 3, 4");
+           kUltimaSessao + QStringLiteral(" AND UPPER(PF.STATUS) = 'C' AND ") +
+           TDMLayoutColare::PrimeiroLugar(QStringLiteral("PF.SUBEM")) + QStringLiteral(" ORDER BY 2, 3, 4");
 }
 
 // The entity's own quotations of each process item: its request's item (ITEMORC) and the quoted

@@ -325,7 +325,8 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
     c["numeroCertidaoRegularidadeFGTS"] = Utf8(certidoes.Fgts);
     c["numeroCNDT"] = Utf8(certidoes.Cndt);
 
-    // The bid's items quoted by the contract's supplier in the latest session, as changed since.
+    // The bid's items quoted by the contract's supplier in the latest session, as changed since (the
+    // supplier's place read as a number).
     const QString global = QStringLiteral("UPPER(COALESCE(LIC.DISCR7, '')) LIKE '%GLOBAL%'");
     auto itens = Abrir(
         QStringLiteral(
@@ -346,9 +347,10 @@ TJson TDMContratoAditivo::Contratado(TFDQuery &termo) {
             "AND LICPRO.ULT_SESSAO = (SELECT MAX(LICSES.SESSAO) FROM CADLIC_SESSAO LICSES WHERE "
             "LICSES.DB = LICPRO.DB AND LICSES.NUMLIC = LICPRO.NUMLIC) AND UPPER(LICPRO.STATUS) = 'C' "
             "AND (((LIC.CHAMADAPUB = 'S') AND (LIC.MODLIC IN ('DIS1', 'INE9', 'IE01'))) OR "
-            "(LIC.LEI_12232_10 = 'S') OR (LICPRO.SUBEM = '1')) "
+            "(LIC.LEI_12232_10 = 'S') OR (%4)) "
             "ORDER BY F.NOME, LICPRO.STATUS, LICPRO.SUBEM, LICPRO.ITEMP")
-            .arg(global, Tabela(apostila), apostila ? QString() : QStringLiteral("AND T.TIPO_TCE <> 50 ")),
+            .arg(global, Tabela(apostila), apostila ? QString() : QStringLiteral("AND T.TIPO_TCE <> 50 "),
+                 PrimeiroLugar(QStringLiteral("LICPRO.SUBEM"))),
         chave);
     TJson itensAditados = TJson::array();
     for (itens->First(); !itens->Eof(); itens->Next()) {

@@ -85,11 +85,16 @@ const QString kPrecosJuncoes = QStringLiteral(
     "JOIN CADLIC L ON L.DB = PF.DB AND L.NUMLIC = PF.NUMLIC JOIN DESFOR F ON F.CODIF = PF.CODIF "
     "JOIN CADLICITACAO LA ON LA.DB = L.DB AND LA.NUMLIC = L.NUMLIC ");
 
-const QString kPrecosCondicoes = QStringLiteral(
-    "WHERE PF.DB = :DB AND PF.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.DB = L.DB AND "
-    "X.NUMLIC = L.NUMLIC) AND UPPER(P.STATUS) = 'C' AND (P.SUBEM = '1' OR P.SUBEM_ORIGEM = '1') "
-    "AND ((L.CHAMADAPUB = 'S' AND L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR "
-    "CAST(PF.SUBEM AS INTEGER) >= 1) ORDER BY 6, 7, 8");
+// The winner's places are read as numbers ("01" is the first); a place that is blank or no number
+// is none.
+const QString kPrecosCondicoes =
+    QStringLiteral(
+        "WHERE PF.DB = :DB AND PF.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.DB = L.DB "
+        "AND X.NUMLIC = L.NUMLIC) AND UPPER(P.STATUS) = 'C' AND (") +
+    TDMLayoutColare::PrimeiroLugar(QStringLiteral("P.SUBEM")) + QStringLiteral(" OR ") +
+    TDMLayoutColare::PrimeiroLugar(QStringLiteral("P.SUBEM_ORIGEM")) +
+    QStringLiteral(") AND ((L.CHAMADAPUB = 'S' AND L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR ") +
+    TDMLayoutColare::Lugar(QStringLiteral("PF.SUBEM")) + QStringLiteral(" >= 1) ORDER BY 6, 7, 8");
 
 } // namespace
 

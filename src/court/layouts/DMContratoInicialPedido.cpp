@@ -136,8 +136,9 @@ QString PrecosPedido(bool referencia) {
            (referencia
                 ? QStringLiteral("AND UPPER(L.FLG_TABELA_REF) = 'S' ")
                 : QStringLiteral("AND UPPER(COALESCE(L.FLG_TABELA_REF, 'N')) <> 'S' AND ((L.CHAMADAPUB = 'S' "
-                                 "AND L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR P.SUBEM = '1' "
-                                 "OR P.SUBEM_ORIGEM = '1') "));
+                                 "AND L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR ") +
+                      TDMLayoutColare::PrimeiroLugar(QStringLiteral("P.SUBEM")) + QStringLiteral(" OR ") +
+                      TDMLayoutColare::PrimeiroLugar(QStringLiteral("P.SUBEM_ORIGEM")) + QStringLiteral(") "));
 }
 
 // The prices of a record as sent: the rows of `selecao` (the price columns, each row with the identity
@@ -359,8 +360,8 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirPrecos(TTipoRegistroCon
             "AND CI.CADPRO = P.CADPRO "
             "WHERE P.DB = :DB AND P.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE "
             "X.DB = L.DB AND X.NUMLIC = L.NUMLIC) AND UPPER(P.STATUS) = 'C' AND ((L.CHAMADAPUB = 'S' AND "
-            "L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR CAST(P.SUBEM AS INTEGER) >= 1)")
-                       .arg(g)),
+            "L.MODLIC IN ('DIS1', 'INE9')) OR L.LEI_12232_10 = 'S' OR %2 >= 1)")
+                       .arg(g, Lugar(QStringLiteral("P.SUBEM")))),
         {{QStringLiteral("CODIGO"), Codigo(reg)}});
 }
 

@@ -314,7 +314,8 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
         {QStringLiteral("AMBIENTE"), CodigoAmbiente()},
         {QStringLiteral("ORIGEM"), kOrigem},
         {QStringLiteral("TIPO"), comTipo ? TipoReenvio.trimmed().toInt() : 1},
-        {QStringLiteral("MOTIVO"), comTipo ? QVariant(Motivo) : QVariant()},
+        // The court holds the whole reason: the log keeps what its column can (MOTIVOREENVIO).
+        {QStringLiteral("MOTIVO"), comTipo ? QVariant(Motivo.left(1024)) : QVariant()},
         {QStringLiteral("DATA"), Agora()},
         {QStringLiteral("SPC"), TColareLayoutsHelper::ToInteger(TColareLayouts::RecDesCovid19)},
         {QStringLiteral("MES"), kMes.toInt()},

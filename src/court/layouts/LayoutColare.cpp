@@ -683,6 +683,11 @@ void TDMLayoutColare::EnviarDocumentosLicitacao(
         });
 }
 
+QString TDMLayoutColare::Lugar(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END")
+        .arg(coluna);
+}
+
 TArquivoPDFColare TDMLayoutColare::ArquivoPDF(TClientDataSet &q) {
     TArquivoPDFColare r;
     q.First();

@@ -172,6 +172,11 @@ public:
     // The guidance of the contract layouts under a validation error of the court, from its pointer
     // and message (empty when none applies).
     static QString Solucao412(const QString &ponteiro, const QString &mensagem);
+    // The place of a bid held in `coluna` (a text) read as a number, so "01" and " 1" are the first;
+    // null when it is blank or no number.
+    static QString Lugar(const QString &coluna);
+    // The condition that that place is the first.
+    static QString PrimeiroLugar(const QString &coluna) { return Lugar(coluna) + QStringLiteral(" = 1"); }
 
 protected:
     // ---- hooks of a member

@@ -69,11 +69,6 @@ QString TDMLayoutLicitacao::PeriodoAte(const QString &campoData) {
         .arg(campoData);
 }
 
-QString TDMLayoutLicitacao::Lugar(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END")
-        .arg(coluna);
-}
-
 QString TDMLayoutLicitacao::CondicaoNaoDispensa(bool naoHomologados) {
     return naoHomologados ? QStringLiteral("UPPER(M.DESCMODLEI) <> 'DISPENSA' AND "
                                            "UPPER(M.DESCMODLEI) <> 'INEXIGIBILIDADE' ")

@@ -50,11 +50,6 @@ public:
     // as text, not after the chosen year and month (:ANOMES), so a year that is not a number is
     // read as it stands instead of stopping the list.
     static QString PeriodoAte(const QString &campoData);
-    // The place held in `coluna` (a text) read as a number, so "01" and " 1" are the first; null
-    // when it is blank or no number.
-    static QString Lugar(const QString &coluna);
-    // The condition that that place is the first.
-    static QString PrimeiroLugar(const QString &coluna) { return Lugar(coluna) + QStringLiteral(" = 1"); }
     // Not a waiver nor a non-requirement: by part of the modality's name, or (the unhomologated list)
     // by the whole name.
     static QString CondicaoNaoDispensa(bool naoHomologados);

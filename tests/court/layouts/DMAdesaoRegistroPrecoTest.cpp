@@ -251,4 +251,28 @@ TEST_F(DMAdesaoRegistroPrecoTest, HomologationUploadsTheAdhesionsPDFEvenWhenItHa
     EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
 }
 
+// The winner of an adhered item is the final row whose place reads as the number 1: "01" and " 1"
+// are the first place as "1" is; a place that is no number is none, and the item is not adhered.
+TEST_F(DMAdesaoRegistroPrecoTest, TheAdheredItemsWinnerIsTheFinalRowWhosePlaceReadsAsTheFirst) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    const struct {
+        const char *Lugar;
+        std::vector<int> Itens;
+    } casos[] = {{"01", {1, 2}}, {" 1", {1, 2}}, {"X", {2}}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(
+            QStringLiteral("UPDATE CADPRO_FINAL SET SUBEM = '%1' WHERE PK_CADPRO_FINAL = 2001").arg(QLatin1String(c.Lugar)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        std::vector<int> itens;
+        for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
+            itens.push_back(i["numeroItem"].get<int>());
+        EXPECT_EQ(itens, c.Itens) << c.Lugar;
+        if (c.Itens.size() == 2)
+            EXPECT_EQ(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"][0]["valorUnitario"], 2.4) << c.Lugar;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+}
+
 } // namespace

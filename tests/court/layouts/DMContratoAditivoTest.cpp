@@ -142,6 +142,26 @@ TEST_F(DMContratoAditivoTest, AnItemWithoutItsAmendedOrBidValueSendsNoChangeOfIt
     }
 }
 
+// The contract supplier's place in the bid is read as a number: "01" or " 1" is the first place as
+// "1" is, and its item is a changed item; a place that is no number is none.
+TEST_F(DMContratoAditivoTest, TheSuppliersPlaceIsReadAsANumberForTheChangedItems) {
+    const char *const item1 = R"({"numeroLote":0,"numeroItem":1,"valorUnitarioAcrescido":0.5,)"
+                              R"("valorUnitarioDecrescido":0,"quantidadeAcrescida":0,"quantidadeDecrescida":3})";
+    const struct {
+        const char *Lugar;
+        size_t Itens;
+    } casos[] = {{"01", 2}, {" 1", 2}, {"X", 1}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET SUBEM = '%1' WHERE NUMLIC = 120 AND CODIF = 300 AND ITEM = 1")
+                          .arg(QLatin1String(c.Lugar)));
+        const TJson itens = Corpo("0016/21", "00001/21", 2021)["contratado"]["itemAditivado"];
+        ASSERT_EQ(itens.size(), c.Itens) << c.Lugar;
+        if (c.Itens == 2)
+            EXPECT_EQ(itens[0], TJson::parse(item1)) << c.Lugar;
+        EXPECT_EQ(itens[c.Itens - 1]["numeroItem"], 2) << c.Lugar;
+    }
+}
+
 TEST_F(DMContratoAditivoTest, AnApostilleIsKind11WithItsDaysAndItsOwnDocuments) {
     const TJson j = Corpo("15/2019", "00001/21", 2021);
     EXPECT_EQ(j["codTipoAditivo"], 11);

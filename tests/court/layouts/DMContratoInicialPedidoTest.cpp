@@ -315,4 +315,33 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderBesideAContractOfAnotherSupplierIsSen
     EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados), QStringList({"P:16"}));
 }
 
+// A winner's place is read as a number: "01" is the first place as "1" is, for an order's quote as
+// for its place of origin; a contract's quote whose place is blank or no number holds none, and the
+// body is still built, without that price.
+TEST_F(DMContratoInicialPedidoTest, AWinnersPlaceIsReadAsANumberInTheContractedPrices) {
+    const char *const pedido = R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+                               R"({"numeroLote":0,"numeroItem":2,"valorUnitario":30,"quantidade":2}])";
+    const char *const contrato = R"([{"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    struct TCaso {
+        const char *Sql, *Campo, *Valor, *Precos;
+    };
+    const TCaso casos[] = {
+        {"UPDATE CADPRO SET SUBEM = '01' WHERE NUMLIC = 140 AND CODIF = 300 AND ITEM = 1", "NEMPG", "12",
+         pedido},
+        {"UPDATE CADPRO SET SUBEM = '3', SUBEM_ORIGEM = ' 1' WHERE NUMLIC = 140 AND CODIF = 300 AND ITEM = 1",
+         "NEMPG", "12", pedido},
+        {"UPDATE CADPRO SET SUBEM = '' WHERE NUMLIC = 100 AND ITEM = 1", "CODIGO", "15/2019", contrato},
+        {"UPDATE CADPRO SET SUBEM = 'X' WHERE NUMLIC = 100 AND ITEM = 1", "CODIGO", "15/2019", contrato},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE CADPRO SET SUBEM = '1', SUBEM_ORIGEM = NULL WHERE NUMLIC IN (100, 140)");
+        conn->ExecSQL(QString::fromLatin1(c.Sql));
+        dm->ListarRegistrosEnvio("03", "2023");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, c.Campo, c.Valor)) << c.Sql;
+        TJson j;
+        ASSERT_NO_THROW(j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}))) << c.Sql;
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Sql;
+    }
+}
+
 } // namespace

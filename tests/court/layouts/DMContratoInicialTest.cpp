@@ -380,4 +380,39 @@ TEST_F(DMContratoInicialTest, AContractOfAProcessThatGeneratesNoContractsIsListe
     EXPECT_TRUE(Linhas(dm->qryVisualizaReenvio).contains("C:0017/21")) << "the same list sees it";
 }
 
+// A winner's place is read as a number: "01" or " 1" is the first place as "1" is, for the quote's
+// place as for its place of origin; a final row whose place is blank or no number holds none, and
+// the body is still built, without that price.
+TEST_F(DMContratoInicialTest, AWinnersPlaceIsReadAsANumberInTheContractedPrices) {
+    const char *const contrato =
+        R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100},)"
+        R"({"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    const char *const soItem2 = R"([{"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    const char *const empenho = R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":3,"quantidade":500}])";
+    struct TCaso {
+        const char *Sql, *Linha, *Precos;
+    };
+    const TCaso casos[] = {
+        {"UPDATE CADPRO SET SUBEM = '01' WHERE NUMLIC = 100 AND ITEM = 1", "C:15/2019", contrato},
+        {"UPDATE CADPRO SET SUBEM = ' 1' WHERE NUMLIC = 100 AND ITEM = 1", "C:15/2019", contrato},
+        {"UPDATE CADPRO SET SUBEM = '2', SUBEM_ORIGEM = '01' WHERE NUMLIC = 100 AND ITEM = 1", "C:15/2019",
+         contrato},
+        {"UPDATE CADPRO_FINAL SET SUBEM = '' WHERE PK_CADPRO_FINAL = 1001", "C:15/2019", soItem2},
+        {"UPDATE CADPRO_FINAL SET SUBEM = 'X' WHERE PK_CADPRO_FINAL = 1001", "C:15/2019", soItem2},
+        {"UPDATE CADPRO SET SUBEM = '01' WHERE NUMLIC = 110", "E:35", empenho},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE CADPRO SET SUBEM = '1', SUBEM_ORIGEM = NULL WHERE NUMLIC IN (100, 110)");
+        conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = '1' WHERE NUMLIC IN (100, 110)");
+        conn->ExecSQL(QString::fromLatin1(c.Sql));
+        dm->ListarRegistrosEnvio("03", "2021");
+        const QString linha = QString::fromLatin1(c.Linha);
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, linha.startsWith("E:") ? "NEMPG" : "CODIGO", linha.mid(2)));
+        TJson j;
+        ASSERT_NO_THROW(j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}))) << c.Sql;
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Sql;
+        EXPECT_TRUE(erros.empty()) << c.Sql;
+    }
+}
+
 } // namespace

@@ -287,6 +287,27 @@ TEST_F(DMRecDespCOVIDTest, ResendListsThisEnvironmentsRowsAndPutsTheTickedOneToI
                      "Chave Colare: 902", "Recibo Anterior: R-700", "Recibo do Reenvio: REC-902"}));
 }
 
+// The court takes a resend's reason whole; the send log keeps what its column holds (1,024
+// characters) rather than losing the court's new id and receipt.
+TEST_F(DMRecDespCOVIDTest, AResendWithAReasonLongerThanTheSendLogKeepsIsStoredWithItsReasonCut) {
+    const QString motivo = QStringLiteral("Correção dos valores de ") + QString(1100, QLatin1Char('x'));
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("905", "REC-905"));
+    dm->ListarRegistrosReenvio();
+    dm->CarregarDadosReenvioRecDesCovid19();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+    dm->RetransmitirJSON("2", motivo);
+
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(TColareJson::Ler(QString::fromStdString(puts[0].Corpo))["motivoAtualizacaoCorrecao"],
+              motivo.toStdString());
+    EXPECT_EQ(Envio(50, "IDCOLARE"), "905");
+    EXPECT_EQ(Envio(50, "RECIBO_ENVIO"), "REC-905");
+    EXPECT_EQ(Valor("SELECT MOTIVOREENVIO FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(), motivo.left(1024));
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
 TEST_F(DMRecDespCOVIDTest, AResendBeforeTheTotalsAreLoadedIsRefused) {
     dm->ListarRegistrosReenvio();
     MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
