@@ -525,3 +525,45 @@ TEST_F(DMConsultaTest, TheTransmissionDateOfEveryListIsADate) {
 }
 
 } // namespace
+
+TEST_F(DMConsultaTest, DesempateMeEppQuandoOPreferidoTemOPrimeiroLugarLidoComoNumero) {
+    // A participant using the ME/EPP preference whose final place is the first. The place is a
+    // text: "01" and " 1" are the first; "2", blank or no number are not, and none stops the list.
+    struct Caso {
+        int numlic;
+        const char *proclic;
+        QVariant subem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {20, "000020/25", "1", "TRUE"},  {21, "000021/25", "01", "TRUE"},   {22, "000022/25", " 1", "TRUE"},
+        {23, "000023/25", "2", "FALSE"}, {24, "000024/25", "X", "FALSE"},   {25, "000025/25", "  ", "FALSE"},
+        {26, "000026/25", QVariant(), "FALSE"},
+    };
+    int pk = 900;
+    for (const Caso &c : casos) {
+        Lic(100 + c.numlic, c.numlic, 12, c.proclic, 1, "PP01", D(2025, 3, 10), {});
+        Inserir(*m_atual, "PROLICS",
+                {{"DB", kDb}, {"NUMLIC", c.numlic}, {"CODIF", 7}, {"SESSAO", 1}, {"USA_PREFERENCIA", "S"}});
+        Inserir(*m_atual, "CADPRO_FINAL",
+                {{"DB", kDb}, {"PK_CADPRO_FINAL", ++pk}, {"NUMLIC", c.numlic}, {"CODIF", 7}, {"ITEMP", 1},
+                 {"SUBEM", c.subem}, {"ULT_SESSAO", 1}});
+    }
+    // The first place of a participant without the preference does not count.
+    Lic(127, 27, 12, "000027/25", 1, "PP01", D(2025, 3, 10), {});
+    Inserir(*m_atual, "PROLICS",
+            {{"DB", kDb}, {"NUMLIC", 27}, {"CODIF", 7}, {"SESSAO", 1}, {"USA_PREFERENCIA", "N"}});
+    Inserir(*m_atual, "CADPRO_FINAL",
+            {{"DB", kDb}, {"PK_CADPRO_FINAL", ++pk}, {"NUMLIC", 27}, {"CODIF", 7}, {"ITEMP", 1},
+             {"SUBEM", "1"}, {"ULT_SESSAO", 1}});
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(IrPara(q, "PROCLIC", c.proclic)) << c.proclic;
+        EXPECT_EQ(q.FieldByName("CRITERIODESEMPATEMEEPP").AsString(), c.esperado) << c.proclic;
+    }
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000027/25"));
+    EXPECT_EQ(q.FieldByName("CRITERIODESEMPATEMEEPP").AsString(), "FALSE");
+}

@@ -1,6 +1,7 @@
 #include "court/client/consultation/DMConsulta.h"
 
 #include "court/client/consultation/RegrasConsulta.h"
+#include "court/layouts/LayoutColare.h"
 #include "foundation/core/ConfDb.h"
 
 #include <QSet>
@@ -50,8 +51,10 @@ QString SqlLicitacoes() {
                "AS PROCESSOPORLOTE, "
                "CASE WHEN EXISTS (SELECT 1 FROM PROLICS P JOIN CADPRO_FINAL F ON F.DB = P.DB AND "
                "F.CODIF = P.CODIF AND F.NUMLIC = P.NUMLIC WHERE P.DB = L.DB AND P.NUMLIC = L.NUMLIC AND "
-               "P.USA_PREFERENCIA = 'S' AND F.SUBEM = '1') THEN 'TRUE' ELSE 'FALSE' END "
-               "AS CRITERIODESEMPATEMEEPP, "
+               "P.USA_PREFERENCIA = 'S' AND ") +
+           TDMLayoutColare::PrimeiroLugar(QStringLiteral("F.SUBEM")) +
+           QStringLiteral(
+               ") THEN 'TRUE' ELSE 'FALSE' END AS CRITERIODESEMPATEMEEPP, "
                "CASE WHEN EXISTS (SELECT 1 FROM CADPROLIC I WHERE I.DB = L.DB AND I.NUMLIC = L.NUMLIC AND "
                "TRIM(COALESCE(I.ITEM_LC147, '')) <> '') THEN 'TRUE' ELSE 'FALSE' END AS SUBCONTRATACAOMEEPP, "
                "CASE WHEN EXISTS (SELECT 1 FROM CADPROLIC I WHERE I.DB = L.DB AND I.NUMLIC = L.NUMLIC AND "
