@@ -567,3 +567,36 @@ TEST_F(DMConsultaTest, DesempateMeEppQuandoOPreferidoTemOPrimeiroLugarLidoComoNu
     ASSERT_TRUE(IrPara(q, "PROCLIC", "000027/25"));
     EXPECT_EQ(q.FieldByName("CRITERIODESEMPATEMEEPP").AsString(), "FALSE");
 }
+
+TEST_F(DMConsultaTest, NumeroDoPedidoTemAoMenosQuatroDigitosENuncaPerdeAlgum) {
+    // The order's number padded with zeros to four digits, "/", the 3rd and 4th characters of its
+    // year: a number of five digits keeps all five; one stored with other characters shows as it is
+    // and does not stop the list.
+    Lic(108, 8, 12, "000008/25", 1, "PP01", D(2025, 2, 1),
+        {{"CODTCE", "L8"}, {"ENVIOTCE", "L2"}, {"COMP", "3"}, {"FK_MODLICANO", 112}});
+    const struct {
+        int pk;
+        const char *num, *ano;
+    } pedidos[] = {{711, "7", "2023"}, {712, "12345", "2024"}, {713, "00321", "2023"}, {714, "A1", "2023"}};
+    for (const auto &p : pedidos) {
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", p.pk},
+                 {"NUM", p.num},
+                 {"ANO", p.ano},
+                 {"DATPED", D(QString::fromLatin1(p.ano).toInt(), 5, 1)},
+                 {"NUMLIC", 8},
+                 {"EMPRESA", 12}});
+        Inserir(*m_atual, "ICADPED",
+                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Pedido);
+    TFDQuery &ped = dm.cdsPedido;
+    QStringList numeros;
+    for (ped.First(); !ped.Eof(); ped.Next())
+        if (!ped.FieldByName("PEDIDO").IsNull())
+            numeros << ped.FieldByName("PEDIDO").AsString();
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{"0007/23", "0321/23", "12345/24", "A1/23"}));
+}
