@@ -395,20 +395,8 @@ TEST_F(DMConsultaTest, Fase2EPedidosQueValemComoContrato) {
     } pedidos[] = {{701, "12", "2023", D(2023, 5, 1), {}},
                    {702, "13", "2022", D(2022, 5, 1), {}},
                    {703, "14", "2023", D(2023, 6, 1), 202}};
-    for (const auto &p : pedidos) {
-        Inserir(*m_atual, "CADPED",
-                {{"DB", kDb},
-                 {"PK_CADPED", p.pk},
-                 {"NUM", p.num},
-                 {"ANO", p.ano},
-                 {"DATPED", p.data},
-                 {"NUMLIC", 8},
-                 {"EMPRESA", 12},
-                 {"FK_CONTRATOS", p.contrato},
-                 {"COD_TCE", "P-" + QString::number(p.pk)}});
-        Inserir(*m_atual, "ICADPED",
-                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
-    }
+    for (const auto &p : pedidos)
+        Pedido(p.pk, p.num, p.ano, p.data, p.contrato);
     dm.AbrirLista(TListaConsulta::Pedido);
     TFDQuery &ped = dm.cdsPedido;
     QStringList pedidosListados;
@@ -578,18 +566,8 @@ TEST_F(DMConsultaTest, NumeroDoPedidoTemAoMenosQuatroDigitosENuncaPerdeAlgum) {
         int pk;
         const char *num, *ano;
     } pedidos[] = {{711, "7", "2023"}, {712, "12345", "2024"}, {713, "00321", "2023"}, {714, "A1", "2023"}};
-    for (const auto &p : pedidos) {
-        Inserir(*m_atual, "CADPED",
-                {{"DB", kDb},
-                 {"PK_CADPED", p.pk},
-                 {"NUM", p.num},
-                 {"ANO", p.ano},
-                 {"DATPED", D(QString::fromLatin1(p.ano).toInt(), 5, 1)},
-                 {"NUMLIC", 8},
-                 {"EMPRESA", 12}});
-        Inserir(*m_atual, "ICADPED",
-                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
-    }
+    for (const auto &p : pedidos)
+        Pedido(p.pk, p.num, p.ano, D(QString::fromLatin1(p.ano).toInt(), 5, 1));
     TDMConsulta dm(Opcoes());
     dm.AbrirLista(TListaConsulta::Pedido);
     TFDQuery &ped = dm.cdsPedido;
