@@ -233,6 +233,21 @@ protected:
         Inserir(c, "CADLIC", v);
     }
 
+    // A purchase order of bidding 8 of entity 12 with one item of 10.
+    void Pedido(int pk, const char *num, const char *ano, const QDate &data, const QVariant &contrato = {}) {
+        Inserir(*m_atual, "CADPED",
+                {{"DB", kDb},
+                 {"PK_CADPED", pk},
+                 {"NUM", num},
+                 {"ANO", ano},
+                 {"DATPED", data},
+                 {"NUMLIC", 8},
+                 {"EMPRESA", 12},
+                 {"FK_CONTRATOS", contrato},
+                 {"COD_TCE", "P-" + QString::number(pk)}});
+        Inserir(*m_atual, "ICADPED", {{"DB", kDb}, {"PK_ICADPED", pk + 10}, {"FK_CADPED", pk}, {"PRCTOT", 10}});
+    }
+
     TRecordingDialogService::TScope m_dialogos;
     TTestDatabases m_dbs;
     std::unique_ptr<TFDConnection> m_atual, m_tasmor;

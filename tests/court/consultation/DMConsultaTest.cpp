@@ -395,20 +395,8 @@ TEST_F(DMConsultaTest, Fase2EPedidosQueValemComoContrato) {
     } pedidos[] = {{701, "12", "2023", D(2023, 5, 1), {}},
                    {702, "13", "2022", D(2022, 5, 1), {}},
                    {703, "14", "2023", D(2023, 6, 1), 202}};
-    for (const auto &p : pedidos) {
-        Inserir(*m_atual, "CADPED",
-                {{"DB", kDb},
-                 {"PK_CADPED", p.pk},
-                 {"NUM", p.num},
-                 {"ANO", p.ano},
-                 {"DATPED", p.data},
-                 {"NUMLIC", 8},
-                 {"EMPRESA", 12},
-                 {"FK_CONTRATOS", p.contrato},
-                 {"COD_TCE", "P-" + QString::number(p.pk)}});
-        Inserir(*m_atual, "ICADPED",
-                {{"DB", kDb}, {"PK_ICADPED", p.pk + 10}, {"FK_CADPED", p.pk}, {"PRCTOT", 10}});
-    }
+    for (const auto &p : pedidos)
+        Pedido(p.pk, p.num, p.ano, p.data, p.contrato);
     dm.AbrirLista(TListaConsulta::Pedido);
     TFDQuery &ped = dm.cdsPedido;
     QStringList pedidosListados;
@@ -525,3 +513,68 @@ TEST_F(DMConsultaTest, TheTransmissionDateOfEveryListIsADate) {
 }
 
 } // namespace
+
+TEST_F(DMConsultaTest, DesempateMeEppQuandoOPreferidoTemOPrimeiroLugarLidoComoNumero) {
+    // A participant using the ME/EPP preference whose final place is the first. The place is a
+    // text: "01" and " 1" are the first; "2", blank or no number are not, and none stops the list.
+    struct Caso {
+        int numlic;
+        const char *proclic;
+        QVariant subem;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {20, "000020/25", "1", "TRUE"},  {21, "000021/25", "01", "TRUE"},   {22, "000022/25", " 1", "TRUE"},
+        {23, "000023/25", "2", "FALSE"}, {24, "000024/25", "X", "FALSE"},   {25, "000025/25", "  ", "FALSE"},
+        {26, "000026/25", QVariant(), "FALSE"},
+    };
+    int pk = 900;
+    for (const Caso &c : casos) {
+        Lic(100 + c.numlic, c.numlic, 12, c.proclic, 1, "PP01", D(2025, 3, 10), {});
+        Inserir(*m_atual, "PROLICS",
+                {{"DB", kDb}, {"NUMLIC", c.numlic}, {"CODIF", 7}, {"SESSAO", 1}, {"USA_PREFERENCIA", "S"}});
+        Inserir(*m_atual, "CADPRO_FINAL",
+                {{"DB", kDb}, {"PK_CADPRO_FINAL", ++pk}, {"NUMLIC", c.numlic}, {"CODIF", 7}, {"ITEMP", 1},
+                 {"SUBEM", c.subem}, {"ULT_SESSAO", 1}});
+    }
+    // The first place of a participant without the preference does not count.
+    Lic(127, 27, 12, "000027/25", 1, "PP01", D(2025, 3, 10), {});
+    Inserir(*m_atual, "PROLICS",
+            {{"DB", kDb}, {"NUMLIC", 27}, {"CODIF", 7}, {"SESSAO", 1}, {"USA_PREFERENCIA", "N"}});
+    Inserir(*m_atual, "CADPRO_FINAL",
+            {{"DB", kDb}, {"PK_CADPRO_FINAL", ++pk}, {"NUMLIC", 27}, {"CODIF", 7}, {"ITEMP", 1},
+             {"SUBEM", "1"}, {"ULT_SESSAO", 1}});
+
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Licitacoes);
+    TFDQuery &q = dm.cdsLicitacoes;
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(IrPara(q, "PROCLIC", c.proclic)) << c.proclic;
+        EXPECT_EQ(q.FieldByName("CRITERIODESEMPATEMEEPP").AsString(), c.esperado) << c.proclic;
+    }
+    ASSERT_TRUE(IrPara(q, "PROCLIC", "000027/25"));
+    EXPECT_EQ(q.FieldByName("CRITERIODESEMPATEMEEPP").AsString(), "FALSE");
+}
+
+TEST_F(DMConsultaTest, NumeroDoPedidoTemAoMenosQuatroDigitosENuncaPerdeAlgum) {
+    // The order's number padded with zeros to four digits, "/", the 3rd and 4th characters of its
+    // year: a number of five digits keeps all five; one stored with other characters shows as it is
+    // and does not stop the list.
+    Lic(108, 8, 12, "000008/25", 1, "PP01", D(2025, 2, 1),
+        {{"CODTCE", "L8"}, {"ENVIOTCE", "L2"}, {"COMP", "3"}, {"FK_MODLICANO", 112}});
+    const struct {
+        int pk;
+        const char *num, *ano;
+    } pedidos[] = {{711, "7", "2023"}, {712, "12345", "2024"}, {713, "00321", "2023"}, {714, "A1", "2023"}};
+    for (const auto &p : pedidos)
+        Pedido(p.pk, p.num, p.ano, D(QString::fromLatin1(p.ano).toInt(), 5, 1));
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Pedido);
+    TFDQuery &ped = dm.cdsPedido;
+    QStringList numeros;
+    for (ped.First(); !ped.Eof(); ped.Next())
+        if (!ped.FieldByName("PEDIDO").IsNull())
+            numeros << ped.FieldByName("PEDIDO").AsString();
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{"0007/23", "0321/23", "12345/24", "A1/23"}));
+}

@@ -1,6 +1,7 @@
 #include "court/client/consultation/DMConsulta.h"
 
 #include "court/client/consultation/RegrasConsulta.h"
+#include "court/layouts/LayoutColare.h"
 #include "foundation/core/ConfDb.h"
 
 #include <QSet>
@@ -50,8 +51,10 @@ QString SqlLicitacoes() {
                "AS PROCESSOPORLOTE, "
                "CASE WHEN EXISTS (SELECT 1 FROM PROLICS P JOIN CADPRO_FINAL F ON F.DB = P.DB AND "
                "F.CODIF = P.CODIF AND F.NUMLIC = P.NUMLIC WHERE P.DB = L.DB AND P.NUMLIC = L.NUMLIC AND "
-               "P.USA_PREFERENCIA = 'S' AND F.SUBEM = '1') THEN 'TRUE' ELSE 'FALSE' END "
-               "AS CRITERIODESEMPATEMEEPP, "
+               "P.USA_PREFERENCIA = 'S' AND ") +
+           TDMLayoutColare::PrimeiroLugar(QStringLiteral("F.SUBEM")) +
+           QStringLiteral(
+               ") THEN 'TRUE' ELSE 'FALSE' END AS CRITERIODESEMPATEMEEPP, "
                "CASE WHEN EXISTS (SELECT 1 FROM CADPROLIC I WHERE I.DB = L.DB AND I.NUMLIC = L.NUMLIC AND "
                "TRIM(COALESCE(I.ITEM_LC147, '')) <> '') THEN 'TRUE' ELSE 'FALSE' END AS SUBCONTRATACAOMEEPP, "
                "CASE WHEN EXISTS (SELECT 1 FROM CADPROLIC I WHERE I.DB = L.DB AND I.NUMLIC = L.NUMLIC AND "
@@ -158,14 +161,25 @@ QString SqlContrato() {
                           "CL2.NUMLIC = L.NUMLIC)");
 }
 
+// The order's number as an integer with at least four digits (zeros in front), never cut; a number
+// stored with other characters is shown as it is.
+QString NumeroPedido(const QString &coluna) {
+    const QString inteiro = QStringLiteral("CAST(CAST(TRIM(%1) AS INTEGER) AS VARCHAR(11))").arg(coluna);
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN LPAD(%2, MAXVALUE(4, CHAR_LENGTH(%2)), "
+                          "'0') ELSE TRIM(%1) END")
+        .arg(coluna, inteiro);
+}
+
 QString SqlPedido() {
     // Ordered by signature date, year and month: columns 14, 8 and 7 of the result.
     return SqlContratos(true) + QStringLiteral("UNION ALL SELECT P.EMPRESA, ") +
            kEmpresaNome.arg(QStringLiteral("P.EMPRESA")) +
            QStringLiteral(
                " AS EMPRESANOME, CAST(NULL AS VARCHAR(7)), CAST(NULL AS VARCHAR(20)), "
-               "CAST(LPAD(CAST(CAST(P.NUM AS INTEGER) AS VARCHAR(5)), 4, '0') || '/' || "
-               "SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(10)), "
+               "CAST(") +
+           NumeroPedido(QStringLiteral("P.NUM")) +
+           QStringLiteral(
+               " || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(10)), "
                "L.PROCLIC, EXTRACT(MONTH FROM P.DATPED), EXTRACT(YEAR FROM P.DATPED), F.CODIF, F.NOME, "
                "F.INSMF, CAST(NULL AS DATE), CAST(NULL AS DATE), CAST(NULL AS DATE), "
                "CAST(L.DISCR AS VARCHAR(1024)), CAST(P.COD_TCE AS VARCHAR(60)), "
