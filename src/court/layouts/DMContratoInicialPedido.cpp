@@ -67,8 +67,8 @@ QString RamoPedidos(TLista lista) {
         EmpresaNome() + QStringLiteral("L.PROCLIC, ") +
         (naoHomologados
              ? QStringLiteral("CAST(P.NUMPED AS VARCHAR(8)), ")
-             : QStringLiteral("CAST(LPAD(TRIM(P.NUM), 4, '0') || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS "
-                              "VARCHAR(8)), ")) +
+             : QStringLiteral("CAST(") + TDMLayoutColare::NumeroPedido(QStringLiteral("P.NUM")) +
+                   QStringLiteral(" || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(16)), ")) +
         QStringLiteral(
             "CAST(NULL AS VARCHAR(30)), CAST(P.NUM AS INTEGER), CAST(EXTRACT(MONTH FROM P.DATPED) AS "
             "SMALLINT), CAST(EXTRACT(YEAR FROM P.DATPED) AS INTEGER), CAST(NULL AS DATE), F.CODIF, "

@@ -688,6 +688,13 @@ QString TDMLayoutColare::Lugar(const QString &coluna) {
         .arg(coluna);
 }
 
+QString TDMLayoutColare::NumeroPedido(const QString &coluna) {
+    const QString inteiro = QStringLiteral("CAST(CAST(TRIM(%1) AS INTEGER) AS VARCHAR(11))").arg(coluna);
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN LPAD(%2, MAXVALUE(4, CHAR_LENGTH(%2)), "
+                          "'0') ELSE TRIM(%1) END")
+        .arg(coluna, inteiro);
+}
+
 TArquivoPDFColare TDMLayoutColare::ArquivoPDF(TClientDataSet &q) {
     TArquivoPDFColare r;
     q.First();

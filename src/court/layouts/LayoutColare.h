@@ -177,6 +177,9 @@ public:
     static QString Lugar(const QString &coluna);
     // The condition that that place is the first.
     static QString PrimeiroLugar(const QString &coluna) { return Lugar(coluna) + QStringLiteral(" = 1"); }
+    // A purchase order's number held in `coluna` as an integer with at least four digits (zeros in
+    // front), never cut; a number stored with other characters is shown as it is.
+    static QString NumeroPedido(const QString &coluna);
 
 protected:
     // ---- hooks of a member

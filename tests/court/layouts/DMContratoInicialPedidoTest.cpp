@@ -47,6 +47,20 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithoutAContractOfItsSupp
     EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16"}));
 }
 
+// The order's code in the send and resend lists is its number as an integer with zeros in front to four
+// digits, a longer number kept whole: orders 7 and 12345 of 2023 read "0007/23" and "12345/23".
+TEST_F(DMContratoInicialPedidoTest, AnOrdersCodeHasAtLeastFourDigitsAndNeverLosesOne) {
+    for (const auto &[numero, codigo] : {std::pair{"7", "0007/23"}, std::pair{"12345", "12345/23"}}) {
+        SCOPED_TRACE(numero);
+        conn->ExecSQL(
+            QStringLiteral("UPDATE CADPED SET NUM = '%1' WHERE PK_CADPED = 9001").arg(QLatin1String(numero)));
+        dm->ListarRegistrosEnvio("03", "2023");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "PK_CADPED", "9001"));
+        EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("CODIGO").AsString(), QLatin1String(codigo));
+        EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("NEMPG").AsString(), QLatin1String(numero));
+    }
+}
+
 // An order stands for a contract only when its process is set not to generate contracts ('N' in any
 // case) or not set at all (null); a blank or any other flag lists none.
 TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWhileItsProcessIsSetNotToGenerateContracts) {

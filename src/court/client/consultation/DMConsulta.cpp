@@ -161,15 +161,6 @@ QString SqlContrato() {
                           "CL2.NUMLIC = L.NUMLIC)");
 }
 
-// The order's number as an integer with at least four digits (zeros in front), never cut; a number
-// stored with other characters is shown as it is.
-QString NumeroPedido(const QString &coluna) {
-    const QString inteiro = QStringLiteral("CAST(CAST(TRIM(%1) AS INTEGER) AS VARCHAR(11))").arg(coluna);
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN LPAD(%2, MAXVALUE(4, CHAR_LENGTH(%2)), "
-                          "'0') ELSE TRIM(%1) END")
-        .arg(coluna, inteiro);
-}
-
 QString SqlPedido() {
     // Ordered by signature date, year and month: columns 14, 8 and 7 of the result.
     return SqlContratos(true) + QStringLiteral("UNION ALL SELECT P.EMPRESA, ") +
@@ -177,7 +168,7 @@ QString SqlPedido() {
            QStringLiteral(
                " AS EMPRESANOME, CAST(NULL AS VARCHAR(7)), CAST(NULL AS VARCHAR(20)), "
                "CAST(") +
-           NumeroPedido(QStringLiteral("P.NUM")) +
+           TDMLayoutColare::NumeroPedido(QStringLiteral("P.NUM")) +
            QStringLiteral(
                " || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(10)), "
                "L.PROCLIC, EXTRACT(MONTH FROM P.DATPED), EXTRACT(YEAR FROM P.DATPED), F.CODIF, F.NOME, "
