@@ -825,6 +825,39 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
 }
 
+// The opening balance of a row of an entity and account is that of its opening entries whose own sheet
+// gives the row's balance type: an opening entry whose own sheet (7, kind 3) is not the sheet its
+// allocation names (80, kind 2) opens no row of kind 3, not even where another account of the entity
+// has one. Sheet 7 is also the one of allocation 9, on which the second account moves in March.
+TEST_F(Balanco2021Test, BlpOpensARowOnlyWithTheEntriesOfItsOwnBalanceType) {
+    ContasControle();
+    Conta("218810199", "DEBITOS DE TESOURARIA", "F");
+    Conta("218810200", "OUTROS DEBITOS DE TESOURARIA", "F");
+    const struct {
+        int extra, tipo;
+    } fichas[] = {{7, 3}, {80, 2}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
+                            "%1, %2)")
+                 .arg(f.extra)
+                 .arg(f.tipo));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 9, 9, 1, 'S', 7)");
+    Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Lanc(1, "218810200", 5, "2021-03-01", "0", "15.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 9 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    const QString z = V16("0,00");
+    // "04": the first account by its allocation's sheet 80, no opening entry of kind 2; "05": the second
+    // account by sheet 7, no opening entry of its own
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "02", "01", z, z, "000001"}),
+                                             Reg({"10", "02", "04", z, V16("60,00"), "000002"}),
+                                             Reg({"10", "02", "05", z, V16("15,00"), "000003"}),
+                                             Trailer(36, 4)}));
+}
+
 // The "217" and "227" accounts are not on the balance sheet, and the credits of "1136" and "1211206"
 // are not group "06" but the other assets, "08".
 TEST_F(Balanco2021Test, BlpLeavesOutThe217And227AccountsAndThe1136CreditsOfGroup06) {
