@@ -25,6 +25,21 @@ protected:
         Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
                  .arg(m_pk));
     }
+    // Extra-budget sheets of entity 1 (number and balance type) and expense allocations of entity 1
+    // (number and the sheet they belong to).
+    void FichasEDotacoes(std::initializer_list<std::pair<int, int>> fichas,
+                         std::initializer_list<std::pair<int, int>> dotacoes) {
+        for (const auto &[extra, tipo] : fichas)
+            Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
+                                "1, %1, %2)")
+                     .arg(extra)
+                     .arg(tipo));
+        for (const auto &[ficha, extra] : dotacoes)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, "
+                                "%1, %1, 1, 'S', %2)")
+                     .arg(ficha)
+                     .arg(extra));
+    }
 };
 
 TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
@@ -792,16 +807,7 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     Lanc(2, "632100000", 5, "2021-03-01", "0", "80.00");
     Lanc(1, "631710000", 5, "2021-03-01", "0", "40.00");
     // sheets 7 (kind 3) and 8 (kind 2); allocation 7 belongs to sheet 80 (kind 2), allocation 8 to sheet 8
-    const struct {
-        int extra, tipo;
-    } fichas[] = {{7, 3}, {8, 2}, {80, 2}};
-    for (const auto &f : fichas)
-        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
-                            "%1, %2)")
-                 .arg(f.extra)
-                 .arg(f.tipo));
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 8)");
+    FichasEDotacoes({{7, 3}, {8, 2}, {80, 2}}, {{7, 80}, {8, 8}});
     Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
     Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 8 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
     Lanc(1, "218810199", 5, "2021-05-01", "0", "15.00");
@@ -833,16 +839,7 @@ TEST_F(Balanco2021Test, BlpOpensARowOnlyWithTheEntriesOfItsOwnBalanceType) {
     ContasControle();
     Conta("218810199", "DEBITOS DE TESOURARIA", "F");
     Conta("218810200", "OUTROS DEBITOS DE TESOURARIA", "F");
-    const struct {
-        int extra, tipo;
-    } fichas[] = {{7, 3}, {80, 2}};
-    for (const auto &f : fichas)
-        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
-                            "%1, %2)")
-                 .arg(f.extra)
-                 .arg(f.tipo));
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 9, 9, 1, 'S', 7)");
+    FichasEDotacoes({{7, 3}, {80, 2}}, {{7, 80}, {9, 7}});
     Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
     Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
     Lanc(1, "218810200", 5, "2021-03-01", "0", "15.00");
