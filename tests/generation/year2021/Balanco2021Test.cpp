@@ -25,6 +25,21 @@ protected:
         Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
                  .arg(m_pk));
     }
+    // Extra-budget sheets of entity 1 (number and balance type) and expense allocations of entity 1
+    // (number and the sheet they belong to).
+    void FichasEDotacoes(std::initializer_list<std::pair<int, int>> fichas,
+                         std::initializer_list<std::pair<int, int>> dotacoes) {
+        for (const auto &[extra, tipo] : fichas)
+            Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, "
+                                "1, %1, %2)")
+                     .arg(extra)
+                     .arg(tipo));
+        for (const auto &[ficha, extra] : dotacoes)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, "
+                                "%1, %1, 1, 'S', %2)")
+                     .arg(ficha)
+                     .arg(extra));
+    }
 };
 
 TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
@@ -792,16 +807,7 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     Lanc(2, "632100000", 5, "2021-03-01", "0", "80.00");
     Lanc(1, "631710000", 5, "2021-03-01", "0", "40.00");
     // sheets 7 (kind 3) and 8 (kind 2); allocation 7 belongs to sheet 80 (kind 2), allocation 8 to sheet 8
-    const struct {
-        int extra, tipo;
-    } fichas[] = {{7, 3}, {8, 2}, {80, 2}};
-    for (const auto &f : fichas)
-        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
-                            "%1, %2)")
-                 .arg(f.extra)
-                 .arg(f.tipo));
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 80)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 8)");
+    FichasEDotacoes({{7, 3}, {8, 2}, {80, 2}}, {{7, 80}, {8, 8}});
     Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
     Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 8 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
     Lanc(1, "218810199", 5, "2021-05-01", "0", "15.00");
@@ -823,6 +829,30 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     EXPECT_EQ(LinhasDiario(), linhas);
     EXPECT_EQ(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1").toDate(), QDate(2021, 5, 31));
     EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
+}
+
+// The opening balance of a row of an entity and account is that of its opening entries whose own sheet
+// gives the row's balance type: an opening entry whose own sheet (7, kind 3) is not the sheet its
+// allocation names (80, kind 2) opens no row of kind 3, not even where another account of the entity
+// has one. Sheet 7 is also the one of allocation 9, on which the second account moves in March.
+TEST_F(Balanco2021Test, BlpOpensARowOnlyWithTheEntriesOfItsOwnBalanceType) {
+    ContasControle();
+    Conta("218810199", "DEBITOS DE TESOURARIA", "F");
+    Conta("218810200", "OUTROS DEBITOS DE TESOURARIA", "F");
+    FichasEDotacoes({{7, 3}, {80, 2}}, {{7, 80}, {9, 7}});
+    Lanc(1, "218810199", 0, "2021-01-01", "0", "60.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    Lanc(1, "218810200", 5, "2021-03-01", "0", "15.00");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET FICHA_DES = 9 WHERE PK_CONDIA_TCE = %1").arg(m_pk));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+    const QString z = V16("0,00");
+    // "04": the first account by its allocation's sheet 80, no opening entry of kind 2; "05": the second
+    // account by sheet 7, no opening entry of its own
+    EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "02", "01", z, z, "000001"}),
+                                             Reg({"10", "02", "04", z, V16("60,00"), "000002"}),
+                                             Reg({"10", "02", "05", z, V16("15,00"), "000003"}),
+                                             Trailer(36, 4)}));
 }
 
 // The "217" and "227" accounts are not on the balance sheet, and the credits of "1136" and "1211206"
