@@ -289,15 +289,12 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                  grupo.arg(ativo, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),
                            QStringLiteral("TC")),
                  abertura, valor, fim);
-    // The balance for the next exercise groups an entry by the sheet of its allocation, the opening
-    // balance by the entry's own sheet; an opening entry counts only where an entry of its entity and
-    // account has the balance type of its own sheet by its allocation (the row of that entity, account and
-    // type is on the balance sheet), and a group is written when an entry of the exercise falls into it.
-    // The "217" and "227" accounts are not on the balance sheet, and the "1136" and "1211206" ones are no
-    // credits of group "06".
+    // The balance for the next exercise and the opening balance group an entry each by its own sheet;
+    // a group is written when an entry of the exercise falls into it. The "217" and "227" accounts are
+    // not on the balance sheet, and the "1136" and "1211206" ones are no credits of group "06".
     const QString ativoDaDotacao = ativoCom(vendaveis, true);
     return QStringLiteral(
-               "WITH RECURSIVE L AS (SELECT A.UG, A.DB, A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
+               "WITH RECURSIVE L AS (SELECT A.BALCO, A.IE, A.DATAE, COALESCE(A.ISF, "
                "B.IDENTIFICADOR_SUP_FINAN) AS ISF, COALESCE(X.TIPOBALANCO_TCE, 0) AS TIPOBAL, "
                "COALESCE(XI.TIPOBALANCO_TCE, 0) AS TIPOBALINI, %4 AS VALOR "
                "FROM %1 JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
@@ -313,8 +310,7 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                "), "
                "G AS (SELECT %2, CAST(0 AS NUMERIC(14,2)) AS INICIAL, L.VALOR, 1 AS ATUAL FROM L "
                "UNION ALL SELECT %6, L.VALOR AS INICIAL, CAST(0 AS NUMERIC(14,2)) AS VALOR, 0 AS ATUAL FROM L "
-               "WHERE %3 AND NOT L.BALCO STARTING WITH '1232105' AND EXISTS (SELECT 1 FROM L R "
-               "WHERE R.UG = L.UG AND R.DB = L.DB AND R.BALCO = L.BALCO AND R.TIPOBAL = L.TIPOBALINI)) "
+               "WHERE %3 AND NOT L.BALCO STARTING WITH '1232105') "
                "%5GROUP BY TL, TC HAVING SUM(ATUAL) > 0 ORDER BY TL, TC")
         .arg(diario,
              grupo.arg(ativoDaDotacao, passivo.arg(externa, o.PrefixoPassivoGrupo01, QStringLiteral("TIPOBAL")),

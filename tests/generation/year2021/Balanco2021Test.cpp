@@ -831,11 +831,12 @@ TEST_F(Balanco2021Test, BlpFromTheJournalByTheYearsGroups) {
     EXPECT_TRUE(Escalar("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 2").isNull());
 }
 
-// The opening balance of a row of an entity and account is that of its opening entries whose own sheet
-// gives the row's balance type: an opening entry whose own sheet (7, kind 3) is not the sheet its
-// allocation names (80, kind 2) opens no row of kind 3, not even where another account of the entity
-// has one. Sheet 7 is also the one of allocation 9, on which the second account moves in March.
-TEST_F(Balanco2021Test, BlpOpensARowOnlyWithTheEntriesOfItsOwnBalanceType) {
+// An opening entry opens the group of its own sheet, also when its allocation names a sheet of another
+// balance type and its account moves under no sheet of that type: the first account's opening 60,00 (own
+// sheet 7, kind 3; allocation sheet 80, kind 2) opens group "05" beside the second account's 15,00 of the
+// year under sheet 7, and its balance for the next exercise stands in group "04" by the allocation's sheet.
+// The opening column keeps every opening entry, so it adds up to the journal's opening.
+TEST_F(Balanco2021Test, BlpOpensTheGroupOfAnOpeningEntrysOwnSheetAndLosesNoOpening) {
     ContasControle();
     Conta("218810199", "DEBITOS DE TESOURARIA", "F");
     Conta("218810200", "OUTROS DEBITOS DE TESOURARIA", "F");
@@ -847,11 +848,11 @@ TEST_F(Balanco2021Test, BlpOpensARowOnlyWithTheEntriesOfItsOwnBalanceType) {
     auto g = Novo2021();
     ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
     const QString z = V16("0,00");
-    // "04": the first account by its allocation's sheet 80, no opening entry of kind 2; "05": the second
-    // account by sheet 7, no opening entry of its own
+    // "04": the first account by its allocation's sheet 80; "05": its opening by its own sheet 7, and the
+    // second account's year under sheet 7
     EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Reg({"10", "02", "01", z, z, "000001"}),
                                              Reg({"10", "02", "04", z, V16("60,00"), "000002"}),
-                                             Reg({"10", "02", "05", z, V16("15,00"), "000003"}),
+                                             Reg({"10", "02", "05", V16("60,00"), V16("15,00"), "000003"}),
                                              Trailer(36, 4)}));
 }
 
