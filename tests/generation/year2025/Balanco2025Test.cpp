@@ -491,6 +491,62 @@ TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwn
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// An extra-budget allocation of balance type 2 or 3 is broken down as "000" whatever its account, also one
+// of the four accounts of a breakdown of their own; a liability whose debits pass its credits ends
+// negative, is logged and written with its minus sign first.
+TEST_F(Balanco2025Test, PfdBreaksDownTheBalanceTypesTwoAndThreeAsNoneAndLogsANegativeBalance) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 2, 1, 6, 3)");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810101', "
+         "'CONSIGNACOES', 'F')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
+         "'OUTROS', 'F')");
+    const struct {
+        int pk, ie;
+        const char *balco, *debito, *credito, *ficha;
+    } lancamentos[] = {{601, 1, "218810101", "0", "20.00", "5"},
+                       {602, 5, "218810101", "70.00", "0", "5"},
+                       {603, 5, "218810199", "0", "30.00", "6"}};
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, %2, '2025-03-01', '%3', %4, %5, %6)")
+                 .arg(l.pk)
+                 .arg(l.ie)
+                 .arg(QLatin1String(l.balco), QLatin1String(l.debito), QLatin1String(l.credito),
+                      QLatin1String(l.ficha)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo, const char *titulo, const char *tb) {
+        return Reg({tipo, "01", "01", "2025", S(titulo, 200), tb, "000"});
+    };
+    // CONSIGNACOES: opening credit 20; the debit of 70 of kind 5 is a cancellation of the liability, so
+    // the balance is 20 - 70 = -50. OUTROS: an inscription of 30.
+    const QString consignacoes = Reg({V("20,00"), z, z, V("70,00"), z, "-000000050,00"});
+    const QString outros = Reg({z, V("30,00"), z, z, z, V("30,00")});
+    EXPECT_EQ(Saida("PFD2025.txt"),
+              Arquivo({Reg({conta("10", "CONSIGNACOES", "02"), consignacoes, Brancos(6), "000001"}),
+                       Reg({conta("11", "CONSIGNACOES", "02"), "100000", consignacoes, "000002"}),
+                       Reg({conta("10", "OUTROS", "03"), outros, Brancos(6), "000003"}),
+                       Reg({conta("11", "OUTROS", "03"), "100000", outros, "000004"}), Trailer(297, 5)}));
+    EXPECT_EQ(Log(*g), QStringList({"B.PFD.00001|E|PFD2025.txt|1|Existem contas contábeis no diário com saldo "
+                                    "negativo!\rVerifique: \rEspecificação: CONSIGNACOES"}));
+}
+
+// PPD writes its amounts 16 wide and a debt without the date of its law with eight zeros.
+TEST_F(Balanco2025Test, PpdWritesADebtWithoutTheDateOfItsLawWithZeros) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) "
+         "VALUES (1, 1, 1, 'PARCELAMENTO', 1, '01', 7, NULL, 1000.00, 0, 100.00, 0, 0, 0, 900.00)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("PPD2025.txt"),
+              Arquivo({Reg({"10", "01", "01", "2025", S("PARCELAMENTO", 200), "01", "0000000007", "00000000",
+                            V16("1000,00"), z, V16("100,00"), z, z, z, V16("900,00"), "000001"}),
+                       Trailer(340, 2)}));
+}
+
 TEST_F(Balanco2025Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
