@@ -119,6 +119,37 @@ TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+// A bank account closed on 1 January of the exercise is closed before it and left out with its movements;
+// one closed on the day after is reported.
+TEST_F(Balanco2025Test, AfdLeavesOutAnAccountClosedOnTheFirstDayOfTheExercise) {
+    const struct {
+        int pk;
+        const char *encerra, *conta;
+    } contas[] = {{1, "2025-01-01", "11111"}, {2, "2025-01-02", "22222"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', 1, '%2')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, "
+                            "UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, "
+                            "SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '01', '001', "
+                            "'1234', '%2', 'X', '01', 100.00, '1', '5', '100')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.conta)));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, "
+                            "%1, %1, '2025-03-05', 40.00, 0)")
+                 .arg(c.pk));
+    }
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000022222", "X", "01"});
+    const QString valores = Reg({V("100,00"), V("40,00"), V("0,00"), V("40,00")});
+    EXPECT_EQ(Saida("AFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 TEST_F(Balanco2025Test, AfdCountsTheMovementsOfEveryEntityOnTheCourtAccountAndTheChosenOnesOpenings) {
     // One court account (without check digit) on two accounts of entity 1, one of entity 2 and one of
     // entity 2 closed in 2024; the run is entity 1's.
