@@ -112,6 +112,22 @@ TEST_F(BalancoPatrimonioTest, ApbWritesTheAssetQueryOrThePerAccountValuesAndSkip
                            "1\r\nUnidade: 7\r\nDescrição: DEPOSITO"}));
 }
 
+// A building without a work nor a commitment is numbered by its own code and acquisition year, both as
+// work and as commitment, so neither the missing work nor the missing commitment is reported.
+TEST_F(BalancoPatrimonioTest, ApbNumbersABuildingWithoutWorkByItsCodeAndAcquisitionYear) {
+    Bem(105, "123210101", "2026-04-01", "2000.00", "C", "GALPAO");
+    Mov(105, "123210101", "A", "2000.00", "2026-04-01");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString zero = V("0,00");
+    EXPECT_EQ(Saida("APB2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", "02", "00", "00", S("GALPAO", 200), S("105", 10),
+                            "00000001", zero, "000105", "2026", V("2000,00"), zero, zero, zero, zero, zero,
+                            V("2000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // A movement's kind is compared as stored in the asset's sums ('A', 'R', 'B', 'C'); only the test for a
 // write-off of an earlier exercise reads it in capitals.
 TEST_F(BalancoPatrimonioTest, ApbSumsTheMovementsOfEachKindAsStoredAndLeavesOutAnEarlierWriteOffInAnyCase) {

@@ -390,6 +390,15 @@ TEST_F(BalancoSinteseTest, ApcWithoutTheDocumentOfTheExerciseGivesTheNoticeAndTh
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+TEST_F(BalancoSinteseTest, ApcOfAStoredDocumentWithoutRowsIsTheTrailerWithoutTheNotice) {
+    GuardaAPC("APC2026.XML", DocumentoAPC(2026, {}));
+    TRecordingDialogService::TScope caixas;
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APC"}));
+    EXPECT_EQ(Saida("APC2026.txt"), Arquivo({Trailer(288, 1)}));
+    EXPECT_EQ(Caixas(*caixas), QStringList()) << "no notice";
+}
+
 TEST_F(BalancoSinteseTest, ApcFileInTheOutputFolderIsImportedOnlyWhenConfirmed) {
     GuardaAPC("APC2026.XML", DocumentoAPC(2025, {{"1", "01", "100", "120", "GUARDADO"}}));
     const QByteArray novo = DocumentoAPC(2025, {{"2", "02", "10", "10", "DA PASTA"}});

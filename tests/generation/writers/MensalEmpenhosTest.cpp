@@ -222,6 +222,45 @@ TEST_F(MensalEmpenhosTest, AnnulmentsAreNumberedByDayCommitmentAndUnit) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// An annulment of an advance has its source and its work but never a contract; one of a commitment of
+// element 39.66 without a contract is not linked to a contract either. The work record carries the
+// annulment's own number, the others the annulled commitment's.
+TEST_F(MensalEmpenhosTest, AnnulmentsOfAnAdvanceAndOfAServiceWithoutContractHaveNoContractRecord) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Empenho(2, "39", "36", "AD", "900");
+    Empenho(21, "39", "36", "AN", "-100", {{"PKEMPA", 2}, {"DATAE", QDate(2026, 3, 15)}, {"CODOBRA", 8}});
+    Empenho(3, "39", "66", "OR", "700");
+    Empenho(31, "39", "66", "AN", "-70", {{"PKEMPA", 3}, {"DATAE", QDate(2026, 3, 16)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    const QString fonte = QStringLiteral("100100");
+    EXPECT_EQ(Saida("ANL0326.txt"),
+              Arquivo({Reg({"10", Classif("33903936", 2), "15032026", "001", "10032026", "0000000900,00",
+                            "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                            S("MATERIAL 21", 200), "000001"}),
+                       Reg({"11", Classif("33903936", 2), "15032026", "001", fonte, "0000000900,00",
+                            "0000000100,00", Brancos(267), "000002"}),
+                       Reg({"12", Classif("33903936", 21), "15032026", "001", "07", "0008", "2026",
+                            "0000000100,00", Brancos(276), "000003"}),
+                       Reg({"10", Classif("33903966", 3), "16032026", "001", "10032026", "0000000700,00",
+                            "0000000070,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                            S("MATERIAL 31", 200), "000004"}),
+                       Reg({"11", Classif("33903966", 3), "16032026", "001", fonte, "0000000700,00",
+                            "0000000070,00", Brancos(267), "000005"}),
+                       Trailer(341, 6)}));
+}
+
+TEST_F(MensalEmpenhosTest, AMonthWithoutAnnulmentsIsTheAnnulmentTrailerAlone) {
+    Empenho(1, "39", "36", "OR", "1000");
+    Empenho(11, "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 4, 2)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(Saida("ANL0326.txt"), Arquivo({Trailer(341, 1)}));
+}
+
 TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
     Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(1, 7, "
