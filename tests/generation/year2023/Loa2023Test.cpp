@@ -377,4 +377,29 @@ TEST_F(Loa2023Test, RecSumsACourtDeductionUnderSeveralNamesIntoOneHeadingInEvery
     }
 }
 
+
+// A plan law numbered beyond four digits is reported and its number cut to the field's six digits (law
+// 12345 of 2021 gives 1234521, written 123452); of three amending laws in force by 1 January only the one
+// of the latest law date is written. An action whose target public is blank is reported twice, once for
+// each register that holds it, both on line 1 before any record.
+TEST_F(Loa2023Test, LppWritesALongLawCutAndTheLatestAmendmentAndAmpReportsABlankPublicTwice) {
+    Exec("DELETE FROM PPA_CADASTRO");
+    Lei("12345", "NV", "PPA", QDate(2021, 3, 10), QDate(2021, 3, 11));
+    Lei("21", "AL", "ALT", QDate(2022, 5, 1), QDate(2022, 5, 2), QDate(2022, 6, 1));
+    Lei("22", "AL", "ALT", QDate(2022, 9, 1), QDate(2022, 9, 2), QDate(2023, 1, 1));
+    Lei("23", "AL", "ALT", QDate(2022, 7, 1), QDate(2022, 7, 2), QDate(2022, 8, 1));
+    Acao();
+    Exec("UPDATE TABPROGRAMA SET PUBLICO = '  '");
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"LPP", "AMP"}));
+    EXPECT_EQ(Saida("LPP2023.txt"),
+              Arquivo(RegistrosLei("1", "123452", "10032021", "01", "11032021", 1) +
+                      RegistrosLei("2", "002222", "01092022", "01", "02092022", 3) + QStringList{Trailer(310, 5)}));
+    EXPECT_EQ(Log(*g).filter("L.0"),
+              (QStringList{"L.0009|E|LPP2023.txt|1|O número da lei deve possuir apenas 4 digitos",
+                           "L.0018|E|AMP2023.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio",
+                           "L.0042|E|AMP2023.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio"}));
+    EXPECT_EQ(Linhas("AMP2023.txt").size(), 2);
+}
+
 } // namespace
