@@ -402,6 +402,42 @@ TEST_F(Ctb2025e2024Test, ATransferBetweenTwoSourcesOfOneAccountIsAnExitOfOneAndA
     }
 }
 
+// 2025: a detail closed before the month's last day is no account of the month, though it moved in it;
+// its money still counts in its body's and unit's balances, which ask no closing date. Closed on the
+// last day itself it is still listed.
+TEST_F(Ctb2025e2024Test, ADetailClosedBeforeTheMonthsEndIsNoAccountButCountsInTheBodyBalances) {
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const QString corpo[] = {
+        Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentos, kZero, Brancos(6)}),
+        Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, trezentos, kZero}),
+    };
+    const struct {
+        QDate encerramento;
+        bool listada;
+    } casos[] = {{QDate(2025, 3, 20), false}, {QDate(2025, 3, 31), true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.encerramento.toString(Qt::ISODate).toStdString());
+        auto g = Exercicio(2025);
+        ContaBancaria(10, "10", 2025);
+        Detalhe(101, 10, "10", 1, "12345", {{"DATA_ENCERRA", c.encerramento}});
+        Movimento(1, 101, QDate(2025, 3, 10), "300", "0");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        QStringList esperado;
+        if (c.listada)
+            esperado << Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10)})
+                     << Reg({"11", kConta, "100000", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos});
+        esperado << corpo[0] << corpo[1];
+        QStringList l = Linhas("CTB0325.txt");
+        ASSERT_EQ(l.size(), esperado.size() + 1) << l.join("\n").toStdString();
+        EXPECT_EQ(l.last(), Trailer(88, l.size()));
+        l.removeLast();
+        for (QString &r : l)
+            r.chop(6);
+        EXPECT_EQ(l, esperado);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a

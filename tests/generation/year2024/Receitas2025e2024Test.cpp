@@ -163,4 +163,33 @@ TEST_F(Receitas2025e2024Test, ADeductionCountsOnlyWhenItsOwnRevenueCodeIsInTheRe
         }
 }
 
+// 2025: a deduction is annulled by a positive entry on its line. ARE writes it under the court code of the
+// deduction (91112.50.0.1 for the revenue code 11125001), by the court organ and unit of the account that
+// received it, with its account and source; a negative entry on the line is no annulment.
+TEST_F(Receitas2025e2024Test, AreTakesAPositiveEntryOfADeductionLineAsItsAnnulment) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
+         "'DEDUCAO IPTU', 'A')");
+    Linha(3, 1, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "91718.01.2.1"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Coleta(2025, 1, 3, 3, "5", 50);
+    Coleta(2025, 2, 3, 3, "-8", 50);
+    auto g = Exercicio(2025);
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("ARE0325.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", "911125001", "0000000005,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  Reg({"11", conta, "0000000005,00", Brancos(233), "000002"}),
+                  Reg({"12", conta, "100000", "0000000005,00", Brancos(227), "000003"}),
+                  Trailer(281, 4),
+              }));
+}
+
 } // namespace

@@ -87,4 +87,32 @@ TEST_F(Extra2025Test, AexFindsAnAnnulledReceiptByItsDetailWhateverItsOwnAccountC
     EXPECT_EQ(l[2], QStringLiteral("12") + classe + Conta() + "100000" + "0000000250,00" + "000003");
 }
 
+// The source of records "12" of EXT and AEX: the group read as a number (a missing one as 0), the code
+// (869 as "00") and the binding group, put together and filled to six digits.
+TEST_F(Extra2025Test, TheSourceOfTheAccountRecordsIsItsGroupCodeAndBindingGroupInSixDigits) {
+    const struct {
+        QVariant grupo;
+        const char *codigo, *vinculo, *fonte;
+    } casos[] = {{"1", "869", "0", "001000"},
+                 {"1", "869", "00", "010000"},
+                 {"02", "500", "02", "250002"},
+                 {QVariant(), "500", "02", "050002"}};
+    Receita(1, QDate(2025, 3, 2), "900");
+    Receita(2, QDate(2025, 3, 10), "-250");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fonte);
+        Exec("DELETE FROM DESCON_DETALHE");
+        DetalheContaBancaria(201, 21, "20", 1, "55555",
+                             {{"FONGRUPO", c.grupo}, {"FONCODIGO", c.codigo}, {"VINGRUPO", c.vinculo}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        const QStringList ext = Linhas("EXT0325.txt"), aex = Linhas("AEX0325.txt");
+        ASSERT_EQ(ext.size(), 4) << ext.join("\n").toStdString();
+        ASSERT_EQ(aex.size(), 4) << aex.join("\n").toStdString();
+        // EXT: type, the movement's seven fields (19) and the bank account (24); AEX: the date (8) too
+        EXPECT_EQ(ext[2].mid(2 + 19 + 24, 6 + 13), c.fonte + QStringLiteral("0000000900,00"));
+        EXPECT_EQ(aex[2].mid(2 + 19 + 8 + 24, 6 + 13), c.fonte + QStringLiteral("0000000250,00"));
+    }
+}
+
 } // namespace

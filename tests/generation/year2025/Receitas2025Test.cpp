@@ -28,9 +28,9 @@ protected:
     void Detalhe(const QString &orgao, const QString &unidade) {
         DetalheContaBancaria(101, 10, "10", 1, "12345", {{"ORGAO_TCE", orgao}, {"UNIDADE_TCE", unidade}});
     }
-    void Coleta(const char *valor) {
+    void Coleta(const char *valor, const QDate &data = QDate(2025, 3, 12), int nlanc = 20) {
         Insere("RECEIT",
-               {{"DB", 1}, {"NLANC", 20}, {"FICHA", 2}, {"DTLAN", QDate(2025, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 2}, {"DTLAN", data}, {"CONTA", "10"}, {"CONTAD", 1}},
                {}, {{"VAREC", QLatin1String(valor)}});
     }
 };
@@ -66,6 +66,51 @@ TEST_F(Receitas2025Test, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadAsNum
                       }));
         else
             EXPECT_EQ(Saida("REC0325.txt"), Arquivo({cabecalho, Trailer(152, 2)}));
+    }
+}
+
+// A heading that collected 200,00 in February and nothing in March is not in the March file, though
+// its forecast stands; the file is then its trailer alone.
+TEST_F(Receitas2025Test, AHeadingWithoutCollectionInTheMonthIsLeftOutThoughItCollectedBefore) {
+    Detalhe("1", "2");
+    Coleta("200", QDate(2025, 2, 10));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0325.txt"), Arquivo({Trailer(152, 1)}));
+}
+
+// A collection received on an account detail without court organ and unit: the heading of the line's
+// own codes is written without any account under it.
+TEST_F(Receitas2025Test, AnAccountWithoutCourtOrganAndUnitIsNotWrittenUnderTheHeading) {
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"ORGAO_TCE", QVariant()}, {"UNIDADE_TCE", QVariant()}});
+    Coleta("300");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0325.txt"),
+              Arquivo({Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), "0000001000,00",
+                            "0000000300,00", "0000000300,00", "000001"}),
+                       Trailer(152, 2)}));
+}
+
+// The source of a record "12": the group as a number, the code (869 as "00") and the binding group, put
+// together and then filled to six digits.
+TEST_F(Receitas2025Test, TheSourceOfAnAccountIsItsGroupCodeAndBindingGroupInSixDigits) {
+    struct Caso {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    };
+    const Caso casos[] = {{"1", "869", "00", "010000"}, {"1", "500", "00", "150000"}, {"01", "869", "000", "100000"}};
+    const QString conta = QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+    Coleta("300");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + "." + c.codigo + "." + c.vinculo);
+        Exec("DELETE FROM DESCON_DETALHE");
+        DetalheContaBancaria(101, 10, "10", 1, "12345",
+                             {{"FONGRUPO", c.grupo}, {"FONCODIGO", c.codigo}, {"VINGRUPO", c.vinculo}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QStringList l = Linhas("REC0325.txt");
+        ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+        EXPECT_EQ(l[2], Reg({"12", conta, c.fonte, "0000000300,00", Brancos(98), "000003"}));
     }
 }
 
