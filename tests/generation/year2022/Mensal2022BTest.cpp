@@ -410,13 +410,14 @@ TEST_F(Arquivos2022Test, CtbBodyAndUnitBalancesTakeTheDetailsOfEveryEntityOfThat
 }
 
 // An account without movement up to the month has no records "10" and "11", yet its body and unit and its
-// source still have their balances ("90", "91").
+// source still have their balances ("90", "91"), unless the source is of a link group from 500 on.
 TEST_F(Arquivos2022Test, CtbAnAccountWithoutMovementIsOnlyInTheBodyAndUnitBalances) {
     ContaBancaria(10, "10", 2022);
     Detalhe(101);
     Movimento(1, 101, QDate(2022, 3, 10), "300", "0");
     ContaBancaria(20, "20", 2022);
     Detalhe(201, QStringLiteral("1"), "01", QStringLiteral("20"), QStringLiteral("54321"));
+    DetalheContaBancaria(202, 20, "20", 2, "54321", {{"FONCODIGO", "02"}, {"VINGRUPO", "500"}});
     auto g = Novo2022();
     ASSERT_TRUE(Gera(*g, {"CTB"}));
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
