@@ -319,6 +319,20 @@ TEST_F(DuasLicitacoes2018Test, TheFirstHabilitationIsFollowedByThePartnersOfTheM
     EXPECT_EQ(l[6], Trailer(921, 7));
 }
 
+// A foreign participant is of kind "3" with the digits of its foreign document; of two social-security
+// certificates the one of the lower code gives the number, in its habilitation and in its items alike.
+TEST_F(DuasLicitacoes2018Test, AForeignParticipantsHabilitationTakesItsDocumentAndItsFirstCertificate) {
+    Exec("UPDATE DESFOR SET CODTIP = '03', ESTRANGEIRO_DOC = 'AB-4567' WHERE CODIF = 501");
+    Certidao(1, 501, 499, "CERTIDAO INSS", "777");
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString participante = Ident(1) + "3" + "00000000004567";
+    EXPECT_EQ(l[0].left(37), "10" + participante);
+    EXPECT_EQ(l[0].mid(800, 36), N(777, 20) + "10012018" + "10072018");
+    EXPECT_EQ(l[3].left(37), "20" + participante);
+    EXPECT_EQ(l[3].mid(170, 36), N(777, 20) + "10012018" + "10072018");
+}
+
 TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessionFollowTheFirstHabilitation) {
     // the first bidding's participant takes part, with its certificate, in a second session too; the
     // second bidding's participant presents no certificate, so it has no habilitation of its own

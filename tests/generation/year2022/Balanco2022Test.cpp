@@ -308,6 +308,39 @@ TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDay
     ConfereLarguras("AFD2022.txt", 112);
 }
 
+// A negative credit is an outflow and a negative debit an inflow, their signs turned; a movement whose
+// document holds DESCON or whose history holds RECEITA DESC (in any letter case) counts nowhere.
+TEST_F(Balanco2022Test, AfdTurnsNegativeMovementsAndLeavesOutTheDiscounts) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '001', '0012', '12341', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111115001', '1', '5', '100', 10.00)");
+    const struct {
+        const char *credito, *debito, *cheque, *historico;
+    } movimentos[] = {{"100.00", "0", nullptr, nullptr},    {"-30.00", "0", nullptr, nullptr},
+                      {"0", "-20.00", nullptr, nullptr},    {"0", "15.00", nullptr, nullptr},
+                      {"500.00", "0", "DESCON 5", nullptr}, {"70.00", "0", nullptr, "Receita desconto FPM"}};
+    int reg = 0;
+    for (const auto &m : movimentos) {
+        auto texto = [](const char *t) {
+            return t ? QStringLiteral("'%1'").arg(QLatin1String(t)) : QStringLiteral("NULL");
+        };
+        Exec(
+            QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, "
+                           "DEBIT, CHEQN, NOME) VALUES (1, %1, 1, '1', 1, '2022-03-05', %2, %3, %4, %5)")
+                .arg(++reg)
+                .arg(QLatin1String(m.credito), QLatin1String(m.debito), texto(m.cheque), texto(m.historico)));
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // in 100 + 20, out 30 + 15; the closing balance is the movements' 100 - 30 + 20 - 15
+    const QString conta = Reg({"01", "001", "000012", "000000012341", "1", "02"});
+    const QString valores = Reg({V("10,00"), V("120,00"), V("45,00"), V("75,00")});
+    EXPECT_EQ(Saida("AFD2022.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // The sources of one court account come in the order of their code, then their detail, then their
 // opening balance, whatever their group.
 TEST_F(Balanco2022Test, AfdListsTheSourcesOfAnAccountByCodeDetailAndOpeningBalance) {

@@ -409,6 +409,29 @@ TEST_F(Arquivos2022Test, CtbBodyAndUnitBalancesTakeTheDetailsOfEveryEntityOfThat
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An account without movement up to the month has no records "10" and "11", yet its body and unit and its
+// source still have their balances ("90", "91"), unless the source is of a link group from 500 on.
+TEST_F(Arquivos2022Test, CtbAnAccountWithoutMovementIsOnlyInTheBodyAndUnitBalances) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101);
+    Movimento(1, 101, QDate(2022, 3, 10), "300", "0");
+    ContaBancaria(20, "20", 2022);
+    Detalhe(201, QStringLiteral("1"), "01", QStringLiteral("20"), QStringLiteral("54321"));
+    DetalheContaBancaria(202, 20, "20", 2, "54321", {{"FONCODIGO", "02"}, {"VINGRUPO", "500"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString trezentos = QStringLiteral("0000000300,00");
+    EXPECT_EQ(Saida("CTB0322.txt"),
+              Arquivo({Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                       Reg({"11", conta, "100000", zero, trezentos, zero, "00000000000300,00", "000002"}),
+                       Reg({"90", "01", "02", zero, zero, zero, zero, trezentos, zero, Brancos(6), "000003"}),
+                       Reg({"91", "01", "02", "100000", zero, zero, zero, zero, trezentos, zero, "000004"}),
+                       Reg({"91", "01", "02", "101000", zero, zero, zero, zero, zero, zero, "000005"}),
+                       Trailer(88, 6)}));
+}
+
 TEST_F(Arquivos2022Test, ATransferIsInTrbBetweenAccountsInTfrBetweenSourcesAndInNeitherWithinOne) {
     ContaBancaria(10, "10", 2022);
     ContaBancaria(20, "20", 2022);

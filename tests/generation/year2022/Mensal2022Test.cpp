@@ -108,6 +108,21 @@ TEST_F(Mensal2022Test, AocLaw45Of2022AndDecree7WithTheirCompanionFiles) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The city hall's month without alterations: the trailer alone and no companion files, whatever the
+// laws and decrees of the months before.
+TEST_F(Mensal2022Test, AocOfAMonthWithoutAlterationsIsTheTrailerAlone) {
+    Linha(10, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 2, 5), "45", QDate(2022, 2, 1));
+    Autorizacao(1, "45", QDate(2022, 2, 1), {{"AUTPERC", 10}});
+    Alteracao(1, 10, QDate(2022, 2, 5), "200", 3, 1);
+    Alteracao(2, 10, QDate(2022, 2, 6), "-50", 9, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Saida("AOC0322.txt"), Arquivo({Trailer(78, 1)}));
+    for (const char *doc : {"SUP004522.DOC", "DEC000722.DOC"})
+        EXPECT_FALSE(Existe(QLatin1String(doc))) << doc;
+}
+
 // The laws and decrees are told by every alteration of their decrees, on any line (an extra-budgetary
 // one too); a decree's credit kind by its alterations of any month; a line of no dotation without a
 // credit kind is no ordinary credit for them.
