@@ -712,6 +712,36 @@ TEST_F(Rec2020Test, AnAnnulmentOfALineOfASyntheticCodeIsHeadedByItsOriginWithIts
               }));
 }
 
+// A reversed deduction (a positive entry on a deduction line) is an annulment: ARE writes it under the
+// deduction's whole court code, REC keeps the month's deduction as collected (its negative entries
+// alone) while the year's accumulated deduction nets both.
+TEST_F(Rec2020Test, AReversedDeductionIsAnnulledUnderItsCourtCodeAndNetsTheYearsDeduction) {
+    Coleta(6, 2, "20", "3", 50);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
+    const QString ded = QStringLiteral("917180121");
+    const QStringList rec = Linhas("REC0320.txt").filter(QRegularExpression("^100102" + ded));
+    ASSERT_EQ(rec.size(), 1);
+    // forecast -40, the month's 8 deducted, the year's 8 less the 3 reversed
+    EXPECT_EQ(rec[0].mid(115, 39), QStringLiteral("-000000040,00") + "0000000008,00" + "0000000005,00");
+    const QStringList are = Linhas("ARE0320.txt").filter(QRegularExpression("^1[012]0102" + ded));
+    ASSERT_EQ(are.size(), 3) << Linhas("ARE0320.txt").join(u'\n').toStdString();
+    EXPECT_EQ(are[0], Reg({"10", "01", "02", ded, "0000000003,00", S("ANULAÇÃO DE RECEITA", 255), are[0].right(6)}));
+    EXPECT_EQ(are[1].left(15 + 22 + 13), QStringLiteral("110102") + ded + kCaixa + "0000000003,00");
+    EXPECT_EQ(are[2].left(15 + 22 + 6 + 13), QStringLiteral("120102") + ded + kCaixa + "100000" + "0000000003,00");
+}
+
+// A line with only a reversal in the month collected nothing in it: REC has no record of it, ARE has
+// its reversal.
+TEST_F(Rec2020Test, ALineOnlyReversedInTheMonthIsNotInRecButInAre) {
+    Exec("DELETE FROM RECEIT");
+    Coleta(1, 1, "20", "-10");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Saida("REC0320.txt"), Arquivo({Trailer(152, 1)}));
+    EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
+}
+
 // ---------------------------------------------------------------- the journal (LNC)
 
 class Lnc2020Test : public Mensal2020BTest {
