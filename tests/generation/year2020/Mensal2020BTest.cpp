@@ -228,6 +228,33 @@ TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnl
                            Trailer(88, 7)}));
 }
 
+// A cash account closed on the month's last day has no share in its court account's "10", but the
+// details by source take no closing date: its source is listed under the open cash account of the same
+// court codes, with its movements, and the balances of the body and unit count it.
+TEST_F(Mensal2020BTest, CtbListsTheSourceOfAClosedAccountUnderTheOpenAccountOfItsCodes) {
+    ContaBancaria(20, "20", 2020);
+    ContaBancaria(25, "25", 2020, {{"DATA_ENCERRA", QDate(2020, 3, 31)}});
+    Detalhe(201, 20, "111110101");
+    Detalhe(251, 25, "111110102", "05");
+    MovimentoBanco(1, 201, QDate(2020, 3, 5), "100", "0");
+    MovimentoBanco(2, 251, QDate(2020, 2, 7), "5", "0");
+    MovimentoBanco(3, 251, QDate(2020, 3, 6), "20", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    QStringList l = Linhas("CTB0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", caixa, zero, "0000000100,00", zero, "0000000100,00", Brancos(10), "000001"}));
+    QStringList fontes = {l[1].left(90), l[2].left(90)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"11", caixa, "100000", zero, "0000000100,00", zero, "00000000000100,00"}),
+                                   Reg({"11", caixa, "105000", "0000000005,00", "0000000020,00", zero,
+                                        "00000000000025,00"})}));
+    EXPECT_EQ(l[3], Reg({"90", "01", "02", zero, zero, zero, "0000000125,00", zero, zero, Brancos(6), "000004"}));
+    EXPECT_EQ(l[6], Trailer(88, 7));
+}
+
 // The fund 41 shares the city hall's court code 1: its account 60 on unit 01002 computes the court account
 // of the city hall's account 10, its account 70 another one of the same body and unit.
 TEST_F(Mensal2020BTest, CtbSumsTheDetailsOfEveryEntityOfTheSameCodesUnderTheRunsAccounts) {
