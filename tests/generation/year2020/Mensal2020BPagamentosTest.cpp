@@ -31,6 +31,41 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetOrderIsTipoNineWithoutInscriptionOrCommi
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The court kind of a payment document: a bank batch is "04" whatever the document; otherwise the first
+// word the financial document kind's description holds, in any letter case, else "99" (PIX included, and
+// a payment without document kind).
+TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescription) {
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2020, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    const struct {
+        const char *descricao, *bordero, *tipo;
+    } casos[] = {{"CHEQUE", "N", "01"},          {"cheque avulso", nullptr, "01"},
+                 {"DOC", "N", "02"},             {"TED", "N", "03"},
+                 {"DINHEIRO", "N", "05"},        {"Transferência bancária", "N", "03"},
+                 {"BOLETO", "N", "99"},          {"PIX", "N", "99"},
+                 {"CHEQUE", "s", "04"},          {nullptr, "N", "99"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.descricao ? c.descricao : "(sem tipo)");
+        Exec(QStringLiteral("UPDATE ORDPAG SET BORDERO = %1")
+                 .arg(c.bordero ? QStringLiteral("'%1'").arg(QLatin1String(c.bordero)) : QStringLiteral("NULL")));
+        if (c.descricao) {
+            Exec("UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = 1");
+            conn->ExecSQL(QStringLiteral("UPDATE TIPO_DOC_FINANCEIRO SET DESCR = :D WHERE CODIGO = 1"),
+                          {{QStringLiteral("D"), QString::fromUtf8(c.descricao)}});
+        } else {
+            Exec("UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = NULL");
+        }
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0320.txt");
+        ASSERT_GE(l.size(), 2);
+        ASSERT_TRUE(l[1].startsWith(QLatin1String("12"))) << l[1].toStdString();
+        EXPECT_EQ(l[1].mid(99, 2), QLatin1String(c.tipo));
+    }
+}
+
 TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPartHasItsDocument) {
     // instalment 1 of 100.00: 60.00 withheld, 40.00 annulled; the order pays it by the withholding
     Empenho(123);
