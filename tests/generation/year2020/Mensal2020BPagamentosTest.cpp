@@ -66,6 +66,51 @@ TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescripti
     }
 }
 
+// The kind of an order: 8 for a commitment of economic element 21, 22 or 71, else 2; 3 for one on a
+// ledger record of earlier exercises whatever its element. An order whose payments of a commitment on one
+// day net to nothing (paid and annulled) is no order of the file.
+TEST_F(Pagamentos2020Test, TheKindOfAnOrderByItsElementOrItsCarriedOverRecordAndANetZeroOrderIsLeftOut) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 60, 60, 1, 'S', "
+         "'321110000')");
+    const struct {
+        int pkemp;
+        const char *elemento;
+        int ficha;
+        const char *tipo;
+    } casos[] = {{21, "21", 20, "8"}, {22, "22", 20, "8"}, {71, "71", 20, "8"}, {30, "30", 20, "2"},
+                 {61, "21", 60, "3"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, {{"ELEMENTO", c.elemento},
+                          {"FICHA", c.ficha},
+                          {"CFPRO_ANT", "04.122.0002.2001"},
+                          {"CATEC_ANT", "3.3.90.30.01"},
+                          {"CODLO_ANT", "01001"}});
+        Ordem(900 + c.pkemp, c.pkemp);
+        Rateio(++pk, 900 + c.pkemp, c.pkemp, c.pkemp, 1, QDate(2020, 3, 10), "100", 700 + c.pkemp, "CH");
+        Cheque(700 + c.pkemp, "100");
+    }
+    // commitment 40: paid 100 and annulled 100 on the same day; commitment 41: paid 100 on the 10th and
+    // annulled on the 12th, an order of its day (the annulment is AOP's)
+    Empenho(40);
+    Ordem(940, 40);
+    Rateio(++pk, 940, 40, 40, 1, QDate(2020, 3, 10), "100", 740, "CH");
+    Rateio(++pk, 940, 40, 40, 1, QDate(2020, 3, 10), "-100", 740, "CH");
+    Empenho(41);
+    Ordem(941, 41);
+    Rateio(++pk, 941, 41, 41, 1, QDate(2020, 3, 10), "100", 741, "CH");
+    Rateio(++pk, 941, 41, 41, 1, QDate(2020, 3, 12), "-100", 741, "CH");
+    Cheque(741, "100");
+    Cheque(740, "100");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            tipos << r.mid(48, 6) + u' ' + r.mid(60, 1);
+    EXPECT_EQ(tipos, QStringList({"000021 8", "000022 8", "000030 2", "000041 2", "000061 3", "000071 8"}));
+}
+
 TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPartHasItsDocument) {
     // instalment 1 of 100.00: 60.00 withheld, 40.00 annulled; the order pays it by the withholding
     Empenho(123);
