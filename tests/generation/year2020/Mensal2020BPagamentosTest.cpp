@@ -190,6 +190,26 @@ TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTw
     EXPECT_EQ(Contexto("SESSION_LOG"), "");
 }
 
+// An annulment of a payment on a ledger record of earlier exercises is kinded as a budget one, by the
+// commitment's economic element: 8 for 21, 22 or 71, else 2.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentOnACarriedOverRecordIsKindedByTheElementAsTheBudget) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 60, 60, 1, 'S', "
+         "'321110000')");
+    Exec("UPDATE DESPES SET FICHA = 60, CFPRO_ANT = '04.122.0002.2001', CATEC_ANT = '3.3.90.30.01', "
+         "CODLO_ANT = '01001' WHERE PKEMP = 123");
+    for (const auto &[elemento, tipo] : {std::pair{"21", "8"}, std::pair{"71", "8"}, std::pair{"30", "2"}}) {
+        SCOPED_TRACE(elemento);
+        Exec(QStringLiteral("UPDATE DESPES SET ELEMENTO = '%1' WHERE PKEMP = 123").arg(QLatin1String(elemento)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        QStringList tipos;
+        for (const QString &r : Linhas("AOP0320.txt"))
+            if (r.startsWith("10"))
+                tipos << r.mid(71, 1);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(tipo), QLatin1String(tipo)}));
+    }
+}
+
 // A source of an annulled document ("13") is that document ("12") with its source: both take the
 // negative apportionments of the annulment alone. Order 903's annulling installment also holds a positive
 // apportionment of 30.00 on the same account and document: the annulment nets to 70.00 in its "10", while
