@@ -559,6 +559,49 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
     }
 }
 
+// An amount withheld from a payment (a receipt tied to a commitment) is a record "10" alone in EXT, and
+// its annulment one in AEX; a payment on a ledger record of earlier exercises is in neither file, nor is
+// its annulment; the source of funds is its three texts joined, the whole filled to six digits.
+TEST_F(Mensal2020BTest, WithholdingsHaveNoAccountRecordsAndCarriedOverPaymentsAreNoExtraBudgetMovement) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101", "5");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 60, 60, 1, "
+         "'S', 700, '321100000')");
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 61}, {"PKEMP", 61}, {"FICHA", 60}, {"NEMPG", 61},
+                      {"DATAE", QDate(2019, 5, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "500"}});
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariant pkemp;
+    } receitas[] = {{1, "30", 61}, {2, "40", QVariant()}, {3, "-10", 61}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"PKEMP", r.pkemp}, {"NUMSUB", 1}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    for (const auto &[pk, valor] : {std::pair{1, "50"}, std::pair{2, "-50"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 900 + pk}, {"ORDPGSEQ", 40 + pk}, {"EMPRESA", 1},
+                {"PKEMP", 61}, {"NUMSUB", 1}, {"NEMPG", 61}, {"DTLAN", QDate(2020, 3, 12)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000";
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Linhas("EXT0320.txt"),
+              QStringList({Reg({"10", classe, "000001", S("INSS RETIDO", 50), "0000000030,00", "000001"}),
+                           Reg({"10", classe, "000002", S("INSS RETIDO", 50), "0000000040,00", "000002"}),
+                           Reg({"11", classe, "000002", caixa, "0000000040,00", Brancos(26), "000003"}),
+                           Reg({"12", classe, "000002", caixa, "015000", "0000000040,00", Brancos(20), "000004"}),
+                           Trailer(82, 5)}));
+    EXPECT_EQ(Linhas("AEX0320.txt"),
+              QStringList({Reg({"10", classe, "000003", "10032020", "0000000010,00", Brancos(30), "000001"}),
+                           Trailer(70, 2)}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
