@@ -602,6 +602,48 @@ TEST_F(Mensal2020BTest, WithholdingsHaveNoAccountRecordsAndCarriedOverPaymentsAr
                            Trailer(70, 2)}));
 }
 
+// The apportionments of one payment order on one extra-budget account are one movement, their sum down
+// to the source; a receipt of the same number is a movement of its own (a receipt, not a payment).
+TEST_F(Mensal2020BTest, AnOrdersPaymentsOnOneAccountAreOneMovementApartFromAReceiptOfItsNumber) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101", "5");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 40, 40, 1, "
+         "'S', 700, '211100')");
+    for (int pkemp : {41, 42})
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pkemp}, {"PKEMP", pkemp}, {"FICHA", 40}, {"NEMPG", pkemp},
+                          {"DATAE", QDate(2020, 3, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+               {}, {{"VADEM", "500"}});
+    for (const auto &[pkemp, valor] : {std::pair{41, "20"}, std::pair{42, "30"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pkemp}, {"ORDPG", 901}, {"ORDPGSEQ", 41}, {"EMPRESA", 1},
+                {"PKEMP", pkemp}, {"NUMSUB", 1}, {"NEMPG", pkemp}, {"DTLAN", QDate(2020, 3, 12)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 41}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 201}},
+           {}, {{"VAREC", "15"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT"}));
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    QStringList l = Linhas("EXT0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // the movements without their sequence numbers, receipts (category 0) first
+    QStringList movimentos;
+    for (const QString &r : l.mid(0, 6))
+        movimentos << r.left(84);
+    movimentos.sort();
+    const QString receita = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000041";
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000041";
+    EXPECT_EQ(movimentos, QStringList({Reg({"10", receita, S("INSS RETIDO", 50), "0000000015,00"}),
+                                       Reg({"10", pagamento, S("INSS RETIDO", 50), "0000000050,00"}),
+                                       Reg({"11", receita, caixa, "0000000015,00", Brancos(26)}),
+                                       Reg({"11", pagamento, caixa, "0000000050,00", Brancos(26)}),
+                                       Reg({"12", receita, caixa, "015000", "0000000015,00", Brancos(20)}),
+                                       Reg({"12", pagamento, caixa, "015000", "0000000050,00", Brancos(20)})}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
