@@ -255,6 +255,34 @@ TEST_F(Mensal2020BTest, CtbListsTheSourceOfAClosedAccountUnderTheOpenAccountOfIt
     EXPECT_EQ(l[6], Trailer(88, 7));
 }
 
+// A register account without any of its bank data is told field by field before any record, each at
+// line 1; an account of ledger "3111" is not checked.
+TEST_F(Mensal2020BTest, CtbTellsEachMissingBankFieldOfARegisterAccountBeforeTheRecords) {
+    const QVariantMap vazia{{"AGENCIA_XML", " "}, {"CONTA_XML", QVariant()}, {"DV_CONTA_XML", ""},
+                            {"CODLOCC", " "}, {"FK_TABUNIDADE", QVariant()}};
+    ContaBancaria(10, "10", 2020, vazia);
+    QVariantMap controle = vazia;
+    controle.insert(QStringLiteral("BALCO"), QStringLiteral("311110000"));
+    ContaBancaria(11, "11", 2020, controle);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111120100");
+    MovimentoBanco(1, 201, QDate(2020, 3, 5), "100", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString sol = QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    const QStringList log = Log(*g, true);
+    EXPECT_EQ(log, QStringList({"M.CTB.0001|E|CTB0320.txt|1|Campo \"Agência\" do ZUV não pode ser vazio para a "
+                                "Conta Bancária 10" + sol,
+                                "M.CTB.0002|E|CTB0320.txt|1|Campo \"Conta Corrente\" do ZUV não pode ser vazio "
+                                "para a Conta Bancária 10" + sol,
+                                "M.CTB.0003|E|CTB0320.txt|1|Campo \"Digito da Conta Corrente\" do ZUV não pode "
+                                "ser vazio para a Conta Bancária 10" + sol,
+                                "M.CTB.0004|E|CTB0320.txt|1|Campo \"Unidade Executora\" da Conta Bancária 10 não "
+                                "pode ser vazio" + sol}))
+        << log.join(u'\n').toStdString();
+    EXPECT_TRUE(Linhas("CTB0320.txt").value(0).startsWith(QLatin1String("10"))) << Linhas("CTB0320.txt").join(u'\n').toStdString();
+}
+
 // The fund 41 shares the city hall's court code 1: its account 60 on unit 01002 computes the court account
 // of the city hall's account 10, its account 70 another one of the same body and unit.
 TEST_F(Mensal2020BTest, CtbSumsTheDetailsOfEveryEntityOfTheSameCodesUnderTheRunsAccounts) {
