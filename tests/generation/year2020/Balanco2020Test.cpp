@@ -761,6 +761,19 @@ TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
     ConfereTipoPPD([this] { return Novo2020(); }, QStringLiteral("PPD2020.txt"));
 }
 
+// A debt without movements: nothing amortized, cancelled, assumed or corrected, its current balance the
+// opening balance plus the contracted value.
+TEST_F(Balanco2020Test, PpdADebtWithoutMovementsIsItsOpeningBalanceAndItsContract) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'PARCELAMENTO', '01', 12, '2015-03-01', 100.00, 40.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    const QStringList l = Linhas("PPD2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    const QString zero = V16("0,00");
+    EXPECT_EQ(l[0].mid(230, 7 * 16), V16("100,00") + V16("40,00") + zero + zero + zero + zero + V16("140,00"));
+}
+
 // Two debts alike in every descriptive column (organ, unit, year, description, type, law and its date,
 // opening balance and contracted value) are two records, each with its own movements and current
 // balance: summed into one record, one opening balance would carry the movements of both.
