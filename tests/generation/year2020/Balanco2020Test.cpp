@@ -194,6 +194,24 @@ TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
     ConfereLarguras("PFD2020.txt", 305);
 }
 
+// An account with an opening balance alone and no extra-budget sheet is written as of type 3 and
+// breakdown "000", with no movements, and its type is no finding.
+TEST_F(Balanco2020Test, PfdAnAccountWithAnOpeningBalanceAloneIsOfTypeThree) {
+    Conta("218810199", "CONSIGNACOES", "F");
+    Lanc(1, "218810199", 0, "2020-01-01", "0", "70.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // type and breakdown, then the opening balance, the four movements and the current balance
+    EXPECT_EQ(l[0].left(2), "10");
+    EXPECT_EQ(l[0].mid(210, 83), QStringLiteral("03") + "000" + V("70,00") + z + z + z + z + V("70,00"));
+    EXPECT_EQ(l[1].left(2), "11");
+    EXPECT_EQ(l[1].mid(210, 89), QStringLiteral("03") + "000" + "100000" + V("70,00") + z + z + z + z + V("70,00"));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // Two accounts of one title and breakdown give a record each, and each is followed by the sources of
 // both (same organ, unit, year, title, type and breakdown); a sheet without balance type names the
 // entity and the account.
@@ -741,6 +759,19 @@ TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) 
 
 TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
     ConfereTipoPPD([this] { return Novo2020(); }, QStringLiteral("PPD2020.txt"));
+}
+
+// A debt without movements: nothing amortized, cancelled, assumed or corrected, its current balance the
+// opening balance plus the contracted value.
+TEST_F(Balanco2020Test, PpdADebtWithoutMovementsIsItsOpeningBalanceAndItsContract) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'PARCELAMENTO', '01', 12, '2015-03-01', 100.00, 40.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    const QStringList l = Linhas("PPD2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    const QString zero = V16("0,00");
+    EXPECT_EQ(l[0].mid(230, 7 * 16), V16("100,00") + V16("40,00") + zero + zero + zero + zero + V16("140,00"));
 }
 
 // Two debts alike in every descriptive column (organ, unit, year, description, type, law and its date,

@@ -31,6 +31,86 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetOrderIsTipoNineWithoutInscriptionOrCommi
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The court kind of a payment document: a bank batch is "04" whatever the document; otherwise the first
+// word the financial document kind's description holds, in any letter case, else "99" (PIX included, and
+// a payment without document kind).
+TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescription) {
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2020, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    const struct {
+        const char *descricao, *bordero, *tipo;
+    } casos[] = {{"CHEQUE", "N", "01"},          {"cheque avulso", nullptr, "01"},
+                 {"DOC", "N", "02"},             {"TED", "N", "03"},
+                 {"DINHEIRO", "N", "05"},        {"Transferência bancária", "N", "03"},
+                 {"BOLETO", "N", "99"},          {"PIX", "N", "99"},
+                 {"CHEQUE", "s", "04"},          {nullptr, "N", "99"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.descricao ? c.descricao : "(sem tipo)");
+        Exec(QStringLiteral("UPDATE ORDPAG SET BORDERO = %1")
+                 .arg(c.bordero ? QStringLiteral("'%1'").arg(QLatin1String(c.bordero)) : QStringLiteral("NULL")));
+        if (c.descricao) {
+            Exec("UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = 1");
+            conn->ExecSQL(QStringLiteral("UPDATE TIPO_DOC_FINANCEIRO SET DESCR = :D WHERE CODIGO = 1"),
+                          {{QStringLiteral("D"), QString::fromUtf8(c.descricao)}});
+        } else {
+            Exec("UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = NULL");
+        }
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0320.txt");
+        ASSERT_GE(l.size(), 2);
+        ASSERT_TRUE(l[1].startsWith(QLatin1String("12"))) << l[1].toStdString();
+        EXPECT_EQ(l[1].mid(99, 2), QLatin1String(c.tipo));
+    }
+}
+
+// The kind of an order: 8 for a commitment of economic element 21, 22 or 71, else 2; 3 for one on a
+// ledger record of earlier exercises whatever its element. An order whose payments of a commitment on one
+// day net to nothing (paid and annulled) is no order of the file.
+TEST_F(Pagamentos2020Test, TheKindOfAnOrderByItsElementOrItsCarriedOverRecordAndANetZeroOrderIsLeftOut) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 60, 60, 1, 'S', "
+         "'321110000')");
+    const struct {
+        int pkemp;
+        const char *elemento;
+        int ficha;
+        const char *tipo;
+    } casos[] = {{21, "21", 20, "8"}, {22, "22", 20, "8"}, {71, "71", 20, "8"}, {30, "30", 20, "2"},
+                 {61, "21", 60, "3"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, {{"ELEMENTO", c.elemento},
+                          {"FICHA", c.ficha},
+                          {"CFPRO_ANT", "04.122.0002.2001"},
+                          {"CATEC_ANT", "3.3.90.30.01"},
+                          {"CODLO_ANT", "01001"}});
+        Ordem(900 + c.pkemp, c.pkemp);
+        Rateio(++pk, 900 + c.pkemp, c.pkemp, c.pkemp, 1, QDate(2020, 3, 10), "100", 700 + c.pkemp, "CH");
+        Cheque(700 + c.pkemp, "100");
+    }
+    // commitment 40: paid 100 and annulled 100 on the same day; commitment 41: paid 100 on the 10th and
+    // annulled on the 12th, an order of its day (the annulment is AOP's)
+    Empenho(40);
+    Ordem(940, 40);
+    Rateio(++pk, 940, 40, 40, 1, QDate(2020, 3, 10), "100", 740, "CH");
+    Rateio(++pk, 940, 40, 40, 1, QDate(2020, 3, 10), "-100", 740, "CH");
+    Empenho(41);
+    Ordem(941, 41);
+    Rateio(++pk, 941, 41, 41, 1, QDate(2020, 3, 10), "100", 741, "CH");
+    Rateio(++pk, 941, 41, 41, 1, QDate(2020, 3, 12), "-100", 741, "CH");
+    Cheque(741, "100");
+    Cheque(740, "100");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            tipos << r.mid(48, 6) + u' ' + r.mid(60, 1);
+    EXPECT_EQ(tipos, QStringList({"000021 8", "000022 8", "000030 2", "000041 2", "000061 3", "000071 8"}));
+}
+
 TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPartHasItsDocument) {
     // instalment 1 of 100.00: 60.00 withheld, 40.00 annulled; the order pays it by the withholding
     Empenho(123);
@@ -108,6 +188,26 @@ TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTw
     // each annulling order's parcel gets its annulment's number; the paid order's are left alone
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=2"}));
     EXPECT_EQ(Contexto("SESSION_LOG"), "");
+}
+
+// An annulment of a payment on a ledger record of earlier exercises is kinded as a budget one, by the
+// commitment's economic element: 8 for 21, 22 or 71, else 2.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentOnACarriedOverRecordIsKindedByTheElementAsTheBudget) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 60, 60, 1, 'S', "
+         "'321110000')");
+    Exec("UPDATE DESPES SET FICHA = 60, CFPRO_ANT = '04.122.0002.2001', CATEC_ANT = '3.3.90.30.01', "
+         "CODLO_ANT = '01001' WHERE PKEMP = 123");
+    for (const auto &[elemento, tipo] : {std::pair{"21", "8"}, std::pair{"71", "8"}, std::pair{"30", "2"}}) {
+        SCOPED_TRACE(elemento);
+        Exec(QStringLiteral("UPDATE DESPES SET ELEMENTO = '%1' WHERE PKEMP = 123").arg(QLatin1String(elemento)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        QStringList tipos;
+        for (const QString &r : Linhas("AOP0320.txt"))
+            if (r.startsWith("10"))
+                tipos << r.mid(71, 1);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(tipo), QLatin1String(tipo)}));
+    }
 }
 
 // A source of an annulled document ("13") is that document ("12") with its source: both take the

@@ -228,6 +228,61 @@ TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnl
                            Trailer(88, 7)}));
 }
 
+// A cash account closed on the month's last day has no share in its court account's "10", but the
+// details by source take no closing date: its source is listed under the open cash account of the same
+// court codes, with its movements, and the balances of the body and unit count it.
+TEST_F(Mensal2020BTest, CtbListsTheSourceOfAClosedAccountUnderTheOpenAccountOfItsCodes) {
+    ContaBancaria(20, "20", 2020);
+    ContaBancaria(25, "25", 2020, {{"DATA_ENCERRA", QDate(2020, 3, 31)}});
+    Detalhe(201, 20, "111110101");
+    Detalhe(251, 25, "111110102", "05");
+    MovimentoBanco(1, 201, QDate(2020, 3, 5), "100", "0");
+    MovimentoBanco(2, 251, QDate(2020, 2, 7), "5", "0");
+    MovimentoBanco(3, 251, QDate(2020, 3, 6), "20", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    QStringList l = Linhas("CTB0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", caixa, zero, "0000000100,00", zero, "0000000100,00", Brancos(10), "000001"}));
+    QStringList fontes = {l[1].left(90), l[2].left(90)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"11", caixa, "100000", zero, "0000000100,00", zero, "00000000000100,00"}),
+                                   Reg({"11", caixa, "105000", "0000000005,00", "0000000020,00", zero,
+                                        "00000000000025,00"})}));
+    EXPECT_EQ(l[3], Reg({"90", "01", "02", zero, zero, zero, "0000000125,00", zero, zero, Brancos(6), "000004"}));
+    EXPECT_EQ(l[6], Trailer(88, 7));
+}
+
+// A register account without any of its bank data is told field by field before any record, each at
+// line 1; an account of ledger "3111" is not checked.
+TEST_F(Mensal2020BTest, CtbTellsEachMissingBankFieldOfARegisterAccountBeforeTheRecords) {
+    const QVariantMap vazia{{"AGENCIA_XML", " "}, {"CONTA_XML", QVariant()}, {"DV_CONTA_XML", ""},
+                            {"CODLOCC", " "}, {"FK_TABUNIDADE", QVariant()}};
+    ContaBancaria(10, "10", 2020, vazia);
+    QVariantMap controle = vazia;
+    controle.insert(QStringLiteral("BALCO"), QStringLiteral("311110000"));
+    ContaBancaria(11, "11", 2020, controle);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111120100");
+    MovimentoBanco(1, 201, QDate(2020, 3, 5), "100", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString sol = QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    const QStringList log = Log(*g, true);
+    EXPECT_EQ(log, QStringList({"M.CTB.0001|E|CTB0320.txt|1|Campo \"Agência\" do ZUV não pode ser vazio para a "
+                                "Conta Bancária 10" + sol,
+                                "M.CTB.0002|E|CTB0320.txt|1|Campo \"Conta Corrente\" do ZUV não pode ser vazio "
+                                "para a Conta Bancária 10" + sol,
+                                "M.CTB.0003|E|CTB0320.txt|1|Campo \"Digito da Conta Corrente\" do ZUV não pode "
+                                "ser vazio para a Conta Bancária 10" + sol,
+                                "M.CTB.0004|E|CTB0320.txt|1|Campo \"Unidade Executora\" da Conta Bancária 10 não "
+                                "pode ser vazio" + sol}))
+        << log.join(u'\n').toStdString();
+    EXPECT_TRUE(Linhas("CTB0320.txt").value(0).startsWith(QLatin1String("10"))) << Linhas("CTB0320.txt").join(u'\n').toStdString();
+}
+
 // The fund 41 shares the city hall's court code 1: its account 60 on unit 01002 computes the court account
 // of the city hall's account 10, its account 70 another one of the same body and unit.
 TEST_F(Mensal2020BTest, CtbSumsTheDetailsOfEveryEntityOfTheSameCodesUnderTheRunsAccounts) {
@@ -532,6 +587,91 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
     }
 }
 
+// An amount withheld from a payment (a receipt tied to a commitment) is a record "10" alone in EXT, and
+// its annulment one in AEX; a payment on a ledger record of earlier exercises is in neither file, nor is
+// its annulment; the source of funds is its three texts joined, the whole filled to six digits.
+TEST_F(Mensal2020BTest, WithholdingsHaveNoAccountRecordsAndCarriedOverPaymentsAreNoExtraBudgetMovement) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101", "5");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 60, 60, 1, "
+         "'S', 700, '321100000')");
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 61}, {"PKEMP", 61}, {"FICHA", 60}, {"NEMPG", 61},
+                      {"DATAE", QDate(2019, 5, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "500"}});
+    const struct {
+        int nlanc;
+        const char *valor;
+        QVariant pkemp;
+    } receitas[] = {{1, "30", 61}, {2, "40", QVariant()}, {3, "-10", 61}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"PKEMP", r.pkemp}, {"NUMSUB", 1}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    for (const auto &[pk, valor] : {std::pair{1, "50"}, std::pair{2, "-50"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 900 + pk}, {"ORDPGSEQ", 40 + pk}, {"EMPRESA", 1},
+                {"PKEMP", 61}, {"NUMSUB", 1}, {"NEMPG", 61}, {"DTLAN", QDate(2020, 3, 12)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000";
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Linhas("EXT0320.txt"),
+              QStringList({Reg({"10", classe, "000001", S("INSS RETIDO", 50), "0000000030,00", "000001"}),
+                           Reg({"10", classe, "000002", S("INSS RETIDO", 50), "0000000040,00", "000002"}),
+                           Reg({"11", classe, "000002", caixa, "0000000040,00", Brancos(26), "000003"}),
+                           Reg({"12", classe, "000002", caixa, "015000", "0000000040,00", Brancos(20), "000004"}),
+                           Trailer(82, 5)}));
+    EXPECT_EQ(Linhas("AEX0320.txt"),
+              QStringList({Reg({"10", classe, "000003", "10032020", "0000000010,00", Brancos(30), "000001"}),
+                           Trailer(70, 2)}));
+}
+
+// The apportionments of one payment order on one extra-budget account are one movement, their sum down
+// to the source; a receipt of the same number is a movement of its own (a receipt, not a payment).
+TEST_F(Mensal2020BTest, AnOrdersPaymentsOnOneAccountAreOneMovementApartFromAReceiptOfItsNumber) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101", "5");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 40, 40, 1, "
+         "'S', 700, '211100')");
+    for (int pkemp : {41, 42})
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", pkemp}, {"PKEMP", pkemp}, {"FICHA", 40}, {"NEMPG", pkemp},
+                          {"DATAE", QDate(2020, 3, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+               {}, {{"VADEM", "500"}});
+    for (const auto &[pkemp, valor] : {std::pair{41, "20"}, std::pair{42, "30"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pkemp}, {"ORDPG", 901}, {"ORDPGSEQ", 41}, {"EMPRESA", 1},
+                {"PKEMP", pkemp}, {"NUMSUB", 1}, {"NEMPG", pkemp}, {"DTLAN", QDate(2020, 3, 12)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 41}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 201}},
+           {}, {{"VAREC", "15"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT"}));
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    QStringList l = Linhas("EXT0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    // the movements without their sequence numbers, receipts (category 0) first
+    QStringList movimentos;
+    for (const QString &r : l.mid(0, 6))
+        movimentos << r.left(84);
+    movimentos.sort();
+    const QString receita = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000041";
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000041";
+    EXPECT_EQ(movimentos, QStringList({Reg({"10", receita, S("INSS RETIDO", 50), "0000000015,00"}),
+                                       Reg({"10", pagamento, S("INSS RETIDO", 50), "0000000050,00"}),
+                                       Reg({"11", receita, caixa, "0000000015,00", Brancos(26)}),
+                                       Reg({"11", pagamento, caixa, "0000000050,00", Brancos(26)}),
+                                       Reg({"12", receita, caixa, "015000", "0000000015,00", Brancos(20)}),
+                                       Reg({"12", pagamento, caixa, "015000", "0000000050,00", Brancos(20)})}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
@@ -710,6 +850,36 @@ TEST_F(Rec2020Test, AnAnnulmentOfALineOfASyntheticCodeIsHeadedByItsOriginWithIts
                   Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000014,00", Brancos(227), "000003"}),
                   Trailer(281, 4),
               }));
+}
+
+// A reversed deduction (a positive entry on a deduction line) is an annulment: ARE writes it under the
+// deduction's whole court code, REC keeps the month's deduction as collected (its negative entries
+// alone) while the year's accumulated deduction nets both.
+TEST_F(Rec2020Test, AReversedDeductionIsAnnulledUnderItsCourtCodeAndNetsTheYearsDeduction) {
+    Coleta(6, 2, "20", "3", 50);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
+    const QString ded = QStringLiteral("917180121");
+    const QStringList rec = Linhas("REC0320.txt").filter(QRegularExpression("^100102" + ded));
+    ASSERT_EQ(rec.size(), 1);
+    // forecast -40, the month's 8 deducted, the year's 8 less the 3 reversed
+    EXPECT_EQ(rec[0].mid(115, 39), QStringLiteral("-000000040,00") + "0000000008,00" + "0000000005,00");
+    const QStringList are = Linhas("ARE0320.txt").filter(QRegularExpression("^1[012]0102" + ded));
+    ASSERT_EQ(are.size(), 3) << Linhas("ARE0320.txt").join(u'\n').toStdString();
+    EXPECT_EQ(are[0], Reg({"10", "01", "02", ded, "0000000003,00", S("ANULAÇÃO DE RECEITA", 255), are[0].right(6)}));
+    EXPECT_EQ(are[1].left(15 + 22 + 13), QStringLiteral("110102") + ded + kCaixa + "0000000003,00");
+    EXPECT_EQ(are[2].left(15 + 22 + 6 + 13), QStringLiteral("120102") + ded + kCaixa + "100000" + "0000000003,00");
+}
+
+// A line with only a reversal in the month collected nothing in it: REC has no record of it, ARE has
+// its reversal.
+TEST_F(Rec2020Test, ALineOnlyReversedInTheMonthIsNotInRecButInAre) {
+    Exec("DELETE FROM RECEIT");
+    Coleta(1, 1, "20", "-10");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Saida("REC0320.txt"), Arquivo({Trailer(152, 1)}));
+    EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
 // ---------------------------------------------------------------- the journal (LNC)
