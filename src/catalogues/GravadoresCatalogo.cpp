@@ -60,9 +60,11 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
             p.insert(QStringLiteral("C3"), codigo.mid(barra + 1));
             if (!codigo2.isEmpty()) {
                 const bool padrao = codigo2.startsWith(QLatin1Char('~'));
-                sql += padrao ? QStringLiteral(" AND UPPER(VINCODIGONOME) LIKE :C2")
-                              : QStringLiteral(" AND VINCODIGONOME = :C2");
-                p.insert(QStringLiteral("C2"), padrao ? codigo2.mid(1) : codigo2);
+                const bool comoGravado = codigo2.startsWith(QLatin1Char('*'));
+                sql += padrao        ? QStringLiteral(" AND UPPER(VINCODIGONOME) LIKE :C2")
+                       : comoGravado ? QStringLiteral(" AND VINCODIGONOME LIKE :C2")
+                                     : QStringLiteral(" AND VINCODIGONOME = :C2");
+                p.insert(QStringLiteral("C2"), padrao || comoGravado ? codigo2.mid(1) : codigo2);
             }
         } else if (!codigo2.isEmpty()) {
             sql += QStringLiteral(" AND VINCODIGO = :C2");
@@ -76,15 +78,19 @@ bool TGravadoresCatalogo::Existe(const QString &tabela, const QString &codigo, c
         p.insert(QStringLiteral("C"),
                  tabela == QLatin1String("FONRO") ? QVariant(ValorFonRo(codigo)) : QVariant(codigo));
         if (!codigo2.isEmpty()) {
-            // "~pattern": the upper-cased description matches it (LIKE); "^TEXT": the upper-cased
+            // "~pattern": the upper-cased description matches it (LIKE); "*pattern": the description
+            // as stored matches it (LIKE, small and capital letters apart); "^TEXT": the upper-cased
             // description equals it, '%' and '_' being plain characters; any other text: equal to it
             const bool padrao = codigo2.startsWith(QLatin1Char('~'));
+            const bool comoGravado = codigo2.startsWith(QLatin1Char('*'));
             const bool maiusculas = codigo2.startsWith(QLatin1Char('^'));
-            sql += (padrao       ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
-                    : maiusculas ? QStringLiteral(" AND UPPER(%1) = :C2")
-                                 : QStringLiteral(" AND %1 = :C2"))
+            sql += (padrao        ? QStringLiteral(" AND UPPER(%1) LIKE :C2")
+                    : comoGravado ? QStringLiteral(" AND %1 LIKE :C2")
+                    : maiusculas  ? QStringLiteral(" AND UPPER(%1) = :C2")
+                                  : QStringLiteral(" AND %1 = :C2"))
                        .arg(descricoes.value(tabela));
-            p.insert(QStringLiteral("C2"), padrao || maiusculas ? codigo2.mid(1) : codigo2);
+            p.insert(QStringLiteral("C2"),
+                     padrao || comoGravado || maiusculas ? codigo2.mid(1) : codigo2);
         }
     }
     return m_conexao.ExecSQLScalar(sql + Filtro(QStringLiteral("AND")), p).toLongLong() > 0;

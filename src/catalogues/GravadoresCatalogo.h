@@ -40,8 +40,8 @@ public:
     QVariantMap ParamsDB() const;
     // Whether the table holds a row with that code (within the entity). VINCODIGO: codigo the group and
     // codigo2 its code, or codigo "G/C" and codigo2 the code's name; other tables: codigo2 the row's
-    // description ("~PATTERN": its upper-cased description LIKE the pattern; "^TEXT": its upper-cased
-    // description equal to the text).
+    // description ("~PATTERN": its upper-cased description LIKE the pattern; "*Pattern": its description
+    // as stored LIKE the pattern; "^TEXT": its upper-cased description equal to the text).
     bool Existe(const QString &tabela, const QString &codigo, const QString &codigo2 = {}) const;
     // The rows of a catalogue (within the entity), or those whose `coluna` holds one of `valores`.
     long long Contar(const QString &tabela, const QString &coluna = {},

@@ -12,8 +12,9 @@
 //                              no row of code C (link codes: group C, code C2, or "G/C" and C2 its
 //                              name, or group C alone; other tables: C2 a
 //                              "text" the row's description must also equal; "~PATTERN": its
-//                              upper-cased description must match it, as SQL LIKE; "^TEXT": its
-//                              upper-cased description must equal TEXT) within the entity
+//                              upper-cased description must match it, as SQL LIKE; "*Pattern": its
+//                              description as stored must match it, letter case and all; "^TEXT":
+//                              its upper-cased description must equal TEXT) within the entity
 //   se_algum_ausente T C ["texto"]... [T2 C...]   the same, when any one of the codes is missing (a
 //                              table name switches the table of the codes after it; a "text" after a
 //                              code is its description, as in se_ausente)

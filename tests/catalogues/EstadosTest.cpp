@@ -633,3 +633,47 @@ TEST_F(EstadosTest, ABlockWithAHandlerOfItsOwnShowsItsMessageAndUndoesItsWork) {
 }
 
 } // namespace
+
+TEST_F(EstadosTest, NameGuardsByPatternCompareTheLettersAsStored) {
+    // PI 2021 holds its source groups back while 118 and 129 both name "VAAT"; SP 2021 holds its
+    // groups back while 260.701 names "VAAF" and 800.000 "PARL.IND". The letters count as stored:
+    // a name in small letters does not match.
+    struct TCaso {
+        const char *uf;
+        const char *tabela;
+        const char *codigo1;
+        const char *nome1;
+        const char *codigo2;
+        const char *nome2;
+        long long grupos; // FONGRUPO rows after the run
+    };
+    const TCaso casos[] = {
+        {"PI", "FONGRUPO", "118", "FUNDEB 70% - VAAT", "129", "FUNDEB - VAAT", 2},
+        {"PI", "FONGRUPO", "118", "FUNDEB 70% - vaat", "129", "FUNDEB - VAAT", 54},
+        {"PI", "FONGRUPO", "118", "FUNDEB 70% - VAAT", "129", "Fundeb - Vaat", 54},
+        {"SP", "VINCODIGO", "701", "FUNDEB-VAAF", "000", "EMENDA PARL.IND", 0},
+        {"SP", "VINCODIGO", "701", "FUNDEB-vaaf", "000", "EMENDA PARL.IND", 17},
+        {"SP", "VINCODIGO", "701", "FUNDEB-VAAF", "000", "emenda parl.ind", 17},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.nome1 + " / " + c.nome2);
+        Cliente(db, "2021", c.uf);
+        if (QLatin1String(c.tabela) == QLatin1String("FONGRUPO")) {
+            for (const auto &[codigo, nome] : {std::pair{c.codigo1, c.nome1}, std::pair{c.codigo2, c.nome2}})
+                InserirLinha(*m_admin, "FONGRUPO",
+                             {{"DB", db}, {"PK_FONGRUPO", 0}, {"FONGRUPO", codigo},
+                              {"FONGRUPODESC", QString::fromUtf8(nome)}});
+        } else {
+            InserirLinha(*m_admin, "VINCODIGO",
+                         {{"DB", db}, {"PK_VINCODIGO", 0}, {"VINGRUPO", "260"}, {"VINCODIGO", c.codigo1},
+                          {"VINCODIGONOME", QString::fromUtf8(c.nome1)}});
+            InserirLinha(*m_admin, "VINCODIGO",
+                         {{"DB", db}, {"PK_VINCODIGO", 0}, {"VINGRUPO", "800"}, {"VINCODIGO", c.codigo2},
+                          {"VINCODIGONOME", QString::fromUtf8(c.nome2)}});
+        }
+        EXPECT_EQ(Semear(c.uf, "2021", db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar("FONGRUPO", db), c.grupos);
+        ++db;
+    }
+}
