@@ -677,3 +677,40 @@ TEST_F(EstadosTest, NameGuardsByPatternCompareTheLettersAsStored) {
         ++db;
     }
 }
+
+TEST_F(EstadosTest, WholeTextGuardsOfMtAndMsLeaveBlanksAtTheEndAside) {
+    // MT 2019 holds back while the detail 21000 reads "ATENÇÃO ESPECIALIZADA", MT 2020 while the source
+    // 37 reads as its list writes it, MS while the source 54 does: whole texts in any letter case, a
+    // blank at the end of the stored text telling nothing apart.
+    struct TCaso {
+        const char *uf;
+        const char *ano;
+        const char *tabela;
+        QVariant codigo;
+        const char *descricao;
+        const char *contada; // the table whose rows tell whether the list was written
+    };
+    const TCaso casos[] = {
+        {"MT", "2019", "FONRO", 21000, "Atenção Especializada ", "FONINDUSO"},
+        {"MT", "2019", "FONRO", 21000, "Atenção Especializada", "FONINDUSO"},
+        {"MT", "2020", "FONCODIGO", "37",
+         "Transferências da União referente à Cessão Onerosa - Pré-Sal - Lei n. 13.885/2019 ", "FONINDUSO"},
+        {"MS", "2019", "FONCODIGO", "54",
+         "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais  ", "FONCODIGO"},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano + " " + c.descricao);
+        Cliente(db, c.ano, c.uf);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        const QString coluna = tabela == QLatin1String("FONRO") ? QStringLiteral("DESCRICAO")
+                                                                : QStringLiteral("FONCODIGODESC");
+        InserirLinha(*m_admin, tabela,
+                     {{"DB", db}, {"PK_" + tabela, 0}, {tabela, c.codigo}, {coluna, QString::fromUtf8(c.descricao)}});
+        Semear(c.uf, c.ano, db);
+        // held back: the table counted holds only the row put there above, if any
+        const long long retida = QLatin1String(c.contada) == QLatin1String(c.tabela) ? 1 : 0;
+        EXPECT_EQ(Contar(QString::fromLatin1(c.contada), db), retida);
+        ++db;
+    }
+}
