@@ -2,6 +2,7 @@
 
 #include "catalogues/UsoCatalogos.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "platform/Errors.h"
 
 #include <QFile>
@@ -144,6 +145,10 @@ TRoteiroCatalogo TRoteiroCatalogo::Ler(const QString &texto, const QString &nome
                      : cmd == QLatin1String("nome_anterior") ? TInstrucaoRoteiro::NomeAnterior
                                                              : TInstrucaoRoteiro::RealinhaContas;
         } else if (cmd == QLatin1String("expurga")) {
+            if (!p.isEmpty() && p.last().Texto == QLatin1String("tolerante") && !p.last().Citado) {
+                i.Tolerante = true;
+                p.removeLast();
+            }
             if (p.isEmpty() || p.size() > 2 || !Tabelas().contains(p[0].Texto) ||
                 (p.size() == 2 && p[1].Texto != QLatin1String("padrao") &&
                  !p[1].Texto.startsWith(QLatin1String("inicio="))))
@@ -286,12 +291,29 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
         case TInstrucaoRoteiro::Atomico:
             g.SetEstrito(true);
             break;
-        case TInstrucaoRoteiro::Expurga:
-            manutencao.Expurgar(i.Campos[0].Texto, i.Campos.value(1).Texto == QLatin1String("padrao"),
-                                i.Campos.value(1).Texto.startsWith(QLatin1String("inicio="))
-                                    ? i.Campos.value(1).Texto.mid(7)
-                                    : QString());
+        case TInstrucaoRoteiro::Expurga: {
+            const auto expurgar = [&] {
+                manutencao.Expurgar(i.Campos[0].Texto, i.Campos.value(1).Texto == QLatin1String("padrao"),
+                                    i.Campos.value(1).Texto.startsWith(QLatin1String("inicio="))
+                                        ? i.Campos.value(1).Texto.mid(7)
+                                        : QString());
+            };
+            if (!i.Tolerante) {
+                expurgar();
+                break;
+            }
+            // a purge the database refuses deletes nothing and the list goes on
+            TTransacaoEscopo ponto(g.Conexao(), TPontoSalvamento::Sim);
+            try {
+                expurgar();
+                ponto.Commit();
+            } catch (const std::exception &e) {
+                ponto.Rollback();
+                g.Reportar(i.Campos[0].Texto, QString(),
+                           QStringLiteral("expurgo não feito: ") + QString::fromUtf8(e.what()));
+            }
             break;
+        }
         case TInstrucaoRoteiro::Recodifica:
             manutencao.Recodificar(i.Campos[0].Texto, i.Campos[1].Texto.toInt(),
                                    i.Campos.size() > 2 ? i.Campos[2].Texto : QString());

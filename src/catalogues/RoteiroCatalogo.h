@@ -25,7 +25,9 @@
 //   atomico                    the whole list is all or nothing: a refused row undoes it
 //   expurga T [padrao|inicio=X]   deletes the rows of T (default link codes only, or codes beginning
 //                              with X) whose code no table
-//                              uses; link groups: those left without link codes
+//                              uses; link groups: those left without link codes; a last word
+//                              `tolerante`: a purge the database refuses deletes nothing, is
+//                              reported, and the list goes on
 //   recodifica T N [tipo]      rewrites each code of T as its integer value with at least N digits
 //                              (FONGRUPO: an empty FONTIPO becomes `tipo`)
 //   nome_anterior              keeps the link names in NOME_ANT where none is kept
@@ -71,6 +73,7 @@ struct TInstrucaoRoteiro {
     QList<TCampoRoteiro> Campos;
     int Desde = 0;
     int Ate = 0; // 0: no limit
+    bool Tolerante = false; // expurga: a refused purge is reported and the list goes on
     int NumeroLinha = 0;
     int IndiceSenao = -1; // conditions: the index of their `senao`, if any
     int IndiceFim = -1;   // conditions and `senao`: the index of their `fim`

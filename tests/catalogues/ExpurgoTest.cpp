@@ -102,6 +102,27 @@ TEST_F(ExpurgoTest, Pi2018DeletesOnlyUnusedCodesOfItsEntityKeepsAndReportsTheUse
     EXPECT_EQ(m_dialogos->Count(), 1);
 }
 
+TEST_F(ExpurgoTest, Pi2018GoesOnWhenTheDatabaseRefusesToDeleteTheLinkCodes) {
+    // PI 2018 deletes the unused link codes and goes on whatever that delete meets: here the database
+    // refuses to delete the link code 881.000, so the purge deletes none (880.000 stays too); the source groups, the link
+    // groups and the notice follow all the same.
+    Cliente(1, "2018", "PI");
+    Grupo(1, "5");
+    Vinculo(1, "880", "000");
+    Vinculo(1, "881", "000");
+    m_admin->ExecDirect("CREATE EXCEPTION E_APAGA_TESTE 'Exclusao recusada pelo teste'");
+    m_admin->ExecDirect("CREATE TRIGGER T_APAGA_TESTE FOR VINCODIGO ACTIVE BEFORE DELETE POSITION 10 AS "
+                        "BEGIN IF (OLD.VINGRUPO = '881') THEN EXCEPTION E_APAGA_TESTE; END");
+    m_admin->ExecDirect("GRANT USAGE ON EXCEPTION E_APAGA_TESTE TO BHOWJXT7");
+
+    Semear("PI", "2018");
+    EXPECT_EQ(Codigos("FONGRUPO", 1).size(), 34); // "5" deleted, the 34 groups of the list written
+    EXPECT_EQ(Contar("VINCODIGO", 1, "AND VINGRUPO IN ('880', '881')"), 2);
+    EXPECT_EQ(Contar("VINGRUPO", 1), 22 + 2);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+}
+
 TEST_F(ExpurgoTest, Pi2019WritesItsListOnEveryRunWithoutDuplicatingACode) {
     Cliente(1, "2019", "PI");
     Grupo(1, "001");
