@@ -52,7 +52,7 @@ QString Marcador(int exercicio) {
 }
 } // namespace
 
-void TSemeaduraCatalogos::AtualizaFonteStnSemFechar() {
+void TSemeaduraCatalogos::AtualizaFonteStnSemFechar(bool seguirSeRecusada) {
     const int exercicio = StrToInt(m_ctx.Mexer.trimmed());
     if (exercicio < 2019)
         return;
@@ -105,6 +105,20 @@ void TSemeaduraCatalogos::AtualizaFonteStnSemFechar() {
     const QString arquivo =
         exercicio >= 2024 ? QStringLiteral("stn/2024.txt") : QStringLiteral("stn/%1.txt").arg(exercicio);
     const TRoteiroCatalogo edicao = TRoteiroCatalogo::Carregar(arquivo);
+    try {
+        GravarEdicaoStn(edicao, exercicio, g);
+        tx.Commit();
+    } catch (const std::exception &e) {
+        if (!seguirSeRecusada)
+            throw;
+        // The edition is undone and reported; the state's own catalogues follow all the same.
+        tx.Rollback();
+        FalhaDeBloco(kPrefixoFontes + QString::fromUtf8(e.what()));
+    }
+}
+
+void TSemeaduraCatalogos::GravarEdicaoStn(const TRoteiroCatalogo &edicao, int exercicio,
+                                          TGravadoresCatalogo &g) {
     edicao.ParaCadaLinha(exercicio, [&](const QString &, const TInstrucaoRoteiro &i) {
         const QString codigo = i.Campos.value(0).Texto;
         const TCampoRoteiro nome = i.Campos.value(1);
@@ -117,5 +131,4 @@ void TSemeaduraCatalogos::AtualizaFonteStnSemFechar() {
         // Strict writer: a refused row leaves through the transaction, which undoes the edition.
         g.Gravar(QStringLiteral("FONTE_STN"), {{QStringLiteral("FONTE_STN"), codigo}}, colunas);
     });
-    tx.Commit();
 }

@@ -122,7 +122,7 @@ int TSemeaduraCatalogos::Executar(const QString &prefixo, const std::function<vo
 
 int TSemeaduraCatalogos::AtualizaFontes() {
     return Executar(kPrefixoFontes, [this] {
-        AtualizaFonteStnSemFechar();
+        AtualizaFonteStnSemFechar(true);
         bool temBloco = false;
         for (const TBlocoEstado &b : kBlocos)
             temBloco = temBloco || m_ctx.UF == QLatin1String(b.UF);

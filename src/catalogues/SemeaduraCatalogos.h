@@ -12,6 +12,8 @@
 #include <functional>
 
 class TFDConnection;
+class TGravadoresCatalogo;
+class TRoteiroCatalogo;
 
 struct TContextoCatalogos {
     TFDConnection *Conexao = nullptr;
@@ -54,7 +56,10 @@ private:
     // A failure outside the row writers: noted and shown in an error box.
     void FalhaDeBloco(const QString &texto);
     void Anotar(const TFalhaCatalogo &falha, const QString &linha);
-    void AtualizaFonteStnSemFechar();
+    // seguirSeRecusada: an edition the database refuses is undone and reported, and the caller goes on
+    // (else the refusal leaves as an exception).
+    void AtualizaFonteStnSemFechar(bool seguirSeRecusada = false);
+    void GravarEdicaoStn(const TRoteiroCatalogo &edicao, int exercicio, TGravadoresCatalogo &g);
     void ExecutarEstado(int exercicio);
     // The entity new rows belong to.
     int EntidadeNova();

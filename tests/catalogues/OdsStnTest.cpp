@@ -129,6 +129,22 @@ TEST_F(StnTest, ARefusedRowUndoesTheWholeEditionAndIsReported) {
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
 }
 
+TEST_F(StnTest, ARefusedEditionDoesNotKeepTheStatesCataloguesFromBeingWritten) {
+    // Within the whole seeding the treasury edition is undone and reported, and the state's own
+    // catalogues still follow: TO 2022 writes its three use indicators.
+    Cliente(1, "2022", "TO");
+    Stn(1, "1.001");
+    Recusar("FONTE_STN", "NEW.FONTE_STN = '9.715'");
+    auto v = Novo(1);
+    EXPECT_GT(v->ATUALIZA_FONTES(), 0);
+    EXPECT_TRUE(v->Erros().contains("Codigo recusado pelo teste")) << v->Erros().toStdString();
+    EXPECT_EQ(Texto("SELECT LIST(FONTE_STN) FROM FONTE_STN"), "1.001");
+    EXPECT_EQ(Contar("FONINDUSO"), 3);
+    EXPECT_EQ(Contar("FONRO"), 1);
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
 TEST_F(StnTest, RowsPerEditionAndLaterGroupsOnlyFromTheirExercise) {
     // exercise, rows, group 545 present, group 863 present
     struct TCaso {
