@@ -191,6 +191,60 @@ TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero)
     EXPECT_TRUE(dic.Validar(dic.CdsDCL).Ok());
 }
 
+TEST_P(DividaTest, EachListKeepsItsOwnOrder) {
+    // Rows stored out of every order: debts 5, 9, 7; movements and complement months scrambled.
+    Executar(QString::fromLatin1(kDividasAnteriores) + R"SQL(
+INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO,
+  VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL)
+  VALUES (1, 102, 7, 'EMPRESTIMO FROTA', 1, '02', '002', '01', '02', 0, 30, 0, 0, 0, 0, 30);
+INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, VLRDETALHE)
+  VALUES (1, 1, 9, '02', '01', 1);
+INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, VLRDETALHE)
+  VALUES (1, 2, 5, '10', '01', 2);
+INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, VLRDETALHE)
+  VALUES (1, 3, 9, '01', '01', 3);
+INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, MESREF, TPDETALHE, VLRDETALHE)
+  VALUES (1, 4, 5, '03', '01', 4);
+INSERT INTO ZUVGO_DCL (DB, PK_ZUVGO_DCL, EMPRESA, PODER, ORGAO, UNIDADE, MESREF) VALUES (1, 1, 1, '02', '002', '01', '11');
+INSERT INTO ZUVGO_DCL (DB, PK_ZUVGO_DCL, EMPRESA, PODER, ORGAO, UNIDADE, MESREF) VALUES (1, 2, 1, '02', '002', '01', '02');
+INSERT INTO ZUVGO_DCL (DB, PK_ZUVGO_DCL, EMPRESA, PODER, ORGAO, UNIDADE, MESREF) VALUES (1, 3, 1, '02', '002', '01', '05');
+)SQL");
+    TDMDic dic(*m_dm);
+    dic.Reabrir(dic.CdsDicDetalhe);
+    dic.Reabrir(dic.CdsDCL);
+    dic.Divida_Impressao();
+    const auto colunas = [](TClientDataSet &ds, const QStringList &campos) {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            QStringList c;
+            for (const QString &f : campos)
+                c << ds.FieldByName(f).AsString();
+            out << c.join('/');
+        }
+        return out;
+    };
+    const struct {
+        const char *lista;
+        TClientDataSet &ds;
+        QStringList campos, esperado;
+    } casos[] = {
+        // the register's grid: newest debt first
+        {"debts", dic.CdsDic, {"CODDIC"}, {"9", "7", "5"}},
+        // movements by debt, then by month, each with its debt's description
+        {"movements",
+         dic.CdsDicDetalhe,
+         {"CODDIC", "MESREF", "DESCRICAO"},
+         {"5/03/FINANCIAMENTO PAVIMENTACAO", "5/10/FINANCIAMENTO PAVIMENTACAO", "9/01/PARCELAMENTO INSS",
+          "9/02/PARCELAMENTO INSS"}},
+        // the complement by reference month
+        {"complement", dic.CdsDCL, {"MESREF"}, {"02", "05", "11"}},
+        // the printed list by debt number
+        {"printed list", dic.cdsImpressao, {"CODDIC"}, {"5", "7", "9"}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(colunas(c.ds, c.campos), c.esperado) << c.lista;
+}
+
 TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
     Executar(kDividasAnteriores, 2025);
     TDMDic dic(*m_dm);
