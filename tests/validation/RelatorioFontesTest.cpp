@@ -183,6 +183,61 @@ TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023)
     }
 }
 
+TEST_P(RelatorioFontesTest, ListingsComeInTheirFixedOrderRevenueThenExpenseThenNationalSources) {
+    Cliente(5, "2024", "SP");
+    // The sheets are stored against the listings' order: each kind of sheet from its last listing
+    // to its first, expense sheets ahead of revenue sheets.
+    Extra(500, {});
+    Extra(501, {});
+    Extra(502, {{"FONTE_STN", QVariant()}});
+    for (const char *tabela : {"DESDIS", "RECDIS"}) {
+        const int base = QByteArray(tabela) == "RECDIS" ? 10 : 20;
+        Folha(tabela, base == 10 ? 9001 : 9002, base == 10 ? 500 : 501, {{"VINCODIGO", "002"}});
+        Folha(tabela, base + 6, {}, {{"VINGRUPO", "001"}, {"VINCODIGO", "001"}});
+        Folha(tabela, base + 5, {}, {{"VINCODIGO", QVariant()}});
+        Folha(tabela, base + 4, {}, {{"VINGRUPO", QVariant()}});
+        Folha(tabela, base + 3, {}, {{"FONCODIGO", QVariant()}});
+        Folha(tabela, base + 2, {}, {{"FONGRUPO", ""}});
+        Folha(tabela, base + 1, {}, {{"FONINDUSO", QVariant()}});
+    }
+    Folha("DESDIS", 9003, {}, {{"FONTE_STN", QVariant()}, {"BALCO", "218810"}});
+    Folha("RECDIS", 17, {}, {{"FONTE_STN", QVariant()}});
+    QStringList esperado;
+    for (const auto &[tipo, base] : {std::pair{"receita", 10}, std::pair{"despesa", 20}}) {
+        const auto ficha = [](int n) { return QString::fromUtf8("Ficha n.º %1 --- Entidade: 1").arg(n); };
+        const QString t = QString::fromLatin1(tipo);
+        esperado << QString::fromUtf8("As seguintes fichas de %1 estão com a fonte iduso vazio !!!").arg(t)
+                 << ficha(base + 1)
+                 << QString::fromUtf8("As seguintes fichas de %1 estão com a fonte grupo vazio !!!").arg(t)
+                 << ficha(base + 2)
+                 << QString::fromUtf8("As seguintes fichas de %1 estão com a fonte código vazio !!!").arg(t)
+                 << ficha(base + 3)
+                 << QString::fromUtf8("As seguintes fichas de %1 estão com a vínculo grupo vazio !!!").arg(t)
+                 << ficha(base + 4)
+                 << QString::fromUtf8("As seguintes fichas de %1 estão com a vínculo código vazio !!!").arg(t)
+                 << ficha(base + 5)
+                 << QString::fromUtf8("As seguintes fichas de %1 estão com a vínculo 001 001. Este vínculo é "
+                                      "inválido para o AUDESP !!!")
+                        .arg(t)
+                 << ficha(base + 6)
+                 << QString::fromUtf8("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as "
+                                      "seguintes fichas de %1 !!!")
+                        .arg(t)
+                 << (base == 10 ? QString::fromUtf8("Ficha Rec. n.º 9001 --- Ficha Extra: 500 --- Entidade: 1  ")
+                                : QString::fromUtf8("Ficha Desp. n.º 9002 --- Ficha Extra: 501 --- Entidade: 1  "));
+    }
+    esperado << QString::fromUtf8("As seguintes Fichas Extras estão com a Fonte STN vazia!!! ")
+             << QString::fromUtf8("Extra n.º 502 --- Entidade: 1")
+             << QString::fromUtf8("As seguintes Fichas Extras de Receitas estão com a Fonte STN vazia!!! ")
+             << QString::fromUtf8("Ficha n.º 17 --- Entidade: 1")
+             << QString::fromUtf8("As seguintes Fichas Extras de Despesas estão com a Fonte STN vazia!!! ")
+             << QString::fromUtf8("Ficha n.º 9003 --- Entidade: 1");
+    QStringList primeiras; // an item's first line: the solution lines of a disagreement follow it
+    for (const QString &item : Novo(5)->VERIFICACOES_DESCON_DETALHE())
+        primeiras << item.section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(primeiras, esperado);
+}
+
 TEST_P(RelatorioFontesTest, AFailedFillUndoesEveryFillAndIsReported) {
     Cliente(5, "2024", "GO");
     Extra(400, {{"FONINDUSO", QVariant()}});
