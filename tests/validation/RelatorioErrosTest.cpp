@@ -260,6 +260,74 @@ TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
     EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
 }
 
+TEST_P(RelatorioErrosTest, ChecksComeInTheirFixedOrderWithTheirSeparators) {
+    Cliente(5, "2024", "RR");
+    m_admin->ExecSQL("DELETE FROM TABEMPRESA WHERE EMPRESA = 1");
+    m_admin->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (5, 1, 'PREFEITURA')");
+    Ficha(*m_admin, 1, 10, "N");
+    // a commitment of 31 December of the previous year
+    Empenho(*m_admin, 1, 5, 10, QDate(2023, 12, 31), 100);
+    // an extra-budget kind on the budget sheet, settled, its instalment with discounts but no retention
+    m_admin->ExecSQL(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, VAPAG, "
+        "ANULA, TPEM) VALUES (5, 2, 6, 1, 10, 16, '2024-03-01', 50, 0, 0, 'EX')");
+    m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                     "VALUES (5, 1, 2, 6, 1, '2024-03-02', 50)");
+    m_admin->ExecSQL("INSERT INTO DESSUB (DB, PK_DESSUB, FK_VIEWLIQ, PKEMP, NUMSUB, NUMLIQ, VADEM, DESCO) "
+                     "VALUES (5, 1, 1, 6, 2, 1, 50, 4.5)");
+    // a revenue sheet whose variation control and use indicator differ between the two modules
+    m_admin->ExecSQL("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (5, '1112.50', 'IPTU')");
+    m_admin->ExecSQL("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, CONTR_VARIACAO, "
+                     "FONINDUSO) VALUES (5, 1, 3, '1112.50', 1, 'N', '1', '1')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, CONTR_VARIACAO, FONINDUSO) "
+                     "VALUES (5, 3, '1112.50', 1, '2', '2')");
+    const QString banner = QStringLiteral("  ********************    URGENTE ***************************");
+    const QStringList esperado = {
+        // commitments outside the exercise, then the separator
+        "",
+        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 15-OR no valor de 100,00 !",
+        "",
+        "",
+        "",
+        "",
+        // budget sheets with extra-budget commitments
+        QString::fromUtf8(
+            "Os seguintes empenhos estão classificadas com fichas Orçamentárias e com o Tipo do "
+            "Empenho Extra-Orçamentário!!! "),
+        QString::fromUtf8("Entre na tela de empenho e efetue a alteração ou reincorpore!!! "),
+        QString::fromUtf8("Empenho n.º 16 - Entidade: 1"),
+        // variation control
+        QString::fromUtf8("As seguintes Fichas de Receita estão com o Controle de Variação divergente do "
+                          "Orçamento com o Contas!!! "),
+        QString::fromUtf8("Ficha n.º 3-1112.50 --- Entidade: 1"),
+        // retentions missing from instalments, after an empty line
+        "",
+        banner,
+        QString::fromUtf8(
+            "      As Liquidações e Parcelas listadas abaixo apresentam divergências nas retenções "),
+        QString::fromUtf8(
+            "  a princípio informadas na liquidação e que NÃO foram transportadas para a Parcela. "),
+        QString::fromUtf8("  Favor revisar as mesmas e fazer os ajustes na(s) Parcela(s) incluindo a(s) "
+                          "retenção(ões) "),
+        QString::fromUtf8(
+            "  necessária(s). Essa divergência afeta a Ordem de Pagamento, Baixa Empenho e Borderô "
+            "também."),
+        QString::fromUtf8("  - Entidade: 1 Liquidação EX 16/1 Parc. 2, valor descontos não encontrados na "
+                          "parcela R$ 4,50 "),
+        banner,
+        // sources differing between the modules, after an empty line
+        "",
+        QString::fromUtf8(
+            "As seguintes Fichas da Receita estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 3: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
+}
+
 TEST_P(RelatorioErrosTest, ExcludedCategoriesOfSPIn2020OfTheGivenEntityOnly) {
     m_admin->ExecSQL(
         "INSERT INTO TABCATEC (DB, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, EXCLUIDO) "

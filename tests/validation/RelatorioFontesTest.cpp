@@ -223,8 +223,9 @@ TEST_P(RelatorioFontesTest, ListingsComeInTheirFixedOrderRevenueThenExpenseThenN
                  << QString::fromUtf8("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as "
                                       "seguintes fichas de %1 !!!")
                         .arg(t)
-                 << (base == 10 ? QString::fromUtf8("Ficha Rec. n.º 9001 --- Ficha Extra: 500 --- Entidade: 1  ")
-                                : QString::fromUtf8("Ficha Desp. n.º 9002 --- Ficha Extra: 501 --- Entidade: 1  "));
+                 << (base == 10
+                         ? QString::fromUtf8("Ficha Rec. n.º 9001 --- Ficha Extra: 500 --- Entidade: 1  ")
+                         : QString::fromUtf8("Ficha Desp. n.º 9002 --- Ficha Extra: 501 --- Entidade: 1  "));
     }
     esperado << QString::fromUtf8("As seguintes Fichas Extras estão com a Fonte STN vazia!!! ")
              << QString::fromUtf8("Extra n.º 502 --- Entidade: 1")

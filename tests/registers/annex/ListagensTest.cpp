@@ -240,10 +240,11 @@ TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOf
 TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {
     // E50, the newest commitment, on sheet 99: the lowest sheet comes first. E2 and E6 (sheet 101) are
     // numbered on either side of E5 (sheet 102), yet print together.
-    ExecTodos({"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, FONGRUPO, "
-               "FONCODIGO) VALUES (1, 99, 99, 1, 'N', '04', '02002010412200012001', '0200201', '100', '0000')",
-               "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
-               "VALUES (1, 50, 50, 99, 50, '2026-03-25', 10.00, 1, '3.3.90.30.00', 'OR')"});
+    ExecTodos(
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 99, 99, 1, 'N', '04', '02002010412200012001', '0200201', '100', '0000')",
+         "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+         "VALUES (1, 50, 50, 99, 50, '2026-03-25', 10.00, 1, '3.3.90.30.00', 'OR')"});
     const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
     QStringList fichas, empenhos;
     for (const QString &l : Linhas(doc, TBandKind::Detail)) {
