@@ -183,6 +183,38 @@ TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOne
                            "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
 }
 
+// Deposit accounts print in the order of their ledger accounts, not of their numbers: account 506, kept
+// under 211000, comes ahead of 501 (211100) on both sides.
+TEST_F(BalanceteTest, DepositAccountsPrintInLedgerOrder) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 506, 1, 506, '211000', '218810104', 'CONSIGNAÇÕES BANCÁRIAS')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 205, 205, '2188.02', 1, 'S', 506, '211000')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 41, 205, '2026-03-09', 30.00)",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 305, 305, 1, 'S', 506, '211000', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 41, 41, 305, 41, '2026-03-09', 30.00, 1)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 41, 41, 41, '2026-03-11', "
+        "25.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const auto depositos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|"))
+                out << l.mid(X.size());
+        return out;
+    };
+    EXPECT_EQ(depositos(m->cdsImp),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|506|IRRF RETIDO NA FONTE|0.00|30.00|30.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00"}));
+    EXPECT_EQ(depositos(m->cdsImpDes),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|506|CONSIGNAÇÕES BANCÁRIAS|0.00|25.00|25.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"}));
+}
+
 TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     const struct {
         QString entidade;
