@@ -196,8 +196,8 @@ TEST_F(BalanceteTest, DepositAccountsPrintInLedgerOrder) {
         "VALUES (1, 305, 305, 1, 'S', 506, '211000', '0200201')",
         "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
         "VALUES (1, 41, 41, 305, 41, '2026-03-09', 30.00, 1)",
-        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 41, 41, 41, '2026-03-11', "
-        "25.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 41, 41, 41, '2026-03-11', 25.00)",
     });
     auto m = Montar(kEntidade, "03");
     const auto depositos = [](TClientDataSet &t) {
