@@ -183,6 +183,38 @@ TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOne
                            "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
 }
 
+// The budget revenue comes in its four blocks in a fixed order: current, capital, intra-budget (codes
+// beginning 7 or 8) and the deductions, whatever order the sheets are kept in.
+TEST_F(BalanceteTest, BudgetRevenueBlocksComeCurrentCapitalIntraBudgetThenDeductions) {
+    ExecTodos({
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '8211.01', 'CONTRIBUIÇÃO PATRONAL INTRA')",
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '7211.01', 'CONTRIBUIÇÃO DO SERVIDOR INTRA')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+        "VALUES (1, 10, 10, '8211.01.1.1.00', 1, 'N')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+        "VALUES (1, 11, 11, '7211.01.1.1.00', 1, 'N')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 42, 10, '2026-03-09', 60.00)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 43, 11, '2026-02-09', 40.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    // The blocks in the order the lines come, and the intra-budget lines (a 7 and an 8 code) in theirs.
+    QStringList blocos, intra;
+    for (const QString &l : Tabela(m->cdsImp)) {
+        if (!l.startsWith(O) || l.section(u'|', 3, 3).isEmpty())
+            continue;
+        const QString bloco = l.section(u'|', 2, 2);
+        if (blocos.isEmpty() || blocos.last() != bloco)
+            blocos << bloco;
+        if (bloco == QStringLiteral("RECEITAS INTRA-ORÇAMENTÁRIAS"))
+            intra << l.section(u'|', 3);
+    }
+    EXPECT_EQ(blocos, (QStringList{"RECEITAS CORRENTES", "RECEITAS DE CAPITAL",
+                                   "RECEITAS INTRA-ORÇAMENTÁRIAS", "DEDUÇÕES"}));
+    intra.sort();
+    EXPECT_EQ(intra, (QStringList{"72|CONTRIBUIÇÃO DO SERVIDOR INTRA|40.00|0.00|40.00",
+                                  "82|CONTRIBUIÇÃO PATRONAL INTRA|0.00|60.00|60.00"}));
+}
+
 // Deposit accounts print in the order of their ledger accounts, not of their numbers: account 506, kept
 // under 211000, comes ahead of 501 (211100) on both sides.
 TEST_F(BalanceteTest, DepositAccountsPrintInLedgerOrder) {
