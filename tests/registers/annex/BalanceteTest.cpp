@@ -37,6 +37,15 @@ const QString O = QStringLiteral("->|ORÇAMENTÁRIA|");
 const QString X = QStringLiteral("->|EXTRA-ORÇAMENTÁRIA|");
 const QString F = QStringLiteral("->|ORÇAMENTÁRIA||||0.00|0.00|0.00");
 
+// The extra-budget lines of one inner group of a side, from the group on.
+QStringList LinhasExtra(TClientDataSet &t, const QString &grupo3) {
+    QStringList out;
+    for (const QString &l : Tabela(t))
+        if (l.startsWith(X + grupo3 + QLatin1Char('|')))
+            out << l.mid(X.size());
+    return out;
+}
+
 TEST_F(BalanceteTest, RevenueSideOfMarch) {
     auto m = Montar(kEntidade, "03");
     EXPECT_EQ(Tabela(m->cdsImp),
@@ -112,11 +121,7 @@ TEST_F(BalanceteTest, TransferAccountsWithoutAmountsOnEachSide) {
     });
     auto m = Montar(kEntidade, "03");
     const auto transferencias = [](TClientDataSet &t) {
-        QStringList out;
-        for (const QString &l : Tabela(t))
-            if (l.startsWith(X + "TRANSFERÊNCIAS FINANCEIRAS|"))
-                out << l.mid(X.size());
-        return out;
+        return LinhasExtra(t, QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS"));
     };
     EXPECT_EQ(
         transferencias(m->cdsImp),
@@ -134,11 +139,7 @@ TEST_F(BalanceteTest, DepositSheetsWithoutLedgerAccountStayUnderTheDeposits) {
                "UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 301"});
     auto m = Montar(kEntidade, "03");
     const auto depositos = [](TClientDataSet &t) {
-        QStringList out;
-        for (const QString &l : Tabela(t))
-            if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|"))
-                out << l.mid(X.size());
-        return out;
+        return LinhasExtra(t, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"));
     };
     // 501: receipts 150 in February and 200 in March; payments 120 and 180.
     EXPECT_EQ(depositos(m->cdsImp),
@@ -233,11 +234,7 @@ TEST_F(BalanceteTest, DepositAccountsPrintInLedgerOrder) {
     });
     auto m = Montar(kEntidade, "03");
     const auto depositos = [](TClientDataSet &t) {
-        QStringList out;
-        for (const QString &l : Tabela(t))
-            if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|"))
-                out << l.mid(X.size());
-        return out;
+        return LinhasExtra(t, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES"));
     };
     EXPECT_EQ(depositos(m->cdsImp),
               (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|506|IRRF RETIDO NA FONTE|0.00|30.00|30.00",
