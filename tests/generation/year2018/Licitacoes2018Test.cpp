@@ -882,6 +882,49 @@ TEST_F(Licitacoes2018Test, TheDecreeFileWritesAnEmptyRecordForEachClientRowOfExe
     EXPECT_EQ(l[1], Trailer(27, 2));
 }
 
+TEST_F(Licitacoes2018Test, ItemGroupsOfEveryProcurementFileFollowOneAnotherAsTexts) {
+    // Items 2 and 10 of a bidding judged item by item and without item groups take their own numbers as
+    // item group. A global proposal's item group is the text '1', so the item group column is a text in
+    // every branch and the records sort by it as texts: "10" before "2".
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    const auto processo = [&](int numlic, const char *modlic, const QVariantMap &extra) {
+        Licitacao(numlic, modlic, extra);
+        for (int item : {2, 10}) {
+            Item(numlic, item, "900.001", 0, "4", "2");
+            PrecoFinal(numlic, 501, item, "1.9", "4");
+        }
+        Participante(numlic, 501);
+        Certidao(numlic, 501, numlic, "CERTIDAO INSS", "123");
+    };
+    processo(60, "PP01", {});
+    processo(61, "DI01", {{"CHAMADAPUB", "S"}});
+    processo(62, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    const QStringList duas = {"0010", "0002", "0010", "0002"}; // biddings 60 and 62
+    const QStringList uma = {"0010", "0002"};
+    const struct {
+        const char *arquivo, *registro;
+        int posicao; // of the item group, from 1
+        QStringList lotes;
+    } casos[] = {
+        {"ABL", "11", 23, duas}, {"ABL", "12", 23, duas}, {"HBL", "20", 46, duas}, {"JGL", "10", 38, duas},
+        {"JGL", "20", 38, duas}, {"HML", "10", 38, duas}, {"HML", "20", 38, duas}, {"ARP", "11", 19, uma},
+        {"ARP", "12", 19, uma},  {"ARP", "20", 19, uma},  {"DSI", "12", 24, uma},  {"DSI", "14", 39, uma},
+        {"DSI", "15", 47, uma},
+    };
+    QHash<QString, QStringList> arquivos;
+    for (const auto &c : casos) {
+        const QString arquivo = QLatin1String(c.arquivo);
+        if (!arquivos.contains(arquivo))
+            arquivos.insert(arquivo, Gera2018(arquivo));
+        QStringList lotes;
+        for (const QString &linha : arquivos.value(arquivo))
+            if (linha.startsWith(QLatin1String(c.registro)))
+                lotes << linha.mid(c.posicao - 1, 4);
+        EXPECT_EQ(lotes, c.lotes) << c.arquivo << " " << c.registro << "\n"
+                                  << arquivos.value(arquivo).join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
