@@ -925,6 +925,30 @@ TEST_F(Licitacoes2018Test, ItemGroupsOfEveryProcurementFileFollowOneAnotherAsTex
     }
 }
 
+TEST_F(Licitacoes2018Test, ItemsOfOneItemGroupFollowOneAnotherAsNumbers) {
+    // items 10 and 2 of the item group 1: the item is the proposal's number, so 2 comes before 10
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(64, "PP01");
+    for (int item : {10, 2}) {
+        Item(64, item, "900.001", 1, "4", "2");
+        PrecoFinal(64, 501, item, "1.9", "4");
+    }
+    Participante(64, 501);
+    const struct {
+        const char *arquivo, *registro;
+        int posicao; // of the item, from 1
+    } casos[] = {{"ABL", "11", 27}, {"JGL", "10", 42}, {"HML", "10", 42}};
+    for (const auto &c : casos) {
+        QStringList itens;
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        for (const QString &linha : l)
+            if (linha.startsWith(QLatin1String(c.registro)))
+                itens << linha.mid(c.posicao - 5, 8);
+        EXPECT_EQ(itens, (QStringList{"00010002", "00010010"})) << c.arquivo << "\n"
+                                                                << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
