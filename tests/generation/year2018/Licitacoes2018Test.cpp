@@ -949,6 +949,38 @@ TEST_F(Licitacoes2018Test, ItemsOfOneItemGroupFollowOneAnotherAsNumbers) {
     }
 }
 
+TEST_F(Licitacoes2018Test, EachParticipantsItemGroupsFollowOneAnotherBeforeTheNextParticipant) {
+    // two participants of the item groups 1 and 2: the records go by bidding, session, participant,
+    // item group and item, so the first participant's groups both come before the second's
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, modlic] : {std::pair{66, "PP01"}, std::pair{67, "DI01"}}) {
+        Licitacao(numlic, modlic);
+        Item(numlic, 1, "900.001", 1, "4", "2");
+        Item(numlic, 2, "900.002", 2, "3", "5");
+        for (int codif : {502, 501}) {
+            Participante(numlic, codif);
+            Certidao(numlic, codif, numlic * 1000 + codif, "CERTIDAO INSS", "123");
+            for (int item : {2, 1})
+                PrecoFinal(numlic, codif, item, "1.9", "4");
+        }
+    }
+    const QStringList esperado = {"12345678000190|0001", "12345678000190|0002", "98765432000110|0001",
+                                  "98765432000110|0002"};
+    const struct {
+        const char *arquivo, *registro;
+        int documento, lote; // positions, from 1
+    } casos[] = {{"HBL", "20", 24, 46}, {"JGL", "10", 24, 38}, {"HML", "10", 24, 38}, {"DSI", "14", 25, 39}};
+    for (const auto &c : casos) {
+        QStringList ordem;
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        for (const QString &linha : l)
+            if (linha.startsWith(QLatin1String(c.registro)))
+                ordem << linha.mid(c.documento - 1, 14) + u'|' + linha.mid(c.lote - 1, 4);
+        EXPECT_EQ(ordem, esperado) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
