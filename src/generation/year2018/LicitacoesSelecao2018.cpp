@@ -155,18 +155,23 @@ QString SqlPrecosFinaisDoRamo(TRamoItens r) {
 }
 
 namespace {
-// The item group of a branch: the item's (`item` alias), else 1 for a global proposal; the branch's own
-// column for a lot; the item's, else the proposal's number, for an item.
+// The item group of a branch: the item's (`item` alias), else '1' for a global proposal; the branch's own
+// column for a lot; the item's, else the proposal's number, for an item. A text in every branch, as the
+// global proposal's '1' makes the union's column: the records sort by it as texts ("10" before "2").
 QString SqlLoteDoRamo(TRamoItens r, const QString &item, const QString &doLote) {
+    QString lote;
     switch (r) {
     case TRamoItens::Global:
-        return QStringLiteral("COALESCE(%1.LOTELIC, 1)").arg(item);
+        lote = QStringLiteral("COALESCE(%1.LOTELIC, '1')").arg(item);
+        break;
     case TRamoItens::Lote:
-        return doLote;
+        lote = doLote;
+        break;
     case TRamoItens::Item:
+        lote = QStringLiteral("COALESCE(%1.LOTELIC, S.ITEMP)").arg(item);
         break;
     }
-    return QStringLiteral("COALESCE(%1.LOTELIC, S.ITEMP)").arg(item);
+    return QStringLiteral("CAST(%1 AS VARCHAR(11))").arg(lote);
 }
 } // namespace
 

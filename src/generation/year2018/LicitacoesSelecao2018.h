@@ -64,8 +64,8 @@ QString SqlItensDoRamo(TRamoItens r);
 // Final prices (CADPRO_FINAL I) with their proposals CP, status S, participants FL, supplier F and
 // the item ILIC, product P, unit M and item group LO (joined as the branch reads it).
 QString SqlPrecosFinaisDoRamo(TRamoItens r);
-// Per branch over SqlItensDoRamo: the item group, the description, the quoted value, the quantity,
-// the unit and the first quotation date (by quotation item).
+// Per branch over SqlItensDoRamo: the item group (a text, sorted as one), the description, the quoted
+// value, the quantity, the unit and the first quotation date (by quotation item).
 QString SqlLoteItem(TRamoItens r);
 QString SqlDescricaoItem(TRamoItens r);
 QString SqlValorCotado(TRamoItens r);

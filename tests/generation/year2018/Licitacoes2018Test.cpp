@@ -882,6 +882,105 @@ TEST_F(Licitacoes2018Test, TheDecreeFileWritesAnEmptyRecordForEachClientRowOfExe
     EXPECT_EQ(l[1], Trailer(27, 2));
 }
 
+TEST_F(Licitacoes2018Test, ItemGroupsOfEveryProcurementFileFollowOneAnotherAsTexts) {
+    // Items 2 and 10 of a bidding judged item by item and without item groups take their own numbers as
+    // item group. A global proposal's item group is the text '1', so the item group column is a text in
+    // every branch and the records sort by it as texts: "10" before "2".
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    const auto processo = [&](int numlic, const char *modlic, const QVariantMap &extra) {
+        Licitacao(numlic, modlic, extra);
+        for (int item : {2, 10}) {
+            Item(numlic, item, "900.001", 0, "4", "2");
+            PrecoFinal(numlic, 501, item, "1.9", "4");
+        }
+        Participante(numlic, 501);
+        Certidao(numlic, 501, numlic, "CERTIDAO INSS", "123");
+    };
+    processo(60, "PP01", {});
+    processo(61, "DI01", {{"CHAMADAPUB", "S"}});
+    processo(62, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    const QStringList duas = {"0010", "0002", "0010", "0002"}; // biddings 60 and 62
+    const QStringList uma = {"0010", "0002"};
+    const struct {
+        const char *arquivo, *registro;
+        int posicao; // of the item group, from 1
+        QStringList lotes;
+    } casos[] = {
+        {"ABL", "11", 23, duas}, {"ABL", "12", 23, duas}, {"HBL", "20", 46, duas}, {"JGL", "10", 38, duas},
+        {"JGL", "20", 38, duas}, {"HML", "10", 38, duas}, {"HML", "20", 38, duas}, {"ARP", "11", 19, uma},
+        {"ARP", "12", 19, uma},  {"ARP", "20", 19, uma},  {"DSI", "12", 24, uma},  {"DSI", "14", 39, uma},
+        {"DSI", "15", 47, uma},
+    };
+    QHash<QString, QStringList> arquivos;
+    for (const auto &c : casos) {
+        const QString arquivo = QLatin1String(c.arquivo);
+        if (!arquivos.contains(arquivo))
+            arquivos.insert(arquivo, Gera2018(arquivo));
+        QStringList lotes;
+        for (const QString &linha : arquivos.value(arquivo))
+            if (linha.startsWith(QLatin1String(c.registro)))
+                lotes << linha.mid(c.posicao - 1, 4);
+        EXPECT_EQ(lotes, c.lotes) << c.arquivo << " " << c.registro << "\n"
+                                  << arquivos.value(arquivo).join(u'\n').toStdString();
+    }
+}
+
+TEST_F(Licitacoes2018Test, ItemsOfOneItemGroupFollowOneAnotherAsNumbers) {
+    // items 10 and 2 of the item group 1: the item is the proposal's number, so 2 comes before 10
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(64, "PP01");
+    for (int item : {10, 2}) {
+        Item(64, item, "900.001", 1, "4", "2");
+        PrecoFinal(64, 501, item, "1.9", "4");
+    }
+    Participante(64, 501);
+    const struct {
+        const char *arquivo, *registro;
+        int posicao; // of the item, from 1
+    } casos[] = {{"ABL", "11", 27}, {"JGL", "10", 42}, {"HML", "10", 42}};
+    for (const auto &c : casos) {
+        QStringList itens;
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        for (const QString &linha : l)
+            if (linha.startsWith(QLatin1String(c.registro)))
+                itens << linha.mid(c.posicao - 5, 8);
+        EXPECT_EQ(itens, (QStringList{"00010002", "00010010"})) << c.arquivo << "\n"
+                                                                << l.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(Licitacoes2018Test, EachParticipantsItemGroupsFollowOneAnotherBeforeTheNextParticipant) {
+    // two participants of the item groups 1 and 2: the records go by bidding, session, participant,
+    // item group and item, so the first participant's groups both come before the second's
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, modlic] : {std::pair{66, "PP01"}, std::pair{67, "DI01"}}) {
+        Licitacao(numlic, modlic);
+        Item(numlic, 1, "900.001", 1, "4", "2");
+        Item(numlic, 2, "900.002", 2, "3", "5");
+        for (int codif : {502, 501}) {
+            Participante(numlic, codif);
+            Certidao(numlic, codif, numlic * 1000 + codif, "CERTIDAO INSS", "123");
+            for (int item : {2, 1})
+                PrecoFinal(numlic, codif, item, "1.9", "4");
+        }
+    }
+    const QStringList esperado = {"12345678000190|0001", "12345678000190|0002", "98765432000110|0001",
+                                  "98765432000110|0002"};
+    const struct {
+        const char *arquivo, *registro;
+        int documento, lote; // positions, from 1
+    } casos[] = {{"HBL", "20", 24, 46}, {"JGL", "10", 24, 38}, {"HML", "10", 24, 38}, {"DSI", "14", 25, 39}};
+    for (const auto &c : casos) {
+        QStringList ordem;
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        for (const QString &linha : l)
+            if (linha.startsWith(QLatin1String(c.registro)))
+                ordem << linha.mid(c.documento - 1, 14) + u'|' + linha.mid(c.lote - 1, 4);
+        EXPECT_EQ(ordem, esperado) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
