@@ -164,4 +164,42 @@ TEST_F(Alteracoes2024Test, ANewSourceIsHeldBackOnlyByAnEarlierAlterationUnderAno
     }
 }
 
+
+// The actions come in the order of their program, then of their organ and unit as numbers (the court
+// codes are numbers), then of function, subfunction and project: the action of unit 9 before that of
+// unit 10, so its alteration is the day's first; the day's numbering runs on into the next action.
+TEST_F(Alteracoes2024Test, TheActionsComeInTheNumericOrderOfTheirUnitCodes) {
+    for (const auto &[pk, codlo, unidade, codigo] :
+         {std::tuple{91, "01010", "10", 10}, std::tuple{92, "01009", "09", 9}})
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP) VALUES (%1, 1, '01', '001', '%2', '%3', 'UNIDADE %2', %4)")
+                 .arg(pk)
+                 .arg(QLatin1String(unidade), QLatin1String(codlo))
+                 .arg(codigo));
+    Linha(10, "2001", "1000", "00");
+    Linha(11, "2001", "1000", "00");
+    Exec("UPDATE DESDIS SET CODLO = '01010' WHERE FICHA = 10");
+    Exec("UPDATE DESDIS SET CODLO = '01009' WHERE FICHA = 11");
+    Decreto(1, "7", "2024-03-05", "S");
+    Alteracao(1, 10, "2024-03-05", "100", 3, 1);
+    Alteracao(2, 11, "2024-03-05", "40", 3, 1);
+    auto resumo = [this](const QString &nome) {
+        QStringList out;
+        for (const QString &r : Linhas(nome))
+            if (r.startsWith(u"10"))
+                out << r.left(2) + u'|' + r.mid(8, 2);
+            else if (r.startsWith(u"11") || r.startsWith(u"12"))
+                out << r.left(2) + u'|' + r.mid(8, 2) + u'|' + r.mid(33, 3);
+        return out;
+    };
+    const QStringList esperado{"10|09", "11|09|001", "12|09|001", "10|10", "11|10|002", "12|10|002"};
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(resumo("AOC0324.txt"), esperado);
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+    EXPECT_EQ(resumo("AOC0325.txt"), esperado);
+}
+
+
 } // namespace
