@@ -64,6 +64,21 @@ protected:
         Exec("DELETE FROM RECALP");
         insere(ano);
     }
+    // The city hall's deduction line 3 (reference code 9111250010) of the revenue code 11125001, its
+    // deduction 50 with forecast 40.
+    void DeducaoDoIptu() {
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
+             "'DEDUCAO IPTU', 'A')");
+        Linha(3, 1, "9111250010");
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", 50},
+                {"CODRE", "11125001"},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", "91718.01.2.1"},
+                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+               {}, {{"VALOR", "40"}});
+    }
     inline static const QString kConta =
         QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
 };
@@ -167,17 +182,7 @@ TEST_F(Receitas2025e2024Test, ADeductionCountsOnlyWhenItsOwnRevenueCodeIsInTheRe
 // deduction (91112.50.0.1 for the revenue code 11125001), by the court organ and unit of the account that
 // received it, with its account and source; a negative entry on the line is no annulment.
 TEST_F(Receitas2025e2024Test, AreTakesAPositiveEntryOfADeductionLineAsItsAnnulment) {
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
-         "'DEDUCAO IPTU', 'A')");
-    Linha(3, 1, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"COD_TCE", "91718.01.2.1"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    DeducaoDoIptu();
     Coleta(2025, 1, 3, 3, "5", 50);
     Coleta(2025, 2, 3, 3, "-8", 50);
     auto g = Exercicio(2025);
@@ -196,17 +201,7 @@ TEST_F(Receitas2025e2024Test, AreTakesAPositiveEntryOfADeductionLineAsItsAnnulme
 // unit and heading: a reversal of 7 of the city hall's IPTU received on the account of unit 2 comes
 // before the deduction's annulment of 5 received on an account of unit 1, though that unit comes first.
 TEST_F(Receitas2025e2024Test, AreWritesTheAnnulledRevenueBeforeTheAnnulledDeductions) {
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
-         "'DEDUCAO IPTU', 'A')");
-    Linha(3, 1, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"COD_TCE", "91718.01.2.1"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    DeducaoDoIptu();
     ContaBancaria(11, "11", 2024);
     DetalheContaBancaria(102, 11, "11", 1, "67890", {{"UNIDADE_TCE", "1"}});
     const QString contaDeducao =
