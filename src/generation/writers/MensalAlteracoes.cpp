@@ -610,7 +610,8 @@ private:
                     });
         }
 
-        // "91": special credits, one record per distinct sum of a decree.
+        // "91": special credits, one record per distinct sum of a decree, in the order of the laws'
+        // numbers, dates and sums.
         std::set<std::tuple<QString, QDate, qint64>> leis91;
         for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
@@ -625,12 +626,13 @@ private:
             for (const TAlteracao &x : alts)
                 if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
                     soma += x.valor;
-            if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
-                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
-                    return Junta(
-                        {g.FormataCampo("V", Valor(soma), 13, "valor"), g.FormataCampo("N", QString(), 51)});
-                });
+            leis91.insert({a.lei, a.dtLei, soma.Raw()});
         }
+        for (const auto &[lei, data, soma] : leis91)
+            GravaLei("91", "ESP", lei, Ano2(data), data, [&] {
+                return Junta({g.FormataCampo("V", Valor(Currency::FromRaw(soma)), 13, "valor"),
+                              g.FormataCampo("N", QString(), 51)});
+            });
 
         // "92": reallocations, every month that has them.
         // (the value's key is 0 unless `RemanejamentoPorValor`)

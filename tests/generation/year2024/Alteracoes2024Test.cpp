@@ -202,4 +202,32 @@ TEST_F(Alteracoes2024Test, TheActionsComeInTheNumericOrderOfTheirUnitCodes) {
 }
 
 
+// The special-credit laws ("91") come in the order of their numbers, then dates and sums: law 40, whose
+// credit of 20 came on 5 March, before law 50, whose credit of 30 came on 3 March.
+TEST_F(Alteracoes2024Test, TheSpecialCreditLawsComeInTheOrderOfTheirNumbers) {
+    Linha(10, "2001", "0", "00");
+    Linha(11, "2002", "0", "00");
+    Exec("UPDATE DESDIS SET CREDITO = 'ES'");
+    Decreto(1, "7", "2024-03-03", "S");
+    Decreto(2, "8", "2024-03-05", "S");
+    Exec("UPDATE CADDECRETO SET LEI = '50' WHERE DECRETO = 1");
+    Exec("UPDATE CADDECRETO SET LEI = '40' WHERE DECRETO = 2");
+    Alteracao(1, 10, "2024-03-03", "30", 3, 1);
+    Alteracao(2, 11, "2024-03-05", "20", 3, 2);
+    auto leis = [this](const QString &nome) {
+        QStringList out;
+        for (const QString &r : Linhas(nome))
+            if (r.startsWith(u"91"))
+                out << r.mid(2, 6) + u'|' + r.mid(16, 13);
+        return out;
+    };
+    const QStringList esperado{"004024|0000000020,00", "005024|0000000030,00"};
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(leis("AOC0324.txt"), esperado);
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+    EXPECT_EQ(leis("AOC0325.txt"), esperado);
+}
+
 } // namespace
