@@ -5,6 +5,8 @@
 
 #include "generation/writers/MensalComum.h"
 
+#include <functional>
+
 namespace {
 
 TEST(TipoAlteracao2024, AReallocationUnderAnRDecreeIsAPlainReallocation) {
@@ -70,6 +72,24 @@ protected:
                            r.mid(36, 2);
         }
         return out;
+    }
+    // The records of AOC of 2024 and of 2025 on the same alterations whose type `tipos` holds, each
+    // summarised by `resumo`.
+    void ConfereEm2024E2025(const QStringList &tipos, const std::function<QString(const QString &)> &resumo,
+                            const QStringList &esperado) {
+        auto registros = [&](const QString &nome) {
+            QStringList out;
+            for (const QString &r : Linhas(nome))
+                if (tipos.contains(r.left(2)))
+                    out << resumo(r);
+            return out;
+        };
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(registros("AOC0324.txt"), esperado);
+        auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+        ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+        EXPECT_EQ(registros("AOC0325.txt"), esperado);
     }
 };
 
@@ -164,7 +184,6 @@ TEST_F(Alteracoes2024Test, ANewSourceIsHeldBackOnlyByAnEarlierAlterationUnderAno
     }
 }
 
-
 // The actions come in the order of their program, then of their organ and unit as numbers (the court
 // codes are numbers), then of function, subfunction and project: the action of unit 9 before that of
 // unit 10, so its alteration is the day's first; the day's numbering runs on into the next action.
@@ -183,24 +202,13 @@ TEST_F(Alteracoes2024Test, TheActionsComeInTheNumericOrderOfTheirUnitCodes) {
     Decreto(1, "7", "2024-03-05", "S");
     Alteracao(1, 10, "2024-03-05", "100", 3, 1);
     Alteracao(2, 11, "2024-03-05", "40", 3, 1);
-    auto resumo = [this](const QString &nome) {
-        QStringList out;
-        for (const QString &r : Linhas(nome))
-            if (r.startsWith(u"10"))
-                out << r.left(2) + u'|' + r.mid(8, 2);
-            else if (r.startsWith(u"11") || r.startsWith(u"12"))
-                out << r.left(2) + u'|' + r.mid(8, 2) + u'|' + r.mid(33, 3);
-        return out;
-    };
-    const QStringList esperado{"10|09", "11|09|001", "12|09|001", "10|10", "11|10|002", "12|10|002"};
-    auto g = Novo2024();
-    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    EXPECT_EQ(resumo("AOC0324.txt"), esperado);
-    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
-    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
-    EXPECT_EQ(resumo("AOC0325.txt"), esperado);
+    ConfereEm2024E2025({"10", "11", "12"},
+                       [](const QString &r) {
+                           return r.startsWith(u"10") ? r.left(2) + u'|' + r.mid(8, 2)
+                                                      : r.left(2) + u'|' + r.mid(8, 2) + u'|' + r.mid(33, 3);
+                       },
+                       {"10|09", "11|09|001", "12|09|001", "10|10", "11|10|002", "12|10|002"});
 }
-
 
 // The special-credit laws ("91") come in the order of their numbers, then dates and sums: law 40, whose
 // credit of 20 came on 5 March, before law 50, whose credit of 30 came on 3 March.
@@ -214,20 +222,8 @@ TEST_F(Alteracoes2024Test, TheSpecialCreditLawsComeInTheOrderOfTheirNumbers) {
     Exec("UPDATE CADDECRETO SET LEI = '40' WHERE DECRETO = 2");
     Alteracao(1, 10, "2024-03-03", "30", 3, 1);
     Alteracao(2, 11, "2024-03-05", "20", 3, 2);
-    auto leis = [this](const QString &nome) {
-        QStringList out;
-        for (const QString &r : Linhas(nome))
-            if (r.startsWith(u"91"))
-                out << r.mid(2, 6) + u'|' + r.mid(16, 13);
-        return out;
-    };
-    const QStringList esperado{"004024|0000000020,00", "005024|0000000030,00"};
-    auto g = Novo2024();
-    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
-    EXPECT_EQ(leis("AOC0324.txt"), esperado);
-    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
-    ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
-    EXPECT_EQ(leis("AOC0325.txt"), esperado);
+    ConfereEm2024E2025({"91"}, [](const QString &r) { return r.mid(2, 6) + u'|' + r.mid(16, 13); },
+                       {"004024|0000000020,00", "005024|0000000030,00"});
 }
 
 } // namespace
