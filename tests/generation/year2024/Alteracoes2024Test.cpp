@@ -1,5 +1,6 @@
 // The 2024 budget-alterations file AOC: a reallocation under a decree of movement 'R' is a plain
-// reallocation (type 13 when it adds) and never brings in a new source.
+// reallocation (type 13 when it adds) and never brings in a new source; the actions and the
+// special-credit laws come in the order of their codes, as in 2025.
 #include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
