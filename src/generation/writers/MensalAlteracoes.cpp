@@ -15,6 +15,32 @@ namespace {
 
 using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>;
 
+// The actions in the engine's order of their grouping: program, the entity's and the unit's court codes
+// as the numbers they are stored as (none first), then function, subfunction and project as texts.
+struct TOrdemDasAcoes {
+    static int Numero(const QString &t, bool &vazio) {
+        vazio = t.isEmpty();
+        return t.toInt();
+    }
+    static int ComparaCodigo(const QString &a, const QString &b) {
+        bool va = false, vb = false;
+        const int na = Numero(a, va), nb = Numero(b, vb);
+        if (va || vb)
+            return int(vb) - int(va);
+        return na == nb ? 0 : (na < nb ? -1 : 1);
+    }
+    bool operator()(const TChave6 &a, const TChave6 &b) const {
+        if (std::get<0>(a) != std::get<0>(b))
+            return std::get<0>(a) < std::get<0>(b);
+        if (const int c = ComparaCodigo(std::get<1>(a), std::get<1>(b)))
+            return c < 0;
+        if (const int c = ComparaCodigo(std::get<2>(a), std::get<2>(b)))
+            return c < 0;
+        return std::tie(std::get<3>(a), std::get<4>(a), std::get<5>(a)) <
+               std::tie(std::get<3>(b), std::get<4>(b), std::get<5>(b));
+    }
+};
+
 // A line is known by its number within its entity column (DB).
 using TFicha = std::pair<int, int>; // DB, FICHA
 
@@ -463,7 +489,7 @@ private:
         auto listada = [&](const TAlteracao &a) {
             return !m_opcoes.AlteracoesDeExtraComoGravado || Linha(a).nGravado;
         };
-        std::set<TChave6> grupos;
+        std::set<TChave6, TOrdemDasAcoes> grupos;
         for (const TAlteracao &a : m_alts)
             if (a.mes == m_mm && listada(a))
                 grupos.insert(Linha(a).chave);
@@ -584,7 +610,8 @@ private:
                     });
         }
 
-        // "91": special credits, one record per distinct sum of a decree.
+        // "91": special credits, one record per distinct sum of a decree, in the order of the laws'
+        // numbers, dates and sums.
         std::set<std::tuple<QString, QDate, qint64>> leis91;
         for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
@@ -599,12 +626,13 @@ private:
             for (const TAlteracao &x : alts)
                 if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
                     soma += x.valor;
-            if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
-                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
-                    return Junta(
-                        {g.FormataCampo("V", Valor(soma), 13, "valor"), g.FormataCampo("N", QString(), 51)});
-                });
+            leis91.insert({a.lei, a.dtLei, soma.Raw()});
         }
+        for (const auto &[lei, data, soma] : leis91)
+            GravaLei("91", "ESP", lei, Ano2(data), data, [&] {
+                return Junta({g.FormataCampo("V", Valor(Currency::FromRaw(soma)), 13, "valor"),
+                              g.FormataCampo("N", QString(), 51)});
+            });
 
         // "92": reallocations, every month that has them.
         // (the value's key is 0 unless `RemanejamentoPorValor`)

@@ -93,8 +93,11 @@ const TColetas kAnuladas{"<",
                          0,
                          true};
 
-// The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed.
-QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o) {
+// The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed; with
+// `comRamo` each row tells in RAMO which part of the union gave it (1 the revenue lines, then the
+// deductions).
+QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o,
+                    bool comRamo = false) {
     const char *sinalLinha = c.sinalLinha, *fatorLinha = c.fatorLinha, *sinalDeducao = c.sinalDeducao,
                *fatorDeducao = c.fatorDeducao;
     const int deducao = c.deducao;
@@ -111,13 +114,16 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
     const QString tipoProprio =
         nivel >= 2 || c.codigoDeTodoTipo ? QString() : QStringLiteral("AND E.TIPO = 'A'");
     // RUBRICA goes third, so the index columns come first
+    int ramo = 0;
     auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator) {
         QString cols = ContaDetalhe(o) + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
         if (nivel >= 1)
             cols += QStringLiteral(", ") + BancoDetalhe(o);
         if (nivel >= 2)
             cols += QStringLiteral(", ") + kFonteDetalhe;
+        ++ramo;
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
+               (comRamo ? QStringLiteral(", %1 AS RAMO ").arg(ramo) : QString()) +
                kColetas.arg(tipoProprio, ents, JuntaConta(o),
                             c.codigoNaTabela ? QString() : QStringLiteral("LEFT ")) +
                condicao + QStringLiteral(" GROUP BY ") + grupo;
@@ -153,6 +159,15 @@ QString SqlAgrupado(const QString &partes, int nivel) {
         cols += QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO");
     return QStringLiteral("SELECT %1, SUM(VLRECEITA) AS VLRECEITA FROM (%2) GROUP BY %1 ORDER BY %1")
         .arg(cols, partes);
+}
+
+// The annulments by organ, unit and heading summed over the parts: the revenue lines' first, then the
+// deductions', each in the order of its organ, unit and heading (a heading of both parts comes with the
+// revenue lines, its two sums one record).
+QString SqlAnuladasPorRubrica(const QString &partes) {
+    return QStringLiteral("SELECT CODORGAO, CODUNIDADE, RUBRICA, SUM(VLRECEITA) AS VLRECEITA, MIN(RAMO) AS RAMO "
+                          "FROM (%1) GROUP BY CODORGAO, CODUNIDADE, RUBRICA ORDER BY 5, 1, 2, 3")
+        .arg(partes);
 }
 
 // Fields 2 to 9 of the "11" and "12" records: the account's court codes, revenue code and account.
@@ -420,7 +435,7 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         anuladas.codigoDeTodoTipo = opcoes.AnuladasDeTodoTipo;
         anuladas.deducaoOrigem = opcoes.RubricaDeducaoAnulada;
         anuladas.codigoNaTabela = opcoes.AnuladasSoComCodigoNaTabela;
-        AbreConsultaParams(g, SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0), p);
+        AbreConsultaParams(g, SqlAnuladasPorRubrica(SqlPorConta(ents, 0, anuladas, opcoes, true)), p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         AbreContas(g, ents, p, anuladas, opcoes);
 

@@ -1,9 +1,12 @@
 // The 2024 budget-alterations file AOC: a reallocation under a decree of movement 'R' is a plain
-// reallocation (type 13 when it adds) and never brings in a new source.
+// reallocation (type 13 when it adds) and never brings in a new source; the actions and the
+// special-credit laws come in the order of their codes, as in 2025.
 #include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
 #include "generation/writers/MensalComum.h"
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +73,24 @@ protected:
                            r.mid(36, 2);
         }
         return out;
+    }
+    // The records of AOC of 2024 and of 2025 on the same alterations whose type `tipos` holds, each
+    // summarised by `resumo`.
+    void ConfereEm2024E2025(const QStringList &tipos, const std::function<QString(const QString &)> &resumo,
+                            const QStringList &esperado) {
+        auto registros = [&](const QString &nome) {
+            QStringList out;
+            for (const QString &r : Linhas(nome))
+                if (tipos.contains(r.left(2)))
+                    out << resumo(r);
+            return out;
+        };
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(registros("AOC0324.txt"), esperado);
+        auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+        ASSERT_TRUE(GeraMensal(*g2025, {"AOC"}));
+        EXPECT_EQ(registros("AOC0325.txt"), esperado);
     }
 };
 
@@ -162,6 +183,48 @@ TEST_F(Alteracoes2024Test, ANewSourceIsHeldBackOnlyByAnEarlierAlterationUnderAno
         de2025.removeIf([](const QString &r) { return r.contains(u"|01032024|"); });
         EXPECT_EQ(de2025, c.inclui ? comInclusao : semInclusao);
     }
+}
+
+// The actions come in the order of their program, then of their organ and unit as numbers (the court
+// codes are numbers), then of function, subfunction and project: the action of unit 9 before that of
+// unit 10, so its alteration is the day's first; the day's numbering runs on into the next action.
+TEST_F(Alteracoes2024Test, TheActionsComeInTheNumericOrderOfTheirUnitCodes) {
+    for (const auto &[pk, codlo, unidade, codigo] :
+         {std::tuple{91, "01010", "10", 10}, std::tuple{92, "01009", "09", 9}})
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP) VALUES (%1, 1, '01', '001', '%2', '%3', 'UNIDADE %2', %4)")
+                 .arg(pk)
+                 .arg(QLatin1String(unidade), QLatin1String(codlo))
+                 .arg(codigo));
+    Linha(10, "2001", "1000", "00");
+    Linha(11, "2001", "1000", "00");
+    Exec("UPDATE DESDIS SET CODLO = '01010' WHERE FICHA = 10");
+    Exec("UPDATE DESDIS SET CODLO = '01009' WHERE FICHA = 11");
+    Decreto(1, "7", "2024-03-05", "S");
+    Alteracao(1, 10, "2024-03-05", "100", 3, 1);
+    Alteracao(2, 11, "2024-03-05", "40", 3, 1);
+    ConfereEm2024E2025({"10", "11", "12"},
+                       [](const QString &r) {
+                           return r.startsWith(u"10") ? r.left(2) + u'|' + r.mid(8, 2)
+                                                      : r.left(2) + u'|' + r.mid(8, 2) + u'|' + r.mid(33, 3);
+                       },
+                       {"10|09", "11|09|001", "12|09|001", "10|10", "11|10|002", "12|10|002"});
+}
+
+// The special-credit laws ("91") come in the order of their numbers, then dates and sums: law 40, whose
+// credit of 20 came on 5 March, before law 50, whose credit of 30 came on 3 March.
+TEST_F(Alteracoes2024Test, TheSpecialCreditLawsComeInTheOrderOfTheirNumbers) {
+    Linha(10, "2001", "0", "00");
+    Linha(11, "2002", "0", "00");
+    Exec("UPDATE DESDIS SET CREDITO = 'ES'");
+    Decreto(1, "7", "2024-03-03", "S");
+    Decreto(2, "8", "2024-03-05", "S");
+    Exec("UPDATE CADDECRETO SET LEI = '50' WHERE DECRETO = 1");
+    Exec("UPDATE CADDECRETO SET LEI = '40' WHERE DECRETO = 2");
+    Alteracao(1, 10, "2024-03-03", "30", 3, 1);
+    Alteracao(2, 11, "2024-03-05", "20", 3, 2);
+    ConfereEm2024E2025({"91"}, [](const QString &r) { return r.mid(2, 6) + u'|' + r.mid(16, 13); },
+                       {"004024|0000000020,00", "005024|0000000030,00"});
 }
 
 } // namespace

@@ -64,6 +64,21 @@ protected:
         Exec("DELETE FROM RECALP");
         insere(ano);
     }
+    // The city hall's deduction line 3 (reference code 9111250010) of the revenue code 11125001, its
+    // deduction 50 with forecast 40.
+    void DeducaoDoIptu() {
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
+             "'DEDUCAO IPTU', 'A')");
+        Linha(3, 1, "9111250010");
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", 50},
+                {"CODRE", "11125001"},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", "91718.01.2.1"},
+                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+               {}, {{"VALOR", "40"}});
+    }
     inline static const QString kConta =
         QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
 };
@@ -167,17 +182,7 @@ TEST_F(Receitas2025e2024Test, ADeductionCountsOnlyWhenItsOwnRevenueCodeIsInTheRe
 // deduction (91112.50.0.1 for the revenue code 11125001), by the court organ and unit of the account that
 // received it, with its account and source; a negative entry on the line is no annulment.
 TEST_F(Receitas2025e2024Test, AreTakesAPositiveEntryOfADeductionLineAsItsAnnulment) {
-    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
-         "'DEDUCAO IPTU', 'A')");
-    Linha(3, 1, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"COD_TCE", "91718.01.2.1"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    DeducaoDoIptu();
     Coleta(2025, 1, 3, 3, "5", 50);
     Coleta(2025, 2, 3, 3, "-8", 50);
     auto g = Exercicio(2025);
@@ -191,5 +196,46 @@ TEST_F(Receitas2025e2024Test, AreTakesAPositiveEntryOfADeductionLineAsItsAnnulme
                   Trailer(281, 4),
               }));
 }
+
+// ARE lists the annulled revenue before the annulled deductions, each kind in the order of its organ,
+// unit and heading: a reversal of 7 of the city hall's IPTU received on the account of unit 2 comes
+// before the deduction's annulment of 5 received on an account of unit 1, though that unit comes first.
+TEST_F(Receitas2025e2024Test, AreWritesTheAnnulledRevenueBeforeTheAnnulledDeductions) {
+    DeducaoDoIptu();
+    ContaBancaria(11, "11", 2024);
+    DetalheContaBancaria(102, 11, "11", 1, "67890", {{"UNIDADE_TCE", "1"}});
+    const QString contaDeducao =
+        QStringLiteral("01") + "01" + "911125001" + "001" + "0012" + "000000067890" + "1" + "01";
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        Movimentos(ano, [this](int a) {
+            Coleta(a, 1, 2, 3, "-7");
+            Insere("RECEIT",
+                   {{"DB", 1},
+                    {"NLANC", 2},
+                    {"FICHA", 3},
+                    {"DTLAN", QDate(a, 3, 12)},
+                    {"CONTA", "11"},
+                    {"CONTAD", 1},
+                    {"FICHADEDUZ", 50}},
+                   {}, {{"VAREC", "5"}});
+        });
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        EXPECT_EQ(Saida("ARE03" + QString::number(ano).mid(2) + ".txt"),
+                  Arquivo({
+                      Reg({"10", "01", "02", "111250010", "0000000007,00", S("ANULAÇÃO DE RECEITA", 255),
+                           "000001"}),
+                      Reg({"11", kConta, "0000000007,00", Brancos(233), "000002"}),
+                      Reg({"12", kConta, "100000", "0000000007,00", Brancos(227), "000003"}),
+                      Reg({"10", "01", "01", "911125001", "0000000005,00", S("ANULAÇÃO DE RECEITA", 255),
+                           "000004"}),
+                      Reg({"11", contaDeducao, "0000000005,00", Brancos(233), "000005"}),
+                      Reg({"12", contaDeducao, "100000", "0000000005,00", Brancos(227), "000006"}),
+                      Trailer(281, 7),
+                  }));
+    }
+}
+
 
 } // namespace
