@@ -980,4 +980,21 @@ TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
                            Trailer(1034, 4)}));
 }
 
+// The entries come in the order of their unit type first: the city hall's entry 9 (type 01) before
+// the chamber's entry 5 (type 02), each header followed by its own sums.
+TEST_F(Lnc2020Test, EntriesComeByTheUnitTypeOfTheirEntityBeforeTheirNumber) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Linha(11, 5, 0, QDate(2020, 3, 4), "411110100", QVariant(), "3", {{"UG", 2}});
+    Linha(12, 9, 0, QDate(2020, 3, 5), "411110100", QVariant(), "7");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    auto tipo = [](QString r, const char *tipoUnidade) { return r.replace(2, 2, QLatin1String(tipoUnidade)); };
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(9, "03", "05032020", "1", "LANCAMENTO 9", 1),
+                           Conta(9, "411110100", "0", "0000000000007,00", "00", Zeros(150), 2),
+                           tipo(Cabecalho(5, "03", "04032020", "1", "LANCAMENTO 5", 3), "02"),
+                           tipo(Conta(5, "411110100", "0", "0000000000003,00", "00", Zeros(150), 4), "02"),
+                           Trailer(1034, 5)}));
+}
+
 } // namespace
