@@ -41,7 +41,10 @@ void EscritorContabil(TDmArqsBase &g, const QString &codigo, const QString &mes,
 }
 
 // The financial indicator of a record "11": the query's, but 0 for the accounts the options exempt.
-QString IndicadorFinanceiroLNC(const QString &balco, const TField &isf, const TOpcoesLNC &o) {
+QString IndicadorFinanceiroLNC(const QString &exercicio, const QString &balco, const TField &isf,
+                               const TOpcoesLNC &o) {
+    if (!o.ExercicioSemIndicadorFinanceiro.isEmpty() && exercicio != o.ExercicioSemIndicadorFinanceiro)
+        return isf.AsString();
     for (const QString &prefixo : o.ContasSemIndicadorFinanceiro)
         if (balco.startsWith(prefixo))
             return QStringLiteral("0");
@@ -1103,7 +1106,7 @@ void GeraMensalLNC(TDmArqsBase &g, const QString &mes, const TOpcoesLNC &o) {
                                 .Anexa("N", tipoUnid, 2, "tipounidade")
                                 .Anexa("N", numControle, 13, "numControle")
                                 .Anexa("ND", balco, 30, "balco")
-                                .Anexa("N", IndicadorFinanceiroLNC(balco, soma.isf, o), 1, "isf")
+                                .Anexa("N", IndicadorFinanceiroLNC(g.Exerc, balco, soma.isf, o), 1, "isf")
                                 .Anexa("S", credito ? QStringLiteral("C") : QStringLiteral("D"), 1, "Natureza")
                                 .Anexa(CampoValor(g, credito ? soma.credito : soma.debito, "VALOR", 16))
                                 .Anexa("N", tipo, 2, "TipoArquivoTORVIM")

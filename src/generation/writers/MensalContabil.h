@@ -80,8 +80,10 @@ struct TOpcoesLNC {
     // accounts' 14).
     bool TransferenciaComCodigoProprio = false;
     // Records "11" of the accounts beginning with these prefixes (case-sensitive, as read) carry the
-    // financial indicator 0 whatever the query gives.
+    // financial indicator 0 whatever the query gives, in the run of this exercise alone (any exercise
+    // when empty).
     QStringList ContasSemIndicadorFinanceiro;
+    QString ExercicioSemIndicadorFinanceiro;
     // The reference of type "11" ends with "001" after its date as type "05" does (with
     // SequenciaAposData); else type "11" ends with its date.
     bool SequenciaAposDataNoPagamento = true;

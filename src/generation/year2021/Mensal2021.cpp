@@ -2,7 +2,7 @@
 // - CVC takes the latest readings of the previous month and of the month;
 // - DIC also sums the movements of kind 8 as the month's update;
 // - TFR under the 2021 court codes, only between accounts of one executing unit;
-// - LNC under the 2021 court codes, the accounts of 2371 with financial indicator 0.
+// - LNC under the 2021 court codes, the accounts of 2371 with financial indicator 0 in the exercise 2021.
 // PCT and LNC hold their trailer alone when the run leaves the accounting movement out, as the shared
 // writers do.
 #include "generation/year2021/Mensal2021.h"
@@ -42,6 +42,7 @@ TOpcoesLNC OpcoesLNC2021() {
     TOpcoesLNC o = OpcoesLNC2020();
     o.RegrasContas = RegrasContasTCE2021();
     o.ContasSemIndicadorFinanceiro = {QStringLiteral("2371")};
+    o.ExercicioSemIndicadorFinanceiro = QStringLiteral("2021");
     return o;
 }
 

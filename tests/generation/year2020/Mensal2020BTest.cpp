@@ -587,6 +587,48 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
     }
 }
 
+// The movements come by the unit of their sheet, then by the split of its subtype as a text ("10" before
+// "9"), whatever the order of the entries; each "10" followed by its own account and source.
+TEST_F(Mensal2020BTest, ExtraBudgetMovementsComeByUnitThenBySubtypeSplit) {
+    FichaExtra(5); // sheet 700 of unit 02, split 000
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    // sheets 701 and 702 of unit 01, splits 9 and 10
+    for (const auto &[extra, seq] : {std::pair{701, "9"}, std::pair{702, "10"}}) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, "
+                            "SUBTIPO_TCE, SEQ_TCE) VALUES (1, %1, 1, %1, '01001', 'CONSIGNACAO', '1', '001', '%2')")
+                 .arg(extra)
+                 .arg(QLatin1String(seq)));
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", extra},
+                          {"FICHA", extra},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", extra},
+                          {"BALCO", "211100"}});
+    }
+    for (const auto &[nlanc, ficha] : {std::pair{1, 5}, std::pair{2, 701}, std::pair{3, 702}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", "10"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT"}));
+    // type, unit, split and number of each record
+    QStringList registros;
+    for (const QString &r : Linhas("EXT0320.txt"))
+        if (!r.startsWith(QLatin1String("99")))
+            registros << r.left(2) + u'|' + r.mid(4, 2) + u'|' + r.mid(12, 3) + u'|' + r.mid(15, 6);
+    EXPECT_EQ(registros, QStringList({"10|01|010|000003", "11|01|010|000003", "12|01|010|000003",
+                                      "10|01|009|000002", "11|01|009|000002", "12|01|009|000002",
+                                      "10|02|000|000001", "11|02|000|000001", "12|02|000|000001"}));
+}
+
 // An amount withheld from a payment (a receipt tied to a commitment) is a record "10" alone in EXT, and
 // its annulment one in AEX; a payment on a ledger record of earlier exercises is in neither file, nor is
 // its annulment; the source of funds is its three texts joined, the whole filled to six digits.
@@ -978,6 +1020,23 @@ TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
                            Cabecalho(13, "12", "31122020", "3", "LANCAMENTO 13", 2),
                            Conta(13, "411110100", "0", "0000000000007,00", "00", Zeros(150), 3),
                            Trailer(1034, 4)}));
+}
+
+// The entries come in the order of their unit type first: the city hall's entry 9 (type 01) before
+// the chamber's entry 5 (type 02), each header followed by its own sums.
+TEST_F(Lnc2020Test, EntriesComeByTheUnitTypeOfTheirEntityBeforeTheirNumber) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Linha(11, 5, 0, QDate(2020, 3, 4), "411110100", QVariant(), "3", {{"UG", 2}});
+    Linha(12, 9, 0, QDate(2020, 3, 5), "411110100", QVariant(), "7");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    auto tipo = [](QString r, const char *tipoUnidade) { return r.replace(2, 2, QLatin1String(tipoUnidade)); };
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(9, "03", "05032020", "1", "LANCAMENTO 9", 1),
+                           Conta(9, "411110100", "0", "0000000000007,00", "00", Zeros(150), 2),
+                           tipo(Cabecalho(5, "03", "04032020", "1", "LANCAMENTO 5", 3), "02"),
+                           tipo(Conta(5, "411110100", "0", "0000000000003,00", "00", Zeros(150), 4), "02"),
+                           Trailer(1034, 5)}));
 }
 
 } // namespace

@@ -518,6 +518,44 @@ TEST_F(Cvc2020Test, TakesTheHighestReadingsOfThePreviousMonthAndOfTheMonth) {
     EXPECT_EQ(Leituras(Linhas("CVC0320.txt").value(0)), "000000" "001200" "1" "000700");
 }
 
+// The vehicles come by their code as a number (9 before 10, as texts "10" would come first), each
+// "10" followed by its own consumption.
+TEST_F(Cvc2020Test, VehiclesComeInTheNumericOrderOfTheirCodesEachWithItsConsumption) {
+    // the items' cost centre gives every vehicle unit 01
+    Insere("CENTROCUSTO", {{"DB", 1},
+                           {"PK_CENTROCUSTO", 10},
+                           {"CODCCUSTO", 10},
+                           {"EMPRESA", 1},
+                           {"PODER", "01"},
+                           {"ORGAO", "001"},
+                           {"UNIDADE", "01"},
+                           {"DESCR", "GARAGEM"}});
+    for (const int seq : {10, 9}) {
+        const QString placa = QStringLiteral("PLC%1").arg(seq, 4, 10, QChar(u'0'));
+        Insere("VEICULO", {{"DB", 1},
+                           {"SEQUENCIA", seq},
+                           {"PLACA", placa},
+                           {"MODELO", "VAN"},
+                           {"ANO", "2019"},
+                           {"VINCULO", QStringLiteral("PRÓPRIO")},
+                           {"HORIMETRO", "N"}},
+               {}, {{"KMINICIAL", "0"}, {"KMATUAL", "0"}});
+        Insere("REQUI", {{"DB", 1}, {"ID_REQUI", 100 + seq}, {"DTPAG", QDate(2020, 3, 12)}, {"SAID", "S"}});
+        Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", 100 + seq}, {"PLACA", placa}, {"CADPRO", "G01"}, {"EMPRESA", 1},
+                           {"CODCCUSTO", 10}},
+               {}, {{"KM", "500"}, {"QUAN2", QString::number(seq)}});
+    }
+    Abastece(1, QDate(2020, 3, 2), "1500");
+    Exec("UPDATE ICADREQ SET CODCCUSTO = 10"); // the fixture's truck too
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    QStringList registros;
+    for (const QString &r : Linhas("CVC0320.txt"))
+        if (r.startsWith(QLatin1String("10")) || r.startsWith(QLatin1String("11")))
+            registros << r.left(2) + u':' + QString::number(r.mid(6, 10).toInt());
+    EXPECT_EQ(registros, QStringList({"10:1", "11:1", "10:9", "11:9", "10:10", "11:10"}));
+}
+
 TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {
     Abastece(1, QDate(2020, 1, 10), "1234567");
     auto g = Novo2020();

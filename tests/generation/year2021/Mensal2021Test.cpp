@@ -244,6 +244,23 @@ TEST_F(Mensal2021Test, LncGivesThe2371AccountsIndicator0AndNumbersAType14ByItsCo
         << de2020[2].toStdString();
 }
 
+// The indicator 0 of the 2371 accounts belongs to the exercise 2021: the same generator over a client
+// record of another exercise writes the indicator the journal gives.
+TEST_F(Mensal2021Test, LncGivesThe2371AccountsIndicator0OnlyInTheExercise2021) {
+    Plano("237110100", "F");
+    Linha(11, 10, QDate(2021, 3, 5), "237110100", "01", "100", {{"UO", "2"}, {"CODRE", "123"}});
+    for (const char *exercicio : {"2021", "2022"}) {
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(QLatin1String(exercicio)));
+        auto g = Novo2021();
+        ASSERT_TRUE(Gera(*g, {"LNC"})) << exercicio;
+        const QString nome = QStringLiteral("LNC03%1.txt").arg(QLatin1String(exercicio + 2));
+        const QStringList contas = Contas(nome);
+        ASSERT_EQ(contas.size(), 1) << exercicio << Linhas(nome).join("\n").toStdString();
+        EXPECT_EQ(contas[0].mid(17, 30), "237110100" + Zeros(21)) << exercicio;
+        EXPECT_EQ(contas[0].mid(47, 1), QLatin1String(qstrcmp(exercicio, "2021") == 0 ? "0" : "1")) << exercicio;
+    }
+}
+
 TEST_F(Mensal2021Test, DicCountsKind8AsTheMonthsUpdate) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2021, 1, 15), "1000");
