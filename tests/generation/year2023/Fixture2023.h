@@ -126,6 +126,15 @@ protected:
             }
         }
     }
+    // An analytic account of the court chart, of financial-surplus identifier `ident`.
+    void ContaPlano(const char *balco, const char *ident = "F") {
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", balco},
+                              {"TITCO", "CONTA"},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", ident}});
+    }
     // The lines of a file that begin with the record type.
     QStringList Registros(const QString &arquivo, const QString &tipo) const {
         QStringList out;

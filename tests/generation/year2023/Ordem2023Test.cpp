@@ -20,14 +20,6 @@ protected:
             lista << a + QStringLiteral(" - ARQUIVO");
         return g.Gera_arquivos("MENSAL", entidades, Pasta(), QStringLiteral("03 - MARÇO"), false, false, lista);
     }
-    void ContaPlano(const char *balco, const char *ident) {
-        Insere("CONPLA_TCE", {{"DB", 1},
-                              {"BALCO", balco},
-                              {"TITCO", "CONTA"},
-                              {"TIPO", "A"},
-                              {"D_C", "D"},
-                              {"IDENTIFICADOR_SUP_FINAN", ident}});
-    }
     int m_pk = 100;
     // A journal line of entry `seq` of entity `ug` (an ordinary entry) on 5 March.
     void Lanca(int ug, int seq, const char *balco, const char *debito, const char *credito) {
