@@ -1,7 +1,9 @@
 // The order of the records of the 2023 monthly files where a fixture of one row cannot show it: LNC
 // writes the entries by their entity's unit type before their control numbers, each entry's credit
 // sums before its debit sums; EXT writes the movements by the unit of their extra-budgetary sheet, then
-// by the split of the sheet's subtype, whatever their entry numbers.
+// by the split of the sheet's subtype, whatever their entry numbers; OPS writes the orders by their key,
+// an order's commitments by their numbers, and AOP the annulments by the annulled order's number, then
+// the commitment's.
 #include "generation/year2023/Fixture2023.h"
 
 namespace {
@@ -121,6 +123,95 @@ TEST_F(Ordem2023Test, ExtWritesTheMovementsByTheUnitOfTheirSheetThenBySplit) {
     esperado << Trailer(82, seq + 1);
     EXPECT_EQ(Saida("EXT0323.txt"), Arquivo(esperado));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Commitments 3, 7 and 8 of sheet 20 on 2 March, and three orders paid on 10 March from account 10:
+// order 901 (sequence 2) pays 8 and 3, order 902 (sequence 1) pays 7. OPS writes the records "10" by the
+// order's key, then by commitment number: 901 with 3, 901 with 8, 902 with 7. Each is annulled by 1,00 on
+// 20 March (order 1000 + the commitment's number, its installment 2 annulling the paid installment 1):
+// AOP writes them by the annulled order's number, then by commitment number: 902 with 7 (sequence 1), then
+// 901 with 3 and with 8 (sequence 2).
+TEST_F(Ordem2023Test, OpsWritesTheOrdersByKeyThenCommitmentAndAopByTheAnnulledOrdersNumber) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    auto ordem = [&](int ordpg, int seq, const QDate &data) {
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", ordpg},
+                          {"ORDPG", ordpg},
+                          {"ORDPGSEQ", seq},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", data},
+                          {"PRODU", "ORDEM"}});
+    };
+    auto rateio = [&](int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const char *valor) {
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", pkemp},
+                {"DTLAN", data},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"CHEQORDR", pk},
+                {"CHEQN", QString::number(pk)}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(pk)
+                 .arg(QLatin1String(valor)));
+    };
+    ordem(901, 2, QDate(2023, 3, 10));
+    ordem(902, 1, QDate(2023, 3, 10));
+    const struct {
+        int pkemp, ordpg, seq;
+    } pagamentos[] = {{8, 901, 2}, {3, 901, 2}, {7, 902, 1}};
+    for (const auto &p : pagamentos) {
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", p.pkemp},
+                          {"PKEMP", p.pkemp},
+                          {"FICHA", 20},
+                          {"NEMPG", p.pkemp},
+                          {"DATAE", QDate(2023, 3, 2)},
+                          {"TPEM", "OR"},
+                          {"CATEGORIA", "3"},
+                          {"GRUPO", "3"},
+                          {"MODALIDADE", "90"},
+                          {"ELEMENTO", "30"},
+                          {"DESDOBRO", "01"},
+                          {"CODIF", 1}},
+               {}, {{"VADEM", "100"}});
+        for (const int numsub : {1, 2})
+            Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", p.pkemp * 10 + numsub}, {"PKEMP", p.pkemp}, {"NUMSUB", numsub}},
+                   numsub == 2 ? QVariantMap{{"NUMSUBA", 1}} : QVariantMap{},
+                   {{"VADEM", numsub == 1 ? "10" : "-1"}, {"DESCO", "0"}});
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
+                 .arg(p.ordpg)
+                 .arg(p.pkemp));
+        rateio(p.pkemp, p.ordpg, p.seq, p.pkemp, 1, QDate(2023, 3, 10), "10");
+        // the annulment, by an order of its own
+        ordem(1000 + p.pkemp, 100 + p.pkemp, QDate(2023, 3, 20));
+        rateio(100 + p.pkemp, 1000 + p.pkemp, 100 + p.pkemp, p.pkemp, 2, QDate(2023, 3, 20), "-1");
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
+    // commitment and order numbers of the records "10"
+    auto ordens = [&](const QString &arquivo) {
+        QStringList l;
+        for (const QString &r : Registros(arquivo, "10"))
+            l << r.mid(48, 6) + u'/' + r.mid(54, 6);
+        return l;
+    };
+    EXPECT_EQ(ordens("OPS0323.txt"), QStringList({"000003/000002", "000008/000002", "000007/000001"}));
+    EXPECT_EQ(ordens("AOP0323.txt"), QStringList({"000007/000001", "000003/000002", "000008/000002"}));
 }
 
 } // namespace
