@@ -84,42 +84,9 @@ protected:
         ContaBancaria(10, "10", 2023);
         DetalheContaBancaria(101, 10, "10", 1, "12345");
         for (const auto &[pk, ficha, valor] : {std::tuple{45, 40, "150"}, std::tuple{46, 20, "10"}}) {
-            Insere("DESPES", {{"DB", 1},
-                              {"PK_DESPES", pk},
-                              {"PKEMP", pk},
-                              {"FICHA", ficha},
-                              {"NEMPG", pk},
-                              {"DATAE", QDate(2023, 3, 2)},
-                              {"TPEM", "OR"},
-                              {"CATEGORIA", "3"},
-                              {"GRUPO", "3"},
-                              {"MODALIDADE", "90"},
-                              {"ELEMENTO", "30"},
-                              {"DESDOBRO", "01"},
-                              {"CODIF", 1}});
-            Insere("ORDPAG", {{"DB", 1},
-                              {"PK_ORDPAG", 900 + pk},
-                              {"ORDPG", 900 + pk},
-                              {"ORDPGSEQ", pk},
-                              {"EMPRESA", 1},
-                              {"CODIF", 1},
-                              {"DTPAG", QDate(2023, 3, 10)},
-                              {"PRODU", "ORDEM"}});
-            Insere("RATEIO_PAGAMENTO",
-                   {{"DB", 1},
-                    {"PK_RATEIO_PAGAMENTO", pk},
-                    {"ORDPG", 900 + pk},
-                    {"ORDPGSEQ", pk},
-                    {"EMPRESA", 1},
-                    {"PKEMP", pk},
-                    {"NUMSUB", 1},
-                    {"NEMPG", pk},
-                    {"DTLAN", QDate(2023, 3, 10)},
-                    {"CONTA", "10"},
-                    {"CONTAD", 1},
-                    {"CHEQORDR", pk},
-                    {"CHEQN", QString::number(pk)}},
-                   {}, {{"VALOR", QLatin1String(valor)}});
+            EmpenhoDeMaterial(pk, ficha);
+            Ordem(900 + pk, pk, QDate(2023, 3, 10), "ORDEM");
+            Rateio(pk, 900 + pk, pk, pk, 1, QDate(2023, 3, 10), valor, pk);
             Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
                      .arg(pk)
                      .arg(QLatin1String(valor)));
@@ -129,14 +96,7 @@ protected:
     // OrdensDeFichaExtraEOrcamentaria: the paid installment 1 of commitment `pk`, its annulling
     // installment 2.
     void AnulacaoDaOrdem(int pk) {
-        Insere("ORDPAG", {{"DB", 1},
-                          {"PK_ORDPAG", 1000 + pk},
-                          {"ORDPG", 1000 + pk},
-                          {"ORDPGSEQ", 100 + pk},
-                          {"EMPRESA", 1},
-                          {"CODIF", 1},
-                          {"DTPAG", QDate(2023, 3, 20)},
-                          {"PRODU", "ANULACAO"}});
+        Ordem(1000 + pk, 100 + pk, QDate(2023, 3, 20), "ANULACAO");
         Exec(QStringLiteral(
                  "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %2, 1, %3)")
                  .arg(pk * 10 + 1)
@@ -149,21 +109,7 @@ protected:
         Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
                  .arg(900 + pk)
                  .arg(pk));
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", 100 + pk},
-                {"ORDPG", 1000 + pk},
-                {"ORDPGSEQ", 100 + pk},
-                {"EMPRESA", 1},
-                {"PKEMP", pk},
-                {"NUMSUB", 2},
-                {"NEMPG", pk},
-                {"DTLAN", QDate(2023, 3, 20)},
-                {"CONTA", "10"},
-                {"CONTAD", 1},
-                {"CHEQORDR", pk},
-                {"CHEQN", QString::number(pk)}},
-               {}, {{"VALOR", "-5"}});
+        Rateio(100 + pk, 1000 + pk, 100 + pk, pk, 2, QDate(2023, 3, 20), "-5", pk);
     }
     // The order number, its type, the creditor's type and document of each record "10" of `arquivo`,
     // found at `tipoOP` and `tipoCredor` (the document follows the creditor's type), sorted.

@@ -139,56 +139,13 @@ TEST_F(Ordem2023Test, OpsWritesTheOrdersByKeyThenCommitmentAndAopByTheAnnulledOr
          "'12.345.678/0001-90', '02')");
     ContaBancaria(10, "10", 2023);
     DetalheContaBancaria(101, 10, "10", 1, "12345");
-    auto ordem = [&](int ordpg, int seq, const QDate &data) {
-        Insere("ORDPAG", {{"DB", 1},
-                          {"PK_ORDPAG", ordpg},
-                          {"ORDPG", ordpg},
-                          {"ORDPGSEQ", seq},
-                          {"EMPRESA", 1},
-                          {"CODIF", 1},
-                          {"DTPAG", data},
-                          {"PRODU", "ORDEM"}});
-    };
-    auto rateio = [&](int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const char *valor) {
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", pk},
-                {"ORDPG", ordpg},
-                {"ORDPGSEQ", seq},
-                {"EMPRESA", 1},
-                {"PKEMP", pkemp},
-                {"NUMSUB", numsub},
-                {"NEMPG", pkemp},
-                {"DTLAN", data},
-                {"CONTA", "10"},
-                {"CONTAD", 1},
-                {"CHEQORDR", pk},
-                {"CHEQN", QString::number(pk)}},
-               {}, {{"VALOR", QLatin1String(valor)}});
-        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
-                 .arg(pk)
-                 .arg(QLatin1String(valor)));
-    };
-    ordem(901, 2, QDate(2023, 3, 10));
-    ordem(902, 1, QDate(2023, 3, 10));
+    Ordem(901, 2, QDate(2023, 3, 10), "ORDEM");
+    Ordem(902, 1, QDate(2023, 3, 10), "ORDEM");
     const struct {
         int pkemp, ordpg, seq;
     } pagamentos[] = {{8, 901, 2}, {3, 901, 2}, {7, 902, 1}};
     for (const auto &p : pagamentos) {
-        Insere("DESPES", {{"DB", 1},
-                          {"PK_DESPES", p.pkemp},
-                          {"PKEMP", p.pkemp},
-                          {"FICHA", 20},
-                          {"NEMPG", p.pkemp},
-                          {"DATAE", QDate(2023, 3, 2)},
-                          {"TPEM", "OR"},
-                          {"CATEGORIA", "3"},
-                          {"GRUPO", "3"},
-                          {"MODALIDADE", "90"},
-                          {"ELEMENTO", "30"},
-                          {"DESDOBRO", "01"},
-                          {"CODIF", 1}},
-               {}, {{"VADEM", "100"}});
+        EmpenhoDeMaterial(p.pkemp, 20, {{"VADEM", "100"}});
         for (const int numsub : {1, 2})
             Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", p.pkemp * 10 + numsub}, {"PKEMP", p.pkemp}, {"NUMSUB", numsub}},
                    numsub == 2 ? QVariantMap{{"NUMSUBA", 1}} : QVariantMap{},
@@ -196,10 +153,11 @@ TEST_F(Ordem2023Test, OpsWritesTheOrdersByKeyThenCommitmentAndAopByTheAnnulledOr
         Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
                  .arg(p.ordpg)
                  .arg(p.pkemp));
-        rateio(p.pkemp, p.ordpg, p.seq, p.pkemp, 1, QDate(2023, 3, 10), "10");
+        Rateio(p.pkemp, p.ordpg, p.seq, p.pkemp, 1, QDate(2023, 3, 10), "10", p.pkemp);
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, 10)").arg(p.pkemp));
         // the annulment, by an order of its own
-        ordem(1000 + p.pkemp, 100 + p.pkemp, QDate(2023, 3, 20));
-        rateio(100 + p.pkemp, 1000 + p.pkemp, 100 + p.pkemp, p.pkemp, 2, QDate(2023, 3, 20), "-1");
+        Ordem(1000 + p.pkemp, 100 + p.pkemp, QDate(2023, 3, 20), "ANULACAO");
+        Rateio(100 + p.pkemp, 1000 + p.pkemp, 100 + p.pkemp, p.pkemp, 2, QDate(2023, 3, 20), "-1", p.pkemp);
     }
     auto g = Novo2023();
     ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
