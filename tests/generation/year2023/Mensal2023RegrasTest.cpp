@@ -3,9 +3,10 @@
 // supplementary credit's law by its authorising rows of the exercise, its laws and decrees read the
 // credit kinds as stored and a plan law's decree by its key, an alteration's balances take every sheet of
 // its element and a sheet is budgetary by its flag 'N' as stored, RSP numbers the cancellations of each
-// carried-over commitment on their own, EXT finds a detail's account register by its account code, ORGAO
-// and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
-// extra-budgetary line flagged in small letters by each exercise's rule.
+// carried-over commitment on their own and counts a payment only with a registered former unit, EXT finds
+// a detail's account register by its account code, ORGAO and UOC write a telephone with an empty area
+// code as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
+// exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
@@ -855,6 +856,31 @@ TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOw
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
     auto g2024 = Novo2024();
     EXPECT_EQ(numeros(*g2024), QStringList({"000077/10032023/001", "000078/10032023/002"}));
+}
+
+// A carried-over commitment (77, balance 100) whose former unit 09999 is not registered, paid 30,00 on
+// 10 March: 2023 counts the month's payments only of a commitment whose former unit is registered, so its
+// record "10" (unit 00 in its former allocation) has nothing paid; 2024 counts the payment.
+TEST_F(Mensal2023RegrasTest, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUnitIsRegistered) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    RestoAPagar(10, 77, QDate(2022, 5, 20));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09999' WHERE PKEMP = 10");
+    Rateio(1, 901, 1, 10, 1, QDate(2023, 3, 10), "30", 1);
+    // the former allocation (program 0001, unit 00, 04.122.2001, 3.3.90.30.01), the number and the values
+    auto pago = [&](TDmArqs_2026 &g) {
+        EXPECT_TRUE(GeraMensal(g, {"RSP"}));
+        const QStringList r = Registros("RSP0323.txt", "10");
+        EXPECT_EQ(r.size(), 1);
+        return r.value(0).mid(25, 29) + u'|' + r.value(0).mid(138, 13);
+    };
+    const QString empenho = QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "33903001" + "000077";
+    auto g = Novo2023();
+    EXPECT_EQ(pago(*g), empenho + "|0000000000,00");
+    auto g2024 = Novo2024();
+    EXPECT_EQ(pago(*g2024), empenho + "|0000000030,00");
 }
 
 // EXT finds the account register of a movement's detail by the detail's account code: a receipt of
