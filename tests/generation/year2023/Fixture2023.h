@@ -126,6 +126,65 @@ protected:
             }
         }
     }
+    // An analytic account of the court chart, of financial-surplus identifier `ident`.
+    void ContaPlano(const char *balco, const char *ident = "F") {
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", balco},
+                              {"TITCO", "CONTA"},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", ident}});
+    }
+    // Commitment `pkemp` (its number the key) of 2 March on sheet `ficha`, nature 3.3.90.30.01, creditor 1;
+    // `literais` adds values pasted as literals (its value).
+    void EmpenhoDeMaterial(int pkemp, int ficha, const QVariantMap &literais = {}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2023, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1}},
+               {}, literais);
+    }
+    // A payment order of the city hall to creditor 1.
+    void Ordem(int ordpg, int seq, const QDate &pago, const char *produ) {
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", ordpg},
+                          {"ORDPG", ordpg},
+                          {"ORDPGSEQ", seq},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", pago},
+                          {"PRODU", QLatin1String(produ)}});
+    }
+    // An apportionment row `pk` of order `ordpg` (sequence `seq`) over installment `numsub` of commitment
+    // `pkemp` (its number the key), from account 10 by the document `cheque`.
+    void Rateio(int pk, int ordpg, int seq, int pkemp, int numsub, const QDate &data, const char *valor,
+                int cheque) {
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", ordpg},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", numsub},
+                {"NEMPG", pkemp},
+                {"DTLAN", data},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", QString::number(cheque)}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    }
     // The lines of a file that begin with the record type.
     QStringList Registros(const QString &arquivo, const QString &tipo) const {
         QStringList out;

@@ -17,14 +17,6 @@ protected:
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
              "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
     }
-    void ContaPlano(const char *balco, const char *ident = "F") {
-        Insere("CONPLA_TCE", {{"DB", 1},
-                              {"BALCO", balco},
-                              {"TITCO", "CONTA"},
-                              {"TIPO", "A"},
-                              {"D_C", "D"},
-                              {"IDENTIFICADOR_SUP_FINAN", ident}});
-    }
     int m_pk = 100;
     void Lanca(int seq, const QDate &data, int ie, const char *balco, const char *debito, const char *credito,
                const QVariantMap &extra = {}) {

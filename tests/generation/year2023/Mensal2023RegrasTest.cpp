@@ -3,9 +3,10 @@
 // supplementary credit's law by its authorising rows of the exercise, its laws and decrees read the
 // credit kinds as stored and a plan law's decree by its key, an alteration's balances take every sheet of
 // its element and a sheet is budgetary by its flag 'N' as stored, RSP numbers the cancellations of each
-// carried-over commitment on their own, EXT finds a detail's account register by its account code, ORGAO
-// and UOC write a telephone with an empty area code as its number, and EXT and AEX tell an
-// extra-budgetary line flagged in small letters by each exercise's rule.
+// carried-over commitment on their own and counts a payment only with a registered former unit, EXT finds
+// a detail's account register by its account code, ORGAO and UOC write a telephone with an empty area
+// code as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
+// exercise's rule.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
@@ -84,42 +85,9 @@ protected:
         ContaBancaria(10, "10", 2023);
         DetalheContaBancaria(101, 10, "10", 1, "12345");
         for (const auto &[pk, ficha, valor] : {std::tuple{45, 40, "150"}, std::tuple{46, 20, "10"}}) {
-            Insere("DESPES", {{"DB", 1},
-                              {"PK_DESPES", pk},
-                              {"PKEMP", pk},
-                              {"FICHA", ficha},
-                              {"NEMPG", pk},
-                              {"DATAE", QDate(2023, 3, 2)},
-                              {"TPEM", "OR"},
-                              {"CATEGORIA", "3"},
-                              {"GRUPO", "3"},
-                              {"MODALIDADE", "90"},
-                              {"ELEMENTO", "30"},
-                              {"DESDOBRO", "01"},
-                              {"CODIF", 1}});
-            Insere("ORDPAG", {{"DB", 1},
-                              {"PK_ORDPAG", 900 + pk},
-                              {"ORDPG", 900 + pk},
-                              {"ORDPGSEQ", pk},
-                              {"EMPRESA", 1},
-                              {"CODIF", 1},
-                              {"DTPAG", QDate(2023, 3, 10)},
-                              {"PRODU", "ORDEM"}});
-            Insere("RATEIO_PAGAMENTO",
-                   {{"DB", 1},
-                    {"PK_RATEIO_PAGAMENTO", pk},
-                    {"ORDPG", 900 + pk},
-                    {"ORDPGSEQ", pk},
-                    {"EMPRESA", 1},
-                    {"PKEMP", pk},
-                    {"NUMSUB", 1},
-                    {"NEMPG", pk},
-                    {"DTLAN", QDate(2023, 3, 10)},
-                    {"CONTA", "10"},
-                    {"CONTAD", 1},
-                    {"CHEQORDR", pk},
-                    {"CHEQN", QString::number(pk)}},
-                   {}, {{"VALOR", QLatin1String(valor)}});
+            EmpenhoDeMaterial(pk, ficha);
+            Ordem(900 + pk, pk, QDate(2023, 3, 10), "ORDEM");
+            Rateio(pk, 900 + pk, pk, pk, 1, QDate(2023, 3, 10), valor, pk);
             Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
                      .arg(pk)
                      .arg(QLatin1String(valor)));
@@ -129,14 +97,7 @@ protected:
     // OrdensDeFichaExtraEOrcamentaria: the paid installment 1 of commitment `pk`, its annulling
     // installment 2.
     void AnulacaoDaOrdem(int pk) {
-        Insere("ORDPAG", {{"DB", 1},
-                          {"PK_ORDPAG", 1000 + pk},
-                          {"ORDPG", 1000 + pk},
-                          {"ORDPGSEQ", 100 + pk},
-                          {"EMPRESA", 1},
-                          {"CODIF", 1},
-                          {"DTPAG", QDate(2023, 3, 20)},
-                          {"PRODU", "ANULACAO"}});
+        Ordem(1000 + pk, 100 + pk, QDate(2023, 3, 20), "ANULACAO");
         Exec(QStringLiteral(
                  "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %2, 1, %3)")
                  .arg(pk * 10 + 1)
@@ -149,21 +110,7 @@ protected:
         Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, %1, %2, 1)")
                  .arg(900 + pk)
                  .arg(pk));
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", 100 + pk},
-                {"ORDPG", 1000 + pk},
-                {"ORDPGSEQ", 100 + pk},
-                {"EMPRESA", 1},
-                {"PKEMP", pk},
-                {"NUMSUB", 2},
-                {"NEMPG", pk},
-                {"DTLAN", QDate(2023, 3, 20)},
-                {"CONTA", "10"},
-                {"CONTAD", 1},
-                {"CHEQORDR", pk},
-                {"CHEQN", QString::number(pk)}},
-               {}, {{"VALOR", "-5"}});
+        Rateio(100 + pk, 1000 + pk, 100 + pk, pk, 2, QDate(2023, 3, 20), "-5", pk);
     }
     // The order number, its type, the creditor's type and document of each record "10" of `arquivo`,
     // found at `tipoOP` and `tipoCredor` (the document follows the creditor's type), sorted.
@@ -909,6 +856,31 @@ TEST_F(Mensal2023RegrasTest, RspNumbersTheCancellationsOfEachCommitmentOnTheirOw
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
     auto g2024 = Novo2024();
     EXPECT_EQ(numeros(*g2024), QStringList({"000077/10032023/001", "000078/10032023/002"}));
+}
+
+// A carried-over commitment (77, balance 100) whose former unit 09999 is not registered, paid 30,00 on
+// 10 March: 2023 counts the month's payments only of a commitment whose former unit is registered, so its
+// record "10" (unit 00 in its former allocation) has nothing paid; 2024 counts the payment.
+TEST_F(Mensal2023RegrasTest, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUnitIsRegistered) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    RestoAPagar(10, 77, QDate(2022, 5, 20));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09999' WHERE PKEMP = 10");
+    Rateio(1, 901, 1, 10, 1, QDate(2023, 3, 10), "30", 1);
+    // the former allocation (program 0001, unit 00, 04.122.2001, 3.3.90.30.01), the number and the values
+    auto pago = [&](TDmArqs_2026 &g) {
+        EXPECT_TRUE(GeraMensal(g, {"RSP"}));
+        const QStringList r = Registros("RSP0323.txt", "10");
+        EXPECT_EQ(r.size(), 1);
+        return r.value(0).mid(25, 29) + u'|' + r.value(0).mid(138, 13);
+    };
+    const QString empenho = QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "33903001" + "000077";
+    auto g = Novo2023();
+    EXPECT_EQ(pago(*g), empenho + "|0000000000,00");
+    auto g2024 = Novo2024();
+    EXPECT_EQ(pago(*g2024), empenho + "|0000000030,00");
 }
 
 // EXT finds the account register of a movement's detail by the detail's account code: a receipt of

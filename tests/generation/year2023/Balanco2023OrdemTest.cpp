@@ -1,0 +1,25 @@
+// The order of the 2023 balance records where a fixture of one row cannot show it: DES writes its
+// actions by organ, unit and action number, whatever their programs.
+#include "generation/year2023/Balanco2023Fixture.h"
+
+namespace {
+
+class Balanco2023OrdemTest : public Balanco2023TestBase {};
+
+// The two actions of DuasAcoes, the second (2001, MANUTENCAO) moved to program 0000 and the number 002
+// (2002): the action of number 001 (program 0001) comes first, the lower program after it.
+TEST_F(Balanco2023OrdemTest, DesWritesTheActionsByOrganUnitAndNumberWhateverTheirPrograms) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET PROGRAMA = '0000', PROJATIV = '2002' WHERE PK_DESDIS = 2");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    // program, organ, unit, function, subfunction, nature and number of each record "10"
+    QStringList acoes;
+    for (const QString &l : Linhas("DES2023.txt"))
+        if (l.startsWith(u"10"))
+            acoes << l.mid(2, 17);
+    EXPECT_EQ(acoes, QStringList({Reg({"0001", "01", "01", "04", "122", "1", "001"}),
+                                  Reg({"0000", "01", "01", "04", "122", "2", "002"})}));
+}
+
+} // namespace
