@@ -390,6 +390,38 @@ TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
     EXPECT_EQ(contas2022, (QStringList{"000000012341", "000000012342"}));
 }
 
+// The sources of one court account come in the order of their group, code and detail in 2021; the 2022
+// rules put them in the order of their code, detail and opening balance, whatever their group.
+TEST_F(Balanco2021Test, AfdListsTheSourcesOfAnAccountByGroupCodeAndDetail) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12341', '1')");
+    const struct {
+        const char *grupo, *codigo, *saldo;
+    } fontes[] = {{"2", "7", "20.00"}, {"1", "7", "80.00"}, {"2", "0", "50.00"}, {"1", "5", "300.00"}};
+    int pk = 0;
+    for (const auto &f : fontes)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', %1, "
+                            "'111120100', '%2', '%3', '100', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(f.grupo), QLatin1String(f.codigo), QLatin1String(f.saldo)));
+    const auto fontesDoArquivo = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("AFD2021.txt"))
+            if (l.startsWith(QLatin1String("11")))
+                r << l.mid(28, 6) + u' ' + l.mid(34, 13);
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(fontesDoArquivo(), (QStringList{"105100 " + V("300,00"), "107100 " + V("80,00"),
+                                              "200100 " + V("50,00"), "207100 " + V("20,00")}));
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    EXPECT_EQ(fontesDoArquivo(), (QStringList{"200100 " + V("50,00"), "105100 " + V("300,00"),
+                                              "207100 " + V("20,00"), "107100 " + V("80,00")}));
+}
+
 // The court account of a detail by the 2021 rules: 888 for the listed chart codes, 777 for 111115003...,
 // numbered by the court detail when filled, else by the chart code, and typed by the code's prefixes.
 TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {
