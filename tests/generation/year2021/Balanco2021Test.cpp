@@ -355,6 +355,12 @@ TEST_F(Balanco2021Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByThe
     ConfereDesPelosCodigos([this] { return Novo2021(); }, 2021);
 }
 
+// Two actions of one number, a project and an activity: each element record is followed by its own
+// action's sources alone, in 2021 as in 2022.
+TEST_F(Balanco2021Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
+    ConfereDesAcoesDeMesmoNumero([this] { return Novo2021(); }, 2021);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {

@@ -94,6 +94,24 @@ protected:
                                       "2001" + V("200,00") + V("30,00") + V("230,00")}));
     }
 
+    // DES of `ano` from the generator `novo` on the two actions of DuasAcoes, the project 1001 and the
+    // activity 2001, which share their program, unit, function, subfunction and number: each element
+    // record is followed by the sources of its own action alone (the nature tells them apart), each
+    // source by its own details, so no source is written twice nor under the other action.
+    template <class TNovo> void ConfereDesAcoesDeMesmoNumero(TNovo novo, int ano) {
+        DuasAcoes();
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString arquivo = QStringLiteral("DES%1.txt").arg(ano);
+        QStringList registros;
+        for (const QString &l : Linhas(arquivo))
+            if (!l.startsWith(QLatin1String("99")))
+                registros << l.left(2) + u'|' + l.mid(15, 4);
+        EXPECT_EQ(registros, (QStringList{"10|1001", "11|1001", "12|1001", "13|1001", "10|2001", "11|2001",
+                                          "12|2001", "13|2001"}));
+        ConfereLarguras(arquivo, 407);
+    }
+
     // The AFD case of a court account moved by several entities: the fund 41 sharing the city hall's
     // court code 1 and the council 42 of court code 42; then, per row, a bank account `pk` of `empresa`
     // on unit `unidade` (bank 001, agency 0012, account 12341, digit 1) with one detail on the court

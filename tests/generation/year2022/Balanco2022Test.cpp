@@ -305,6 +305,12 @@ TEST_F(Balanco2022Test, DesWritesTheActionsByOrganUnitAndActionNumber) {
     ConfereLarguras("DES2022.txt", 407);
 }
 
+// Two actions of one number, a project and an activity: each element record is followed by its own
+// action's sources alone.
+TEST_F(Balanco2022Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
+    ConfereDesAcoesDeMesmoNumero([this] { return Novo2022(); }, 2022);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {
