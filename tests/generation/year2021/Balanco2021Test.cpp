@@ -361,6 +361,12 @@ TEST_F(Balanco2021Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsS
     ConfereDesAcoesDeMesmoNumero([this] { return Novo2021(); }, 2021);
 }
 
+// The sheets of one action, element and source on two budget units of the entity and under two
+// breakdowns of the element make one record of each level with the budget of both.
+TEST_F(Balanco2021Test, DesWritesOneRecordPerActionElementAndSourceWhateverTheSheetsUnitAndBreakdown) {
+    ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos([this] { return Novo2021(); }, 2021);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {

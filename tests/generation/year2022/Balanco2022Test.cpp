@@ -311,6 +311,12 @@ TEST_F(Balanco2022Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsS
     ConfereDesAcoesDeMesmoNumero([this] { return Novo2022(); }, 2022);
 }
 
+// The sheets of one action, element and source on two budget units of the entity and under two
+// breakdowns of the element make one record of each level with the budget of both.
+TEST_F(Balanco2022Test, DesWritesOneRecordPerActionElementAndSourceWhateverTheSheetsUnitAndBreakdown) {
+    ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos([this] { return Novo2022(); }, 2022);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {
