@@ -555,6 +555,27 @@ TEST_F(Empenhos2022Test, AnnulmentsOfOneCommitmentAreNumberedByTheirDate) {
     EXPECT_EQ(numeros, QStringList({"15032022/001", "15032022/002", "20032022/001"}));
 }
 
+// The annulments come in the order of their date, then of their commitment's number (whatever the order
+// in which they were registered), and each date and commitment numbers its own from 001.
+TEST_F(Empenhos2022Test, AnnulmentsComeInTheOrderOfTheirDateAndCommitmentNumber) {
+    Empenho(1, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(2, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    const struct {
+        int pk, anulado, dia;
+    } anulacoes[] = {{21, 2, 15}, {22, 1, 15}, {23, 1, 12}, {24, 1, 15}};
+    for (const auto &a : anulacoes)
+        Empenho(a.pk, "3", "39", "36", "AN", "-10",
+                {{"PKEMPA", a.anulado}, {"NEMPG", a.anulado}, {"DATAE", QDate(2022, 3, a.dia)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList anuladas;
+    for (const QString &r : Linhas("ANL0322.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            anuladas << r.mid(33, 8) + u'|' + r.mid(27, 6) + u'|' + r.mid(41, 3);
+    EXPECT_EQ(anuladas, QStringList({"12032022|000001|001", "15032022|000001|001", "15032022|000001|002",
+                                     "15032022|000002|001"}));
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
