@@ -648,7 +648,10 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                 .Anexa("V", Campo(q, "VLARRECADADO"), 13, "VlArrecadado")
                 .Anexa(CampoSequencia(g))
                 .Grava();
+            // a source, and a source detail, with nothing collected is left out under its revenue
             for (FiltraDetalhe(fontes, q, {"CODORGAO", "RUBRICA"}); !fontes->Eof(); fontes->Next()) {
+                if (Valor(fontes, "VLARRECADADO").IsZero())
+                    continue;
                 const QString fonte = FonteREC(fontes, opcoes.FonteComoGravada);
                 TRegistroFixo(g)
                     .Anexa(inicio("11", fontes))
@@ -660,7 +663,9 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                     .Anexa(CampoSequencia(g))
                     .Grava();
                 for (FiltraDetalhe(detalhes, fontes, {"CODORGAO", "RUBRICA", "FONGRUPO", "FONCODIGO"});
-                     !detalhes->Eof(); detalhes->Next())
+                     !detalhes->Eof(); detalhes->Next()) {
+                    if (Valor(detalhes, "VLARRECADADO").IsZero())
+                        continue;
                     TRegistroFixo(g)
                         .Anexa(inicio("12", detalhes))
                         .Anexa("N", fonte, 3, "FonteRecurso")
@@ -669,6 +674,7 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                         .Anexa("S", QString(), 120)
                         .Anexa(CampoSequencia(g))
                         .Grava();
+                }
             }
         }
         g.FechaArquivo(150);

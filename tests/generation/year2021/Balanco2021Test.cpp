@@ -187,18 +187,53 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
                                 "000001"}),
                            Reg({"10", "01", "911210110",
                                 S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), menos100,
-                                menos100, V("80,00"), "000004"}),
-                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000007"})}));
-    ASSERT_EQ(l.size(), 10);
-    // the IPTU's source and detail: the forecast of the allocation with a receipt alone
-    EXPECT_EQ(l[1], Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), z, Brancos(97), "000002"}));
-    EXPECT_EQ(l[2], Reg({"12", "01", "011125001", "100", "100", z, Brancos(120), "000003"}));
+                                menos100, V("80,00"), "000002"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000005"})}));
+    // the IPTU, its forecast that of the allocation with a receipt alone, collected nothing: its source
+    // and detail are left out, each deduction is followed by its own
+    ASSERT_EQ(l.size(), 8);
+    EXPECT_EQ(l[1], registros10.value(1));
     ConfereLarguras("REC2021.txt", 158);
     // 2022 sums the allocations without receipt and leaves out what collected nothing in sum
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"REC"}));
     for (const QString &x : Linhas("REC2021.txt"))
         EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
+}
+
+// A source (and a source detail) whose collected amount is zero is left out under its revenue, as in
+// 2022: the IPTU's source 1/00 collected 300,00 and gave it back, its source 1/01 collected 50,00; the
+// revenue is written with the forecast of both allocations and followed by the source 1/01 alone.
+TEST_F(Balanco2021Test, RecLeavesOutTheSourcesWhoseCollectedAmountIsZero) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    const struct {
+        int ficha;
+        const char *codigo, *previsto;
+    } receitas[] = {{10, "00", "1000.00"}, {13, "01", "400.00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', 1, 'N', %2, '1', '%3', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    const struct {
+        int nlanc, ficha;
+        const char *data, *valor;
+    } recebimentos[] = {{1, 10, "2021-03-10", "300.00"}, {2, 10, "2021-04-10", "-300.00"}, {3, 13, "2021-05-10", "50.00"}};
+    for (const auto &r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, '%3', %4)")
+                 .arg(r.nlanc)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.data), QLatin1String(r.valor)));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2021.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1400,00"), V("1400,00"),
+                            V("50,00"), "000001"}),
+                       Reg({"11", "01", "011125001", "101", V("400,00"), V("400,00"), V("50,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "101", "100", V("50,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
 }
 
 // ---- DES
@@ -355,6 +390,18 @@ TEST_F(Balanco2021Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByThe
     ConfereDesPelosCodigos([this] { return Novo2021(); }, 2021);
 }
 
+// Two actions of one number, a project and an activity: each element record is followed by its own
+// action's sources alone, in 2021 as in 2022.
+TEST_F(Balanco2021Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
+    ConfereDesAcoesDeMesmoNumero([this] { return Novo2021(); }, 2021);
+}
+
+// The sheets of one action, element and source on two budget units of the entity and under two
+// breakdowns of the element make one record of each level with the budget of both.
+TEST_F(Balanco2021Test, DesWritesOneRecordPerActionElementAndSourceWhateverTheSheetsUnitAndBreakdown) {
+    ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos([this] { return Novo2021(); }, 2021);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
@@ -388,6 +435,38 @@ TEST_F(Balanco2021Test, AfdLeavesOutAnAccountWhoseUnitIsMissing) {
         if (x.startsWith(QLatin1String("10")))
             contas2022 << x.mid(13, 12);
     EXPECT_EQ(contas2022, (QStringList{"000000012341", "000000012342"}));
+}
+
+// The sources of one court account come in the order of their group, code and detail in 2021; the 2022
+// rules put them in the order of their code, detail and opening balance, whatever their group.
+TEST_F(Balanco2021Test, AfdListsTheSourcesOfAnAccountByGroupCodeAndDetail) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12341', '1')");
+    const struct {
+        const char *grupo, *codigo, *saldo;
+    } fontes[] = {{"2", "7", "20.00"}, {"1", "7", "80.00"}, {"2", "0", "50.00"}, {"1", "5", "300.00"}};
+    int pk = 0;
+    for (const auto &f : fontes)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', %1, "
+                            "'111120100', '%2', '%3', '100', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(f.grupo), QLatin1String(f.codigo), QLatin1String(f.saldo)));
+    const auto fontesDoArquivo = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("AFD2021.txt"))
+            if (l.startsWith(QLatin1String("11")))
+                r << l.mid(28, 6) + u' ' + l.mid(34, 13);
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(fontesDoArquivo(), (QStringList{"105100 " + V("300,00"), "107100 " + V("80,00"),
+                                              "200100 " + V("50,00"), "207100 " + V("20,00")}));
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    EXPECT_EQ(fontesDoArquivo(), (QStringList{"200100 " + V("50,00"), "105100 " + V("300,00"),
+                                              "207100 " + V("20,00"), "107100 " + V("80,00")}));
 }
 
 // The court account of a detail by the 2021 rules: 888 for the listed chart codes, 777 for 111115003...,

@@ -94,6 +94,62 @@ protected:
                                       "2001" + V("200,00") + V("30,00") + V("230,00")}));
     }
 
+    // DES of `ano` from the generator `novo` on the two actions of DuasAcoes, the project 1001 and the
+    // activity 2001, which share their program, unit, function, subfunction and number: each element
+    // record is followed by the sources of its own action alone (the nature tells them apart), each
+    // source by its own details, so no source is written twice nor under the other action.
+    template <class TNovo> void ConfereDesAcoesDeMesmoNumero(TNovo novo, int ano) {
+        DuasAcoes();
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString arquivo = QStringLiteral("DES%1.txt").arg(ano);
+        QStringList registros;
+        for (const QString &l : Linhas(arquivo))
+            if (!l.startsWith(QLatin1String("99")))
+                registros << l.left(2) + u'|' + l.mid(15, 4);
+        EXPECT_EQ(registros, (QStringList{"10|1001", "11|1001", "12|1001", "13|1001", "10|2001", "11|2001",
+                                          "12|2001", "13|2001"}));
+        ConfereLarguras(arquivo, 407);
+    }
+
+    // DES of `ano` from the generator `novo` on the two actions of DuasAcoes and a second sheet of the
+    // project 1001 (budget 50) of the same element and source on another budget unit of the entity and
+    // under another breakdown (3.3.90.30.01): the action is one record "10", its element one record "11"
+    // and its source one record "12", each with the budget of both sheets (150,00), and the details
+    // come once.
+    template <class TNovo> void ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos(TNovo novo, int ano) {
+        DuasAcoes();
+        Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+             "(1, 21, '01', '001', '02', '01002', 'OUTRA UNIDADE', 2)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, FK_TABACAO, "
+             "PROJATIV, PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, "
+             "FONCODIGO, FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, 21, 21, 1, 'N', '01', '001', '02', 1, "
+             "'1001', '0001', '04', '122', '3', '3', '90', '30', '3.3.90.30.01', '1', '5', 21, '01002', 'OR', "
+             "50)");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        const QString arquivo = QStringLiteral("DES%1.txt").arg(ano);
+        // type and action of every record, with the budget of the records "10", "11" and "12"
+        QStringList registros;
+        for (const QString &l : Linhas(arquivo)) {
+            const QString tipo = l.left(2);
+            const QString inicio = tipo + u'|' + l.mid(15, 4);
+            if (tipo == u"10")
+                registros << inicio + u'|' + l.mid(219, 13);
+            else if (tipo == u"11")
+                registros << inicio + u'|' + l.mid(19, 6) + u'|' + l.mid(25, 13);
+            else if (tipo == u"12")
+                registros << inicio + u'|' + l.mid(19, 6) + u'|' + l.mid(25, 3) + u'|' + l.mid(28, 13);
+            else if (tipo == u"13")
+                registros << inicio;
+        }
+        EXPECT_EQ(registros, (QStringList{"10|1001|" + V("150,00"), "11|1001|339030|" + V("150,00"),
+                                          "12|1001|339030|105|" + V("150,00"), "13|1001",
+                                          "10|2001|" + V("200,00"), "11|2001|339030|" + V("200,00"),
+                                          "12|2001|339030|105|" + V("200,00"), "13|2001"}));
+        ConfereLarguras(arquivo, 407);
+    }
+
     // The AFD case of a court account moved by several entities: the fund 41 sharing the city hall's
     // court code 1 and the council 42 of court code 42; then, per row, a bank account `pk` of `empresa`
     // on unit `unidade` (bank 001, agency 0012, account 12341, digit 1) with one detail on the court

@@ -270,6 +270,53 @@ TEST_F(Balanco2022Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrg
     ConfereLarguras("DES2022.txt", 407);
 }
 
+// The actions come in the order of their court organ, their unit and their action number, whatever their
+// program: the city hall's (organ 01) numbers 000, 001 and 002 under the programs 0009, 0001 and 0000,
+// then the council's (organ 02) number 000.
+TEST_F(Balanco2022Test, DesWritesTheActionsByOrganUnitAndActionNumber) {
+    const struct {
+        int ficha, empresa;
+        const char *programa, *projativ;
+    } acoes[] = {{101, 1, "0000", "1002"}, {102, 2, "0000", "1000"}, {103, 1, "0001", "1001"},
+                 {104, 1, "0009", "1000"}};
+    for (const auto &a : acoes) {
+        Exec(QStringLiteral("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) SELECT 1, %1, '%2', "
+                            "'ACAO %2' FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM TABPROJATIV WHERE "
+                            "PROJATIV = '%2')")
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.projativ)));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, PROJATIV, "
+                 "PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, "
+                 "FONCODIGO, FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, 'N', '01', '001', "
+                 "'01', '%3', '%4', '04', '122', '3', '3', '90', '30', '3.3.90.30.00', '1', '00', 1, '01001', "
+                 "'OR', 10)")
+                 .arg(a.ficha)
+                 .arg(a.empresa)
+                 .arg(QLatin1String(a.projativ), QLatin1String(a.programa)));
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}, QStringLiteral("1,2")));
+    QStringList registros10;
+    for (const QString &l : Linhas("DES2022.txt"))
+        if (l.startsWith(QLatin1String("10")))
+            registros10 << l.mid(2, 4) + u'|' + l.mid(6, 2) + u'|' + l.mid(15, 4);
+    EXPECT_EQ(registros10, (QStringList{"0009|01|1000", "0001|01|1001", "0000|01|1002", "0000|02|1000"}));
+    ConfereLarguras("DES2022.txt", 407);
+}
+
+// Two actions of one number, a project and an activity: each element record is followed by its own
+// action's sources alone.
+TEST_F(Balanco2022Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
+    ConfereDesAcoesDeMesmoNumero([this] { return Novo2022(); }, 2022);
+}
+
+// The sheets of one action, element and source on two budget units of the entity and under two
+// breakdowns of the element make one record of each level with the budget of both.
+TEST_F(Balanco2022Test, DesWritesOneRecordPerActionElementAndSourceWhateverTheSheetsUnitAndBreakdown) {
+    ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos([this] { return Novo2022(); }, 2022);
+}
+
 // ---- AFD
 
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {

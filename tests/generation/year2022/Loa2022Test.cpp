@@ -139,6 +139,34 @@ TEST_F(Loa2022Test, DspImpositiveAmountIsThatOfTheSources80To82) {
     }
 }
 
+// DSP reports every expense element of the budget and every source of it, also those whose dotation
+// sums to zero: element 339030 with its sources 1/5 (500,00) and 1/7 (0,00), element 339039 (0,00) with
+// its source 1/5.
+TEST_F(Loa2022Test, DspWritesTheElementsAndSourcesOfAZeroDotation) {
+    Receitas();
+    Orcamento("1", "5", 1);
+    Orcamento("1", "7", 2);
+    Orcamento("1", "5", 3);
+    Exec("UPDATE DESORC SET DOTAC = 0 WHERE FICHA IN (2, 3)");
+    Exec("UPDATE DESORC SET ELEMENTO = '39' WHERE FICHA = 3");
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    auto semSequencia = [this](const char *tipo) {
+        QStringList l;
+        for (const QString &r : Registros("DSP2022.txt", tipo))
+            l << r.chopped(6);
+        l.sort();
+        return l;
+    };
+    const QString acao = Reg({"0007", "01", "01", "04", "122", "2015"});
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(semSequencia("10"), (QStringList{Reg({"10", acao, "339030", "000000000500,00", Brancos(18)}),
+                                              Reg({"10", acao, "339039", zero, Brancos(18)})}));
+    EXPECT_EQ(semSequencia("11"), (QStringList{Reg({"11", acao, "339030", "105", "000000000500,00", zero}),
+                                              Reg({"11", acao, "339030", "107", zero, zero}),
+                                              Reg({"11", acao, "339039", "105", zero, zero})}));
+}
+
 } // namespace
 
 namespace {

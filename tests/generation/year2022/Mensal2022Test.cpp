@@ -555,6 +555,27 @@ TEST_F(Empenhos2022Test, AnnulmentsOfOneCommitmentAreNumberedByTheirDate) {
     EXPECT_EQ(numeros, QStringList({"15032022/001", "15032022/002", "20032022/001"}));
 }
 
+// The annulments come in the order of their date, then of their commitment's number (whatever the order
+// in which they were registered), and each date and commitment numbers its own from 001.
+TEST_F(Empenhos2022Test, AnnulmentsComeInTheOrderOfTheirDateAndCommitmentNumber) {
+    Empenho(1, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(2, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
+    const struct {
+        int pk, anulado, dia;
+    } anulacoes[] = {{21, 2, 15}, {22, 1, 15}, {23, 1, 12}, {24, 1, 15}};
+    for (const auto &a : anulacoes)
+        Empenho(a.pk, "3", "39", "36", "AN", "-10",
+                {{"PKEMPA", a.anulado}, {"NEMPG", a.anulado}, {"DATAE", QDate(2022, 3, a.dia)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList anuladas;
+    for (const QString &r : Linhas("ANL0322.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            anuladas << r.mid(33, 8) + u'|' + r.mid(27, 6) + u'|' + r.mid(41, 3);
+    EXPECT_EQ(anuladas, QStringList({"12032022|000001|001", "15032022|000001|001", "15032022|000001|002",
+                                     "15032022|000002|001"}));
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
@@ -863,6 +884,48 @@ TEST_F(Pagamentos2022Test, ExtWritesTwoReceiptsOfOneEntryAccountAndSourceAsTwoSo
     EXPECT_EQ(doze, QStringList({Reg({"12", classe, conta, "100100", "0000000030,00", Brancos(20)}),
                                  Reg({"12", classe, conta, "100100", "0000000050,00", Brancos(20)})}));
     EXPECT_EQ(l[4], Trailer(82, 5));
+}
+
+// The entries come in the order of their unit, then of their subtype split, whatever their numbers: the
+// receipts 7 (unit 01, split 002) and 5 (unit 01, split 003), then 6 (unit 02, split 001).
+TEST_F(Pagamentos2022Test, ExtWritesTheEntriesByUnitAndSubtypeSplit) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 21, '01', '001', '02', '01002', 'OUTRA UNIDADE', 2)");
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '003' WHERE EXTRA = 700");
+    const struct {
+        int extra, nlanc;
+        const char *unidade, *desdobra;
+    } entradas[] = {{800, 6, "01002", "001"}, {900, 7, "01001", "002"}};
+    for (const auto &e : entradas)
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, "
+                            "SUBTIPO_TCE, SEQ_TCE) VALUES (1, %1, 1, %1, '%2', 'RETENCAO %1', '01', 1, '%3')")
+                 .arg(e.extra)
+                 .arg(QLatin1String(e.unidade), QLatin1String(e.desdobra)));
+    for (const auto &[extra, nlanc] : {std::pair{700, 5}, std::pair{800, 6}, std::pair{900, 7}}) {
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", extra},
+                          {"FICHA", extra},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", extra},
+                          {"BALCO", "218810000"}});
+        Insere("RECEIT", {{"DB", 1},
+                          {"NLANC", nlanc},
+                          {"FICHA", extra},
+                          {"DTLAN", QDate(2022, 3, 12)},
+                          {"CONTA", "0001"},
+                          {"CONTAD", 1}},
+               {}, {{"VAREC", "10"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    // unit, subtype split and entry number of each record "10"
+    QStringList entradasDoArquivo;
+    for (const QString &r : Registros("EXT0322.txt", "10"))
+        entradasDoArquivo << r.mid(4, 2) + u'|' + r.mid(12, 3) + u'|' + r.mid(15, 6);
+    EXPECT_EQ(entradasDoArquivo, QStringList({"01|002|000007", "01|003|000005", "02|001|000006"}));
 }
 
 // A receipt of 50,00 on 12 March (sheet 70) and a payment of 40,00 on 15 March by order 902, number 46
