@@ -703,6 +703,31 @@ TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
         EXPECT_EQ(linha.size(), 96);
 }
 
+// The bodies and units come in ascending order whatever order their details were registered in, and
+// the sources of each in the order of group, code and binding group, the code 869 read as "00" and so
+// before the code 50.
+TEST_F(SaldosTest, BodiesAndUnitsInAscendingOrderEachWithItsSourcesInCodeOrder) {
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777", {{"UNIDADE_TCE", "3"}});
+    Conta(10, "10");
+    Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 102, QDate(2026, 2, 10), "40", "0");
+    Movimento(2, 101, QDate(2026, 2, 11), "60", "0");
+    Movimento(3, 201, QDate(2026, 2, 12), "70", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList saldos;
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"90"))
+            saldos << l.left(6) + u'|' + l.mid(58, 13);
+        else if (l.startsWith(u"91"))
+            saldos << l.left(12) + u'|' + l.mid(64, 13);
+    EXPECT_EQ(saldos, QStringList({"900102|0000000100,00", "910102100000|0000000060,00",
+                                   "910102150000|0000000040,00", "900103|0000000070,00",
+                                   "910103100000|0000000070,00"}));
+}
+
 TEST_F(SaldosTest, JanuaryOpeningBalancesOfEveryEntityAndInternalTransfersLeftOut) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 700}});

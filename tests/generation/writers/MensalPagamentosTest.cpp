@@ -236,6 +236,29 @@ TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRet
     EXPECT_EQ(l[7], Trailer(435, 8));
 }
 
+// The orders come in the order of their key, then of the commitment number (as numbers), whatever
+// their own numbers: order key 800 (number 9) before key 900 (number 3), and under key 900 commitment 9
+// before commitment 10.
+TEST_F(MensalPagamentosTest, OrdersComeByTheirKeyThenByCommitmentNumber) {
+    Ordem(900, 3, QStringLiteral("ORDEM 900"));
+    Ordem(800, 9, QStringLiteral("ORDEM 800"));
+    const struct {
+        int pk, ordpg, seq, pkemp;
+    } rateios[] = {{1, 900, 3, 10}, {2, 900, 3, 9}, {3, 800, 9, 13}};
+    for (const auto &r : rateios) {
+        Empenho(r.pkemp);
+        Rateio(r.pk, r.ordpg, r.seq, r.pkemp, 1, QDate(2026, 3, 10), "100", "0001", 70 + r.pk);
+        Cheque(70 + r.pk, "100");
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList ordens;
+    for (const QString &l : Linhas("OPS0326.txt"))
+        if (l.startsWith(u"10"))
+            ordens << l.mid(48, 6) + u'/' + l.mid(54, 6);
+    EXPECT_EQ(ordens, QStringList({"000013/000009", "000009/000003", "000010/000003"}));
+}
+
 TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
     struct {
         int pkemp;
