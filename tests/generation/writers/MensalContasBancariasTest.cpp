@@ -1032,6 +1032,39 @@ TEST_F(ExtraTest, ATransferFromAnUnregisteredEntityIsStillReported) {
                    "000001"}));
 }
 
+// The movements come by the sheet's unit as a number, then by their subtype split: receipt 1 of a sheet
+// of unit 10 after receipt 2 of unit 2, whatever their numbers.
+TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (10, 1, '01', '001', '10', '01010', 'OBRAS', 10)");
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 7},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 7},
+                     {"CODLO_EX", "01010"},
+                     {"BALCO", "218810"},
+                     {"DESCRICAO", "CAUCOES DE OBRAS"},
+                     {"TIPO_TCE", 1},
+                     {"SUBTIPO_TCE", 2},
+                     {"SEQ_TCE", "3"}});
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 7},
+                      {"FICHA", 7},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 7},
+                      {"BALCO", "218810000"}});
+    Receita(1, 7, QDate(2026, 3, 9), "12");
+    Receita(2, 6, QDate(2026, 3, 9), "8");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList movimentos;
+    for (const QString &l : Linhas("EXT0326.txt"))
+        if (l.startsWith(u"10"))
+            movimentos << l.mid(4, 2) + u'|' + l.mid(15, 6);
+    EXPECT_EQ(movimentos, QStringList({"02|000002", "10|000001"}));
+}
+
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     Receita(3, 6, QDate(2026, 3, 9), "12", {{"PKEMP", 44}});
     Receita(4, 6, QDate(2026, 3, 9), "8");
