@@ -956,23 +956,7 @@ protected:
                           {"FICHA_EXTRA", 5},
                           {"BALCO", "323710000"}});
         // sheet 6 of deposits with its court classification, and its expense twin
-        Insere("EXTRA", {{"DB", 1},
-                         {"PK_EXTRA", 6},
-                         {"EMPRESA", 1},
-                         {"EXTRA", 6},
-                         {"CODLO_EX", "01002"},
-                         {"BALCO", "218810"},
-                         {"DESCRICAO", "CAUCOES"},
-                         {"TIPO_TCE", 1},
-                         {"SUBTIPO_TCE", 2},
-                         {"SEQ_TCE", "3"}});
-        Insere("RECDIS", {{"DB", 1},
-                          {"PK_RECDIS", 6},
-                          {"FICHA", 6},
-                          {"EMPRESA", 1},
-                          {"EXTRA", "S"},
-                          {"FICHA_EXTRA", 6},
-                          {"BALCO", "218810000"}});
+        Deposito(6, "01002", "CAUCOES");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'INSTITUTO', 7, 5)");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, "
              "12)");
@@ -992,6 +976,27 @@ protected:
                 {"CONTAD", 1},
                 {"FK_DESCON_DETALHE", 101}},
                extra, {{"VAREC", valor}});
+    }
+    // Extra-budgetary sheet `ficha` of deposits (type 1, subtype 2, split 3) of the unit `codlo`, and its
+    // revenue sheet of the same number.
+    void Deposito(int ficha, const QString &codlo, const QString &descricao) {
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", ficha},
+                         {"EMPRESA", 1},
+                         {"EXTRA", ficha},
+                         {"CODLO_EX", codlo},
+                         {"BALCO", "218810"},
+                         {"DESCRICAO", descricao},
+                         {"TIPO_TCE", 1},
+                         {"SUBTIPO_TCE", 2},
+                         {"SEQ_TCE", "3"}});
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha},
+                          {"FICHA", ficha},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", ficha},
+                          {"BALCO", "218810000"}});
     }
 };
 
@@ -1037,23 +1042,7 @@ TEST_F(ExtraTest, ATransferFromAnUnregisteredEntityIsStillReported) {
 TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (10, 1, '01', '001', '10', '01010', 'OBRAS', 10)");
-    Insere("EXTRA", {{"DB", 1},
-                     {"PK_EXTRA", 7},
-                     {"EMPRESA", 1},
-                     {"EXTRA", 7},
-                     {"CODLO_EX", "01010"},
-                     {"BALCO", "218810"},
-                     {"DESCRICAO", "CAUCOES DE OBRAS"},
-                     {"TIPO_TCE", 1},
-                     {"SUBTIPO_TCE", 2},
-                     {"SEQ_TCE", "3"}});
-    Insere("RECDIS", {{"DB", 1},
-                      {"PK_RECDIS", 7},
-                      {"FICHA", 7},
-                      {"EMPRESA", 1},
-                      {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 7},
-                      {"BALCO", "218810000"}});
+    Deposito(7, "01010", "CAUCOES DE OBRAS");
     Receita(1, 7, QDate(2026, 3, 9), "12");
     Receita(2, 6, QDate(2026, 3, 9), "8");
     auto g = NovoMensal();
