@@ -466,6 +466,27 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
     EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
 }
 
+// The annulments come by the annulled order's number, then by commitment, not by the order's key (as
+// OPS does): order 46 (key 901) before order 90 (key 800).
+TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumber) {
+    Empenho(124);
+    Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
+    Parcela(10, 124, 1, 4, "500");
+    Subord(800, 124, 1);
+    Rateio(10, 800, 90, 124, 1, QDate(2026, 3, 10), "500", "0001", 95);
+    Cheque(95, "500");
+    Parcela(11, 124, 2, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(11, 800, 5, 124, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
+    Cheque(96, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &l : Linhas("AOP0326.txt"))
+        if (l.startsWith(u"10"))
+            anulacoes << l.mid(48, 6) + u'/' + l.mid(54, 6) + u'/' + l.mid(68, 3);
+    EXPECT_EQ(anulacoes, QStringList({"000123/000046/001", "000123/000046/002", "000124/000090/001"}));
+}
+
 TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyWere) {
     auto g = NovoMensal();
     int registros = 0;
