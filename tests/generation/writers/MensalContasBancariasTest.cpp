@@ -1047,11 +1047,7 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     Receita(2, 6, QDate(2026, 3, 9), "8");
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
-    QStringList movimentos;
-    for (const QString &l : Linhas("EXT0326.txt"))
-        if (l.startsWith(u"10"))
-            movimentos << l.mid(4, 2) + u'|' + l.mid(15, 6);
-    EXPECT_EQ(movimentos, QStringList({"02|000002", "10|000001"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {

@@ -252,11 +252,8 @@ TEST_F(MensalPagamentosTest, OrdersComeByTheirKeyThenByCommitmentNumber) {
     }
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
-    QStringList ordens;
-    for (const QString &l : Linhas("OPS0326.txt"))
-        if (l.startsWith(u"10"))
-            ordens << l.mid(48, 6) + u'/' + l.mid(54, 6);
-    EXPECT_EQ(ordens, QStringList({"000013/000009", "000009/000003", "000010/000003"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000013/000009", "000009/000003", "000010/000003"}));
 }
 
 TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
@@ -480,11 +477,8 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumber) {
     Cheque(96, "-100");
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
-    QStringList anulacoes;
-    for (const QString &l : Linhas("AOP0326.txt"))
-        if (l.startsWith(u"10"))
-            anulacoes << l.mid(48, 6) + u'/' + l.mid(54, 6) + u'/' + l.mid(68, 3);
-    EXPECT_EQ(anulacoes, QStringList({"000123/000046/001", "000123/000046/002", "000124/000090/001"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}, {68, 3}}),
+              QStringList({"000123/000046/001", "000123/000046/002", "000124/000090/001"}));
 }
 
 TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyWere) {
