@@ -344,6 +344,37 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
 // A sheet without initial allocation and without credit kind is an ordinary sheet: its changes are a
 // supplementation and a reduction, each counted once, and never also a special and an extraordinary
 // credit (which would report the same change three times over).
+// The actions come by organ, unit and project number, not by programme: the activity 2002 of programme
+// 0000 after the activity 2001 of programme 0001, and the project 1003 of programme 0000 after both.
+TEST_F(BalancoDesTest, ActionsComeByOrganUnitAndProjectNumberBeforeTheirProgramme) {
+    const struct {
+        int pk;
+        const char *projativ, *nome;
+    } acoes[] = {{2, "2002", "OUTRA ATIVIDADE"}, {3, "1003", "UM PROJETO"}};
+    for (const auto &a : acoes) {
+        Exec(QStringLiteral("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, %1, '%2', "
+                            "'%3')")
+                 .arg(a.pk)
+                 .arg(QLatin1String(a.projativ), QLatin1String(a.nome)));
+        Exec(QStringLiteral("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, %1, %1)").arg(a.pk));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, "
+                 "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, "
+                 "FONGRUPO, FONCODIGO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', 1, '01001', %2, '0000', "
+                 "'04', '122', '%3', '3', '3', '90', '30', '3.3.90.30.00', '1', '5', 10, 'OR')")
+                 .arg(10 + a.pk)
+                 .arg(a.pk)
+                 .arg(QLatin1String(a.projativ)));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    QStringList l;
+    for (const QString &r : Linhas("DES2026.txt"))
+        if (r.startsWith(u"10"))
+            l << r.mid(2, 4) + u'/' + r.mid(15, 4);
+    EXPECT_EQ(l, QStringList({"0001/2001", "0000/2002", "0000/1003"}));
+}
+
 TEST_F(BalancoDesTest, ASheetOfNoAllocationWithoutCreditKindCountsEachChangeOnce) {
     Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 3, '1004', 'PRACAS')");
     Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 3, 3)");

@@ -703,6 +703,31 @@ TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
         EXPECT_EQ(linha.size(), 96);
 }
 
+// The bodies and units come in ascending order whatever order their details were registered in, and
+// the sources of each in the order of group, code and binding group, the code 869 read as "00" and so
+// before the code 50.
+TEST_F(SaldosTest, BodiesAndUnitsInAscendingOrderEachWithItsSourcesInCodeOrder) {
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777", {{"UNIDADE_TCE", "3"}});
+    Conta(10, "10");
+    Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 102, QDate(2026, 2, 10), "40", "0");
+    Movimento(2, 101, QDate(2026, 2, 11), "60", "0");
+    Movimento(3, 201, QDate(2026, 2, 12), "70", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList saldos;
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"90"))
+            saldos << l.left(6) + u'|' + l.mid(58, 13);
+        else if (l.startsWith(u"91"))
+            saldos << l.left(12) + u'|' + l.mid(64, 13);
+    EXPECT_EQ(saldos, QStringList({"900102|0000000100,00", "910102100000|0000000060,00",
+                                   "910102150000|0000000040,00", "900103|0000000070,00",
+                                   "910103100000|0000000070,00"}));
+}
+
 TEST_F(SaldosTest, JanuaryOpeningBalancesOfEveryEntityAndInternalTransfersLeftOut) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 700}});
@@ -931,23 +956,7 @@ protected:
                           {"FICHA_EXTRA", 5},
                           {"BALCO", "323710000"}});
         // sheet 6 of deposits with its court classification, and its expense twin
-        Insere("EXTRA", {{"DB", 1},
-                         {"PK_EXTRA", 6},
-                         {"EMPRESA", 1},
-                         {"EXTRA", 6},
-                         {"CODLO_EX", "01002"},
-                         {"BALCO", "218810"},
-                         {"DESCRICAO", "CAUCOES"},
-                         {"TIPO_TCE", 1},
-                         {"SUBTIPO_TCE", 2},
-                         {"SEQ_TCE", "3"}});
-        Insere("RECDIS", {{"DB", 1},
-                          {"PK_RECDIS", 6},
-                          {"FICHA", 6},
-                          {"EMPRESA", 1},
-                          {"EXTRA", "S"},
-                          {"FICHA_EXTRA", 6},
-                          {"BALCO", "218810000"}});
+        Deposito(6, "01002", "CAUCOES");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 7, 'INSTITUTO', 7, 5)");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, "
              "12)");
@@ -967,6 +976,27 @@ protected:
                 {"CONTAD", 1},
                 {"FK_DESCON_DETALHE", 101}},
                extra, {{"VAREC", valor}});
+    }
+    // Extra-budgetary sheet `ficha` of deposits (type 1, subtype 2, split 3) of the unit `codlo`, and its
+    // revenue sheet of the same number.
+    void Deposito(int ficha, const QString &codlo, const QString &descricao) {
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", ficha},
+                         {"EMPRESA", 1},
+                         {"EXTRA", ficha},
+                         {"CODLO_EX", codlo},
+                         {"BALCO", "218810"},
+                         {"DESCRICAO", descricao},
+                         {"TIPO_TCE", 1},
+                         {"SUBTIPO_TCE", 2},
+                         {"SEQ_TCE", "3"}});
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha},
+                          {"FICHA", ficha},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", ficha},
+                          {"BALCO", "218810000"}});
     }
 };
 
@@ -1005,6 +1035,19 @@ TEST_F(ExtraTest, ATransferFromAnUnregisteredEntityIsStillReported) {
     EXPECT_EQ(Linhas("EXT0326.txt").value(0),
               Reg({"10", "01", "02", "0", "04", "003", "002", "000004", S("REPASSES", 50), "0000000025,00",
                    "000001"}));
+}
+
+// The movements come by the sheet's unit as a number, then by their subtype split: receipt 1 of a sheet
+// of unit 10 after receipt 2 of unit 2, whatever their numbers.
+TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (10, 1, '01', '001', '10', '01010', 'OBRAS', 10)");
+    Deposito(7, "01010", "CAUCOES DE OBRAS");
+    Receita(1, 7, QDate(2026, 3, 9), "12");
+    Receita(2, 6, QDate(2026, 3, 9), "8");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {

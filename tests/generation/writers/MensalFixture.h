@@ -33,6 +33,21 @@ protected:
             out << FromAnsi(l.endsWith('\r') ? l.chopped(1) : l);
         return out;
     }
+    // Of each record of type `tipo` of a written file, in the file's order, the parts at the given
+    // (position, length) pairs joined by "/".
+    QStringList PartesDosRegistros(const QString &nome, const QString &tipo,
+                                   const QList<std::pair<int, int>> &partes) const {
+        QStringList out;
+        for (const QString &l : Linhas(nome)) {
+            if (!l.startsWith(tipo))
+                continue;
+            QStringList p;
+            for (const auto &[de, n] : partes)
+                p << l.mid(de, n);
+            out << p.join(u'/');
+        }
+        return out;
+    }
     void Responsavel(int codigo, const QString &tipo, const QString &inicio, const QString &fim,
                      const QVariantMap &extra = {}) {
         QVariantMap r{{"DB", 1},

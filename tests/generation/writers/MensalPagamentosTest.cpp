@@ -236,6 +236,26 @@ TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRet
     EXPECT_EQ(l[7], Trailer(435, 8));
 }
 
+// The orders come in the order of their key, then of the commitment number (as numbers), whatever
+// their own numbers: order key 800 (number 9) before key 900 (number 3), and under key 900 commitment 9
+// before commitment 10.
+TEST_F(MensalPagamentosTest, OrdersComeByTheirKeyThenByCommitmentNumber) {
+    Ordem(900, 3, QStringLiteral("ORDEM 900"));
+    Ordem(800, 9, QStringLiteral("ORDEM 800"));
+    const struct {
+        int pk, ordpg, seq, pkemp;
+    } rateios[] = {{1, 900, 3, 10}, {2, 900, 3, 9}, {3, 800, 9, 13}};
+    for (const auto &r : rateios) {
+        Empenho(r.pkemp);
+        Rateio(r.pk, r.ordpg, r.seq, r.pkemp, 1, QDate(2026, 3, 10), "100", "0001", 70 + r.pk);
+        Cheque(70 + r.pk, "100");
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000013/000009", "000009/000003", "000010/000003"}));
+}
+
 TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
     struct {
         int pkemp;
@@ -441,6 +461,24 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
     EXPECT_EQ(definidos.mid(0, 2), QStringList({"SESSION_LOG=N", "TRAVADIARIO=S"}));
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
     EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+}
+
+// The annulments come by the annulled order's number, then by commitment, not by the order's key (as
+// OPS does): order 46 (key 901) before order 90 (key 800).
+TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumber) {
+    Empenho(124);
+    Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
+    Parcela(10, 124, 1, 4, "500");
+    Subord(800, 124, 1);
+    Rateio(10, 800, 90, 124, 1, QDate(2026, 3, 10), "500", "0001", 95);
+    Cheque(95, "500");
+    Parcela(11, 124, 2, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(11, 800, 5, 124, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
+    Cheque(96, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}, {68, 3}}),
+              QStringList({"000123/000046/001", "000123/000046/002", "000124/000090/001"}));
 }
 
 TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyWere) {
