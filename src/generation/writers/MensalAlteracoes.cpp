@@ -60,6 +60,23 @@ QString Texto(const TField &f) {
     return f.AsString().trimmed();
 }
 
+// The actions in the order the database groups them: by their six codes, the organ's and the unit's
+// court codes (small integers) as numbers, so unit 3 comes before unit 10; a missing code first.
+struct TOrdemAcao {
+    static std::pair<bool, qlonglong> Numero(const QString &s) {
+        bool ok = false;
+        const qlonglong v = s.toLongLong(&ok);
+        return {ok, ok ? v : 0};
+    }
+    bool operator()(const TChave6 &a, const TChave6 &b) const {
+        auto chave = [](const TChave6 &c) {
+            return std::make_tuple(std::get<0>(c), Numero(std::get<1>(c)), std::get<1>(c), Numero(std::get<2>(c)),
+                                   std::get<2>(c), std::get<3>(c), std::get<4>(c), std::get<5>(c));
+        };
+        return chave(a) < chave(b);
+    }
+};
+
 TLinha LeLinha(TClientDataSet *q, bool creditoComoGravado) {
     TLinha l;
     l.chave = {Texto(q->FieldByName("PROGRAMA")),   Texto(q->FieldByName("CODORGAO")),
@@ -463,7 +480,7 @@ private:
         auto listada = [&](const TAlteracao &a) {
             return !m_opcoes.AlteracoesDeExtraComoGravado || Linha(a).nGravado;
         };
-        std::set<TChave6> grupos;
+        std::set<TChave6, TOrdemAcao> grupos;
         for (const TAlteracao &a : m_alts)
             if (a.mes == m_mm && listada(a))
                 grupos.insert(Linha(a).chave);
