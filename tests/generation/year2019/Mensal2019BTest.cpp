@@ -497,6 +497,26 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     }
 }
 
+// The court accounts ("10", "11") and the bodies and units ("90", "91") come grouped by their codes in the
+// order the database sorts them: the unit's court code is a number, so unit 2 comes before unit 10.
+TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCodeAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (10, 1, '01', '001', '10', '01010', 'SAUDE', 10, '01')");
+    // account 10 of unit 10 and account 20 of unit 2, a detail each
+    ContaBancaria(10, "10", 2019, {{"CODLOCC", "01010"}, {"FK_TABUNIDADE", 10}});
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "22222"}});
+    Detalhe(101, 10, "00");
+    Detalhe(201, 20, "00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList inicios; // record type, organ and unit of each record
+    for (const QString &l : Linhas("CTB0319.txt"))
+        if (!l.startsWith(u"99"))
+            inicios << l.left(6);
+    EXPECT_EQ(inicios, QStringList({"100102", "110102", "100110", "110110", "900102", "910102", "900110",
+                                    "910110"}));
+}
+
 // January of 2019: account 10's only detail is of binding group 500 and never moved, with an opening
 // balance of 100.00. The court account's "10" opens with that balance; a detail of group 500 or more
 // without a movement of any amount up to the month forms no source row, so the account has no "11", and
