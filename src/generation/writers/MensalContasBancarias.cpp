@@ -642,21 +642,36 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 l << QString::number(i);
             return l.join(QStringLiteral(", "));
         };
+        // `sql` ordered by its first `colunas` columns; the body's and the unit's court codes computed from
+        // the registers are numbers, as the statement groups them: unit 2 comes before unit 10
+        auto ordenada = [&](const QString &sql, int colunas) {
+            if (!calculados)
+                return sql + QStringLiteral(" ORDER BY ") + grupo(colunas);
+            QStringList ordem;
+            for (int i = 1; i <= colunas; ++i) {
+                const bool destinoBancario = bancaria && (i == 11 || i == 12);
+                ordem << (i <= 2 || destinoBancario
+                              ? QStringLiteral("CAST(Z.%1%2 AS INTEGER)")
+                                    .arg(i % 2 == 1 ? QStringLiteral("CODORGAO") : QStringLiteral("CODUNIDADE"),
+                                         i <= 2 ? QStringLiteral("ORIGEM") : QStringLiteral("DESTINO"))
+                              : QString::number(i));
+            }
+            return QStringLiteral("SELECT * FROM (%1) Z ORDER BY ").arg(sql) + ordem.join(QStringLiteral(", "));
+        };
         AbreConsultaParams(g,
-                           QStringLiteral("SELECT ") + origem +
-                               QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
-                               QStringLiteral(" GROUP BY ") + grupo(10) + QStringLiteral(" ORDER BY ") +
-                               grupo(bancaria ? 7 : 10),
+                           ordenada(QStringLiteral("SELECT ") + origem +
+                                        QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                                        QStringLiteral(" GROUP BY ") + grupo(10),
+                                    bancaria ? 7 : 10),
                            p);
         TFDQuery *dest = g.CdsSql2;
         const TLimpaFiltro l2(dest);
         AbreDetalhe(dest,
-                    QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
-                        QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
-                        QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino) +
-                        QStringLiteral(" ORDER BY ") +
-                        // by the register accounts: the destinations of one origin in order too
-                        grupo(bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
+                    ordenada(QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
+                                 QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                                 QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino),
+                             // by the register accounts: the destinations of one origin in order too
+                             bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
                     p);
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");

@@ -517,6 +517,40 @@ TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCo
                                     "910110"}));
 }
 
+// TRB and TFR write their origins in the order of their codes as the database groups them, the origin
+// unit's court code a number: the transfers from unit 2 come before those from unit 10.
+TEST_F(Transferencias2019Test, TrbAndTfrWriteTheOriginsInTheOrderOfTheUnitCodeAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (10, 1, '01', '001', '10', '01010', 'SAUDE', 10, '01')");
+    // account 10 of unit 10, accounts 20 and 30 of unit 2; accounts 10 and 20 with sources 1.00 and 1.01
+    ContaBancaria(10, "10", 2019, {{"CODLOCC", "01010"}, {"FK_TABUNIDADE", 10}});
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "22222"}});
+    ContaBancaria(30, "30", 2019, {{"CONTA_XML", "33333"}});
+    Detalhe(101, 10, "00");
+    Detalhe(102, 10, "01");
+    Detalhe(201, 20, "00");
+    Detalhe(202, 20, "01");
+    Detalhe(301, 30, "00");
+    // between accounts: 10 to 30 and 20 to 30; inside accounts 10 and 20: 1.00 to 1.01
+    Transferencia(1, 101, 301, "30");
+    Transferencia(2, 201, 301, "20");
+    Transferencia(3, 101, 102, "5");
+    Transferencia(4, 201, 202, "6");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    // record type, origin organ and origin unit of each record
+    auto inicios = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (!l.startsWith(u"99"))
+                r << l.left(6);
+        return r;
+    };
+    const QStringList esperado{"100102", "110102", "100110", "110110"};
+    EXPECT_EQ(inicios("TRB0319.txt"), esperado);
+    EXPECT_EQ(inicios("TFR0319.txt"), esperado);
+}
+
 // January of 2019: account 10's only detail is of binding group 500 and never moved, with an opening
 // balance of 100.00. The court account's "10" opens with that balance; a detail of group 500 or more
 // without a movement of any amount up to the month forms no source row, so the account has no "11", and
