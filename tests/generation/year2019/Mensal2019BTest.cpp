@@ -526,16 +526,17 @@ TEST_F(Transferencias2019Test, TrbAndTfrWriteTheOriginsInTheOrderOfTheUnitCodeAs
     ContaBancaria(10, "10", 2019, {{"CODLOCC", "01010"}, {"FK_TABUNIDADE", 10}});
     ContaBancaria(20, "20", 2019, {{"CONTA_XML", "22222"}});
     ContaBancaria(30, "30", 2019, {{"CONTA_XML", "33333"}});
-    Detalhe(101, 10, "00");
-    Detalhe(102, 10, "01");
-    Detalhe(201, 20, "00");
-    Detalhe(202, 20, "01");
-    Detalhe(301, 30, "00");
+    for (const auto &[detalhe, codigo] : {std::pair{101, "00"}, std::pair{102, "01"}, std::pair{201, "00"},
+                                          std::pair{202, "01"}, std::pair{301, "00"}})
+        Detalhe(detalhe, detalhe / 10, codigo);
     // between accounts: 10 to 30 and 20 to 30; inside accounts 10 and 20: 1.00 to 1.01
-    Transferencia(1, 101, 301, "30");
-    Transferencia(2, 201, 301, "20");
-    Transferencia(3, 101, 102, "5");
-    Transferencia(4, 201, 202, "6");
+    const struct {
+        int origem, destino;
+        const char *valor;
+    } transferencias[] = {{101, 301, "30"}, {201, 301, "20"}, {101, 102, "5"}, {201, 202, "6"}};
+    int pk = 0;
+    for (const auto &t : transferencias)
+        Transferencia(++pk, t.origem, t.destino, t.valor);
     auto g = Novo2019();
     ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
     // record type, origin organ and origin unit of each record
