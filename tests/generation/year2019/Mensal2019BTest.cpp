@@ -773,6 +773,27 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
     EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// REC and ARE write the revenue headings first, then the deductions headed by their origin, then those
+// by their court code, each part in the order of its codes: the revenue of unit 3 comes before the
+// deductions of unit 2.
+TEST_F(Rec2019Test, RecAndAreWriteTheRevenuesBeforeTheDeductionsWhateverTheirUnits) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    // unit and heading of each record "10"
+    auto titulos = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (l.startsWith(u"10"))
+                r << l.mid(4, 11);
+        return r;
+    };
+    const QString rub = QStringLiteral("03111250010"), ded = QStringLiteral("02911125001"),
+                  tce = QStringLiteral("02911210110");
+    EXPECT_EQ(titulos("REC0319.txt"), QStringList({rub, ded, tce}));
+    EXPECT_EQ(titulos("ARE0319.txt"), QStringList({rub, ded}));
+}
+
 // The court's name of a "95" deduction is found by its court code exactly as the table writes it: the
 // same digits kept without their points, or after a blank, are no code of the table and name nothing.
 TEST_F(Rec2019Test, TheNameOfADeductionIsFoundByItsExactCourtCode) {
