@@ -985,6 +985,41 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
     }
 }
 
+// AEX writes its annulled receipts before its annulled payments, whatever their dates: a payment
+// annulled on 5 March comes after a receipt annulled on 20 March.
+TEST_F(Mensal2019BTest, AexWritesTheAnnulledReceiptsBeforeTheAnnulledPayments) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2019);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    // sheet 6 with its revenue line 66 and its expense line 67
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
+                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
+                     {"SEQ_TCE", "000"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 67}, {"FICHA", 67}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 73}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 20)}, {"CONTA", "10"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}},
+           {}, {{"VAREC", "-2"}});
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 701}, {"PKEMP", 701}, {"FICHA", 67}, {"NEMPG", 701},
+                      {"DATAE", QDate(2019, 3, 1)}, {"TPEM", "OR"}},
+           {}, {{"VADEM", "3"}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 701}, {"ORDPG", 980}, {"ORDPGSEQ", 80}, {"EMPRESA", 1},
+            {"PKEMP", 701}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VALOR", "-3"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // record type and category ("0" receipt, "1" payment) of each record
+    QStringList tipos;
+    for (const QString &l : Linhas("AEX0319.txt"))
+        if (!l.startsWith(u"99"))
+            tipos << l.left(2) + l.mid(6, 1);
+    EXPECT_EQ(tipos, QStringList({"100", "110", "120", "101", "111", "121"}));
+}
+
 // EXT and AEX of 2019 report the month of the exercise: a receipt on an extra-budget sheet and its
 // annulment dated in March of the year before stay out of March 2019, the same rows of March 2019 are
 // written (the receipt of 9,00 and the annulment of 2,00, each with its account and source).
