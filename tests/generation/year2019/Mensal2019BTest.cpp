@@ -20,6 +20,19 @@ constexpr int kProcesso = 896, kAnoProcesso = 904, kProcAdm = 908;
 
 class Mensal2019BTest : public Mensal2019Base {
 protected:
+    // Unit 02 (court code 2), account 10 with its detail 101 (source 1.00), the extra-budget sheet 6 "INSS"
+    // (type 1, subtype 001, split 000) of unit 02 and its revenue line 66.
+    void FichaExtraInss() {
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+        ContaBancaria(10, "10", 2019);
+        DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+        Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
+                         {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
+                         {"SEQ_TCE", "000"}});
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    }
     // Contract `codigo` of 2019 (number "12"), in unit 01003, signed on 2 March 2019.
     void Contrato2019(int pk, const QString &codigo, QVariantMap extra = {}) {
         QVariantMap v{{"ANO", "2019"},
@@ -988,16 +1001,8 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
 // AEX writes its annulled receipts before its annulled payments, whatever their dates: a payment
 // annulled on 5 March comes after a receipt annulled on 20 March.
 TEST_F(Mensal2019BTest, AexWritesTheAnnulledReceiptsBeforeTheAnnulledPayments) {
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
-         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
-    ContaBancaria(10, "10", 2019);
-    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
     // sheet 6 with its revenue line 66 and its expense line 67
-    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
-                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
-                     {"SEQ_TCE", "000"}});
-    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    FichaExtraInss();
     Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 67}, {"FICHA", 67}, {"EMPRESA", 1}, {"EXTRA", "S"},
                       {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
     Insere("RECEIT", {{"DB", 1}, {"NLANC", 73}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 20)}, {"CONTA", "10"},
@@ -1024,15 +1029,7 @@ TEST_F(Mensal2019BTest, AexWritesTheAnnulledReceiptsBeforeTheAnnulledPayments) {
 // annulment dated in March of the year before stay out of March 2019, the same rows of March 2019 are
 // written (the receipt of 9,00 and the annulment of 2,00, each with its account and source).
 TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear) {
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
-         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
-    ContaBancaria(10, "10", 2019);
-    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
-    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
-                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
-                     {"SEQ_TCE", "000"}});
-    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    FichaExtraInss();
     const struct {
         int nlanc;
         QDate data;
