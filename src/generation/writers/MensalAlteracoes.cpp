@@ -601,8 +601,8 @@ private:
                     });
         }
 
-        // "91": special credits, one record per distinct sum of a decree.
-        std::set<std::tuple<QString, QDate, qint64>> leis91;
+        // "91": special credits, one record per distinct law, date and sum of a decree, in that order.
+        std::map<std::tuple<QString, QDate, qint64>, std::pair<QString, Currency>> leis91;
         for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
                 !Especial(a))
@@ -616,11 +616,14 @@ private:
             for (const TAlteracao &x : alts)
                 if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
                     soma += x.valor;
-            if (leis91.insert({a.lei, a.dtLei, soma.Raw()}).second)
-                GravaLei("91", "ESP", a.lei, Ano2(a.dtLei), a.dtLei, [&] {
-                    return Junta(
-                        {g.FormataCampo("V", Valor(soma), 13, "valor"), g.FormataCampo("N", QString(), 51)});
-                });
+            leis91.emplace(std::make_tuple(a.lei, a.dtLei, soma.Raw()), std::make_pair(a.lei, soma));
+        }
+        for (const auto &[chave, lei] : leis91) {
+            const QDate &data = std::get<1>(chave);
+            GravaLei("91", "ESP", lei.first, Ano2(data), data, [&] {
+                return Junta({g.FormataCampo("V", Valor(lei.second), 13, "valor"),
+                              g.FormataCampo("N", QString(), 51)});
+            });
         }
 
         // "92": reallocations, every month that has them.

@@ -722,6 +722,25 @@ TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakes
                                     Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
 }
 
+// The special-credit laws ("91") are distinct by law, date and value, in that order: law 5 comes before
+// law 7 though law 7's credit was opened first.
+TEST_F(Aoc2019Test, AocWritesTheSpecialCreditLawsInTheOrderOfTheirNumbers) {
+    LinhaAoc(11, "2002", "39", "0", "ES");
+    DecretoAoc(1, 15, QDate(2019, 3, 5), "7");
+    DecretoAoc(2, 16, QDate(2019, 3, 10), "5");
+    AlteracaoAoc(1, 11, QDate(2019, 3, 5), 1, 1, "60");
+    AlteracaoAoc(2, 11, QDate(2019, 3, 10), 1, 2, "40");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList especiais;
+    for (const QString &r : LeisAoc())
+        if (r.startsWith(u"91"))
+            especiais << r;
+    EXPECT_EQ(especiais,
+              QStringList({Reg({"91", "000005", "20012019", "0000000040,00", QString(51, u'0')}),
+                           Reg({"91", "000007", "20012019", "0000000060,00", QString(51, u'0')})}));
+}
+
 // The reallocation law ("92") is the authorising law marked 'S' as stored: one marked 's' is none.
 TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
     LinhaAoc(10, "2001", "39", "1000", "OR");
