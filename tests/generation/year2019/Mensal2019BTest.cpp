@@ -807,6 +807,24 @@ TEST_F(Rec2019Test, RecAndAreWriteTheRevenuesBeforeTheDeductionsWhateverTheirUni
     EXPECT_EQ(titulos("ARE0319.txt"), QStringList({rub, ded}));
 }
 
+// A deduction whose origin is a revenue's origin is a record of its own under that heading, after the
+// revenue's, not summed with it.
+TEST_F(Rec2019Test, RecWritesADeductionUnderARevenuesHeadingAsARecordOfItsOwn) {
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = '1112500100' WHERE CODRE = '9111250010'");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList titulos; // unit, heading and the three amounts of each record "10"
+    for (const QString &l : Linhas("REC0319.txt"))
+        if (l.startsWith(u"10"))
+            titulos << l.mid(4, 11) + l.mid(115, 39);
+    const QString rub = QStringLiteral("02111250010");
+    // the revenue: 100.00 forecast, 105.00 in the month, 95.00 up to it; the deduction: 30.00 and 26.00
+    EXPECT_EQ(titulos, QStringList({rub + "0000000100,00" "0000000105,00" "0000000095,00",
+                                    rub + "0000000000,00" "0000000030,00" "0000000026,00",
+                                    QStringLiteral("02911210110") + "-000000020,00" "0000000006,00"
+                                                                   "0000000006,00"}));
+}
+
 // The court's name of a "95" deduction is found by its court code exactly as the table writes it: the
 // same digits kept without their points, or after a blank, are no code of the table and name nothing.
 TEST_F(Rec2019Test, TheNameOfADeductionIsFoundByItsExactCourtCode) {
