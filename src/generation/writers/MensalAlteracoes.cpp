@@ -15,32 +15,6 @@ namespace {
 
 using TChave6 = std::tuple<QString, QString, QString, QString, QString, QString>;
 
-// The actions in the engine's order of their grouping: program, the entity's and the unit's court codes
-// as the numbers they are stored as (none first), then function, subfunction and project as texts.
-struct TOrdemDasAcoes {
-    static int Numero(const QString &t, bool &vazio) {
-        vazio = t.isEmpty();
-        return t.toInt();
-    }
-    static int ComparaCodigo(const QString &a, const QString &b) {
-        bool va = false, vb = false;
-        const int na = Numero(a, va), nb = Numero(b, vb);
-        if (va || vb)
-            return int(vb) - int(va);
-        return na == nb ? 0 : (na < nb ? -1 : 1);
-    }
-    bool operator()(const TChave6 &a, const TChave6 &b) const {
-        if (std::get<0>(a) != std::get<0>(b))
-            return std::get<0>(a) < std::get<0>(b);
-        if (const int c = ComparaCodigo(std::get<1>(a), std::get<1>(b)))
-            return c < 0;
-        if (const int c = ComparaCodigo(std::get<2>(a), std::get<2>(b)))
-            return c < 0;
-        return std::tie(std::get<3>(a), std::get<4>(a), std::get<5>(a)) <
-               std::tie(std::get<3>(b), std::get<4>(b), std::get<5>(b));
-    }
-};
-
 // A line is known by its number within its entity column (DB).
 using TFicha = std::pair<int, int>; // DB, FICHA
 
@@ -85,6 +59,23 @@ struct TAlteracao {
 QString Texto(const TField &f) {
     return f.AsString().trimmed();
 }
+
+// The actions in the order the database groups them: by their six codes, the organ's and the unit's
+// court codes (small integers) as numbers, so unit 3 comes before unit 10; a missing code first.
+struct TOrdemAcao {
+    static std::pair<bool, qlonglong> Numero(const QString &s) {
+        bool ok = false;
+        const qlonglong v = s.toLongLong(&ok);
+        return {ok, ok ? v : 0};
+    }
+    bool operator()(const TChave6 &a, const TChave6 &b) const {
+        auto chave = [](const TChave6 &c) {
+            return std::make_tuple(std::get<0>(c), Numero(std::get<1>(c)), std::get<1>(c), Numero(std::get<2>(c)),
+                                   std::get<2>(c), std::get<3>(c), std::get<4>(c), std::get<5>(c));
+        };
+        return chave(a) < chave(b);
+    }
+};
 
 TLinha LeLinha(TClientDataSet *q, bool creditoComoGravado) {
     TLinha l;
@@ -489,7 +480,7 @@ private:
         auto listada = [&](const TAlteracao &a) {
             return !m_opcoes.AlteracoesDeExtraComoGravado || Linha(a).nGravado;
         };
-        std::set<TChave6, TOrdemDasAcoes> grupos;
+        std::set<TChave6, TOrdemAcao> grupos;
         for (const TAlteracao &a : m_alts)
             if (a.mes == m_mm && listada(a))
                 grupos.insert(Linha(a).chave);
@@ -610,9 +601,8 @@ private:
                     });
         }
 
-        // "91": special credits, one record per distinct sum of a decree, in the order of the laws'
-        // numbers, dates and sums.
-        std::set<std::tuple<QString, QDate, qint64>> leis91;
+        // "91": special credits, one record per distinct law, date and sum of a decree, in that order.
+        std::map<std::tuple<QString, QDate, qint64>, std::pair<QString, Currency>> leis91;
         for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
                 !Especial(a))
@@ -626,13 +616,15 @@ private:
             for (const TAlteracao &x : alts)
                 if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
                     soma += x.valor;
-            leis91.insert({a.lei, a.dtLei, soma.Raw()});
+            leis91.emplace(std::make_tuple(a.lei, a.dtLei, soma.Raw()), std::make_pair(a.lei, soma));
         }
-        for (const auto &[lei, data, soma] : leis91)
-            GravaLei("91", "ESP", lei, Ano2(data), data, [&] {
-                return Junta({g.FormataCampo("V", Valor(Currency::FromRaw(soma)), 13, "valor"),
+        for (const auto &[chave, lei] : leis91) {
+            const QDate &data = std::get<1>(chave);
+            GravaLei("91", "ESP", lei.first, Ano2(data), data, [&] {
+                return Junta({g.FormataCampo("V", Valor(lei.second), 13, "valor"),
                               g.FormataCampo("N", QString(), 51)});
             });
+        }
 
         // "92": reallocations, every month that has them.
         // (the value's key is 0 unless `RemanejamentoPorValor`)

@@ -642,21 +642,36 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                 l << QString::number(i);
             return l.join(QStringLiteral(", "));
         };
+        // `sql` ordered by its first `colunas` columns; the body's and the unit's court codes computed from
+        // the registers are numbers, as the statement groups them: unit 2 comes before unit 10
+        auto ordenada = [&](const QString &sql, int colunas) {
+            if (!calculados)
+                return sql + QStringLiteral(" ORDER BY ") + grupo(colunas);
+            QStringList ordem;
+            for (int i = 1; i <= colunas; ++i) {
+                const bool destinoBancario = bancaria && (i == 11 || i == 12);
+                ordem << (i <= 2 || destinoBancario
+                              ? QStringLiteral("CAST(Z.%1%2 AS INTEGER)")
+                                    .arg(i % 2 == 1 ? QStringLiteral("CODORGAO") : QStringLiteral("CODUNIDADE"),
+                                         i <= 2 ? QStringLiteral("ORIGEM") : QStringLiteral("DESTINO"))
+                              : QString::number(i));
+            }
+            return QStringLiteral("SELECT * FROM (%1) Z ORDER BY ").arg(sql) + ordem.join(QStringLiteral(", "));
+        };
         AbreConsultaParams(g,
-                           QStringLiteral("SELECT ") + origem +
-                               QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
-                               QStringLiteral(" GROUP BY ") + grupo(10) + QStringLiteral(" ORDER BY ") +
-                               grupo(bancaria ? 7 : 10),
+                           ordenada(QStringLiteral("SELECT ") + origem +
+                                        QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                                        QStringLiteral(" GROUP BY ") + grupo(10),
+                                    bancaria ? 7 : 10),
                            p);
         TFDQuery *dest = g.CdsSql2;
         const TLimpaFiltro l2(dest);
         AbreDetalhe(dest,
-                    QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
-                        QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
-                        QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino) +
-                        QStringLiteral(" ORDER BY ") +
-                        // by the register accounts: the destinations of one origin in order too
-                        grupo(bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
+                    ordenada(QStringLiteral("SELECT ") + origem + QStringLiteral(", ") + destino +
+                                 QStringLiteral(", SUM(T.VALOR) AS VLRTRANSF ") + filtro +
+                                 QStringLiteral(" GROUP BY ") + grupo(10 + colunasDestino),
+                             // by the register accounts: the destinations of one origin in order too
+                             bancaria && !opcoes.PelaContaDoRegistro ? 10 : 10 + colunasDestino),
                     p);
         TFDQuery *q = g.CdsSql;
         const QString o = QStringLiteral("ORIGEM");
@@ -1053,6 +1068,15 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                                                         daCorrida, porFonte ? chavesFonte : chavesConta)
                                     : daCorrida;
         };
+        // The records in the order of their codes as the statements group them: the body's and the
+        // unit's court codes computed from the registers are numbers, so unit 2 comes before unit 10.
+        const bool codigosNumericos = opcoes.CodigosCalculados.has_value();
+        // (`posicoes`: the places of the body's and the unit's columns in the statement)
+        auto ordem = [&](const QString &apelido, const QString &posicoes, const QString &resto) {
+            if (!codigosNumericos)
+                return posicoes + resto;
+            return QStringLiteral("CAST(%1CODORGAO AS INTEGER), CAST(%1CODUNIDADE AS INTEGER)").arg(apelido) + resto;
+        };
         auto saldosDasUnidades = [&](bool porFonte) {
             const QString daCorrida = SqlSaldosCtb(ents, porFonte, opcoes);
             QStringList chaves = {QStringLiteral("CODUNIDADE"), QStringLiteral("CODORGAO")};
@@ -1060,13 +1084,15 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                 chaves << chavesFonte.mid(7);
             return qualquerEntidade ? SoChavesDaCorrida(SqlSaldosCtb(kTodasEntidades, porFonte, opcoes), daCorrida,
                                                         chaves) +
-                                          (porFonte ? QString() : QStringLiteral(" ORDER BY 2, 1"))
+                                          (porFonte ? QString()
+                                                    : QStringLiteral(" ORDER BY ") + ordem(QStringLiteral("X."), QStringLiteral("2, 1"), QString()))
                                     : daCorrida;
         };
         AbreConsultaParams(g,
                            QStringLiteral("SELECT ") + contaAparada + QStringLiteral(", ") + somas +
                                QStringLiteral(" FROM (") + movimento(false) +
-                               QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7"),
+                               QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY ") +
+                               ordem(QString(), QStringLiteral("1, 2"), QStringLiteral(", 3, 4, 5, 6, 7")),
                            p);
         TFDQuery *fontes = g.CdsSql2;
         const TLimpaFiltro l2(fontes);
@@ -1074,8 +1100,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
             fontes,
             QStringLiteral("SELECT ") + contaCols + QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO, ") +
                 somas + QStringLiteral(" FROM (") + movimento(true) +
-                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, "
-                               "9, 10"),
+                QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY ") +
+                ordem(QString(), QStringLiteral("1, 2"), QStringLiteral(", 3, 4, 5, 6, 7, 8, 9, 10")),
             p);
         TFDQuery *unidades = g.CdsSql3;
         const TLimpaFiltro l3(unidades);
@@ -1089,7 +1115,8 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                            "SALDOEXERCANTBANCO, SUM(SALDOEXERCANTAPLICACAO) AS SALDOEXERCANTAPLICACAO, "
                            "SUM(SALDOMESSEGCAIXA) AS SALDOMESSEGCAIXA, SUM(SALDOMESSEGBANCO) AS "
                            "SALDOMESSEGBANCO, SUM(SALDOMESSEGAPLICACAO) AS SALDOMESSEGAPLICACAO FROM (") +
-                saldosDasUnidades(true) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5"),
+                saldosDasUnidades(true) + QStringLiteral(") GROUP BY 2, 1, 3, 4, 5 ORDER BY ") +
+                ordem(QString(), QStringLiteral("2, 1"), QStringLiteral(", 3, 4, 5")),
             p);
 
         // register checks

@@ -464,8 +464,9 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
                        "JOIN DESDIS S ON S.FICHA = DP.FICHA "
                        "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
         fim(true) + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
-    // in the order of their dates, numbers and values, so a run repeats its file
-    return receitas + QStringLiteral(" UNION ALL ") + pagamentos + QStringLiteral(" ORDER BY 10, 8, 1, 20");
+    // the annulled receipts (category "0") before the annulled payments ("1"), as the union gives them,
+    // each in the order of their dates, numbers and values, so a run repeats its file
+    return receitas + QStringLiteral(" UNION ALL ") + pagamentos + QStringLiteral(" ORDER BY 4, 10, 8, 1, 20");
 }
 
 const QStringList kChaveAex = {"DESCONTO",       "CODORGAO", "CODUNIDADE",      "CATEGORIA",

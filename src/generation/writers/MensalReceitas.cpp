@@ -93,11 +93,9 @@ const TColetas kAnuladas{"<",
                          0,
                          true};
 
-// The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed; with
-// `comRamo` each row tells in RAMO which part of the union gave it (1 the revenue lines, then the
-// deductions).
-QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o,
-                    bool comRamo = false) {
+// The month's collections by bank account (`nivel` 1: bank columns; 2: also the source), summed; each
+// row tells in PARTE which part of the union gave it.
+QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOpcoesREC &o) {
     const char *sinalLinha = c.sinalLinha, *fatorLinha = c.fatorLinha, *sinalDeducao = c.sinalDeducao,
                *fatorDeducao = c.fatorDeducao;
     const int deducao = c.deducao;
@@ -114,16 +112,16 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
     const QString tipoProprio =
         nivel >= 2 || c.codigoDeTodoTipo ? QString() : QStringLiteral("AND E.TIPO = 'A'");
     // RUBRICA goes third, so the index columns come first
-    int ramo = 0;
-    auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator) {
+    // `ordem`: the part's place among the revenues (0), the deductions by their origin (1) and those by
+    // their court code (2)
+    auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator, int ordem) {
         QString cols = ContaDetalhe(o) + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
         if (nivel >= 1)
             cols += QStringLiteral(", ") + BancoDetalhe(o);
         if (nivel >= 2)
             cols += QStringLiteral(", ") + kFonteDetalhe;
-        ++ramo;
-        return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA ").arg(cols, QLatin1String(fator)) +
-               (comRamo ? QStringLiteral(", %1 AS RAMO ").arg(ramo) : QString()) +
+        return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA, %3 AS PARTE ")
+                   .arg(cols, QLatin1String(fator), QString::number(ordem)) +
                kColetas.arg(tipoProprio, ents, JuntaConta(o),
                             c.codigoNaTabela ? QString() : QStringLiteral("LEFT ")) +
                condicao + QStringLiteral(" GROUP BY ") + grupo;
@@ -132,10 +130,10 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
     QString sql = parte(rubricaLinha,
                         QStringLiteral("S.CODRE NOT STARTING WITH '9' AND CAST(R.VAREC AS NUMERIC(14, 2)) %1 0")
                             .arg(QLatin1String(sinalLinha)),
-                        fatorLinha);
+                        fatorLinha, 0);
     if (!o.DeducoesForaDe95PelaOrigem)
         return sql + QStringLiteral(" UNION ALL ") +
-               parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '9'") + sinal, fatorDeducao);
+               parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '9'") + sinal, fatorDeducao, 2);
     // the court code for the "95" deductions, the origin code for the other "9" ones
     const QString origem = c.deducaoSemOrigemPelaPropria ? QStringLiteral("COALESCE(NULLIF(E.CODRE_ORIGEM, ''), E.CODRE)")
                                                          : QStringLiteral("E.CODRE_ORIGEM");
@@ -145,27 +143,32 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
     return sql + QStringLiteral(" UNION ALL ") +
            parte(rubricaOrigem,
                  QStringLiteral("S.CODRE STARTING WITH '9' AND S.CODRE NOT STARTING WITH '95'") + sinal,
-                 fatorDeducao) +
+                 fatorDeducao, 1) +
            QStringLiteral(" UNION ALL ") +
-           parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '95'") + sinal, fatorDeducao);
+           parte(rubricaDeducao, QStringLiteral("S.CODRE STARTING WITH '95'") + sinal, fatorDeducao, 2);
 }
 
-// The same rows summed once more over the parts, in index order.
-QString SqlAgrupado(const QString &partes, int nivel) {
+// The same rows summed once more over the parts, in index order; `porParte`: each part's rows on their
+// own, the parts one after the other.
+QString SqlAgrupado(const QString &partes, int nivel, bool porParte = false) {
     QString cols = QStringLiteral("CODORGAO, CODUNIDADE, RUBRICA");
     if (nivel >= 1)
         cols += QStringLiteral(", BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA");
     if (nivel >= 2)
         cols += QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO");
+    if (porParte)
+        return QStringLiteral("SELECT %1, SUM(VLRECEITA) AS VLRECEITA, PARTE FROM (%2) GROUP BY PARTE, %1 "
+                              "ORDER BY PARTE, %1")
+            .arg(cols, partes);
     return QStringLiteral("SELECT %1, SUM(VLRECEITA) AS VLRECEITA FROM (%2) GROUP BY %1 ORDER BY %1")
         .arg(cols, partes);
 }
 
-// The annulments by organ, unit and heading summed over the parts: the revenue lines' first, then the
-// deductions', each in the order of its organ, unit and heading (a heading of both parts comes with the
-// revenue lines, its two sums one record).
+// The annulments by organ, unit and heading summed over the parts, in the order of the union's parts
+// (the revenue lines' first, then the deductions'), each in the order of its organ, unit and heading
+// (a heading of two parts comes with the first, its sums one record).
 QString SqlAnuladasPorRubrica(const QString &partes) {
-    return QStringLiteral("SELECT CODORGAO, CODUNIDADE, RUBRICA, SUM(VLRECEITA) AS VLRECEITA, MIN(RAMO) AS RAMO "
+    return QStringLiteral("SELECT CODORGAO, CODUNIDADE, RUBRICA, SUM(VLRECEITA) AS VLRECEITA, MIN(PARTE) AS PARTE "
                           "FROM (%1) GROUP BY CODORGAO, CODUNIDADE, RUBRICA ORDER BY 5, 1, 2, 3")
         .arg(partes);
 }
@@ -309,8 +312,9 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                       rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
         // `codigo`: which lines; `fator`: " * -1" to turn a deduction's signs; `doMes`, `ateMes`: which
         // collections of the month and up to it
+        // (`ordem`: the part's place, as SqlPorConta numbers them)
         auto linhasDe = [&](const QString &codigo, const QString &fator, const QString &doMes,
-                            const QString &ateMes) {
+                            const QString &ateMes, int ordem) {
             return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, D.CODAUDESP AS CODUNIDADE, ") + rubrica +
             QStringLiteral(" AS RUBRICA, ") + especificacao +
             QStringLiteral(
@@ -321,7 +325,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             fator + QStringLiteral(" AS VLPREVISTO, ") +
             coleta.arg(QStringLiteral("="), doMes) + fator + QStringLiteral(" AS VLMES, ") +
             coleta.arg(QStringLiteral("<="), ateMes) + fator +
-            QStringLiteral(" AS VLACUM, CASE WHEN %4 THEN 1 ELSE 0 END AS ESCOLHIDA "
+            QStringLiteral(" AS VLACUM, CASE WHEN %4 THEN 1 ELSE 0 END AS ESCOLHIDA, %5 AS PARTE "
                            "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = A.CODLOREC "
                            "%2"
@@ -333,10 +337,10 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                                      "LEFT JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB AND E.TIPO = 'A' "
                                      "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND "
                                      "F.TIPO = 'A' "),
-                     codigo, escolhida.arg(QLatin1Char('A')));
+                     codigo, escolhida.arg(QLatin1Char('A')), QString::number(ordem));
         };
         QString linhas = linhasDe(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString(), positivas,
-                                  sinalAcumulado);
+                                  sinalAcumulado, 0);
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
                                                "R.DB = B.DB %2AND EXTRACT(YEAR FROM R.DTLAN) = "
@@ -348,7 +352,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             linhas += QStringLiteral(" UNION ALL ") +
                       linhasDe(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
                                QStringLiteral(" * -1"), QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) < 0 "),
-                               opcoes.AcumuladoDeTodoSinal ? QString() : negativas);
+                               opcoes.AcumuladoDeTodoSinal ? QString() : negativas, 1);
         // the deduction's court code: whole, or as the bank-account rows carry it
         const QString rubricaDeducao = opcoes.DeducaoPeloCodigoInteiro
                                            ? QStringLiteral("A.COD_TCE")
@@ -371,7 +375,8 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             deducao.arg(QStringLiteral("<="), opcoes.AcumuladoDeTodoSinal ? QString() : negativas) +
             QStringLiteral(" AS VLACUM, CASE WHEN ") + escolhida.arg(QLatin1Char('B')) +
             QStringLiteral(
-                " THEN 1 ELSE 0 END AS ESCOLHIDA FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF "
+                " THEN 1 ELSE 0 END AS ESCOLHIDA, 2 AS PARTE FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = "
+                "A.CODRE_REF "
                 "AND B.DB = A.DB "
                 "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN TABUNIDADE D ON D.CODLO = B.CODLOREC "
                 "%3WHERE %2 AND B.EMPRESA IN (%1)")
@@ -385,9 +390,11 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             g,
             QStringLiteral(
                 "SELECT CODORGAO, CODUNIDADE, RUBRICA, ESPECIFICACAO, SUM(VLPREVISTO) AS VLPREVISTO, "
-                "SUM(VLMES) AS VLARRECADADOMES, SUM(VLACUM) AS VLARRECADADOACUMULADO FROM (%1 UNION ALL "
-                "%2) GROUP BY 1, 2, 3, 4 HAVING SUM(VLMES) <> 0 AND MAX(ESCOLHIDA) = 1 ORDER BY 1, 2, 3, 4")
-                .arg(linhas, deducoes),
+                "SUM(VLMES) AS VLARRECADADOMES, SUM(VLACUM) AS VLARRECADADOACUMULADO%3 FROM (%1 UNION ALL "
+                "%2) GROUP BY %4 HAVING SUM(VLMES) <> 0 AND MAX(ESCOLHIDA) = 1 ORDER BY %4")
+                .arg(linhas, deducoes,
+                     opcoes.RubricasPorParte ? QStringLiteral(", PARTE") : QString(),
+                     opcoes.RubricasPorParte ? QStringLiteral("8, 1, 2, 3, 4") : QStringLiteral("1, 2, 3, 4")),
             pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         TColetas arrecadadas = kArrecadadas;
@@ -435,7 +442,11 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         anuladas.codigoDeTodoTipo = opcoes.AnuladasDeTodoTipo;
         anuladas.deducaoOrigem = opcoes.RubricaDeducaoAnulada;
         anuladas.codigoNaTabela = opcoes.AnuladasSoComCodigoNaTabela;
-        AbreConsultaParams(g, SqlAnuladasPorRubrica(SqlPorConta(ents, 0, anuladas, opcoes, true)), p);
+        AbreConsultaParams(g,
+                           opcoes.RubricasPorParte
+                               ? SqlAgrupado(SqlPorConta(ents, 0, anuladas, opcoes), 0, true)
+                               : SqlAnuladasPorRubrica(SqlPorConta(ents, 0, anuladas, opcoes)),
+                           p);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         AbreContas(g, ents, p, anuladas, opcoes);
 

@@ -25,7 +25,9 @@
 //   code with the signs turned (the unit check is 2020's, between the filled units of every line, and
 //   so are REC's sums over every entity of the court organ); an account detail finds its account by the
 //   account code; ARE
-//   reads an annulled line under the origin of its code whatever that code's type.
+//   reads an annulled line under the origin of its code whatever that code's type; both write the
+//   revenues' headings first, then the deductions' by their origin, then those by their court code, each
+//   part apart (2020: every heading in the order of its codes, the parts summed together).
 // - CTB opens January's court account with the details of the accounts open after the month of every
 //   entity whose codes are the same (2020 the run's entities'); as in 2020, an account whose details
 //   form no source row is written without its "11" and is no finding.
@@ -97,6 +99,8 @@ TOpcoesREC OpcoesREC2019() {
     TOpcoesREC o = OpcoesREC2020();
     o.DeducoesForaDe95PelaOrigem = true;
     o.AnuladasDeTodoTipo = true;
+    // the revenues' headings, then the deductions' by their origin, then those by their court code
+    o.RubricasPorParte = true;
     // (as in 2020) a heading takes the forecast changes and the collections of every entity on the same
     // court organ, unit and heading, the initial forecast and the bank accounts the chosen entity's
     return o;

@@ -23,7 +23,8 @@ TOpcoesECL OpcoesECL2019();
 // TFR's compatible pairs).
 TOpcoesTransferencias OpcoesTransferencias2019();
 // REC and ARE of 2019: the "95" deductions by their court code, the other "9" ones by their origin code;
-// the account of a detail by its code; a REC heading over every entity of the court organ, as 2020's.
+// the account of a detail by its code; a REC heading over every entity of the court organ, as 2020's; the
+// revenues' headings before the deductions'.
 TOpcoesREC OpcoesREC2019();
 // CTB of 2019: January's court account opened with the open details of every entity of the same codes;
 // an account without source rows told as an inconsistency of its details' court codes.

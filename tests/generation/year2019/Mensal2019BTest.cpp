@@ -20,6 +20,19 @@ constexpr int kProcesso = 896, kAnoProcesso = 904, kProcAdm = 908;
 
 class Mensal2019BTest : public Mensal2019Base {
 protected:
+    // Unit 02 (court code 2), account 10 with its detail 101 (source 1.00), the extra-budget sheet 6 "INSS"
+    // (type 1, subtype 001, split 000) of unit 02 and its revenue line 66.
+    void FichaExtraInss() {
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+             "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+        ContaBancaria(10, "10", 2019);
+        DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+        Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
+                         {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
+                         {"SEQ_TCE", "000"}});
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    }
     // Contract `codigo` of 2019 (number "12"), in unit 01003, signed on 2 March 2019.
     void Contrato2019(int pk, const QString &codigo, QVariantMap extra = {}) {
         QVariantMap v{{"ANO", "2019"},
@@ -497,6 +510,61 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     }
 }
 
+// The court accounts ("10", "11") and the bodies and units ("90", "91") come grouped by their codes in the
+// order the database sorts them: the unit's court code is a number, so unit 2 comes before unit 10.
+TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCodeAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (10, 1, '01', '001', '10', '01010', 'SAUDE', 10, '01')");
+    // account 10 of unit 10 and account 20 of unit 2, a detail each
+    ContaBancaria(10, "10", 2019, {{"CODLOCC", "01010"}, {"FK_TABUNIDADE", 10}});
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "22222"}});
+    Detalhe(101, 10, "00");
+    Detalhe(201, 20, "00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList inicios; // record type, organ and unit of each record
+    for (const QString &l : Linhas("CTB0319.txt"))
+        if (!l.startsWith(u"99"))
+            inicios << l.left(6);
+    EXPECT_EQ(inicios, QStringList({"100102", "110102", "100110", "110110", "900102", "910102", "900110",
+                                    "910110"}));
+}
+
+// TRB and TFR write their origins in the order of their codes as the database groups them, the origin
+// unit's court code a number: the transfers from unit 2 come before those from unit 10.
+TEST_F(Transferencias2019Test, TrbAndTfrWriteTheOriginsInTheOrderOfTheUnitCodeAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (10, 1, '01', '001', '10', '01010', 'SAUDE', 10, '01')");
+    // account 10 of unit 10, accounts 20 and 30 of unit 2; accounts 10 and 20 with sources 1.00 and 1.01
+    ContaBancaria(10, "10", 2019, {{"CODLOCC", "01010"}, {"FK_TABUNIDADE", 10}});
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "22222"}});
+    ContaBancaria(30, "30", 2019, {{"CONTA_XML", "33333"}});
+    for (const auto &[detalhe, codigo] : {std::pair{101, "00"}, std::pair{102, "01"}, std::pair{201, "00"},
+                                          std::pair{202, "01"}, std::pair{301, "00"}})
+        Detalhe(detalhe, detalhe / 10, codigo);
+    // between accounts: 10 to 30 and 20 to 30; inside accounts 10 and 20: 1.00 to 1.01
+    const struct {
+        int origem, destino;
+        const char *valor;
+    } transferencias[] = {{101, 301, "30"}, {201, 301, "20"}, {101, 102, "5"}, {201, 202, "6"}};
+    int pk = 0;
+    for (const auto &t : transferencias)
+        Transferencia(++pk, t.origem, t.destino, t.valor);
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    // record type, origin organ and origin unit of each record
+    auto inicios = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (!l.startsWith(u"99"))
+                r << l.left(6);
+        return r;
+    };
+    const QStringList esperado{"100102", "110102", "100110", "110110"};
+    EXPECT_EQ(inicios("TRB0319.txt"), esperado);
+    EXPECT_EQ(inicios("TFR0319.txt"), esperado);
+}
+
 // January of 2019: account 10's only detail is of binding group 500 and never moved, with an opening
 // balance of 100.00. The court account's "10" opens with that balance; a detail of group 500 or more
 // without a movement of any amount up to the month forms no source row, so the account has no "11", and
@@ -718,6 +786,45 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
     EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// REC and ARE write the revenue headings first, then the deductions headed by their origin, then those
+// by their court code, each part in the order of its codes: the revenue of unit 3 comes before the
+// deductions of unit 2.
+TEST_F(Rec2019Test, RecAndAreWriteTheRevenuesBeforeTheDeductionsWhateverTheirUnits) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    // unit and heading of each record "10"
+    auto titulos = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (l.startsWith(u"10"))
+                r << l.mid(4, 11);
+        return r;
+    };
+    const QString rub = QStringLiteral("03111250010"), ded = QStringLiteral("02911125001"),
+                  tce = QStringLiteral("02911210110");
+    EXPECT_EQ(titulos("REC0319.txt"), QStringList({rub, ded, tce}));
+    EXPECT_EQ(titulos("ARE0319.txt"), QStringList({rub, ded}));
+}
+
+// A deduction whose origin is a revenue's origin is a record of its own under that heading, after the
+// revenue's, not summed with it.
+TEST_F(Rec2019Test, RecWritesADeductionUnderARevenuesHeadingAsARecordOfItsOwn) {
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = '1112500100' WHERE CODRE = '9111250010'");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList titulos; // unit, heading and the three amounts of each record "10"
+    for (const QString &l : Linhas("REC0319.txt"))
+        if (l.startsWith(u"10"))
+            titulos << l.mid(4, 11) + l.mid(115, 39);
+    const QString rub = QStringLiteral("02111250010");
+    // the revenue: 100.00 forecast, 105.00 in the month, 95.00 up to it; the deduction: 30.00 and 26.00
+    EXPECT_EQ(titulos, QStringList({rub + "0000000100,00" "0000000105,00" "0000000095,00",
+                                    rub + "0000000000,00" "0000000030,00" "0000000026,00",
+                                    QStringLiteral("02911210110") + "-000000020,00" "0000000006,00"
+                                                                   "0000000006,00"}));
+}
+
 // The court's name of a "95" deduction is found by its court code exactly as the table writes it: the
 // same digits kept without their points, or after a blank, are no code of the table and name nothing.
 TEST_F(Rec2019Test, TheNameOfADeductionIsFoundByItsExactCourtCode) {
@@ -909,19 +1016,38 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
     }
 }
 
+// AEX writes its annulled receipts before its annulled payments, whatever their dates: a payment
+// annulled on 5 March comes after a receipt annulled on 20 March.
+TEST_F(Mensal2019BTest, AexWritesTheAnnulledReceiptsBeforeTheAnnulledPayments) {
+    // sheet 6 with its revenue line 66 and its expense line 67
+    FichaExtraInss();
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 67}, {"FICHA", 67}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 73}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 20)}, {"CONTA", "10"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}},
+           {}, {{"VAREC", "-2"}});
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 701}, {"PKEMP", 701}, {"FICHA", 67}, {"NEMPG", 701},
+                      {"DATAE", QDate(2019, 3, 1)}, {"TPEM", "OR"}},
+           {}, {{"VADEM", "3"}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 701}, {"ORDPG", 980}, {"ORDPGSEQ", 80}, {"EMPRESA", 1},
+            {"PKEMP", 701}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VALOR", "-3"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // record type and category ("0" receipt, "1" payment) of each record
+    QStringList tipos;
+    for (const QString &l : Linhas("AEX0319.txt"))
+        if (!l.startsWith(u"99"))
+            tipos << l.left(2) + l.mid(6, 1);
+    EXPECT_EQ(tipos, QStringList({"100", "110", "120", "101", "111", "121"}));
+}
+
 // EXT and AEX of 2019 report the month of the exercise: a receipt on an extra-budget sheet and its
 // annulment dated in March of the year before stay out of March 2019, the same rows of March 2019 are
 // written (the receipt of 9,00 and the annulment of 2,00, each with its account and source).
 TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear) {
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
-         "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
-    ContaBancaria(10, "10", 2019);
-    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
-    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 6}, {"EMPRESA", 1}, {"EXTRA", 6}, {"CODLO_EX", "01002"},
-                     {"BALCO", "211100"}, {"DESCRICAO", "INSS"}, {"TIPO_TCE", "1"}, {"SUBTIPO_TCE", "001"},
-                     {"SEQ_TCE", "000"}});
-    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 66}, {"FICHA", 66}, {"EMPRESA", 1}, {"EXTRA", "S"},
-                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    FichaExtraInss();
     const struct {
         int nlanc;
         QDate data;

@@ -531,9 +531,9 @@ class Aoc2019Test : public Mensal2019Base {
 protected:
     // A line of six codes 0001 / 01 / 01 / 04.122 / `projativ`, element 3.3.90.`elemento`, source 1.00.100.
     void LinhaAoc(int ficha, const char *projativ, const char *elemento, const char *dotac,
-                  const QVariant &credito, const char *extra = "N") {
+                  const QVariant &credito, const char *extra = "N", const char *codlo = "01001") {
         Insere("DESDIS", {{"DB", 1},           {"PK_DESDIS", ficha},   {"FICHA", ficha},     {"EMPRESA", 1},
-                          {"EXTRA", extra},    {"CODLO", "01001"},     {"PROGRAMA", "0001"}, {"FUNCAO", "04"},
+                          {"EXTRA", extra},    {"CODLO", codlo},       {"PROGRAMA", "0001"}, {"FUNCAO", "04"},
                           {"SUBFUNCAO", "122"}, {"PROJATIV", projativ}, {"CATEGORIA", "3"},   {"GRUPO", "3"},
                           {"MODALIDADE", "90"}, {"ELEMENTO", elemento}, {"FONGRUPO", "1"},   {"FONCODIGO", "00"},
                           {"VINGRUPO", "100"},  {"CREDITO", credito}},
@@ -597,6 +597,34 @@ TEST_F(Aoc2019Test, AocSumsAnAlterationsBalancesOverTheLinesOfItsCategoryGroupAn
                                         Reg({"11", alteracao, "0000001500,00", "0000001550,00", Brancos(3)}),
                                         Reg({"12", linha + "339030" "10032019" "001" "01", "100",
                                              "0000000050,00", "0000001500,00", "0000001550,00"})}));
+}
+
+// The budget lines of "10" come grouped by their six codes, in the order of those codes as the database
+// sorts them: the organ's and the unit's court codes are numbers, so unit 3 comes before unit 10.
+TEST_F(Aoc2019Test, AocWritesTheBudgetLinesInTheOrderOfTheirCodesWithTheUnitCodeAsANumber) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (10, 1, '01', '001', '10', '01010', 'SAUDE', 10)");
+    // line 11 of unit 10 (200.00) raised by 20.00 on 11 March; line 10 of unit 3 (1000.00) by 50.00 on 12 March
+    LinhaAoc(10, "2001", "30", "1000", "OR", "N", "01003");
+    LinhaAoc(11, "2001", "30", "200", "OR", "N", "01010");
+    SuplementacaoAoc(1, 11, "33", QDate(2019, 3, 11), "20");
+    SuplementacaoAoc(2, 10, "33", QDate(2019, 3, 12), "50");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    auto registros = [](const char *unidade, const char *dia, const char *valor, const char *antes,
+                        const char *depois) {
+        const QString linha = QStringLiteral("0001" "01") + unidade + "04" "122" "2001";
+        const QString inicio = linha + "339030" + dia + "032019" "001" "01";
+        return QStringList{Reg({"10", linha, antes, depois, Brancos(35)}),
+                           Reg({"11", inicio, valor, antes, depois, Brancos(3)}),
+                           Reg({"12", inicio, "100", valor, antes, depois})};
+    };
+    QStringList alteracoes;
+    for (const QString &r : RegistrosAoc())
+        if (!r.startsWith(u'9'))
+            alteracoes << r;
+    EXPECT_EQ(alteracoes, registros("03", "12", "0000000050,00", "0000001000,00", "0000001050,00") +
+                              registros("10", "11", "0000000020,00", "0000000200,00", "0000000220,00"));
 }
 
 TEST_F(Aoc2019Test, AocTypesNoCreditKindAsNoneAndItsLawsAndDecreesReadTheKindsAsStored) {
@@ -692,6 +720,25 @@ TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakes
     EXPECT_EQ(LeisAoc(), QStringList({Reg({"91", "000033", "20012019", "0000000060,00", QString(51, u'0')}),
                                     Reg({"93", "000077", "20122018", Brancos(64)}),
                                     Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
+}
+
+// The special-credit laws ("91") are distinct by law, date and value, in that order: law 5 comes before
+// law 7 though law 7's credit was opened first.
+TEST_F(Aoc2019Test, AocWritesTheSpecialCreditLawsInTheOrderOfTheirNumbers) {
+    LinhaAoc(11, "2002", "39", "0", "ES");
+    DecretoAoc(1, 15, QDate(2019, 3, 5), "7");
+    DecretoAoc(2, 16, QDate(2019, 3, 10), "5");
+    AlteracaoAoc(1, 11, QDate(2019, 3, 5), 1, 1, "60");
+    AlteracaoAoc(2, 11, QDate(2019, 3, 10), 1, 2, "40");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList especiais;
+    for (const QString &r : LeisAoc())
+        if (r.startsWith(u"91"))
+            especiais << r;
+    EXPECT_EQ(especiais,
+              QStringList({Reg({"91", "000005", "20012019", "0000000040,00", QString(51, u'0')}),
+                           Reg({"91", "000007", "20012019", "0000000060,00", QString(51, u'0')})}));
 }
 
 // The reallocation law ("92") is the authorising law marked 'S' as stored: one marked 's' is none.
