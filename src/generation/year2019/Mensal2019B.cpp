@@ -99,8 +99,8 @@ TOpcoesREC OpcoesREC2019() {
     TOpcoesREC o = OpcoesREC2020();
     o.DeducoesForaDe95PelaOrigem = true;
     o.AnuladasDeTodoTipo = true;
-    // the revenues' headings, then the deductions' by their origin, then those by their court code
-    o.RubricasPorParte = true;
+    // (as in 2020, RubricasPorParte) the revenues' headings, then the deductions' by their origin, then
+    // those by their court code
     // (as in 2020) a heading takes the forecast changes and the collections of every entity on the same
     // court organ, unit and heading, the initial forecast and the bank accounts the chosen entity's
     return o;

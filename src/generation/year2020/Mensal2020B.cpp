@@ -125,6 +125,8 @@ TOpcoesREC OpcoesREC2020() {
     // the unit check compares the unit of the entry's account with the unit of its revenue line where
     // both have one, whatever the line's flag: an extra-budgetary line without unit is no error
     o.UnidadeSoEntrePreenchidas = true;
+    // the revenues' headings, then the deductions', each part in the order of its codes
+    o.RubricasPorParte = true;
     // a heading takes the forecast changes and the collections of every entity on the same court organ,
     // unit and heading, the initial forecast the chosen entity's alone; its bank accounts and sources
     // the chosen entity's collections alone

@@ -805,6 +805,11 @@ TEST_F(Rec2019Test, RecAndAreWriteTheRevenuesBeforeTheDeductionsWhateverTheirUni
                   tce = QStringLiteral("02911210110");
     EXPECT_EQ(titulos("REC0319.txt"), QStringList({rub, ded, tce}));
     EXPECT_EQ(titulos("ARE0319.txt"), QStringList({rub, ded}));
+
+    // 2020's two parts in turn as well: the revenues, then the deductions by their court code
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"REC"}));
+    EXPECT_EQ(titulos("REC0319.txt"), QStringList({rub, tce}));
 }
 
 // A deduction whose origin is a revenue's origin is a record of its own under that heading, after the
