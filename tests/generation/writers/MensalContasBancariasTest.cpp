@@ -1156,6 +1156,26 @@ TEST_F(ExtraTest, ASheetWithoutUnitIsToldBeforeTheRecordsAndWrittenUnderUnit00) 
         EXPECT_EQ(l[i].mid(2, 5), QStringLiteral("01000")) << l[i].toStdString();
 }
 
+// A sheet without its court type and subtype and with a split of blanks: each of the three is told, in
+// this order, on the line of the movement's record, which is written all the same with zeros there.
+TEST_F(ExtraTest, AMovementWithoutItsCourtClassificationIsToldFieldByFieldAndWrittenWithZeros) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = '   ' WHERE EXTRA = 6");
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString solucao = QStringLiteral(
+        "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.EXT.0002|E|EXT0326.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio|" + solucao,
+                           "M.EXT.0003|E|EXT0326.txt|1|Campo \"SubTipo\" não pode ser vazio|" + solucao,
+                           "M.EXT.0004|E|EXT0326.txt|1|Campo \"Desdobro do SubTipo\" não pode ser vazio|" +
+                               solucao}));
+    const QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", "0", "00", "000", "000", "000003", S("CAUCOES", 50), "0000000012,00",
+                         "000001"}));
+}
+
 // A run of several entities checks the sheets of each of them (the list is never compared as one value,
 // which the database would refuse to read as an entity number).
 TEST_F(ExtraTest, ARunOfSeveralEntitiesChecksTheSheetsOfEach) {
