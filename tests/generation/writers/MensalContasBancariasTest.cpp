@@ -777,6 +777,28 @@ TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
               "fonte: 1.00.000");
 }
 
+// The register checks read the account after the repair and trim what they test: an account number of
+// blanks, an empty check digit and a unit of blanks are told in this order, once each, before any
+// record; an empty agency has become "0000" in the repair and is not told.
+TEST_F(SaldosTest, RegisterChecksTellBlankAccountDigitAndUnitButNotAnAgencyThatTheRepairFilled) {
+    Conta(10, "10", {{"AGENCIA_XML", ""}, {"CONTA_XML", "   "}, {"DV_CONTA_XML", ""}, {"CODLOCC", " "}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "40", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.CTB.0002|E|CTB0326.txt|1|Campo \"Conta Corrente\" do ZUV não pode ser vazio para a "
+                           "Conta Bancária 10|" + solucao,
+                           "M.CTB.0003|E|CTB0326.txt|1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser "
+                           "vazio para a Conta Bancária 10|" + solucao,
+                           "M.CTB.0004|E|CTB0326.txt|1|Campo \"Unidade Executora\" da Conta Bancária 10 não pode "
+                           "ser vazio|" + solucao}));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0000");
+    // the records are written all the same
+    EXPECT_TRUE(Linhas("CTB0326.txt").value(0).startsWith(QStringLiteral("10010200100120000000123451")));
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
