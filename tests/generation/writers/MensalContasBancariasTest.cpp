@@ -777,6 +777,28 @@ TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
               "fonte: 1.00.000");
 }
 
+// The register checks read the account after the repair and trim what they test: an account number of
+// blanks, an empty check digit and a unit of blanks are told in this order, once each, before any
+// record; an empty agency has become "0000" in the repair and is not told.
+TEST_F(SaldosTest, RegisterChecksTellBlankAccountDigitAndUnitButNotAnAgencyThatTheRepairFilled) {
+    Conta(10, "10", {{"AGENCIA_XML", ""}, {"CONTA_XML", "   "}, {"DV_CONTA_XML", ""}, {"CODLOCC", " "}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "40", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString solucao = QStringLiteral("Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.CTB.0002|E|CTB0326.txt|1|Campo \"Conta Corrente\" do ZUV não pode ser vazio para a "
+                           "Conta Bancária 10|" + solucao,
+                           "M.CTB.0003|E|CTB0326.txt|1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser "
+                           "vazio para a Conta Bancária 10|" + solucao,
+                           "M.CTB.0004|E|CTB0326.txt|1|Campo \"Unidade Executora\" da Conta Bancária 10 não pode "
+                           "ser vazio|" + solucao}));
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0000");
+    // the records are written all the same
+    EXPECT_TRUE(Linhas("CTB0326.txt").value(0).startsWith(QStringLiteral("10010200100120000000123451")));
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
@@ -1154,6 +1176,26 @@ TEST_F(ExtraTest, ASheetWithoutUnitIsToldBeforeTheRecordsAndWrittenUnderUnit00) 
     ASSERT_EQ(l.size(), 4);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(l[i].mid(2, 5), QStringLiteral("01000")) << l[i].toStdString();
+}
+
+// A sheet without its court type and subtype and with a split of blanks: each of the three is told, in
+// this order, on the line of the movement's record, which is written all the same with zeros there.
+TEST_F(ExtraTest, AMovementWithoutItsCourtClassificationIsToldFieldByFieldAndWrittenWithZeros) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = '   ' WHERE EXTRA = 6");
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString solucao = QStringLiteral(
+        "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.EXT.0002|E|EXT0326.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio|" + solucao,
+                           "M.EXT.0003|E|EXT0326.txt|1|Campo \"SubTipo\" não pode ser vazio|" + solucao,
+                           "M.EXT.0004|E|EXT0326.txt|1|Campo \"Desdobro do SubTipo\" não pode ser vazio|" +
+                               solucao}));
+    const QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", "0", "00", "000", "000", "000003", S("CAUCOES", 50), "0000000012,00",
+                         "000001"}));
 }
 
 // A run of several entities checks the sheets of each of them (the list is never compared as one value,

@@ -153,6 +153,44 @@ TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
     EXPECT_EQ(validador->GruposConsultados, QStringList({"100", "999", "100"})) << "one question per source";
 }
 
+// A work whose unit is not registered and a contract link whose unit has no court code, neither the
+// contract's nor the allocation's: each is logged on the line of the record it concerns, and the record
+// is written with "00" in that unit. The contract check carries no number in its code.
+TEST_F(MensalEmpenhosTest, AWorkAndAContractLinkWithoutTheirUnitsAreLoggedAndWrittenWithZeros) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES (1, 9, '01', "
+         "'001', '09', '01009', 'SEM CODIGO')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01009', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    // the work's unit 09999 is not registered
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '09999', 'PONTE')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, SEQTCE, FUNDLEGAL) VALUES "
+         "(1, 1, 'C1', '15', '2026', 777, 'LEI 14133')");
+    // a works commitment with its court id (linked to no contract, of a contracted element), and one on
+    // the sheet of the unit without court code linked to contract C1, which has no unit either
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"LICIT", "OUTROS"}, {"COD_TCE", "55"}});
+    Empenho(2, "30", "01", "OR", "200", {{"FICHA", 21}, {"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0326.txt");
+    ASSERT_EQ(l.size(), 8);
+    const QString obra = Classif("33905100", 1);
+    EXPECT_EQ(l[2], Reg({"12", obra, "00", "0008", "2026", "0000000500,00", Brancos(917), "000003"}));
+    EXPECT_EQ(l[3].left(2 + 31 + 2), Reg({"13", obra, "01"}));
+    const QString semUnidade = Reg({"0001", "01", "00", "04", "122", "2001", "33903001", N(2, 6)});
+    EXPECT_EQ(l[4].left(33), Reg({"10", semUnidade}));
+    EXPECT_EQ(l[6], Reg({"13", semUnidade, "00", N(15, 20), "2026", "1", "0000000200,00", N(777, 15),
+                         Brancos(885), "000007"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.EMP.0006|E|EMP0326.txt|3|Não foi informado o código da Unidade Executora da "
+                           "Obra.|Entre no Vazadu Zorodi > Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                           "informe a Unidade Executora da Obra nº 8",
+                           "M.EMP|E|EMP0326.txt|7|Campo \"Unidade do Contrato\" não pode ser vazio|Entre no "
+                           "Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe a Unidade para o "
+                           "contrato C1"}));
+}
+
 TEST_F(MensalEmpenhosTest, ANonCompetitiveCommitmentWithoutProcessIsLogged) {
     // The modality comes from the commitment's own text when it has no procurement.
     Empenho(6, "36", "07", "OR", "10", {{"LICIT", "INEXIGIBILIDADE"}});
