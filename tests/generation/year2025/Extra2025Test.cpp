@@ -115,4 +115,26 @@ TEST_F(Extra2025Test, TheSourceOfTheAccountRecordsIsItsGroupCodeAndBindingGroupI
     }
 }
 
+// A receipt whose account has no court type, subtype or split logs one entry for each missing piece
+// (M.EXT.0002, M.EXT.0003, M.EXT.0004), on the line of its record "10", which is written all the same
+// with zeros in those fields; a split of blanks is missing as an empty one is.
+TEST_F(Extra2025Test, ExtLogsEachMissingCourtTypeOfTheAccountOnTheLineOfItsRecord) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = '   ' WHERE EXTRA = 700");
+    Receita(1, QDate(2025, 3, 2), "900");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString solucao = QStringLiteral(
+        "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    EXPECT_EQ(Log(*g, true), QStringList({"M.EXT.0002|E|EXT0325.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio|" +
+                                        solucao,
+                                    "M.EXT.0003|E|EXT0325.txt|1|Campo \"SubTipo\" não pode ser vazio|" + solucao,
+                                    "M.EXT.0004|E|EXT0325.txt|1|Campo \"Desdobro do SubTipo\" não pode ser vazio|" +
+                                        solucao}));
+    const QStringList l = Linhas("EXT0325.txt");
+    ASSERT_FALSE(l.isEmpty());
+    // organ 1, unit 3, category 0, then type, subtype and split as zeros, entry 1
+    EXPECT_EQ(l[0].left(2 + 2 + 2 + 1 + 2 + 3 + 3 + 6), QStringLiteral("10") + "01" + "03" + "0" + "00" + "000" +
+                                                             "000" + "000001");
+}
+
 } // namespace

@@ -114,4 +114,30 @@ TEST_F(Receitas2025Test, TheSourceOfAnAccountIsItsGroupCodeAndBindingGroupInSixD
     }
 }
 
+// The unit check of 2025 compares the line's extra-budget flag with 'S': a collection received on an
+// account of another unit (01001) than its line's (01002) is logged once, before any record (line 1), when
+// the line is flagged 'N'; a line flagged 'S', and a line without flag, are left out of the check. The
+// file is written all the same.
+TEST_F(Receitas2025Test, TheUnitCheckLeavesOutTheLinesWithoutTheBudgetFlag) {
+    Exec("UPDATE DESCON SET CODLOCC = '01001' WHERE PK_DESCON = 10");
+    Detalhe("1", "2");
+    Coleta("300");
+    const QString problema = QStringLiteral("M.REC.0001|E|REC0325.txt|1|Unidade da Receita diferente da "
+                                            "Unidade da Conta Bancária para Ficha / Lançamento de Receita 2 / 20");
+    const struct {
+        const char *extra; // null: the flag unset
+        bool avisa;
+    } casos[] = {{"N", true}, {nullptr, false}, {"S", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.extra ? c.extra : "null");
+        Exec(c.extra ? QStringLiteral("UPDATE RECDIS SET EXTRA = '%1' WHERE FICHA = 2").arg(QLatin1String(c.extra))
+                     : QStringLiteral("UPDATE RECDIS SET EXTRA = NULL WHERE FICHA = 2"));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("M.REC.0001")), c.avisa ? QStringList{problema} : QStringList{});
+        if (c.avisa)
+            EXPECT_EQ(Linhas("REC0325.txt").value(0).left(2), QStringLiteral("10"));
+    }
+}
+
 } // namespace
