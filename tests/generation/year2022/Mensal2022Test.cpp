@@ -1011,6 +1011,44 @@ TEST_F(Pagamentos2022Test, ExtReportsTheMovementsOfLinesWithoutLedgerAccount) {
                            Reg({"12", classe("1", "000046"), conta, "100100", "0000000040,00", Brancos(20)})}));
 }
 
+// An entry whose court type, subtype or subtype split is missing (a split of blanks too) is told on the
+// line of its record "10", one row for each missing value, and is written all the same.
+TEST_F(Pagamentos2022Test, ExtTellsAnEntryWithoutCourtTypeSubtypeOrSplit) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Deposito(QString());
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant tipo, subtipo, desdobra;
+        QStringList codigos;
+    } casos[] = {{1, 1, "001", {}},
+                 {nulo, 1, "001", {"M.EXT.0002"}},
+                 {1, nulo, "001", {"M.EXT.0003"}},
+                 {1, 1, nulo, {"M.EXT.0004"}},
+                 {1, 1, "   ", {"M.EXT.0004"}},
+                 {nulo, nulo, "", {"M.EXT.0002", "M.EXT.0003", "M.EXT.0004"}}};
+    const QMap<QString, QString> problemas{{"M.EXT.0002", "Campo \"Tipo de Lançamento\" não pode ser vazio"},
+                                           {"M.EXT.0003", "Campo \"SubTipo\" não pode ser vazio"},
+                                           {"M.EXT.0004", "Campo \"Desdobro do SubTipo\" não pode ser vazio"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigos.join(u' ').toStdString() + " " + c.desdobra.toString().toStdString());
+        Exec("UPDATE EXTRA SET TIPO_TCE = :T, SUBTIPO_TCE = :S, SEQ_TCE = :D WHERE EXTRA = 700",
+             {{"T", c.tipo}, {"S", c.subtipo}, {"D", c.desdobra}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        QStringList esperado;
+        for (const QString &codigo : c.codigos)
+            esperado << codigo + "|E|EXT0322.txt|1|" + problemas.value(codigo) +
+                            "|Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e "
+                            "informe";
+        EXPECT_EQ(Log(*g, true), esperado);
+        const QStringList l = Linhas("EXT0322.txt");
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l[0].left(4) + l[0].right(6), "1001000001");
+        EXPECT_EQ(l[0].mid(15, 6), "000005");
+    }
+}
+
 // EXT and AEX find the account register of a movement's detail by the detail's account code: a detail
 // whose key to its register is missing, or names another register, still gives its records, with the
 // bank of the register of its own account.
