@@ -432,6 +432,55 @@ TEST_F(Arquivos2022Test, CtbAnAccountWithoutMovementIsOnlyInTheBodyAndUnitBalanc
                        Trailer(88, 6)}));
 }
 
+// Negative balances are told before the record they stand in, which is written all the same with its
+// signed amounts: the account's opening and closing balances before its "10", the source's before its
+// "11", each naming the court account and its digit as read ("-1" included) and the source; a January
+// opening balance of a source of a group other than 2 is told before its "11" as well.
+TEST_F(Arquivos2022Test, CtbTellsNegativeBalancesAndAJanuaryOpeningOutsideGroupTwoBeforeTheirRecords) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101, QStringLiteral("-1"));
+    Movimento(1, 101, QDate(2022, 2, 10), "0", "30");
+    Movimento(2, 101, QDate(2022, 3, 10), "0", "100");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString fonte = QStringLiteral(" fonte: 1.00.000");
+    const QString ajuste = QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e efetue "
+                                          "o devido ajuste");
+    const QString informe =
+        QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.CTB.0005|E|CTB0322.txt|1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a "
+                           "Conta Bancária 12345--1" + ajuste,
+                           "M.CTB.0006|E|CTB0322.txt|1|Campo \"Saldo Final\" não pode ser negativo/vazio para a "
+                           "Conta Bancária 12345--1" + ajuste,
+                           "M.CTB.0008|E|CTB0322.txt|2|Saldo Inicial não pode ser negativo - Conta Bancária "
+                           "12345--1" + fonte + informe,
+                           "M.CTB.0009|E|CTB0322.txt|2|Saldo Final não pode ser negativo - Conta Bancária "
+                           "12345--1" + fonte + informe}));
+    const QStringList l = Linhas("CTB0322.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0].mid(28, 52), QStringLiteral("-000000030,00") + "0000000000,00" + "0000000100,00" +
+                                    "-000000130,00");
+    EXPECT_EQ(l[1].mid(34, 13), "-000000030,00");
+
+    // January: the registered opening balance of a source of group 1, not of group 2
+    Exec("DELETE FROM ORDCAI");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 50, DVCONTA_TCE = '1' WHERE PK_DESCON_DETALHE = 101");
+    Movimento(3, 101, QDate(2022, 1, 10), "10", "0");
+    for (const auto &[grupo, logado] : {std::pair{"1", true}, std::pair{"2", false}}) {
+        SCOPED_TRACE(grupo);
+        Exec("UPDATE DESCON_DETALHE SET FONGRUPO = :G WHERE PK_DESCON_DETALHE = 101", {{"G", grupo}});
+        auto j = Novo2022();
+        ASSERT_TRUE(Gera(*j, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Log(*j, true),
+                  logado ? QStringList{"M.CTB.0007|E|CTB0122.txt|2|Não pode haver Saldo Inicial para a fonte "
+                                       "diferente de \"2\" - Conta Bancária 12345-1 fonte: 1.00.000" +
+                                       informe}
+                         : QStringList{});
+        EXPECT_EQ(Linhas("CTB0122.txt").value(1).left(2), "11");
+    }
+}
+
 TEST_F(Arquivos2022Test, ATransferIsInTrbBetweenAccountsInTfrBetweenSourcesAndInNeitherWithinOne) {
     ContaBancaria(10, "10", 2022);
     ContaBancaria(20, "20", 2022);

@@ -539,6 +539,52 @@ TEST_F(Empenhos2022Test, TheContractsColareIdIsNeverThePurchaseOrdersAndEveryCon
     }
 }
 
+// The works and contract-unit checks of 2022, each on the line of the record it stands before, the
+// record written all the same: element 51 without a work (no record "12"); a work whose executing unit
+// is not registered ("00" in its record "12"); a contracted element without contract on a sheet whose
+// unit has no court code (the check "M.EMP" without number, naming no contract); and a work without
+// unit named by an element other than 51, which gives "00" without a check.
+TEST_F(Empenhos2022Test, EmpTellsAWorkWithoutUnitAndAContractLinkWithoutUnitOnTheirRecords) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '02', '02002', 'SEM CODIGO', NULL)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '02002', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES "
+         "(1, 70, 7, '2021', 1, '99999', 'OBRA SEM UNIDADE')");
+    Empenho(1, "4", "51", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"COD_TCE", "88"}});
+    Empenho(2, "4", "51", "01", "OR", "200", {{"LICIT", "OUTROS"}, {"COD_TCE", "88"}, {"CODOBRA", 7}});
+    Empenho(3, "3", "30", "01", "OR", "300", {{"LICIT", "OUTROS"}, {"COD_TCE", "88"}, {"FICHA", 21}});
+    Empenho(4, "3", "14", "01", "OR", "400", {{"LICIT", "OUTROS"}, {"CODOBRA", 7}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2) + u'/' + r.right(6).mid(3);
+    EXPECT_EQ(tipos, QStringList({"10/001", "11/002", "13/003", "10/004", "11/005", "12/006", "13/007",
+                                  "10/008", "11/009", "13/010", "10/011", "11/012", "12/013", "99/014"}));
+    // the works records: unit "00", the work's number and year, the commitment's value
+    EXPECT_EQ(l[5], Reg({"12", Classif("34905101", 2), "00", "0007", "2021", "0000000200,00", Brancos(917),
+                         "000006"}));
+    EXPECT_EQ(l[12].mid(33, 10), "0000072021");
+    // the contract link of the sheet without court unit: unit "00", number "00", the commitment's year
+    EXPECT_EQ(l[9].left(33 + 2 + 20 + 4 + 1), Reg({"13", Reg({"0001", "01", "00", "04", "122", "2001",
+                                                             "33903001", "000003"}),
+                                                  "00", N(0, 20), "2022", "1"}));
+    const QString obra = QStringLiteral("Entre no Vazadu Zorodi > Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                                        "informe a Unidade Executora da Obra nº ");
+    EXPECT_EQ(Log(*g, true),
+              QStringList(
+                  {"M.EMP.0005|E|EMP0322.txt|3|Não foi informado o código da Obra quando o Elemento de despesa é "
+                   "igual a 51|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o n.º da Obra para o "
+                   "Empenho 1",
+                   "M.EMP.0006|E|EMP0322.txt|6|Não foi informado o código da Unidade Executora da Obra.|" + obra +
+                       "7",
+                   "M.EMP|E|EMP0322.txt|10|Campo \"Unidade do Contrato\" não pode ser vazio|Entre no Vazadu "
+                   "Zorodi > Cadastros Auxiliares > 11 - Contratos e informe a Unidade para o contrato "}));
+}
+
 TEST_F(Empenhos2022Test, AnnulmentsOfOneCommitmentAreNumberedByTheirDate) {
     Empenho(1, "3", "39", "36", "OR", "1000", {{"LICIT", "OUTROS"}});
     Empenho(11, "3", "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 15)}});
@@ -963,6 +1009,44 @@ TEST_F(Pagamentos2022Test, ExtReportsTheMovementsOfLinesWithoutLedgerAccount) {
                            Reg({"11", classe("1", "000046"), conta, "0000000040,00", Brancos(26)}),
                            Reg({"12", classe("0", "000005"), conta, "100100", "0000000050,00", Brancos(20)}),
                            Reg({"12", classe("1", "000046"), conta, "100100", "0000000040,00", Brancos(20)})}));
+}
+
+// An entry whose court type, subtype or subtype split is missing (a split of blanks too) is told on the
+// line of its record "10", one row for each missing value, and is written all the same.
+TEST_F(Pagamentos2022Test, ExtTellsAnEntryWithoutCourtTypeSubtypeOrSplit) {
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Deposito(QString());
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant tipo, subtipo, desdobra;
+        QStringList codigos;
+    } casos[] = {{1, 1, "001", {}},
+                 {nulo, 1, "001", {"M.EXT.0002"}},
+                 {1, nulo, "001", {"M.EXT.0003"}},
+                 {1, 1, nulo, {"M.EXT.0004"}},
+                 {1, 1, "   ", {"M.EXT.0004"}},
+                 {nulo, nulo, "", {"M.EXT.0002", "M.EXT.0003", "M.EXT.0004"}}};
+    const QMap<QString, QString> problemas{{"M.EXT.0002", "Campo \"Tipo de Lançamento\" não pode ser vazio"},
+                                           {"M.EXT.0003", "Campo \"SubTipo\" não pode ser vazio"},
+                                           {"M.EXT.0004", "Campo \"Desdobro do SubTipo\" não pode ser vazio"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigos.join(u' ').toStdString() + " " + c.desdobra.toString().toStdString());
+        Exec("UPDATE EXTRA SET TIPO_TCE = :T, SUBTIPO_TCE = :S, SEQ_TCE = :D WHERE EXTRA = 700",
+             {{"T", c.tipo}, {"S", c.subtipo}, {"D", c.desdobra}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        QStringList esperado;
+        for (const QString &codigo : c.codigos)
+            esperado << codigo + "|E|EXT0322.txt|1|" + problemas.value(codigo) +
+                            "|Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e "
+                            "informe";
+        EXPECT_EQ(Log(*g, true), esperado);
+        const QStringList l = Linhas("EXT0322.txt");
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l[0].left(4) + l[0].right(6), "1001000001");
+        EXPECT_EQ(l[0].mid(15, 6), "000005");
+    }
 }
 
 // EXT and AEX find the account register of a movement's detail by the detail's account code: a detail
