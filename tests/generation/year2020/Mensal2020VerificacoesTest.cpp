@@ -2,10 +2,79 @@
 // fixture with one missing or blank value, the log row it gives (code, kind, file, line, problem) and the
 // record still written.
 #include "generation/year2020/Mensal2020Fixture.h"
+#include "support/VerificacoesCadastroFalso.h"
 
 namespace {
 
 using Mensal2020VerificacoesTest = Mensal2020Base;
+
+// "code|description|solution" of every log row of the file `arquivo`, in order.
+QStringList DescricoesESolucoes(TDmArqsBase &g, const QString &arquivo) {
+    QStringList out;
+    TClientDataSet *l = g.GetDataSourceLog();
+    for (l->First(); !l->Eof(); l->Next())
+        if (l->FieldByName("Arquivo").AsString() == arquivo)
+            out << l->FieldByName("erro").AsString() + u'|' + l->FieldByName("descricao").AsString() + u'|' +
+                       l->FieldByName("solucao").AsString();
+    return out;
+}
+
+// ---- EMP: the checks of a commitment, each on the line the next record gets
+
+TEST_F(Mensal2020VerificacoesTest, EmpLogsEachCheckOnTheLineOfTheRecordThatFollowsIt) {
+    // 45: no modality in its words; 46: a non-competitive procurement with neither process nor legal
+    // basis; 47: a binding group the validator rejects; 48: element 51 without work; 49: element 51
+    // whose work has no registered unit
+    Empenho(1, 45, "14", "100", {{"LICIT", "COMPRA DIRETA"}});
+    Empenho(2, 46, "14", "100", {{"LICIT", "INEXIGIBILIDADE"}});
+    Empenho(3, 47, "14", "100", {{"VINGRUPO", "999"}});
+    Empenho(4, 48, "51", "100");
+    Empenho(5, 49, "51", "100", {{"CODOBRA", 77}});
+    Obra(7, 77, QStringLiteral("09999"));
+    auto g = Novo2020();
+    auto validador = std::make_shared<TVerificacoesCadastroFalso>();
+    validador->GrupoVinculo = [](const QString &v) { return v != u"999"; };
+    g->Verificacoes = [validador] { return validador; };
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("EMP0320.txt")) {
+        EXPECT_EQ(r.size(), 979);
+        tipos << r.left(2) + u'/' + r.mid(27, 6);
+    }
+    // every record is written; the work without unit is a record "12" with unit "00"
+    EXPECT_EQ(tipos, QStringList({"10/000045", "11/000045", "10/000046", "11/000046", "10/000047", "11/000047",
+                                  "10/000048", "11/000048", "10/000049", "11/000049", "12/000049",
+                                  "99/      "}));
+    const QStringList l = Linhas("EMP0320.txt");
+    EXPECT_EQ(l[10].mid(33, 2 + 4 + 4), QStringLiteral("00" "0077" "2020"));
+    // modality (empty), then 11 with process and legal basis 0
+    EXPECT_EQ(l[0].mid(33, 2), QStringLiteral("00"));
+    EXPECT_EQ(l[2].mid(33, 4), QStringLiteral("1100"));
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.EMP.0001|E|EMP0320.txt|1|Campo \"Modalidade de Licitação\" não pode ser vazio",
+                           "M.EMP.0002|E|EMP0320.txt|3|O número do Processo Licitatório deve ser informado "
+                           "quando a modalidade for inexigibilidade",
+                           "M.EMP.0003|E|EMP0320.txt|3|O Fundamento Legal deve ser informado quando a "
+                           "modalidade for Dispensa/Inexigibilidade",
+                           "M.EMP.0004|E|EMP0320.txt|6|O Código da Destinação da Fonte de Recurso (Vingrupo) "
+                           "não existe na tabela do ZUV",
+                           "M.EMP.0005|E|EMP0320.txt|9|Não foi informado o código da Obra quando o Elemento de "
+                           "despesa é igual a 51",
+                           "M.EMP.0006|E|EMP0320.txt|11|Não foi informado o código da Unidade Executora da "
+                           "Obra."}));
+    const QString empenho = QStringLiteral("Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe ");
+    EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("EMP0320.txt")),
+              QStringList({"M.EMP.0001|Modalidade de Licitação Inválida|" + empenho +
+                               "a Modalidade para o Empenho 45",
+                           "M.EMP.0002|Número do Processo Licitatóro Inválido|" + empenho +
+                               "o Processo Licitatório para o Empenho 46",
+                           "M.EMP.0003|Fundamento Legal Inválido|" + empenho + "o Fundamento Legal para o Empenho 46",
+                           "M.EMP.0004|Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido|" +
+                               empenho + "um Grupo do Código de Aplicação válido  para o Empenho 47",
+                           "M.EMP.0005|Obra Inválida|" + empenho + "o n.º da Obra para o Empenho 48",
+                           "M.EMP.0006|Obra sem Unidade Executora|Entre no Vazadu Zorodi > Cadastros Auxiliares "
+                           "> 15 - Cadastro de Obras e informe a Unidade Executora da Obra nº 77"}));
+}
 
 // ---- CON: a contract's register checks, each on the contract's own record "10"
 
