@@ -136,4 +136,50 @@ TEST_F(Mensal2020VerificacoesTest, ConLogsEachMissingRegisterValueOnTheContracts
                   QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe"));
 }
 
+// ---- EXT: a sheet without unit is told once whether or not it moved; a movement whose sheet lacks its
+// court type, subtype or split is told on its record "10", which is still written
+
+TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutUnitAndAMovementWithoutCourtTypesOnItsRecord) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    FichaExtra(5);
+    // sheet 700 moves in March with no type, no subtype and a split of blanks
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = '  ' WHERE EXTRA = 700");
+    // 701 has no unit and never moves; 702 neither, but it carries commitments over: no row
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO) VALUES "
+         "(1, 701, 1, 701, NULL, '218810', 'CAUCAO')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO) VALUES "
+         "(1, 702, 1, 702, NULL, '321100', 'RESTOS')");
+    ContaBancaria(20, "20", 2020);
+    DetalheContaBancaria(201, 20, "20", 1, "55555");
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 1},
+            {"FICHA", 5},
+            {"DTLAN", QDate(2020, 3, 10)},
+            {"CONTA", "20"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 201}},
+           {}, {{"VAREC", "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("EXT0320.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+    EXPECT_EQ(Log(*g), QStringList({"M.EXT.0001|E|EXT0320.txt|1|Campo \"Código da Unidade\" não pode ser vazio",
+                                    "M.EXT.0002|E|EXT0320.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio",
+                                    "M.EXT.0003|E|EXT0320.txt|1|Campo \"SubTipo\" não pode ser vazio",
+                                    "M.EXT.0004|E|EXT0320.txt|1|Campo \"Desdobro do SubTipo\" não pode ser "
+                                    "vazio"}));
+    const QString configuracoes = QStringLiteral(
+        "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("EXT0320.txt")),
+              QStringList({"M.EXT.0001|Campo Código da Unidade Inválido|Entre no Vazadu Zorodi > Menu Despesa > "
+                           "5 - Fichas da Despesa > 3 - Ficha Extra e informe para a Ficha Extra 701",
+                           "M.EXT.0002|Campo Tipo de Lançamento Inválido|" + configuracoes,
+                           "M.EXT.0003|Campo SubTipo Inválido|" + configuracoes,
+                           "M.EXT.0004|Campo Desdobro do SubTipo Inválido|" + configuracoes}));
+}
+
 } // namespace
