@@ -182,4 +182,50 @@ TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutUnitAndAMovementWithoutC
                            "M.EXT.0004|Campo Desdobro do SubTipo Inválido|" + configuracoes}));
 }
 
+// ---- LNC: a creditor's name gives no digit to the detail block of a type "12", but a missing one is
+// still told as an incomplete detail (its own code), on the line of its record "11"
+
+TEST_F(Mensal2020VerificacoesTest, LncTellsATypeTwelveWithoutCreditorNameAndWritesItsDigitsAlone) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "622130100"}, {"TITCO", "EMPENHADO"}, {"TIPO", "A"}});
+    // entry 10: commitment 45 of creditor 1, whose name is in the register; entry 11: creditor 9, who is
+    // not
+    for (const auto &[pk, seq, credor] : {std::tuple{11, 10, 1}, std::tuple{12, 11, 9}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", seq},
+                {"IE", 0},
+                {"DATAE", QDate(2020, 3, 5)},
+                {"BALCO", "622130100"},
+                {"EVTCE", "12"},
+                {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)},
+                {"UO", "2"},
+                {"CDPROGRAMA", "0012"},
+                {"CDFUNCAO", "04"},
+                {"CDSUBFUNCAO", "122"},
+                {"CDPROJATIV", "2001"},
+                {"CDCATEC", "31901100"},
+                {"NDOC", "45"},
+                {"DATA_XML", QDate(2020, 3, 5)},
+                {"CODIF", credor}},
+               {}, {{"DEBIT", "100"}, {"CREDI", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ, 21 zeros, program, unit, function, subfunction, action, element, commitment, date: 60 digits
+    const QString digitos = QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" +
+                            "31901100" + "000045" + "05032020";
+    QStringList blocos;
+    for (const QString &l : Linhas("LNC0320.txt")) {
+        EXPECT_EQ(l.size(), 1042);
+        if (l.startsWith(u"11"))
+            blocos << l.mid(65, 2) + u'|' + l.mid(67, 150);
+    }
+    EXPECT_EQ(blocos, QStringList({"12|" + Zeros(90) + digitos, "12|" + Zeros(90) + digitos}));
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0012|E|LNC0320.txt|4|Detalhamento Contábil (12) Incompleto"}));
+    EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("LNC0320.txt")),
+              QStringList({"M.LNC.0012|Detalhamento Contábil|Verifique os eventos contábeis para o lançamento "
+                           "11"}));
+}
+
 } // namespace
