@@ -981,6 +981,74 @@ TEST_F(Licitacoes2018Test, EachParticipantsItemGroupsFollowOneAnotherBeforeTheNe
     }
 }
 
+// The opening's edital check is made for each bidding before its record "10" and carries that record's
+// line, however many records the earlier biddings wrote: a bidding whose only publication is not marked
+// as edital has no edital date. It counts as an error and the record is written all the same.
+TEST_F(Licitacoes2018Test, TheEditalCheckOfALaterBiddingCarriesTheLineOfItsOwnOpeningRecord) {
+    const struct {
+        int numlic;
+        const char *edital;
+    } licitacoes[] = {{80, "S"}, {81, "N"}};
+    for (const auto &l : licitacoes) {
+        Licitacao(l.numlic, "PP01");
+        Item(l.numlic, 1, "900.001", 0, "2", "3");
+        Insere("PUBLICLIC", {{"DB", 1},
+                             {"PK_PUBLICLIC", l.numlic * 10 + 1},
+                             {"NUMLIC", l.numlic},
+                             {"CODPUBL", 1},
+                             {"EDITAL", QLatin1String(l.edital)},
+                             {"DTPUB", QDate(2018, 2, 6)}});
+    }
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    // bidding 80: records 10, 11, 12 on lines 1 to 3; bidding 81: its record 10 on line 4
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(50, 8), "06022018");
+    EXPECT_EQ(l[3].left(22), "10" + Ident(81));
+    EXPECT_EQ(l[3].mid(50, 8), "00000000");
+    EXPECT_EQ(l[3].right(6), "000004");
+    const QStringList log = Log(*g, true).filter("M.ABL");
+    ASSERT_EQ(log, QStringList({QStringLiteral(
+                       "M.ABL.0010|E|ABL0318.txt|4|Campo \"Edital\" não foi selecionado!|Entre no Módulo "
+                       "Compras, no menu clique em Licitação > Fase da Licitação > Cadastro da Licitação e "
+                       "Localize a licitação de nº 81/18 depois de localizada, clique no botão Fases > "
+                       "Publicações > Listagem, Seleciona a publicação e marque a opção Edital.")}));
+    EXPECT_EQ(Conclusao("ABL0318.txt").section(u'|', 2), "1 ERROS!|0");
+}
+
+// The waiver checks test their field for blanks, not only for an empty text, and each logs on the line
+// of its own process's record "10"; a process of blanks is written with blanks.
+TEST_F(Licitacoes2018Test, WaiverChecksTakeBlanksAsEmptyOnTheLineOfTheirOwnProcess) {
+    const struct {
+        int numlic;
+        const char *artigo, *veiculo;
+    } processos[] = {{20, "ART. 24, II", "DOM"}, {21, "   ", "  "}};
+    for (const auto &p : processos) {
+        Licitacao(p.numlic, "DI02", {{"ARTIGO_INCISO", QLatin1String(p.artigo)}});
+        Insere("PUBLICLIC", {{"DB", 1},
+                             {"PK_PUBLICLIC", p.numlic * 10 + 1},
+                             {"NUMLIC", p.numlic},
+                             {"CODPUBL", 1},
+                             {"DTPUB", QDate(2018, 3, 5)},
+                             {"TIPOPUBL", QLatin1String(p.veiculo)}});
+    }
+    auto g = Novo2018();
+    GeraMensal(*g, {"DSI"});
+    const QStringList l = Linhas("DSI0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // no item: no unit of a cost centre
+    EXPECT_EQ(l[1].left(23), "10" + QStringLiteral("0100") + N(21, 12) + "2018" + "1");
+    EXPECT_EQ(l[1].mid(282, 758), Brancos(500) + "05032018" + Brancos(250));
+    QStringList codigos;
+    for (const QString &r : Log(*g, true).filter("L.DSI"))
+        codigos << r.section(u'|', 0, 3) + u'|' + r.section(u'|', 5).right(9);
+    EXPECT_EQ(codigos,
+              QStringList({"L.DSI.0010|E|DSI0318.txt|2| \"21/18\".", "L.DSI.0011|E|DSI0318.txt|2| \"21/18\".",
+                           "L.DSI.0013|E|DSI0318.txt|2| \"21/18\"."}));
+    EXPECT_EQ(Conclusao("DSI0318.txt").section(u'|', 2), "3 ERROS!|0");
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {

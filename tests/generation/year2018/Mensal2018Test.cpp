@@ -1760,4 +1760,59 @@ TEST_F(Mensal2018Test, EclChainsAKindTheMonthsBalanceLacksAndBooksDecemberDownTo
         }
 }
 
+// CVC's mileage checks: the highest reading of February (the initial one of March) and that of March
+// (the final one) above 999,999 km each log their row, of kind "E", on the line of the vehicle's record,
+// which is written all the same; the year spells the mileage "Kilometragem" and names the plate twice.
+TEST_F(Mensal2018Test, CvcLogsTheOverflowOfThePreviousMonthsAndTheMonthsHighestReading) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    Insere("VEICULO",
+           {{"DB", 1}, {"SEQUENCIA", 1}, {"PLACA", "ABC1D23"}, {"MODELO", "CAMINHAO"}, {"ANO", "2015"}}, {},
+           {{"KMINICIAL", "100"}, {"KMATUAL", "99999"}});
+    const struct {
+        int id;
+        QDate data;
+        const char *km;
+    } abastecimentos[] = {{1, QDate(2018, 2, 10), "1234567"}, {2, QDate(2018, 3, 5), "1240000"}};
+    for (const auto &a : abastecimentos) {
+        Insere("REQUI", {{"DB", 1}, {"ID_REQUI", a.id}, {"DTPAG", a.data}, {"SAID", "S"}});
+        Insere("ICADREQ",
+               {{"DB", 1},
+                {"ID_REQUI", a.id},
+                {"PLACA", "ABC1D23"},
+                {"CADPRO", "G01"},
+                {"EMPRESA", 1},
+                {"CODCCUSTO", 1}},
+               {}, {{"KM", QLatin1String(a.km)}, {"QUAN2", "10"}});
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    const QStringList l = Linhas("CVC0318.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(16), "10"
+                             "01"
+                             "01"
+                             "0000000001");
+    EXPECT_EQ(l.last(), Trailer(254, int(l.size())));
+    auto solucao = [](const char *campo) {
+        return QStringLiteral(
+                   "Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize a placa: "
+                   "ABC1D23 e adeque o campo \"KM %1\" para menos de \"999.999 km\" depois vá para o menu "
+                   "Relatórios > Frota > Inconsistência de Kilometragem e localize a placa ABC1D23 e altere "
+                   "no campo KM da tabela todos os que estão acima do limite.")
+            .arg(QLatin1String(campo));
+    };
+    EXPECT_EQ(
+        Log(*g, true).filter(QStringLiteral("L.CVC")),
+        QStringList({"L.CVC.0014|E|CVC0318.txt|1|Campo \"KM Inicial\" excedeu o limite maximo de \"999.999 "
+                     "km\"|" +
+                         solucao("Inicial"),
+                     "L.CVC.0015|E|CVC0318.txt|1|Campo \"KM Final\" excedeu o limite maximo de \"999.999 "
+                     "km\"|" +
+                         solucao("Final")}));
+    TClientDataSet *log = g->GetDataSourceLog();
+    for (log->First(); !log->Eof(); log->Next())
+        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
+            EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
 } // namespace
