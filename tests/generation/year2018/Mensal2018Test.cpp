@@ -1641,6 +1641,37 @@ TEST_F(Ext2018Test, ABlankSubtypeIsLoggedOncePerRowOfTheMovement) {
     EXPECT_EQ(Log(*g2019), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema}));
 }
 
+// A sheet without court type and with a split of blanks: M.EXT.0002 and M.EXT.0004, in that order, with
+// the line of the movement's record 10, which is written all the same with zeros in both fields; the
+// subtype is there, so no M.EXT.0003. The same in 2019.
+TEST_F(Ext2018Test, ANullTypeAndABlankSplitAreLoggedBeforeTheirRecord) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 703, 1, 703, '01002', 'FIANCA', NULL, 7, '   ')");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 9}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"CODLO", "01002"},
+                      {"FICHA_EXTRA", 703}, {"BALCO", "211100"}});
+    Pagamento(63, 9, 18, {{"10", 1, "8"}});
+    const QString solucao = QStringLiteral(
+        "|Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    const QStringList esperado = {
+        "M.EXT.0002|E|EXT0318.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio" + solucao,
+        "M.EXT.0004|E|EXT0318.txt|1|Campo \"Desdobro do SubTipo\" não pode ser vazio" + solucao};
+    // organ 01, unit 02, category 1, type 00, subtype 007, split 000, order 18
+    const QString classe = QStringLiteral("01") + "02" + "1" + "00" + "007" + "000" + "000018";
+    for (int ano : {2018, 2019}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2019> g;
+        if (ano == 2018)
+            g = Novo2018();
+        else
+            g = Novo2019Em2018();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        const QStringList l = Linhas("EXT0318.txt");
+        ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0], Reg({"10", classe, S("FIANCA", 50), "0000000008,00", "000001"}));
+        EXPECT_EQ(Log(*g, true), esperado);
+    }
+}
+
 // ---- AEX: each annulment movement on its own (as 2019 writes it), not summed by entry and day
 
 TEST_F(Ext2018Test, AexWritesEachAnnulmentMovementOnItsOwn) {
