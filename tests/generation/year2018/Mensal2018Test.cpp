@@ -699,6 +699,32 @@ TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
 }
 
+// The same incomplete transfer in 2019 is logged under its own kind's code, M.LNC.0015, with the line of
+// its record "11" and the entry's control number in the solution.
+TEST_F(Lnc2018Test, In2019AnIncompleteTransferIsLoggedUnderItsOwnCode) {
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 13},
+            {"UG", 1},
+            {"SEQ_SAGRES", 12},
+            {"IE", 0},
+            {"DATAE", QDate(2018, 3, 7)},
+            {"BALCO", "411110100"},
+            {"EVTCE", "15"},
+            {"DISCRI", "TRANSFERENCIA"},
+            {"UO", "2"},
+            {"CHAVE", "999"}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    auto g = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[1].startsWith(u"11")) << l[1].left(40).toStdString();
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")),
+              QStringList({"M.LNC.0015|E|LNC0318.txt|2|Detalhamento Contábil (15) Incompleto|Verifique os eventos "
+                           "contábeis para o lançamento 12"}));
+}
+
 } // namespace
 
 namespace {
