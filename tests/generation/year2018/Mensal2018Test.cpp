@@ -1366,6 +1366,36 @@ TEST_F(Mensal2018Test, EmpChecksTheBindingGroupAndTakesNoWorkWithoutUnit) {
     EXPECT_EQ(obras(), QStringList({"70", "71"}));
 }
 
+// The binding group of a 2018 commitment is read as a whole number: a missing one counts as 0 and passes,
+// leading zeros are no part of it ("018" is 18, refused; "002" is 2, accepted), and a group that is no
+// number at all ("A1") is refused as well (M.EMP.0004) instead of passing for 0 or stopping the run;
+// each source is written all the same.
+TEST_F(Mensal2018Test, EmpRefusesABindingGroupThatIsNoNumber) {
+    const struct {
+        int nempg;
+        QVariant vingrupo;
+        bool logado;
+    } grupos[] = {{80, QVariant(), false}, {81, "018", true}, {82, "002", false}, {83, "A1", true}};
+    for (const auto &c : grupos)
+        Empenho2018(c.nempg, c.nempg, "30", "10", {{"VINGRUPO", c.vingrupo}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList esperadas;
+    for (const auto &c : grupos)
+        if (c.logado)
+            esperadas << QStringLiteral("M.EMP.0004 %1").arg(c.nempg);
+    QStringList achadas;
+    for (const QString &l : Log(*g, true))
+        if (l.startsWith(u"M.EMP.0004"))
+            achadas << l.section(u'|', 0, 0) + u' ' + l.section(u' ', -1);
+    achadas.sort();
+    EXPECT_EQ(achadas, esperadas);
+    int fontes = 0;
+    for (const QString &l : Linhas("EMP0318.txt"))
+        fontes += l.startsWith(u"11") ? 1 : 0;
+    EXPECT_EQ(fontes, 4);
+}
+
 // ---- LQD: a null series is "A", an empty one stays blank but in a carried-over commitment's documents
 
 // LQD of 2018: a payroll settlement (category 3.1, or FOLHA in its document text) reports its made-up
