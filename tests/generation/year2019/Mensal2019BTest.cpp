@@ -217,6 +217,8 @@ TEST_F(Mensal2019BTest, ConChecksWhatIsMissingOrBlankOnTheContractsOwnLine) {
         {"M.CON.0005", "Campo \"N.Processo Licitatório não informado para o Contrato "},
         {"M.CON.0006", "Campo Processo Administrativo não informado para o Contrato "},
         {"M.CON.0007", "Campo Assunto não informado para o Contrato "}};
+    const QString solucao =
+        QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe");
     int pk = 0;
     for (const auto &c : casos) {
         QVariantMap m = c.colunas;
@@ -228,32 +230,24 @@ TEST_F(Mensal2019BTest, ConChecksWhatIsMissingOrBlankOnTheContractsOwnLine) {
     }
     for (int ano : {2019, 2018}) {
         SCOPED_TRACE(ano);
-        std::unique_ptr<TDmArqs_2019> g;
-        if (ano == 2019)
-            g = Novo2019();
-        else
-            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        auto g = NovoDe2019Ou2018(ano);
         ASSERT_TRUE(GeraMensal(*g, {"CON"}));
         const QStringList l = Linhas("CON0319.txt");
         ASSERT_EQ(l.size(), 8) << l.join(u'\n').toStdString();
         QStringList esperado;
         for (const auto &c : casos) {
-            int linha = 0;
-            for (int i = 0; i < l.size(); ++i)
-                if (l[i].startsWith(u"10") && l[i].mid(6, 20) == N(c.numero, 20))
-                    linha = i + 1;
+            const int linha = LinhaDoRegistro(l, "10", 6, 20, N(c.numero, 20));
             EXPECT_GT(linha, 0) << c.nome;
             for (const QString &codigo : c.codigos)
-                esperado << QStringLiteral("%1|E|CON0319.txt|%2|%3%4/2019")
+                esperado << QStringLiteral("%1|E|CON0319.txt|%2|%3%4/2019|%5")
                                 .arg(codigo)
                                 .arg(linha)
                                 .arg(problemas.value(codigo))
-                                .arg(c.numero);
+                                .arg(c.numero)
+                                .arg(solucao);
         }
-        QStringList log = LogCon(*g);
-        log.sort();
         esperado.sort();
-        EXPECT_EQ(log, esperado);
+        EXPECT_EQ(LogOrdenado(*g, "CON0319.txt"), esperado);
     }
 }
 

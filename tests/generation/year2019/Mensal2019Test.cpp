@@ -3,7 +3,6 @@
 // IDE, the files written as their trailer alone and the initial value of RSP; the legal-basis texts as
 // a table of cases.
 #include "generation/year2019/Mensal2019.h"
-#include "generation/year2018/DmArqs_2018.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/support/CasosModalidadeEmpenho.h"
 #include "generation/year2019/Mensal2019Fixture.h"
@@ -492,20 +491,13 @@ TEST_F(Mensal2019Test, EmpChecksTheModalityAndTheProcessOfANonCompetitiveProcure
                        "Licitatório para o Empenho "}};
     for (int ano : {2019, 2018}) {
         SCOPED_TRACE(ano);
-        std::unique_ptr<TDmArqs_2019> g;
-        if (ano == 2019)
-            g = Novo2019();
-        else
-            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        auto g = NovoDe2019Ou2018(ano);
         ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
         const QStringList l = Linhas("EMP0319.txt");
         ASSERT_EQ(l.size(), 11) << l.join(u'\n').toStdString();
         QStringList esperado;
         for (const auto &c : casos) {
-            int linha = 0;
-            for (int i = 0; i < l.size(); ++i)
-                if (l[i].startsWith(u"10") && l[i].mid(27, 6) == N(c.nempg, 6))
-                    linha = i + 1;
+            const int linha = LinhaDoRegistro(l, "10", 27, 6, N(c.nempg, 6));
             ASSERT_GT(linha, 0) << c.nempg;
             EXPECT_EQ(l[linha - 1].mid(kModalidade, 2), QLatin1String(c.modalidade)) << c.nempg;
             for (const QString &codigo : c.codigos)
@@ -515,10 +507,8 @@ TEST_F(Mensal2019Test, EmpChecksTheModalityAndTheProcessOfANonCompetitiveProcure
                                 .arg(textos.value(codigo))
                                 .arg(c.nempg);
         }
-        QStringList log = Log(*g, true).filter(QStringLiteral("|EMP0319.txt|"));
-        log.sort();
         esperado.sort();
-        EXPECT_EQ(log, esperado);
+        EXPECT_EQ(LogOrdenado(*g, "EMP0319.txt"), esperado);
     }
 }
 
