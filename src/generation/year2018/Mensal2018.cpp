@@ -6,8 +6,8 @@
 //   element as "00", takes its budgetary flag and its lines' credit kinds as stored and counts an entry's
 //   balances over the earlier entries of every month;
 // - EMP writes every commitment in form A with its contract's sequence, without contract records, checks
-//   the binding groups by the application-group rule and finds the legal-basis texts by their two-digit
-//   codes only;
+//   the binding groups by the application-group rule (one that is no number refused) and finds the
+//   legal-basis texts by their two-digit codes only;
 // - EOC takes the commitments of the budgetary kinds only, reinforcements included, the line's budgetary
 //   flag as stored and the element from its parts;
 // - LQD and ALQ number the settlements by NUMSUB, take the carried-over element from CATEC_ANT alone and
@@ -219,10 +219,19 @@ void RegistraEscritores2018Mensal(TDMArqs_2018 &g) {
                        [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesARE2018()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2018()); });
-    // the binding group checked by the application-group rule (a null group reads as 0)
+    // the binding group checked by the application-group rule: a missing group reads as 0; one that is no
+    // whole number is refused (it names no group), neither taken for 0 nor left to stop the run
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(
-            *p, mes, [](const QString &vingrupo) { return GrupoAplicacaoValido(vingrupo.trimmed().toInt()); },
+            *p, mes,
+            [](const QString &vingrupo) {
+                const QString v = vingrupo.trimmed();
+                if (v.isEmpty())
+                    return true;
+                bool numero = false;
+                const int grupo = v.toInt(&numero);
+                return numero && GrupoAplicacaoValido(grupo);
+            },
             OpcoesEmpenhos2018());
     });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),

@@ -699,6 +699,32 @@ TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
 }
 
+// The same incomplete transfer in 2019 is logged under its own kind's code, M.LNC.0015, with the line of
+// its record "11" and the entry's control number in the solution.
+TEST_F(Lnc2018Test, In2019AnIncompleteTransferIsLoggedUnderItsOwnCode) {
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 13},
+            {"UG", 1},
+            {"SEQ_SAGRES", 12},
+            {"IE", 0},
+            {"DATAE", QDate(2018, 3, 7)},
+            {"BALCO", "411110100"},
+            {"EVTCE", "15"},
+            {"DISCRI", "TRANSFERENCIA"},
+            {"UO", "2"},
+            {"CHAVE", "999"}},
+           {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    auto g = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[1].startsWith(u"11")) << l[1].left(40).toStdString();
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")),
+              QStringList({"M.LNC.0015|E|LNC0318.txt|2|Detalhamento Contábil (15) Incompleto|Verifique os eventos "
+                           "contábeis para o lançamento 12"}));
+}
+
 } // namespace
 
 namespace {
@@ -1340,6 +1366,36 @@ TEST_F(Mensal2018Test, EmpChecksTheBindingGroupAndTakesNoWorkWithoutUnit) {
     EXPECT_EQ(obras(), QStringList({"70", "71"}));
 }
 
+// The binding group of a 2018 commitment is read as a whole number: a missing one counts as 0 and passes,
+// leading zeros are no part of it ("018" is 18, refused; "002" is 2, accepted), and a group that is no
+// number at all ("A1") is refused as well (M.EMP.0004) instead of passing for 0 or stopping the run;
+// each source is written all the same.
+TEST_F(Mensal2018Test, EmpRefusesABindingGroupThatIsNoNumber) {
+    const struct {
+        int nempg;
+        QVariant vingrupo;
+        bool logado;
+    } grupos[] = {{80, QVariant(), false}, {81, "018", true}, {82, "002", false}, {83, "A1", true}};
+    for (const auto &c : grupos)
+        Empenho2018(c.nempg, c.nempg, "30", "10", {{"VINGRUPO", c.vingrupo}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList esperadas;
+    for (const auto &c : grupos)
+        if (c.logado)
+            esperadas << QStringLiteral("M.EMP.0004 %1").arg(c.nempg);
+    QStringList achadas;
+    for (const QString &l : Log(*g, true))
+        if (l.startsWith(u"M.EMP.0004"))
+            achadas << l.section(u'|', 0, 0) + u' ' + l.section(u' ', -1);
+    achadas.sort();
+    EXPECT_EQ(achadas, esperadas);
+    int fontes = 0;
+    for (const QString &l : Linhas("EMP0318.txt"))
+        fontes += l.startsWith(u"11") ? 1 : 0;
+    EXPECT_EQ(fontes, 4);
+}
+
 // ---- LQD: a null series is "A", an empty one stays blank but in a carried-over commitment's documents
 
 // LQD of 2018: a payroll settlement (category 3.1, or FOLHA in its document text) reports its made-up
@@ -1639,6 +1695,37 @@ TEST_F(Ext2018Test, ABlankSubtypeIsLoggedOncePerRowOfTheMovement) {
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"EXT"}));
     EXPECT_EQ(Log(*g2019), QStringList({"M.EXT.0003|E|EXT0318.txt|1" + problema}));
+}
+
+// A sheet without court type and with a split of blanks: M.EXT.0002 and M.EXT.0004, in that order, with
+// the line of the movement's record 10, which is written all the same with zeros in both fields; the
+// subtype is there, so no M.EXT.0003. The same in 2019.
+TEST_F(Ext2018Test, ANullTypeAndABlankSplitAreLoggedBeforeTheirRecord) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE) "
+         "VALUES (1, 703, 1, 703, '01002', 'FIANCA', NULL, 7, '   ')");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 9}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"CODLO", "01002"},
+                      {"FICHA_EXTRA", 703}, {"BALCO", "211100"}});
+    Pagamento(63, 9, 18, {{"10", 1, "8"}});
+    const QString solucao = QStringLiteral(
+        "|Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
+    const QStringList esperado = {
+        "M.EXT.0002|E|EXT0318.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio" + solucao,
+        "M.EXT.0004|E|EXT0318.txt|1|Campo \"Desdobro do SubTipo\" não pode ser vazio" + solucao};
+    // organ 01, unit 02, category 1, type 00, subtype 007, split 000, order 18
+    const QString classe = QStringLiteral("01") + "02" + "1" + "00" + "007" + "000" + "000018";
+    for (int ano : {2018, 2019}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2019> g;
+        if (ano == 2018)
+            g = Novo2018();
+        else
+            g = Novo2019Em2018();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        const QStringList l = Linhas("EXT0318.txt");
+        ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0], Reg({"10", classe, S("FIANCA", 50), "0000000008,00", "000001"}));
+        EXPECT_EQ(Log(*g, true), esperado);
+    }
 }
 
 // ---- AEX: each annulment movement on its own (as 2019 writes it), not summed by entry and day

@@ -200,6 +200,70 @@ TEST_F(Mensal2019BTest, ConWritesNoDetailsUnderAContractWithoutItsUnitsCode) {
                                     "Contrato 11/2019"}));
 }
 
+// The checks of a contract's record "10" fire on what is missing, null or only blanks, with the line of
+// that record, and the record is written all the same: no subject (M.CON.0007); an object of blanks
+// (M.CON.0002 and M.CON.0003); an empty process number of a competitive modality (M.CON.0005); a waiver
+// whose inciso is blanks (M.CON.0004); an "other" modality whose text names a waiver and that has no
+// process at all (M.CON.0005 and M.CON.0006). A waiver without inciso has the legal basis 0, which is no
+// blank. The same in 2018.
+TEST_F(Mensal2019BTest, ConChecksWhatIsMissingOrBlankOnTheContractsOwnLine) {
+    const struct {
+        const char *nome;
+        int numero;
+        QVariantMap colunas;
+        QStringList codigos;
+    } casos[] = {
+        {"sem assunto", 21, {{"ASSUNTO", QVariant()}}, {"M.CON.0007"}},
+        {"assunto de brancos", 22, {{"ASSUNTO", "  "}}, {"M.CON.0007"}},
+        {"objeto de brancos", 23, {{"OBJETO", "   "}}, {"M.CON.0002", "M.CON.0003"}},
+        {"processo vazio", 24, {{"PROCLIC", ""}}, {"M.CON.0005"}},
+        {"dispensa com inciso de brancos", 25, {{"MODALI", "DISPENSA"}, {"INCISO", "  "}}, {"M.CON.0004"}},
+        {"dispensa sem inciso", 26, {{"MODALI", "DISPENSA"}, {"INCISO", QVariant()}}, {}},
+        {"outro de dispensa sem processos", 27,
+         {{"MODALI", "OUTRO - DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", QVariant()}},
+         {"M.CON.0005", "M.CON.0006"}},
+    };
+    const QMap<QString, QString> problemas = {
+        {"M.CON.0002", "Campo Objeto não informado para o Contrato "},
+        {"M.CON.0003", "Campo Objeto não informado para o Contrato "},
+        {"M.CON.0004", "Campo Inciso não informado para o Contrato "},
+        {"M.CON.0005", "Campo \"N.Processo Licitatório não informado para o Contrato "},
+        {"M.CON.0006", "Campo Processo Administrativo não informado para o Contrato "},
+        {"M.CON.0007", "Campo Assunto não informado para o Contrato "}};
+    const QString solucao =
+        QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe");
+    int pk = 0;
+    for (const auto &c : casos) {
+        QVariantMap m = c.colunas;
+        m.insert("CONTRATONUM", QString::number(c.numero));
+        // no works register
+        m.insert("TIPOCO", "02");
+        ++pk;
+        Contrato2019(pk, QStringLiteral("C%1").arg(pk), m);
+    }
+    for (int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDe2019Ou2018(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QStringList l = Linhas("CON0319.txt");
+        ASSERT_EQ(l.size(), 8) << l.join(u'\n').toStdString();
+        QStringList esperado;
+        for (const auto &c : casos) {
+            const int linha = LinhaDoRegistro(l, "10", 6, 20, N(c.numero, 20));
+            EXPECT_GT(linha, 0) << c.nome;
+            for (const QString &codigo : c.codigos)
+                esperado << QStringLiteral("%1|E|CON0319.txt|%2|%3%4/2019|%5")
+                                .arg(codigo)
+                                .arg(linha)
+                                .arg(problemas.value(codigo))
+                                .arg(c.numero)
+                                .arg(solucao);
+        }
+        esperado.sort();
+        EXPECT_EQ(LogOrdenado(*g, "CON0319.txt"), esperado);
+    }
+}
+
 // The same contract under both years' value and cancellation rules, once its legal basis applies.
 TEST_F(Mensal2019BTest, ConValueChangesAndCancellationsAgainst2020) {
     Contrato2019(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2019, 3, 28)}});

@@ -459,6 +459,59 @@ TEST_F(Mensal2019Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull) {
                            "M.EMP.0003|E|EMP0319.txt|3|" + solucao + "46"}));
 }
 
+// EMP's modality checks on each commitment's own line, its record written all the same: a commitment
+// whose procurement text names no modality (none at all, or no word of the table) logs M.EMP.0001 and is
+// written with modality "00"; a non-competitive procurement whose process number is "0" logs M.EMP.0002;
+// one without process (null) does not, nor does an "other" modality. The 2018 file checks alike.
+TEST_F(Mensal2019Test, EmpChecksTheModalityAndTheProcessOfANonCompetitiveProcurement) {
+    const struct {
+        int nempg;
+        QVariantMap colunas;
+        QStringList codigos;
+        const char *modalidade;
+    } casos[] = {
+        {45, {{"LICIT", QVariant()}}, {"M.EMP.0001"}, "00"},
+        {46, {{"LICIT", "COMPRA DIRETA"}}, {"M.EMP.0001"}, "00"},
+        {47, {{"LICIT", "INEXIGIBILIDADE"}, {"PROC", "0"}, {"TIPO_FUNDMT", "71"}}, {"M.EMP.0002"}, "11"},
+        {48, {{"LICIT", "INEXIGIBILIDADE"}, {"PROC", QVariant()}, {"TIPO_FUNDMT", "71"}}, {}, "11"},
+        {49, {{"LICIT", "OUTRO"}, {"PROC", "0"}}, {}, "00"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        // a binding group both years accept
+        QVariantMap m = c.colunas;
+        m.insert("VINGRUPO", "0");
+        Empenho2019(++pk, c.nempg, "14", "100", m);
+    }
+    const QMap<QString, QString> textos = {
+        {"M.EMP.0001", "Campo \"Modalidade de Licitação\" não pode ser vazio|Entre no Vazadu Zorodi > Despesa > "
+                       "1 - Empenho e informe a Modalidade para o Empenho "},
+        {"M.EMP.0002", "O número do Processo Licitatório deve ser informado quando a modalidade for "
+                       "inexigibilidade|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o Processo "
+                       "Licitatório para o Empenho "}};
+    for (int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDe2019Ou2018(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList l = Linhas("EMP0319.txt");
+        ASSERT_EQ(l.size(), 11) << l.join(u'\n').toStdString();
+        QStringList esperado;
+        for (const auto &c : casos) {
+            const int linha = LinhaDoRegistro(l, "10", 27, 6, N(c.nempg, 6));
+            ASSERT_GT(linha, 0) << c.nempg;
+            EXPECT_EQ(l[linha - 1].mid(kModalidade, 2), QLatin1String(c.modalidade)) << c.nempg;
+            for (const QString &codigo : c.codigos)
+                esperado << QStringLiteral("%1|E|EMP0319.txt|%2|%3%4")
+                                .arg(codigo)
+                                .arg(linha)
+                                .arg(textos.value(codigo))
+                                .arg(c.nempg);
+        }
+        esperado.sort();
+        EXPECT_EQ(LogOrdenado(*g, "EMP0319.txt"), esperado);
+    }
+}
+
 } // namespace
 
 namespace {
