@@ -296,4 +296,72 @@ TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 1 AND NUMSUB = 2").toInt(), 1);
 }
 
+// ANL of 2025 writes the annulments by their date, then by the court codes of their organ and unit as
+// numbers (unit 2 before unit 10), then by the annulment's own number, whatever the keys or the annulled
+// commitments' numbers. Each annulment's records follow it: its source, then its contract link, which an
+// annulment of element 39.36 without a contract still has and one of an advance never has.
+TEST_F(Mensal2025Test, AnlWritesAnnulmentsByDateUnitAsANumberAndAnnulmentNumber) {
+    Unidade(2, "02", "1");
+    Unidade(10, "10", "1");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    // sheet 21 on unit 10, sheet 22 on unit 2
+    for (const auto &[ficha, codlo] : {std::pair{21, "0100110"}, std::pair{22, "0100102"}})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, 1, 'N', "
+                 "'%2', '0001', '04', '122', '2001', '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codlo)));
+    auto linha = [this](int pk, int ficha, int nempg, const QDate &data, const char *tpem, const char *valor,
+                        const QVariantMap &extra) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", ficha},
+                {"NEMPG", nempg},
+                {"DATAE", data},
+                {"TPEM", QString::fromLatin1(tpem)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"DESDOBRO", "36"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "OUTROS"},
+                {"PRODU", "SERVICO"}},
+               extra, {{"VADEM", QString::fromLatin1(valor)}});
+    };
+    const QDate dia2(2025, 3, 2);
+    linha(1, 21, 1, dia2, "OR", "1000", {}); // unit 10
+    linha(2, 22, 2, dia2, "OR", "1000", {}); // unit 2
+    linha(3, 22, 3, dia2, "AD", "1000", {}); // unit 2, an advance
+    const QDate dia5(2025, 3, 5), dia20(2025, 3, 20);
+    linha(50, 21, 7, dia20, "AN", "-10", {{"PKEMPA", 1}});
+    linha(51, 22, 9, dia20, "AN", "-20", {{"PKEMPA", 2}});
+    linha(52, 22, 8, dia20, "AN", "-30", {{"PKEMPA", 3}});
+    linha(53, 21, 99, dia5, "AN", "-40", {{"PKEMPA", 1}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    // type / unit / annulled commitment / annulment date / annulment number
+    QStringList registros;
+    for (const QString &l : Linhas("ANL0325.txt"))
+        if (!l.startsWith(u"99"))
+            registros
+                << QStringList({l.left(2), l.mid(8, 2), l.mid(27, 6), l.mid(33, 8), l.mid(41, 3)}).join(u'/');
+    EXPECT_EQ(registros,
+              QStringList({
+                  "10/10/000001/05032025/001", "11/10/000001/05032025/001",
+                  "13/10/000001/05032025/001",                              // the 5th before the 20th
+                  "10/02/000003/20032025/001", "11/02/000003/20032025/001", // annulment 8: no contract
+                  "10/02/000002/20032025/001", "11/02/000002/20032025/001",
+                  "13/02/000002/20032025/001", // annulment 9
+                  "10/10/000001/20032025/001", "11/10/000001/20032025/001",
+                  "13/10/000001/20032025/001", // unit 10 after unit 2
+              }));
+    EXPECT_EQ(Linhas("ANL0325.txt").size(), 12);
+}
+
 } // namespace
