@@ -296,4 +296,143 @@ TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM NOTA WHERE PKEMP = 1 AND NUMSUB = 2").toInt(), 1);
 }
 
+// ANL of 2025 writes the annulments by their date, then by the court codes of their organ and unit as
+// numbers (unit 2 before unit 10), then by the annulment's own number, whatever the keys or the annulled
+// commitments' numbers. Each annulment's records follow it: its source, then its contract link, which an
+// annulment of element 39.36 without a contract still has and one of an advance never has.
+TEST_F(Mensal2025Test, AnlWritesAnnulmentsByDateUnitAsANumberAndAnnulmentNumber) {
+    Unidade(2, "02", "1");
+    Unidade(10, "10", "1");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    // sheet 21 on unit 10, sheet 22 on unit 2
+    for (const auto &[ficha, codlo] : {std::pair{21, "0100110"}, std::pair{22, "0100102"}})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, 1, 'N', "
+                 "'%2', '0001', '04', '122', '2001', '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codlo)));
+    auto linha = [this](int pk, int ficha, int nempg, const QDate &data, const char *tpem, const char *valor,
+                        const QVariantMap &extra) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", ficha},
+                {"NEMPG", nempg},
+                {"DATAE", data},
+                {"TPEM", QString::fromLatin1(tpem)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"DESDOBRO", "36"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "OUTROS"},
+                {"PRODU", "SERVICO"}},
+               extra, {{"VADEM", QString::fromLatin1(valor)}});
+    };
+    const QDate dia2(2025, 3, 2);
+    linha(1, 21, 1, dia2, "OR", "1000", {}); // unit 10
+    linha(2, 22, 2, dia2, "OR", "1000", {}); // unit 2
+    linha(3, 22, 3, dia2, "AD", "1000", {}); // unit 2, an advance
+    const QDate dia5(2025, 3, 5), dia20(2025, 3, 20);
+    linha(50, 21, 7, dia20, "AN", "-10", {{"PKEMPA", 1}});
+    linha(51, 22, 9, dia20, "AN", "-20", {{"PKEMPA", 2}});
+    linha(52, 22, 8, dia20, "AN", "-30", {{"PKEMPA", 3}});
+    linha(53, 21, 99, dia5, "AN", "-40", {{"PKEMPA", 1}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    // type / unit / annulled commitment / annulment date / annulment number
+    QStringList registros;
+    for (const QString &l : Linhas("ANL0325.txt"))
+        if (!l.startsWith(u"99"))
+            registros
+                << QStringList({l.left(2), l.mid(8, 2), l.mid(27, 6), l.mid(33, 8), l.mid(41, 3)}).join(u'/');
+    EXPECT_EQ(registros,
+              QStringList({
+                  "10/10/000001/05032025/001", "11/10/000001/05032025/001",
+                  "13/10/000001/05032025/001",                              // the 5th before the 20th
+                  "10/02/000003/20032025/001", "11/02/000003/20032025/001", // annulment 8: no contract
+                  "10/02/000002/20032025/001", "11/02/000002/20032025/001",
+                  "13/02/000002/20032025/001", // annulment 9
+                  "10/10/000001/20032025/001", "11/10/000001/20032025/001",
+                  "13/10/000001/20032025/001", // unit 10 after unit 2
+              }));
+    EXPECT_EQ(Linhas("ANL0325.txt").size(), 12);
+}
+
+// EMP of 2025 links a commitment without a contract to none unless its element is a contracted one:
+// 43 and 36.66 are linked (with no id asked for), 39.36 is not (unlike ANL), an advance never is. A
+// linked commitment is written in the contract form, its "13" after its source; a contracted element
+// without id is logged on its "13" unless annulled in full within the month.
+TEST_F(Mensal2025Test, EmpLinksTheContractedElementsOfTheYearToAContractRecordAfterTheirSource) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    const struct {
+        int pk;
+        const char *tpem, *elemento, *desdobro, *valor;
+        int anula; // the commitment it annuls, 0 for none
+    } linhas[] = {
+        {1, "OR", "39", "36", "100", 0}, {2, "OR", "43", "01", "100", 0}, {3, "OR", "36", "66", "100", 0},
+        {4, "OR", "39", "01", "100", 0}, {5, "AD", "39", "01", "100", 0}, {6, "OR", "39", "01", "100", 0},
+        {60, "AN", "39", "01", "-100", 6},
+    };
+    for (const auto &e : linhas) {
+        QVariantMap extra;
+        if (e.anula)
+            extra.insert("PKEMPA", e.anula);
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", e.pk},
+                {"PKEMP", e.pk},
+                {"FICHA", 20},
+                {"NEMPG", e.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", QString::fromLatin1(e.tpem)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", QString::fromLatin1(e.elemento)},
+                {"DESDOBRO", QString::fromLatin1(e.desdobro)},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "PREGAO"},
+                {"PRODU", "SERVICO"}},
+               extra, {{"VADEM", QString::fromLatin1(e.valor)}});
+    }
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // type / commitment, then the modality of a "10" (00 in the contract form) and the id of a "13"
+    QStringList registros;
+    for (const QString &l : Linhas("EMP0325.txt")) {
+        QString r = l.left(2) + u'/' + l.mid(27, 6);
+        if (l.startsWith(u"10"))
+            r += u'/' + l.mid(33, 2);
+        else if (l.startsWith(u"13"))
+            r += u'/' + l.mid(73, 15);
+        registros << r;
+    }
+    EXPECT_EQ(registros, QStringList({
+                             "10/000001/13", "11/000001",                          // 39.36: no link
+                             "10/000002/00", "11/000002", "13/000002/" + Zeros(15), // 43
+                             "10/000003/00", "11/000003", "13/000003/" + Zeros(15), // 36.66
+                             "10/000004/00", "11/000004", "13/000004/" + Zeros(15), // 39.01
+                             "10/000005/15", "11/000005",                          // an advance
+                             "10/000006/00", "11/000006", "13/000006/" + Zeros(15), // annulled in full
+                             "99/      ",
+                         }));
+    QStringList ids;
+    for (const QString &r : Log(*g))
+        if (r.startsWith(u"M.EMP00007"))
+            ids << r.section(u'|', 3, 3);
+    EXPECT_EQ(ids, QStringList({"11"})) << "only 39.01's record 13, on line 11";
+}
+
 } // namespace
