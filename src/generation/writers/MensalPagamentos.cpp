@@ -729,8 +729,14 @@ QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) 
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
                                       porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
-    return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
-                                      : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+    // by settlements: in the order of their columns, so an annulling order's installments follow their
+    // numbers whatever their settlements' numbers
+    return Uniao(ramos, porLiquidacao
+                            ? QStringLiteral("U.ORDPG, U.EMPRESA, U.PKEMP, U.NUMSUB, U.CODPROGRAMA, U.CODORGAO, "
+                                             "U.CODUNIDADE, U.CODFUNCAO, U.CODSUBFUNCAO, U.NROPROJATIV, "
+                                             "U.ELEMENTODESPESA, U.DOTORIGP2001, U.NROEMPENHO, U.NROP, "
+                                             "U.DTANULACAO, U.NRANULACAOOP, U.NRLIQUIDACAO, U.DTLIQUIDACAO")
+                            : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).

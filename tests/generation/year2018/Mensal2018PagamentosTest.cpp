@@ -256,6 +256,42 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
 }
 
+// One order annuls two installments of one commitment, each of its own settlement: their records "11"
+// (with their documents) follow the installments' numbers, whatever the settlements' numbers.
+TEST_F(Pagamentos2018Test, AnOrderAnnullingTwoInstallmentsWritesThemInTheirNumbersOrder) {
+    // settlement numbers of installments 2 and 3
+    for (const auto &[liq2, liq3] : {std::pair{5, 4}, std::pair{9, 10}}) {
+        SCOPED_TRACE(liq2);
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM CHEQORD");
+        Exec("DELETE FROM SUBORD");
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        // order 901 (46) paid installment 1 of commitment 123; order 903 (51) annuls 100.00 of it by
+        // installment 2 and 50.00 by installment 3 on 20 March
+        Empenho(123);
+        Ordem(901, 46);
+        Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "1000", 77, "77");
+        Ordem(903, 51);
+        Paga(2, 903, 51, 123, 2, QDate(2018, 3, 20), "-100", 88, "ESTORNO", {{"NUMSUBA", 1}, {"NUMLIQ", liq2}});
+        Paga(3, 903, 51, 123, 3, QDate(2018, 3, 20), "-50", 89, "ESTORNO", {{"NUMSUBA", 1}, {"NUMLIQ", liq3}});
+        for (int liq : {liq2, liq3})
+            Insere("VIEWLIQ",
+                   {{"DB", 1}, {"PK_VIEWLIQ", liq}, {"PKEMP", 123}, {"NUMSUB", liq}, {"DATAE", QDate(2018, 3, 5)}},
+                   {}, {{"VADEM", "1000"}});
+        auto g = Novo2018();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        QStringList registros;
+        for (const QString &r : Linhas("AOP0318.txt"))
+            // a settlement record with its number and the value it gives back
+            registros << (r.startsWith("11") ? r.left(2) + u'/' + r.mid(71, 6) + u'/' + r.mid(85, 13) : r.left(2));
+        EXPECT_EQ(registros, QStringList({"10", "11/" + N(liq2, 6) + "/0000000100,00", "12", "13",
+                                          "11/" + N(liq3, 6) + "/0000000050,00", "12", "13", "99"}));
+    }
+}
+
 TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulmentStoresNothing) {
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});
