@@ -955,7 +955,17 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
                 .arg(ents)};
     quitacao.condicaoSoma.clear();
     ramos.insert(1, quitacao);
-    return ComRegras(Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRDOCUMENTO, U.CONTA")), opcoes);
+    // the branches in turn, each in the order of its columns (the court codes of organ and units as
+    // numbers): an installment's documents by their account's unit and bank codes before their texts
+    QStringList ordem{QStringLiteral("U.RAMO")};
+    for (const TColuna &coluna : ramos.first().colunas)
+        ordem << (coluna.nome.startsWith(QLatin1String("CODORGAO")) ||
+                          coluna.nome.startsWith(QLatin1String("CODUNIDADE"))
+                      ? QStringLiteral("CAST(U.%1 AS INTEGER)").arg(coluna.nome)
+                      : QStringLiteral("U.") + coluna.nome);
+    for (int i = 0; i < ramos.size(); ++i)
+        ramos[i].colunas << TColuna{QStringLiteral("CAST(%1 AS INTEGER)").arg(i), "RAMO"};
+    return ComRegras(Uniao(ramos, ordem.join(QStringLiteral(", "))), opcoes);
 }
 
 // The number and value of the annulments' document texts, per commitment: the month's non-positive

@@ -292,6 +292,38 @@ TEST_F(Pagamentos2018Test, AnOrderAnnullingTwoInstallmentsWritesThemInTheirNumbe
     }
 }
 
+// One installment annulled through two bank accounts: its documents follow their accounts' bank codes
+// before their texts.
+TEST_F(Pagamentos2018Test, AnInstallmentAnnulledThroughTwoAccountsWritesItsDocumentsByTheirBanks) {
+    // account 0002 of bank 104
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 2, '0002', 1, '01001', '104', '4321', '11111', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 2, '0002', 1, '111120100', '1', '00', '500')");
+    // order 901 (46) paid installment 1 of commitment 123; order 903 (51) annuls 150.00 of it by
+    // installment 2 on 20 March: 100.00 from account 0001 (document ESTORNO2), 50.00 from 0002 (ESTORNO1)
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "1000", 77, "77");
+    Ordem(903, 51);
+    Paga(2, 903, 51, 123, 2, QDate(2018, 3, 20), "-150", 88, "ESTORNO2", {{"NUMSUBA", 1}});
+    Exec("UPDATE RATEIO_PAGAMENTO SET VALOR = -100 WHERE PK_RATEIO_PAGAMENTO = 2");
+    Rateio(3, 903, 51, 123, 2, QDate(2018, 3, 20), "-50", 89, "ESTORNO1");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTA = '0002' WHERE PK_RATEIO_PAGAMENTO = 3");
+    Cheque(89, "-50");
+    Liquidacao(123, "1000");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList registros;
+    for (const QString &r : Linhas("AOP0318.txt"))
+        // a document's bank and annulled value, a source's bank and value
+        registros << (r.startsWith("12")   ? r.left(2) + u'/' + r.mid(73, 3) + u'/' + r.mid(133, 13)
+                      : r.startsWith("13") ? r.left(2) + u'/' + r.mid(73, 3) + u'/' + r.mid(116, 13)
+                                           : r.left(2));
+    EXPECT_EQ(registros, QStringList({"10", "11", "12/001/0000000100,00", "13/001/0000000100,00",
+                                      "12/104/0000000050,00", "13/104/0000000050,00", "99"}));
+}
+
 TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulmentStoresNothing) {
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});
