@@ -614,4 +614,21 @@ TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovemen
     }
 }
 
+// APB's distinct rows come in the order of their columns: within one organ and unit by the year of
+// acquisition, then (same kind of asset) by the description, whatever the assets' numbers.
+TEST_F(Balanco2018Test, ApbWritesTheAssetsByYearOfAcquisitionAndDescription) {
+    // asset, acquisition date, description
+    for (const auto &[bem, data, descricao] :
+         {std::tuple{910, "2017-02-01", "ARMARIO"}, std::tuple{911, "2015-02-01", "MESA"},
+          std::tuple{913, "2016-02-01", "BANCO"}, std::tuple{912, "2016-05-01", "ARMARIO"}})
+        Bem(bem, 1, "123110501", data, "100.00", descricao);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    QStringList tombamentos;
+    for (const QByteArray &r : Linhas(Saida("APB2018.txt")))
+        if (r.startsWith("10"))
+            tombamentos << QString::fromLatin1(r.mid(216, 10)).trimmed();
+    EXPECT_EQ(tombamentos, QStringList({"911", "912", "913", "910"}));
+}
+
 } // namespace
