@@ -486,12 +486,16 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                    "WHEN '218810102' THEN '001' WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' "
                    "WHEN '218810108' THEN '004' ELSE SUBSTRING(BALCO FROM 7 FOR 9) END ELSE '000' END "
                    "AS VARCHAR(30)) AS DESDOBRATIPO, %5 FROM W WHERE IE <= 34) "
-                   "SELECT %6, %7 FROM G ORDER BY %6")
+                   "SELECT %6, %7 FROM G ORDER BY %8")
             .arg(colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
                  QStringList{QStringLiteral("SALDOANTERIOR"), QStringLiteral("VLINSCRICAO"), QStringLiteral("VLPAGO"),
                              QStringLiteral("VLCANCELAMENTO"), QStringLiteral("VLSALDOATUAL")}
                      .join(QStringLiteral(", ")),
-                 colunas, valores.join(QStringLiteral(", ")));
+                 colunas, valores.join(QStringLiteral(", ")),
+                 // the groups in the order of their columns: organ, title, entity, unit, year, type,
+                 // breakdown, account (and source)
+                 QStringLiteral("CODORGAO, ESPECIFICACAO, UG, CODUNIDADE, EXERCICIO, TIPO, DESDOBRATIPO, BALCO") +
+                     chaveFonte);
     }
     // The breakdown of an entry from its account and its sheet.
     const QString outros2188 =
