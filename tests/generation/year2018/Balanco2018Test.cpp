@@ -372,6 +372,28 @@ TEST_F(Balanco2018Test, PfrKeepsApartTheRowsOfACarriedOverCommitmentThatDifferIn
     }
 }
 
+// PPD's debts, one group each, come by their numbers, whatever the dates of their laws: debt 1 (law of
+// 2015) before debt 2 (law of 2010).
+TEST_F(Balanco2018Test, PpdWritesTheDebtsByTheirNumbers) {
+    // number, description, law date
+    for (const auto &[cod, descricao, data] :
+         {std::tuple{2, "PARCELAMENTO", "2010-01-10"}, std::tuple{1, "EMPRESTIMO", "2015-05-10"}}) {
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, '%2', 1, '01', 100, '%3', 0, 0)")
+                 .arg(cod)
+                 .arg(QLatin1String(descricao), QLatin1String(data)));
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+                            "TPDETALHE, VLRDETALHE) VALUES (1, %1, %1, %1, '03', '05', 10.00)")
+                 .arg(cod));
+    }
+    ASSERT_TRUE(Roda(*Novo2018(), {"PPD"}));
+    QStringList dividas;
+    for (const QByteArray &r : Linhas(Saida("PPD2018.txt")))
+        if (r.startsWith("10"))
+            dividas << QString::fromLatin1(r.mid(10, 20)).trimmed();
+    EXPECT_EQ(dividas, QStringList({"EMPRESTIMO", "PARCELAMENTO"}));
+}
+
 // PPD: a debt with a contracting movement of 100 and an amortisation of 20 over a previous balance of 50
 // writes a contracted value of 100 and a current balance of 130 (its stored contract is not read); a
 // debt without movements is not written.
