@@ -297,6 +297,8 @@ struct TOpcoesDividaFundada {
     // (PPD, with `ValoresDosMovimentos`.) The contracted amount is the sum of the debt's movements of
     // type "05", which add to its current balance; a debt without movements is not written.
     bool ContratacaoDosMovimentos = false;
+    // (PPD.) The debts in the order of their numbers (then entity and codes), not of their laws.
+    bool DividasPeloNumero = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt

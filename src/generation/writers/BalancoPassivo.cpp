@@ -66,12 +66,15 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                 "(SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB) AS EXERCICIO, DIV.DESCRICAO, "
                 "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, %2 "
                 "FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
-                "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
+                "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY %4")
                 .arg(ents, ValoresPPD(opcoes),
                      opcoes.ContratacaoDosMovimentos
                          ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZUVGO_DIC_DETALHE M WHERE %1)")
                                .arg(MovimentosDaDivida(QStringLiteral("DIV"), true))
-                         : QString()),
+                         : QString(),
+                     opcoes.DividasPeloNumero
+                         ? QStringLiteral("DIV.CODDIC, DIV.EMPRESA, UNG.CODAUDESP, UNG.COD_UNID, 3, 4, 5, 6, 7, 8")
+                         : QStringLiteral("DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
@@ -486,12 +489,16 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                    "WHEN '218810102' THEN '001' WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' "
                    "WHEN '218810108' THEN '004' ELSE SUBSTRING(BALCO FROM 7 FOR 9) END ELSE '000' END "
                    "AS VARCHAR(30)) AS DESDOBRATIPO, %5 FROM W WHERE IE <= 34) "
-                   "SELECT %6, %7 FROM G ORDER BY %6")
+                   "SELECT %6, %7 FROM G ORDER BY %8")
             .arg(colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
                  QStringList{QStringLiteral("SALDOANTERIOR"), QStringLiteral("VLINSCRICAO"), QStringLiteral("VLPAGO"),
                              QStringLiteral("VLCANCELAMENTO"), QStringLiteral("VLSALDOATUAL")}
                      .join(QStringLiteral(", ")),
-                 colunas, valores.join(QStringLiteral(", ")));
+                 colunas, valores.join(QStringLiteral(", ")),
+                 // the groups in the order of their columns: organ, title, entity, unit, year, type,
+                 // breakdown, account (and source)
+                 QStringLiteral("CODORGAO, ESPECIFICACAO, UG, CODUNIDADE, EXERCICIO, TIPO, DESDOBRATIPO, BALCO") +
+                     chaveFonte);
     }
     // The breakdown of an entry from its account and its sheet.
     const QString outros2188 =

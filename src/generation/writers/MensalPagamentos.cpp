@@ -729,8 +729,14 @@ QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) 
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
                                       porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
-    return Uniao(ramos, porLiquidacao ? QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO, U.NUMSUB")
-                                      : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+    // by settlements: in the order of their columns, so an annulling order's installments follow their
+    // numbers whatever their settlements' numbers
+    return Uniao(ramos, porLiquidacao
+                            ? QStringLiteral("U.ORDPG, U.EMPRESA, U.PKEMP, U.NUMSUB, U.CODPROGRAMA, U.CODORGAO, "
+                                             "U.CODUNIDADE, U.CODFUNCAO, U.CODSUBFUNCAO, U.NROPROJATIV, "
+                                             "U.ELEMENTODESPESA, U.DOTORIGP2001, U.NROEMPENHO, U.NROP, "
+                                             "U.DTANULACAO, U.NRANULACAOOP, U.NRLIQUIDACAO, U.DTLIQUIDACAO")
+                            : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
@@ -949,7 +955,17 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
                 .arg(ents)};
     quitacao.condicaoSoma.clear();
     ramos.insert(1, quitacao);
-    return ComRegras(Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRDOCUMENTO, U.CONTA")), opcoes);
+    // the branches in turn, each in the order of its columns (the court codes of organ and units as
+    // numbers): an installment's documents by their account's unit and bank codes before their texts
+    QStringList ordem{QStringLiteral("U.RAMO")};
+    for (const TColuna &coluna : ramos.first().colunas)
+        ordem << (coluna.nome.startsWith(QLatin1String("CODORGAO")) ||
+                          coluna.nome.startsWith(QLatin1String("CODUNIDADE"))
+                      ? QStringLiteral("CAST(U.%1 AS INTEGER)").arg(coluna.nome)
+                      : QStringLiteral("U.") + coluna.nome);
+    for (int i = 0; i < ramos.size(); ++i)
+        ramos[i].colunas << TColuna{QStringLiteral("CAST(%1 AS INTEGER)").arg(i), "RAMO"};
+    return ComRegras(Uniao(ramos, ordem.join(QStringLiteral(", "))), opcoes);
 }
 
 // The number and value of the annulments' document texts, per commitment: the month's non-positive

@@ -10,7 +10,8 @@
 // - PFR: the carried-over commitments grouped also by their original value;
 // - PFD: the journal without the extra-budget sheets, the type from the account ("01" for "2188", "03"
 //   for 113510800), the inscriptions every kind but the openings, no take-over, no check of the type;
-// - PPD: the contracted amount from the debt's movements "05", a debt without movements left out;
+// - PPD: the contracted amount from the debt's movements "05", a debt without movements left out, the
+//   debts by their numbers;
 // - REP: one record per chosen entity, from the chosen entities' journal (the result by the
 //   variations, the net position with its sign);
 // - BLP: the journal and the chart alone, without the sheets' balance type: every "63" account in the
@@ -73,6 +74,8 @@ void RegistraEscritores2018Balanco(TDMArqs_2018 &g) {
         o.ValoresDosMovimentos = true;
         o.TipoInternaExterna = true;
         o.ContratacaoDosMovimentos = true;
+        // one group per debt, so the debts come by their numbers
+        o.DividasPeloNumero = true;
         GeraBalancoPPD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"), [p](const QString &) {

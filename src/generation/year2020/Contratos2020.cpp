@@ -108,7 +108,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes) {
 
 namespace {
 
-// The 2018 master rows: the contracts that start in the month ("1") and the addenda opened in it ("2"),
+// The 2018 master rows: the contracts that start in the month ("1"), then the addenda opened in it ("2"),
 // each addendum with its contract's columns but its own dates, justification and value.
 QString SqlContratosEAditamentos(const QString &ents) {
     const QString colunas = QStringLiteral(
@@ -131,7 +131,8 @@ QString SqlContratosEAditamentos(const QString &ents) {
                           "FOR 1024) AS VARCHAR(1024)), C.OBJETO), CA.VALOR "
                           "FROM CONTRATOSADITAMENTO CA JOIN CONTRATOS C ON C.CODIGO = CA.CONTRATO AND C.DB = "
                           "CA.DB ") +
-           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 ORDER BY 6, 23, 24")
+           // the contracts first, then the addenda, each part by contract and date
+           juncao + QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 ORDER BY 23, 6, 24")
                         .arg(ents, kNoMes.arg(QStringLiteral("CA.DATAABERTURA")));
 }
 

@@ -372,6 +372,28 @@ TEST_F(Balanco2018Test, PfrKeepsApartTheRowsOfACarriedOverCommitmentThatDifferIn
     }
 }
 
+// PPD's debts, one group each, come by their numbers, whatever the dates of their laws: debt 1 (law of
+// 2015) before debt 2 (law of 2010).
+TEST_F(Balanco2018Test, PpdWritesTheDebtsByTheirNumbers) {
+    // number, description, law date
+    for (const auto &[cod, descricao, data] :
+         {std::tuple{2, "PARCELAMENTO", "2010-01-10"}, std::tuple{1, "EMPRESTIMO", "2015-05-10"}}) {
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, TPLANCAMENTO, "
+                            "LEI, DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, '%2', 1, '01', 100, '%3', 0, 0)")
+                 .arg(cod)
+                 .arg(QLatin1String(descricao), QLatin1String(data)));
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+                            "TPDETALHE, VLRDETALHE) VALUES (1, %1, %1, %1, '03', '05', 10.00)")
+                 .arg(cod));
+    }
+    ASSERT_TRUE(Roda(*Novo2018(), {"PPD"}));
+    QStringList dividas;
+    for (const QByteArray &r : Linhas(Saida("PPD2018.txt")))
+        if (r.startsWith("10"))
+            dividas << QString::fromLatin1(r.mid(10, 20)).trimmed();
+    EXPECT_EQ(dividas, QStringList({"EMPRESTIMO", "PARCELAMENTO"}));
+}
+
 // PPD: a debt with a contracting movement of 100 and an amortisation of 20 over a previous balance of 50
 // writes a contracted value of 100 and a current balance of 130 (its stored contract is not read); a
 // debt without movements is not written.
@@ -501,6 +523,28 @@ TEST_F(Balanco2018Test, BlpTakesTheControlBalancesFromTheControlledAccounts) {
     EXPECT_EQ(Saida("BLP2018.txt"), "99" + QByteArray(30, ' ') + "000001\r\n");
 }
 
+// PFD's groups come in the order of their columns: an entity's accounts by their titles before their
+// years and numbers, so 218810102 "CONSIGNACOES" comes before 218810101 "RETENCOES" (of 2017, then
+// of 2018).
+TEST_F(Balanco2018Test, PfdWritesAnEntitysAccountsByTitleThenYear) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810101", "RETENCOES", "F");
+    Conta("218810102", "CONSIGNACOES", "F");
+    for (const auto &[conta, data] : {std::pair{"218810101", "2018-05-01"}, std::pair{"218810101", "2017-05-01"},
+                                      std::pair{"218810102", "2018-05-01"}})
+        Lanc(1, conta, 5, data, "0", "10.00");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    QStringList contas;
+    for (const QByteArray &r : Linhas(Saida("PFD2018.txt")))
+        if (r.startsWith("10"))
+            // title, year and breakdown
+            contas << QString::fromLatin1(r.mid(10, 200)).trimmed() + u'/' + QString::fromLatin1(r.mid(6, 4)) +
+                          u'/' + QString::fromLatin1(r.mid(212, 3));
+    EXPECT_EQ(contas, QStringList({"CONSIGNACOES/2018/001", "RETENCOES/2017/002", "RETENCOES/2018/002"}));
+}
+
 // PFD reads the journal without the extra-budget sheets. 218810104 (a liability): opening credit 100,
 // credits 30 and 20 of the kinds 10 and 32 (inscriptions, no take-over), a debit 50 of kind 4 (paid)
 // and a debit 10 of kind 5 (cancelled): type "01", breakdown "003", 100 / 50 / 50 / 10 / 0 / 90.
@@ -526,12 +570,13 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
     };
     const QString deposito = ValoresPFD({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
     const QString realizavel = ValoresPFD({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
+    // the accounts by their titles
     const QString esperado =
-        conta("10", "REALIZAVEL", "03", "000") + realizavel + QString(6, u' ') + "000001\r\n" +
-        conta("11", "REALIZAVEL", "03", "000") + "100000" + realizavel + "000002\r\n" +
-        conta("10", "DEPOSITOS", "01", "003") + deposito + QString(6, u' ') + "000003\r\n" +
-        conta("11", "DEPOSITOS", "01", "003") + "100000" + deposito + "000004\r\n" + "99" + QString(297, u' ') +
-        "000005\r\n";
+        conta("10", "DEPOSITOS", "01", "003") + deposito + QString(6, u' ') + "000001\r\n" +
+        conta("11", "DEPOSITOS", "01", "003") + "100000" + deposito + "000002\r\n" +
+        conta("10", "REALIZAVEL", "03", "000") + realizavel + QString(6, u' ') + "000003\r\n" +
+        conta("11", "REALIZAVEL", "03", "000") + "100000" + realizavel + "000004\r\n" + "99" +
+        QString(297, u' ') + "000005\r\n";
     auto g = Novo2018();
     ASSERT_TRUE(Roda(*g, {"PFD"}));
     EXPECT_EQ(Saida("PFD2018.txt"), esperado.toLatin1());
@@ -564,11 +609,12 @@ TEST_F(Balanco2018Test, PfdValuesOfAnAccountCountItsLinesOfEveryYearAndTitle) {
                  .arg(d.ie)
                  .arg(QLatin1String(d.data), QLatin1String(d.credito), QLatin1String(d.isf)));
     const QString valores = ValoresPFD({"100,00", "57,00", "0,00", "0,00", "0,00", "150,00"});
+    // the records by their titles before their years
     const QString esperado =
-        ContaPFD("10", "2017", "DEPOSITOS ANTIGOS", "01", "003") + valores + QString(6, u' ') + "000001\r\n" +
-        ContaPFD("11", "2017", "DEPOSITOS ANTIGOS", "01", "003") + "100000" + valores + "000002\r\n" +
-        ContaPFD("10", "2018", "DEPOSITOS", "01", "003") + valores + QString(6, u' ') + "000003\r\n" +
-        ContaPFD("11", "2018", "DEPOSITOS", "01", "003") + "100000" + valores + "000004\r\n" + "99" +
+        ContaPFD("10", "2018", "DEPOSITOS", "01", "003") + valores + QString(6, u' ') + "000001\r\n" +
+        ContaPFD("11", "2018", "DEPOSITOS", "01", "003") + "100000" + valores + "000002\r\n" +
+        ContaPFD("10", "2017", "DEPOSITOS ANTIGOS", "01", "003") + valores + QString(6, u' ') + "000003\r\n" +
+        ContaPFD("11", "2017", "DEPOSITOS ANTIGOS", "01", "003") + "100000" + valores + "000004\r\n" + "99" +
         QString(297, u' ') + "000005\r\n";
     auto g = Novo2018();
     ASSERT_TRUE(Roda(*g, {"PFD"}));
@@ -612,6 +658,23 @@ TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovemen
         EXPECT_EQ(r.mid(257, 91), "0000000000,00" "0000000000,00" "0000000030,00" "0000000000,00"
                                   "0000000015,00" "0000000020,00" "0000000895,00");
     }
+}
+
+// APB's distinct rows come in the order of their columns: within one organ and unit by the year of
+// acquisition, then (same kind of asset) by the description, whatever the assets' numbers.
+TEST_F(Balanco2018Test, ApbWritesTheAssetsByYearOfAcquisitionAndDescription) {
+    // asset, acquisition date, description
+    for (const auto &[bem, data, descricao] :
+         {std::tuple{910, "2017-02-01", "ARMARIO"}, std::tuple{911, "2015-02-01", "MESA"},
+          std::tuple{913, "2016-02-01", "BANCO"}, std::tuple{912, "2016-05-01", "ARMARIO"}})
+        Bem(bem, 1, "123110501", data, "100.00", descricao);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    QStringList tombamentos;
+    for (const QByteArray &r : Linhas(Saida("APB2018.txt")))
+        if (r.startsWith("10"))
+            tombamentos << QString::fromLatin1(r.mid(216, 10)).trimmed();
+    EXPECT_EQ(tombamentos, QStringList({"911", "912", "913", "910"}));
 }
 
 } // namespace

@@ -256,6 +256,74 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
 }
 
+// One order annuls two installments of one commitment, each of its own settlement: their records "11"
+// (with their documents) follow the installments' numbers, whatever the settlements' numbers.
+TEST_F(Pagamentos2018Test, AnOrderAnnullingTwoInstallmentsWritesThemInTheirNumbersOrder) {
+    // settlement numbers of installments 2 and 3
+    for (const auto &[liq2, liq3] : {std::pair{5, 4}, std::pair{9, 10}}) {
+        SCOPED_TRACE(liq2);
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM CHEQORD");
+        Exec("DELETE FROM SUBORD");
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        // order 901 (46) paid installment 1 of commitment 123; order 903 (51) annuls 100.00 of it by
+        // installment 2 and 50.00 by installment 3 on 20 March
+        Empenho(123);
+        Ordem(901, 46);
+        Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "1000", 77, "77");
+        Ordem(903, 51);
+        Paga(2, 903, 51, 123, 2, QDate(2018, 3, 20), "-100", 88, "ESTORNO", {{"NUMSUBA", 1}, {"NUMLIQ", liq2}});
+        Paga(3, 903, 51, 123, 3, QDate(2018, 3, 20), "-50", 89, "ESTORNO", {{"NUMSUBA", 1}, {"NUMLIQ", liq3}});
+        for (int liq : {liq2, liq3})
+            Insere("VIEWLIQ",
+                   {{"DB", 1}, {"PK_VIEWLIQ", liq}, {"PKEMP", 123}, {"NUMSUB", liq}, {"DATAE", QDate(2018, 3, 5)}},
+                   {}, {{"VADEM", "1000"}});
+        auto g = Novo2018();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        QStringList registros;
+        for (const QString &r : Linhas("AOP0318.txt"))
+            // a settlement record with its number and the value it gives back
+            registros << (r.startsWith("11") ? r.left(2) + u'/' + r.mid(71, 6) + u'/' + r.mid(85, 13) : r.left(2));
+        EXPECT_EQ(registros, QStringList({"10", "11/" + N(liq2, 6) + "/0000000100,00", "12", "13",
+                                          "11/" + N(liq3, 6) + "/0000000050,00", "12", "13", "99"}));
+    }
+}
+
+// One installment annulled through two bank accounts: its documents follow their accounts' bank codes
+// before their texts.
+TEST_F(Pagamentos2018Test, AnInstallmentAnnulledThroughTwoAccountsWritesItsDocumentsByTheirBanks) {
+    // account 0002 of bank 104
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 2, '0002', 1, '01001', '104', '4321', '11111', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 2, '0002', 1, '111120100', '1', '00', '500')");
+    // order 901 (46) paid installment 1 of commitment 123; order 903 (51) annuls 150.00 of it by
+    // installment 2 on 20 March: 100.00 from account 0001 (document ESTORNO2), 50.00 from 0002 (ESTORNO1)
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "1000", 77, "77");
+    Ordem(903, 51);
+    Paga(2, 903, 51, 123, 2, QDate(2018, 3, 20), "-150", 88, "ESTORNO2", {{"NUMSUBA", 1}});
+    Exec("UPDATE RATEIO_PAGAMENTO SET VALOR = -100 WHERE PK_RATEIO_PAGAMENTO = 2");
+    Rateio(3, 903, 51, 123, 2, QDate(2018, 3, 20), "-50", 89, "ESTORNO1");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTA = '0002' WHERE PK_RATEIO_PAGAMENTO = 3");
+    Cheque(89, "-50");
+    Liquidacao(123, "1000");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList registros;
+    for (const QString &r : Linhas("AOP0318.txt"))
+        // a document's bank and annulled value, a source's bank and value
+        registros << (r.startsWith("12")   ? r.left(2) + u'/' + r.mid(73, 3) + u'/' + r.mid(133, 13)
+                      : r.startsWith("13") ? r.left(2) + u'/' + r.mid(73, 3) + u'/' + r.mid(116, 13)
+                                           : r.left(2));
+    EXPECT_EQ(registros, QStringList({"10", "11", "12/001/0000000100,00", "13/001/0000000100,00",
+                                      "12/104/0000000050,00", "13/104/0000000050,00", "99"}));
+}
+
 TEST_F(AnulacoesPagamento2018Test, TwoAnnulmentsAreOneAndTwoAndAnAdvancesAnnulmentStoresNothing) {
     // the advance 130 of commitment 123, paid by order 905 and annulled in part on 25 March
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 123}});

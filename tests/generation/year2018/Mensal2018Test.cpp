@@ -281,6 +281,22 @@ TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValu
     EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
 }
 
+// The contracts started in the month come first, then the addenda opened in it: an addendum of the
+// first contract follows the second contract.
+TEST_F(Con2018Test, TheContractsOfTheMonthComeBeforeTheirAddenda) {
+    Contrato2018(1, "C1");
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2018, 3, 5)}});
+    Aditamento(1, "Acréscimo de valor", QDate(2018, 3, 12), "2500", QDate(2019, 2, 28), QVariant());
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    QStringList contratos;
+    for (const QString &r : Linhas("CON0318.txt"))
+        if (r.startsWith("10"))
+            // the contract's number and the kind of row
+            contratos << QString::number(r.mid(6, 20).toInt()) + u'/' + r.mid(77, 1);
+    EXPECT_EQ(contratos, QStringList({"12/1", "13/1", "12/2"}));
+}
+
 // The details of a contract without the court code of its unit are looked for under the unit "00": its
 // extension, which lacks the code too, follows neither its record 10 nor its addendum's.
 TEST_F(Con2018Test, AContractWithoutItsUnitsCodeHasNoDetails) {
