@@ -60,6 +60,7 @@ TOpcoesBalancoDES OpcoesBalancoDESDoOrgao() {
     o.FonteDasFontesComoGravada = true;
     o.MovimentosDeQualquerEntidade = true;
     o.DetalhesDeQualquerEntidade = true;
+    o.Fonte869NaOrdemComo00 = true;
     return o;
 }
 

@@ -153,10 +153,14 @@ struct TOpcoesBalancoDES {
     // the first registered of that code) and its budget changes those of its sheet number (FICHA),
     // whatever the keys say; otherwise all three by their keys.
     bool PelosCodigos = false;
+    // The source records come in the order of code 869 read as "00", as the sources' grouping reads it;
+    // otherwise 869 takes its own place among the codes as texts.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoDES(TDmArqsBase &g, const TOpcoesBalancoDES &opcoes);
 // DES as 2026 to 2023 write it: the source records' code as the rows spell it, and the changes and
-// execution of every entity of the court organ, on the detail records "13" too.
+// execution of every entity of the court organ, on the detail records "13" too; the sources in the
+// order of code 869 read as "00" (2026 to 2024).
 TOpcoesBalancoDES OpcoesBalancoDESDoOrgao();
 
 // How AFR sums the previous balance of its per-source records "11".

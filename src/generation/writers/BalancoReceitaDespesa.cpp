@@ -166,14 +166,15 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     // the deductions of the allocations B of the entities `empresas` (a condition on B.EMPRESA), with the
     // estimate `previsto`
     auto deducoesDe = [&](const QString &empresas, const QString &previsto) {
-        return QStringLiteral(
-                   "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
-                   "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
-                   "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
-                   "%7 AS VLPREVISTO, %7 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
-                   "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
-                   "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
-                   "WHERE %6 AND B.EMPRESA %4")
+        return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
+                              "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
+                              "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, B.FONGRUPO AS GRUPOGRAVADO, "
+                              "B.FONCODIGO AS CODIGOGRAVADO, %7 AS VLPREVISTO, %7 + %2 AS VLATUALIZADO, %3 * "
+                              "-1 AS VLARRECADADO "
+                              "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
+                              "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE "
+                              "AND E.DB = A.DB "
+                              "WHERE %6 AND B.EMPRESA %4")
             .arg(SqlFonte(QStringLiteral("B.FONGRUPO"), QStringLiteral("B.FONCODIGO")),
                  recalp.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHA_DEDUZ = A.FICHA")),
                  receit.arg(QStringLiteral("B"), QStringLiteral(" AND Z.FICHADEDUZ = A.FICHA")), empresas,
@@ -203,18 +204,19 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     // `outras`, those of the entities not chosen, without their estimate
     auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false,
                          const QString &especificacao = QString()) {
-        return QStringLiteral(
-                   "SELECT C.CODAUDESP, CAST(%9 AS VARCHAR(25)), "
-                   "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
-                   "%8%6, (%8 + %2)%6, %3%6 "
-                   "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-                   "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %10"
-                   "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
+        return QStringLiteral("SELECT C.CODAUDESP, CAST(%9 AS VARCHAR(25)), "
+                              "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
+                              "A.FONGRUPO, A.FONCODIGO, %8%6, (%8 + %2)%6, %3%6 "
+                              "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+                              "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %10"
+                              "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
             .arg(SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")),
                  recalp.arg(QStringLiteral("A"), QString()), receit.arg(QStringLiteral("A"), QString()),
                  (outras ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + ents + u')', codigos, sinal,
-                 especificacao.isEmpty() ? origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nome) : especificacao,
-                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"), origem.Rubrica(QStringLiteral("E")),
+                 especificacao.isEmpty() ? origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nome)
+                                         : especificacao,
+                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"),
+                 origem.Rubrica(QStringLiteral("E")),
                  origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
@@ -258,7 +260,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
         return QStringLiteral("SELECT C.CODAUDESP AS CODORGAO, "
                               "CAST(%8 AS VARCHAR(25)) AS RUBRICA, "
                               "CAST(%1 AS VARCHAR(250)) AS ESPECIFICACAO, %2, A.VINGRUPO, "
-                              "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, %3 AS VLPREVISTO, "
+                              "CHAR_LENGTH(TRIM(A.FONCODIGO)) AS TAMCODIGO, A.FONGRUPO AS GRUPOGRAVADO, "
+                              "A.FONCODIGO AS CODIGOGRAVADO, %3 AS VLPREVISTO, "
                               "%3 + %4 AS VLATUALIZADO, %5 AS VLARRECADADO "
                               "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                               "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %9"
@@ -266,7 +269,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
                               "AND EXISTS (SELECT 0 FROM RECEIT R WHERE R.FICHA = A.FICHA AND R.DB = A.DB)%7")
             .arg(nome, SqlFonte(QStringLiteral("A.FONGRUPO"), QStringLiteral("A.FONCODIGO")), previsto,
                  recalp, soma.arg(QStringLiteral("RECEIT"), QStringLiteral("VAREC")), empresas, condicao,
-                 origem.Rubrica(QStringLiteral("E")), origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
+                 origem.Rubrica(QStringLiteral("E")),
+                 origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
     };
     const QString nomre = QStringLiteral("NOMRE");
     QString linhas = alocacoes(QStringLiteral("IN (%1)").arg(ents), QString(),
@@ -298,8 +302,28 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
     const QString tamanho = chaves.contains(QLatin1String("FONCODIGO"))
                                 ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ")
                                 : QString();
+    // The sources in the order of their group and code as texts, as the rows spell them: code "20" before
+    // code "5", and both before "869" (a group of codes read as one number keeps its lowest spelling)
+    const QStringList listaChaves = chaves.split(QStringLiteral(", "));
+    const bool porFonte = listaChaves.contains(QLatin1String("FONCODIGO"));
+    const QString gravada = porFonte
+                                ? QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS "
+                                                 "CODIGOGRAVADO")
+                                : QString();
     const QString colunas =
-        QStringLiteral("%1, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO").arg(chaves, valores, tamanho);
+        QStringLiteral("%1%4, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO")
+            .arg(chaves, valores, tamanho, gravada);
+    // the order by the columns' names or places (`posicao`)
+    auto ordem = [&](bool posicao) {
+        QStringList o;
+        for (int i = 0; i < listaChaves.size(); ++i) {
+            if (listaChaves[i] == u"FONGRUPO")
+                o << (posicao ? QString::number(listaChaves.size() + 1) : QStringLiteral("GRUPOGRAVADO"))
+                  << (posicao ? QString::number(listaChaves.size() + 2) : QStringLiteral("CODIGOGRAVADO"));
+            o << (posicao ? QString::number(i + 1) : listaChaves[i]);
+        }
+        return o.join(QStringLiteral(", "));
+    };
     // how deep the rows of the entities not chosen must match: item, source, detail
     const int nivel = !outrasEntidades                              ? 0
                       : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
@@ -307,19 +331,16 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                                                                     : 1;
     if (porLinha) {
         // positional order: the keys lead both parts of the union
-        QStringList posicoes;
-        for (int i = 1; i <= chaves.count(u',') + 1; ++i)
-            posicoes << QString::number(i);
         return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem) +
                QStringLiteral(
                    "SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
                    .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel, origem),
-                        posicoes.join(QStringLiteral(", ")));
+                        ordem(true));
     }
     return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
            QStringLiteral("SELECT %1 FROM DED "
-                          "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
-               .arg(colunas, chaves);
+                          "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %3")
+               .arg(colunas, chaves, ordem(false));
 }
 
 // Source of a REC row: the group followed by the code as stored, the code in the longest spelling of
@@ -509,8 +530,19 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
               : QString();
     const QString chaves = kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO") : QString());
-    // a source's code as the rows spell it: its longest spelling
-    const QString tamanho = fonte ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, ") : QString();
+    // a source's code as the rows spell it: its longest spelling; the sources come in the order of
+    // their group and code as texts, as the rows spell them (code "20" before code "5")
+    const QString tamanho =
+        fonte ? QStringLiteral("MAX(TAMCODIGO) AS TAMCODIGO, MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, "
+                               "MIN(CODIGOGRAVADO) AS CODIGOGRAVADO, ")
+              : QString();
+    const QString ordem =
+        kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
+        (fonte ? QStringLiteral(", GRUPOGRAVADO, CODIGOGRAVADO, FONGRUPO, FONCODIGO") : QString());
+    const QString codigoGravado =
+        opcoes.Fonte869NaOrdemComo00
+            ? QStringLiteral("CASE WHEN C.FONCODIGO = '869' THEN '00' ELSE C.FONCODIGO END")
+            : QStringLiteral("C.FONCODIGO");
     // the allocations meeting `condicao`, under the unit `unidade` (their own by default), with the budget
     // `orcado`
     auto linhas = [&](const QString &unidade, const QString &orcado, const QString &condicao) {
@@ -518,10 +550,15 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
                               "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %7 "
                               "WHERE %6 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("C")),
-                 fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO") : colFonte,
+                 fonte ? colFonte +
+                             QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO, C.FONGRUPO AS "
+                                            "GRUPOGRAVADO, %1 AS CODIGOGRAVADO")
+                                 .arg(codigoGravado)
+                       : colFonte,
                  ValoresOrcamento(fonte, opcoes, orcado),
-                 Execucao(opcoes.ExecucaoPelaChaveDaDotacao ? QStringLiteral("F.FK_DESDIS = C.PK_DESDIS")
-                                                            : QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")),
+                 Execucao(opcoes.ExecucaoPelaChaveDaDotacao
+                              ? QStringLiteral("F.FK_DESDIS = C.PK_DESDIS")
+                              : QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")),
                  condicao, UnidadeDaAlocacao(QStringLiteral("C"), QStringLiteral("E"), opcoes));
     };
     QString tab = linhas(QString(), QStringLiteral("COALESCE(C.DOTAC, 0)"),
@@ -530,8 +567,8 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
         const TOutrasAlocacoes o = OutrasAlocacoes(ents, fonte ? 3 : 2, opcoes);
         tab += QStringLiteral(" UNION ALL ") + linhas(o.unidade, QStringLiteral("0"), o.condicao);
     }
-    return QStringLiteral("WITH RECURSIVE TAB AS (%1) SELECT %2, %4%3 FROM TAB GROUP BY %2 ORDER BY %2")
-        .arg(tab, chaves, SomaValores(true), tamanho);
+    return QStringLiteral("WITH RECURSIVE TAB AS (%1) SELECT %2, %4%3 FROM TAB GROUP BY %2 ORDER BY %5")
+        .arg(tab, chaves, SomaValores(true), tamanho, ordem);
 }
 
 QString SqlDetalhes(const QString &ents, const TOpcoesBalancoDES &opcoes) {

@@ -74,14 +74,15 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
     EXPECT_EQ(Saida("REC2026.txt"),
+              // the sources in the order of their codes as the sheets store them: "20", "5", "869"
               Arquivo({Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1),
-                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2),
-                       Detalhe("011125001", "100", "100", "300,00", 3),
+                       Fonte("011125001", "120", "500,00", "500,00", "150,00", 2),
+                       Detalhe("011125001", "120", "100", "150,00", 3),
                        // a code of one digit as the row spells it: group 1 and code 5 are "15"
                        Fonte("011125001", "015", "200,00", "200,00", "50,00", 4),
                        Detalhe("011125001", "015", "101", "50,00", 5),
-                       Fonte("011125001", "120", "500,00", "500,00", "150,00", 6),
-                       Detalhe("011125001", "120", "100", "150,00", 7),
+                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 6),
+                       Detalhe("011125001", "100", "100", "300,00", 7),
                        Item("917180121", "DEDUCAO FUNDEB", "300,00", "300,00", "80,00", 8),
                        Fonte("917180121", "100", "300,00", "300,00", "80,00", 9),
                        Detalhe("917180121", "100", "100", "80,00", 10), Trailer(150, 11)}));
@@ -100,7 +101,8 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesR
         ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1, 2"));
         const QStringList l = Linhas("REC2026.txt");
         EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1710,00", "1810,00", "507,00", 1));
-        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1010,00", "1110,00", "307,00", 2));
+        // (the source 869 is the item's third, after "20" and "5")
+        EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1010,00", "1110,00", "307,00", 6));
         EXPECT_EQ(l.size(), 11);
     }
     {
@@ -110,8 +112,8 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesR
         ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
         const QStringList l = Linhas("REC2026.txt");
         EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "507,00", 1));
-        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "307,00", 2));
-        EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "307,00", 3));
+        EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1000,00", "1100,00", "307,00", 6));
+        EXPECT_EQ(l.value(6), Detalhe("011125001", "100", "100", "307,00", 7));
         EXPECT_EQ(l.size(), 11);
     }
 }
@@ -132,8 +134,9 @@ TEST_F(BalancoRecTest, TheExtraBudgetSheetsOfTheCourtOrganAddNothingToTheRevenue
     ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
     const QStringList l = Linhas("REC2026.txt");
     EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
-    EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2));
-    EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "300,00", 3));
+    // (the source 869 is the item's third, after "20" and "5")
+    EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 6));
+    EXPECT_EQ(l.value(6), Detalhe("011125001", "100", "100", "300,00", 7));
     EXPECT_EQ(l.size(), 11);
 }
 
@@ -373,6 +376,15 @@ TEST_F(BalancoDesTest, ActionsComeByOrganUnitAndProjectNumberBeforeTheirProgramm
         if (r.startsWith(u"10"))
             l << r.mid(2, 4) + u'/' + r.mid(15, 4);
     EXPECT_EQ(l, QStringList({"0001/2001", "0000/2002", "0000/1003"}));
+}
+
+// The source records of an element come in the order of their group and code as texts, as the sheets
+// spell them: code 869 read as "00" first, then "05" (with the "5" of the same source), "100", "20".
+TEST_F(BalancoDesTest, TheSourcesOfAnElementComeInTheOrderOfTheirCodesAsTexts) {
+    FichasDeFontes(5, "2001", {"20", "869", "100"});
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    EXPECT_EQ(FontesDES("DES2026.txt", "2001"), QStringList({"100", "105", "110", "120"}));
 }
 
 TEST_F(BalancoDesTest, ASheetOfNoAllocationWithoutCreditKindCountsEachChangeOnce) {

@@ -26,6 +26,30 @@ protected:
             lista << a + QStringLiteral(" - ARQUIVO");
         return g.Gera_arquivos(QStringLiteral("BALANÇO"), entidades, Pasta(), QString(), false, false, lista);
     }
+    // Budget sheets of entity 1, unit 1 (01.001.01, CODLO 01001), action 1 (programme 0001, 04.122,
+    // `projativ`) and element 3.3.90.30, group 1 and each of `codigos` (from sheet `primeira` on), 10 each.
+    void FichasDeFontes(int primeira, const char *projativ, const QStringList &codigos) {
+        for (int i = 0; i < codigos.size(); ++i)
+            Exec(QStringLiteral(
+                     "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                     "FK_TABACAO, "
+                     "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, "
+                     "FONGRUPO, FONCODIGO, FK_TABUNIDADE, CODLO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', "
+                     "'01', "
+                     "'001', '01', 1, '0001', '04', '122', '%2', '3', '3', '90', '30', '3.3.90.30.00', '1', "
+                     "'%3', "
+                     "1, '01001', 10, 'OR')")
+                     .arg(primeira + i)
+                     .arg(QLatin1String(projativ), codigos[i]));
+    }
+    // The source field of the DES records "12" of the action `projativ` (nature and number), in order.
+    QStringList FontesDES(const QString &nome, const QString &projativ) {
+        QStringList fontes;
+        for (const QString &l : Linhas(nome))
+            if (l.startsWith(u"12") && l.mid(15, 4) == projativ)
+                fontes << l.mid(25, 3);
+        return fontes;
+    }
     // Every line of the file has `largura` characters (the file ends in CR LF).
     void ConfereLarguras(const QString &nome, int largura) {
         const QStringList l = Linhas(nome);

@@ -1,5 +1,6 @@
 // The order of the 2023 balance records where a fixture of one row cannot show it: DES writes its
-// actions by organ, unit and action number, whatever their programs.
+// actions by organ, unit and action number, whatever their programs, and the sources of an element by
+// their codes as texts.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -20,6 +21,17 @@ TEST_F(Balanco2023OrdemTest, DesWritesTheActionsByOrganUnitAndNumberWhateverThei
             acoes << l.mid(2, 17);
     EXPECT_EQ(acoes, QStringList({Reg({"0001", "01", "01", "04", "122", "1", "001"}),
                                   Reg({"0000", "01", "01", "04", "122", "2", "002"})}));
+}
+
+// Sheets of the action 1001 and its element under the codes "20", "869" and "100" beside its "5": the
+// source records come in the order of the codes as the sheets store them, "100", "20", "5", "869" (the
+// code 869 in its own place, not read as "00" as 2024 reads it).
+TEST_F(Balanco2023OrdemTest, DesWritesTheSourcesOfAnElementByTheirCodesAsTexts) {
+    DuasAcoes();
+    FichasDeFontes(5, "1001", {"20", "869", "100"});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    EXPECT_EQ(FontesDES("DES2023.txt", "1001"), QStringList({"110", "120", "015", "100"}));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ protected:
 // Five sources of the IPTU, one of them never collected, and an ISS never collected: the ISS is left
 // out, and so is the source that collected nothing; the heading's forecast still counts the forecast of
 // that source. Group 1 with code 869 is "100", with code 5 "15" (written "015"), with code 20 "120";
-// group 2 with code "00" is "200".
+// group 2 with code "00" is "200". The sources come in the order of their group and code as the
+// allocations store them: "1"/"20", "1"/"5", "1"/"869", "2"/"00".
 TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocationSpellsIt) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11130001', 'ISS', '11130001')");
@@ -48,14 +49,14 @@ TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocatio
         return Reg({"12", "01", "011125001", texto, vingrupo, V(arrecadado), Brancos(120), N(seq, 6)});
     };
     // forecast 1000 + 200 + 100 + 50 + 80; collected 300 + 50 + 20 + 5
-    EXPECT_EQ(Saida("REC2023.txt"),
-              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1430,00"), V("1430,00"), V("375,00"),
-                            N(1, 6)}),
-                       fonte("100", "1000,00", "300,00", 2), detalhe("100", "100", "300,00", 3),
-                       fonte("015", "100,00", "20,00", 4), detalhe("015", "101", "20,00", 5),
-                       fonte("120", "50,00", "5,00", 6), detalhe("120", "100", "5,00", 7),
-                       fonte("200", "200,00", "50,00", 8), detalhe("200", "100", "50,00", 9),
-                       Trailer(150, 10)}));
+    EXPECT_EQ(
+        Saida("REC2023.txt"),
+        Arquivo(
+            {Reg({"10", "01", "011125001", S("IPTU", 100), V("1430,00"), V("1430,00"), V("375,00"), N(1, 6)}),
+             fonte("120", "50,00", "5,00", 2), detalhe("120", "100", "5,00", 3),
+             fonte("015", "100,00", "20,00", 4), detalhe("015", "101", "20,00", 5),
+             fonte("100", "1000,00", "300,00", 6), detalhe("100", "100", "300,00", 7),
+             fonte("200", "200,00", "50,00", 8), detalhe("200", "100", "50,00", 9), Trailer(150, 10)}));
     ConfereLarguras("REC2023.txt", 158);
     EXPECT_EQ(Log(*g), QStringList());
 }
