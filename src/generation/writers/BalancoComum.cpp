@@ -70,6 +70,7 @@ TOpcoesBalancoREC OpcoesBalancoRECDoOrgao() {
     // a revenue whose origin the revenue table lacks is still the year's revenue: it is reported under
     // its origin's item (or its own code), never left out with its collections
     o.ReceitaSemOrigemCadastrada = true;
+    o.FontesPelaGrafia = true;
     return o;
 }
 

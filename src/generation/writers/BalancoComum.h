@@ -109,6 +109,10 @@ struct TOpcoesBalancoREC {
     // item (its first 11 characters) with the name of the code itself, and one whose code names no origin
     // under its own code; otherwise both are left out.
     bool ReceitaSemOrigemCadastrada = false;
+    // The sources (and their details) of an item come in the order of their group and code as the rows
+    // spell them, texts as the statement grouped by the stored columns gives them: code "20" before "5"
+    // before "869"; otherwise in the order of their values, 869 read as 0 first.
+    bool FontesPelaGrafia = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 // REC as 2026 writes it: the sources as the rows spell their code, the changes and receipts of every

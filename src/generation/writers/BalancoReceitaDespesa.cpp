@@ -169,7 +169,8 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
         return QStringLiteral(
                    "SELECT C.CODAUDESP AS CODORGAO, CAST(A.COD_TCE AS VARCHAR(25)) AS RUBRICA, "
                    "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
-                   "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, "
+                   "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, B.FONGRUPO AS GRUPOGRAFADO, "
+                   "B.FONCODIGO AS CODIGOGRAFADO, "
                    "%7 AS VLPREVISTO, %7 + %2 AS VLATUALIZADO, %3 * -1 AS VLARRECADADO "
                    "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                    "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB "
@@ -206,7 +207,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
         return QStringLiteral(
                    "SELECT C.CODAUDESP, CAST(%9 AS VARCHAR(25)), "
                    "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
-                   "%8%6, (%8 + %2)%6, %3%6 "
+                   "A.FONGRUPO, A.FONCODIGO, %8%6, (%8 + %2)%6, %3%6 "
                    "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                    "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %10"
                    "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
@@ -289,7 +290,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
                              bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
-                             bool outrasEntidades = false, const TOrigemReceita &origem = {}) {
+                             bool outrasEntidades = false, const TOrigemReceita &origem = {},
+                             bool pelaGrafia = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -316,10 +318,15 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                    .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel, origem),
                         posicoes.join(QStringLiteral(", ")));
     }
+    // (`pelaGrafia`: a source by its group and code as the rows spell them)
+    const QString ordem = pelaGrafia ? QString(chaves)
+                                           .replace(QStringLiteral("FONGRUPO"), QStringLiteral("MIN(GRUPOGRAFADO)"))
+                                           .replace(QStringLiteral("FONCODIGO"), QStringLiteral("MIN(CODIGOGRAFADO)"))
+                                     : chaves;
     return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
            QStringLiteral("SELECT %1 FROM DED "
-                          "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %2")
-               .arg(colunas, chaves);
+                          "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %3")
+               .arg(colunas, chaves, ordem);
 }
 
 // Source of a REC row: the group followed by the code as stored, the code in the longest spelling of
@@ -627,12 +634,12 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
                                          nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem, opcoes.FontesPelaGrafia),
                     p);
         AbreDetalhe(detalhes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
                                          false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem, opcoes.FontesPelaGrafia),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

@@ -74,14 +74,15 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
     EXPECT_EQ(Saida("REC2026.txt"),
+              // the sources by their codes as the rows spell them, as texts: "20", "5", "869"
               Arquivo({Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1),
-                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2),
-                       Detalhe("011125001", "100", "100", "300,00", 3),
+                       Fonte("011125001", "120", "500,00", "500,00", "150,00", 2),
+                       Detalhe("011125001", "120", "100", "150,00", 3),
                        // a code of one digit as the row spells it: group 1 and code 5 are "15"
                        Fonte("011125001", "015", "200,00", "200,00", "50,00", 4),
                        Detalhe("011125001", "015", "101", "50,00", 5),
-                       Fonte("011125001", "120", "500,00", "500,00", "150,00", 6),
-                       Detalhe("011125001", "120", "100", "150,00", 7),
+                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 6),
+                       Detalhe("011125001", "100", "100", "300,00", 7),
                        Item("917180121", "DEDUCAO FUNDEB", "300,00", "300,00", "80,00", 8),
                        Fonte("917180121", "100", "300,00", "300,00", "80,00", 9),
                        Detalhe("917180121", "100", "100", "80,00", 10), Trailer(150, 11)}));
@@ -100,7 +101,8 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesR
         ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1, 2"));
         const QStringList l = Linhas("REC2026.txt");
         EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1710,00", "1810,00", "507,00", 1));
-        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1010,00", "1110,00", "307,00", 2));
+        // (source 100, of code 869, after the codes 20 and 5)
+        EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1010,00", "1110,00", "307,00", 6));
         EXPECT_EQ(l.size(), 11);
     }
     {
@@ -110,8 +112,8 @@ TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesR
         ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
         const QStringList l = Linhas("REC2026.txt");
         EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "507,00", 1));
-        EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "307,00", 2));
-        EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "307,00", 3));
+        EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1000,00", "1100,00", "307,00", 6));
+        EXPECT_EQ(l.value(6), Detalhe("011125001", "100", "100", "307,00", 7));
         EXPECT_EQ(l.size(), 11);
     }
 }
@@ -132,8 +134,8 @@ TEST_F(BalancoRecTest, TheExtraBudgetSheetsOfTheCourtOrganAddNothingToTheRevenue
     ASSERT_TRUE(GeraBalanco(*g, {"REC"}, "1"));
     const QStringList l = Linhas("REC2026.txt");
     EXPECT_EQ(l.value(0), Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
-    EXPECT_EQ(l.value(1), Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 2));
-    EXPECT_EQ(l.value(2), Detalhe("011125001", "100", "100", "300,00", 3));
+    EXPECT_EQ(l.value(5), Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 6));
+    EXPECT_EQ(l.value(6), Detalhe("011125001", "100", "100", "300,00", 7));
     EXPECT_EQ(l.size(), 11);
 }
 

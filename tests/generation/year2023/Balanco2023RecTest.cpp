@@ -51,9 +51,11 @@ TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocatio
     EXPECT_EQ(Saida("REC2023.txt"),
               Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1430,00"), V("1430,00"), V("375,00"),
                             N(1, 6)}),
-                       fonte("100", "1000,00", "300,00", 2), detalhe("100", "100", "300,00", 3),
+                       // by group and code as the allocations spell them, as texts: "1"/"20", "1"/"5",
+                       // "1"/"869", "2"/"00"
+                       fonte("120", "50,00", "5,00", 2), detalhe("120", "100", "5,00", 3),
                        fonte("015", "100,00", "20,00", 4), detalhe("015", "101", "20,00", 5),
-                       fonte("120", "50,00", "5,00", 6), detalhe("120", "100", "5,00", 7),
+                       fonte("100", "1000,00", "300,00", 6), detalhe("100", "100", "300,00", 7),
                        fonte("200", "200,00", "50,00", 8), detalhe("200", "100", "50,00", 9),
                        Trailer(150, 10)}));
     ConfereLarguras("REC2023.txt", 158);
