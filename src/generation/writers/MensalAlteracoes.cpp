@@ -349,9 +349,10 @@ private:
                 m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2]),
                                              r[3].toString().trimmed() == u"S"};
             });
+        // the plan laws as distinct laws and dates: by number (a text), then by date
         g.Conexao()->ForEachRow(
-            QStringLiteral(
-                "SELECT LEI, DTLEI, DECRETO FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO ORDER BY LEI"),
+            QStringLiteral("SELECT LEI, DTLEI, DECRETO FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO "
+                           "ORDER BY LEI, DTLEI"),
             {{QStringLiteral("ANO"), g.Exerc}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
                 m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate()};

@@ -390,12 +390,14 @@ QString NumeroPagamentoAnulado(bool porBase) {
            QStringLiteral("ORDER BY OP.ORDPGSEQ), R.ORDPGSEQ)");
 }
 
-// The month's annulments on extra-budgetary sheets, one row per entry and detail with every column.
+// The month's annulments on extra-budgetary sheets, one row per entry and detail with every column. The
+// sheet's court type and subtype keep their own type (small integers), so the annulments grouped by them
+// come in their numeric order: type 2 before type 10.
 QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
     const QString comum = QStringLiteral(
         "COALESCE(D.ORGAO_TCE, '0') AS CODORGAO, COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE, %1 AS "
         "CATEGORIA, "
-        "CAST(X.TIPO_TCE AS VARCHAR(10)) AS TIPOLANCAMENTO, CAST(X.SUBTIPO_TCE AS VARCHAR(10)) AS SUBTIPO, "
+        "X.TIPO_TCE AS TIPOLANCAMENTO, X.SUBTIPO_TCE AS SUBTIPO, "
         "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
         "DESEXTRAORC, "
         "R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");

@@ -177,6 +177,19 @@ QString Uniao(const QList<TRamoSql> &ramos, const QString &ordem = QString()) {
                            : QStringLiteral("SELECT * FROM (") + u + QStringLiteral(") U ORDER BY ") + ordem;
 }
 
+// The branches' union as the database gives it: each branch in turn, its rows in the order of its grouped
+// columns (a constant first column numbers the branches).
+QString UniaoPorRamos(const QList<TRamoSql> &ramos) {
+    QStringList s;
+    for (int i = 0; i < ramos.size(); ++i)
+        s << QStringLiteral("SELECT %1 AS RAMO_, B%1.* FROM (%2) B%1").arg(i + 1).arg(Sql(ramos[i]));
+    QStringList posicoes;
+    for (int i = 1; i <= (ramos.isEmpty() ? 0 : int(ramos.first().colunas.size())) + 1; ++i)
+        posicoes << QString::number(i);
+    return QStringLiteral("SELECT * FROM (") + s.join(QStringLiteral(" UNION ALL ")) +
+           QStringLiteral(") U ORDER BY ") + posicoes.join(QStringLiteral(", "));
+}
+
 // A carried-over commitment's element read by position from its dotted CATEC_ANT ("3.3.90.30.01").
 const QString kElementoPosicoes =
     QStringLiteral("SUBSTRING(EMP.CATEC_ANT FROM 1 FOR 1) || SUBSTRING(EMP.CATEC_ANT FROM 3 FOR 1) || "
@@ -729,14 +742,14 @@ QString SqlLiquidacoesAnuladas(const QString &ents, bool porLiquidacao = false) 
                           DeAnulacoes(r, ents, UnidadeAnulacao(r).second + liq, false,
                                       porLiquidacao ? kAdiantamentos : QStringLiteral("('DA')"))};
     }
+    if (!porLiquidacao)
+        return UniaoPorRamos(ramos);
     // by settlements: in the order of their columns, so an annulling order's installments follow their
     // numbers whatever their settlements' numbers
-    return Uniao(ramos, porLiquidacao
-                            ? QStringLiteral("U.ORDPG, U.EMPRESA, U.PKEMP, U.NUMSUB, U.CODPROGRAMA, U.CODORGAO, "
-                                             "U.CODUNIDADE, U.CODFUNCAO, U.CODSUBFUNCAO, U.NROPROJATIV, "
-                                             "U.ELEMENTODESPESA, U.DOTORIGP2001, U.NROEMPENHO, U.NROP, "
-                                             "U.DTANULACAO, U.NRANULACAOOP, U.NRLIQUIDACAO, U.DTLIQUIDACAO")
-                            : QStringLiteral("U.NRANULACAOOP, U.NRLIQUIDACAO"));
+    return Uniao(ramos, QStringLiteral("U.ORDPG, U.EMPRESA, U.PKEMP, U.NUMSUB, U.CODPROGRAMA, U.CODORGAO, "
+                                       "U.CODUNIDADE, U.CODFUNCAO, U.CODSUBFUNCAO, U.NROPROJATIV, "
+                                       "U.ELEMENTODESPESA, U.DOTORIGP2001, U.NROEMPENHO, U.NROP, "
+                                       "U.DTANULACAO, U.NRANULACAOOP, U.NRLIQUIDACAO, U.DTLIQUIDACAO"));
 }
 
 // The bank documents of the annulled payments (Q3) and, with `fontes`, their sources (Q4).
@@ -815,7 +828,7 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
         s.de = de;
         ramos << s;
     }
-    return Uniao(ramos, QStringLiteral("U.NRANULACAOOP, U.NRDOCUMENTO, U.CONTA"));
+    return UniaoPorRamos(ramos);
 }
 
 // The retentions the annulments reverse, with the entry (RECORIG) the annulled payment's made.

@@ -277,6 +277,22 @@ TEST_F(MensalAocTest, APlanLawIsReportedOnceByItsDecreesAlterationOfTheMonth) {
         EXPECT_FALSE(Existe(QLatin1String(doc))) << doc;
 }
 
+// The plan laws come as the distinct laws and dates they are: by number as a text ("10" before "9"), then
+// by date, whatever their order of registration.
+TEST_F(MensalAocTest, PlanLawsComeByNumberThenDate) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    for (const auto &[lei, data] : {std::pair{"9", "2026-01-10"}, std::pair{"40", "2026-03-01"},
+                                    std::pair{"40", "2026-01-15"}, std::pair{"10", "2026-02-01"}})
+        Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, :L, :D, '7', '2026')",
+             {{"L", QLatin1String(lei)}, {"D", QDate::fromString(QLatin1String(data), Qt::ISODate)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "93", {{2, 6}, {8, 8}}),
+              QStringList({"001026/01022026", "004026/15012026", "004026/01032026", "000926/10012026"}));
+}
+
 // A reallocation law is reported in every month that has reallocations under its decrees, an earlier
 // month's report notwithstanding, and in no month without them.
 TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) {

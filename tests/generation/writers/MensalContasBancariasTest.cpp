@@ -1213,6 +1213,28 @@ TEST_F(ExtraTest, ARunOfSeveralEntitiesChecksTheSheetsOfEach) {
     EXPECT_EQ(Linhas("EXT0326.txt"), QStringList{Trailer(82, 1)});
 }
 
+// The annulments come by the court type and subtype of their sheet as numbers (types and subtypes are
+// small integers): type 2 before type 10, and within type 2 subtype 9 before subtype 10.
+TEST_F(ExtraTest, AnnulmentsComeByTheSheetsCourtTypeAndSubtypeAsNumbers) {
+    const struct {
+        int ficha, tipo, subtipo, nlanc;
+    } fichas[] = {{8, 10, 2, 31}, {9, 2, 10, 32}, {11, 2, 9, 33}};
+    for (const auto &f : fichas) {
+        Deposito(f.ficha, "01002", QStringLiteral("DEPOSITOS %1").arg(f.ficha));
+        Exec(QStringLiteral("UPDATE EXTRA SET TIPO_TCE = %1, SUBTIPO_TCE = %2 WHERE EXTRA = %3")
+                 .arg(f.tipo)
+                 .arg(f.subtipo)
+                 .arg(f.ficha));
+        Receita(f.nlanc, f.ficha, QDate(2026, 3, 5), "-2");
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{7, 2}, {9, 3}, {15, 6}}),
+              QStringList({"02/009/000033", "02/010/000032", "10/002/000031"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "12", {{7, 2}, {9, 3}}),
+              QStringList({"02/009", "02/010", "10/002"}));
+}
+
 // The entry an annulled receipt names: its NLANC_ANULA, else the receipt on the same sheet of the parcel
 // that annuls the receipt's parcel, else its own number. An annulment tied to a commitment has no
 // account records.

@@ -494,6 +494,40 @@ TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyW
     EXPECT_EQ(Contexto("SESSION_LOG"), "");
 }
 
+// The details of one annulment come as the database groups them: its settlements by the annulling
+// installment (installment 3 with settlement 7 before installment 4 with settlement 5), its documents by
+// their bank account before their number (account 4321 with document 72 before account 56789 with 71).
+TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocumentsByAccount) {
+    Empenho(125);
+    Ordem(911, 60, QStringLiteral("PAGAMENTO DE SERVICOS"));
+    for (int liq : {5, 7})
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", liq}, {"PKEMP", 125}, {"NUMSUB", liq}, {"DATAE", QDate(2026, 3, 8)}}, {},
+               {{"VADEM", "100"}});
+    // installments 1 (account 0001, document 71) and 2 (account 0002, document 72) paid by order 911;
+    // installment 3 annuls 1 (settlement 7), installment 4 annuls 2 (settlement 5)
+    const struct {
+        int pago, anula, liquidacao, documento, estorno;
+        const char *conta, *valor;
+    } casos[] = {{1, 3, 7, 71, 81, "0001", "-30"}, {2, 4, 5, 72, 82, "0002", "-20"}};
+    for (const auto &c : casos) {
+        Parcela(c.pago, 125, c.pago, c.liquidacao, "100");
+        Parcela(c.anula, 125, c.anula, c.liquidacao, QLatin1String(c.valor), {{"NUMSUBA", c.pago}});
+        Subord(911, 125, c.pago);
+        Rateio(c.pago, 911, 60, 125, c.pago, QDate(2026, 3, 10), "100", QLatin1String(c.conta), c.documento);
+        Cheque(c.documento, "100");
+        Rateio(c.anula, 911, 3, 125, c.anula, QDate(2026, 3, 20), QLatin1String(c.valor), QLatin1String(c.conta),
+               c.estorno, {{"CHEQN", QString::number(c.documento)}});
+        Cheque(c.estorno, QLatin1String(c.valor));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0326.txt")), QStringList({"10", "11", "11", "12", "13", "12", "13", "99"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "11", {{71, 6}}), QStringList({"000007", "000005"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{80, 12}, {95, 15}}),
+              QStringList({"000000004321/000000000000072", "000000056789/000000000000071"}));
+}
+
 TEST_F(MensalPagamentosTest, AnAdvanceIsNotStoredAndKeepsItsRetentions) {
     Empenho(129);
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 129}, {"CATEC", "3.3.90.30.01"}});
