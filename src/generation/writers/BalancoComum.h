@@ -186,6 +186,10 @@ struct TOpcoesBalancoAFR {
     // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
     // together (and so its records "11"), not one per entry year.
     bool ContasDeTodosOsAnos = false;
+    // With `FontesDasContasIguais`: the records "10" come by entity and account (then organ, unit, entry
+    // year, title and kind), as the statement grouped by them returns them; else by organ, unit, kind and
+    // title before the entity and account.
+    bool ContasNaOrdemDoAgrupamento = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

@@ -327,6 +327,38 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
     ConfereLarguras("AFR2019.txt", 303);
 }
 
+// The records "10" come as the grouped statement returns them, by entity and account before the title:
+// the account 113110101 of the title "TITULO B" before the account 113110102 of the title "TITULO A",
+// each followed by its own title's source.
+TEST_F(Balanco2019ArquivosTest, AfrWritesTheAccountsInTheOrderOfTheirCodesBeforeTheirTitles) {
+    Conta("113110101", "TITULO B", "F");
+    Conta("113110102", "TITULO A", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    int pk = 9400;
+    for (const auto &[balco, fonte, valor] :
+         {std::tuple{"113110102", "5", "70.00"}, std::tuple{"113110101", "0", "30.00"}})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', "
+                            "%3, 0, 7, '1', '%4', '100')")
+                 .arg(++pk)
+                 .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    {
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        const QStringList l = Linhas("AFR2019.txt");
+        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+        // record, title, source (records "11"), current balance
+        QStringList lidos;
+        for (int i = 0; i < 4; ++i)
+            lidos << l[i].left(2) + u'|' + l[i].mid(10, 200).trimmed() + u'|' +
+                         (l[i].startsWith(u"11") ? l[i].mid(213, 6) : QString()) + u'|' +
+                         (l[i].startsWith(u"11") ? l[i].right(19).left(13) : l[i].right(25).left(13));
+        EXPECT_EQ(lidos, QStringList({"10|TITULO B||" + V("30,00"), "11|TITULO B|100100|" + V("30,00"),
+                                      "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
+    }
+}
+
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
     Conta("218810104", "DEPOSITOS", "F");
     // a sheet without balance type; 40,00 debited on the liability: a negative balance
