@@ -19,6 +19,19 @@ protected:
         return {{"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
                 {"2020", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2019()); }}};
     }
+    // Debits of entity 1 in March on the expense allocation 7 of the extra-budget sheet 7: account, source
+    // code (group 1, binding group 100) and value of each.
+    void DebitosNaFichaExtra(std::initializer_list<std::tuple<const char *, const char *, const char *>> debitos) {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        int pk = 9300;
+        for (const auto &[balco, fonte, valor] : debitos)
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', "
+                                "'%2', %3, 0, 7, '1', '%4', '100')")
+                     .arg(++pk)
+                     .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    }
 };
 
 // ---- DES
@@ -295,17 +308,7 @@ TEST_F(Balanco2019ArquivosTest, AfrSourcesOfATitleAreEachAccountsOwn) {
 TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
     Conta("113110101", "CREDITOS", "F");
     Conta("113110102", "CREDITOS", "F");
-    // the expense allocation 7 of the extra-budget sheet 7
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-    int pk = 9300;
-    for (const auto &[balco, fonte, valor] :
-         {std::tuple{"113110101", "0", "30.00"}, std::tuple{"113110102", "5", "70.00"}})
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', "
-                            "%3, 0, 7, '1', '%4', '100')")
-                 .arg(++pk)
-                 .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    DebitosNaFichaExtra({{"113110101", "0", "30.00"}, {"113110102", "5", "70.00"}});
     auto g = Novo2019();
     ASSERT_TRUE(Roda(*g, {"AFR"}));
     const QStringList l = Linhas("AFR2019.txt");
@@ -333,30 +336,19 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
 TEST_F(Balanco2019ArquivosTest, AfrWritesTheAccountsInTheOrderOfTheirCodesBeforeTheirTitles) {
     Conta("113110101", "TITULO B", "F");
     Conta("113110102", "TITULO A", "F");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-    int pk = 9400;
-    for (const auto &[balco, fonte, valor] :
-         {std::tuple{"113110102", "5", "70.00"}, std::tuple{"113110101", "0", "30.00"}})
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', "
-                            "%3, 0, 7, '1', '%4', '100')")
-                 .arg(++pk)
-                 .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
-    {
-        auto g = Novo2019();
-        ASSERT_TRUE(Roda(*g, {"AFR"}));
-        const QStringList l = Linhas("AFR2019.txt");
-        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-        // record, title, source (records "11"), current balance
-        QStringList lidos;
-        for (int i = 0; i < 4; ++i)
-            lidos << l[i].left(2) + u'|' + l[i].mid(10, 200).trimmed() + u'|' +
-                         (l[i].startsWith(u"11") ? l[i].mid(213, 6) : QString()) + u'|' +
-                         (l[i].startsWith(u"11") ? l[i].right(19).left(13) : l[i].right(25).left(13));
-        EXPECT_EQ(lidos, QStringList({"10|TITULO B||" + V("30,00"), "11|TITULO B|100100|" + V("30,00"),
-                                      "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
-    }
+    DebitosNaFichaExtra({{"113110102", "5", "70.00"}, {"113110101", "0", "30.00"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2019.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // record, title, source (records "11"), current balance
+    QStringList lidos;
+    for (int i = 0; i < 4; ++i)
+        lidos << l[i].left(2) + u'|' + l[i].mid(10, 200).trimmed() + u'|' +
+                     (l[i].startsWith(u"11") ? l[i].mid(213, 6) : QString()) + u'|' +
+                     (l[i].startsWith(u"11") ? l[i].right(19).left(13) : l[i].right(25).left(13));
+    EXPECT_EQ(lidos, QStringList({"10|TITULO B||" + V("30,00"), "11|TITULO B|100100|" + V("30,00"),
+                                  "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
 }
 
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
