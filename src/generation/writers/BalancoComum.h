@@ -233,6 +233,10 @@ struct TOpcoesBalancoPFR {
     bool SaldosFinaisAPagarPorData = false;
     // Records of the same date and number are in the order of their creditor's name.
     bool OrdemPeloCredor = false;
+    // The records come as the union of both parts returns them, sorted by its columns: organ, allocation
+    // code (as text), number, date, creditor code, creditor name, type and then the values in the
+    // record's order (a null before any value); otherwise by date and number.
+    bool OrdemDaUniao = false;
     // A carried-over commitment's payments, cancellations and end balances take the commitments of the
     // same keys of every entity of its court organ; otherwise those of the run's entities only.
     bool DetalhesDoOrgao = false;

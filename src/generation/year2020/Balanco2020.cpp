@@ -71,6 +71,8 @@ TOpcoesBalancoDES OpcoesBalancoDES2020() {
 
 TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     TOpcoesBalancoPFR o;
+    // the records as the union of both parts comes sorted: organ, allocation code, number, date...
+    o.OrdemDaUniao = true;
     o.UnidadeEmDoisCaracteres = true;
     o.SaldosFinaisPorParcela = true;
     o.CredorOpcional = true;

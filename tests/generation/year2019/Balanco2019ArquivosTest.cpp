@@ -587,6 +587,39 @@ TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndThe
         }
 }
 
+// The records come as the union of both parts returns them, sorted by its columns: the organ, the
+// allocation code as text (the program first), then the commitment's number before its date. Both years
+// (2018's too) read it so.
+TEST_F(Balanco2019ArquivosTest, PfrWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
+    Credor();
+    // key, number, date, functional code of the carried-over commitment
+    const struct {
+        int pk, numero;
+        const char *data, *funcional;
+    } restos[] = {{20, 90, "2018-03-01", "04.122.0002.2001"},
+                  {21, 50, "2018-08-01", "04.122.0001.2001"},
+                  {22, 40, "2018-09-01", "04.122.0001.2001"}};
+    for (const auto &r : restos) {
+        RestoAPagarDoAno(r.pk, 1, "500.00", "200.00", 2019);
+        Exec(QStringLiteral("UPDATE DESPES SET NEMPG = %1, DATAE = '%2', CFPRO_ANT = '%3' WHERE PK_DESPES = %4")
+                 .arg(r.numero)
+                 .arg(QLatin1String(r.data), QLatin1String(r.funcional))
+                 .arg(r.pk));
+    }
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 4);
+        // program, number and date of each record
+        QStringList lidos;
+        for (int i = 0; i < 3; ++i)
+            lidos << l[i].mid(25, 4) + u' ' + l[i].mid(48, 6) + u' ' + l[i].mid(54, 8);
+        EXPECT_EQ(lidos, QStringList({"0001 000040 01092018", "0001 000050 01082018", "0002 000090 01032018"}));
+    }
+}
+
 // As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
 TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
     ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
