@@ -305,6 +305,10 @@ struct TOpcoesDividaFundada {
     // (PPD, with `ValoresDosMovimentos`.) The contracted amount is the sum of the debt's movements of
     // type "05", which add to its current balance; a debt without movements is not written.
     bool ContratacaoDosMovimentos = false;
+    // (PPD.) The debts come as grouped by their descriptive columns: organ, unit, description, type,
+    // law number and date, previous balance and contracted amount (then the debt's number, each debt its
+    // own record); otherwise by the law's date and number and the previous balance.
+    bool OrdemDoAgrupamento = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt

@@ -69,12 +69,20 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                 "(SELECT FIRST 1 MEXER FROM CADCLI ORDER BY DB) AS EXERCICIO, DIV.DESCRICAO, "
                 "DIV.TPLANCAMENTO, DIV.LEI, DIV.DTLEI, DIV.VLSALDOANT, %2 "
                 "FROM ZUVGO_DIC DIV JOIN TABEMPRESA UNG ON UNG.EMPRESA = DIV.EMPRESA "
-                "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")
+                "WHERE DIV.EMPRESA IN (%1)%3 ORDER BY %4")
                 .arg(ents, ValoresPPD(opcoes),
                      opcoes.ContratacaoDosMovimentos
                          ? QStringLiteral(" AND EXISTS (SELECT 1 FROM ZUVGO_DIC_DETALHE M WHERE %1)")
                                .arg(MovimentosDaDivida(QStringLiteral("DIV"), true))
-                         : QString()),
+                         : QString(),
+                     opcoes.OrdemDoAgrupamento
+                         ? QStringLiteral("UNG.CODAUDESP, UNG.COD_UNID, DIV.DESCRICAO, %1, DIV.LEI, DIV.DTLEI, "
+                                          "DIV.VLSALDOANT, VLCONTRATO, DIV.CODDIC")
+                               .arg(opcoes.TipoInternaExterna
+                                        ? QStringLiteral("CASE WHEN TRIM(DIV.TPLANCAMENTO) = '04' THEN '02' ELSE "
+                                                         "'01' END")
+                                        : QStringLiteral("DIV.TPLANCAMENTO"))
+                         : QStringLiteral("DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")),
             p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())

@@ -130,6 +130,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         TOpcoesDividaFundada o;
         o.ValoresDosMovimentos = true;
         o.TipoInternaExterna = true;
+        o.OrdemDoAgrupamento = true;
         GeraBalancoPPD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"),

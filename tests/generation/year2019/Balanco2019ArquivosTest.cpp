@@ -620,6 +620,45 @@ TEST_F(Balanco2019ArquivosTest, PfrWritesTheCommitmentsByAllocationCodeThenNumbe
     }
 }
 
+// ---- PPD
+
+// The debts come as the statement grouped by their descriptive columns returns them: by description,
+// then type, then the law's number, whatever the law's date. Both years read it so.
+TEST_F(Balanco2019ArquivosTest, PpdWritesTheDebtsByDescriptionTypeAndLawNotByTheLawsDate) {
+    Exec("DELETE FROM ZUVGO_DIC_DETALHE");
+    Exec("DELETE FROM ZUVGO_DIC");
+    // number, description, kind (04 external, type 02), law and its date
+    const struct {
+        int coddic;
+        const char *descricao, *tipo;
+        int lei;
+        const char *data;
+    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
+                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
+                   {3, "DIVIDA A", "01", 5, "2012-01-01"},
+                   {4, "DIVIDA A", "01", 3, "2013-01-01"}};
+    for (const auto &d : dividas)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
+                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
+                 .arg(d.coddic)
+                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
+                 .arg(d.lei)
+                 .arg(QLatin1String(d.data)));
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        const QStringList l = Linhas("PPD2019.txt");
+        ASSERT_EQ(l.size(), 5);
+        // description, type and law of each record
+        QStringList lidos;
+        for (int i = 0; i < 4; ++i)
+            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
+        EXPECT_EQ(lidos, QStringList({"DIVIDA A 01 0000000003", "DIVIDA A 01 0000000005", "DIVIDA A 02 0000000002",
+                                      "DIVIDA B 01 0000000001"}));
+    }
+}
+
 // As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
 TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
     ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
