@@ -442,6 +442,9 @@ std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString 
 // leaves the per-account query without its "03" for "123810201" (there the "01" accounts come first, so
 // such an asset keeps its own values).
 struct TOpcoesBalancoAPB {
+    // The assets come as their distinct rows are sorted: organ, unit, year of acquisition, type, kind of
+    // movable, fuel, description and number; otherwise by organ, unit, type and kind of movable.
+    bool OrdemDasColunas = false;
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;

@@ -13,8 +13,9 @@
 //   own;
 // - PFD: only the entries on an extra-budget sheet, every value of a record (the balances too) summing
 //   the entries whose sheet has its balance type;
-// - APB: one row per asset on its own account (no per-account values), the type "03" on every
-//   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
+// - APB: one row per asset on its own account (no per-account values), in the order of its columns (the
+//   year of acquisition before the type), the type "03" on every "1232101" account, a sale written off
+//   at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -39,6 +40,7 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
 
 TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
     TOpcoesBalancoAPB o;
+    o.OrdemDasColunas = true;
     o.SoComUnidadePatrimonial = true;
     o.SoComUnidadeOrcamentaria = true;
     o.EntidadePelaSubunidade = true;

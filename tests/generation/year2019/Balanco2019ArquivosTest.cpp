@@ -247,13 +247,13 @@ TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOf
         return Reg({"10", "01", "01", exercicio, tipo, movel, combustivel, S(descricao, 200), S(codigo, 10),
                     "00000001"});
     };
-    // ordered by the kind of asset: the vehicle (movable "01", no vehicle row: fuel "04"), the desk
-    // ("05"), then the machine of type "03"
+    // in the order of the distinct rows' columns: the desk of 2018, then of 2019 by the kind of asset the
+    // vehicle (movable "01", no vehicle row: fuel "04") before the machine of type "03"
     EXPECT_EQ(Saida("APB2019.txt"),
-              Arquivo({Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
-                            V("80,00"), z, z, z, z, z, "0000000001"}),
-                       Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
-                            V("400,00"), z, z, z, "0000000002"}),
+              Arquivo({Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
+                            V("400,00"), z, z, z, "0000000001"}),
+                       Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
+                            V("80,00"), z, z, z, z, z, "0000000002"}),
                        Reg({bem("03", "00", "00", "TORNO", "901", "2019"), z, "000901", "2019", V("1000,00"), z,
                             V("50,00"), z, z, z, V("950,00"), "0000000003"}),
                        "99" + Brancos(346) + "0000000004"}));
@@ -673,6 +673,24 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
 // A revaluation without an account of its own is booked on its asset's account and counts as a
 // revaluation (read by the movement's account alone it would count nowhere, yet in the current balance);
 // one on a depreciation account is a depreciation.
+// The assets come as their distinct rows are sorted, column by column: the year of acquisition before the
+// type, then the description: the machine of 2018 (type "03") before the desks of 2019 (type "01"),
+// "CADEIRA" before "MESA".
+TEST_F(Balanco2019ArquivosTest, ApbWritesTheAssetsByYearOfAcquisitionBeforeTheirType) {
+    Bem(901, 1, "123110101", "2019-03-01", "400.00", "MESA");
+    Bem(902, 1, "123110101", "2019-04-01", "300.00", "CADEIRA");
+    Bem(903, 1, "123210101", "2018-02-01", "1000.00", "TORNO");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2019.txt");
+    ASSERT_EQ(l.size(), 4);
+    // year, type and description of each record
+    QStringList lidos;
+    for (int i = 0; i < 3; ++i)
+        lidos << l[i].mid(6, 4) + u' ' + l[i].mid(10, 2) + u' ' + l[i].mid(16, 200).trimmed();
+    EXPECT_EQ(lidos, QStringList({"2018 03 TORNO", "2019 01 CADEIRA", "2019 01 MESA"}));
+}
+
 TEST_F(Balanco2019ArquivosTest, ApbARevaluationWithoutItsOwnAccountIsARevaluationOfItsAssetsAccount) {
     Bem(901, 1, "123110101", "2019-02-01", "1000.00", "MESA");
     Mov(901, "123110101", "R", "30.00", "2019-06-01");
