@@ -190,6 +190,10 @@ struct TOpcoesBalancoAFR {
     // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
     // together (and so its records "11"), not one per entry year.
     bool ContasDeTodosOsAnos = false;
+    // With `FontesDasContasIguais`: the records "10" come by entity and account (then organ, unit, entry
+    // year, title and kind), as the statement grouped by them returns them; else by organ, unit, kind and
+    // title before the entity and account.
+    bool ContasNaOrdemDoAgrupamento = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -233,6 +237,10 @@ struct TOpcoesBalancoPFR {
     bool SaldosFinaisAPagarPorData = false;
     // Records of the same date and number are in the order of their creditor's name.
     bool OrdemPeloCredor = false;
+    // The records come as the union of both parts returns them, sorted by its columns: organ, allocation
+    // code (as text), number, date, creditor code, creditor name, type and then the values in the
+    // record's order (a null before any value); otherwise by date and number.
+    bool OrdemDaUniao = false;
     // A carried-over commitment's payments, cancellations and end balances take the commitments of the
     // same keys of every entity of its court organ; otherwise those of the run's entities only.
     bool DetalhesDoOrgao = false;
@@ -301,8 +309,13 @@ struct TOpcoesDividaFundada {
     // (PPD, with `ValoresDosMovimentos`.) The contracted amount is the sum of the debt's movements of
     // type "05", which add to its current balance; a debt without movements is not written.
     bool ContratacaoDosMovimentos = false;
-    // (PPD.) The debts in the order of their numbers (then entity and codes), not of their laws.
+    // (PPD.) The debts in the order of their numbers (then entity and codes), not of their laws; before
+    // `OrdemDoAgrupamento`.
     bool DividasPeloNumero = false;
+    // (PPD.) The debts come as grouped by their descriptive columns: organ, unit, description, type,
+    // law number and date, previous balance and contracted amount (then the debt's number, each debt its
+    // own record); otherwise by the law's date and number and the previous balance.
+    bool OrdemDoAgrupamento = false;
 };
 void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes);
 // The columns VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO, VLATUALIZACAO and VLSALDOATUAL of the debt
@@ -436,6 +449,9 @@ std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString 
 // leaves the per-account query without its "03" for "123810201" (there the "01" accounts come first, so
 // such an asset keeps its own values).
 struct TOpcoesBalancoAPB {
+    // The assets come as their distinct rows are sorted: organ, unit, year of acquisition, type, kind of
+    // movable, fuel, description and number; otherwise by organ, unit, type and kind of movable.
+    bool OrdemDasColunas = false;
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;

@@ -294,12 +294,17 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
         }
         const QString linha = (ramos ? QStringLiteral("RAMO, ") : QString()) +
                               QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
+        const QString ordem =
+            !fonte && opcoes.ContasNaOrdemDoAgrupamento
+                ? (ramos ? QStringLiteral("K.RAMO, ") : QString()) +
+                      QStringLiteral("K.UG, K.BALCO, K.CODORGAO, K.CODUNIDADE, K.EXERCICIO, K.ESPECIFICACAO, K.TIPO")
+                : chavesK;
         return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
                               "S AS (SELECT %2, %3 FROM LANC GROUP BY %2), "
                               "K AS (SELECT S.%4, %5 FROM S) "
-                              "SELECT %6, %7 FROM K GROUP BY %6 ORDER BY %6")
+                              "SELECT %6, %7 FROM K GROUP BY %6 ORDER BY %8")
             .arg(uniao, linha, somas, QString(linha).replace(QStringLiteral(", "), QStringLiteral(", S.")),
-                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")));
+                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")), ordem);
     }
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "

@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The movements of the debt `div`, by its number or by its key.
@@ -74,6 +77,13 @@ void GeraBalancoPPD(TDmArqsBase &g, const TOpcoesDividaFundada &opcoes) {
                          : QString(),
                      opcoes.DividasPeloNumero
                          ? QStringLiteral("DIV.CODDIC, DIV.EMPRESA, UNG.CODAUDESP, UNG.COD_UNID, 3, 4, 5, 6, 7, 8")
+                     : opcoes.OrdemDoAgrupamento
+                         ? QStringLiteral("UNG.CODAUDESP, UNG.COD_UNID, DIV.DESCRICAO, %1, DIV.LEI, DIV.DTLEI, "
+                                          "DIV.VLSALDOANT, VLCONTRATO, DIV.CODDIC")
+                               .arg(opcoes.TipoInternaExterna
+                                        ? QStringLiteral("CASE WHEN TRIM(DIV.TPLANCAMENTO) = '04' THEN '02' ELSE "
+                                                         "'01' END")
+                                        : QStringLiteral("DIV.TPLANCAMENTO"))
                          : QStringLiteral("DIV.DTLEI, DIV.LEI, DIV.VLSALDOANT, DIV.CODDIC")),
             p);
         TFDQuery *q = g.CdsSql;
@@ -337,33 +347,55 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
         }
         d->Close();
 
+        // Each row's record, worked out before any is written (the union's order needs its allocation
+        // code and values).
+        struct TLinhaPFR {
+            int recNo;
+            qint64 orgao, numero, credor;
+            bool orgaoNulo, numeroNulo, credorNulo, nomeNulo;
+            QDate data;
+            QString classificacao, nome, tipo;
+            bool unidadeSemCodigo;
+            QHash<QString, Currency> valores;
+            bool originalNulo;
+        };
+        std::vector<TLinhaPFR> linhas;
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString cfpro = Campo(q, "CFPRO").trimmed();
             const QString unidadeTexto = Campo(q, "UNID_TCE").trimmed();
             bool ok = false;
             const int unidade = unidadeTexto.toInt(&ok);
-            if (!ok && !opcoes.UnidadeSemCodigoSemAviso)
-                // A unit without its court code is reported and written as 00; the file goes on.
-                g.GravaLog(
-                    QStringLiteral("B.PFR.00001"), QStringLiteral("Unidade orçamentária sem código do TCE!"),
-                    QStringLiteral("E"), g.Arq,
-                    QStringLiteral("A unidade orçamentária do empenho não tem o código do TCE "
-                                   "preenchido.\rVerifique: \rEmpenho: %1\rData: %2\rCredor: %3")
-                        .arg(Campo(q, "NROEMPENHO"), Campo(q, "DTEMPENHO"), Campo(q, "NOMECREDOR").trimmed()),
-                    QStringLiteral("Informe o código do TCE da unidade orçamentária do empenho."), g.Seq);
             const QString unidadeLinha =
                 !ok ? QStringLiteral("00")
                 : opcoes.UnidadeEmDoisCaracteres
                     ? unidadeTexto.rightJustified(2, u'0', true)
                     : QString::number(unidade).rightJustified(2, u'0');
-            const QString classificacao =
+            TLinhaPFR l;
+            l.recNo = q->RecNo();
+            l.unidadeSemCodigo = !ok;
+            l.classificacao =
                 cfpro.mid(5, 4) + unidadeLinha + cfpro.left(5) + cfpro.mid(9, 4) + Campo(q, "CATEC").trimmed();
-            QHash<QString, Currency> valores;
+            const TField orgao = q->FieldByName(QStringLiteral("CODORGAO")),
+                         numero = q->FieldByName(QStringLiteral("NROEMPENHO")),
+                         credor = q->FieldByName(QStringLiteral("CODIF")),
+                         nome = q->FieldByName(QStringLiteral("NOMECREDOR"));
+            l.orgaoNulo = orgao.IsNull();
+            l.orgao = l.orgaoNulo ? 0 : orgao.AsLargeInt();
+            l.numeroNulo = numero.IsNull();
+            l.numero = l.numeroNulo ? 0 : numero.AsLargeInt();
+            l.credorNulo = credor.IsNull();
+            l.credor = l.credorNulo ? 0 : credor.AsLargeInt();
+            l.nomeNulo = nome.IsNull();
+            l.nome = nome.AsString();
+            l.data = q->FieldByName(QStringLiteral("DTEMPENHO")).AsDateTime().date();
+            l.tipo = Campo(q, "TIPO");
             for (const char *c : kValoresPFR)
-                valores.insert(QLatin1String(c), Valor(q, c));
-            if (q->FieldByName(QStringLiteral("VLORIGINAL")).IsNull())
-                valores.insert(QStringLiteral("VLORIGINAL"), Valor(q, "VADEM"));
+                l.valores.insert(QLatin1String(c), Valor(q, c));
+            l.originalNulo = q->FieldByName(QStringLiteral("VLORIGINAL")).IsNull();
+            if (l.originalNulo)
+                l.valores.insert(QStringLiteral("VLORIGINAL"), Valor(q, "VADEM"));
+            l.valores.insert(QStringLiteral("VADEM"), Valor(q, "VADEM"));
             if (Campo(q, "RESTOS") == u"S") {
                 const QStringList chave{Campo(q, "CODORGAO"), unidadeTexto,          cfpro,
                                         Campo(q, "CATEC"),    Campo(q, "NROEMPENHO"), Campo(q, "ANO_RESTO"),
@@ -373,9 +405,68 @@ void GeraBalancoPFR(TDmArqsBase &g, const TOpcoesBalancoPFR &opcoes) {
                 for (auto it = doAno.cbegin(); it != doAno.cend(); ++it) {
                     const auto v = it.value().constFind(porData.value(it.key()) ? comData : semData);
                     if (v != it.value().constEnd())
-                        valores.insert(it.key(), v.value());
+                        l.valores.insert(it.key(), v.value());
                 }
             }
+            linhas.push_back(std::move(l));
+        }
+        if (opcoes.OrdemDaUniao) {
+            // as the engine sorts the union's rows: column by column, a null first
+            auto numero = [](bool nuloA, qint64 a, bool nuloB, qint64 b) {
+                return nuloA != nuloB ? (nuloA ? -1 : 1) : a < b ? -1 : a > b ? 1 : 0;
+            };
+            // texts without their trailing blanks, character by character
+            auto semBrancos = [](QString t) {
+                while (t.endsWith(u' '))
+                    t.chop(1);
+                return t;
+            };
+            auto texto = [&](const QString &a, const QString &b) {
+                const int c = QString::compare(semBrancos(a), semBrancos(b));
+                return c < 0 ? -1 : c > 0 ? 1 : 0;
+            };
+            QStringList valoresNaOrdem{QStringLiteral("VLORIGINAL"), QStringLiteral("VADEM")};
+            for (const char *v : kValoresPFR)
+                if (qstrcmp(v, "VLORIGINAL") != 0)
+                    valoresNaOrdem << QLatin1String(v);
+            std::stable_sort(linhas.begin(), linhas.end(), [&](const TLinhaPFR &a, const TLinhaPFR &b) {
+                int c = numero(a.orgaoNulo, a.orgao, b.orgaoNulo, b.orgao);
+                if (!c)
+                    c = texto(a.classificacao, b.classificacao);
+                if (!c)
+                    c = numero(a.numeroNulo, a.numero, b.numeroNulo, b.numero);
+                if (!c)
+                    c = numero(!a.data.isValid(), a.data.toJulianDay(), !b.data.isValid(), b.data.toJulianDay());
+                if (!c)
+                    c = numero(a.credorNulo, a.credor, b.credorNulo, b.credor);
+                if (!c)
+                    c = a.nomeNulo != b.nomeNulo ? (a.nomeNulo ? -1 : 1) : texto(a.nome, b.nome);
+                if (!c)
+                    c = texto(a.tipo, b.tipo);
+                if (!c && a.originalNulo != b.originalNulo)
+                    c = a.originalNulo ? -1 : 1;
+                for (const QString &v : valoresNaOrdem) {
+                    if (c)
+                        break;
+                    const Currency x = a.valores.value(v), y = b.valores.value(v);
+                    c = x < y ? -1 : y < x ? 1 : 0;
+                }
+                return c < 0;
+            });
+        }
+        for (const TLinhaPFR &l : linhas) {
+            q->SetRecNo(l.recNo);
+            if (l.unidadeSemCodigo && !opcoes.UnidadeSemCodigoSemAviso)
+                // A unit without its court code is reported and written as 00; the file goes on.
+                g.GravaLog(
+                    QStringLiteral("B.PFR.00001"), QStringLiteral("Unidade orçamentária sem código do TCE!"),
+                    QStringLiteral("E"), g.Arq,
+                    QStringLiteral("A unidade orçamentária do empenho não tem o código do TCE "
+                                   "preenchido.\rVerifique: \rEmpenho: %1\rData: %2\rCredor: %3")
+                        .arg(Campo(q, "NROEMPENHO"), Campo(q, "DTEMPENHO"), Campo(q, "NOMECREDOR").trimmed()),
+                    QStringLiteral("Informe o código do TCE da unidade orçamentária do empenho."), g.Seq);
+            const QString &classificacao = l.classificacao;
+            const QHash<QString, Currency> &valores = l.valores;
             auto valor = [&](const char *c) {
                 return g.FormataCampo("V", CurrToStr(valores.value(QLatin1String(c))), 13, QLatin1String(c));
             };

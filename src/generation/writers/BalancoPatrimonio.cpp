@@ -201,7 +201,8 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                      ? QStringLiteral("SUBUNIPAT.EMPRESA_SET")
                      : QStringLiteral("P.EMPRESA_PAT"));
     if (!porConta)
-        return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
+        return linhas + (opcoes.OrdemDasColunas ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
+                                                : QStringLiteral(" ORDER BY 1, 2, 9, 4, 5"));
     QStringList somas;
     for (const char *v : kValoresBem)
         if (QLatin1String(v) != QLatin1String("VLSALDOATUAL"))

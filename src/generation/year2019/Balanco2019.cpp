@@ -8,12 +8,14 @@
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account whose unit is not registered left out;
-// - AFR: a record "10" per entity, account and entry year, each followed by the sources of every account
-//   of the same organ, unit, kind and title, each account's own;
+// - AFR: a record "10" per entity, account and entry year, in the order of the entity and the account,
+//   each followed by the sources of every account of the same organ, unit, kind and title, each account's
+//   own;
 // - PFD: only the entries on an extra-budget sheet, every value of a record (the balances too) summing
 //   the entries whose sheet has its balance type;
-// - APB: one row per asset on its own account (no per-account values), the type "03" on every
-//   "1232101" account, a sale written off at its book value and a negative revaluation without sign.
+// - APB: one row per asset on its own account (no per-account values), in the order of its columns (the
+//   year of acquisition before the type), the type "03" on every "1232101" account, a sale written off
+//   at its book value and a negative revaluation without sign.
 #include "generation/year2019/Balanco2019.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -38,6 +40,7 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
 
 TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
     TOpcoesBalancoAPB o;
+    o.OrdemDasColunas = true;
     o.SoComUnidadePatrimonial = true;
     o.SoComUnidadeOrcamentaria = true;
     o.EntidadePelaSubunidade = true;
@@ -82,6 +85,7 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.SoComFichaExtra = true;
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
+        o.ContasNaOrdemDoAgrupamento = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),

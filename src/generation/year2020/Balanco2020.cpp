@@ -71,6 +71,8 @@ TOpcoesBalancoDES OpcoesBalancoDES2020() {
 
 TOpcoesBalancoPFR OpcoesBalancoPFR2020() {
     TOpcoesBalancoPFR o;
+    // the records as the union of both parts comes sorted: organ, allocation code, number, date...
+    o.OrdemDaUniao = true;
     o.UnidadeEmDoisCaracteres = true;
     o.SaldosFinaisPorParcela = true;
     o.CredorOpcional = true;
@@ -128,6 +130,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         TOpcoesDividaFundada o;
         o.ValoresDosMovimentos = true;
         o.TipoInternaExterna = true;
+        o.OrdemDoAgrupamento = true;
         GeraBalancoPPD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("REP"),

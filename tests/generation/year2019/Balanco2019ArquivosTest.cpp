@@ -19,6 +19,19 @@ protected:
         return {{"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
                 {"2020", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2019()); }}};
     }
+    // Debits of entity 1 in March on the expense allocation 7 of the extra-budget sheet 7: account, source
+    // code (group 1, binding group 100) and value of each.
+    void DebitosNaFichaExtra(std::initializer_list<std::tuple<const char *, const char *, const char *>> debitos) {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        int pk = 9300;
+        for (const auto &[balco, fonte, valor] : debitos)
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', "
+                                "'%2', %3, 0, 7, '1', '%4', '100')")
+                     .arg(++pk)
+                     .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    }
 };
 
 // ---- DES
@@ -234,13 +247,13 @@ TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOf
         return Reg({"10", "01", "01", exercicio, tipo, movel, combustivel, S(descricao, 200), S(codigo, 10),
                     "00000001"});
     };
-    // ordered by the kind of asset: the vehicle (movable "01", no vehicle row: fuel "04"), the desk
-    // ("05"), then the machine of type "03"
+    // in the order of the distinct rows' columns: the desk of 2018, then of 2019 by the kind of asset the
+    // vehicle (movable "01", no vehicle row: fuel "04") before the machine of type "03"
     EXPECT_EQ(Saida("APB2019.txt"),
-              Arquivo({Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
-                            V("80,00"), z, z, z, z, z, "0000000001"}),
-                       Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
-                            V("400,00"), z, z, z, "0000000002"}),
+              Arquivo({Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
+                            V("400,00"), z, z, z, "0000000001"}),
+                       Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
+                            V("80,00"), z, z, z, z, z, "0000000002"}),
                        Reg({bem("03", "00", "00", "TORNO", "901", "2019"), z, "000901", "2019", V("1000,00"), z,
                             V("50,00"), z, z, z, V("950,00"), "0000000003"}),
                        "99" + Brancos(346) + "0000000004"}));
@@ -295,17 +308,7 @@ TEST_F(Balanco2019ArquivosTest, AfrSourcesOfATitleAreEachAccountsOwn) {
 TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
     Conta("113110101", "CREDITOS", "F");
     Conta("113110102", "CREDITOS", "F");
-    // the expense allocation 7 of the extra-budget sheet 7
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-    int pk = 9300;
-    for (const auto &[balco, fonte, valor] :
-         {std::tuple{"113110101", "0", "30.00"}, std::tuple{"113110102", "5", "70.00"}})
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2019-03-01', '%2', "
-                            "%3, 0, 7, '1', '%4', '100')")
-                 .arg(++pk)
-                 .arg(QLatin1String(balco), QLatin1String(valor), QLatin1String(fonte)));
+    DebitosNaFichaExtra({{"113110101", "0", "30.00"}, {"113110102", "5", "70.00"}});
     auto g = Novo2019();
     ASSERT_TRUE(Roda(*g, {"AFR"}));
     const QStringList l = Linhas("AFR2019.txt");
@@ -325,6 +328,27 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
     EXPECT_EQ(registros10, QStringList({V("30,00"), V("70,00")}));
     EXPECT_TRUE(l[6].startsWith(u"99"));
     ConfereLarguras("AFR2019.txt", 303);
+}
+
+// The records "10" come as the grouped statement returns them, by entity and account before the title:
+// the account 113110101 of the title "TITULO B" before the account 113110102 of the title "TITULO A",
+// each followed by its own title's source.
+TEST_F(Balanco2019ArquivosTest, AfrWritesTheAccountsInTheOrderOfTheirCodesBeforeTheirTitles) {
+    Conta("113110101", "TITULO B", "F");
+    Conta("113110102", "TITULO A", "F");
+    DebitosNaFichaExtra({{"113110102", "5", "70.00"}, {"113110101", "0", "30.00"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2019.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // record, title, source (records "11"), current balance
+    QStringList lidos;
+    for (int i = 0; i < 4; ++i)
+        lidos << l[i].left(2) + u'|' + l[i].mid(10, 200).trimmed() + u'|' +
+                     (l[i].startsWith(u"11") ? l[i].mid(213, 6) : QString()) + u'|' +
+                     (l[i].startsWith(u"11") ? l[i].right(19).left(13) : l[i].right(25).left(13));
+    EXPECT_EQ(lidos, QStringList({"10|TITULO B||" + V("30,00"), "11|TITULO B|100100|" + V("30,00"),
+                                  "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
 }
 
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
@@ -563,6 +587,78 @@ TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndThe
         }
 }
 
+// The records come as the union of both parts returns them, sorted by its columns: the organ, the
+// allocation code as text (the program first), then the commitment's number before its date. Both years
+// (2018's too) read it so.
+TEST_F(Balanco2019ArquivosTest, PfrWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
+    Credor();
+    // key, number, date, functional code of the carried-over commitment
+    const struct {
+        int pk, numero;
+        const char *data, *funcional;
+    } restos[] = {{20, 90, "2018-03-01", "04.122.0002.2001"},
+                  {21, 50, "2018-08-01", "04.122.0001.2001"},
+                  {22, 40, "2018-09-01", "04.122.0001.2001"}};
+    for (const auto &r : restos) {
+        RestoAPagarDoAno(r.pk, 1, "500.00", "200.00", 2019);
+        Exec(QStringLiteral("UPDATE DESPES SET NEMPG = %1, DATAE = '%2', CFPRO_ANT = '%3' WHERE PK_DESPES = %4")
+                 .arg(r.numero)
+                 .arg(QLatin1String(r.data), QLatin1String(r.funcional))
+                 .arg(r.pk));
+    }
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 4);
+        // program, number and date of each record
+        QStringList lidos;
+        for (int i = 0; i < 3; ++i)
+            lidos << l[i].mid(25, 4) + u' ' + l[i].mid(48, 6) + u' ' + l[i].mid(54, 8);
+        EXPECT_EQ(lidos, QStringList({"0001 000040 01092018", "0001 000050 01082018", "0002 000090 01032018"}));
+    }
+}
+
+// ---- PPD
+
+// The debts come as the statement grouped by their descriptive columns returns them: by description,
+// then type, then the law's number, whatever the law's date. Both years read it so.
+TEST_F(Balanco2019ArquivosTest, PpdWritesTheDebtsByDescriptionTypeAndLawNotByTheLawsDate) {
+    Exec("DELETE FROM ZUVGO_DIC_DETALHE");
+    Exec("DELETE FROM ZUVGO_DIC");
+    // number, description, kind (04 external, type 02), law and its date
+    const struct {
+        int coddic;
+        const char *descricao, *tipo;
+        int lei;
+        const char *data;
+    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
+                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
+                   {3, "DIVIDA A", "01", 5, "2012-01-01"},
+                   {4, "DIVIDA A", "01", 3, "2013-01-01"}};
+    for (const auto &d : dividas)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
+                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
+                 .arg(d.coddic)
+                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
+                 .arg(d.lei)
+                 .arg(QLatin1String(d.data)));
+    for (const auto &[ano, novo] : Geradores()) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        const QStringList l = Linhas("PPD2019.txt");
+        ASSERT_EQ(l.size(), 5);
+        // description, type and law of each record
+        QStringList lidos;
+        for (int i = 0; i < 4; ++i)
+            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
+        EXPECT_EQ(lidos, QStringList({"DIVIDA A 01 0000000003", "DIVIDA A 01 0000000005", "DIVIDA A 02 0000000002",
+                                      "DIVIDA B 01 0000000001"}));
+    }
+}
+
 // As 2020: the commitment by its codes, its year's values by the commitments of its court organ.
 TEST_F(Balanco2019ArquivosTest, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
     ConferePfrDoOrgao([this] { return Novo2019(); }, 2019);
@@ -577,6 +673,24 @@ TEST_F(Balanco2019ArquivosTest, RecAndDesTakeTheMovementsOfEveryEntityOfTheCourt
 // A revaluation without an account of its own is booked on its asset's account and counts as a
 // revaluation (read by the movement's account alone it would count nowhere, yet in the current balance);
 // one on a depreciation account is a depreciation.
+// The assets come as their distinct rows are sorted, column by column: the year of acquisition before the
+// type, then the description: the machine of 2018 (type "03") before the desks of 2019 (type "01"),
+// "CADEIRA" before "MESA".
+TEST_F(Balanco2019ArquivosTest, ApbWritesTheAssetsByYearOfAcquisitionBeforeTheirType) {
+    Bem(901, 1, "123110101", "2019-03-01", "400.00", "MESA");
+    Bem(902, 1, "123110101", "2019-04-01", "300.00", "CADEIRA");
+    Bem(903, 1, "123210101", "2018-02-01", "1000.00", "TORNO");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2019.txt");
+    ASSERT_EQ(l.size(), 4);
+    // year, type and description of each record
+    QStringList lidos;
+    for (int i = 0; i < 3; ++i)
+        lidos << l[i].mid(6, 4) + u' ' + l[i].mid(10, 2) + u' ' + l[i].mid(16, 200).trimmed();
+    EXPECT_EQ(lidos, QStringList({"2018 03 TORNO", "2019 01 CADEIRA", "2019 01 MESA"}));
+}
+
 TEST_F(Balanco2019ArquivosTest, ApbARevaluationWithoutItsOwnAccountIsARevaluationOfItsAssetsAccount) {
     Bem(901, 1, "123110101", "2019-02-01", "1000.00", "MESA");
     Mov(901, "123110101", "R", "30.00", "2019-06-01");

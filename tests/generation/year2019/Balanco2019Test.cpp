@@ -231,15 +231,17 @@ TEST_F(Balanco2019Test, PpdTakesTheDebtRegisterWithItsMovements) {
                             QByteArray("PARCELAMENTO INSS").leftJustified(200, ' ') + "02" + "0000001234" +
                             "10032015" + "0000000001000,00" + "0000000000200,00" + "0000000000150,00" +
                             "0000000000020,00" + "0000000000030,00" + "0000000000012,34" +
-                            "0000000001072,34" + "000001";
+                            "0000000001072,34" + "000002";
     const QByteArray credito = "10"
                                "01"
                                "03"
                                "2019" +
                                QByteArray("OPERACAO DE CREDITO").leftJustified(200, ' ') + "01" +
                                "0000000077" + "01062018" + "0000000000040,00" + "0000000000010,00" +
-                               QByteArray("0000000000000,00").repeated(4) + "0000000000050,00" + "000002";
-    const QByteArray esperado = inss + "\r\n" + credito + "\r\n" + "99" + QByteArray(340, ' ') + "000003\r\n";
+                               QByteArray("0000000000000,00").repeated(4) + "0000000000050,00" + "000001";
+    // the debts by their description ("OPERACAO..." before "PARCELAMENTO..."), as the statement grouped by
+    // the descriptive columns returns them
+    const QByteArray esperado = credito + "\r\n" + inss + "\r\n" + "99" + QByteArray(340, ' ') + "000003\r\n";
     ASSERT_EQ(esperado.size(), 3 * (348 + 2));
     for (const bool de2020 : {false, true}) {
         SCOPED_TRACE(de2020 ? "2020 rules" : "2019 rules");
