@@ -200,8 +200,10 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                  opcoes.SoComUnidadePatrimonial && opcoes.EntidadePelaSubunidade
                      ? QStringLiteral("SUBUNIPAT.EMPRESA_SET")
                      : QStringLiteral("P.EMPRESA_PAT"));
+    // (no ordering clause: the distinct rows come sorted by their columns, organ, unit, acquisition
+    // year, kind of asset ... description, asset code)
     if (!porConta)
-        return linhas + QStringLiteral(" ORDER BY 1, 2, 9, 4, 5");
+        return linhas;
     QStringList somas;
     for (const char *v : kValoresBem)
         if (QLatin1String(v) != QLatin1String("VLSALDOATUAL"))

@@ -234,13 +234,14 @@ TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOf
         return Reg({"10", "01", "01", exercicio, tipo, movel, combustivel, S(descricao, 200), S(codigo, 10),
                     "00000001"});
     };
-    // ordered by the kind of asset: the vehicle (movable "01", no vehicle row: fuel "04"), the desk
-    // ("05"), then the machine of type "03"
+    // the distinct rows in the order of their columns, the acquisition year before the kind of asset:
+    // the desk of 2018 ("05"), then of 2019 the vehicle (movable "01", no vehicle row: fuel "04") and
+    // the machine of type "03"
     EXPECT_EQ(Saida("APB2019.txt"),
-              Arquivo({Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
-                            V("80,00"), z, z, z, z, z, "0000000001"}),
-                       Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
-                            V("400,00"), z, z, z, "0000000002"}),
+              Arquivo({Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
+                            V("400,00"), z, z, z, "0000000001"}),
+                       Reg({bem("01", "01", "04", "VEICULO DOADO", "903", "2019"), z, "000903", "2019", z,
+                            V("80,00"), z, z, z, z, z, "0000000002"}),
                        Reg({bem("03", "00", "00", "TORNO", "901", "2019"), z, "000901", "2019", V("1000,00"), z,
                             V("50,00"), z, z, z, V("950,00"), "0000000003"}),
                        "99" + Brancos(346) + "0000000004"}));

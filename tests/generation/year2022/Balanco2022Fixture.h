@@ -73,6 +73,27 @@ protected:
         ConfereLarguras(arquivo, 303);
     }
 
+    // APB of `ano` from the generator `novo`: the distinct asset rows come in the order of their columns,
+    // organ, unit, acquisition year, kind of asset, movable type, fuel, description, asset code: a
+    // building of an earlier year before the furniture of a later one, and within one year and kind the
+    // descriptions in alphabetical order whatever the assets' codes.
+    template <class TNovo> void ConfereApbNaOrdemDasColunas(TNovo novo, int ano) {
+        const QByteArray anterior = QByteArray::number(ano - 2), ultimo = QByteArray::number(ano - 1);
+        Bem(922, 1, "123110101", ultimo + "-03-01", "100.00", "MESA");
+        Bem(921, 1, "123210101", anterior + "-05-01", "900.00", "PREDIO");
+        Bem(924, 1, "123110101", ultimo + "-06-01", "50.00", "ARMARIO");
+        Bem(923, 1, "123110101", anterior + "-01-01", "70.00", "CADEIRA");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas(QStringLiteral("APB%1.txt").arg(ano));
+        ASSERT_EQ(l.size(), 5);
+        QStringList bens;
+        for (int i = 0; i < 4; ++i)
+            bens << l[i].mid(6, 6) + l[i].mid(216, 10).trimmed();
+        const QString a = QString::fromLatin1(anterior), u = QString::fromLatin1(ultimo);
+        EXPECT_EQ(bens, QStringList({a + "01923", a + "02921", u + "01924", u + "01922"}));
+    }
+
     // DES of `ano` from the generator `novo` on the two actions of DuasAcoes: an allocation's unit, its
     // action and its budget changes are found by their codes (CODLO, PROJATIV, FICHA), whatever the keys
     // say. Sheet 2 keeps its codes but loses its unit's and its action's keys; the change of 30,00 on

@@ -470,6 +470,10 @@ TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
     EXPECT_EQ(Saida("APB2022.txt"), esperado);
 }
 
+TEST_F(Balanco2022Test, ApbWritesTheAssetsInTheOrderOfTheirColumns) {
+    ConfereApbNaOrdemDasColunas([this] { return Novo2022(); }, 2022);
+}
+
 TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     Bem(905, 1, "123110101", "2022-03-15", "1000.00", "MESA");
     Mov(905, "123110101", "R", "-150.00", "2022-05-01");
