@@ -195,6 +195,38 @@ TEST_F(Loa2022Test, RecNamesADeductionOutsideTheCourtsNamesWithBlanks) {
 
 namespace {
 
+// AMP: the query groups the action's rows by their sphere as the record maps it (2 for "20", 1 for any
+// other), so the spheres "30" and "40" are one row and the action's first row is that of sphere 1,
+// whose sphere the record keeps, although the stored "20" sorts before them; the checks run once per
+// such row (a blank target public twice, not three times).
+TEST_F(Loa2022Test, AmpGroupsTheActionsRowsByTheirMappedSphere) {
+    Acao();
+    Exec("UPDATE PPA_ACOES SET ESFERA = '20'");
+    Exec("UPDATE TABPROGRAMA SET PUBLICO = ' '");
+    for (const char *esfera : {"'30'", "'40'"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, "
+                            "'01', '001', '01', 'NV', '0007', '04', '122', '2015', %1, 1, 0, 0, 0, 100, 0, 0, "
+                            "0)")
+                 .arg(QLatin1String(esfera)));
+    const QString zero = "000000000000,00";
+    const QString registro =
+        Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200), S(" ", 100),
+             S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000005,00", zero, zero, zero,
+             "000000001700,50", zero, zero, "000000000099,99", "000001"});
+    const QString semPublico =
+        QStringLiteral("|E|AMP2022.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio");
+    const QStringList checks = {"L.0018" + semPublico, "L.0042" + semPublico};
+    for (bool doAno2023 : {false, true}) {
+        SCOPED_TRACE(doAno2023);
+        std::unique_ptr<TDmArqs_2023> g = doAno2023 ? Novo2023Em2022() : Novo2022();
+        ASSERT_TRUE(Loa(*g, {"AMP"}));
+        EXPECT_EQ(Saida("AMP2022.txt"), Arquivo({registro, Trailer(600, 2)}));
+        EXPECT_EQ(Log(*g).filter("AMP2022.txt"), checks + checks);
+    }
+}
+
 // LOC: the budget law's number is the law as stored followed by its year's two digits, of which the
 // record keeps the digits; the file's only findings are its six parameter warnings, so a law written
 // with other characters than digits adds none.
