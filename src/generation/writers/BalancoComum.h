@@ -186,6 +186,10 @@ struct TOpcoesBalancoAFR {
     // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
     // together (and so its records "11"), not one per entry year.
     bool ContasDeTodosOsAnos = false;
+    // With `FontesDasContasIguais`: the records "10" come in the order of the journal's grouping, by
+    // entity and account, then organ, unit, entry year, title and kind (so an account's records follow
+    // the account's code whatever its title); otherwise by organ, unit, kind and title.
+    bool OrdemDaContaNoDiario = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 

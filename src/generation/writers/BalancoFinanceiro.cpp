@@ -282,7 +282,9 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             (fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
                                     "K.FONCODIGO, K.VINGRUPO")
                          .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
-                   : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO"));
+                   : opcoes.OrdemDaContaNoDiario
+                       ? QStringLiteral("K.UG, K.BALCO, K.CODORGAO, K.CODUNIDADE, K.EXERCICIO, K.ESPECIFICACAO, K.TIPO")
+                       : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO"));
         const QString conta = (ramos ? QStringLiteral("S.RAMO, ") : QString()) + QStringLiteral("S.UG, S.BALCO") +
                               (ramos ? QStringLiteral(", S.CODORGAO, S.CODUNIDADE") : QString()) +
                               (fonte ? QStringLiteral(", S.FONGRUPO, S.FONCODIGO, S.VINGRUPO") : QString());

@@ -460,6 +460,10 @@ TEST_F(Balanco2022Test, AfrWritesARecordPerAccountEachFollowedByEveryAccountsOwn
     ConfereAfrPorConta([this] { return Novo2022(); }, 2022);
 }
 
+TEST_F(Balanco2022Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return Novo2022(); }, 2022);
+}
+
 // ---- APB
 
 TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
