@@ -38,6 +38,13 @@ protected:
                                QString(), false, ignorarMovContabil, lista);
     }
 
+    // The extra-budget sheet 7 and its expense allocation 7, for the AFR entries of the years that count
+    // only those of an extra-budget sheet.
+    void FichaExtraDeDespesa() {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    }
+
     // AFR of `ano` from the generator `novo`: two accounts of the city hall under one title give a record
     // "10" for each account with its own values, each followed by the sources of both accounts, one
     // record "11" per account with that account's values (the opening of kind 1 counts in the sources'
@@ -46,10 +53,8 @@ protected:
     template <class TNovo> void ConfereAfrPorConta(TNovo novo, int ano, bool fichaExtra = false) {
         Conta("113110101", "CREDITOS", "F");
         Conta("113120101", "CREDITOS", "F");
-        if (fichaExtra) {
-            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-        }
+        if (fichaExtra)
+            FichaExtraDeDespesa();
         Lanc(1, "113110101", 4, QStringLiteral("%1-03-01").arg(ano).toLatin1().constData(), "70.00", "0");
         Lanc(1, "113120101", 1, QStringLiteral("%1-01-01").arg(ano).toLatin1().constData(), "40.00", "0");
         if (fichaExtra)
@@ -101,10 +106,8 @@ protected:
     template <class TNovo> void ConfereAfrNaOrdemDasContas(TNovo novo, int ano, bool fichaExtra = false) {
         Conta("113110101", "ZELADORIA A RECEBER", "F");
         Conta("113120101", "ADIANTAMENTOS", "F");
-        if (fichaExtra) {
-            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-        }
+        if (fichaExtra)
+            FichaExtraDeDespesa();
         const QByteArray dia = QByteArray::number(ano) + "-03-01";
         Lanc(1, "113120101", 4, dia.constData(), "20.00", "0");
         Lanc(1, "113110101", 4, dia.constData(), "10.00", "0");
