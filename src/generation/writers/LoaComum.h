@@ -59,7 +59,8 @@ struct TOpcoesLoa {
     // (DTINIALT = 1 January) is a candidate for the plan law too; the plan law itself comes first.
     bool LeiDoPlanoPelaVigencia = false;
     // LPP (plan register before 2026): one "20"/"21" pair for every amending law in force at the start
-    // of the exercise, oldest law first; without it only the latest.
+    // of the exercise, the register's distinct rows in the order of their columns (the law's number as a
+    // text first); without it only the latest.
     bool TodasAsLeisDeAlteracao = false;
     // LPP (plan register before 2026): an amending law counts when in force by the first day of the
     // exercise (DTINIALT up to 1 January); without it only one in force before that day.

@@ -110,10 +110,12 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                                     "FROM PPA_CADASTRO A ")
                    : colunas) +
                 (o.PlanoAnterior
+                     // (every law: the distinct rows in the order of their columns, the number as a text
+                     // first; the latest alone: by its date)
                      ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
-                                      "A.DTINIALT %1 :INICIO ORDER BY A.DTLEI ")
+                                      "A.DTINIALT %1 :INICIO")
                                .arg(o.AlteracaoDoPrimeiroDia ? QStringLiteral("<=") : QStringLiteral("<")) +
-                           (todas ? QStringLiteral("ASC, A.LEI") : QStringLiteral("DESC"))
+                           (todas ? QString() : QStringLiteral(" ORDER BY A.DTLEI DESC"))
                      : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
                                       "ORDER BY A.DTLEI DESC")),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Loa2022Test, LppWritesEveryAmendingLawInForceOnTheFirstOfJanuary) {
     Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
-    // entered newest first: the file still lists them by the date of the law
+    // entered newest first: the file still lists them by their numbers ("3" before "7")
     Lei("7", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2022, 1, 1));
     Lei("3", "AL", "ALT", QDate(2020, 5, 4), QDate(2020, 5, 5), QDate(2021, 1, 1));
     // in force only from 2023: not an amendment of 2022
@@ -40,6 +40,20 @@ TEST_F(Loa2022Test, LppWritesEveryAmendingLawInForceOnTheFirstOfJanuary) {
     EXPECT_EQ(Saida("LPP2022.txt"),
               Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) +
                       RegistrosLei("2", "000721", "07062021", "08062021", 3) + QStringList{Trailer(310, 5)}));
+}
+
+// The amending laws are the register's distinct rows, which come in the order of their columns, the law's
+// number (a text) first: law 10 of 2021 before law 9 of 2020.
+TEST_F(Loa2022Test, LppWritesTheAmendingLawsInTheOrderOfTheirNumbersAsTexts) {
+    Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
+    Lei("9", "AL", "ALT", QDate(2020, 5, 4), QDate(2020, 5, 5), QDate(2021, 1, 1));
+    Lei("10", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2021, 7, 1));
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"), Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) +
+                                            RegistrosLei("2", "001021", "07062021", "08062021", 3) +
+                                            RegistrosLei("2", "000920", "04052020", "05052020", 5) +
+                                            QStringList{Trailer(310, 7)}));
 }
 
 TEST_F(Loa2022Test, LppWithoutAmendmentsHasThePlanLawAlone) {
