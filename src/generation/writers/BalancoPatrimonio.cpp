@@ -257,9 +257,9 @@ QString SqlBensComVinculos(const QString &ents, const TOpcoesBalancoAPB &opcoes)
                "LEFT JOIN DESPES H ON H.PKEMP = G.PKEMP_PTE AND H.DB = P.DB "
                "LEFT JOIN CADOBRA I ON (I.SEQUENCIAL = H.CODOBRA OR I.CODBEM = P.CODIGO_PAT) AND I.DB = P.DB "
                "WHERE P.EMPRESA_PAT IN (%9) AND (P.CODIGO_CPL_PAT STARTING WITH '1231' OR P.CODIGO_CPL_PAT "
-               "STARTING WITH '1232') AND NOT P.CODIGO_CPL_PAT STARTING WITH '1232105' "
-               // the file's order: by organ, unit and asset, then by its links
-               "ORDER BY 1, 2, 9, 10, 12")
+               // (no ordering clause: the distinct rows come sorted by their columns, organ, unit,
+               // acquisition year, kind ... description, asset code, then its links)
+               "STARTING WITH '1232') AND NOT P.CODIGO_CPL_PAT STARTING WITH '1232105'")
         .arg(tipo03, ano, soma(QStringLiteral("EXTRACT(YEAR FROM M.DATA_MOV) < :ANO")),
              soma(QStringLiteral("M.TIPO_MOV = 'R' AND EXTRACT(YEAR FROM M.DATA_MOV) = :ANO")),
              soma(baixaDoAno + QStringLiteral("M.VALOR_VENDA_MOV IS NOT NULL")),

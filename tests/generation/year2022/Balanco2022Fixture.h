@@ -81,8 +81,9 @@ protected:
     // APB of `ano` from the generator `novo`: the distinct asset rows come in the order of their columns,
     // organ, unit, acquisition year, kind of asset, movable type, fuel, description, asset code: a
     // building of an earlier year before the furniture of a later one, and within one year and kind the
-    // descriptions in alphabetical order whatever the assets' codes.
-    template <class TNovo> void ConfereApbNaOrdemDasColunas(TNovo novo, int ano) {
+    // descriptions in alphabetical order whatever the assets' codes. `tipoPredio` is the kind the year
+    // gives the building's account 123210101.
+    template <class TNovo> void ConfereApbNaOrdemDasColunas(TNovo novo, int ano, const char *tipoPredio = "02") {
         const QByteArray anterior = QByteArray::number(ano - 2), ultimo = QByteArray::number(ano - 1);
         Bem(922, 1, "123110101", ultimo + "-03-01", "100.00", "MESA");
         Bem(921, 1, "123210101", anterior + "-05-01", "900.00", "PREDIO");
@@ -96,7 +97,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             bens << l[i].mid(6, 6) + l[i].mid(216, 10).trimmed();
         const QString a = QString::fromLatin1(anterior), u = QString::fromLatin1(ultimo);
-        EXPECT_EQ(bens, QStringList({a + "01923", a + "02921", u + "01924", u + "01922"}));
+        EXPECT_EQ(bens, QStringList({a + "01923", a + QLatin1String(tipoPredio) + "921", u + "01924", u + "01922"}));
     }
 
     // AFR of `ano` from the generator `novo`: the records "10" come as the journal's grouping gives them,
