@@ -190,10 +190,10 @@ struct TOpcoesBalancoAFR {
     // With `FontesDasContasIguais`: one record "10" per entity and account, its entries of every year
     // together (and so its records "11"), not one per entry year.
     bool ContasDeTodosOsAnos = false;
-    // With `FontesDasContasIguais`: the records "10" come by entity and account (then organ, unit, entry
-    // year, title and kind), as the statement grouped by them returns them; else by organ, unit, kind and
-    // title before the entity and account.
-    bool ContasNaOrdemDoAgrupamento = false;
+    // With `FontesDasContasIguais`: the records "10" come in the order of the journal's grouping, by
+    // entity and account, then organ, unit, entry year, title and kind (so an account's records follow
+    // the account's code whatever its title); otherwise by organ, unit, kind and title.
+    bool OrdemDaContaNoDiario = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -449,9 +449,6 @@ std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString 
 // leaves the per-account query without its "03" for "123810201" (there the "01" accounts come first, so
 // such an asset keeps its own values).
 struct TOpcoesBalancoAPB {
-    // The assets come as their distinct rows are sorted: organ, unit, year of acquisition, type, kind of
-    // movable, fuel, description and number; otherwise by organ, unit, type and kind of movable.
-    bool OrdemDasColunas = false;
     bool SoComUnidadePatrimonial = false;
     bool TipoBem03Em123210198 = false;
     bool SoComUnidadeOrcamentaria = false;

@@ -282,7 +282,9 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
             (fonte ? QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, %1K.EXERCICIO, K.FONGRUPO, "
                                     "K.FONCODIGO, K.VINGRUPO")
                          .arg(opcoes.FontesDeCadaConta ? QStringLiteral("K.UG, K.BALCO, ") : QString())
-                   : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO"));
+                   : opcoes.OrdemDaContaNoDiario
+                       ? QStringLiteral("K.UG, K.BALCO, K.CODORGAO, K.CODUNIDADE, K.EXERCICIO, K.ESPECIFICACAO, K.TIPO")
+                       : QStringLiteral("K.CODORGAO, K.CODUNIDADE, K.TIPO, K.ESPECIFICACAO, K.UG, K.BALCO, K.EXERCICIO"));
         const QString conta = (ramos ? QStringLiteral("S.RAMO, ") : QString()) + QStringLiteral("S.UG, S.BALCO") +
                               (ramos ? QStringLiteral(", S.CODORGAO, S.CODUNIDADE") : QString()) +
                               (fonte ? QStringLiteral(", S.FONGRUPO, S.FONCODIGO, S.VINGRUPO") : QString());
@@ -294,17 +296,12 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
         }
         const QString linha = (ramos ? QStringLiteral("RAMO, ") : QString()) +
                               QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
-        const QString ordem =
-            !fonte && opcoes.ContasNaOrdemDoAgrupamento
-                ? (ramos ? QStringLiteral("K.RAMO, ") : QString()) +
-                      QStringLiteral("K.UG, K.BALCO, K.CODORGAO, K.CODUNIDADE, K.EXERCICIO, K.ESPECIFICACAO, K.TIPO")
-                : chavesK;
         return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
                               "S AS (SELECT %2, %3 FROM LANC GROUP BY %2), "
                               "K AS (SELECT S.%4, %5 FROM S) "
                               "SELECT %6, %7 FROM K GROUP BY %6 ORDER BY %8")
             .arg(uniao, linha, somas, QString(linha).replace(QStringLiteral(", "), QStringLiteral(", S.")),
-                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")), ordem);
+                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")), chavesK);
     }
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "

@@ -200,9 +200,10 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                  opcoes.SoComUnidadePatrimonial && opcoes.EntidadePelaSubunidade
                      ? QStringLiteral("SUBUNIPAT.EMPRESA_SET")
                      : QStringLiteral("P.EMPRESA_PAT"));
+    // the distinct rows in the order of their columns: organ, unit, acquisition year, kind of asset ...
+    // description, asset code
     if (!porConta)
-        return linhas + (opcoes.OrdemDasColunas ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
-                                                : QStringLiteral(" ORDER BY 1, 2, 9, 4, 5"));
+        return linhas + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     QStringList somas;
     for (const char *v : kValoresBem)
         if (QLatin1String(v) != QLatin1String("VLSALDOATUAL"))

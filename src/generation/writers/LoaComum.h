@@ -59,7 +59,8 @@ struct TOpcoesLoa {
     // (DTINIALT = 1 January) is a candidate for the plan law too; the plan law itself comes first.
     bool LeiDoPlanoPelaVigencia = false;
     // LPP (plan register before 2026): one "20"/"21" pair for every amending law in force at the start
-    // of the exercise, oldest law first; without it only the latest.
+    // of the exercise, the register's distinct rows in the order of their columns (the law's number as a
+    // text first); without it only the latest.
     bool TodasAsLeisDeAlteracao = false;
     // LPP (plan register before 2026): an amending law counts when in force by the first day of the
     // exercise (DTINIALT up to 1 January); without it only one in force before that day.
@@ -96,6 +97,11 @@ struct TOpcoesLoa {
     // its first character, and "L.0017" first when the sphere is blank; without it the rows of one key
     // are summed into one record and the sphere is mapped.
     bool AcoesSemAgregarAMP = false;
+    // AMP (plan register before 2026, rows summed by key): the query maps the sphere itself ("2" for
+    // "20", "1" for any other) and groups the action's rows by that, so two stored spheres of one mapped
+    // value are one row, and the rows of a key come in the order of the mapped sphere; without it the
+    // rows are grouped by the sphere as stored and it is mapped when the first row of a key is kept.
+    bool EsferaMapeadaNaConsultaAMP = false;
     // LDO: the bimonthly schedule is PREREC's PJANEIRO .. PDEZEMBRO summed two by two over every row
     // (before CronogramaDaPrevisao and the target in six).
     bool CronogramaDasColunasP = false;

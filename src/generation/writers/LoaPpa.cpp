@@ -110,10 +110,12 @@ void GeraLoaLPP(TDmArqsBase &g, const TOpcoesLoa &o) {
                                     "FROM PPA_CADASTRO A ")
                    : colunas) +
                 (o.PlanoAnterior
+                     // (every law: the distinct rows in the order of their columns, the number as a text
+                     // first; the latest alone: by its date)
                      ? QStringLiteral("WHERE A.TIPO_LANC = 'AL' AND A.MODULO = 'ALT' AND "
-                                      "A.DTINIALT %1 :INICIO ORDER BY A.DTLEI ")
+                                      "A.DTINIALT %1 :INICIO")
                                .arg(o.AlteracaoDoPrimeiroDia ? QStringLiteral("<=") : QStringLiteral("<")) +
-                           (todas ? QStringLiteral("ASC, A.LEI") : QStringLiteral("DESC"))
+                           (todas ? QString() : QStringLiteral(" ORDER BY A.DTLEI DESC"))
                      : QStringLiteral("WHERE A.TIPOLEI = 'ALT' AND A.DTVIG <= :INICIO "
                                       "ORDER BY A.DTLEI DESC")),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
@@ -244,22 +246,29 @@ int Inteiro(const QString &s) {
 
 // The actions of the plan before 2026: their unit by power, organ and unit, their product and unit
 // of measure those of their project or activity.
-const QString kAcoesAMPAnterior = QStringLiteral(
-    "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS CODFUNCAO, "
-    "L.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(L.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
-    "SUBSTRING(L.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, L.ESFERA, L.NOMEPROJATIV AS NOMEACAO, "
-    "P.PUBLICO AS PUBLICOALVO, T.INDICADOR AS PRODUTO, T.CODCADUNIMEDIDA AS UNIDADEMEDIDA, "
-    "SUM(L.META1_FINAL) AS META1, SUM(L.META2_FINAL) AS META2, SUM(L.META3_FINAL) AS META3, "
-    "SUM(L.META4_FINAL) AS META4, SUM(L.ANO1_FINAL) AS ANO1, SUM(L.ANO2_FINAL) AS ANO2, "
-    "SUM(L.ANO3_FINAL) AS ANO3, SUM(L.ANO4_FINAL) AS ANO4 "
-    "FROM PPA_LISTA_ACOES('A', :INICIO) L "
-    "JOIN TABPROGRAMA P ON P.PROGRAMA = L.PROGRAMA AND P.DB = L.DB "
-    "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
-    "JOIN TABUNIDADE U ON U.PODER = L.PODER AND U.ORGAO = L.ORGAO AND U.UNIDADE = L.UNIDADE "
-    "JOIN TABPROJATIV T ON T.PROJATIV = L.PROJATIV AND T.DB = L.DB "
-    "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
-    "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), L.ESFERA, L.NOMEPROJATIV, "
-    "P.PUBLICO, T.INDICADOR, T.CODCADUNIMEDIDA");
+QString SqlAcoesAMPAnterior(bool esferaMapeada) {
+    // (the sphere as the record writes it, compared as a text: a stored sphere that is no number is "1")
+    const QString esfera = esferaMapeada ? QStringLiteral("CASE WHEN L.ESFERA = '20' THEN '2' ELSE '1' END")
+                                         : QStringLiteral("L.ESFERA");
+    return QStringLiteral(
+               "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
+               "CODFUNCAO, "
+               "L.SUBFUNCAO AS CODSUBFUNCAO, SUBSTRING(L.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
+               "SUBSTRING(L.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, %1 AS ESFERA, L.NOMEPROJATIV AS NOMEACAO, "
+               "P.PUBLICO AS PUBLICOALVO, T.INDICADOR AS PRODUTO, T.CODCADUNIMEDIDA AS UNIDADEMEDIDA, "
+               "SUM(L.META1_FINAL) AS META1, SUM(L.META2_FINAL) AS META2, SUM(L.META3_FINAL) AS META3, "
+               "SUM(L.META4_FINAL) AS META4, SUM(L.ANO1_FINAL) AS ANO1, SUM(L.ANO2_FINAL) AS ANO2, "
+               "SUM(L.ANO3_FINAL) AS ANO3, SUM(L.ANO4_FINAL) AS ANO4 "
+               "FROM PPA_LISTA_ACOES('A', :INICIO) L "
+               "JOIN TABPROGRAMA P ON P.PROGRAMA = L.PROGRAMA AND P.DB = L.DB "
+               "JOIN TABEMPRESA E ON E.EMPRESA = L.EMPRESA "
+               "JOIN TABUNIDADE U ON U.PODER = L.PODER AND U.ORGAO = L.ORGAO AND U.UNIDADE = L.UNIDADE "
+               "JOIN TABPROJATIV T ON T.PROJATIV = L.PROJATIV AND T.DB = L.DB "
+               "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
+               "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), %1, L.NOMEPROJATIV, "
+               "P.PUBLICO, T.INDICADOR, T.CODCADUNIMEDIDA")
+        .arg(esfera);
+}
 
 // The checks of an action row of the plan before 2026 (all before any record, so on line 1).
 void VerificaAcaoAnterior(TDmArqsBase &g, TFDQuery *q, const QString &programa, const QString &acao) {
@@ -296,7 +305,7 @@ void VerificaAcaoAnterior(TDmArqsBase &g, TFDQuery *q, const QString &programa, 
 QString EsferaAMP(const QString &esfera, bool planoAnterior) {
     if (planoAnterior)
         return esfera == u"20" ? QStringLiteral("2") : QStringLiteral("1");
-    return esfera == u"10" ? QStringLiteral("1")
+    return esfera == u"10"   ? QStringLiteral("1")
            : esfera == u"20" ? QStringLiteral("2")
                              : SomenteNumeros(esfera.left(2)).left(1);
 }
@@ -315,8 +324,8 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
             g,
             o.PlanoAnterior
                 // one record per row: in the order of the key, program first
-                ? kAcoesAMPAnterior + (o.AcoesSemAgregarAMP ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
-                                                            : QString())
+                ? SqlAcoesAMPAnterior(o.EsferaMapeadaNaConsultaAMP && !o.AcoesSemAgregarAMP) +
+                      (o.AcoesSemAgregarAMP ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8") : QString())
                 : QStringLiteral(
                       "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
                       "CODFUNCAO, "
@@ -443,7 +452,9 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
             auto it = cdsArqsAux.find(chave);
             if (it == cdsArqsAux.end()) {
                 TAcaoAMP a;
-                a.Esfera = EsferaAMP(esfera, o.PlanoAnterior);
+                a.Esfera = o.PlanoAnterior && o.EsferaMapeadaNaConsultaAMP
+                               ? esfera
+                               : EsferaAMP(esfera, o.PlanoAnterior);
                 a.DescDetalhada = Campo(q, "NOMEACAO");
                 a.DescReduzida = a.DescDetalhada;
                 a.PublicoAlvo = Campo(q, "PUBLICOALVO");

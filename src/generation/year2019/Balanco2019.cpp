@@ -40,7 +40,6 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2019() {
 
 TOpcoesBalancoAPB OpcoesBalancoAPB2019() {
     TOpcoesBalancoAPB o;
-    o.OrdemDasColunas = true;
     o.SoComUnidadePatrimonial = true;
     o.SoComUnidadeOrcamentaria = true;
     o.EntidadePelaSubunidade = true;
@@ -85,7 +84,7 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.SoComFichaExtra = true;
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
-        o.ContasNaOrdemDoAgrupamento = true;
+        o.OrdemDaContaNoDiario = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),

@@ -113,6 +113,7 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
         o.ContasDeTodosOsAnos = true;
+        o.OrdemDaContaNoDiario = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {

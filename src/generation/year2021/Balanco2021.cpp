@@ -74,6 +74,7 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.OrgaoRecebedor = true;
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
+        o.OrdemDaContaNoDiario = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {

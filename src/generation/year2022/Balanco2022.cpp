@@ -101,6 +101,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         TOpcoesBalancoAFR o;
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
+        o.OrdemDaContaNoDiario = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),

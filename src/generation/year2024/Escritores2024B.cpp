@@ -14,6 +14,8 @@ TOpcoesLoa OpcoesLoa2024() {
     TOpcoesLoa o = OpcoesLoa2025();
     o.CodigosMetas = {1, 3, 9, 15, 14};
     o.CronogramaDaPrevisao = true;
+    // AMP: the action rows grouped by the sphere as the record writes it
+    o.EsferaMapeadaNaConsultaAMP = true;
     return o;
 }
 

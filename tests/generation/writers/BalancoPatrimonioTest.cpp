@@ -151,12 +151,13 @@ TEST_F(BalancoPatrimonioTest, ApbSumsTheMovementsOfEachKindAsStoredAndLeavesOutA
     ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
     auto zero = V("0,00");
     EXPECT_EQ(Saida("APB2026.txt"),
-              Arquivo({Reg({"10", "01", "01", "2026", "01", "03", "04", S("CADEIRA", 200), S("201", 10),
-                            "00000001", zero, "000201", "2026", V("1000,00"), zero, zero, zero, zero, zero,
-                            V("1000,00"), "0000000001"}),
-                       Reg({"10", "01", "01", "2025", "01", "03", "04", S("ARMARIO", 200), S("202", 10),
+              // (the distinct rows in the order of their columns: the asset of 2025 first)
+              Arquivo({Reg({"10", "01", "01", "2025", "01", "03", "04", S("ARMARIO", 200), S("202", 10),
                             "00000001", V("800,00"), "000202", "2025", zero, zero, zero, zero, zero, zero,
-                            V("800,00"), "0000000002"}),
+                            V("800,00"), "0000000001"}),
+                       Reg({"10", "01", "01", "2026", "01", "03", "04", S("CADEIRA", 200), S("201", 10),
+                            "00000001", zero, "000201", "2026", V("1000,00"), zero, zero, zero, zero, zero,
+                            V("1000,00"), "0000000002"}),
                        "99" + Brancos(346) + "0000000003"}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }

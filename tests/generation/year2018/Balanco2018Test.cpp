@@ -196,6 +196,13 @@ TEST_F(Balanco2018Test, IdeTakesTheHeadOfGovernmentFromTheManagerTypes) {
     EXPECT_EQ(chefe([this] { return Novo2018(); }), "PESSOA 2" + QByteArray(37, ' ') + "00000000002");
 }
 
+// The asset rows with their links are distinct rows too, in the order of their columns: the acquisition
+// year before the kind of asset and the description before the asset's code (the building's account
+// 123210101 is of kind "03").
+TEST_F(Balanco2018Test, ApbWritesTheAssetsInTheOrderOfTheirColumns) {
+    ConfereApbNaOrdemDasColunas([this] { return Novo2018(); }, 2018, "03");
+}
+
 // An asset without description: B.APB.00001 in 2018 (B.APB.00002 in 2019); a negative revaluation of
 // the year keeps its sign in the revaluation field (2019 writes it without its sign).
 TEST_F(Balanco2018Test, ApbNumbersItsChecksFromOneAndKeepsTheRevaluationSign) {

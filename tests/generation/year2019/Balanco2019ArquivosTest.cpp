@@ -247,8 +247,9 @@ TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOf
         return Reg({"10", "01", "01", exercicio, tipo, movel, combustivel, S(descricao, 200), S(codigo, 10),
                     "00000001"});
     };
-    // in the order of the distinct rows' columns: the desk of 2018, then of 2019 by the kind of asset the
-    // vehicle (movable "01", no vehicle row: fuel "04") before the machine of type "03"
+    // the distinct rows in the order of their columns, the acquisition year before the kind of asset:
+    // the desk of 2018 ("05"), then of 2019 the vehicle (movable "01", no vehicle row: fuel "04") and
+    // the machine of type "03"
     EXPECT_EQ(Saida("APB2019.txt"),
               Arquivo({Reg({bem("01", "05", "00", "MESA", "902", "2018"), V("400,00"), "000902", "2018", z, z, z,
                             V("400,00"), z, z, z, "0000000001"}),

@@ -31,6 +31,14 @@ TEST_F(Balanco2020Test, DdaAndAnEmptyApbAreTheirTrailers) {
     EXPECT_EQ(Saida("APB2020.txt"), apb);
 }
 
+TEST_F(Balanco2020Test, ApbWritesTheAssetsInTheOrderOfTheirColumns) {
+    ConfereApbNaOrdemDasColunas([this] { return Novo2020(); }, 2020);
+}
+
+TEST_F(Balanco2020Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return Novo2020(); }, 2020, true);
+}
+
 TEST_F(Balanco2020Test, IdeWithoutACityHallHasNoLine) {
     Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE TIPO = 1");
     auto g = Novo2020();

@@ -38,6 +38,13 @@ protected:
                                QString(), false, ignorarMovContabil, lista);
     }
 
+    // The extra-budget sheet 7 and its expense allocation 7, for the AFR entries of the years that count
+    // only those of an extra-budget sheet.
+    void FichaExtraDeDespesa() {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    }
+
     // AFR of `ano` from the generator `novo`: two accounts of the city hall under one title give a record
     // "10" for each account with its own values, each followed by the sources of both accounts, one
     // record "11" per account with that account's values (the opening of kind 1 counts in the sources'
@@ -46,10 +53,8 @@ protected:
     template <class TNovo> void ConfereAfrPorConta(TNovo novo, int ano, bool fichaExtra = false) {
         Conta("113110101", "CREDITOS", "F");
         Conta("113120101", "CREDITOS", "F");
-        if (fichaExtra) {
-            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
-        }
+        if (fichaExtra)
+            FichaExtraDeDespesa();
         Lanc(1, "113110101", 4, QStringLiteral("%1-03-01").arg(ano).toLatin1().constData(), "70.00", "0");
         Lanc(1, "113120101", 1, QStringLiteral("%1-01-01").arg(ano).toLatin1().constData(), "40.00", "0");
         if (fichaExtra)
@@ -71,6 +76,51 @@ protected:
                                           fontes(2) + QStringList{Reg({"10", conta, segunda, Brancos(6), N(4, 6)})} +
                                           fontes(5) + QStringList{Trailer(295, 7)}));
         ConfereLarguras(arquivo, 303);
+    }
+
+    // APB of `ano` from the generator `novo`: the distinct asset rows come in the order of their columns,
+    // organ, unit, acquisition year, kind of asset, movable type, fuel, description, asset code: a
+    // building of an earlier year before the furniture of a later one, and within one year and kind the
+    // descriptions in alphabetical order whatever the assets' codes. `tipoPredio` is the kind the year
+    // gives the building's account 123210101.
+    template <class TNovo> void ConfereApbNaOrdemDasColunas(TNovo novo, int ano, const char *tipoPredio = "02") {
+        const QByteArray anterior = QByteArray::number(ano - 2), ultimo = QByteArray::number(ano - 1);
+        Bem(922, 1, "123110101", ultimo + "-03-01", "100.00", "MESA");
+        Bem(921, 1, "123210101", anterior + "-05-01", "900.00", "PREDIO");
+        Bem(924, 1, "123110101", ultimo + "-06-01", "50.00", "ARMARIO");
+        Bem(923, 1, "123110101", anterior + "-01-01", "70.00", "CADEIRA");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas(QStringLiteral("APB%1.txt").arg(ano));
+        ASSERT_EQ(l.size(), 5);
+        QStringList bens;
+        for (int i = 0; i < 4; ++i)
+            bens << l[i].mid(6, 6) + l[i].mid(216, 10).trimmed();
+        const QString a = QString::fromLatin1(anterior), u = QString::fromLatin1(ultimo);
+        EXPECT_EQ(bens, QStringList({a + "01923", a + QLatin1String(tipoPredio) + "921", u + "01924", u + "01922"}));
+    }
+
+    // AFR of `ano` from the generator `novo`: the records "10" come as the journal's grouping gives them,
+    // by entity and account before organ, unit, year and title, so the account 113110101 comes before the
+    // account 113120101 whatever their titles. With `fichaExtra` the entries are of an expense allocation
+    // of an extra-budget sheet, for the years that count only those.
+    template <class TNovo> void ConfereAfrNaOrdemDasContas(TNovo novo, int ano, bool fichaExtra = false) {
+        Conta("113110101", "ZELADORIA A RECEBER", "F");
+        Conta("113120101", "ADIANTAMENTOS", "F");
+        if (fichaExtra)
+            FichaExtraDeDespesa();
+        const QByteArray dia = QByteArray::number(ano) + "-03-01";
+        Lanc(1, "113120101", 4, dia.constData(), "20.00", "0");
+        Lanc(1, "113110101", 4, dia.constData(), "10.00", "0");
+        if (fichaExtra)
+            Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        QStringList titulos;
+        for (const QString &l : Linhas(QStringLiteral("AFR%1.txt").arg(ano)))
+            if (l.startsWith(u"10"))
+                titulos << l.mid(10, 200).trimmed();
+        EXPECT_EQ(titulos, QStringList({"ZELADORIA A RECEBER", "ADIANTAMENTOS"}));
     }
 
     // DES of `ano` from the generator `novo` on the two actions of DuasAcoes: an allocation's unit, its

@@ -460,6 +460,10 @@ TEST_F(Balanco2022Test, AfrWritesARecordPerAccountEachFollowedByEveryAccountsOwn
     ConfereAfrPorConta([this] { return Novo2022(); }, 2022);
 }
 
+TEST_F(Balanco2022Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return Novo2022(); }, 2022);
+}
+
 // ---- APB
 
 TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
@@ -468,6 +472,10 @@ TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {
     const QByteArray esperado = "99" + QByteArray(346, ' ') + "0000000001\r\n";
     EXPECT_EQ(esperado.size(), 358 + 2);
     EXPECT_EQ(Saida("APB2022.txt"), esperado);
+}
+
+TEST_F(Balanco2022Test, ApbWritesTheAssetsInTheOrderOfTheirColumns) {
+    ConfereApbNaOrdemDasColunas([this] { return Novo2022(); }, 2022);
 }
 
 TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {

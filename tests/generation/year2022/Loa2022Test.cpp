@@ -18,7 +18,7 @@ protected:
 
 TEST_F(Loa2022Test, LppWritesEveryAmendingLawInForceOnTheFirstOfJanuary) {
     Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
-    // entered newest first: the file still lists them by the date of the law
+    // entered newest first: the file still lists them by their numbers ("3" before "7")
     Lei("7", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2022, 1, 1));
     Lei("3", "AL", "ALT", QDate(2020, 5, 4), QDate(2020, 5, 5), QDate(2021, 1, 1));
     // in force only from 2023: not an amendment of 2022
@@ -40,6 +40,20 @@ TEST_F(Loa2022Test, LppWritesEveryAmendingLawInForceOnTheFirstOfJanuary) {
     EXPECT_EQ(Saida("LPP2022.txt"),
               Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) +
                       RegistrosLei("2", "000721", "07062021", "08062021", 3) + QStringList{Trailer(310, 5)}));
+}
+
+// The amending laws are the register's distinct rows, which come in the order of their columns, the law's
+// number (a text) first: law 10 of 2021 before law 9 of 2020.
+TEST_F(Loa2022Test, LppWritesTheAmendingLawsInTheOrderOfTheirNumbersAsTexts) {
+    Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
+    Lei("9", "AL", "ALT", QDate(2020, 5, 4), QDate(2020, 5, 5), QDate(2021, 1, 1));
+    Lei("10", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2021, 7, 1));
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"), Arquivo(RegistrosLei("1", "120021", "10122021", "11122021", 1) +
+                                            RegistrosLei("2", "001021", "07062021", "08062021", 3) +
+                                            RegistrosLei("2", "000920", "04052020", "05052020", 5) +
+                                            QStringList{Trailer(310, 7)}));
 }
 
 TEST_F(Loa2022Test, LppWithoutAmendmentsHasThePlanLawAlone) {
@@ -194,6 +208,38 @@ TEST_F(Loa2022Test, RecNamesADeductionOutsideTheCourtsNamesWithBlanks) {
 } // namespace
 
 namespace {
+
+// AMP: the query groups the action's rows by their sphere as the record maps it (2 for "20", 1 for any
+// other), so the spheres "30" and "40" are one row and the action's first row is that of sphere 1,
+// whose sphere the record keeps, although the stored "20" sorts before them; the checks run once per
+// such row (a blank target public twice, not three times).
+TEST_F(Loa2022Test, AmpGroupsTheActionsRowsByTheirMappedSphere) {
+    Acao();
+    Exec("UPDATE PPA_ACOES SET ESFERA = '20'");
+    Exec("UPDATE TABPROGRAMA SET PUBLICO = ' '");
+    for (const char *esfera : {"'30'", "'40'"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, "
+                            "'01', '001', '01', 'NV', '0007', '04', '122', '2015', %1, 1, 0, 0, 0, 100, 0, 0, "
+                            "0)")
+                 .arg(QLatin1String(esfera)));
+    const QString zero = "000000000000,00";
+    const QString registro =
+        Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200), S(" ", 100),
+             S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000005,00", zero, zero, zero,
+             "000000001700,50", zero, zero, "000000000099,99", "000001"});
+    const QString semPublico =
+        QStringLiteral("|E|AMP2022.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio");
+    const QStringList checks = {"L.0018" + semPublico, "L.0042" + semPublico};
+    for (bool doAno2023 : {false, true}) {
+        SCOPED_TRACE(doAno2023);
+        std::unique_ptr<TDmArqs_2023> g = doAno2023 ? Novo2023Em2022() : Novo2022();
+        ASSERT_TRUE(Loa(*g, {"AMP"}));
+        EXPECT_EQ(Saida("AMP2022.txt"), Arquivo({registro, Trailer(600, 2)}));
+        EXPECT_EQ(Log(*g).filter("AMP2022.txt"), checks + checks);
+    }
+}
 
 // LOC: the budget law's number is the law as stored followed by its year's two digits, of which the
 // record keeps the digits; the file's only findings are its six parameter warnings, so a law written
