@@ -373,9 +373,12 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
     });
 }
 
+// The file of 2026: a record "10" per entity, account and entry year, in the order of the journal's
+// grouping (entity and account first).
 void GeraBalancoAFR(TDmArqsBase &g) {
     TOpcoesBalancoAFR opcoes;
     opcoes.FontesDasContasIguais = true;
+    opcoes.OrdemDaContaNoDiario = true;
     GeraBalancoAFR(g, opcoes);
 }
 

@@ -26,6 +26,31 @@ protected:
             lista << a + QStringLiteral(" - ARQUIVO");
         return g.Gera_arquivos(QStringLiteral("BALANÇO"), entidades, Pasta(), QString(), false, false, lista);
     }
+    // AFR of `ano` from the generator `novo`: the records "10" come as the journal's grouping gives them,
+    // by entity and account before organ, unit, year and title, so the account 113110101 comes before the
+    // account 113120101 whatever their titles. With `fichaExtra` the entries are of an expense allocation
+    // of an extra-budget sheet, for the years that count only those.
+    template <class TNovo> void ConfereAfrNaOrdemDasContas(TNovo novo, int ano, bool fichaExtra = false) {
+        Conta("113110101", "ZELADORIA A RECEBER", "F");
+        Conta("113120101", "ADIANTAMENTOS", "F");
+        if (fichaExtra) {
+            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        }
+        const QByteArray dia = QByteArray::number(ano) + "-03-01";
+        Lanc(1, "113120101", 4, dia.constData(), "20.00", "0");
+        Lanc(1, "113110101", 4, dia.constData(), "10.00", "0");
+        if (fichaExtra)
+            Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
+        auto g = novo();
+        ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+        QStringList titulos;
+        for (const QString &l : Linhas(QStringLiteral("AFR%1.txt").arg(ano)))
+            if (l.startsWith(u"10"))
+                titulos << l.mid(10, 200).trimmed();
+        EXPECT_EQ(titulos, QStringList({"ZELADORIA A RECEBER", "ADIANTAMENTOS"}));
+    }
+
     // Budget sheets of entity 1, unit 1 (01.001.01, CODLO 01001), action 1 (programme 0001, 04.122,
     // `projativ`) and element 3.3.90.30, group 1 and each of `codigos` (from sheet `primeira` on), 10 each.
     void FichasDeFontes(int primeira, const char *projativ, const QStringList &codigos) {

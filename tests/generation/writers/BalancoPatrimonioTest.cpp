@@ -447,6 +447,10 @@ TEST_F(BalancoPatrimonioTest, AfrSourceOfSeveralYearsCarriesItsValuesOfEveryYear
     EXPECT_EQ(Saida("AFR2026.txt"), Arquivo(esperado));
 }
 
+TEST_F(BalancoPatrimonioTest, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return NovoBalanco(); }, 2026);
+}
+
 // The kind of entity of AFR's records, one entity per court code: the city hall, the FUNDEB fund and
 // the pension institute by their types, any other entity by its number; the exercise is the run's
 // whatever the year of the entries.

@@ -100,29 +100,6 @@ protected:
         EXPECT_EQ(bens, QStringList({a + "01923", a + QLatin1String(tipoPredio) + "921", u + "01924", u + "01922"}));
     }
 
-    // AFR of `ano` from the generator `novo`: the records "10" come as the journal's grouping gives them,
-    // by entity and account before organ, unit, year and title, so the account 113110101 comes before the
-    // account 113120101 whatever their titles. With `fichaExtra` the entries are of an expense allocation
-    // of an extra-budget sheet, for the years that count only those.
-    template <class TNovo> void ConfereAfrNaOrdemDasContas(TNovo novo, int ano, bool fichaExtra = false) {
-        Conta("113110101", "ZELADORIA A RECEBER", "F");
-        Conta("113120101", "ADIANTAMENTOS", "F");
-        if (fichaExtra)
-            FichaExtraDeDespesa();
-        const QByteArray dia = QByteArray::number(ano) + "-03-01";
-        Lanc(1, "113120101", 4, dia.constData(), "20.00", "0");
-        Lanc(1, "113110101", 4, dia.constData(), "10.00", "0");
-        if (fichaExtra)
-            Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7");
-        auto g = novo();
-        ASSERT_TRUE(Roda(*g, {"AFR"}));
-        QStringList titulos;
-        for (const QString &l : Linhas(QStringLiteral("AFR%1.txt").arg(ano)))
-            if (l.startsWith(u"10"))
-                titulos << l.mid(10, 200).trimmed();
-        EXPECT_EQ(titulos, QStringList({"ZELADORIA A RECEBER", "ADIANTAMENTOS"}));
-    }
-
     // DES of `ano` from the generator `novo` on the two actions of DuasAcoes: an allocation's unit, its
     // action and its budget changes are found by their codes (CODLO, PROJATIV, FICHA), whatever the keys
     // say. Sheet 2 keeps its codes but loses its unit's and its action's keys; the change of 30,00 on

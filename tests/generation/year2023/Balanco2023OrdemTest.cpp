@@ -1,6 +1,6 @@
 // The order of the 2023 balance records where a fixture of one row cannot show it: DES writes its
 // actions by organ, unit and action number, whatever their programs, and the sources of an element by
-// their codes as texts.
+// their codes as texts; AFR its accounts by entity and account before their titles.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -32,6 +32,10 @@ TEST_F(Balanco2023OrdemTest, DesWritesTheSourcesOfAnElementByTheirCodesAsTexts) 
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
     EXPECT_EQ(FontesDES("DES2023.txt", "1001"), QStringList({"110", "120", "015", "100"}));
+}
+
+TEST_F(Balanco2023OrdemTest, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return Novo2023(); }, 2023);
 }
 
 } // namespace
