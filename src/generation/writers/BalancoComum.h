@@ -76,6 +76,9 @@ struct TOpcoesBalancoAFD {
     // of its account code and a movement's detail row the one of its account and sub-account codes,
     // whatever the keys say; otherwise both are found by their keys.
     bool PelosCodigos = false;
+    // The sources of a court account come in the order of their group and code as texts, code 869 read
+    // as "00" as the sources' grouping reads it; otherwise 869 takes its own place among the codes.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes);
 

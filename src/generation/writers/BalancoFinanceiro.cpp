@@ -12,6 +12,10 @@ namespace {
 
 // Entries, exits and final balance of the movements O that `movimentos` (their FROM and WHERE)
 // selects: entries and exits of the exercise after 1 January, the final balance of any date.
+// The source as stored of the rows summed into one (their lowest spelling).
+const QString kFonteGravada =
+    QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS CODIGOGRAVADO");
+
 std::tuple<QString, QString, QString> ValoresMovimentos(const QString &movimentos) {
     auto soma = [&](const QString &expr, const QString &cond) {
         return QStringLiteral("COALESCE((SELECT SUM(%1) %2%3), 0)").arg(expr, movimentos, cond);
@@ -25,6 +29,34 @@ std::tuple<QString, QString, QString> ValoresMovimentos(const QString &movimento
             QStringLiteral(" - ") +
             soma(QStringLiteral("CASE WHEN CAST(O.CREDI AS NUMERIC(14,2)) < 0 THEN O.CREDI ELSE 0 END"), doAno),
         soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString())};
+}
+
+// The source of a detail row `t` as stored, to order the sources by: its group and its code as texts
+// (code 869 read as "00" where the options say so).
+QString SqlFonteGravada(const QString &t, const TOpcoesBalancoAFD &opcoes) {
+    const QString codigo = t + QStringLiteral(".FONCODIGO");
+    return QStringLiteral("%1.FONGRUPO AS GRUPOGRAVADO, %2 AS CODIGOGRAVADO")
+        .arg(t, opcoes.Fonte869NaOrdemComo00
+                    ? QStringLiteral("CASE WHEN CAST(NULLIF(TRIM(%1), '') AS INTEGER) = 869 THEN '00' ELSE %1 END")
+                          .arg(codigo)
+                    : codigo);
+}
+
+// The order of the rows of the court accounts `chaves` (their source last, with `fonte`), whose select
+// list has the four values after the keys and then the source as stored: the sources of an account in
+// the order of their group and code as texts, as the rows store them (code "20" before code "5"; codes
+// read as one number keep their lowest spelling), then their detail; or, with FontesPeloCodigoESaldo,
+// of their code as text, detail and opening balance, whatever their group.
+QString OrdemDasContas(const QString &chaves, bool fonte, const TOpcoesBalancoAFD &opcoes) {
+    if (!fonte)
+        return chaves;
+    const QString fontes = QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO");
+    const int n = chaves.count(u',') + 1;
+    QString conta = chaves;
+    conta.chop(fontes.size());
+    return opcoes.FontesPeloCodigoESaldo
+               ? QStringLiteral("%1, %2, FONCODIGO, VINGRUPO, %3, FONGRUPO").arg(conta).arg(n + 6).arg(n + 1)
+               : QStringLiteral("%1, %2, %3%4").arg(conta).arg(n + 5).arg(n + 6).arg(fontes);
 }
 
 // The court accounts (and sources, with `fonte`) of the chosen entities' detail rows of bank accounts
@@ -64,14 +96,16 @@ QString SqlContasTCEDeQualquerEntidade(const QString &ents, bool fonte, const TO
                "WITH RECURSIVE G AS (SELECT T.DB, %1, SUM(COALESCE(T.SALDOINICIAL, 0)) AS SALDOINICIAL "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
                "WHERE D.EMPRESA IN (%2) AND %3 GROUP BY T.DB, %1), "
-               "DET AS (SELECT %4, G.SALDOINICIAL, %5 AS VLRENTRADA, %6 AS VLRSAIDA, %7 AS VLRSALDOFINAL "
+               "DET AS (SELECT %4, G.SALDOINICIAL, %5 AS VLRENTRADA, %6 AS VLRSAIDA, %7 AS VLRSALDOFINAL%9 "
                "FROM G) "
                "SELECT %8, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
-               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %8 ORDER BY %8")
+               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL%10 FROM DET GROUP BY %8 ORDER BY %11")
         .arg(daConta.join(QStringLiteral(", ")), ents, encerrada.arg(QStringLiteral("D")), saida, entradas,
-             saidas, saldo, chaves);
+             saidas, saldo, chaves,
+             fonte ? QStringLiteral(", ") + SqlFonteGravada(QStringLiteral("G"), opcoes) : QString(),
+             fonte ? kFonteGravada : QString(), OrdemDasContas(chaves, fonte, opcoes));
 }
 
 // One row per detail row (court account and source) of the chosen entities' bank accounts not closed
@@ -90,12 +124,8 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                            (opcoes.PorUnidade ? QStringLiteral("CODUNIDADE, ") : QString()) +
                            QStringLiteral("BANCO, AGENCIA, CONTA, DVCONTA, TIPOCONTA") +
                            (fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString());
-    const QString ordem =
-        fonte && opcoes.FontesPeloCodigoESaldo
-            ? QString(chaves).replace(QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO"),
-                                      QStringLiteral(", FONCODIGO, VINGRUPO, %1, FONGRUPO")
-                                          .arg(opcoes.PorUnidade ? 11 : 10))
-            : chaves;
+    const QString ordem = OrdemDasContas(chaves, fonte, opcoes);
+    const QString gravadaSomada = fonte ? kFonteGravada : QString();
     const QString d = QStringLiteral("D"), t = QStringLiteral("T");
     // a bank account without check digit is written with "-" (the "-1" cut to the field)
     const QString dv = QStringLiteral("'-1'");
@@ -125,8 +155,9 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
         const QString linha =
             conta +
             (opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString()) +
-            QStringLiteral(", %1, T.VINGRUPO")
-                .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")));
+            QStringLiteral(", %1, T.VINGRUPO, %2")
+                .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")),
+                     SqlFonteGravada(QStringLiteral("T"), opcoes));
         // where the year asks it, an account (and a movement's account) whose unit is not registered is
         // left out
         const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON %1 AND D.DB = T.DB "
@@ -164,13 +195,15 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                     "AND POSITION('DESCON' IN COALESCE(O.CHEQN, '')) = 0 "
                     "AND POSITION('RECEITA DESC' IN UPPER(COALESCE(O.NOME, ''))) = 0%7), "
                     "DET AS (SELECT %5, SUM(CASE WHEN EG = 1 THEN SALDOINICIAL ELSE 0 END) AS SALDOINICIAL, "
-                    "%8 AS VLRENTRADA, %9 AS VLRSAIDA, %10 AS VLRSALDOFINAL FROM U GROUP BY DB, %5 "
+                    "%8 AS VLRENTRADA, %9 AS VLRSAIDA, %10 AS VLRSALDOFINAL, "
+                    "MIN(CASE WHEN EG = 1 THEN GRUPOGRAVADO END) AS GRUPOGRAVADO, "
+                    "MIN(CASE WHEN EG = 1 THEN CODIGOGRAVADO END) AS CODIGOGRAVADO FROM U GROUP BY DB, %5 "
                     "HAVING MAX(EG) = 1) "
                     "SELECT %5, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                     "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                     "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
-                    "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %5 ORDER BY ") +
-                ordem)
+                    "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL") +
+                gravadaSomada + QStringLiteral(" FROM DET GROUP BY %5 ORDER BY ") + ordem)
             .arg(linha, juntas, ents, aberta, chaves,
                  QString(juntas).replace(QStringLiteral("FROM DESCON_DETALHE T "), QString()),
                  opcoes.SoMovimentosDatados ? QStringLiteral(" AND EXTRACT(MONTH FROM O.DTLAN) <= 12") : QString(),
@@ -180,14 +213,15 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
     }
     return (QStringLiteral(
                "WITH RECURSIVE DET AS (SELECT %7, %1, T.VINGRUPO, COALESCE(T.SALDOINICIAL, 0) AS SALDOINICIAL, "
-               "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8 "
+               "%2 AS VLRENTRADA, %3 AS VLRSAIDA, %4 AS VLRSALDOFINAL%8, %12 "
                "FROM DESCON_DETALHE T JOIN DESCON D ON D.PK_DESCON = T.FK_DESCON AND D.DB = T.DB "
                "LEFT JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA%9%10 "
                "WHERE D.EMPRESA IN (%5) AND (D.DATA_ENCERRA IS NULL OR D.DATA_ENCERRA > %11)) "
                "SELECT %6, CAST(SUM(SALDOINICIAL) AS NUMERIC(14,2)) AS SALDOINICIAL, "
                "CAST(SUM(VLRENTRADA) AS NUMERIC(14,2)) AS VLRENTRADA, "
                "CAST(SUM(VLRSAIDA) AS NUMERIC(14,2)) AS VLRSAIDA, "
-               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL FROM DET GROUP BY %6 ORDER BY ") + ordem)
+               "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL") + gravadaSomada +
+            QStringLiteral(" FROM DET GROUP BY %6 ORDER BY ") + ordem)
         .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")), entradas, saidas, saldo,
              ents, chaves, conta,
              opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString(),
@@ -196,7 +230,8 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
              opcoes.SoContasComUnidade
                  ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
                  : QString(),
-             opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO") : QStringLiteral(":INI"));
+             opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO") : QStringLiteral(":INI"),
+             SqlFonteGravada(QStringLiteral("T"), opcoes));
 }
 
 // ---- AFR
@@ -322,6 +357,7 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
 void GeraBalancoAFD(TDmArqsBase &g) {
     TOpcoesBalancoAFD opcoes;
     opcoes.MovimentosDeQualquerEntidade = true;
+    opcoes.Fonte869NaOrdemComo00 = true;
     GeraBalancoAFD(g, opcoes);
 }
 

@@ -17,6 +17,7 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
         TOpcoesBalancoAFD opcoes;
         opcoes.SoMovimentosDatados = true;
         opcoes.MovimentosDeQualquerEntidade = true;
+        opcoes.Fonte869NaOrdemComo00 = true;
         GeraBalancoAFD(*p, opcoes);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {

@@ -75,6 +75,27 @@ protected:
                 fontes << l.mid(25, 3);
         return fontes;
     }
+    // A bank account of entity 1 with a detail row on one court account (organ 1, bank 001, branch 1234,
+    // account 98765-X, type 01) per code of `codigos`, group 1 and detail 100, opening balance 10 each.
+    void ContaTCEComFontes(const QStringList &codigos) {
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+        for (int i = 0; i < codigos.size(); ++i)
+            Exec(QStringLiteral(
+                     "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                     "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, "
+                     "FONCODIGO, VINGRUPO) VALUES (1, %1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 10, "
+                     "'1', '%2', '100')")
+                     .arg(i + 1)
+                     .arg(codigos[i]));
+    }
+    // The source field of the AFD records "11" (group, code and detail), in order.
+    QStringList FontesAFD(const QString &nome) {
+        QStringList fontes;
+        for (const QString &l : Linhas(nome))
+            if (l.startsWith(u"11"))
+                fontes << l.mid(28, 6);
+        return fontes;
+    }
     // Every line of the file has `largura` characters (the file ends in CR LF).
     void ConfereLarguras(const QString &nome, int largura) {
         const QStringList l = Linhas(nome);

@@ -311,6 +311,15 @@ TEST_F(BalancoPatrimonioTest, AfdTakesInTheMovementsOfAnotherEntitysDetailOnTheS
                        Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+// Three detail rows of one court account under the codes "5", "869" and "20" of group 1: the sources
+// come in the order of their codes as texts, 869 read as "00": "00", "20", "5".
+TEST_F(BalancoPatrimonioTest, AfdListsTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ContaTCEComFontes({"5", "869", "20"});
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2026.txt"), QStringList({"100100", "120100", "105100"}));
+}
+
 TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, 1, '1', 1, "
          "'2026-06-30')");

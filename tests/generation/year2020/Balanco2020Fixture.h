@@ -254,6 +254,18 @@ protected:
         ctx.Hoje = [] { return QDate(2021, 2, 10); };
         return ctx;
     }
+    // A bank account of entity 1 (unit 01001, bank 001, branch 0012, account 12341-1) with a detail row
+    // on the chart account 111120100 per code of `codigos`, group 1 and detail 100, opening balance 10.
+    void ContaComFontes(const QStringList &codigos) {
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+             "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12341', '1')");
+        for (int i = 0; i < codigos.size(); ++i)
+            Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                                "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', "
+                                "%1, '111120100', '1', '%2', '100', 10)")
+                     .arg(i + 1)
+                     .arg(codigos[i]));
+    }
     std::unique_ptr<TDmArqs_2020> Novo2020() {
         return std::make_unique<TDmArqs_2020ComLista>(Contexto2020());
     }

@@ -414,6 +414,15 @@ TEST_F(Balanco2020Test, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrg
 
 // ---- AFD
 
+// The sources of one unit's court account under the codes "5", "869" and "20" of group 1 come in the
+// order of their codes as the detail rows store them: "20", "5", "869" (written "00").
+TEST_F(Balanco2020Test, AfdListsTheSourcesOfAnAccountByTheirCodesAsStored) {
+    ContaComFontes({"5", "869", "20"});
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2020.txt"), QStringList({"120100", "105100", "100100"}));
+}
+
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndADashForAMissingCheckDigit) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(8, 1, '01', '001', '02', '01002', 'SAUDE', 2)");

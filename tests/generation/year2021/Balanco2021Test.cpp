@@ -469,6 +469,20 @@ TEST_F(Balanco2021Test, AfdListsTheSourcesOfAnAccountByGroupCodeAndDetail) {
                                               "207100 " + V("20,00"), "107100 " + V("80,00")}));
 }
 
+// The sources of one court account under the codes "5", "869" and "20" of group 1 come in the order of
+// their codes as the detail rows store them, "20", "5", "869" (869 in its own place, written "00"): by
+// group, code and detail in 2021, by code, detail and opening balance by the 2022 rules.
+TEST_F(Balanco2021Test, AfdListsTheSourcesOfAnAccountByTheirCodesAsStored) {
+    ContaComFontes({"5", "869", "20"});
+    const QStringList esperadas = {"120100", "105100", "100100"};
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2021.txt"), esperadas);
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2021.txt"), esperadas);
+}
+
 // The court account of a detail by the 2021 rules: 888 for the listed chart codes, 777 for 111115003...,
 // numbered by the court detail when filled, else by the chart code, and typed by the code's prefixes.
 TEST_F(Balanco2021Test, AfdTakesThePlaceholderCodesOfTheYearsRules) {

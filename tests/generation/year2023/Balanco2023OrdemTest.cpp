@@ -1,6 +1,7 @@
 // The order of the 2023 balance records where a fixture of one row cannot show it: DES writes its
 // actions by organ, unit and action number, whatever their programs, and the sources of an element by
-// their codes as texts; AFR its accounts by entity and account before their titles.
+// their codes as texts; AFD the sources of an account by their codes as texts, 869 read as "00"; AFR its
+// accounts by entity and account before their titles.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -36,6 +37,15 @@ TEST_F(Balanco2023OrdemTest, DesWritesTheSourcesOfAnElementByTheirCodesAsTexts) 
 
 TEST_F(Balanco2023OrdemTest, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
     ConfereAfrNaOrdemDasContas([this] { return Novo2023(); }, 2023);
+}
+
+// Detail rows of one court account under the codes "20", "5" and "869" of group 1: "00" (869), "20",
+// "5", as the sources' grouping reads and sorts the codes.
+TEST_F(Balanco2023OrdemTest, AfdWritesTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ContaTCEComFontes({"20", "5", "869"});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2023.txt"), QStringList({"100100", "120100", "105100"}));
 }
 
 } // namespace
