@@ -116,3 +116,9 @@ QString SqlFonte(const QString &grupo, const QString &codigo) {
     const auto [g, c] = SqlValoresFonte(grupo, codigo);
     return QStringLiteral("%1 AS FONGRUPO, %2 AS FONCODIGO").arg(g, c);
 }
+
+QString SqlFonteGravada(const QString &t, bool fonte869Como00) {
+    const QString codigo = t + QStringLiteral(".FONCODIGO");
+    return QStringLiteral("%1.FONGRUPO AS GRUPOGRAVADO, %2 AS CODIGOGRAVADO")
+        .arg(t, fonte869Como00 ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END").arg(codigo) : codigo);
+}

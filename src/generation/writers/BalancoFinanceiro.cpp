@@ -31,17 +31,6 @@ std::tuple<QString, QString, QString> ValoresMovimentos(const QString &movimento
         soma(QStringLiteral("COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)"), QString())};
 }
 
-// The source of a detail row `t` as stored, to order the sources by: its group and its code as texts
-// (code 869 read as "00" where the options say so).
-QString SqlFonteGravada(const QString &t, const TOpcoesBalancoAFD &opcoes) {
-    const QString codigo = t + QStringLiteral(".FONCODIGO");
-    return QStringLiteral("%1.FONGRUPO AS GRUPOGRAVADO, %2 AS CODIGOGRAVADO")
-        .arg(t, opcoes.Fonte869NaOrdemComo00
-                    ? QStringLiteral("CASE WHEN CAST(NULLIF(TRIM(%1), '') AS INTEGER) = 869 THEN '00' ELSE %1 END")
-                          .arg(codigo)
-                    : codigo);
-}
-
 // The order of the rows of the court accounts `chaves` (their source last, with `fonte`), whose select
 // list has the four values after the keys and then the source as stored: the sources of an account in
 // the order of their group and code as texts, as the rows store them (code "20" before code "5"; codes
@@ -104,7 +93,7 @@ QString SqlContasTCEDeQualquerEntidade(const QString &ents, bool fonte, const TO
                "CAST(SUM(VLRSALDOFINAL) AS NUMERIC(14,2)) AS VLRSALDOFINAL%10 FROM DET GROUP BY %8 ORDER BY %11")
         .arg(daConta.join(QStringLiteral(", ")), ents, encerrada.arg(QStringLiteral("D")), saida, entradas,
              saidas, saldo, chaves,
-             fonte ? QStringLiteral(", ") + SqlFonteGravada(QStringLiteral("G"), opcoes) : QString(),
+             fonte ? QStringLiteral(", ") + SqlFonteGravada(QStringLiteral("G"), opcoes.Fonte869NaOrdemComo00) : QString(),
              fonte ? kFonteGravada : QString(), OrdemDasContas(chaves, fonte, opcoes));
 }
 
@@ -157,7 +146,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
             (opcoes.PorUnidade ? QStringLiteral(", COALESCE(U.CODAUDESP, 0) AS CODUNIDADE") : QString()) +
             QStringLiteral(", %1, T.VINGRUPO, %2")
                 .arg(SqlFonte(QStringLiteral("T.FONGRUPO"), QStringLiteral("T.FONCODIGO")),
-                     SqlFonteGravada(QStringLiteral("T"), opcoes));
+                     SqlFonteGravada(QStringLiteral("T"), opcoes.Fonte869NaOrdemComo00));
         // where the year asks it, an account (and a movement's account) whose unit is not registered is
         // left out
         const QString juntas = QStringLiteral("FROM DESCON_DETALHE T JOIN DESCON D ON %1 AND D.DB = T.DB "
@@ -231,7 +220,7 @@ QString SqlContasBancarias(const QString &ents, bool fonte, const TOpcoesBalanco
                  ? QStringLiteral(" JOIN TABUNIDADE UC ON UC.CODLO = D.CODLOCC AND UC.DB = D.DB")
                  : QString(),
              opcoes.EncerradasAteOFimDoAno ? QStringLiteral(":FIMANO") : QStringLiteral(":INI"),
-             SqlFonteGravada(QStringLiteral("T"), opcoes));
+             SqlFonteGravada(QStringLiteral("T"), opcoes.Fonte869NaOrdemComo00));
 }
 
 // ---- AFR

@@ -539,10 +539,6 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
     const QString ordem =
         kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
         (fonte ? QStringLiteral(", GRUPOGRAVADO, CODIGOGRAVADO, FONGRUPO, FONCODIGO") : QString());
-    const QString codigoGravado =
-        opcoes.Fonte869NaOrdemComo00
-            ? QStringLiteral("CASE WHEN C.FONCODIGO = '869' THEN '00' ELSE C.FONCODIGO END")
-            : QStringLiteral("C.FONCODIGO");
     // the allocations meeting `condicao`, under the unit `unidade` (their own by default), with the budget
     // `orcado`
     auto linhas = [&](const QString &unidade, const QString &orcado, const QString &condicao) {
@@ -550,10 +546,8 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
                               "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %7 "
                               "WHERE %6 AND C.EXTRA = 'N'")
             .arg(Acao(unidade), kElemento.arg(QStringLiteral("C")),
-                 fonte ? colFonte +
-                             QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO, C.FONGRUPO AS "
-                                            "GRUPOGRAVADO, %1 AS CODIGOGRAVADO")
-                                 .arg(codigoGravado)
+                 fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO, ") +
+                             SqlFonteGravada(QStringLiteral("C"), opcoes.Fonte869NaOrdemComo00)
                        : colFonte,
                  ValoresOrcamento(fonte, opcoes, orcado),
                  Execucao(opcoes.ExecucaoPelaChaveDaDotacao
