@@ -504,6 +504,22 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
+// The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
+// collection and a forecast change of 1 April count in neither, nor in the forecast.
+TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
+    Coleta(40, QDate(2026, 3, 31), "10", 1, "7");
+    Coleta(41, QDate(2026, 4, 1), "10", 1, "11");
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2026, 4, 1)}}, {}, {{"VALOR", "5"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    // forecast 100 - 112.50; the month 185 + 7; up to the month 205 + 7
+    EXPECT_EQ(Linhas("REC0326.txt").mid(0, 3),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50",
+                                "0000000192,00", "0000000212,00", "000001"}),
+                           Reg({"11", kConta10, "0000000157,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000107,00", Brancos(98), "000003"})}));
+}
+
 // Two lines of one heading: each adds its own forecast and changes once, and its collections go to
 // the heading and to its accounts.
 TEST_F(ReceitasTest, TwoLinesOfOneHeadingAddTheirForecastsAndCollectionsOnce) {
