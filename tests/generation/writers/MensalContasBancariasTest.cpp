@@ -773,6 +773,32 @@ TEST_F(SaldosTest, JanuaryOpeningBalancesOfEveryEntityAndInternalTransfersLeftOu
     EXPECT_EQ(Log(*g).filter("M.CTB.0007").size(), 1) << Log(*g).join("\n").toStdString();
 }
 
+// January: the balance carried over is booked on the exercise's first day; it is no entry of the month,
+// but it is in the month's closing balance and in the bodies' and units' balances carried from the
+// previous exercise. February's movement is in none of January's figures.
+TEST_F(SaldosTest, JanuarysEntriesLeaveOutTheBalanceBookedOnTheFirstDay) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 600}, {"FONGRUPO", "2"}});
+    Movimento(1, 101, QDate(2026, 1, 1), "600", "0", {{"NOME", "Saldo de Balanco"}});
+    Movimento(2, 101, QDate(2026, 1, 15), "100", "0");
+    Movimento(3, 101, QDate(2026, 1, 31), "0", "30");
+    Movimento(4, 101, QDate(2026, 2, 1), "999", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0126.txt"),
+              QStringList({Reg({"10", conta, "0000000600,00", "0000000100,00", "0000000030,00",
+                                "0000000670,00", Brancos(10), "000001"}),
+                           Reg({"11", conta, "200000", "0000000600,00", "0000000100,00", "0000000030,00",
+                                "00000000000670,00", "000002"}),
+                           Reg({"90", "01", "02", "0000000000,00", "0000000600,00", "0000000000,00",
+                                "0000000000,00", "0000000670,00", "0000000000,00", Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "200000", "0000000000,00", "0000000600,00", "0000000000,00",
+                                "0000000000,00", "0000000670,00", "0000000000,00", "000004"}),
+                           Trailer(88, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
     Conta(10, "10",
           {{"AGENCIA_XML", QVariant(QMetaType(QMetaType::QString))},
