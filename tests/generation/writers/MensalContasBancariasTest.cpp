@@ -504,6 +504,22 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
+// The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
+// collection and a forecast change of 1 April count in neither, nor in the forecast.
+TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
+    Coleta(40, QDate(2026, 3, 31), "10", 1, "7");
+    Coleta(41, QDate(2026, 4, 1), "10", 1, "11");
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2026, 4, 1)}}, {}, {{"VALOR", "5"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    // forecast 100 - 112.50; the month 185 + 7; up to the month 205 + 7
+    EXPECT_EQ(Linhas("REC0326.txt").mid(0, 3),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50",
+                                "0000000192,00", "0000000212,00", "000001"}),
+                           Reg({"11", kConta10, "0000000157,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000107,00", Brancos(98), "000003"})}));
+}
+
 // Two lines of one heading: each adds its own forecast and changes once, and its collections go to
 // the heading and to its accounts.
 TEST_F(ReceitasTest, TwoLinesOfOneHeadingAddTheirForecastsAndCollectionsOnce) {
@@ -755,6 +771,32 @@ TEST_F(SaldosTest, JanuaryOpeningBalancesOfEveryEntityAndInternalTransfersLeftOu
                          "00000000000010,00", "000002"}));
     // an opening balance of a source other than group 2 in January
     EXPECT_EQ(Log(*g).filter("M.CTB.0007").size(), 1) << Log(*g).join("\n").toStdString();
+}
+
+// January: the balance carried over is booked on the exercise's first day; it is no entry of the month,
+// but it is in the month's closing balance and in the bodies' and units' balances carried from the
+// previous exercise. February's movement is in none of January's figures.
+TEST_F(SaldosTest, JanuarysEntriesLeaveOutTheBalanceBookedOnTheFirstDay) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 600}, {"FONGRUPO", "2"}});
+    Movimento(1, 101, QDate(2026, 1, 1), "600", "0", {{"NOME", "Saldo de Balanco"}});
+    Movimento(2, 101, QDate(2026, 1, 15), "100", "0");
+    Movimento(3, 101, QDate(2026, 1, 31), "0", "30");
+    Movimento(4, 101, QDate(2026, 2, 1), "999", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0126.txt"),
+              QStringList({Reg({"10", conta, "0000000600,00", "0000000100,00", "0000000030,00",
+                                "0000000670,00", Brancos(10), "000001"}),
+                           Reg({"11", conta, "200000", "0000000600,00", "0000000100,00", "0000000030,00",
+                                "00000000000670,00", "000002"}),
+                           Reg({"90", "01", "02", "0000000000,00", "0000000600,00", "0000000000,00",
+                                "0000000000,00", "0000000670,00", "0000000000,00", Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "200000", "0000000000,00", "0000000600,00", "0000000000,00",
+                                "0000000000,00", "0000000670,00", "0000000000,00", "000004"}),
+                           Trailer(88, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {

@@ -291,6 +291,56 @@ TEST_F(MensalEmpenhosTest, AnnulmentsOfAnAdvanceAndOfAServiceWithoutContractHave
                        Trailer(341, 6)}));
 }
 
+// A contracted element without court id is let off its check only when the month's annulments take its
+// whole value back: annulled in full by two annulments of the month (the second on its last day), it is
+// not logged; one annulled in full on the first day of the next month, one annulled in part in the month
+// and one not annulled at all are each logged on their record "13" (lines 3, 9 and 12).
+TEST_F(MensalEmpenhosTest, OnlyTheMonthsAnnulmentsOfTheWholeValueLetAContractIdGo) {
+    const struct {
+        int pkemp;
+        const char *valor;
+        int anula;
+        QDate data;
+    } linhas[] = {
+        {1, "100", 0, QDate(2026, 3, 10)},  {2, "100", 0, QDate(2026, 3, 10)},
+        {21, "-60", 2, QDate(2026, 3, 12)}, {22, "-40", 2, QDate(2026, 3, 31)},
+        {3, "100", 0, QDate(2026, 3, 10)},  {31, "-100", 3, QDate(2026, 4, 1)},
+        {4, "100", 0, QDate(2026, 3, 10)},  {41, "-99.99", 4, QDate(2026, 3, 20)},
+    };
+    for (const auto &l : linhas) {
+        QVariantMap extra{{"LICIT", "OUTROS"}, {"DATAE", l.data}};
+        if (l.anula)
+            extra.insert("PKEMPA", l.anula);
+        Empenho(l.pkemp, "39", "01", l.anula ? "AN" : "OR", QLatin1String(l.valor), extra);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}),
+              QStringList({"000001", "000002", "000003", "000004"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP00007|3", "M.EMP00007|9", "M.EMP00007|12"}));
+}
+
+// An annulment of the first day of April of a commitment of March is April's: its record carries the
+// commitment's own date and value beside its own date and the annulled amount, and April's EMP does not
+// list the commitment again.
+TEST_F(MensalEmpenhosTest, AnAnnulmentOfTheNextMonthCarriesTheCommitmentsDateAndValue) {
+    Empenho(1, "30", "01", "OR", "1000", {{"LICIT", "OUTROS"}, {"DATAE", QDate(2026, 3, 31)}});
+    Empenho(11, "30", "01", "AN", "-300", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 4, 1)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("EMP0426.txt"), Arquivo({Trailer(971, 1)}));
+    EXPECT_EQ(
+        Linhas("ANL0426.txt").value(0),
+        Reg({"10", Classif("33903001", 1), "01042026", "001", "31032026", "0000001000,00", "0000000300,00",
+             S("FORNECEDOR A", 50), "1", "12345678000190", S("MATERIAL 11", 200), "000001"}));
+    EXPECT_EQ(Linhas("ANL0426.txt").value(1),
+              Reg({"11", Classif("33903001", 1), "01042026", "001", "100100", "0000001000,00",
+                   "0000000300,00", Brancos(267), "000002"}));
+}
+
 TEST_F(MensalEmpenhosTest, AMonthWithoutAnnulmentsIsTheAnnulmentTrailerAlone) {
     Empenho(1, "39", "36", "OR", "1000");
     Empenho(11, "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 4, 2)}});

@@ -497,6 +497,38 @@ TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyW
 // The details of one annulment come as the database groups them: its settlements by the annulling
 // installment (installment 3 with settlement 7 before installment 4 with settlement 5), its documents by
 // their bank account before their number (account 4321 with document 72 before account 56789 with 71).
+// An annulment on the first day of April of a payment of the last day of March is April's alone: its
+// record "10" carries the payment's own date and what the annulled order paid, its document record the
+// payment's date; April's OPS has nothing of the March payment, and March's AOP nothing of the annulment.
+TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndValue) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2026, 3, 31));
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 31), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 123, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 901, 1, 123, 2, QDate(2026, 4, 1), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("OPS0426.txt"), Arquivo({Trailer(435, 1)}));
+    const QStringList l = Linhas("AOP0426.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "99"}));
+    const QString chave = Reg({Dotacao(), "000123", "000046", "01042026", "001"});
+    EXPECT_EQ(l[0], Reg({"10", chave, "2", "02032026", "31032026", "0000001000,00", "0000000300,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO DE MATERIAL", 200),
+                         "999999", "000001"}));
+    EXPECT_EQ(l[2], Reg({"12", chave, Conta("56789", 77), "01", "0000000300,00", "31032026", "0000000300,00",
+                         Brancos(239), "000003"}));
+    auto marco = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*marco, {"AOP"}));
+    EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
+}
+
 TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocumentsByAccount) {
     Empenho(125);
     Ordem(911, 60, QStringLiteral("PAGAMENTO DE SERVICOS"));
