@@ -101,4 +101,24 @@ TEST_F(BalancoPeriodoTest, PfdGivesEachYearOfAnAccountTheValuesOfTheWholeAccount
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// AFR's closing entries of December: kind 31 is a cancellation (its credit) and a takeover (its debit)
+// like any other kind but the opening, inscription and kinds 33 and 34, which count only in the current
+// balance.
+TEST_F(BalancoPeriodoTest, AfrCountsTheClosingEntriesByTheirKind) {
+    Conta("113110101", "CREDITOS", "F");
+    Lanc(1, "113110101", 0, "2026-01-01", "100.00", "0");
+    Lanc(1, "113110101", 4, "2026-03-01", "50.00", "0");
+    Lanc(1, "113110101", 4, "2026-04-01", "0", "20.00");
+    Lanc(1, "113110101", 31, "2026-12-31", "2.00", "10.00");
+    Lanc(1, "113110101", 33, "2026-12-31", "0", "7.00");
+    Lanc(1, "113110101", 34, "2026-12-31", "3.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2026", S("CREDITOS", 200), "901"});
+    // current 100 + 50 - 20 + 2 - 10 - 7 + 3
+    const QString valores = Reg({V("100,00"), V("50,00"), V("20,00"), V("10,00"), V("2,00"), V("118,00")});
+    EXPECT_EQ(Saida("AFR2026.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "100000", valores, "000002"}), Trailer(295, 3)}));
+}
+
 } // namespace
