@@ -68,7 +68,8 @@ TEST_F(BalancoPeriodoTest, ApbTellsTheYearOfEachValueByItsOwnDate) {
 
 // PFD writes a record per year of its account's entries, each with the values of the whole account,
 // every year summed: the opening of 31 December of the year before counts in the opening balance of
-// both; the closing entry of kind 34 counts in none of the values.
+// both; the closing entries count by their kind: the credit of kind 33 is an inscription and in the
+// current balance, the debit of kind 34 in none of the values.
 TEST_F(BalancoPeriodoTest, PfdGivesEachYearOfAnAccountTheValuesOfTheWholeAccount) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
     Conta("218810101", "CONSIGNACOES", "F");
@@ -78,6 +79,7 @@ TEST_F(BalancoPeriodoTest, PfdGivesEachYearOfAnAccountTheValuesOfTheWholeAccount
     } lancamentos[] = {{1, "2025-12-31", "0", "100.00"},
                        {5, "2026-03-01", "0", "50.00"},
                        {4, "2026-06-01", "30.00", "0"},
+                       {33, "2026-12-31", "0", "5.00"},
                        {34, "2026-12-31", "120.00", "0"}};
     for (const auto &l : lancamentos)
         Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
@@ -88,8 +90,8 @@ TEST_F(BalancoPeriodoTest, PfdGivesEachYearOfAnAccountTheValuesOfTheWholeAccount
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
     const QString z = V("0,00");
-    // opening 100; inscribed the credit 50; paid the debit of kind 4; current 100 + 50 - 30
-    const QString valores = Reg({V("100,00"), V("50,00"), V("30,00"), z, z, V("120,00")});
+    // opening 100; inscribed the credits 50 + 5; paid the debit of kind 4; current 100 + 50 - 30 + 5
+    const QString valores = Reg({V("100,00"), V("55,00"), V("30,00"), z, z, V("125,00")});
     auto conta = [](const char *tipo, const char *ano) {
         return Reg({tipo, "01", "01", ano, S("CONSIGNACOES", 200), "01", "002"});
     };
