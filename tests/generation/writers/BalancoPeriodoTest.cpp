@@ -123,4 +123,31 @@ TEST_F(BalancoPeriodoTest, AfrCountsTheClosingEntriesByTheirKind) {
                                              Reg({"11", conta, "100000", valores, "000002"}), Trailer(295, 3)}));
 }
 
+// AFD: the entries and exits are the movements dated after 1 January (with no end: a movement dated in
+// the next year counts too), the closing balance every movement, of any date or of none.
+TEST_F(BalancoPeriodoTest, AfdTakesTheEntriesAndExitsAfterTheFirstDayAndTheBalanceOfAnyDate) {
+    ContaTCEComFontes({"869"});
+    const struct {
+        const char *data, *credito, *debito;
+    } movimentos[] = {{"'2025-12-31'", "1.00", "0"},
+                      {"'2026-01-01'", "2.00", "0"},
+                      {"'2026-01-02'", "4.00", "8.00"},
+                      {"'2027-01-01'", "16.00", "0"},
+                      {"NULL", "32.00", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES "
+                            "(1, %1, 1, %2, %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // entries 4 + 16, exits 8; closing balance 1 + 2 + 4 - 8 + 16 + 32
+    const QString valores = Reg({V("10,00"), V("20,00"), V("8,00"), V("47,00")});
+    EXPECT_EQ(Saida("AFD2026.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 } // namespace
