@@ -66,6 +66,30 @@ TEST_F(BalancoPeriodoTest, ApbTellsTheYearOfEachValueByItsOwnDate) {
                        "99" + Brancos(346) + "0000000003"}));
 }
 
+// An asset moved from the movables to the buildings: each account's record takes its own movements,
+// those dated before the exercise as the brought-forward balance, the year's corrections as revaluation
+// (positive) or depreciation (negative).
+TEST_F(BalancoPeriodoTest, ApbGivesEachAccountOfAMovedAssetItsOwnMovementsByTheirDates) {
+    Bem(501, "123110501", "2025-06-01", "2025-06-01", "1000.00", "GALPAO");
+    Mov(501, "123110501", "A", "1000.00", "2025-06-01", "2025-06-01");
+    Mov(501, "123210101", "C", "200.00", "2025-12-31", "2025-12-31");
+    Mov(501, "123110501", "C", "-1000.00", "2026-01-01", "2026-01-01");
+    Mov(501, "123210101", "C", "1000.00", "2026-01-01", "2026-01-01");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2026.txt"),
+              // brought forward 1000, corrected by -1000: current 0
+              Arquivo({Reg({"10", "01", "01", "2025", "01", "03", "04", S("GALPAO", 200), S("501", 10),
+                            "00000001", V("1000,00"), "000501", "2025", z, z, z, z, z, V("1000,00"), z,
+                            "0000000001"}),
+                       // brought forward 200, corrected by +1000: current 1200
+                       Reg({"10", "01", "01", "2025", "02", "00", "00", S("GALPAO", 200), S("501", 10),
+                            "00000001", V("200,00"), "000501", "2025", z, z, V("1000,00"), z, z, z, V("1200,00"),
+                            "0000000002"}),
+                       "99" + Brancos(346) + "0000000003"}));
+}
+
 // PFD writes a record per year of its account's entries, each with the values of the whole account,
 // every year summed: the opening of 31 December of the year before counts in the opening balance of
 // both; the closing entries count by their kind: the credit of kind 33 is an inscription and in the
