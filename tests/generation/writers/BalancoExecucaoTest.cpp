@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <tuple>
+
 namespace {
 
 class BalancoRecTest : public BalancoTestBase {
@@ -162,6 +164,42 @@ TEST_F(BalancoRecTest, ARevenueOfAnUnregisteredOriginIsReportedUnderItsItem) {
     EXPECT_EQ(l.value(itbi + 5), Detalhe("013210001", "100", "100", "6,00", 13));
     EXPECT_EQ(l.size(), 17);
     EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// The estimate changes and the collections count by the year of their own date: those of 31 December of
+// the year before and of 1 January of the next stay out, that of 31 December of the exercise counts,
+// for the revenues and the deductions alike. A deduction's estimate change is added as stored (a
+// negative change lowers the deduction written positive); its collections are written with the sign
+// inverted.
+TEST_F(BalancoRecTest, ChangesAndCollectionsCountByTheYearOfTheirDate) {
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 2, 10, '2025-12-31', 50.00)");
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 3, 10, '2027-01-01', 60.00)");
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 4, 11, '2026-12-31', 70.00)");
+    Arrecada(6, 11, "2027-01-01", "900.00");
+    Arrecada(7, 11, "2026-12-31", "1.00");
+    for (const auto &[nlanc, data, valor] : {std::tuple{5, "2025-12-31", "-40.00"}, {6, "2026-12-31", "-10.00"}})
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, %1, 20, "
+                            "10, '%2', %3)")
+                 .arg(nlanc)
+                 .arg(QLatin1String(data), QLatin1String(valor)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 8, 20, 10, '2025-12-31', "
+         "-1000.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 9, 20, 10, '2026-12-31', "
+         "-20.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2026.txt"),
+              Arquivo({Item("011125001", "IPTU", "1700,00", "1870,00", "501,00", 1),
+                       Fonte("011125001", "120", "500,00", "570,00", "151,00", 2),
+                       Detalhe("011125001", "120", "100", "151,00", 3),
+                       Fonte("011125001", "015", "200,00", "200,00", "50,00", 4),
+                       Detalhe("011125001", "015", "101", "50,00", 5),
+                       Fonte("011125001", "100", "1000,00", "1100,00", "300,00", 6),
+                       Detalhe("011125001", "100", "100", "300,00", 7),
+                       // estimate 300 changed by -10; collected 80 + 20
+                       Item("917180121", "DEDUCAO FUNDEB", "300,00", "290,00", "100,00", 8),
+                       Fonte("917180121", "100", "300,00", "290,00", "100,00", 9),
+                       Detalhe("917180121", "100", "100", "100,00", 10), Trailer(150, 11)}));
 }
 
 class BalancoDesTest : public BalancoTestBase {
