@@ -541,10 +541,13 @@ private:
     // ---- laws and decrees
     static bool Credito(const TAlteracao &a) { return a.ie >= 1 && a.ie <= 4; }
 
+    // The budget's share authorised by a law: its percentage of the whole budget, rounded once to cents
+    // (the budget times the percentage is exact in four decimals; a hundredth of its whole part is the
+    // share in cents), never through a quotient first rounded to four decimals.
     Currency ValorAutorizado(const Currency &perc) const {
         if (perc.IsZero())
             return Currency();
-        return (m_totalOrcamento * perc / Currency::FromInt(100)).Round(2);
+        return (m_totalOrcamento * perc).Round(0) / 100;
     }
 
     QString Ano2(const QDate &d) const { return AnoLei(d); }
