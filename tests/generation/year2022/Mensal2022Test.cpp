@@ -343,6 +343,43 @@ TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     EXPECT_EQ(numeros(*g2023), QStringList({"000077/10032022/001", "000078/10032022/001"}));
 }
 
+// RSP of March: the carried-over commitment 77 (100,00 carried over) with the payments of March net of
+// the reversal of that month (30 on 31 March less 4 on 15 March), not those of 28 February nor of
+// 1 April; and its cancellations of 1 and 31 March, each the first of its date, not those of February
+// nor of April.
+TEST_F(Mensal2022Test, RspTakesTheMonthsPaymentsNetOfTheirReversalsAndTheMonthsCancellations) {
+    Restos();
+    RestoAPagar(10, 77, QDate(2021, 5, 20));
+    const std::pair<QDate, const char *> cancelamentos[] = {{QDate(2022, 2, 28), "-10"},
+                                                            {QDate(2022, 3, 1), "-5"},
+                                                            {QDate(2022, 3, 31), "-7"},
+                                                            {QDate(2022, 4, 1), "-3"}};
+    int pk = 10;
+    for (const auto &[dia, valor] : cancelamentos)
+        CancelamentoResto(++pk, 10, dia, QLatin1String(valor));
+    const std::pair<QDate, const char *> pagamentos[] = {{QDate(2022, 2, 28), "20"},
+                                                         {QDate(2022, 3, 31), "30"},
+                                                         {QDate(2022, 4, 1), "40"},
+                                                         {QDate(2022, 3, 15), "-4"}};
+    pk = 0;
+    for (const auto &[dia, valor] : pagamentos)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", ++pk}, {"PKEMP", 10}, {"NEMPG", 77}, {"EMPRESA", 1},
+                {"DTLAN", dia}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // organ, the empty 2001 line, program 0001, unit 01, 04.122.2001, nature 3.3.90.30.01, number, date
+    const QString empenho = Reg({"01", Zeros(21), "0001", "01", "04", "122", "2001", "33903001", "000077",
+                                 "20052021", S("FORNECEDOR A", 50)});
+    EXPECT_EQ(Saida("RSP0322.txt"),
+              Arquivo({Reg({"10", empenho, "0000000100,00", "0000000100,00", "0000000026,00", "000001"}),
+                       Reg({"11", empenho, "01032022", "001", "0000000005,00", Brancos(15), "000002"}),
+                       Reg({"11", empenho, "31032022", "001", "0000000007,00", Brancos(15), "000003"}),
+                       Trailer(149, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(Mensal2022Test, IsiCarriesTheProgramVersionAsItsDigits) {
     auto g = Novo2022();
     g->VersaoPrograma = [] { return QStringLiteral("1.0.12.345"); };
