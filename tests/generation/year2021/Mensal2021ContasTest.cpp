@@ -630,6 +630,51 @@ TEST_F(Rec2021Test, RevenueAndDeductionsTakeTheChangesAndCollectionsOfEveryEntit
     }
 }
 
+// March's REC and ARE by the days of the year: beside March's collections (100, 5, 7, the deduction's -8
+// and the reversal of -10), 9 collected on 31 March counts in the month, 50 and a reversal of -3 of
+// 28 February and the deduction's -6 and its reversal of 2 in February count up to the month only, and
+// 70 of 1 April nowhere; the forecast takes the change of 31 March (20) and the deduction's of February
+// (-4), not the change of 1 April (30). Up to the month 2021 nets the reversals of both (121 - 10 + 50 - 3,
+// and 8 + 6 - 2), 2022 takes the collections alone (121 + 50, 8 + 6). ARE has March's reversal alone.
+TEST_F(Rec2021Test, TheForecastAndTheCollectionsUpToTheMonthTakeTheEarlierMonthsAndNotTheNext) {
+    const struct {
+        int nlanc, ficha;
+        QDate dia;
+        const char *valor;
+        QVariant deducao;
+    } coletas[] = {{11, 1, QDate(2021, 2, 28), "50", {}},  {12, 1, QDate(2021, 2, 28), "-3", {}},
+                   {13, 1, QDate(2021, 4, 1), "70", {}},   {14, 2, QDate(2021, 2, 28), "-6", 50},
+                   {15, 2, QDate(2021, 2, 27), "2", 50},   {16, 1, QDate(2021, 3, 31), "9", {}}};
+    for (const auto &c : coletas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", c.nlanc}, {"FICHA", c.ficha}, {"DTLAN", c.dia}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FICHADEDUZ", c.deducao}},
+               {}, {{"VAREC", QLatin1String(c.valor)}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2021, 3, 31)}}, {}, {{"VALOR", "20"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 1}, {"DTLAN", QDate(2021, 4, 1)}}, {}, {{"VALOR", "30"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2021, 2, 10)}}, {},
+           {{"VALOR", "-4"}});
+    const struct {
+        int ano;
+        const char *receitaAteMes, *deducaoAteMes;
+    } casos[] = {{2021, "158,00", "12,00"}, {2022, "171,00", "14,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = Gerador(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        // heading, forecast, collected in the month and up to it
+        QStringList cabecalhos;
+        for (const QString &x : Linhas("REC0321.txt").filter(QRegularExpression("^10")))
+            cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
+        EXPECT_EQ(cabecalhos, (QStringList{"111250010 " + V("120,00") + V("121,00") + V(c.receitaAteMes),
+                                           "917180121 -000000036,00" + V("8,00") + V(c.deducaoAteMes)}));
+        QStringList anuladas;
+        for (const QString &x : Linhas("ARE0321.txt").filter(QRegularExpression("^10")))
+            anuladas << x.mid(6, 9) + u' ' + x.mid(15, 13);
+        EXPECT_EQ(anuladas, QStringList{"111250010 " + V("10,00")});
+    }
+}
+
 // The extra-budget lines of the court organ, of a chosen entity or another, are no revenue of the budget:
 // their forecast changes and collections on the same unit and heading add nothing to the file.
 TEST_F(Rec2021Test, TheExtraBudgetLinesOfTheCourtOrganAddNothingToTheRevenues) {

@@ -352,6 +352,60 @@ TEST_F(Arquivos2022Test, CtbLinesAre96WithASeventeenCharacterClosingBalanceAndAD
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// February's CTB: the opening balance is what moved in January (the 1 January line included, the
+// register's opening balance not read after January), the entries and exits are February's from its first
+// to its last day (a negative credit is an exit), March's line counts nowhere; a detail closed on the
+// month's last day is still listed, one closed the day before is not, though the body's balances ("90",
+// "91") take its movements and the opening lines of 1 January alone as the balance of the year before.
+TEST_F(Arquivos2022Test, CtbOfFebruaryTakesTheMonthsDaysAndKeepsADetailClosedOnItsLastDay) {
+    const struct {
+        int conta;
+        const char *numero;
+        QVariant encerramento;
+    } contas[] = {{10, "12345", QVariant(QMetaType(QMetaType::QDate))},
+                  {20, "22222", QDate(2022, 2, 28)},
+                  {30, "33333", QDate(2022, 2, 27)}};
+    for (const auto &c : contas) {
+        ContaBancaria(c.conta, QString::number(c.conta), 2022);
+        DetalheContaBancaria(c.conta * 10 + 1, c.conta, QString::number(c.conta), 1, QLatin1String(c.numero),
+                             {{"FONCODIGO", "00"}, {"SALDOINICIAL", c.conta == 10 ? 500 : 0},
+                              {"DATA_ENCERRA", c.encerramento}});
+    }
+    Movimento(1, 101, QDate(2022, 1, 1), "500", "0");
+    Movimento(2, 101, QDate(2022, 1, 20), "40", "0");
+    Movimento(3, 101, QDate(2022, 1, 31), "0", "10");
+    Movimento(4, 101, QDate(2022, 2, 1), "7", "0");
+    Movimento(5, 101, QDate(2022, 2, 15), "-2", "0");
+    Movimento(6, 101, QDate(2022, 2, 28), "0", "3");
+    Movimento(7, 101, QDate(2022, 3, 1), "1000", "0");
+    Movimento(8, 201, QDate(2022, 2, 10), "11", "0");
+    Movimento(9, 301, QDate(2022, 2, 10), "13", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("02 - FEVEREIRO")));
+    auto conta = [](const char *numero) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + QString::fromLatin1(numero).rightJustified(12, u'0') +
+               "1" + "01";
+    };
+    const QString zero = QStringLiteral("0000000000,00");
+    // 500 + 40 - 10 before February; 7 in, 3 + 2 out; 530 + 7 - 5 = 532 at its end
+    EXPECT_EQ(Saida("CTB0222.txt"),
+              Arquivo({Reg({"10", conta("12345"), "0000000530,00", "0000000007,00", "0000000005,00",
+                            "0000000532,00", Brancos(10), "000001"}),
+                       Reg({"11", conta("12345"), "100000", "0000000530,00", "0000000007,00", "0000000005,00",
+                            "00000000000532,00", "000002"}),
+                       Reg({"10", conta("22222"), zero, "0000000011,00", zero, "0000000011,00", Brancos(10),
+                            "000003"}),
+                       Reg({"11", conta("22222"), "100000", zero, "0000000011,00", zero, "00000000000011,00",
+                            "000004"}),
+                       // the year before: the 500 of 1 January; February's end: 532 + 11 + 13
+                       Reg({"90", "01", "02", zero, "0000000500,00", zero, zero, "0000000556,00", zero,
+                            Brancos(6), "000005"}),
+                       Reg({"91", "01", "02", "100000", zero, "0000000500,00", zero, zero, "0000000556,00", zero,
+                            "000006"}),
+                       Trailer(88, 7)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The cash book's discounts and revenue deductions are told in capitals in the accounts and their sources
 // ("desconto" too); the balances of the bodies and units read the document as written (a "desconto" in
 // small letters counts there) and the history in capitals.

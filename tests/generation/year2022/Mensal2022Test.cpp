@@ -343,6 +343,43 @@ TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     EXPECT_EQ(numeros(*g2023), QStringList({"000077/10032022/001", "000078/10032022/001"}));
 }
 
+// RSP of March: the carried-over commitment 77 (100,00 carried over) with the payments of March net of
+// the reversal of that month (30 on 31 March less 4 on 15 March), not those of 28 February nor of
+// 1 April; and its cancellations of 1 and 31 March, each the first of its date, not those of February
+// nor of April.
+TEST_F(Mensal2022Test, RspTakesTheMonthsPaymentsNetOfTheirReversalsAndTheMonthsCancellations) {
+    Restos();
+    RestoAPagar(10, 77, QDate(2021, 5, 20));
+    const std::pair<QDate, const char *> cancelamentos[] = {{QDate(2022, 2, 28), "-10"},
+                                                            {QDate(2022, 3, 1), "-5"},
+                                                            {QDate(2022, 3, 31), "-7"},
+                                                            {QDate(2022, 4, 1), "-3"}};
+    int pk = 10;
+    for (const auto &[dia, valor] : cancelamentos)
+        CancelamentoResto(++pk, 10, dia, QLatin1String(valor));
+    const std::pair<QDate, const char *> pagamentos[] = {{QDate(2022, 2, 28), "20"},
+                                                         {QDate(2022, 3, 31), "30"},
+                                                         {QDate(2022, 4, 1), "40"},
+                                                         {QDate(2022, 3, 15), "-4"}};
+    pk = 0;
+    for (const auto &[dia, valor] : pagamentos)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", ++pk}, {"PKEMP", 10}, {"NEMPG", 77}, {"EMPRESA", 1},
+                {"DTLAN", dia}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // organ, the empty 2001 line, program 0001, unit 01, 04.122.2001, nature 3.3.90.30.01, number, date
+    const QString empenho = Reg({"01", Zeros(21), "0001", "01", "04", "122", "2001", "33903001", "000077",
+                                 "20052021", S("FORNECEDOR A", 50)});
+    EXPECT_EQ(Saida("RSP0322.txt"),
+              Arquivo({Reg({"10", empenho, "0000000100,00", "0000000100,00", "0000000026,00", "000001"}),
+                       Reg({"11", empenho, "01032022", "001", "0000000005,00", Brancos(15), "000002"}),
+                       Reg({"11", empenho, "31032022", "001", "0000000007,00", Brancos(15), "000003"}),
+                       Trailer(149, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(Mensal2022Test, IsiCarriesTheProgramVersionAsItsDigits) {
     auto g = Novo2022();
     g->VersaoPrograma = [] { return QStringLiteral("1.0.12.345"); };
@@ -793,6 +830,56 @@ TEST_F(Pagamentos2022Test, AopNumbersTwoAnnulmentsOfOneOrderAndDateAndStoresTheN
     EXPECT_EQ(l.last(), Trailer(383, l.size()));
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=2", "901/999/1=null"}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// March's payment files by the month of the payment rows: the 1,000.00 of commitment 123 (of 1 February)
+// paid on 28 February is in no OPS of March, but its annulment of 300.00 on 1 March is in March's AOP with
+// the payment's own date and the whole amount the annulled order paid; the 500.00 of commitment 124 paid
+// on 31 March is in OPS with the withholding of that day (20.00), not with the one of 1 April (30.00).
+TEST_F(Pagamentos2022Test, PaymentsAndAnnulmentsAreOfTheMonthOfTheirRowsWithThePaymentsOwnDateAndAmount) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE FEVEREIRO"),
+         QDate(2022, 2, 28));
+    Exec("UPDATE DESPES SET DATAE = '2022-02-01' WHERE PKEMP = 123");
+    Exec("UPDATE VIEWLIQ SET DATAE = '2022-02-08' WHERE PKEMP = 123");
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 1), "-300", 88, QStringLiteral("77"));
+    Empenho(124, "3", "30", "01", "OR", "500");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 2}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2022, 3, 8)}}, {},
+           {{"VADEM", "500"}});
+    Ordem(902, 47, QStringLiteral("PAGAMENTO DE MARCO"), QDate(2022, 3, 31));
+    Parcela(10, 124, 1, "500");
+    Subord(902, 124, 1);
+    Rateio(10, 902, 47, 124, 1, QDate(2022, 3, 31), "500", 79, QStringLiteral("79"));
+    Deposito(QStringLiteral("211100"));
+    for (const auto &[nlanc, dia, valor] : {std::tuple{6, QDate(2022, 3, 31), "20"}, {7, QDate(2022, 4, 1), "30"}})
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 70}, {"DTLAN", dia}, {"CONTA", "0001"}, {"CONTAD", 1},
+                {"PKEMP", 124}, {"NUMSUB", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    const QString dotacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21)});
+    const QStringList ops = Linhas("OPS0322.txt");
+    QStringList tipos;
+    for (const QString &r : ops)
+        tipos << r.left(2);
+    ASSERT_EQ(tipos, QStringList({"10", "11", "12", "13", "14", "99"}));
+    // order 47 of commitment 124: kind 2, its commitment's date, the day paid, the amount paid
+    EXPECT_EQ(ops[0].left(2 + 46 + 12 + 1 + 8 + 8 + 13),
+              Reg({"10", dotacao, "000124", "000047", "2", "10032022", "31032022", "0000000500,00"}));
+    // the withholding of 31 March: type 01, receipt 6, 20.00
+    EXPECT_EQ(ops[4].left(2 + 46 + 12 + 2 + 6), Reg({"14", dotacao, "000124", "000047", "01", "000006"}));
+    EXPECT_EQ(ops[4].mid(2 + 46 + 12 + 2 + 6 + 50, 13), "0000000020,00");
+    const QStringList aop = Linhas("AOP0322.txt");
+    ASSERT_EQ(aop.size(), 5) << aop.join("\n").toStdString();
+    // annulled on 1 March (number 001) of order 46 paid on 28 February: the 1,000.00 paid, 300.00 annulled
+    EXPECT_EQ(aop[0].left(2 + 46 + 12 + 8 + 3 + 1 + 8 + 8 + 13 + 13),
+              Reg({"10", dotacao, "000123", "000046", "01032022", "001", "2", "01022022", "28022022",
+                   "0000001000,00", "0000000300,00"}));
+    // the settlement of 8 February, and the paying document of 28 February
+    EXPECT_EQ(aop[1].mid(2 + 46 + 12 + 8 + 3, 6 + 8 + 13), Reg({"000004", "08022022", "0000000300,00"}));
+    EXPECT_TRUE(aop[2].contains(Reg({"0000000300,00", "28022022", "0000000300,00"}))) << aop[2].toStdString();
 }
 
 TEST_F(Pagamentos2022Test, AopStoresTheNumberOnEveryExtraBudgetCommitmentAlsoWithoutADocumentNumber) {
