@@ -239,10 +239,9 @@ TEST_F(Receitas2025e2024Test, AreWritesTheAnnulledRevenueBeforeTheAnnulledDeduct
 
 // The periods of REC and ARE, on entries dated on either side of the month's bounds (February's last day
 // is the 29th in 2024, the 28th in 2025): the forecast takes the changes up to the month (a deduction's
-// turned, as its forecast is), the month's
-// collection the positive entries of the month, the collection up to the month those from January; a
-// reversal (a negative entry, or a positive one on a deduction line) counts in no sum of REC and is ARE's
-// in its own month, whatever the month of what it annuls.
+// turned, as its forecast is), the month's collection the positive entries of the month, the collection
+// up to the month those from January; a reversal (a negative entry, or a positive one on a deduction
+// line) counts in no sum of REC and is ARE's in its own month, whatever the month of what it annuls.
 TEST_F(Receitas2025e2024Test, RecAndAreTakeTheirEntriesByTheMonthAndTheYearUpToIt) {
     DeducaoDoIptu();
     const QString contaDeducao =
