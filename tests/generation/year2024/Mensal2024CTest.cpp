@@ -5,6 +5,7 @@
 // body balances of every detail, of any entity (as 2026 does). ECL takes the unit of the first cost centre whose plate is
 // not null; LNC writes a transfer's source group as stored. TRB, TFR and CVC are the 2025 writers under
 // the 2024 file names.
+#include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
 #include "foundation/data/ClientDataSet.h"
@@ -674,6 +675,59 @@ TEST(FonteTransferenciaLNC2024, TheGroupAsStoredUnlessTheCodeIs869) {
         EXPECT_EQ(FonteTransferenciaLNC(d.get(), o2024), QLatin1String(c.em2024)) << c.codigo;
         EXPECT_EQ(FonteTransferenciaLNC(d.get(), TOpcoesLNC()), QLatin1String(c.em2025)) << c.codigo;
     }
+}
+
+// The odometer is the vehicle's: it turned when any item of the plate paid in the month says so, also
+// one of another entity (the chamber's, on the month's last day). The run's entity's record then opens
+// at 0 with the turn and its registered initial reading; its final reading and its consumption stay its
+// own items'. An item of another month tells nothing.
+TEST_F(Mensal2024CTest, TheOdometersTurnOnAnotherEntitysItemOfThePlateTurnsTheVehicleIn2024And2025) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, "
+         "DESCR) VALUES (1, 10, 10, 1, '01', '001', '01', 'CMP0001', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', "
+         "'C', 'G')");
+    Insere(QStringLiteral("VEICULO"), {{"DB", 1},
+                                       {"SEQUENCIA", 7},
+                                       {"PLACA", "CMP0001"},
+                                       {"MODELO", "SAPO CM20"},
+                                       {"ANO", "2019"},
+                                       {"CHASSI", "CM20-0042"},
+                                       {"VINCULO", QStringLiteral("LOCADO")},
+                                       {"HORIMETRO", "S"},
+                                       {"KMINICIAL", 120}});
+    const struct {
+        int mesDaCamara;
+        const char *inicial, *virou, *anterior;
+    } casos[] = {{3, "000000", "1", "000120"}, {4, "000120", "0", "000000"}};
+    for (const int ano : {2024, 2025})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(ano) + " " + std::to_string(c.mesDaCamara));
+            Exec("DELETE FROM ICADREQ");
+            Exec("DELETE FROM REQUI");
+            Insere("REQUI", {{"DB", 1}, {"ID_REQUI", 1}, {"DTPAG", QDate(ano, 3, 5)}, {"SAID", "S"}});
+            Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", 1}, {"PLACA", "CMP0001"}, {"CADPRO", "G01"},
+                               {"EMPRESA", 1}, {"CODCCUSTO", 10}, {"VIROUKM", "N"}, {"KM", 135}},
+                   {}, {{"QUAN2", "12.6"}});
+            Insere("REQUI", {{"DB", 1},
+                             {"ID_REQUI", 2},
+                             {"DTPAG", QDate(ano, c.mesDaCamara, 1).addMonths(1).addDays(-1)},
+                             {"SAID", "S"}});
+            Insere("ICADREQ", {{"DB", 1}, {"ID_REQUI", 2}, {"PLACA", "CMP0001"}, {"CADPRO", "G01"},
+                               {"EMPRESA", 2}, {"CODCCUSTO", 10}, {"VIROUKM", "S"}, {"KM", 8}},
+                   {}, {{"QUAN2", "30"}});
+            std::unique_ptr<TDmArqs_2026> g;
+            if (ano == 2024)
+                g = Novo2024();
+            else
+                g = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+            ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+            const QStringList l = Linhas(QStringLiteral("CVC03%1.txt").arg(ano % 100));
+            ASSERT_EQ(l.size(), 3);
+            // readings, turn and previous reading; then the run's entity's consumption of 13
+            EXPECT_EQ(l[0].mid(236, 6 + 6 + 1 + 6), QLatin1String(c.inicial) + "000135" + c.virou + c.anterior);
+            EXPECT_EQ(l[1].mid(2 + 2 + 2 + 10 + 2 + 2 + 1 + 2 + 2, 5), "00013");
+        }
 }
 
 } // namespace

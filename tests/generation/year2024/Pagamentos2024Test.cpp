@@ -309,4 +309,39 @@ TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentIsOneAnnulmentUnderItsOwnEntity
     EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000010,000000000010,00");
 }
 
+// A payment of March annulled on 2 April: March's OPS writes the order's whole 1000.00 and March's AOP
+// nothing; April's OPS nothing and April's AOP the annulment of its own date, with the payment's date and
+// what the annulled order paid of the commitment beside the 300.00 annulled.
+TEST_F(Pagamentos2024Test, APaymentAnnulledInTheNextMonthIsPaidInItsMonthAndAnnulledInTheNext) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2024, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "1000");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 31), "1000", 77, "77");
+    Cheque(77, "1000");
+    Parcela(2, 123, 2, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 901, 1, 123, 2, QDate(2024, 4, 2), "-300", 88, "77");
+    Cheque(88, "-300");
+    const QString dotacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123"});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    const QStringList ops = Linhas("OPS0324.txt");
+    ASSERT_EQ(Tipos(ops), QStringList({"10", "11", "12", "13", "99"}));
+    const QString pagamento = Reg({"10", dotacao, "000046", "2", "02032024", "31032024", "0000001000,00"});
+    EXPECT_EQ(ops[0].left(pagamento.size()), pagamento);
+    EXPECT_EQ(Linhas("AOP0324.txt"), QStringList({Trailer(383, 1)}));
+
+    auto abril = Novo2024();
+    ASSERT_TRUE(GeraMensal(*abril, {"OPS", "AOP"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Linhas("OPS0424.txt"), QStringList({Trailer(435, 1)}));
+    const QStringList aop = Linhas("AOP0424.txt");
+    ASSERT_EQ(Tipos(aop), QStringList({"10", "11", "12", "13", "99"}));
+    const QString anulacao = Reg({"10", dotacao, "000046", "02042024", "001", "2", "02032024", "10032024",
+                                  "0000001000,00", "0000000300,00"});
+    EXPECT_EQ(aop[0].left(anulacao.size()), anulacao);
+}
+
 } // namespace

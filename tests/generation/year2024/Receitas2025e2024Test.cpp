@@ -237,5 +237,94 @@ TEST_F(Receitas2025e2024Test, AreWritesTheAnnulledRevenueBeforeTheAnnulledDeduct
     }
 }
 
+// The periods of REC and ARE, on entries dated on either side of the month's bounds (February's last day
+// is the 29th in 2024, the 28th in 2025): the forecast takes the changes up to the month (a deduction's
+// turned, as its forecast is), the month's collection the positive entries of the month, the collection
+// up to the month those from January; a reversal (a negative entry, or a positive one on a deduction
+// line) counts in no sum of REC and is ARE's in its own month, whatever the month of what it annuls.
+TEST_F(Receitas2025e2024Test, RecAndAreTakeTheirEntriesByTheMonthAndTheYearUpToIt) {
+    DeducaoDoIptu();
+    const QString contaDeducao =
+        QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    const struct {
+        const char *mes;
+        const char *previsto, *noMes, *ateOMes, *deducaoPrevista, *deducaoNoMes, *deducaoAteOMes, *anulada,
+            *deducaoAnulada;
+    } casos[] = {
+        {"02 - FEVEREIRO", "0000001050,00", "0000000200,00", "0000000200,00", "-000000040,00", "0000000004,00",
+         "0000000004,00", "0000000005,00", "0000000001,00"},
+        {"03 - MARÇO", "0000001030,00", "0000000350,00", "0000000550,00", "-000000050,00", "0000000006,00",
+         "0000000010,00", "0000000040,00", "0000000002,00"},
+    };
+    for (const int ano : {2025, 2024}) {
+        const QDate fimDeFevereiro = QDate(ano, 3, 1).addDays(-1);
+        Movimentos(ano, [&](int a) {
+            // line 2's forecast changes, and the deduction's on line 3
+            const struct {
+                int ficha;
+                QDate data;
+                const char *valor;
+            } alteracoes[] = {{2, fimDeFevereiro, "50"}, {2, QDate(a, 3, 31), "-20"}, {2, QDate(a, 4, 1), "100"},
+                              {3, QDate(a, 3, 31), "10"},  {3, QDate(a, 4, 1), "5"}};
+            for (const auto &x : alteracoes)
+                Insere("RECALP",
+                       {{"DB", 1},
+                        {"FICHA", x.ficha},
+                        {"DTLAN", x.data},
+                        {"FICHA_DEDUZ", x.ficha == 3 ? QVariant(50) : QVariant()}},
+                       {}, {{"VALOR", QLatin1String(x.valor)}});
+            // line 2 collects and has collections reversed (negative); line 3 deducts (negative) and has
+            // deductions annulled (positive)
+            const struct {
+                int ficha;
+                QDate data;
+                const char *valor;
+            } entradas[] = {{2, fimDeFevereiro, "200"}, {2, QDate(a, 2, 20), "-5"},   {2, QDate(a, 3, 1), "300"},
+                            {2, QDate(a, 3, 15), "-40"}, {2, QDate(a, 3, 31), "50"}, {2, QDate(a, 4, 1), "999"},
+                            {2, QDate(a, 4, 10), "-7"},  {3, fimDeFevereiro, "-4"},  {3, QDate(a, 2, 20), "1"},
+                            {3, QDate(a, 3, 1), "-6"},   {3, QDate(a, 3, 20), "2"},  {3, QDate(a, 4, 1), "-9"}};
+            int nlanc = 0;
+            for (const auto &e : entradas)
+                Insere("RECEIT",
+                       {{"DB", 1},
+                        {"NLANC", ++nlanc},
+                        {"FICHA", e.ficha},
+                        {"DTLAN", e.data},
+                        {"CONTA", "10"},
+                        {"CONTAD", 1},
+                        {"FICHADEDUZ", e.ficha == 3 ? QVariant(50) : QVariant()}},
+                       {}, {{"VAREC", QLatin1String(e.valor)}});
+        });
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(ano) + " " + c.mes);
+            auto g = Exercicio(ano);
+            ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}, QString::fromUtf8(c.mes)));
+            const QString sufixo = QString::fromUtf8(c.mes).left(2) + QString::number(ano).mid(2) + ".txt";
+            EXPECT_EQ(Saida("REC" + sufixo),
+                      Arquivo({
+                          Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), c.previsto, c.noMes,
+                               c.ateOMes, "000001"}),
+                          Reg({"11", kConta, c.noMes, Brancos(104), "000002"}),
+                          Reg({"12", kConta, "100000", c.noMes, Brancos(98), "000003"}),
+                          Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), c.deducaoPrevista,
+                               c.deducaoNoMes, c.deducaoAteOMes, "000004"}),
+                          Reg({"11", contaDeducao, c.deducaoNoMes, Brancos(104), "000005"}),
+                          Reg({"12", contaDeducao, "100000", c.deducaoNoMes, Brancos(98), "000006"}),
+                          Trailer(152, 7),
+                      }));
+            EXPECT_EQ(Saida("ARE" + sufixo),
+                      Arquivo({
+                          Reg({"10", "01", "02", "111250010", c.anulada, S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                          Reg({"11", kConta, c.anulada, Brancos(233), "000002"}),
+                          Reg({"12", kConta, "100000", c.anulada, Brancos(227), "000003"}),
+                          Reg({"10", "01", "02", "911125001", c.deducaoAnulada, S("ANULAÇÃO DE RECEITA", 255),
+                               "000004"}),
+                          Reg({"11", contaDeducao, c.deducaoAnulada, Brancos(233), "000005"}),
+                          Reg({"12", contaDeducao, "100000", c.deducaoAnulada, Brancos(227), "000006"}),
+                          Trailer(281, 7),
+                      }));
+        }
+    }
+}
 
 } // namespace

@@ -435,4 +435,57 @@ TEST_F(Mensal2025Test, EmpLinksTheContractedElementsOfTheYearToAContractRecordAf
     EXPECT_EQ(ids, QStringList({"11"})) << "only 39.01's record 13, on line 11";
 }
 
+// A contracted element without id is logged on its "13" unless its annulments of the month take its
+// whole value: one annulled by 60 and 40 within March is not logged; one whose 40 falls on 1 April, or
+// whose whole annulment does, is.
+TEST_F(Mensal2025Test, EmpAsksTheIdOfACommitmentAnnulledInFullOnlyPartlyWithinTheMonth) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+        int anula; // the commitment it annuls, 0 for none
+    } linhas[] = {
+        {1, QDate(2025, 3, 10), "100", 0}, {2, QDate(2025, 3, 10), "100", 0}, {3, QDate(2025, 3, 10), "100", 0},
+        {11, QDate(2025, 3, 20), "-60", 1}, {12, QDate(2025, 3, 31), "-40", 1}, {21, QDate(2025, 3, 20), "-60", 2},
+        {22, QDate(2025, 4, 1), "-40", 2},  {31, QDate(2025, 4, 1), "-100", 3},
+    };
+    for (const auto &e : linhas) {
+        QVariantMap extra;
+        if (e.anula)
+            extra.insert("PKEMPA", e.anula);
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", e.pk},
+                {"PKEMP", e.pk},
+                {"FICHA", 20},
+                {"NEMPG", e.pk},
+                {"DATAE", e.data},
+                {"TPEM", e.anula ? "AN" : "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "PREGAO"},
+                {"PRODU", "SERVICO"}},
+               extra, {{"VADEM", QString::fromLatin1(e.valor)}});
+    }
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    ASSERT_EQ(Tipos("EMP0325.txt"), QStringList({"10", "11", "13", "10", "11", "13", "10", "11", "13", "99"}));
+    QStringList linhasDoLog;
+    for (const QString &r : Log(*g))
+        if (r.startsWith(u"M.EMP00007"))
+            linhasDoLog << r.section(u'|', 3, 3);
+    EXPECT_EQ(linhasDoLog, QStringList({"6", "9"})) << "the records 13 of commitments 2 and 3";
+}
+
 } // namespace
