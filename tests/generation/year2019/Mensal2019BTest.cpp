@@ -855,44 +855,28 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
 // entry of any sign up to that day (February's 28th in), nothing of the next month; the deductions by
 // their origin and by their court code alike, their signs turned.
 TEST_F(Rec2019Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
-    const struct {
-        int nlanc, ficha;
-        QDate data;
-        const char *valor;
-        QVariant deduz;
-    } coletas[] = {{11, 1, QDate(2019, 2, 28), "20", {}}, {12, 1, QDate(2019, 2, 10), "-3", {}},
-                   {13, 1, QDate(2019, 4, 1), "50", {}},  {14, 2, QDate(2019, 2, 28), "-2", {}},
-                   {15, 2, QDate(2019, 4, 1), "-9", {}},  {16, 3, QDate(2019, 2, 28), "-1", 51},
-                   {17, 3, QDate(2019, 4, 1), "-8", 51}};
-    for (const auto &c : coletas)
-        Insere("RECEIT",
-               {{"DB", 1}, {"NLANC", c.nlanc}, {"FICHA", c.ficha}, {"DTLAN", c.data}, {"CONTA", "20"}, {"CONTAD", 1},
-                {"FICHADEDUZ", c.deduz}},
-               {}, {{"VAREC", QLatin1String(c.valor)}});
-    const struct {
-        int nlanc, ficha;
-        QDate data;
-        const char *valor;
-        QVariant deduz;
-    } alteracoes[] = {{1, 1, QDate(2019, 2, 28), "15", {}}, {2, 1, QDate(2019, 4, 1), "40", {}},
-                      {3, 2, QDate(2019, 3, 31), "5", {}},  {4, 2, QDate(2019, 4, 1), "7", {}},
-                      {5, 3, QDate(2019, 3, 31), "4", 51},  {6, 3, QDate(2019, 4, 1), "6", 51}};
-    for (const auto &a : alteracoes)
-        Insere("RECALP",
-               {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"FICHA_DEDUZ", a.deduz}}, {},
-               {{"VALOR", QLatin1String(a.valor)}});
+    Coletas({{11, 1, QDate(2019, 2, 28), "20", {}},
+             {12, 1, QDate(2019, 2, 10), "-3", {}},
+             {13, 1, QDate(2019, 4, 1), "50", {}},
+             {14, 2, QDate(2019, 2, 28), "-2", {}},
+             {15, 2, QDate(2019, 4, 1), "-9", {}},
+             {16, 3, QDate(2019, 2, 28), "-1", 51},
+             {17, 3, QDate(2019, 4, 1), "-8", 51}});
+    AlteracoesPrevisao({{1, 1, QDate(2019, 2, 28), "15", {}},
+                        {2, 1, QDate(2019, 4, 1), "40", {}},
+                        {3, 2, QDate(2019, 3, 31), "5", {}},
+                        {4, 2, QDate(2019, 4, 1), "7", {}},
+                        {5, 3, QDate(2019, 3, 31), "4", 51},
+                        {6, 3, QDate(2019, 4, 1), "6", 51}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
-    QStringList titulos;
-    for (const QString &r : Linhas("REC0319.txt"))
-        if (r.startsWith(u"10"))
-            titulos << r.mid(6, 9) + u' ' + r.mid(115, 39);
     // the revenue: 100 and 15; March's 105; the year's 95, 20 and -3; the "91" deduction: its change of
     // 5; March's 30; the year's 26 and 2; the "95" one: 20 and 4; March's 6; the year's 6 and 1
-    EXPECT_EQ(titulos, QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000105,00" + "0000000112,00",
-                                    QStringLiteral("911125001 ") + "-000000005,00" + "0000000030,00" + "0000000028,00",
-                                    QStringLiteral("911210110 ") + "-000000024,00" + "0000000006,00" +
-                                        "0000000007,00"}));
+    EXPECT_EQ(
+        ValoresDasRubricas(QStringLiteral("REC0319.txt")),
+        QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000105,00" + "0000000112,00",
+                     QStringLiteral("911125001 ") + "-000000005,00" + "0000000030,00" + "0000000028,00",
+                     QStringLiteral("911210110 ") + "-000000024,00" + "0000000006,00" + "0000000007,00"}));
 }
 
 // REC and ARE write the revenue headings first, then the deductions headed by their origin, then those

@@ -957,43 +957,23 @@ TEST_F(Rec2020Test, AReversedDeductionIsAnnulledUnderItsCourtCodeAndNetsTheYears
 // entry of any sign up to that day (February's 29th in), nothing of the next month; a deduction's
 // forecast and collections alike, their signs turned.
 TEST_F(Rec2020Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
-    const struct {
-        int nlanc, ficha;
-        QDate data;
-        const char *valor;
-        QVariant deduz;
-    } coletas[] = {{11, 1, QDate(2020, 2, 29), "20", {}},  {12, 1, QDate(2020, 2, 10), "-3", {}},
-                   {13, 1, QDate(2020, 4, 1), "50", {}},   {14, 2, QDate(2020, 2, 29), "-2", 50},
-                   {15, 2, QDate(2020, 4, 1), "-9", 50}};
-    for (const auto &c : coletas)
-        Insere("RECEIT",
-               {{"DB", 1}, {"NLANC", c.nlanc}, {"FICHA", c.ficha}, {"DTLAN", c.data}, {"CONTA", "20"}, {"CONTAD", 1},
-                {"FICHADEDUZ", c.deduz}},
-               {}, {{"VAREC", QLatin1String(c.valor)}});
-    const struct {
-        int nlanc, ficha;
-        QDate data;
-        const char *valor;
-        QVariant deduz;
-    } alteracoes[] = {{1, 1, QDate(2020, 2, 29), "15", {}},
-                      {2, 1, QDate(2020, 4, 1), "40", {}},
-                      {3, 2, QDate(2020, 3, 31), "5", 50},
-                      {4, 2, QDate(2020, 4, 1), "7", 50}};
-    for (const auto &a : alteracoes)
-        Insere("RECALP",
-               {{"DB", 1}, {"NLANC", a.nlanc}, {"FICHA", a.ficha}, {"DTLAN", a.data}, {"FICHA_DEDUZ", a.deduz}}, {},
-               {{"VALOR", QLatin1String(a.valor)}});
+    Coletas({{11, 1, QDate(2020, 2, 29), "20", {}},
+             {12, 1, QDate(2020, 2, 10), "-3", {}},
+             {13, 1, QDate(2020, 4, 1), "50", {}},
+             {14, 2, QDate(2020, 2, 29), "-2", 50},
+             {15, 2, QDate(2020, 4, 1), "-9", 50}});
+    AlteracoesPrevisao({{1, 1, QDate(2020, 2, 29), "15", {}},
+                        {2, 1, QDate(2020, 4, 1), "40", {}},
+                        {3, 2, QDate(2020, 3, 31), "5", 50},
+                        {4, 2, QDate(2020, 4, 1), "7", 50}});
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"REC"}));
-    QStringList titulos;
-    for (const QString &r : Linhas("REC0320.txt"))
-        if (r.startsWith(u"10"))
-            titulos << r.mid(6, 9) + u' ' + r.mid(115, 39);
     // the revenue: 100 and 15; March's 112; the year's 102, 20 and -3; the deduction: -40 and -5; March's
     // 8; the year's 8 and 2
-    EXPECT_EQ(titulos, QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000112,00" + "0000000119,00",
-                                    QStringLiteral("917180121 ") + "-000000045,00" + "0000000008,00" +
-                                        "0000000010,00"}));
+    EXPECT_EQ(
+        ValoresDasRubricas(QStringLiteral("REC0320.txt")),
+        QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000112,00" + "0000000119,00",
+                     QStringLiteral("917180121 ") + "-000000045,00" + "0000000008,00" + "0000000010,00"}));
 }
 
 // A line with only a reversal in the month collected nothing in it: REC has no record of it, ARE has
