@@ -287,9 +287,11 @@ TEST_F(Rsp2019Test, FebruaryEndsOnItsTwentyEighthDayAndTakesThePaymentsOfAnyYear
         int pk;
         QDate data;
         const char *valor;
-    } pagamentos[] = {{1, QDate(2019, 2, 28), "30"}, {2, QDate(2019, 3, 1), "7"}, {3, QDate(2018, 2, 15), "5"}};
+    } pagamentos[] = {
+        {1, QDate(2019, 2, 28), "30"}, {2, QDate(2019, 3, 1), "7"}, {3, QDate(2018, 2, 15), "5"}};
     for (const auto &p : pagamentos)
-        Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
                {{"VALOR", p.valor}});
     CancelamentoResto(11, 10, QDate(2019, 2, 28), "-10");
     CancelamentoResto(12, 10, QDate(2019, 3, 1), "-3");

@@ -279,19 +279,19 @@ TEST_F(Mensal2020BTest, CtbFebruaryEndsOnItsTwentyNinthDay) {
     const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
     const QString conta35 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000888" + "1" + "01";
     EXPECT_EQ(Linhas("CTB0220.txt"),
-              QStringList({Reg({"10", conta10, "0000000600,00", "0000000040,00", "0000000010,00", "0000000630,00",
-                                Brancos(10), "000001"}),
-                           Reg({"11", conta10, "100000", "0000000600,00", "0000000040,00", "0000000010,00",
-                                "00000000000630,00", "000002"}),
-                           Reg({"10", conta35, zero, "0000000013,00", zero, "0000000013,00", Brancos(10), "000003"}),
-                           Reg({"11", conta35, "100000", zero, "0000000013,00", zero, "00000000000013,00",
-                                "000004"}),
-                           // the balances: the first day's 500; at the month's end every account's
-                           Reg({"90", "01", "02", zero, "0000000500,00", zero, zero, "0000000654,00", zero,
-                                Brancos(6), "000005"}),
-                           Reg({"91", "01", "02", "100000", zero, "0000000500,00", zero, zero, "0000000654,00",
-                                zero, "000006"}),
-                           Trailer(88, 7)}));
+              QStringList(
+                  {Reg({"10", conta10, "0000000600,00", "0000000040,00", "0000000010,00", "0000000630,00",
+                        Brancos(10), "000001"}),
+                   Reg({"11", conta10, "100000", "0000000600,00", "0000000040,00", "0000000010,00",
+                        "00000000000630,00", "000002"}),
+                   Reg({"10", conta35, zero, "0000000013,00", zero, "0000000013,00", Brancos(10), "000003"}),
+                   Reg({"11", conta35, "100000", zero, "0000000013,00", zero, "00000000000013,00", "000004"}),
+                   // the balances: the first day's 500; at the month's end every account's
+                   Reg({"90", "01", "02", zero, "0000000500,00", zero, zero, "0000000654,00", zero,
+                        Brancos(6), "000005"}),
+                   Reg({"91", "01", "02", "100000", zero, "0000000500,00", zero, zero, "0000000654,00", zero,
+                        "000006"}),
+                   Trailer(88, 7)}));
 }
 
 // A register account without any of its bank data is told field by field before any record, each at

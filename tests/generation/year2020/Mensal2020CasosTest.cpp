@@ -79,9 +79,11 @@ TEST_F(Rsp2020Test, FebruaryTakesItsTwentyNinthDayAndThePaymentsOfAnyYear) {
         int pk;
         QDate data;
         const char *valor;
-    } pagamentos[] = {{1, QDate(2020, 2, 29), "30"}, {2, QDate(2020, 3, 1), "7"}, {3, QDate(2019, 2, 15), "5"}};
+    } pagamentos[] = {
+        {1, QDate(2020, 2, 29), "30"}, {2, QDate(2020, 3, 1), "7"}, {3, QDate(2019, 2, 15), "5"}};
     for (const auto &p : pagamentos)
-        Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
                {{"VALOR", p.valor}});
     CancelamentoResto(11, 10, QDate(2020, 2, 29), "-10");
     CancelamentoResto(12, 10, QDate(2020, 3, 1), "-3");
