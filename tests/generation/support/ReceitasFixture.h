@@ -6,7 +6,10 @@
 #include "generation/writers/LoaFixture.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QVariant>
+
+#include <initializer_list>
 
 template <class Base> class TReceitasMes : public Base {
 protected:
@@ -35,6 +38,46 @@ protected:
                      {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", ficha}, {"DTLAN", QDate(m_ano, 3, 1 + nlanc)},
                       {"CONTA", QLatin1String(conta)}, {"CONTAD", 1}, {"FICHADEDUZ", fichadeduz}},
                      {}, {{"VAREC", QLatin1String(valor)}});
+    }
+
+    // A collection or a forecast change of line `ficha` on `data` (of the deduction line `deduz`), the
+    // collections on the cash account 20/1.
+    struct TMovimentoReceita {
+        int nlanc, ficha;
+        QDate data;
+        const char *valor;
+        QVariant deduz;
+    };
+    void Coletas(std::initializer_list<TMovimentoReceita> coletas) {
+        for (const TMovimentoReceita &c : coletas)
+            this->Insere("RECEIT",
+                         {{"DB", 1},
+                          {"NLANC", c.nlanc},
+                          {"FICHA", c.ficha},
+                          {"DTLAN", c.data},
+                          {"CONTA", "20"},
+                          {"CONTAD", 1},
+                          {"FICHADEDUZ", c.deduz}},
+                         {}, {{"VAREC", QLatin1String(c.valor)}});
+    }
+    void AlteracoesPrevisao(std::initializer_list<TMovimentoReceita> alteracoes) {
+        for (const TMovimentoReceita &a : alteracoes)
+            this->Insere("RECALP",
+                         {{"DB", 1},
+                          {"NLANC", a.nlanc},
+                          {"FICHA", a.ficha},
+                          {"DTLAN", a.data},
+                          {"FICHA_DEDUZ", a.deduz}},
+                         {}, {{"VALOR", QLatin1String(a.valor)}});
+    }
+    // Each record "10" of the REC file `arquivo`: its heading, a blank, its forecast, its collection of
+    // the month and up to the month.
+    QStringList ValoresDasRubricas(const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : this->Linhas(arquivo))
+            if (l.startsWith(u"10"))
+                r << l.mid(6, 9) + u' ' + l.mid(115, 39);
+        return r;
     }
 
     // The REC and ARE files of these rows and the collections 100 and 5 + 7 (account 30) and -8 (the

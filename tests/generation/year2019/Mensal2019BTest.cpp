@@ -850,6 +850,35 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
     EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// The periods of a heading: its forecast takes the changes dated up to the month's last day, its
+// collection of the month the month's entries of its sign alone, its collection up to the month every
+// entry of any sign up to that day (February's 28th in), nothing of the next month; the deductions by
+// their origin and by their court code alike, their signs turned.
+TEST_F(Rec2019Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
+    Coletas({{11, 1, QDate(2019, 2, 28), "20", {}},
+             {12, 1, QDate(2019, 2, 10), "-3", {}},
+             {13, 1, QDate(2019, 4, 1), "50", {}},
+             {14, 2, QDate(2019, 2, 28), "-2", {}},
+             {15, 2, QDate(2019, 4, 1), "-9", {}},
+             {16, 3, QDate(2019, 2, 28), "-1", 51},
+             {17, 3, QDate(2019, 4, 1), "-8", 51}});
+    AlteracoesPrevisao({{1, 1, QDate(2019, 2, 28), "15", {}},
+                        {2, 1, QDate(2019, 4, 1), "40", {}},
+                        {3, 2, QDate(2019, 3, 31), "5", {}},
+                        {4, 2, QDate(2019, 4, 1), "7", {}},
+                        {5, 3, QDate(2019, 3, 31), "4", 51},
+                        {6, 3, QDate(2019, 4, 1), "6", 51}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    // the revenue: 100 and 15; March's 105; the year's 95, 20 and -3; the "91" deduction: its change of
+    // 5; March's 30; the year's 26 and 2; the "95" one: 20 and 4; March's 6; the year's 6 and 1
+    EXPECT_EQ(
+        ValoresDasRubricas(QStringLiteral("REC0319.txt")),
+        QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000105,00" + "0000000112,00",
+                     QStringLiteral("911125001 ") + "-000000005,00" + "0000000030,00" + "0000000028,00",
+                     QStringLiteral("911210110 ") + "-000000024,00" + "0000000006,00" + "0000000007,00"}));
+}
+
 // REC and ARE write the revenue headings first, then the deductions headed by their origin, then those
 // by their court code, each part in the order of its codes: the revenue of unit 3 comes before the
 // deductions of unit 2.

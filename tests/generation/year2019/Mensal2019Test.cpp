@@ -279,6 +279,32 @@ TEST_F(Rsp2019Test, TheInitialValueComesFromTheCommitmentOfOriginAlone) {
     EXPECT_TRUE(Log(*g2020).isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// February of 2019 ends on its 28th day: the payments of the month reach it and take no year, the
+// cancellations of the month that day of the exercise alone.
+TEST_F(Rsp2019Test, FebruaryEndsOnItsTwentyEighthDayAndTakesThePaymentsOfAnyYear) {
+    Resto(10, 77, 10, "100", "100");
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } pagamentos[] = {
+        {1, QDate(2019, 2, 28), "30"}, {2, QDate(2019, 3, 1), "7"}, {3, QDate(2018, 2, 15), "5"}};
+    for (const auto &p : pagamentos)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
+               {{"VALOR", p.valor}});
+    CancelamentoResto(11, 10, QDate(2019, 2, 28), "-10");
+    CancelamentoResto(12, 10, QDate(2019, 3, 1), "-3");
+    CancelamentoResto(13, 10, QDate(2018, 2, 10), "-4");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(Linhas("RSP0219.txt"),
+              QStringList({Registro10("01", 77, "0000000100,00", "0000000100,00", "0000000035,00", 1),
+                           Reg({"11", "01", Zeros(21), Dotacao(), "000077", "20052018", S("FORNECEDOR A", 50),
+                                "28022019", "001", "0000000010,00", Brancos(15), "000002"}),
+                           Trailer(149, 3)}));
+}
+
 TEST(Mensal2019Fundamentos, LegalBasisTextsOfTheOlderLawOnly) {
     const bool leiNova = OpcoesEmpenhos2019().FundamentosLeiNova;
     const QString sete = TextoFundamentoLegal(QStringLiteral("07"), leiNova);

@@ -255,6 +255,45 @@ TEST_F(Mensal2020BTest, CtbListsTheSourceOfAClosedAccountUnderTheOpenAccountOfIt
     EXPECT_EQ(l[6], Trailer(88, 7));
 }
 
+// February of the leap year: its 29th day is in the month, the first of March is not; the entry of
+// the exercise's first day opens the balance of every month after January and is no inflow; an account
+// closed on the 29th is closed for February, one closed on the first of March is still open.
+TEST_F(Mensal2020BTest, CtbFebruaryEndsOnItsTwentyNinthDay) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(30, "30", 2020, {{"CONTA_XML", "777"}, {"DATA_ENCERRA", QDate(2020, 2, 29)}});
+    ContaBancaria(35, "35", 2020, {{"CONTA_XML", "888"}, {"DATA_ENCERRA", QDate(2020, 3, 1)}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(301, 30, "111120100");
+    Detalhe(351, 35, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 999");
+    MovimentoBanco(1, 101, QDate(2020, 1, 1), "500", "0");
+    MovimentoBanco(2, 101, QDate(2020, 1, 31), "100", "0");
+    MovimentoBanco(3, 101, QDate(2020, 2, 29), "40", "0");
+    MovimentoBanco(4, 101, QDate(2020, 2, 29), "0", "10");
+    MovimentoBanco(5, 101, QDate(2020, 3, 1), "7", "0");
+    MovimentoBanco(6, 301, QDate(2020, 2, 3), "11", "0");
+    MovimentoBanco(7, 351, QDate(2020, 2, 29), "13", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("02 - FEVEREIRO")));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta35 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000888" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0220.txt"),
+              QStringList(
+                  {Reg({"10", conta10, "0000000600,00", "0000000040,00", "0000000010,00", "0000000630,00",
+                        Brancos(10), "000001"}),
+                   Reg({"11", conta10, "100000", "0000000600,00", "0000000040,00", "0000000010,00",
+                        "00000000000630,00", "000002"}),
+                   Reg({"10", conta35, zero, "0000000013,00", zero, "0000000013,00", Brancos(10), "000003"}),
+                   Reg({"11", conta35, "100000", zero, "0000000013,00", zero, "00000000000013,00", "000004"}),
+                   // the balances: the first day's 500; at the month's end every account's
+                   Reg({"90", "01", "02", zero, "0000000500,00", zero, zero, "0000000654,00", zero,
+                        Brancos(6), "000005"}),
+                   Reg({"91", "01", "02", "100000", zero, "0000000500,00", zero, zero, "0000000654,00", zero,
+                        "000006"}),
+                   Trailer(88, 7)}));
+}
+
 // A register account without any of its bank data is told field by field before any record, each at
 // line 1; an account of ledger "3111" is not checked.
 TEST_F(Mensal2020BTest, CtbTellsEachMissingBankFieldOfARegisterAccountBeforeTheRecords) {
@@ -911,6 +950,30 @@ TEST_F(Rec2020Test, AReversedDeductionIsAnnulledUnderItsCourtCodeAndNetsTheYears
     EXPECT_EQ(are[0], Reg({"10", "01", "02", ded, "0000000003,00", S("ANULAÇÃO DE RECEITA", 255), are[0].right(6)}));
     EXPECT_EQ(are[1].left(15 + 22 + 13), QStringLiteral("110102") + ded + kCaixa + "0000000003,00");
     EXPECT_EQ(are[2].left(15 + 22 + 6 + 13), QStringLiteral("120102") + ded + kCaixa + "100000" + "0000000003,00");
+}
+
+// The periods of a heading: its forecast takes the changes dated up to the month's last day, its
+// collection of the month the month's positive entries alone, its collection up to the month every
+// entry of any sign up to that day (February's 29th in), nothing of the next month; a deduction's
+// forecast and collections alike, their signs turned.
+TEST_F(Rec2020Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
+    Coletas({{11, 1, QDate(2020, 2, 29), "20", {}},
+             {12, 1, QDate(2020, 2, 10), "-3", {}},
+             {13, 1, QDate(2020, 4, 1), "50", {}},
+             {14, 2, QDate(2020, 2, 29), "-2", 50},
+             {15, 2, QDate(2020, 4, 1), "-9", 50}});
+    AlteracoesPrevisao({{1, 1, QDate(2020, 2, 29), "15", {}},
+                        {2, 1, QDate(2020, 4, 1), "40", {}},
+                        {3, 2, QDate(2020, 3, 31), "5", 50},
+                        {4, 2, QDate(2020, 4, 1), "7", 50}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    // the revenue: 100 and 15; March's 112; the year's 102, 20 and -3; the deduction: -40 and -5; March's
+    // 8; the year's 8 and 2
+    EXPECT_EQ(
+        ValoresDasRubricas(QStringLiteral("REC0320.txt")),
+        QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000112,00" + "0000000119,00",
+                     QStringLiteral("917180121 ") + "-000000045,00" + "0000000008,00" + "0000000010,00"}));
 }
 
 // A line with only a reversal in the month collected nothing in it: REC has no record of it, ARE has

@@ -71,6 +71,33 @@ TEST_F(Rsp2020Test, OneRecordPerCommitmentOfOriginAndPaymentsOnlyWithTheOldUnit)
                            Trailer(149, 3)}));
 }
 
+// February of the leap year: the payments of the month reach its 29th day and take no year, the
+// cancellations of the month its 29th day of the exercise alone.
+TEST_F(Rsp2020Test, FebruaryTakesItsTwentyNinthDayAndThePaymentsOfAnyYear) {
+    Resto(10, 77, 10, "100", "100");
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } pagamentos[] = {
+        {1, QDate(2020, 2, 29), "30"}, {2, QDate(2020, 3, 1), "7"}, {3, QDate(2019, 2, 15), "5"}};
+    for (const auto &p : pagamentos)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 10}, {"DTLAN", p.data}}, {},
+               {{"VALOR", p.valor}});
+    CancelamentoResto(11, 10, QDate(2020, 2, 29), "-10");
+    CancelamentoResto(12, 10, QDate(2020, 3, 1), "-3");
+    CancelamentoResto(13, 10, QDate(2019, 2, 10), "-4");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}, QStringLiteral("02 - FEVEREIRO")));
+    const QString dotacao = Dotacao();
+    EXPECT_EQ(Linhas("RSP0220.txt"),
+              QStringList({Registro10("01", 77, "0000000100,00", "0000000100,00", "0000000035,00", 1),
+                           Reg({"11", "01", Zeros(21), dotacao, "000077", "20052019", S("FORNECEDOR A", 50),
+                                "29022020", "001", "0000000010,00", Brancos(15), "000002"}),
+                           Trailer(149, 3)}));
+}
+
 // ---- ECL: December's closing stock is the purchasing balance's
 
 // ---- ALQ: the kind of a carried-over annulment
