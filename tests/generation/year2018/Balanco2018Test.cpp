@@ -685,3 +685,38 @@ TEST_F(Balanco2018Test, ApbWritesTheAssetsByYearOfAcquisitionAndDescription) {
 }
 
 } // namespace
+
+namespace {
+
+// BLP's two balances by the entries' kinds and dates: the balance before the exercise takes the entries
+// of kind 0 or 1 dated up to 1 January, the balance for the next exercise every entry of kind up to 34
+// dated up to the end of the exercise. Cash 111110100: kind 0 of 31 December 2017 (100) and kind 1 of
+// 1 January (20) open it; kind 1 of 2 January (5), kind 2 of 1 January (7) and kind 34 of 31 December
+// (a credit of 3) move it in the year; kind 35 and an entry of 2019 count nowhere: 120 before, 129
+// after. The permanent liability 211110100 counts its credits less its debits: opening credit 50, a
+// debit 10 in the year: 50 before, 40 after.
+TEST_F(Balanco2018Test, BlpOpensWithTheOpeningKindsUpToTheFirstDayAndClosesWithTheExercise) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("111110100", "CAIXA", "F");
+    Conta("211110100", "FORNECEDORES", "P");
+    const struct {
+        const char *conta;
+        int ie;
+        const char *data, *debito, *credito;
+    } diario[] = {{"111110100", 0, "2017-12-31", "100.00", "0"}, {"111110100", 1, "2018-01-01", "20.00", "0"},
+                  {"111110100", 1, "2018-01-02", "5.00", "0"},   {"111110100", 2, "2018-01-01", "7.00", "0"},
+                  {"111110100", 34, "2018-12-31", "0", "3.00"},  {"111110100", 35, "2018-12-31", "1000.00", "0"},
+                  {"111110100", 0, "2019-01-01", "1000.00", "0"}, {"211110100", 0, "2018-01-01", "0", "50.00"},
+                  {"211110100", 5, "2018-06-30", "10.00", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.data, d.debito, d.credito);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "100101" + V("120,00").toLatin1() + V("129,00").toLatin1() + "000001\r\n" +
+                                        "100205" + V("50,00").toLatin1() + V("40,00").toLatin1() + "000002\r\n" +
+                                        "99" + QByteArray(30, ' ') + "000003\r\n");
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+} // namespace
