@@ -719,4 +719,37 @@ TEST_F(Balanco2018Test, BlpOpensWithTheOpeningKindsUpToTheFirstDayAndClosesWithT
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// REP's sums by the entries' kinds: the result takes the variations of kind up to 33 (a closing credit
+// of kind 34 on 411110000 is left out), the net position the lines of kind up to 34 of every year up
+// to the exercise, an account whose fifth digit is 2 left out. Revenue 300 less expense 100 give 200
+// ("01"); assets 30 (2017) + 70 (kind 34) = 100 against liabilities 150: type "02" and a net position
+// of -50, written with its sign, before and after alike.
+TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithItsSign) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("411110000", "VPA");
+    Conta("311110000", "VPD");
+    Conta("111110100", "CAIXA", "F");
+    Conta("111120100", "BANCOS", "F");
+    Conta("211110000", "FORNECEDORES", "F");
+    Lanc(1, "411110000", 33, "2018-12-31", "0", "300.00");
+    Lanc(1, "411110000", 34, "2018-12-31", "0", "50.00");
+    Lanc(1, "311110000", 5, "2018-05-01", "100.00", "0");
+    Lanc(1, "311110000", 34, "2018-12-31", "40.00", "0");
+    Lanc(1, "111110100", 0, "2017-12-31", "30.00", "0");
+    Lanc(1, "111110100", 34, "2018-12-31", "70.00", "0");
+    Lanc(1, "111110100", 35, "2018-12-31", "1000.00", "0");
+    Lanc(1, "111120100", 5, "2018-05-01", "500.00", "0"); // fifth digit 2
+    Lanc(1, "211110000", 5, "2018-05-01", "0", "150.00");
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0"); // the closing entry the run looks for
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), (QStringLiteral("10") + orgao + "2018" + "01" + "0000000200,00" + "02" +
+                                     "-000000050,00" + "02" + "-000000050,00" + "000001\r\n" + "99" +
+                                     QString(51, u' ') + "000002\r\n")
+                                        .toLatin1());
+}
+
 } // namespace
