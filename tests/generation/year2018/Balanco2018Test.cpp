@@ -752,4 +752,30 @@ TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithI
                                         .toLatin1());
 }
 
+// AFD's movements by their dates and signs: the entries and exits take the movements dated after
+// 1 January of the exercise, the final balance every movement (credits less debits). A credit 40 of
+// 1 January counts only in the final balance; a credit 10 of 2 January and a negative debit 4 are
+// entries (14), a debit 3 of 31 December and a negative credit 2 exits (5); the final balance is
+// 40 + 10 + 4 - 3 - 2 = 49, the opening balance the detail's own 100.
+TEST_F(Balanco2018Test, AfdCountsTheEntriesAndExitsAfterTheFirstDayAndTheFinalBalanceOverEveryMovement) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "0", "0"}}, "111120100", "5", "2018-03-05");
+    const struct {
+        const char *data, *credito, *debito;
+    } movimentos[] = {{"2018-01-01", "40.00", "0"}, {"2018-01-02", "10.00", "0"}, {"2018-06-01", "0", "-4.00"},
+                      {"2018-12-31", "0", "3.00"},  {"2018-07-01", "-2.00", "0"}};
+    int reg = 10;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, '1', 1, 1, '%2', %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    const QString valores = V("100,00") + V("14,00") + V("5,00") + V("49,00");
+    EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "001", "000012", "000000012341", "1", "01"}));
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), valores);
+    EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
+}
+
 } // namespace
