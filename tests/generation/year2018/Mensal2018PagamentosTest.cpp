@@ -175,6 +175,41 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
     EXPECT_EQ(tipos, QStringList({"10", "12", "13", "10", "99"}));
 }
 
+// The zero-value documents of an order settled wholly by discount belong to the month of the order's
+// payment date, whatever the documents' own dates, and carry the document's date as their emission:
+// order 55 (commitment 127) paid on 31 March by a document dated 2 April shows it in March, dated
+// 02042018; order 56 (commitment 128) paid on 1 April by a document dated 31 March shows none in March.
+TEST_F(Pagamentos2018Test, ADiscountSettlementShowsItsZeroDocumentInTheMonthOfItsOrdersPayment) {
+    const struct {
+        int empenho, ordem, seq, rateio;
+        const char *pagamento, *documento;
+        int cheque;
+        const char *cheqn;
+    } quitacoes[] = {{127, 905, 55, 4, "2018-03-31", "2018-04-02", 83, "8300"},
+                     {128, 906, 56, 5, "2018-04-01", "2018-03-31", 84, "8400"}};
+    for (const auto &q : quitacoes) {
+        Empenho(q.empenho);
+        Ordem(q.ordem, q.seq);
+        Exec(QStringLiteral("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 50, DTPAG = '%1' WHERE ORDPG = %2")
+                 .arg(QLatin1String(q.pagamento))
+                 .arg(q.ordem));
+        Paga(q.rateio, q.ordem, q.seq, q.empenho, 1, QDate(2018, 3, 12 + q.rateio), "50", 80 + q.rateio,
+             "DESCONTO");
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, "
+                            "TIPODOCFINAN) VALUES (1, %1, 0, '%2', '%3', %4, '0001', 1, 1)")
+                 .arg(q.cheque)
+                 .arg(QLatin1String(q.cheqn), QLatin1String(q.documento))
+                 .arg(q.ordem));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList esperado{Registro10(Orcamentario(127, 55), "2", "02032018", "16032018", "0000000050,00", 1)};
+    esperado << Documento(Orcamentario(127, 55), N(8300, 15), "0000000000,00", "02042018", "0000000000,00", 2);
+    esperado << Registro10(Orcamentario(128, 56), "2", "02032018", "17032018", "0000000050,00", 4);
+    esperado << Trailer(420, 5);
+    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
+}
+
 TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
     // organ and unit 01 of the extra-budget account's unit
     ConfereAnulacaoExtra(40, "01");
