@@ -1028,6 +1028,35 @@ TEST_F(Mensal2018Test, DicWritesEveryDebtEveryMonthWithItsBalancesBeforeAndAfter
     }
 }
 
+// The debt's balances by the kinds of its movements: a cancellation ('02') lowers them and a takeover
+// ('03') raises them, as the amortizations and updates do, and a later month's movement counts in
+// neither: opening 1000, a cancellation of 30 and a takeover of 20 in February, an amortization of 10
+// in March, an update of 500 in April. March: 990 before, the amortization 10, 980 after.
+TEST_F(Mensal2018Test, DicLowersTheBalancesByTheCancellationsAndRaisesThemByTheTakeovers) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO) VALUES (1, 2, 2, "
+         "'BANCO B', '98765432000110', '03', 'N')");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 1, '01', '001', '01', '03', 12, '2017-05-02', "
+         "2, 2000, 1000)");
+    const struct {
+        const char *mes, *tipo, *valor;
+    } movimentos[] = {{"02", "02", "30"}, {"02", "03", "20"}, {"03", "01", "10"}, {"04", "04", "500"}};
+    int pk = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+                            "TPDETALHE, VLRDETALHE) VALUES (1, %1, 1, 1, '%2', '%3', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(m.mes), QLatin1String(m.tipo), QLatin1String(m.valor)));
+    const QString zero = QStringLiteral("0000000000,00");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QStringLiteral("03 - MARÇO")));
+    EXPECT_EQ(Linhas(QStringLiteral("DIC0318.txt")),
+              QStringList({QStringLiteral("10") + "01" + "01" + "03" + "00122017" + "02052017" + S("BANCO B", 80) +
+                               "0" + "98765432000110" + "0000000990,00" + "0000002000,00" + "0000000010,00" + zero +
+                               zero + zero + "0000000980,00" + "000001",
+                           Trailer(208, 2)}));
+}
+
 } // namespace
 
 namespace {
