@@ -291,6 +291,38 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
 }
 
+// When no annulment of the month carries a document's text, its number and value come from the paying
+// documents of that text of the earlier months only, the value as the annulments' is, with its sign
+// turned: document 8000 of order 901 paid 30.00 on 15 February (counted: -30,00) and 20.00 on 1 March
+// (the month itself, not counted).
+TEST_F(Pagamentos2018Test, AnAnnulledDocumentWithoutTheMonthsTextTakesTheEarlierMonthsPayingDocuments) {
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
+    Ordem(920, 70);
+    Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = -50, DTPAG = '2018-03-25' WHERE ORDPG = 920");
+    Paga(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO", {{"NUMSUBA", 1}});
+    for (const auto &[cheque, valor, data, ordem] :
+         {std::tuple{80, "0", "2018-03-25", 920}, std::tuple{81, "30", "2018-02-15", 901},
+          std::tuple{82, "20", "2018-03-01", 901}})
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, "
+                            "TIPODOCFINAN) VALUES (1, %1, %2, '8000', '%3', %4, '0001', 1, 1)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor), QLatin1String(data))
+                 .arg(ordem));
+    Liquidacao(123, "50");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "25032018", "001"});
+    QStringList documentos;
+    for (const QString &r : Linhas("AOP0318.txt"))
+        if (r.startsWith("12"))
+            documentos << r;
+    EXPECT_EQ(documentos, QStringList({Reg({"12", ini, ContaDoc(N(8000, 15)), "01", "-000000030,00", "25032018",
+                                            "0000000000,00", Brancos(239), "000003"})}));
+}
+
 // One order annuls two installments of one commitment, each of its own settlement: their records "11"
 // (with their documents) follow the installments' numbers, whatever the settlements' numbers.
 TEST_F(Pagamentos2018Test, AnOrderAnnullingTwoInstallmentsWritesThemInTheirNumbersOrder) {
