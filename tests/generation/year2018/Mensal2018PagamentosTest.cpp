@@ -109,6 +109,35 @@ TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALower
     EXPECT_EQ(ordens, QStringList({"000046", "000047", "000048"}));
 }
 
+// A document's value is the month's payments of its text: the payments of 300 and 200 of 10 March by
+// the text "500", not an annulment of 50 of that text on 20 March nor a payment of 100 by it on
+// 28 February: 500,00.
+TEST_F(Pagamentos2018Test, ADocumentsValueIsTheMonthsPaymentsOfItsTextAlone) {
+    Empenho(123);
+    Empenho(124);
+    Empenho(125);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Ordem(903, 48);
+    Ordem(904, 49);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "500");
+    Paga(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "500");
+    Paga(3, 903, 48, 124, 2, QDate(2018, 3, 20), "-50", 79, "500", {{"NUMSUBA", 1}});
+    Paga(4, 904, 49, 125, 1, QDate(2018, 2, 28), "100", 80, "500");
+    Liquidacao(123, "300", "71");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QString doc = N(500, 15);
+    QStringList esperado{Registro10(Orcamentario(123, 46), "2", "02032018", "10032018", "0000000300,00", 1),
+                         Reg({"11", Orcamentario(123, 46), "000004", "05032018", "0000000300,00",
+                              "0000000300,00", Brancos(322), "000002"})};
+    esperado << Documento(Orcamentario(123, 46), doc, "0000000500,00", "10032018", "0000000300,00", 3);
+    esperado << Registro10(Orcamentario(124, 47), "2", "02032018", "10032018", "0000000200,00", 5);
+    esperado << Documento(Orcamentario(124, 47), doc, "0000000500,00", "10032018", "0000000200,00", 6);
+    esperado << Trailer(420, 8);
+    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
+}
+
 // The person responsible for payments is flagged by RESP_PAG 'S' as stored: one flagged 's' is nobody.
 TEST_F(Pagamentos2018Test, ThePersonResponsibleForPaymentsIsFlaggedAsStored) {
     Empenho(100);
