@@ -281,6 +281,38 @@ TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValu
     EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
 }
 
+// A contract comes in by its start date in the month of the exercise, an addendum by its opening date,
+// and the addendum's record is dated by its entry: contract 12 starting 2 March and contract 14 starting
+// 31 March are written, contract 13 starting 15 March 2017 is not; the addendum opened on 31 March and
+// entered on 2 April is written with the date 02042018, the one opened on 1 April (entered on 30 March)
+// and the one opened in March 2017 are not.
+TEST_F(Con2018Test, TheMonthOfTheStartAndOfTheOpeningDecideAndTheAddendumIsDatedByItsEntry) {
+    Contrato2018(1, "C1");
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2017, 3, 15)}});
+    Contrato2018(3, "C3", {{"CONTRATONUM", "14"}, {"VIGENI", QDate(2018, 3, 31)}});
+    const struct {
+        int pk;
+        QDate abertura, lancamento;
+    } aditamentos[] = {{1, QDate(2018, 3, 31), QDate(2018, 4, 2)},
+                       {2, QDate(2018, 4, 1), QDate(2018, 3, 30)},
+                       {3, QDate(2017, 3, 10), QDate(2017, 3, 10)}};
+    for (const auto &a : aditamentos) {
+        Aditamento(a.pk, "Acréscimo de valor", a.abertura, "100", QDate(2019, 2, 28), QVariant());
+        Exec(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET DTLAN = '%1' WHERE PK_CONTRATOSADITAMENTO = %2")
+                 .arg(a.lancamento.toString(Qt::ISODate))
+                 .arg(a.pk));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    QStringList contratos;
+    for (const QString &r : Linhas("CON0318.txt"))
+        if (r.startsWith("10"))
+            // the contract's number, the kind of row, its signature and start dates
+            contratos << QString::number(r.mid(6, 20).toInt()) + u'/' + r.mid(77, 1) + u'/' + r.mid(45, 8) + u'/' +
+                             r.mid(61, 8);
+    EXPECT_EQ(contratos, QStringList({"12/1/02032018/02032018", "14/1/31032018/31032018", "12/2/02042018/02042018"}));
+}
+
 // The contracts started in the month come first, then the addenda opened in it: an addendum of the
 // first contract follows the second contract.
 TEST_F(Con2018Test, TheContractsOfTheMonthComeBeforeTheirAddenda) {
