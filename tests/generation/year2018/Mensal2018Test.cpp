@@ -96,6 +96,37 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
 }
 
+// The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
+// not, in TRB (between two register accounts) and TFR (inside one) alike.
+TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10);
+    Detalhe(102, 10, "01");
+    Detalhe(201, 20);
+    const struct {
+        int destino, conta;
+        QDate data;
+        const char *valor;
+    } transferencias[] = {{201, 20, QDate(2018, 3, 31), "30"}, {201, 20, QDate(2018, 4, 1), "7"},
+                          {201, 20, QDate(2018, 2, 28), "9"},  {201, 20, QDate(2017, 3, 15), "11"},
+                          {102, 10, QDate(2018, 3, 31), "80"}, {102, 10, QDate(2018, 4, 1), "3"}};
+    int pk = 0;
+    for (const auto &t : transferencias)
+        Transferencia(++pk, 101, 10, t.destino, t.conta, t.data, t.valor);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000030,00", Brancos(24), "000001"}),
+                       Reg({"11", conta, "100000", destino, "0000000030,00", "000002"}), Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0318.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // An account without check digit (read as "-1") is written with its "-" in TRB and TFR alike.
 TEST_F(Mensal2018Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
     ContaBancaria(10, "10", 2018, {{"DV_CONTA_XML", QVariant()}});
