@@ -1161,6 +1161,53 @@ TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatur
 
 // The month's payments of a carried-over commitment count only where its former unit is registered: the
 // record of a commitment of no registered unit (written under unit 00) shows no payment.
+// A remainder's figures by their dates and signs: its balance is the sum of its positive rows whatever
+// their dates (its cancellations take nothing from it); its payments are the month's, net of the
+// month's annulments (120 on 10 March less 20 on 31 March; 50 of February and 7 of April left out);
+// its records "11" are the cancellations dated in the month of the exercise (50 on 31 March; those of
+// 1 April and of March 2017 left out).
+TEST_F(Mensal2018Test, RspTakesTheMonthsNetPaymentsAndCancellations) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    const QVariantMap resto{{"DB", 1},
+                            {"FICHA", 30},
+                            {"TPEM", "OR"},
+                            {"CODIF", 1},
+                            {"CODLO_ANT", "01001"},
+                            {"CFPRO_ANT", "04.122.0012.2001"},
+                            {"CATEC_ANT", "3.3.90.30.00"}};
+    QVariantMap empenho = resto;
+    empenho.insert({{"PK_DESPES", 61}, {"PKEMP", 61}, {"NEMPG", 455}, {"DATAE", QDate(2017, 10, 5)}});
+    Insere("DESPES", empenho, {}, {{"VADEM", "300"}, {"VAORIGINAL", "300"}});
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } cancelamentos[] = {{64, QDate(2018, 3, 31), "-50"}, {65, QDate(2018, 4, 1), "-10"}, {66, QDate(2017, 3, 20), "-5"}};
+    for (const auto &c : cancelamentos) {
+        QVariantMap linha = resto;
+        linha.insert({{"PK_DESPES", c.pk}, {"PKEMP", c.pk}, {"NEMPG", 900 + c.pk}, {"DATAE", c.data}, {"PKEMPA", 61}});
+        Insere("DESPES", linha, {}, {{"VADEM", c.valor}});
+    }
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } pagamentos[] = {{71, QDate(2018, 3, 10), "120"}, {72, QDate(2018, 3, 31), "-20"},
+                      {73, QDate(2018, 2, 28), "50"},  {74, QDate(2018, 4, 2), "7"}};
+    for (const auto &p : pagamentos)
+        Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 61}, {"DTLAN", p.data}}, {},
+               {{"VALOR", p.valor}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString chave = Reg({"01", Zeros(21), "0012" "01" "04" "122" "2001" "3" "3" "90" "30" "00", "000455",
+                               "05102017", S("FORNECEDOR A", 50)});
+    EXPECT_EQ(Linhas("RSP0318.txt"),
+              QStringList({Reg({"10", chave, "0000000300,00", "0000000300,00", "0000000100,00", "000001"}),
+                           Reg({"11", chave, "31032018", "001", "0000000050,00", Brancos(15), "000002"}),
+                           Trailer(149, 3)}));
+}
+
 TEST_F(Mensal2018Test, RspCountsTheMonthsPaymentsOnlyOfCommitmentsWhoseFormerUnitIsRegistered) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
          "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
