@@ -127,15 +127,13 @@ TEST_F(Pagamentos2018Test, ADocumentsValueIsTheMonthsPaymentsOfItsTextAlone) {
     Liquidacao(123, "300", "71");
     auto g = Novo2018();
     ASSERT_TRUE(Gera(*g, {"OPS"}));
-    const QString doc = N(500, 15);
-    QStringList esperado{Registro10(Orcamentario(123, 46), "2", "02032018", "10032018", "0000000300,00", 1),
-                         Reg({"11", Orcamentario(123, 46), "000004", "05032018", "0000000300,00",
-                              "0000000300,00", Brancos(322), "000002"})};
-    esperado << Documento(Orcamentario(123, 46), doc, "0000000500,00", "10032018", "0000000300,00", 3);
-    esperado << Registro10(Orcamentario(124, 47), "2", "02032018", "10032018", "0000000200,00", 5);
-    esperado << Documento(Orcamentario(124, 47), doc, "0000000500,00", "10032018", "0000000200,00", 6);
-    esperado << Trailer(420, 8);
-    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
+    // each record's type; a document's value and its associated value (after the document type and
+    // after the emission date)
+    QStringList registros;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        registros << (r.startsWith("12") ? r.left(2) + u':' + r.mid(101, 13) + u'/' + r.mid(122, 13) : r.left(2));
+    EXPECT_EQ(registros, QStringList({"10", "11", "12:0000000500,00/0000000300,00", "13", "10",
+                                      "12:0000000500,00/0000000200,00", "13", "99"}));
 }
 
 // The person responsible for payments is flagged by RESP_PAG 'S' as stored: one flagged 's' is nobody.

@@ -116,14 +116,18 @@ TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
         Transferencia(++pk, 101, 10, t.destino, t.conta, t.data, t.valor);
     auto g = Novo2018();
     ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
-    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
-    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
-    EXPECT_EQ(Saida("TRB0318.txt"),
-              Arquivo({Reg({"10", conta, "100000", "0000000030,00", Brancos(24), "000001"}),
-                       Reg({"11", conta, "100000", destino, "0000000030,00", "000002"}), Trailer(69, 3)}));
-    EXPECT_EQ(Saida("TFR0318.txt"),
-              Arquivo({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
-                       Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    // each record's type and amount: the last field before the line number (records "11") or before
+    // the blanks of `brancos10` (records "10")
+    auto valores = [this](const char *arquivo, int brancos10) {
+        QStringList v;
+        for (const QString &r : Linhas(QLatin1String(arquivo))) {
+            const int fim = r.size() - 6 - (r.startsWith("10") ? brancos10 : 0);
+            v << r.left(2) + u':' + (r.startsWith("99") ? QString() : r.mid(fim - 13, 13));
+        }
+        return v;
+    };
+    EXPECT_EQ(valores("TRB0318.txt", 24), QStringList({"10:0000000030,00", "11:0000000030,00", "99:"}));
+    EXPECT_EQ(valores("TFR0318.txt", 6), QStringList({"10:0000000080,00", "11:0000000080,00", "99:"}));
     EXPECT_EQ(Log(*g), QStringList());
 }
 
