@@ -731,16 +731,19 @@ TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithI
     Conta("111110100", "CAIXA", "F");
     Conta("111120100", "BANCOS", "F");
     Conta("211110000", "FORNECEDORES", "F");
-    Lanc(1, "411110000", 33, "2018-12-31", "0", "300.00");
-    Lanc(1, "411110000", 34, "2018-12-31", "0", "50.00");
-    Lanc(1, "311110000", 5, "2018-05-01", "100.00", "0");
-    Lanc(1, "311110000", 34, "2018-12-31", "40.00", "0");
-    Lanc(1, "111110100", 0, "2017-12-31", "30.00", "0");
-    Lanc(1, "111110100", 34, "2018-12-31", "70.00", "0");
-    Lanc(1, "111110100", 35, "2018-12-31", "1000.00", "0");
-    Lanc(1, "111120100", 5, "2018-05-01", "500.00", "0"); // fifth digit 2
-    Lanc(1, "211110000", 5, "2018-05-01", "0", "150.00");
-    Lanc(1, "821110000", 33, "2018-12-31", "0", "0"); // the closing entry the run looks for
+    // account, kind, date, debit, credit ("111120100": fifth digit 2; "821110000": the closing entry
+    // the run looks for)
+    const struct {
+        const char *conta;
+        int ie;
+        const char *data, *debito, *credito;
+    } diario[] = {{"411110000", 33, "2018-12-31", "0", "300.00"},  {"411110000", 34, "2018-12-31", "0", "50.00"},
+                  {"311110000", 5, "2018-05-01", "100.00", "0"},   {"311110000", 34, "2018-12-31", "40.00", "0"},
+                  {"111110100", 0, "2017-12-31", "30.00", "0"},    {"111110100", 34, "2018-12-31", "70.00", "0"},
+                  {"111110100", 35, "2018-12-31", "1000.00", "0"}, {"111120100", 5, "2018-05-01", "500.00", "0"},
+                  {"211110000", 5, "2018-05-01", "0", "150.00"},   {"821110000", 33, "2018-12-31", "0", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.data, d.debito, d.credito);
     const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
                               .toString()
                               .rightJustified(2, u'0');
