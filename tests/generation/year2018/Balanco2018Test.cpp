@@ -781,4 +781,31 @@ TEST_F(Balanco2018Test, AfdCountsTheEntriesAndExitsAfterTheFirstDayAndTheFinalBa
     EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
 }
 
+// APB's values by the dates: asset 920 (500,00, bought on 1 January of the exercise) is an acquisition
+// of the year with no previous balance; asset 921 (a donation of 300,00 of 31 December 2017, written
+// off by 10,00 in 2017) has its movements before the exercise as previous balance (290,00), the
+// donation whatever its year, the revaluation of 31 December (40,00, not the 25,00 of 2019), the sale
+// of June (60,00) as alienation, and every movement in its current balance (295,00).
+TEST_F(Balanco2018Test, ApbTakesEachValueByTheYearOfTheAcquisitionAndOfTheMovements) {
+    Bem(920, 1, "123110501", "2018-01-01", "500.00", "MESA");
+    Bem(921, 1, "123110501", "2017-12-31", "300.00", "ARMARIO");
+    Exec("UPDATE PT_CADPAT SET ORIG_PAT = 'D' WHERE CODIGO_PAT = 921");
+    for (const auto &[tipo, valor, data] :
+         {std::tuple{"B", "-10.00", "2017-06-01"}, std::tuple{"R", "40.00", "2018-12-31"},
+          std::tuple{"R", "25.00", "2019-01-01"}, std::tuple{"B", "-60.00", "2018-06-30"}})
+        Mov(921, "123110501", tipo, valor, data);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    QStringList valores;
+    for (const QByteArray &r : Linhas(Saida("APB2018.txt")))
+        if (r.startsWith("10"))
+            // the asset, its previous balance, then its seven values of the year
+            valores << QString::fromLatin1(r.mid(216, 10)).trimmed() + u'/' + QString::fromLatin1(r.mid(234, 13)) +
+                           u'/' + QString::fromLatin1(r.mid(257, 91));
+    EXPECT_EQ(valores, QStringList({QStringLiteral("921/0000000290,00/") + V("0,00") + V("300,00") + V("40,00") +
+                                        V("60,00") + V("0,00") + V("0,00") + V("295,00"),
+                                    QStringLiteral("920/0000000000,00/") + V("500,00") + V("0,00") + V("0,00") +
+                                        V("0,00") + V("0,00") + V("0,00") + V("500,00")}));
+}
+
 } // namespace
