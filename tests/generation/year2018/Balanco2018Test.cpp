@@ -685,3 +685,127 @@ TEST_F(Balanco2018Test, ApbWritesTheAssetsByYearOfAcquisitionAndDescription) {
 }
 
 } // namespace
+
+namespace {
+
+// BLP's two balances by the entries' kinds and dates: the balance before the exercise takes the entries
+// of kind 0 or 1 dated up to 1 January, the balance for the next exercise every entry of kind up to 34
+// dated up to the end of the exercise. Cash 111110100: kind 0 of 31 December 2017 (100) and kind 1 of
+// 1 January (20) open it; kind 1 of 2 January (5), kind 2 of 1 January (7) and kind 34 of 31 December
+// (a credit of 3) move it in the year; kind 35 and an entry of 2019 count nowhere: 120 before, 129
+// after. The permanent liability 211110100 counts its credits less its debits: opening credit 50, a
+// debit 10 in the year: 50 before, 40 after.
+TEST_F(Balanco2018Test, BlpOpensWithTheOpeningKindsUpToTheFirstDayAndClosesWithTheExercise) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("111110100", "CAIXA", "F");
+    Conta("211110100", "FORNECEDORES", "P");
+    const struct {
+        const char *conta;
+        int ie;
+        const char *data, *debito, *credito;
+    } diario[] = {{"111110100", 0, "2017-12-31", "100.00", "0"}, {"111110100", 1, "2018-01-01", "20.00", "0"},
+                  {"111110100", 1, "2018-01-02", "5.00", "0"},   {"111110100", 2, "2018-01-01", "7.00", "0"},
+                  {"111110100", 34, "2018-12-31", "0", "3.00"},  {"111110100", 35, "2018-12-31", "1000.00", "0"},
+                  {"111110100", 0, "2019-01-01", "1000.00", "0"}, {"211110100", 0, "2018-01-01", "0", "50.00"},
+                  {"211110100", 5, "2018-06-30", "10.00", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.data, d.debito, d.credito);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2018.txt"), "100101" + V("120,00").toLatin1() + V("129,00").toLatin1() + "000001\r\n" +
+                                        "100205" + V("50,00").toLatin1() + V("40,00").toLatin1() + "000002\r\n" +
+                                        "99" + QByteArray(30, ' ') + "000003\r\n");
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// REP's sums by the entries' kinds: the result takes the variations of kind up to 33 (a closing credit
+// of kind 34 on 411110000 is left out), the net position the lines of kind up to 34 of every year up
+// to the exercise, an account whose fifth digit is 2 left out. Revenue 300 less expense 100 give 200
+// ("01"); assets 30 (2017) + 70 (kind 34) = 100 against liabilities 150: type "02" and a net position
+// of -50, written with its sign, before and after alike.
+TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithItsSign) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("411110000", "VPA");
+    Conta("311110000", "VPD");
+    Conta("111110100", "CAIXA", "F");
+    Conta("111120100", "BANCOS", "F");
+    Conta("211110000", "FORNECEDORES", "F");
+    // account, kind, date, debit, credit ("111120100": fifth digit 2; "821110000": the closing entry
+    // the run looks for)
+    const struct {
+        const char *conta;
+        int ie;
+        const char *data, *debito, *credito;
+    } diario[] = {{"411110000", 33, "2018-12-31", "0", "300.00"},  {"411110000", 34, "2018-12-31", "0", "50.00"},
+                  {"311110000", 5, "2018-05-01", "100.00", "0"},   {"311110000", 34, "2018-12-31", "40.00", "0"},
+                  {"111110100", 0, "2017-12-31", "30.00", "0"},    {"111110100", 34, "2018-12-31", "70.00", "0"},
+                  {"111110100", 35, "2018-12-31", "1000.00", "0"}, {"111120100", 5, "2018-05-01", "500.00", "0"},
+                  {"211110000", 5, "2018-05-01", "0", "150.00"},   {"821110000", 33, "2018-12-31", "0", "0"}};
+    for (const auto &d : diario)
+        Lanc(1, d.conta, d.ie, d.data, d.debito, d.credito);
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), (QStringLiteral("10") + orgao + "2018" + "01" + "0000000200,00" + "02" +
+                                     "-000000050,00" + "02" + "-000000050,00" + "000001\r\n" + "99" +
+                                     QString(51, u' ') + "000002\r\n")
+                                        .toLatin1());
+}
+
+// AFD's movements by their dates and signs: the entries and exits take the movements dated after
+// 1 January of the exercise, the final balance every movement (credits less debits). A credit 40 of
+// 1 January counts only in the final balance; a credit 10 of 2 January and a negative debit 4 are
+// entries (14), a debit 3 of 31 December and a negative credit 2 exits (5); the final balance is
+// 40 + 10 + 4 - 3 - 2 = 49, the opening balance the detail's own 100.
+TEST_F(Balanco2018Test, AfdCountsTheEntriesAndExitsAfterTheFirstDayAndTheFinalBalanceOverEveryMovement) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "0", "0"}}, "111120100", "5", "2018-03-05");
+    const struct {
+        const char *data, *credito, *debito;
+    } movimentos[] = {{"2018-01-01", "40.00", "0"}, {"2018-01-02", "10.00", "0"}, {"2018-06-01", "0", "-4.00"},
+                      {"2018-12-31", "0", "3.00"},  {"2018-07-01", "-2.00", "0"}};
+    int reg = 10;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, '1', 1, 1, '%2', %3, %4)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    const QString valores = V("100,00") + V("14,00") + V("5,00") + V("49,00");
+    EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "001", "000012", "000000012341", "1", "01"}));
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), valores);
+    EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
+}
+
+// APB's values by the dates: asset 920 (500,00, bought on 1 January of the exercise) is an acquisition
+// of the year with no previous balance; asset 921 (a donation of 300,00 of 31 December 2017, written
+// off by 10,00 in 2017) has its movements before the exercise as previous balance (290,00), the
+// donation whatever its year, the revaluation of 31 December (40,00, not the 25,00 of 2019), the sale
+// of June (60,00) as alienation, and every movement in its current balance (295,00).
+TEST_F(Balanco2018Test, ApbTakesEachValueByTheYearOfTheAcquisitionAndOfTheMovements) {
+    Bem(920, 1, "123110501", "2018-01-01", "500.00", "MESA");
+    Bem(921, 1, "123110501", "2017-12-31", "300.00", "ARMARIO");
+    Exec("UPDATE PT_CADPAT SET ORIG_PAT = 'D' WHERE CODIGO_PAT = 921");
+    for (const auto &[tipo, valor, data] :
+         {std::tuple{"B", "-10.00", "2017-06-01"}, std::tuple{"R", "40.00", "2018-12-31"},
+          std::tuple{"R", "25.00", "2019-01-01"}, std::tuple{"B", "-60.00", "2018-06-30"}})
+        Mov(921, "123110501", tipo, valor, data);
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    QStringList valores;
+    for (const QByteArray &r : Linhas(Saida("APB2018.txt")))
+        if (r.startsWith("10"))
+            // the asset, its previous balance, then its seven values of the year
+            valores << QString::fromLatin1(r.mid(216, 10)).trimmed() + u'/' + QString::fromLatin1(r.mid(234, 13)) +
+                           u'/' + QString::fromLatin1(r.mid(257, 91));
+    EXPECT_EQ(valores, QStringList({QStringLiteral("921/0000000290,00/") + V("0,00") + V("300,00") + V("40,00") +
+                                        V("60,00") + V("0,00") + V("0,00") + V("295,00"),
+                                    QStringLiteral("920/0000000000,00/") + V("500,00") + V("0,00") + V("0,00") +
+                                        V("0,00") + V("0,00") + V("0,00") + V("500,00")}));
+}
+
+} // namespace

@@ -109,6 +109,33 @@ TEST_F(Pagamentos2018Test, OneDocumentTextOfTwoOrdersShowsItsWholeValueAndALower
     EXPECT_EQ(ordens, QStringList({"000046", "000047", "000048"}));
 }
 
+// A document's value is the month's payments of its text: the payments of 300 and 200 of 10 March by
+// the text "500", not an annulment of 50 of that text on 20 March nor a payment of 100 by it on
+// 28 February: 500,00.
+TEST_F(Pagamentos2018Test, ADocumentsValueIsTheMonthsPaymentsOfItsTextAlone) {
+    Empenho(123);
+    Empenho(124);
+    Empenho(125);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Ordem(903, 48);
+    Ordem(904, 49);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "500");
+    Paga(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "500");
+    Paga(3, 903, 48, 124, 2, QDate(2018, 3, 20), "-50", 79, "500", {{"NUMSUBA", 1}});
+    Paga(4, 904, 49, 125, 1, QDate(2018, 2, 28), "100", 80, "500");
+    Liquidacao(123, "300", "71");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // each record's type; a document's value and its associated value (after the document type and
+    // after the emission date)
+    QStringList registros;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        registros << (r.startsWith("12") ? r.left(2) + u':' + r.mid(101, 13) + u'/' + r.mid(122, 13) : r.left(2));
+    EXPECT_EQ(registros, QStringList({"10", "11", "12:0000000500,00/0000000300,00", "13", "10",
+                                      "12:0000000500,00/0000000200,00", "13", "99"}));
+}
+
 // The person responsible for payments is flagged by RESP_PAG 'S' as stored: one flagged 's' is nobody.
 TEST_F(Pagamentos2018Test, ThePersonResponsibleForPaymentsIsFlaggedAsStored) {
     Empenho(100);
@@ -173,6 +200,41 @@ TEST_F(Pagamentos2018Test, ARemainderReadsItsElementByPositionAndADiscountSettle
         }
     }
     EXPECT_EQ(tipos, QStringList({"10", "12", "13", "10", "99"}));
+}
+
+// The zero-value documents of an order settled wholly by discount belong to the month of the order's
+// payment date, whatever the documents' own dates, and carry the document's date as their emission:
+// order 55 (commitment 127) paid on 31 March by a document dated 2 April shows it in March, dated
+// 02042018; order 56 (commitment 128) paid on 1 April by a document dated 31 March shows none in March.
+TEST_F(Pagamentos2018Test, ADiscountSettlementShowsItsZeroDocumentInTheMonthOfItsOrdersPayment) {
+    const struct {
+        int empenho, ordem, seq, rateio;
+        const char *pagamento, *documento;
+        int cheque;
+        const char *cheqn;
+    } quitacoes[] = {{127, 905, 55, 4, "2018-03-31", "2018-04-02", 83, "8300"},
+                     {128, 906, 56, 5, "2018-04-01", "2018-03-31", 84, "8400"}};
+    for (const auto &q : quitacoes) {
+        Empenho(q.empenho);
+        Ordem(q.ordem, q.seq);
+        Exec(QStringLiteral("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = 50, DTPAG = '%1' WHERE ORDPG = %2")
+                 .arg(QLatin1String(q.pagamento))
+                 .arg(q.ordem));
+        Paga(q.rateio, q.ordem, q.seq, q.empenho, 1, QDate(2018, 3, 12 + q.rateio), "50", 80 + q.rateio,
+             "DESCONTO");
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, "
+                            "TIPODOCFINAN) VALUES (1, %1, 0, '%2', '%3', %4, '0001', 1, 1)")
+                 .arg(q.cheque)
+                 .arg(QLatin1String(q.cheqn), QLatin1String(q.documento))
+                 .arg(q.ordem));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList esperado{Registro10(Orcamentario(127, 55), "2", "02032018", "16032018", "0000000050,00", 1)};
+    esperado << Documento(Orcamentario(127, 55), N(8300, 15), "0000000000,00", "02042018", "0000000000,00", 2);
+    esperado << Registro10(Orcamentario(128, 56), "2", "02032018", "17032018", "0000000050,00", 4);
+    esperado << Trailer(420, 5);
+    EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
 }
 
 TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
@@ -254,6 +316,38 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
              Reg({"13", ini, ContaDoc(N(8000, 15)), "100500", "0000000000,00", Brancos(256), "000004"}),
              Trailer(383, 5)}));
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "920/123/2=1"}));
+}
+
+// When no annulment of the month carries a document's text, its number and value come from the paying
+// documents of that text of the earlier months only, the value as the annulments' is, with its sign
+// turned: document 8000 of order 901 paid 30.00 on 15 February (counted: -30,00) and 20.00 on 1 March
+// (the month itself, not counted).
+TEST_F(Pagamentos2018Test, AnAnnulledDocumentWithoutTheMonthsTextTakesTheEarlierMonthsPayingDocuments) {
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "50", 77, "DESCONTO");
+    Ordem(920, 70);
+    Exec("UPDATE ORDPAG SET COMP = 'S', VALOR = 0, DESCO = -50, DTPAG = '2018-03-25' WHERE ORDPG = 920");
+    Paga(2, 920, 70, 123, 2, QDate(2018, 3, 25), "-50", 79, "DESCONTO", {{"NUMSUBA", 1}});
+    for (const auto &[cheque, valor, data, ordem] :
+         {std::tuple{80, "0", "2018-03-25", 920}, std::tuple{81, "30", "2018-02-15", 901},
+          std::tuple{82, "20", "2018-03-01", 901}})
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR, CHEQN, DTLAN, ORDPG, CONTA, CONTAD, "
+                            "TIPODOCFINAN) VALUES (1, %1, %2, '8000', '%3', %4, '0001', 1, 1)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor), QLatin1String(data))
+                 .arg(ordem));
+    Liquidacao(123, "50");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123",
+                             "000046", "25032018", "001"});
+    QStringList documentos;
+    for (const QString &r : Linhas("AOP0318.txt"))
+        if (r.startsWith("12"))
+            documentos << r;
+    EXPECT_EQ(documentos, QStringList({Reg({"12", ini, ContaDoc(N(8000, 15)), "01", "-000000030,00", "25032018",
+                                            "0000000000,00", Brancos(239), "000003"})}));
 }
 
 // One order annuls two installments of one commitment, each of its own settlement: their records "11"

@@ -96,6 +96,41 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
 }
 
+// The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
+// not, in TRB (between two register accounts) and TFR (inside one) alike.
+TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10);
+    Detalhe(102, 10, "01");
+    Detalhe(201, 20);
+    const struct {
+        int destino, conta;
+        QDate data;
+        const char *valor;
+    } transferencias[] = {{201, 20, QDate(2018, 3, 31), "30"}, {201, 20, QDate(2018, 4, 1), "7"},
+                          {201, 20, QDate(2018, 2, 28), "9"},  {201, 20, QDate(2017, 3, 15), "11"},
+                          {102, 10, QDate(2018, 3, 31), "80"}, {102, 10, QDate(2018, 4, 1), "3"}};
+    int pk = 0;
+    for (const auto &t : transferencias)
+        Transferencia(++pk, 101, 10, t.destino, t.conta, t.data, t.valor);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    // each record's type and amount: the last field before the line number (records "11") or before
+    // the blanks of `brancos10` (records "10")
+    auto valores = [this](const char *arquivo, int brancos10) {
+        QStringList v;
+        for (const QString &r : Linhas(QLatin1String(arquivo))) {
+            const int fim = r.size() - 6 - (r.startsWith("10") ? brancos10 : 0);
+            v << r.left(2) + u':' + (r.startsWith("99") ? QString() : r.mid(fim - 13, 13));
+        }
+        return v;
+    };
+    EXPECT_EQ(valores("TRB0318.txt", 24), QStringList({"10:0000000030,00", "11:0000000030,00", "99:"}));
+    EXPECT_EQ(valores("TFR0318.txt", 6), QStringList({"10:0000000080,00", "11:0000000080,00", "99:"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // An account without check digit (read as "-1") is written with its "-" in TRB and TFR alike.
 TEST_F(Mensal2018Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
     ContaBancaria(10, "10", 2018, {{"DV_CONTA_XML", QVariant()}});
@@ -279,6 +314,38 @@ TEST_F(Con2018Test, AContractAndItsAddendumOfTheMonthAreTwoRecordsTenWithoutValu
     for (const QString &r : Linhas("CON0318.txt"))
         tipos << r.left(2);
     EXPECT_EQ(tipos, QStringList({"10", "22", "10", "99"}));
+}
+
+// A contract comes in by its start date in the month of the exercise, an addendum by its opening date,
+// and the addendum's record is dated by its entry: contract 12 starting 2 March and contract 14 starting
+// 31 March are written, contract 13 starting 15 March 2017 is not; the addendum opened on 31 March and
+// entered on 2 April is written with the date 02042018, the one opened on 1 April (entered on 30 March)
+// and the one opened in March 2017 are not.
+TEST_F(Con2018Test, TheMonthOfTheStartAndOfTheOpeningDecideAndTheAddendumIsDatedByItsEntry) {
+    Contrato2018(1, "C1");
+    Contrato2018(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2017, 3, 15)}});
+    Contrato2018(3, "C3", {{"CONTRATONUM", "14"}, {"VIGENI", QDate(2018, 3, 31)}});
+    const struct {
+        int pk;
+        QDate abertura, lancamento;
+    } aditamentos[] = {{1, QDate(2018, 3, 31), QDate(2018, 4, 2)},
+                       {2, QDate(2018, 4, 1), QDate(2018, 3, 30)},
+                       {3, QDate(2017, 3, 10), QDate(2017, 3, 10)}};
+    for (const auto &a : aditamentos) {
+        Aditamento(a.pk, "Acréscimo de valor", a.abertura, "100", QDate(2019, 2, 28), QVariant());
+        Exec(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET DTLAN = '%1' WHERE PK_CONTRATOSADITAMENTO = %2")
+                 .arg(a.lancamento.toString(Qt::ISODate))
+                 .arg(a.pk));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    QStringList contratos;
+    for (const QString &r : Linhas("CON0318.txt"))
+        if (r.startsWith("10"))
+            // the contract's number, the kind of row, its signature and start dates
+            contratos << QString::number(r.mid(6, 20).toInt()) + u'/' + r.mid(77, 1) + u'/' + r.mid(45, 8) + u'/' +
+                             r.mid(61, 8);
+    EXPECT_EQ(contratos, QStringList({"12/1/02032018/02032018", "14/1/31032018/31032018", "12/2/02042018/02042018"}));
 }
 
 // The contracts started in the month come first, then the addenda opened in it: an addendum of the
@@ -1028,6 +1095,35 @@ TEST_F(Mensal2018Test, DicWritesEveryDebtEveryMonthWithItsBalancesBeforeAndAfter
     }
 }
 
+// The debt's balances by the kinds of its movements: a cancellation ('02') lowers them and a takeover
+// ('03') raises them, as the amortizations and updates do, and a later month's movement counts in
+// neither: opening 1000, a cancellation of 30 and a takeover of 20 in February, an amortization of 10
+// in March, an update of 500 in April. March: 990 before, the amortization 10, 980 after.
+TEST_F(Mensal2018Test, DicLowersTheBalancesByTheCancellationsAndRaisesThemByTheTakeovers) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO) VALUES (1, 2, 2, "
+         "'BANCO B', '98765432000110', '03', 'N')");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 1, '01', '001', '01', '03', 12, '2017-05-02', "
+         "2, 2000, 1000)");
+    const struct {
+        const char *mes, *tipo, *valor;
+    } movimentos[] = {{"02", "02", "30"}, {"02", "03", "20"}, {"03", "01", "10"}, {"04", "04", "500"}};
+    int pk = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, "
+                            "TPDETALHE, VLRDETALHE) VALUES (1, %1, 1, 1, '%2', '%3', %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(m.mes), QLatin1String(m.tipo), QLatin1String(m.valor)));
+    const QString zero = QStringLiteral("0000000000,00");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QStringLiteral("03 - MARÇO")));
+    EXPECT_EQ(Linhas(QStringLiteral("DIC0318.txt")),
+              QStringList({QStringLiteral("10") + "01" + "01" + "03" + "00122017" + "02052017" + S("BANCO B", 80) +
+                               "0" + "98765432000110" + "0000000990,00" + "0000002000,00" + "0000000010,00" + zero +
+                               zero + zero + "0000000980,00" + "000001",
+                           Trailer(208, 2)}));
+}
+
 } // namespace
 
 namespace {
@@ -1069,6 +1165,53 @@ TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatur
 
 // The month's payments of a carried-over commitment count only where its former unit is registered: the
 // record of a commitment of no registered unit (written under unit 00) shows no payment.
+// A remainder's figures by their dates and signs: its balance is the sum of its positive rows whatever
+// their dates (its cancellations take nothing from it); its payments are the month's, net of the
+// month's annulments (120 on 10 March less 20 on 31 March; 50 of February and 7 of April left out);
+// its records "11" are the cancellations dated in the month of the exercise (50 on 31 March; those of
+// 1 April and of March 2017 left out).
+TEST_F(Mensal2018Test, RspTakesTheMonthsNetPaymentsAndCancellations) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    const QVariantMap resto{{"DB", 1},
+                            {"FICHA", 30},
+                            {"TPEM", "OR"},
+                            {"CODIF", 1},
+                            {"CODLO_ANT", "01001"},
+                            {"CFPRO_ANT", "04.122.0012.2001"},
+                            {"CATEC_ANT", "3.3.90.30.00"}};
+    QVariantMap empenho = resto;
+    empenho.insert({{"PK_DESPES", 61}, {"PKEMP", 61}, {"NEMPG", 455}, {"DATAE", QDate(2017, 10, 5)}});
+    Insere("DESPES", empenho, {}, {{"VADEM", "300"}, {"VAORIGINAL", "300"}});
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } cancelamentos[] = {{64, QDate(2018, 3, 31), "-50"}, {65, QDate(2018, 4, 1), "-10"}, {66, QDate(2017, 3, 20), "-5"}};
+    for (const auto &c : cancelamentos) {
+        QVariantMap linha = resto;
+        linha.insert({{"PK_DESPES", c.pk}, {"PKEMP", c.pk}, {"NEMPG", 900 + c.pk}, {"DATAE", c.data}, {"PKEMPA", 61}});
+        Insere("DESPES", linha, {}, {{"VADEM", c.valor}});
+    }
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } pagamentos[] = {{71, QDate(2018, 3, 10), "120"}, {72, QDate(2018, 3, 31), "-20"},
+                      {73, QDate(2018, 2, 28), "50"},  {74, QDate(2018, 4, 2), "7"}};
+    for (const auto &p : pagamentos)
+        Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", p.pk}, {"PKEMP", 61}, {"DTLAN", p.data}}, {},
+               {{"VALOR", p.valor}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString chave = Reg({"01", Zeros(21), "0012" "01" "04" "122" "2001" "3" "3" "90" "30" "00", "000455",
+                               "05102017", S("FORNECEDOR A", 50)});
+    EXPECT_EQ(Linhas("RSP0318.txt"),
+              QStringList({Reg({"10", chave, "0000000300,00", "0000000300,00", "0000000100,00", "000001"}),
+                           Reg({"11", chave, "31032018", "001", "0000000050,00", Brancos(15), "000002"}),
+                           Trailer(149, 3)}));
+}
+
 TEST_F(Mensal2018Test, RspCountsTheMonthsPaymentsOnlyOfCommitmentsWhoseFormerUnitIsRegistered) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
          "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
