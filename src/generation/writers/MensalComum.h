@@ -606,9 +606,6 @@ struct TOpcoesCVC {
     bool LeituraMaisRecenteDoMesAnterior = false;
     // rows of the table (by their pattern) that the exercise's table does not have
     QStringList TiposAusentes;
-    // The odometer turned when an item of the plate paid in the month says so, whichever entity took the
-    // fuel (the odometer is the vehicle's); else only the run's entities' items tell it.
-    bool ViradaDeQualquerEntidade = false;
 };
 void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes);
 QString SqlTipoVeiculo(const QString &tituloConta, const QString &descricaoTipo, const TOpcoesCVC &opcoes);

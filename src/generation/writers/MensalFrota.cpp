@@ -297,6 +297,9 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
             inicial = SqlLeitura(ents, QStringLiteral("< :MES"), QStringLiteral("V.KMINICIAL"));
             final_ = SqlLeitura(ents, QStringLiteral("= :MES"), QStringLiteral("V.KMATUAL"));
         }
+        // The odometer turned when any item of the plate paid in the month says so, whichever entity took
+        // the fuel: the odometer is the vehicle's. Only the exercise's own month counts (a turn of the same
+        // month a year before is not this one).
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -306,7 +309,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 "(SELECT MAX(IV.VIROUKM) FROM ICADREQ IV JOIN REQUI RV ON RV.ID_REQUI = IV.ID_REQUI AND "
                 "RV.DB = IV.DB WHERE IV.DB = V.DB AND IV.PLACA = V.PLACA AND "
                 "EXTRACT(MONTH FROM RV.DTPAG) = EXTRACT(MONTH FROM R.DTPAG) AND EXTRACT(YEAR FROM RV.DTPAG) "
-                "= :ANO%6) AS VIROUKM, "
+                "= :ANO) AS VIROUKM, "
                 "'0' AS ATESTADOCONTROLE "
                 "FROM VEICULO V "
                 "LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = V.CODIGO_BEM_PAR AND P.DB = V.DB "
@@ -319,9 +322,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 "WHERE %5 ORDER BY 3, 1, 2")
                 .arg(SqlUnidadeDoCentro(centroDoItem + QStringLiteral("C.EMPRESA = I.EMPRESA")),
                      SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), opcoes),
-                     inicial, final_, noMes,
-                     opcoes.ViradaDeQualquerEntidade ? QString()
-                                                     : QStringLiteral(" AND IV.EMPRESA IN (%1)").arg(ents)),
+                     inicial, final_, noMes),
             p);
         // the consumption of each vehicle, summed by kind, origin and the item's cost centre
         AbreDetalhe(

@@ -4,7 +4,6 @@
 
 #include "generation/year2024/DmArqs_2024.h"
 #include "generation/year2024/Escritores2024.h"
-#include "generation/year2025/Escritores2025.h"
 
 TOpcoesCTB OpcoesCTB2024() {
     TOpcoesCTB o;
@@ -25,7 +24,7 @@ TOpcoesECL OpcoesECL2024() {
 }
 
 TOpcoesCVC OpcoesCVC2024() {
-    TOpcoesCVC o = OpcoesCVC2025();
+    TOpcoesCVC o;
     o.TestadaAntesDe.insert(QStringLiteral("%compactador de mão%"), QStringLiteral("%compactador%"));
     return o;
 }

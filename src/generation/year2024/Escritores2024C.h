@@ -8,8 +8,7 @@
 // as stored (untrimmed), as their sources have them; a discount told by its document in capitals in
 // "10" and "11".
 TOpcoesCTB OpcoesCTB2024();
-// CVC: the hand compactor tried before the compactor; the odometer's turn told by the items of the plate
-// of any entity, as in 2025.
+// CVC: the hand compactor tried before the compactor.
 TOpcoesCVC OpcoesCVC2024();
 // ECL: the unit of the first cost centre whose plate is not null, a blank one too.
 TOpcoesECL OpcoesECL2024();

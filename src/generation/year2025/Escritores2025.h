@@ -7,7 +7,6 @@ struct TOpcoesDFR;
 struct TOpcoesEXT;
 struct TOpcoesAOC;
 struct TOpcoesEmpenhos;
-struct TOpcoesCVC;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -35,6 +34,3 @@ TOpcoesEmpenhos OpcoesEmpenhos2025();
 // EXT and AEX of 2025 (and AEX of 2024 and 2023): the account register of a detail by its account code,
 // an annulled receipt found by its detail alone, every extra-budgetary flag read in any letter case.
 TOpcoesEXT OpcoesEXT2025();
-// CVC of 2025 (and 2024): the odometer turned when any item of the plate paid in the month says so,
-// whichever entity took the fuel.
-TOpcoesCVC OpcoesCVC2025();

@@ -1,8 +1,7 @@
 // The 2025 monthly writers, from the extra-budgetary files to the accounting entries, whose rules
-// differ from 2026 (EXT, AEX, RSP, CTB, DFR, CVC); the others of that stretch (OPS, AOP, CON, TRB, TFR, ECL,
-// DIC, DCL, PAR, AAL, LNC) are the 2026 writers as they stand. CVC tells the odometer's turn by the items
-// of the plate of any entity; its mini loader is matched by its right name, "mini-carregadeira", as in
-// 2026 (a misspelt pattern would match no vehicle and send it to 03/06).
+// differ from 2026 (EXT, AEX, RSP, CTB, DFR); the others of that stretch (OPS, AOP, CON, TRB, TFR, ECL, DIC,
+// DCL, PAR, AAL, LNC) are the 2026 writers as they stand. So is CVC: the mini loader is matched by its
+// right name, "mini-carregadeira" (a misspelt pattern would match no vehicle and send it to 03/06).
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -39,12 +38,6 @@ TOpcoesCTB OpcoesCTB2025() {
     return o;
 }
 
-TOpcoesCVC OpcoesCVC2025() {
-    TOpcoesCVC o;
-    o.ViradaDeQualquerEntidade = true;
-    return o;
-}
-
 TOpcoesDFR OpcoesDFR2025() {
     TOpcoesDFR o;
     o.NaoConfirmadoEmBranco = true;
@@ -64,6 +57,4 @@ void RegistraEscritores2025MensalB(TDmArqs_2025 &g) {
                        [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2025()); });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2025()); });
-    g.RegistraEscritor(mensal, QStringLiteral("CVC"),
-                       [p](const QString &mes) { GeraMensalCVC(*p, mes, OpcoesCVC2025()); });
 }

@@ -219,20 +219,32 @@ TEST_F(MensalFrotaTest, CvcOdometerFallsBackToTheVehiclesReadingsAndReportsWhatD
                                solucao.arg(QStringLiteral("Final"))}));
 }
 
-TEST_F(MensalFrotaTest, CvcOdometerTurnIsThatOfTheRunsEntitiesInTheMonthOfTheExercise) {
-    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
-    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
-    Item(1, "ABC1D23", "G01", "15000", "40");
-    // the same plate's odometer turned in March of the year before, and in this March for another entity
-    Requisicao(2, QDate(2025, 3, 10), nullptr, "S");
-    Item(2, "ABC1D23", "G01", "900", "5", 10, "S");
-    Requisicao(3, QDate(2026, 3, 12), nullptr, "S");
-    Item(3, "ABC1D23", "G01", "15100", "5", 10, "S", 2);
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
-    const QString l = Linhas("CVC0326.txt").value(0);
-    ASSERT_EQ(l.size(), 262);
-    EXPECT_EQ(l.mid(248, 7), "0000000") << "no turn, no reading before it";
+// The odometer turns when an item of the plate paid in the month says so, whichever entity took the fuel;
+// the same month of the year before is not this month. The readings stay the run's entities'.
+TEST_F(MensalFrotaTest, CvcOdometerTurnIsAnyEntitysItemOfThePlateInTheMonthOfTheExercise) {
+    const struct {
+        const char *caso;
+        QDate data;
+        int empresa;
+        const char *leituras; // initial, final, turn flag, reading before the turn
+    } casos[] = {{"the year before's March", QDate(2025, 3, 10), 1, "012000" "015000" "0" "000000"},
+                 {"another entity's item of this March", QDate(2026, 3, 12), 2, "000000" "015000" "1" "012000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM ICADREQ");
+        Exec("DELETE FROM REQUI");
+        Exec("DELETE FROM VEICULO");
+        Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"), {{"KMINICIAL", 12000}});
+        Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+        Item(1, "ABC1D23", "G01", "15000", "40");
+        Requisicao(2, c.data, nullptr, "S");
+        Item(2, "ABC1D23", "G01", "15100", "5", 10, "S", c.empresa);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+        const QString l = Linhas("CVC0326.txt").value(0);
+        ASSERT_EQ(l.size(), 262);
+        EXPECT_EQ(l.mid(236, 19), QLatin1String(c.leituras));
+    }
 }
 
 // A consolidated run whose entities both fuelled the truck in the month: one record "10" per entity's
