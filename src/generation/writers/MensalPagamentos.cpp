@@ -982,8 +982,8 @@ QString SqlDocumentosPorAnulacao(const QString &ents, const TOpcoesPagamentos &o
 }
 
 // The number and value of the annulments' document texts, per commitment: the month's non-positive
-// payments of the text; a text the month has no such payment of, the paying documents of the earlier
-// months.
+// payments of the text, their sign turned; a text the month has no such payment of, the paying documents
+// of the earlier months, as they paid (what the annulment takes back, so positive as well).
 QString SqlValoresDocumentosAnulados(const QString &ents, bool anteriores) {
     if (!anteriores)
         return QStringLiteral("SELECT RATPAG.CHEQN, RATPAG.PKEMP, SUM(RATPAG.VALOR) * -1 AS VLRDOCUMENTO "
@@ -995,7 +995,7 @@ QString SqlValoresDocumentosAnulados(const QString &ents, bool anteriores) {
                               "RATPAG.EMPRESA IN "
                               "(%1) AND RATPAG.CHEQN IS NOT NULL GROUP BY RATPAG.CHEQN, RATPAG.PKEMP")
             .arg(ents);
-    return QStringLiteral("SELECT CHQ.CHEQN, EMP.PKEMP, SUM(CHQ.VALOR) * -1 AS VLRDOCUMENTO "
+    return QStringLiteral("SELECT CHQ.CHEQN, EMP.PKEMP, SUM(CHQ.VALOR) AS VLRDOCUMENTO "
                           "FROM CHEQORD CHQ JOIN ORDPAG PAG ON PAG.ORDPG = CHQ.ORDPG AND PAG.DB = CHQ.DB "
                           "JOIN SUBORD SUB ON SUB.ORDPG = PAG.ORDPG AND SUB.DB = PAG.DB "
                           "JOIN DESPES EMP ON EMP.PKEMP = SUB.PKEMP AND EMP.DB = SUB.DB "

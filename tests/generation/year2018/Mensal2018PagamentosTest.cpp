@@ -319,9 +319,9 @@ TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfIts
 }
 
 // When no annulment of the month carries a document's text, its number and value come from the paying
-// documents of that text of the earlier months only, the value as the annulments' is, with its sign
-// turned: document 8000 of order 901 paid 30.00 on 15 February (counted: -30,00) and 20.00 on 1 March
-// (the month itself, not counted).
+// documents of that text of the earlier months only, the value what they paid (positive, as an
+// annulment's turned value is): document 8000 of order 901 paid 30.00 on 15 February (counted: 30,00)
+// and 20.00 on 1 March (the month itself, not counted).
 TEST_F(Pagamentos2018Test, AnAnnulledDocumentWithoutTheMonthsTextTakesTheEarlierMonthsPayingDocuments) {
     Empenho(123);
     Ordem(901, 46);
@@ -346,7 +346,7 @@ TEST_F(Pagamentos2018Test, AnAnnulledDocumentWithoutTheMonthsTextTakesTheEarlier
     for (const QString &r : Linhas("AOP0318.txt"))
         if (r.startsWith("12"))
             documentos << r;
-    EXPECT_EQ(documentos, QStringList({Reg({"12", ini, ContaDoc(N(8000, 15)), "01", "-000000030,00", "25032018",
+    EXPECT_EQ(documentos, QStringList({Reg({"12", ini, ContaDoc(N(8000, 15)), "01", "0000000030,00", "25032018",
                                             "0000000000,00", Brancos(239), "000003"})}));
 }
 
