@@ -238,6 +238,17 @@ struct TAcaoAMP {
     Currency Meta[4], Ano[4];
 };
 
+// The action's descriptive texts are kept at most 255 characters long; each is then cleaned and cut to
+// its own field when the record is written, so a text's line breaks and blanks count within those 255.
+constexpr qsizetype kTextoAcaoAMP = 255;
+
+void TextosAcaoAMP(TAcaoAMP &a, TFDQuery *q) {
+    a.DescDetalhada = Campo(q, "NOMEACAO").left(kTextoAcaoAMP);
+    a.DescReduzida = a.DescDetalhada;
+    a.PublicoAlvo = Campo(q, "PUBLICOALVO").left(kTextoAcaoAMP);
+    a.Produto = Campo(q, "PRODUTO").left(kTextoAcaoAMP);
+}
+
 int Inteiro(const QString &s) {
     bool ok = false;
     const int v = s.trimmed().toInt(&ok);
@@ -437,10 +448,7 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
             if (o.AcoesSemAgregarAMP) {
                 TAcaoAMP a;
                 a.Esfera = esfera.left(1);
-                a.DescDetalhada = Campo(q, "NOMEACAO");
-                a.DescReduzida = a.DescDetalhada;
-                a.PublicoAlvo = Campo(q, "PUBLICOALVO");
-                a.Produto = Campo(q, "PRODUTO");
+                TextosAcaoAMP(a, q);
                 a.UnidadeMedida = Inteiro(Campo(q, "UNIDADEMEDIDA"));
                 for (int k = 0; k < 4; ++k) {
                     a.Meta[k] = q->FieldByName(QStringLiteral("META%1").arg(k + 1)).AsCurrency().Round(2);
@@ -455,10 +463,7 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                 a.Esfera = o.PlanoAnterior && o.EsferaMapeadaNaConsultaAMP
                                ? esfera
                                : EsferaAMP(esfera, o.PlanoAnterior);
-                a.DescDetalhada = Campo(q, "NOMEACAO");
-                a.DescReduzida = a.DescDetalhada;
-                a.PublicoAlvo = Campo(q, "PUBLICOALVO");
-                a.Produto = Campo(q, "PRODUTO");
+                TextosAcaoAMP(a, q);
                 a.UnidadeMedida = Inteiro(Campo(q, "UNIDADEMEDIDA"));
                 it = cdsArqsAux.emplace(chave, a).first;
             }

@@ -236,8 +236,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                              QStringLiteral(" AS NRLIQUIDACAO, A.DATAE AS DTLIQUIDACAO, '") +
                              r.tipo +
                              QStringLiteral("' AS TIPOLIQUIDACAO, A.VADEM AS VLLIQUIDADO, "
-                                            "CAST(SUBSTRING(A.PRODU FROM 1 FOR 200) AS VARCHAR(200)) AS "
-                                            "ESPECIFICACAO, C.EMPRESA, ") +
+                                            "A.PRODU AS ESPECIFICACAO, C.EMPRESA, ") +
                              r.fonte + u' ' + Juncao(r, false, false, opcoes.LiquidacaoSemCredor) +
                              Filtro(r, ents);
             documentos << SelecoesDocumentos(r, ents, false,

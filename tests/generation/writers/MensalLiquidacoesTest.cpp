@@ -94,6 +94,19 @@ TEST_F(MensalLiquidacoesTest, APayrollSettlementWithoutDocumentStandsForItsOwnDo
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The description is the settlement's whole text, cleaned and then cut to its 200 characters: a line
+// break near its start (CR LF, removed) leaves room for the two characters after the 200th.
+TEST_F(MensalLiquidacoesTest, TheDescriptionIsCleanedBeforeItIsCutToItsField) {
+    Empenho(123);
+    const QString meio(196, u'C');
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500.75", {{"PRODU", QStringLiteral("A\r\nB") + meio + "DE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].mid(l[0].size() - 206, 200), QStringLiteral("AB") + meio + "DE");
+}
+
 // An annulment of a payroll settlement without documents of its own (nor any to copy from the settlement)
 // stands for its own document too: kind 05, numbered by the commitment and the annulled settlement
 // (000123 and 004), dated on the annulled settlement, worth the annulled amount. One with an invoice of

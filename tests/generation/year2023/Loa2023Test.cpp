@@ -104,6 +104,30 @@ TEST_F(Loa2023Test, AmpTakesTheFirstCharactersOfTheActionsLongTexts) {
 }
 
 // ISI opens the client record before its file: the query only sizes the screen's bar of the file's
+
+// An action's texts are kept at 255 characters before each is formatted to its field, so the target
+// public is the first 255 characters of the register, then cleaned and cut: a list of 20 lines of "ITEM"
+// padded with blanks to 23 characters before each line feed keeps 10 whole lines and the 11th "ITEM" of
+// its first 255 characters, which clean to 11 words (54 characters), not the 99 of the whole text.
+TEST_F(Loa2023Test, AmpCleansTheFirst255CharactersOfTheTargetPublic) {
+    Acao();
+    const QString linha = QStringLiteral("ITEM") + QString(19, u' ') + u'\n';
+    Exec(QStringLiteral("UPDATE TABPROGRAMA SET PUBLICO = '%1'").arg(linha.repeated(20)));
+    const QString esperado = QStringList(11, QStringLiteral("ITEM")).join(u' ');
+    ASSERT_EQ(esperado.size(), 54);
+    for (int ano : {2023, 2024}) {
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqsBase> g;
+        if (ano == 2023)
+            g = Novo2023();
+        else
+            g = Novo2024();
+        ASSERT_TRUE(Loa(*g, {"AMP"}));
+        const QStringList l = Linhas("AMP2023.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(220, 100), S(esperado, 100));
+    }
+}
 // records to the record's one row (no column of it reaches the file).
 TEST_F(Loa2023Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
     auto g = Novo2023();
