@@ -436,6 +436,38 @@ TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentage
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
 }
 
+// The amending law is the one with the latest law date among those in force on the first day of the
+// exercise, that day included. Its number carries the two digits of its law date's year, whatever year
+// it came into force. Otherwise the fixture's latest in force (law 12345 of 10/10/2025) stays.
+TEST_F(LoaArquivosTest, TheAmendingLawIsTheLatestInForceOnTheFirstDayOfTheExercise) {
+    const QString anterior = Reg({"20", "123452", "10102025", Brancos(296), "000003"});
+    const struct {
+        const char *nome, *vigencia;
+        QString registro20, registro21;
+    } casos[] = {
+        {"in force on 1 January", "'2026-01-01'", Reg({"20", "002125", "31122025", Brancos(296), "000003"}),
+         Reg({"21", "01", S("DO", 300), "30122025", "000004"})},
+        {"in force from 2 January", "'2026-01-02'", anterior,
+         Reg({"21", "00", S("DM", 300), "00000000", "000004"})},
+        {"no date in force", "NULL", anterior, Reg({"21", "00", S("DM", 300), "00000000", "000004"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM AUTORCAM WHERE PK_AUTORCAM = 74");
+        Exec(
+            QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                           "DTPUB, DTVIG) VALUES (1, 74, 'ALT', '21', '2025-12-31', '1', 'DO', '2025-12-30', "
+                           "%1)")
+                .arg(QLatin1String(c.vigencia)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"LPP"}));
+        const QStringList l = QString::fromLatin1(Saida("LPP2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(l.size(), 6);
+        EXPECT_EQ(l[2], c.registro20);
+        EXPECT_EQ(l[3], c.registro21);
+    }
+}
+
 // The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character
 // of the stored value trimmed; so the investment sphere "30" is "3", with no report of a cut value.
 TEST_F(LoaArquivosTest, TheActionsSphereIsItsFirstCharacterAfterTheMapping) {
