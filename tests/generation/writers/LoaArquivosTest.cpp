@@ -468,6 +468,40 @@ TEST_F(LoaArquivosTest, TheAmendingLawIsTheLatestInForceOnTheFirstDayOfTheExerci
     }
 }
 
+// The fiscal targets and the schedule are those of the guidelines law that carries targets and is in
+// force: a law of the previous exercise that carried its own targets but is no longer in force, or a
+// law in force without targets, gives none of its values.
+TEST_F(LoaArquivosTest, TheTargetsAreThoseOfTheGuidelinesLawInForceThatCarriesThem) {
+    const struct {
+        int pk;
+        const char *lei, *dtLei, *metas, *vigente;
+    } outras[] = {{81, "9", "2024-08-15", "S", "N"}, {82, "16", "2025-09-01", "N", "S"}};
+    for (const auto &l : outras) {
+        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                            "DTPUB, LEIMETALDO, LEIVIGMETALDO) VALUES (1, %1, 'LDO', '%2', '%3', '2', 'DO', "
+                            "'%3', '%4', '%5')")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.lei), QLatin1String(l.dtLei), QLatin1String(l.metas),
+                      QLatin1String(l.vigente)));
+        for (const char *m : {"1, 600.00", "8, 700.00", "19, 800.00", "25, 900.00", "24, 1000.00"})
+            Exec(QStringLiteral("INSERT INTO LDO_META (DB, FK_AUTORCAM, COD, VCRRA) VALUES (1, %1, %2)")
+                     .arg(l.pk)
+                     .arg(QLatin1String(m)));
+    }
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QStringList l = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 4);
+    // law 80's targets (the primary result missing there: 0) and its revenue target 200000,00 in six
+    EXPECT_EQ(l[2], Reg({"20", "000000200000,00", "000000095000,50", "000000000000,00", "-00000001500,75",
+                         "000000000000,01", Brancos(235), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", "000000033333,33", "000000033333,33", "000000033333,33", "000000033333,33",
+                         "000000033333,33", "000000033333,35", Brancos(220), "000004"}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|LDO2026.txt|")),
+              QStringList({"L.0029|A|LDO2026.txt|4|Valor do Resultado Primário não foi informado para o "
+                           "Exercício Atual"}));
+}
+
 // The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character
 // of the stored value trimmed; so the investment sphere "30" is "3", with no report of a cut value.
 TEST_F(LoaArquivosTest, TheActionsSphereIsItsFirstCharacterAfterTheMapping) {
