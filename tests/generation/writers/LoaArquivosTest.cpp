@@ -268,6 +268,38 @@ TEST_F(LoaArquivosTest, IdentificationFilesNameTheMunicipalityEntitiesUnitsAndSu
     qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
 }
 
+// A manager is in office in the exercise when the year of the mandate's start is not after it and the
+// year of its end not before it: the days inside those years do not matter, and a mandate without an
+// end date is not in office. The council's only manager is replaced case by case.
+TEST_F(LoaArquivosTest, AManagerIsInOfficeByTheYearsOfTheMandatesStartAndEnd) {
+    const struct {
+        const char *nome, *inicio, *fim;
+        bool vigente;
+    } casos[] = {
+        {"ends on 1 January of the exercise", "'2024-01-01'", "'2026-01-01'", true},
+        {"starts on 31 December of the exercise", "'2026-12-31'", "'2030-12-31'", true},
+        {"ended on 31 December before the exercise", "'2022-01-01'", "'2025-12-31'", false},
+        {"starts on 1 January after the exercise", "'2027-01-01'", "'2030-12-31'", false},
+        {"without an end date", "'2024-01-01'", "NULL", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 2");
+        Exec(QStringLiteral(
+                 "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, TIPO_RESP, DATA_INICIO, "
+                 "DATA_FIM) VALUES (1, 2, 1, 'RESP', '333.333.333-33', '1 - Gestor', %1, %2)")
+                 .arg(QLatin1String(c.inicio), QLatin1String(c.fim)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList camara;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1002")))
+                camara << l.left(17);
+        EXPECT_EQ(camara, QStringList{Reg({"10", "02", c.vigente ? "33333333333" : "00000000000", "02"})});
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("Ent.2 - CAMARA MUNICIPAL")).size(), c.vigente ? 0 : 1);
+    }
+}
+
 TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LPP", "PRO", "AMP"}));
