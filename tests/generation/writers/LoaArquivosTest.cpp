@@ -534,6 +534,33 @@ TEST_F(LoaArquivosTest, TheTargetsAreThoseOfTheGuidelinesLawInForceThatCarriesTh
                            "Exercício Atual"}));
 }
 
+// The plan's programs and actions are those of the plan as it stands on the first day of the exercise:
+// an action recorded up to 1 January counts in PRO's sums and in AMP, one recorded on 2 January does not
+// (action 2003 of program 0002, 100,10 in the first year).
+TEST_F(LoaArquivosTest, ThePlansActionsAreThoseOfTheFirstDayOfTheExercise) {
+    const struct {
+        const char *lancamento, *ano1;
+        bool naAMP;
+    } casos[] = {{"2025-12-31", "000000050100,10", true},
+                 {"2026-01-01", "000000050100,10", true},
+                 {"2026-01-02", "000000050000,00", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lancamento);
+        Exec(QStringLiteral("UPDATE PLA_PPAACOES SET DTLANC = '%1' WHERE PK_PLA_PPAACOES = 63")
+                 .arg(QLatin1String(c.lancamento)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"PRO", "AMP"}));
+        const QStringList pro = QString::fromLatin1(Saida("PRO2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(pro.size(), 2);
+        EXPECT_EQ(pro[1].left(6), QLatin1String("100002"));
+        EXPECT_EQ(pro[1].mid(357, 15), QLatin1String(c.ano1));
+        bool acao2003 = false;
+        for (const QString &l : QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n")))
+            acao2003 = acao2003 || l.startsWith(Reg({"10", "0002", "03", "01", "12", "361", "2", "003"}));
+        EXPECT_EQ(acao2003, c.naAMP);
+    }
+}
+
 // The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character
 // of the stored value trimmed; so the investment sphere "30" is "3", with no report of a cut value.
 TEST_F(LoaArquivosTest, TheActionsSphereIsItsFirstCharacterAfterTheMapping) {

@@ -3,6 +3,7 @@
 // from 1 January as the plan law, the LDO fiscal targets under the 2023 codes, and the source code of
 // REC and DSP written without leading zeros in its second part. Expected records are worked out field by
 // field from the layouts; the same data also goes through the 2024 generator where that shows the rule.
+#include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
@@ -505,6 +506,39 @@ TEST_F(Loa2023Test, BudgetSumsKeepTheirSignAndOnly2026LeavesOutTheDotationsNotAb
                                             Reg({"10", e2016, "-00000000030,00", Brancos(18), "000004"}),
                                             Reg({"11", e2016, f5, "-00000000030,00", zero, "000005"}),
                                             Trailer(56, 6)}));
+    }
+}
+
+// The plan before 2026 is read as it stands on the first day of the exercise too: an action of the
+// plan register recorded up to 1 January counts in PRO, one recorded on 2 January does not, in every
+// exercise that reads that register.
+TEST_F(Loa2023Test, ThePlansActionsAreThoseOfTheFirstDayOfTheExercise) {
+    Acao();
+    const QString programa = Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001500,50",
+                                  "000000000000,00", "000000000000,00", "000000000099,99"});
+    struct TCaso {
+        const char *ano, *arquivo;
+        TNovoGeradorLoa novo;
+    };
+    const TCaso casos[] = {
+        {"2025", "PRO2023.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2025>(Contexto())); }},
+        {"2023", "PRO2023.txt", [this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); }},
+        {"2020", "PRO2023.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2020>(Contexto())); }},
+        {"2018", "PRO23.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDMArqs_2018>(Contexto())); }}};
+    for (const char *lancamento : {"2023-01-01", "2023-01-02"}) {
+        Exec(QStringLiteral("UPDATE PPA_ACOES SET DTLANC = '%1'").arg(QLatin1String(lancamento)));
+        const bool conta = QLatin1String(lancamento) == u"2023-01-01";
+        for (const TCaso &c : casos) {
+            SCOPED_TRACE(std::string(c.ano) + " " + lancamento);
+            auto g = c.novo();
+            ASSERT_TRUE(Loa(*g, {"PRO"}));
+            EXPECT_EQ(Registros(QLatin1String(c.arquivo), "10"),
+                      conta ? QStringList{programa + QString(50, u' ') + QString(133, u' ') + "000001"}
+                            : QStringList{});
+        }
     }
 }
 
