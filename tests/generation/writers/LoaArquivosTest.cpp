@@ -268,6 +268,38 @@ TEST_F(LoaArquivosTest, IdentificationFilesNameTheMunicipalityEntitiesUnitsAndSu
     qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
 }
 
+// A manager is in office in the exercise when the year of the mandate's start is not after it and the
+// year of its end not before it: the days inside those years do not matter, and a mandate without an
+// end date is not in office. The council's only manager is replaced case by case.
+TEST_F(LoaArquivosTest, AManagerIsInOfficeByTheYearsOfTheMandatesStartAndEnd) {
+    const struct {
+        const char *nome, *inicio, *fim;
+        bool vigente;
+    } casos[] = {
+        {"ends on 1 January of the exercise", "'2024-01-01'", "'2026-01-01'", true},
+        {"starts on 31 December of the exercise", "'2026-12-31'", "'2030-12-31'", true},
+        {"ended on 31 December before the exercise", "'2022-01-01'", "'2025-12-31'", false},
+        {"starts on 1 January after the exercise", "'2027-01-01'", "'2030-12-31'", false},
+        {"without an end date", "'2024-01-01'", "NULL", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM RESPONSAVEIS WHERE EMPRESA = 2");
+        Exec(QStringLiteral(
+                 "INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, TIPO_RESP, DATA_INICIO, "
+                 "DATA_FIM) VALUES (1, 2, 1, 'RESP', '333.333.333-33', '1 - Gestor', %1, %2)")
+                 .arg(QLatin1String(c.inicio), QLatin1String(c.fim)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList camara;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1002")))
+                camara << l.left(17);
+        EXPECT_EQ(camara, QStringList{Reg({"10", "02", c.vigente ? "33333333333" : "00000000000", "02"})});
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("Ent.2 - CAMARA MUNICIPAL")).size(), c.vigente ? 0 : 1);
+    }
+}
+
 TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LPP", "PRO", "AMP"}));
@@ -434,6 +466,99 @@ TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentage
         }));
     // Warnings only: the run ends with the success message.
     EXPECT_EQ(g->GetQuantidadeErros(), 0);
+}
+
+// The amending law is the one with the latest law date among those in force on the first day of the
+// exercise, that day included. Its number carries the two digits of its law date's year, whatever year
+// it came into force. Otherwise the fixture's latest in force (law 12345 of 10/10/2025) stays.
+TEST_F(LoaArquivosTest, TheAmendingLawIsTheLatestInForceOnTheFirstDayOfTheExercise) {
+    const QString anterior = Reg({"20", "123452", "10102025", Brancos(296), "000003"});
+    const struct {
+        const char *nome, *vigencia;
+        QString registro20, registro21;
+    } casos[] = {
+        {"in force on 1 January", "'2026-01-01'", Reg({"20", "002125", "31122025", Brancos(296), "000003"}),
+         Reg({"21", "01", S("DO", 300), "30122025", "000004"})},
+        {"in force from 2 January", "'2026-01-02'", anterior,
+         Reg({"21", "00", S("DM", 300), "00000000", "000004"})},
+        {"no date in force", "NULL", anterior, Reg({"21", "00", S("DM", 300), "00000000", "000004"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM AUTORCAM WHERE PK_AUTORCAM = 74");
+        Exec(
+            QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                           "DTPUB, DTVIG) VALUES (1, 74, 'ALT', '21', '2025-12-31', '1', 'DO', '2025-12-30', "
+                           "%1)")
+                .arg(QLatin1String(c.vigencia)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"LPP"}));
+        const QStringList l = QString::fromLatin1(Saida("LPP2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(l.size(), 6);
+        EXPECT_EQ(l[2], c.registro20);
+        EXPECT_EQ(l[3], c.registro21);
+    }
+}
+
+// The fiscal targets and the schedule are those of the guidelines law that carries targets and is in
+// force: a law of the previous exercise that carried its own targets but is no longer in force, or a
+// law in force without targets, gives none of its values.
+TEST_F(LoaArquivosTest, TheTargetsAreThoseOfTheGuidelinesLawInForceThatCarriesThem) {
+    const struct {
+        int pk;
+        const char *lei, *dtLei, *metas, *vigente;
+    } outras[] = {{81, "9", "2024-08-15", "S", "N"}, {82, "16", "2025-09-01", "N", "S"}};
+    for (const auto &l : outras) {
+        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, TIPOLEI, LEI, DTLEI, TIPOPUB, VEICPUBL, "
+                            "DTPUB, LEIMETALDO, LEIVIGMETALDO) VALUES (1, %1, 'LDO', '%2', '%3', '2', 'DO', "
+                            "'%3', '%4', '%5')")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.lei), QLatin1String(l.dtLei), QLatin1String(l.metas),
+                      QLatin1String(l.vigente)));
+        for (const char *m : {"1, 600.00", "8, 700.00", "19, 800.00", "25, 900.00", "24, 1000.00"})
+            Exec(QStringLiteral("INSERT INTO LDO_META (DB, FK_AUTORCAM, COD, VCRRA) VALUES (1, %1, %2)")
+                     .arg(l.pk)
+                     .arg(QLatin1String(m)));
+    }
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QStringList l = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 4);
+    // law 80's targets (the primary result missing there: 0) and its revenue target 200000,00 in six
+    EXPECT_EQ(l[2], Reg({"20", "000000200000,00", "000000095000,50", "000000000000,00", "-00000001500,75",
+                         "000000000000,01", Brancos(235), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", "000000033333,33", "000000033333,33", "000000033333,33", "000000033333,33",
+                         "000000033333,33", "000000033333,35", Brancos(220), "000004"}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|LDO2026.txt|")),
+              QStringList({"L.0029|A|LDO2026.txt|4|Valor do Resultado Primário não foi informado para o "
+                           "Exercício Atual"}));
+}
+
+// The plan's programs and actions are those of the plan as it stands on the first day of the exercise:
+// an action recorded up to 1 January counts in PRO's sums and in AMP, one recorded on 2 January does not
+// (action 2003 of program 0002, 100,10 in the first year).
+TEST_F(LoaArquivosTest, ThePlansActionsAreThoseOfTheFirstDayOfTheExercise) {
+    const struct {
+        const char *lancamento, *ano1;
+        bool naAMP;
+    } casos[] = {{"2025-12-31", "000000050100,10", true},
+                 {"2026-01-01", "000000050100,10", true},
+                 {"2026-01-02", "000000050000,00", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lancamento);
+        Exec(QStringLiteral("UPDATE PLA_PPAACOES SET DTLANC = '%1' WHERE PK_PLA_PPAACOES = 63")
+                 .arg(QLatin1String(c.lancamento)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"PRO", "AMP"}));
+        const QStringList pro = QString::fromLatin1(Saida("PRO2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(pro.size(), 2);
+        EXPECT_EQ(pro[1].left(6), QLatin1String("100002"));
+        EXPECT_EQ(pro[1].mid(357, 15), QLatin1String(c.ano1));
+        bool acao2003 = false;
+        for (const QString &l : QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n")))
+            acao2003 = acao2003 || l.startsWith(Reg({"10", "0002", "03", "01", "12", "361", "2", "003"}));
+        EXPECT_EQ(acao2003, c.naAMP);
+    }
 }
 
 // The action's sphere is one character: "1" for a stored "10", "2" for "20", else the first character

@@ -3,6 +3,10 @@
 // from 1 January as the plan law, the LDO fiscal targets under the 2023 codes, and the source code of
 // REC and DSP written without leading zeros in its second part. Expected records are worked out field by
 // field from the layouts; the same data also goes through the 2024 generator where that shows the rule.
+#include "generation/year2018/DmArqs_2018.h"
+#include "generation/year2020/DmArqs_2020.h"
+#include "generation/year2021/DmArqs_2021.h"
+#include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/Fixture2023.h"
 #include "generation/year2026/DmArqs_2026.h"
 
@@ -424,6 +428,142 @@ TEST_F(Loa2023Test, LppWritesALongLawCutAndTheLatestAmendmentAndAmpReportsABlank
                            "L.0018|E|AMP2023.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio",
                            "L.0042|E|AMP2023.txt|1|O campo \"Público Alvo\" do Programa 0007 não pode ser vazio"}));
     EXPECT_EQ(Linhas("AMP2023.txt").size(), 2);
+}
+
+// The budget figures keep their sign. A revenue heading is the sum of its rows, a reduction row taking
+// away (100,00 - 40,00 = 60,00), each source its own sum, and a heading whose forecast is zero is still
+// written. The expense: an element of 150,00 and -50,00 under two sources (100,00), and an element whose
+// only row is -30,00. In 2026 only the dotations above zero are reported, so the negative source and the
+// negative element are left out; 2025 back to 2020 report every element and source whatever its
+// dotation, a negative one with its minus sign.
+TEST_F(Loa2023Test, BudgetSumsKeepTheirSignAndOnly2026LeavesOutTheDotationsNotAboveZero) {
+    Receitas();
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '11130301', 'IRRF', 'A', "
+         "'1113030100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '1113030100', 'IMPOSTO DE RENDA', 'A')");
+    auto receita = [&](int ficha, const char *codre, const char *codigo, const char *totor) {
+        Insere("RECORC",
+               {{"DB", 1},
+                {"FICHA", ficha},
+                {"CODRE", QLatin1String(codre)},
+                {"EMPRESA", 1},
+                {"PODERREC", "01"},
+                {"ORGAOREC", "001"},
+                {"UNIDADEREC", "01"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", QLatin1String(codigo)}},
+               {}, {{"TOTOR", QLatin1String(totor)}});
+    };
+    receita(1, "11125001", "5", "100.00");
+    receita(2, "11125001", "6", "-40.00");
+    receita(3, "11130301", "5", "0.00");
+    auto despesa = [&](int ficha, const char *projativ, const char *codigo, const char *dotac) {
+        Insere("DESORC",
+               {{"DB", 1},
+                {"PK_DESORC", ficha},
+                {"FICHA", ficha},
+                {"EMPRESA", 1},
+                {"PODER", "01"},
+                {"ORGAO", "001"},
+                {"UNIDADE", "01"},
+                {"PROGRAMA", "0007"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", QLatin1String(projativ)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", QLatin1String(codigo)}},
+               {}, {{"DOTAC", QLatin1String(dotac)}});
+    };
+    despesa(1, "2015", "5", "150.00");
+    despesa(2, "2015", "6", "-50.00");
+    despesa(3, "2016", "5", "-30.00");
+
+    const QString zero = "000000000000,00";
+    const QString iptu = S("IMPOSTO PREDIAL", 100);
+    const QString ir = S("IMPOSTO DE RENDA", 100);
+    const QString e2015 = Reg({"0007", "01", "01", "04", "122", "2015", "339030"});
+    const QString e2016 = Reg({"0007", "01", "01", "04", "122", "2016", "339030"});
+    struct TCaso {
+        const char *ano, *f5, *f6;
+        TNovoGeradorLoa novo;
+        bool soAcimaDeZero;
+    };
+    const TCaso casos[] = {
+        {"2026", "105", "106",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2026>(Contexto())); }, true},
+        {"2025", "105", "106",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2025>(Contexto())); }, false},
+        {"2024", "105", "106", [this] { return std::unique_ptr<TDmArqsBase>(Novo2024()); }, false},
+        {"2023", "015", "016", [this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); }, false},
+        {"2022", "105", "106",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2022>(Contexto())); }, false},
+        {"2021", "105", "106",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2021>(Contexto())); }, false},
+        {"2020", "105", "106",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2020>(Contexto())); }, false}};
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Loa(*g, {"REC", "DSP"}));
+        const QString f5 = QLatin1String(c.f5), f6 = QLatin1String(c.f6);
+        EXPECT_EQ(Saida("REC2023.txt"),
+                  Arquivo({
+                      Reg({"10", "01", "01", "111250010", iptu, "000000000060,00", "000001"}),
+                      Reg({"11", "01", "01", "111250010", f5, "000000000100,00", Brancos(97), "000002"}),
+                      Reg({"11", "01", "01", "111250010", f6, "-00000000040,00", Brancos(97), "000003"}),
+                      Reg({"10", "01", "01", "111303010", ir, zero, "000004"}),
+                      Reg({"11", "01", "01", "111303010", f5, zero, Brancos(97), "000005"}),
+                      Trailer(128, 6),
+                  }));
+        EXPECT_EQ(Saida("DSP2023.txt"),
+                  Arquivo(c.soAcimaDeZero
+                              ? QStringList{Reg({"10", e2015, "000000000100,00", Brancos(18), "000001"}),
+                                            Reg({"11", e2015, f5, "000000000150,00", zero, "000002"}),
+                                            Trailer(56, 3)}
+                              : QStringList{Reg({"10", e2015, "000000000100,00", Brancos(18), "000001"}),
+                                            Reg({"11", e2015, f5, "000000000150,00", zero, "000002"}),
+                                            Reg({"11", e2015, f6, "-00000000050,00", zero, "000003"}),
+                                            Reg({"10", e2016, "-00000000030,00", Brancos(18), "000004"}),
+                                            Reg({"11", e2016, f5, "-00000000030,00", zero, "000005"}),
+                                            Trailer(56, 6)}));
+    }
+}
+
+// The plan before 2026 is read as it stands on the first day of the exercise too: an action of the
+// plan register recorded up to 1 January counts in PRO, one recorded on 2 January does not, in every
+// exercise that reads that register.
+TEST_F(Loa2023Test, ThePlansActionsAreThoseOfTheFirstDayOfTheExercise) {
+    Acao();
+    const QString programa = Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001500,50",
+                                  "000000000000,00", "000000000000,00", "000000000099,99"});
+    struct TCaso {
+        const char *ano, *arquivo;
+        TNovoGeradorLoa novo;
+    };
+    const TCaso casos[] = {
+        {"2025", "PRO2023.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2025>(Contexto())); }},
+        {"2023", "PRO2023.txt", [this] { return std::unique_ptr<TDmArqsBase>(Novo2023()); }},
+        {"2020", "PRO2023.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDmArqs_2020>(Contexto())); }},
+        {"2018", "PRO23.txt",
+         [this] { return std::unique_ptr<TDmArqsBase>(std::make_unique<TDMArqs_2018>(Contexto())); }}};
+    for (const char *lancamento : {"2023-01-01", "2023-01-02"}) {
+        Exec(QStringLiteral("UPDATE PPA_ACOES SET DTLANC = '%1'").arg(QLatin1String(lancamento)));
+        const bool conta = QLatin1String(lancamento) == u"2023-01-01";
+        for (const TCaso &c : casos) {
+            SCOPED_TRACE(std::string(c.ano) + " " + lancamento);
+            auto g = c.novo();
+            ASSERT_TRUE(Loa(*g, {"PRO"}));
+            EXPECT_EQ(Registros(QLatin1String(c.arquivo), "10"),
+                      conta ? QStringList{programa + QString(50, u' ') + QString(133, u' ') + "000001"}
+                            : QStringList{});
+        }
+    }
 }
 
 } // namespace
