@@ -228,4 +228,44 @@ TEST_F(Mensal2020VerificacoesTest, LncTellsATypeTwelveWithoutCreditorNameAndWrit
                            "11"}));
 }
 
+// A creditor's name gives the detail block of a type "12" the digits it holds, at the end of the block:
+// its letters, ordinal sign, dash and blanks give none.
+TEST_F(Mensal2020VerificacoesTest, LncPutsTheDigitsOfTheCreditorsNameAtTheEndOfATypeTwelveBlock) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "622130100"}, {"TITCO", "EMPENHADO"}, {"TIPO", "A"}});
+    // the register's whole 50 characters, ending with "07"
+    const QString nome = QString::fromUtf8("POSTO 2ª IRMÃOS – FILIAL") + QString(24, u' ') + "07";
+    ASSERT_EQ(nome.size(), 50);
+    Exec(QStringLiteral("UPDATE DESFOR SET NOME = '%1' WHERE CODIF = 1").arg(nome));
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 11},
+            {"UG", 1},
+            {"SEQ_SAGRES", 10},
+            {"IE", 0},
+            {"DATAE", QDate(2020, 3, 5)},
+            {"BALCO", "622130100"},
+            {"EVTCE", "12"},
+            {"DISCRI", QStringLiteral("LANCAMENTO 10")},
+            {"UO", "2"},
+            {"CDPROGRAMA", "0012"},
+            {"CDFUNCAO", "04"},
+            {"CDSUBFUNCAO", "122"},
+            {"CDPROJATIV", "2001"},
+            {"CDCATEC", "31901100"},
+            {"NDOC", "45"},
+            {"DATA_XML", QDate(2020, 3, 5)},
+            {"CODIF", 1}},
+           {}, {{"DEBIT", "100"}, {"CREDI", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QString digitos = QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" +
+                            "31901100" + "000045" + "05032020" + "207";
+    QStringList blocos;
+    for (const QString &l : Linhas("LNC0320.txt"))
+        if (l.startsWith(u"11"))
+            blocos << l.mid(65, 2) + u'|' + l.mid(67, 150);
+    EXPECT_EQ(blocos, QStringList({"12|" + Zeros(87) + digitos}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 } // namespace

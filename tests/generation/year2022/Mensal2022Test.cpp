@@ -1287,6 +1287,27 @@ TEST_F(Pagamentos2022Test, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorByT
     }
 }
 
+// The order's description: OPS writes it with its accented letters made plain and its commas, quotes
+// and ordinal signs replaced (a dash it keeps), AOP writes the same description as stored.
+TEST_F(Pagamentos2022Test, OpsTakesTheAccentsAndSignsOutOfTheDescriptionAndAopKeepsThem) {
+    const QString produ = QString::fromUtf8("PAGAMENTO DE SERVIÇOS, NF \"12\" – Nº 5 ª");
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), produ, QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    const QStringList ops = Linhas("OPS0322.txt");
+    ASSERT_FALSE(ops.isEmpty());
+    ASSERT_TRUE(ops[0].startsWith(u"10"));
+    // record "10" of OPS: the description from position 156, 200 wide
+    EXPECT_EQ(ops[0].mid(155, 200), S(QString::fromUtf8("PAGAMENTO DE SERVICOS  NF  12  – No 5 a"), 200));
+    const QStringList aop = Linhas("AOP0322.txt");
+    ASSERT_FALSE(aop.isEmpty());
+    ASSERT_TRUE(aop[0].startsWith(u"10"));
+    // record "10" of AOP: the description from position 180, 200 wide
+    EXPECT_EQ(aop[0].mid(179, 200), S(produ, 200));
+}
+
 TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPartIsZero) {
     Pago(124, 902, 47, "100", 78, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
     struct TCaso {
