@@ -57,6 +57,45 @@ TEST_F(PagarTest, PayablesOfFebruaryLeaveOutLaterCommitments) {
                            "0,00|1.000,00|1.000,00|1.000,00|0,00|0,00"}));
 }
 
+TEST_F(PagarTest, PayablesOfALeapFebruaryRunToItsTwentyNinthAndNetTheMonthsAnnulledPayments) {
+    ExecTodos({
+        "UPDATE CADCLI SET MEXER = '2024'",
+        // E40 of 29.02.2024 with what happened to it on the last day of February and on 1 March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 40, 40, 101, 40, '2024-02-29', 1000.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 41, 41, 40, 101, 40, '2024-02-29', 100.00, 1, '3.3.90.30.00', 'RF', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 42, 42, 40, 101, 40, '2024-03-01', 50.00, 1, '3.3.90.30.00', 'RF', 'S')",
+        // an annulment of 80 whose 30 paid are given back in February, another of 20 on 1 March
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "VAPAG, DTPAG) VALUES (1, 43, 43, 40, 101, 40, '2024-02-29', -80.00, 1, '3.3.90.30.00', 'DA', 30.00, "
+        "'2024-02-29')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "VAPAG, DTPAG) VALUES (1, 44, 44, 40, 101, 40, '2024-03-01', -20.00, 1, '3.3.90.30.00', 'DA', 5.00, "
+        "'2024-03-01')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 40, 40, 1, '2024-02-29', "
+        "600.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 41, 40, 2, '2024-03-01', "
+        "200.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 40, 40, 1, '2024-01-31', "
+        "70.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 41, 40, 1, '2024-02-29', "
+        "500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 42, 40, 2, '2024-03-01', "
+        "100.00)",
+        // made on 1 March: after the month
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 45, 45, 101, 45, '2024-03-01', 900.00, 1, '3.3.90.30.00', 'OR')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>("02");
+    // NO MÊS 1000 + 100; committed 1100; settled 600; paid 70 + 500; the month's payments 500 less the
+    // 30 given back; balances 600 - 570 and 1100 - 80 annulled - 600.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"40|101|29/02/2024|02.3.3.90.30.00 / 1000000.|FORNECEDOR UM LTDA|1.100,00|600,00|"
+                           "500,00|1.100,00|470,00|570,00|30,00|420,00"}));
+}
+
 TEST_F(PagarTest, UnpaidBalanceRowRules) {
     // Amounts in cents.
     const struct {
