@@ -191,6 +191,48 @@ TEST_F(PagarTest, UnpaidBalancesTakeEarlierYearsAtJanuaryFirstAndTheExerciseAtTh
         EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
 }
 
+TEST_F(PagarTest, UnpaidBalancePaymentsCountUpToTheMonthsEndBySettlementBeforeOrWithinTheExercise) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 106, 106, 1, 'S', '04', '02002010412200012001', '0200201', '321100', 'N')",
+        // E70, a processed balance: settled on 31.12 of the year before, paid 300 on the month's last
+        // day and 200 on 1 April.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 70, 70, 105, 70, '2025-10-01', 1000.00, 1, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 70, 70, 1, "
+        "'2025-12-31', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 70, 70, 1, '2026-03-31', "
+        "300.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 71, 70, 2, '2026-04-01', "
+        "200.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 70, 1, 70, '2026-03-31', 300.00, '0001')",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 71, 1, 70, '2026-04-01', 200.00, '0001')",
+        // E71, an unprocessed balance settled within the exercise and paid in March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 71, 71, 106, 71, '2025-10-02', 500.00, 2, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 71, 71, 1, "
+        "'2026-01-02', 500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 72, 71, 1, '2026-03-10', "
+        "500.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 72, 1, 71, '2026-03-10', 500.00, '0001')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const auto linha = [&](const QString &credor) {
+        for (const QString &l : Linhas(doc, TBandKind::Detail))
+            if (l.contains("|" + credor + "|"))
+                return l.section(u'|', -8);
+        return QString();
+    };
+    // CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO
+    EXPECT_EQ(linha("1 - FORNECEDOR UM LTDA"),
+              "1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|300,00|0,00|0,00|700,00");
+    EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|0,00|500,00|0,00|500,00|0,00|0,00");
+}
+
 TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
     ExecTodos({
         "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
