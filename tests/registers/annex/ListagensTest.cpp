@@ -237,6 +237,28 @@ TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOf
         << cabecalho.toStdString();
 }
 
+TEST_F(ListagensTest, CommitmentsTakeOnlyTheMonthsReinforcementsAndSettlements) {
+    ExecTodos({
+        // E2 of March: a reinforcement on 1 April, an annulment settled back on 1 April, and a
+        // settlement of its own on 31 March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 50, 50, 2, 101, 2, '2026-04-01', 40.00, 2, '3.3.90.30.00', 'RF', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 51, 51, 2, 101, 2, '2026-04-01', -60.00, 2, '3.3.90.30.00', 'DA')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 50, 51, 1, '2026-04-01', "
+        "-60.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 51, 2, 5, '2026-03-31', "
+        "100.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QString e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.contains("|0000002|"))
+            e2 = l;
+    // settled 1500 + 100 on the 31st, less the March annulment's 200; unsettled 2000 + 300 - 1400
+    EXPECT_TRUE(e2.endsWith("|CONSTRUTORA DOIS|1.400,00|900,00")) << e2.toStdString();
+}
+
 TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {
     // E50, the newest commitment, on sheet 99: the lowest sheet comes first. E2 and E6 (sheet 101) are
     // numbered on either side of E5 (sheet 102), yet print together.
