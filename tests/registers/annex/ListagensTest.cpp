@@ -183,6 +183,24 @@ TEST_F(ListagensTest, PaymentsOfTheMonthIncludeUnpaidBalancesOfPreviousYears) {
     EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), "TOTAL|6.400,00");
 }
 
+TEST_F(ListagensTest, PaymentsComeInTheOrderOfTheirGroupedColumnsTheAllocationBeforeTheNumber) {
+    // E61 on sheet 101 under 3.3.90.14, numbered after E2 (3.3.90.30): the grouped rows come by sheet,
+    // then allocation, then number.
+    ExecTodos({
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 61, 61, 101, 3, '2026-03-06', 75.00, 1, '3.3.90.14.00', 'OR')",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 61, 61, 1, '2026-03-09', "
+        "75.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.14.00|3|FORNECEDOR UM LTDA|09/03/2026|06/03/2026|75,00",
+                  "101|02002010412200012001.3.3.90.30.00|2|CONSTRUTORA DOIS|12/03/2026|05/03/2026|1.000,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|FOLHA DE PAGAMENTO|28/03/2026|01/03/2026|5.000,00",
+                  "105|02002010412200012001.3.3.90.30.00|9|CREDOR DE RESTOS|07/03/2026|10/12/2025|400,00"}));
+}
+
 TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
     // E6 is 3.3.90.39 but carries FOLHA_CTRL_ID; its reference is the commitment's month.
     const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
