@@ -213,6 +213,18 @@ TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
         << resumo.toStdString();
 }
 
+TEST_F(ListagensTest, PayrollListsWhatWasCommittedGrossOfTheMonthsAnnulments) {
+    // E5's annulment of 1000 in March is no line of its own and takes nothing off E5.
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+         "VALUES (1, 62, 62, 5, 102, 5, '2026-03-30', -1000.00, 3, '3.1.90.11.00', 'AN')");
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|5.700,00|"));
+}
+
 TEST_F(ListagensTest, PayrollKnowsPersonnelByTheEconomicCodeItPrints) {
     ExecTodos({
         // E40: classified earlier as personnel (3.1), now 3.3: printed and listed as personnel.
