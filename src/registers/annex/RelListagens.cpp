@@ -91,7 +91,9 @@ QString TdmRel_Listagem_Pag_GO::SqlRelatorio() {
                "WHERE ") +
            QString::fromLatin1(kOrcamentariaOuRestos) + QStringLiteral(" AND ") +
            Mes(QStringLiteral("A.DTPAG")) + QStringLiteral(" AND B.EMPRESA = :EMPRESA") +
-           FiltroDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 3, 5");
+           FiltroDB(QStringLiteral("A")) +
+           // the grouped rows in the order of their columns, the allocation before the number
+           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
 void TdmRel_Listagem_Pag_GO::MontarLayout(TReport &r) {

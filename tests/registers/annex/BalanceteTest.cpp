@@ -105,6 +105,37 @@ TEST_F(BalanceteTest, ExpenseSideOfMarch) {
               }));
 }
 
+// The month of a leap February runs to its 29th: what falls on the 29th is the month's, what falls on
+// 1 March is left for the next, what falls on 31 January was before.
+TEST_F(BalanceteTest, ALeapFebruaryEndsOnItsTwentyNinth) {
+    ExecTodos({
+        "UPDATE CADCLI SET MEXER = '2024'",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 60, 60, 101, 60, '2024-01-31', 100.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 61, 61, 101, 61, '2024-02-29', 200.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 62, 62, 101, 62, '2024-03-01', 400.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 60, '0001', 1, "
+        "'2024-01-31', 0, 10.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 61, '0001', 1, "
+        "'2024-02-29', 0, 1000.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 62, '0001', 1, "
+        "'2024-03-01', 0, 50.00)",
+    });
+    auto m = Montar(kEntidade, "02");
+    const QStringList receita = Tabela(m->cdsImp), despesa = Tabela(m->cdsImpDes);
+    EXPECT_TRUE(despesa.contains(O + "|04|ADMINISTRAÇÃO|100.00|200.00|300.00")) << despesa.join('\n').toStdString();
+    EXPECT_TRUE(receita.contains(X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|100.00|200.00|300.00"))
+        << receita.join('\n').toStdString();
+    // brought forward: the movement before February, the opening balance as the accumulated amount;
+    // carried to March: up to the 29th, the movement before February beside it
+    EXPECT_TRUE(receita.contains("SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|10.00|10000.00"))
+        << receita.join('\n').toStdString();
+    EXPECT_TRUE(despesa.contains("SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|10.00|1010.00|1010.00"))
+        << despesa.join('\n').toStdString();
+}
+
 // Transfers between entities: a received account whose only entry is a return keeps an empty line on
 // the revenue side, where the return counts as paid; an account with nothing at all is left out.
 TEST_F(BalanceteTest, TransferAccountsWithoutAmountsOnEachSide) {

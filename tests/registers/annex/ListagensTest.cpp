@@ -183,6 +183,24 @@ TEST_F(ListagensTest, PaymentsOfTheMonthIncludeUnpaidBalancesOfPreviousYears) {
     EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), "TOTAL|6.400,00");
 }
 
+TEST_F(ListagensTest, PaymentsComeInTheOrderOfTheirGroupedColumnsTheAllocationBeforeTheNumber) {
+    // E61 on sheet 101 under 3.3.90.14, numbered after E2 (3.3.90.30): the grouped rows come by sheet,
+    // then allocation, then number.
+    ExecTodos({
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 61, 61, 101, 3, '2026-03-06', 75.00, 1, '3.3.90.14.00', 'OR')",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 61, 61, 1, '2026-03-09', "
+        "75.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.14.00|3|FORNECEDOR UM LTDA|09/03/2026|06/03/2026|75,00",
+                  "101|02002010412200012001.3.3.90.30.00|2|CONSTRUTORA DOIS|12/03/2026|05/03/2026|1.000,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|FOLHA DE PAGAMENTO|28/03/2026|01/03/2026|5.000,00",
+                  "105|02002010412200012001.3.3.90.30.00|9|CREDOR DE RESTOS|07/03/2026|10/12/2025|400,00"}));
+}
+
 TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
     // E6 is 3.3.90.39 but carries FOLHA_CTRL_ID; its reference is the commitment's month.
     const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
@@ -193,6 +211,18 @@ TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
     const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
     EXPECT_TRUE(resumo.startsWith("TOTAL|5.700,00|" + TdmRel_Analitico_Pag_GO::Declaracao()))
         << resumo.toStdString();
+}
+
+TEST_F(ListagensTest, PayrollListsWhatWasCommittedGrossOfTheMonthsAnnulments) {
+    // E5's annulment of 1000 in March is no line of its own and takes nothing off E5.
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+         "VALUES (1, 62, 62, 5, 102, 5, '2026-03-30', -1000.00, 3, '3.1.90.11.00', 'AN')");
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|5.700,00|"));
 }
 
 TEST_F(ListagensTest, PayrollKnowsPersonnelByTheEconomicCodeItPrints) {
@@ -235,6 +265,28 @@ TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOf
     EXPECT_FALSE(cabecalho.contains("Página")) << cabecalho.toStdString();
     EXPECT_TRUE(cabecalho.contains(QRegularExpression("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d")))
         << cabecalho.toStdString();
+}
+
+TEST_F(ListagensTest, CommitmentsTakeOnlyTheMonthsReinforcementsAndSettlements) {
+    ExecTodos({
+        // E2 of March: a reinforcement on 1 April, an annulment settled back on 1 April, and a
+        // settlement of its own on 31 March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 50, 50, 2, 101, 2, '2026-04-01', 40.00, 2, '3.3.90.30.00', 'RF', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 51, 51, 2, 101, 2, '2026-04-01', -60.00, 2, '3.3.90.30.00', 'DA')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 50, 51, 1, '2026-04-01', "
+        "-60.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 51, 2, 5, '2026-03-31', "
+        "100.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QString e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.contains("|0000002|"))
+            e2 = l;
+    // settled 1500 + 100 on the 31st, less the March annulment's 200; unsettled 2000 + 300 - 1400
+    EXPECT_TRUE(e2.endsWith("|CONSTRUTORA DOIS|1.400,00|900,00")) << e2.toStdString();
 }
 
 TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {

@@ -57,6 +57,45 @@ TEST_F(PagarTest, PayablesOfFebruaryLeaveOutLaterCommitments) {
                            "0,00|1.000,00|1.000,00|1.000,00|0,00|0,00"}));
 }
 
+TEST_F(PagarTest, PayablesOfALeapFebruaryRunToItsTwentyNinthAndNetTheMonthsAnnulledPayments) {
+    ExecTodos({
+        "UPDATE CADCLI SET MEXER = '2024'",
+        // E40 of 29.02.2024 with what happened to it on the last day of February and on 1 March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 40, 40, 101, 40, '2024-02-29', 1000.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 41, 41, 40, 101, 40, '2024-02-29', 100.00, 1, '3.3.90.30.00', 'RF', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO) VALUES (1, 42, 42, 40, 101, 40, '2024-03-01', 50.00, 1, '3.3.90.30.00', 'RF', 'S')",
+        // an annulment of 80 whose 30 paid are given back in February, another of 20 on 1 March
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "VAPAG, DTPAG) VALUES (1, 43, 43, 40, 101, 40, '2024-02-29', -80.00, 1, '3.3.90.30.00', 'DA', 30.00, "
+        "'2024-02-29')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "VAPAG, DTPAG) VALUES (1, 44, 44, 40, 101, 40, '2024-03-01', -20.00, 1, '3.3.90.30.00', 'DA', 5.00, "
+        "'2024-03-01')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 40, 40, 1, '2024-02-29', "
+        "600.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 41, 40, 2, '2024-03-01', "
+        "200.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 40, 40, 1, '2024-01-31', "
+        "70.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 41, 40, 1, '2024-02-29', "
+        "500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 42, 40, 2, '2024-03-01', "
+        "100.00)",
+        // made on 1 March: after the month
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 45, 45, 101, 45, '2024-03-01', 900.00, 1, '3.3.90.30.00', 'OR')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>("02");
+    // NO MÊS 1000 + 100; committed 1100; settled 600; paid 70 + 500; the month's payments 500 less the
+    // 30 given back; balances 600 - 570 and 1100 - 80 annulled - 600.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"40|101|29/02/2024|02.3.3.90.30.00 / 1000000.|FORNECEDOR UM LTDA|1.100,00|600,00|"
+                           "500,00|1.100,00|470,00|570,00|30,00|420,00"}));
+}
+
 TEST_F(PagarTest, UnpaidBalanceRowRules) {
     // Amounts in cents.
     const struct {
@@ -150,6 +189,48 @@ TEST_F(PagarTest, UnpaidBalancesTakeEarlierYearsAtJanuaryFirstAndTheExerciseAtTh
     for (const char *c :
          {"TOTAL INSCRITO ", "TOTAL BAIXADO", "PERÍODO", "ACUMULADO", "CANCELADO", "SALDO ATUAL"})
         EXPECT_TRUE(cab.contains(QString::fromUtf8(c))) << c;
+}
+
+TEST_F(PagarTest, UnpaidBalancePaymentsCountUpToTheMonthsEndBySettlementBeforeOrWithinTheExercise) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 106, 106, 1, 'S', '04', '02002010412200012001', '0200201', '321100', 'N')",
+        // E70, a processed balance: settled on 31.12 of the year before, paid 300 on the month's last
+        // day and 200 on 1 April.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 70, 70, 105, 70, '2025-10-01', 1000.00, 1, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 70, 70, 1, "
+        "'2025-12-31', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 70, 70, 1, '2026-03-31', "
+        "300.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 71, 70, 2, '2026-04-01', "
+        "200.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 70, 1, 70, '2026-03-31', 300.00, '0001')",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 71, 1, 70, '2026-04-01', 200.00, '0001')",
+        // E71, an unprocessed balance settled within the exercise and paid in March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 71, 71, 106, 71, '2025-10-02', 500.00, 2, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 71, 71, 1, "
+        "'2026-01-02', 500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 72, 71, 1, '2026-03-10', "
+        "500.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 72, 1, 71, '2026-03-10', 500.00, '0001')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const auto linha = [&](const QString &credor) {
+        for (const QString &l : Linhas(doc, TBandKind::Detail))
+            if (l.contains("|" + credor + "|"))
+                return l.section(u'|', -8);
+        return QString();
+    };
+    // CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO
+    EXPECT_EQ(linha("1 - FORNECEDOR UM LTDA"),
+              "1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|300,00|0,00|0,00|700,00");
+    EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|0,00|500,00|0,00|500,00|0,00|0,00");
 }
 
 TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
