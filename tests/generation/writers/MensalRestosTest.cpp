@@ -173,7 +173,9 @@ TEST_F(MensalRestosTest, ARunTakesItsOwnEntitysRowsInitialValueAndPayments) {
                   QStringList({Reg({Inicio("10", kDot, 77), QLatin1String(c.original), QLatin1String(c.saldo),
                                     QLatin1String(c.pago), "000001"}),
                                Trailer(149, 2)}));
-        EXPECT_EQ(Log(*g).size(), c.semOriginal ? 1 : 0) << Log(*g).join("\n").toStdString();
+        EXPECT_EQ(Log(*g), c.semOriginal ? QStringList{"M.RSP.0001|E|RSP0326.txt|1|Valor Original do Empenho de "
+                                                       "Resto 77 de 20/05/2025 não informado"}
+                                         : QStringList());
     }
 }
 
