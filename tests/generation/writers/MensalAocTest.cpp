@@ -340,8 +340,10 @@ TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
 // dotation and alteration to the city hall's line and its element's balances, while the council (organ
 // 2) has a line of its own under its court code. The day's numbering runs across both lines.
 TEST_F(MensalAocTest, TheCityHallsFileTakesEveryEntitysAlterationsUnderTheirCourtOrgan) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, "
+         "5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, "
+         "2)");
     Linha(10, "2001", "1000", "OR");
     Linha(11, "2001", "300", "OR");
     Linha(12, "2001", "500", "OR");

@@ -135,8 +135,10 @@ TEST_F(MensalRestosTest, ACommitmentWithoutFormerUnitOrNatureFindsItsInitialValu
 // and written as zero, though the fund's row has one) and the month's payments of that entity's sheets
 // only, whoever else shares the court organ, the number, the date and the allocation.
 TEST_F(MensalRestosTest, ARunTakesItsOwnEntitysRowsInitialValueAndPayments) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, "
+         "5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, "
+         "2)");
     for (const auto &[ficha, empresa] : {std::pair{31, 41}, std::pair{32, 2}})
         Insere(QStringLiteral("DESDIS"), {{"DB", 1},
                                           {"PK_DESDIS", ficha},
@@ -173,9 +175,10 @@ TEST_F(MensalRestosTest, ARunTakesItsOwnEntitysRowsInitialValueAndPayments) {
                   QStringList({Reg({Inicio("10", kDot, 77), QLatin1String(c.original), QLatin1String(c.saldo),
                                     QLatin1String(c.pago), "000001"}),
                                Trailer(149, 2)}));
-        EXPECT_EQ(Log(*g), c.semOriginal ? QStringList{"M.RSP.0001|E|RSP0326.txt|1|Valor Original do Empenho de "
-                                                       "Resto 77 de 20/05/2025 não informado"}
-                                         : QStringList());
+        EXPECT_EQ(Log(*g), c.semOriginal
+                               ? QStringList{"M.RSP.0001|E|RSP0326.txt|1|Valor Original do Empenho de "
+                                             "Resto 77 de 20/05/2025 não informado"}
+                               : QStringList());
     }
 }
 
