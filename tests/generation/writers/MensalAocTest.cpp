@@ -335,6 +335,48 @@ TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     EXPECT_FALSE(Existe("DEC000726.DOC"));
 }
 
+// The city hall's file takes the alterations of every entity: a line is the budget's program, court organ,
+// unit, function, sub-function and action, so the fund (41) that shares the city hall's organ 1 adds its
+// dotation and alteration to the city hall's line and its element's balances, while the council (organ
+// 2) has a line of its own under its court code. The day's numbering runs across both lines.
+TEST_F(MensalAocTest, TheCityHallsFileTakesEveryEntitysAlterationsUnderTheirCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, "
+         "5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, "
+         "2)");
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2001", "300", "OR");
+    Linha(12, "2001", "500", "OR");
+    Exec("UPDATE DESDIS SET EMPRESA = 41 WHERE FICHA = 11");
+    Exec("UPDATE DESDIS SET EMPRESA = 2 WHERE FICHA = 12");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 11, "2026-03-05", "50", 3, 1);
+    Alteracao(3, 12, "2026-03-05", "70", 3, 1);
+    const QString camara = QStringLiteral("0001") + "02" + "01" + "04" + "122" + "2001";
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  Reg({"10", kChave, "0000001300,00", "0000001550,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001300,00",
+                       "0000001500,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001300,00", "0000001500,00", "000003"}),
+                  Reg({"11", kChave, "339039", "05032026", "002", "01", "0000000050,00", "0000001500,00",
+                       "0000001550,00", Brancos(3), "000004"}),
+                  Reg({"12", kChave, "339039", "05032026", "002", "01", "100", "0000000050,00",
+                       "0000001500,00", "0000001550,00", "000005"}),
+                  Reg({"10", camara, "0000000500,00", "0000000570,00", Brancos(35), "000006"}),
+                  Reg({"11", camara, "339039", "05032026", "003", "01", "0000000070,00", "0000000500,00",
+                       "0000000570,00", Brancos(3), "000007"}),
+                  Reg({"12", camara, "339039", "05032026", "003", "01", "100", "0000000070,00",
+                       "0000000500,00", "0000000570,00", "000008"}),
+                  Reg({"94", "000726", "05032026", "0000000320,00", "1", Brancos(50), "000009"}),
+                  Trailer(78, 10),
+              }));
+}
+
 TEST_F(MensalAocTest, TheNumberInTheDayRunsAcrossLinesAndLongCodesAreReported) {
     // Two lines altered on the same day, the second with source 1 + 500; a law of five digits; a
     // reallocation law reported every month; a special credit on a line without dotation.

@@ -908,6 +908,32 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// A transfer belongs to the entity of its origin's account: from the city hall to the council's account
+// (court organ 2) it is in the city hall's file alone, from the council to the city hall in the council's
+// alone, each under its origin's court codes.
+TEST_F(TransferenciasTest, ATransferIsInTheFileOfItsOriginsEntityAlone) {
+    Conta(30, "30", {{"EMPRESA", 2}});
+    Detalhe(301, 30, "30", 1, "555", {{"ORGAO_TCE", "2"}});
+    Transf(1, 101, 301, QDate(2026, 3, 2), "40");
+    Transf(2, 301, 101, QDate(2026, 3, 3), "15");
+    const QString conselho = QStringLiteral("02") + "02" + "001" + "0012" + "000000000555" + "1" + "01";
+    const struct {
+        const char *entidade;
+        QString origem, destino;
+        const char *valor;
+    } casos[] = {{"1", kOrigem, Reg({"02", "001", "0012", "000000000555", "1", "01"}), "0000000040,00"},
+                 {"2", conselho, Reg({"02", "001", "0012", "000000012345", "1", "01"}), "0000000015,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidade)));
+        EXPECT_EQ(Linhas("TRB0326.txt"),
+                  QStringList({Reg({"10", c.origem, "100000", QLatin1String(c.valor), Brancos(24), "000001"}),
+                               Reg({"11", c.origem, "100000", c.destino, QLatin1String(c.valor), "000002"}),
+                               Trailer(69, 3)}));
+    }
+}
+
 // A destination is told apart by its body and source too, which its record does not show: three
 // destinations of one account that differ in them alone are three records "11" alike but for their values.
 TEST_F(TransferenciasTest, DestinationsDifferingInBodyOrSourceAloneAreRecordsOfTheirOwn) {

@@ -129,6 +129,59 @@ TEST_F(MensalRestosTest, ACommitmentWithoutFormerUnitOrNatureFindsItsInitialValu
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Commitment 77 of 20 May 2025 is carried by three entities on alike allocations: the city hall (1, organ
+// 1), the fund (41) that shares its court organ and the council (2, organ 2). A run writes its own
+// entity's rows alone, with the initial value of that entity's rows only (none for the city hall: logged
+// and written as zero, though the fund's row has one) and the month's payments of that entity's sheets
+// only, whoever else shares the court organ, the number, the date and the allocation.
+TEST_F(MensalRestosTest, ARunTakesItsOwnEntitysRowsInitialValueAndPayments) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, "
+         "5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, "
+         "2)");
+    for (const auto &[ficha, empresa] : {std::pair{31, 41}, std::pair{32, 2}})
+        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
+                                          {"PK_DESDIS", ficha},
+                                          {"FICHA", ficha},
+                                          {"EMPRESA", empresa},
+                                          {"EXTRA", "N"},
+                                          {"CODLO", "01001"},
+                                          {"BALCO", "321110000"}});
+    Resto(10, 77, "1000", {{"VAORIGINAL", 0}});
+    Resto(11, 77, "400", {{"FICHA", 31}, {"VAORIGINAL", 5000}});
+    Resto(12, 77, "90", {{"FICHA", 32}, {"VAORIGINAL", 700}});
+    const struct {
+        int pk, pkemp, empresa;
+        const char *valor;
+    } pagamentos[] = {{1, 10, 1, "300"}, {2, 11, 41, "30"}, {3, 12, 2, "7"}};
+    for (const auto &pg : pagamentos)
+        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pg.pk},
+                {"PKEMP", pg.pkemp},
+                {"EMPRESA", pg.empresa},
+                {"DTLAN", QDate(2026, 3, 5)}},
+               {}, {{"VALOR", QLatin1String(pg.valor)}});
+    const struct {
+        const char *entidade, *original, *saldo, *pago;
+        bool semOriginal;
+    } casos[] = {{"1", "0000000000,00", "0000001000,00", "0000000300,00", true},
+                 {"41", "0000005000,00", "0000000400,00", "0000000030,00", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"RSP"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidade)));
+        EXPECT_EQ(Linhas("RSP0326.txt"),
+                  QStringList({Reg({Inicio("10", kDot, 77), QLatin1String(c.original), QLatin1String(c.saldo),
+                                    QLatin1String(c.pago), "000001"}),
+                               Trailer(149, 2)}));
+        EXPECT_EQ(Log(*g), c.semOriginal
+                               ? QStringList{"M.RSP.0001|E|RSP0326.txt|1|Valor Original do Empenho de "
+                                             "Resto 77 de 20/05/2025 não informado"}
+                               : QStringList());
+    }
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
