@@ -197,6 +197,54 @@ TEST_P(ApcTest, TheSecondOfTwoUsersSavingInTurnIsToldAndReloaded) {
     EXPECT_FALSE(primeiro.Confirmar());
 }
 
+// A store whose commit the database refuses leaves the stored document as it was, and is no change
+// of another desk: the next confirmation stores the row that was typed.
+TEST_P(ApcTest, AStoreWhoseCommitFailsIsStoredWholeByTheNextConfirmation) {
+    DocumentoAnterior();
+    // the commit triggers are read when a desk connects: this desk connects after them
+    Executar(R"SQL(
+CREATE SEQUENCE GEN_TESTE_RECUSA;
+CREATE EXCEPTION E_TESTE_COMMIT 'commit recusado';
+SET TERM ^ ;
+CREATE TRIGGER TESTE_MARCA_XML FOR XMLFORFILES BEFORE INSERT OR UPDATE AS
+BEGIN
+  IF (GEN_ID(GEN_TESTE_RECUSA, 0) > 0) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'RECUSAR_COMMIT', 'S');
+END^
+CREATE TRIGGER TESTE_RECUSA_COMMIT ON TRANSACTION COMMIT AS
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'RECUSAR_COMMIT') = 'S') THEN
+    EXCEPTION E_TESTE_COMMIT;
+END^
+SET TERM ; ^
+)SQL");
+    auto dm = m_env.NovoDM();
+    TdmAPC apc(*dm);
+    ASSERT_NE(apc.Carrega_Dados(), nullptr);
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 1");
+    const QByteArray antes = Guardado();
+    apc.Inserir();
+    apc.cdsapc.FieldByName("especificacao").SetAsString("CREDITO NOVO");
+    bool gravou = true;
+    try {
+        gravou = apc.Confirmar();
+    } catch (const std::exception &) {
+        gravou = false;
+    }
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_FALSE(dm->Conexao.InTransaction());
+
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 0");
+    m_dialogos->Clear();
+    EXPECT_TRUE(apc.Confirmar());
+    for (const auto &r : m_dialogos->Registros())
+        EXPECT_NE(r.Text, QStringLiteral("O documento APC foi alterado por outro usuário. Os dados serão "
+                                         "recarregados."));
+    EXPECT_TRUE(Guardado().contains("CREDITO NOVO"));
+    EXPECT_EQ(apc.cdsapc.RecordCount(), 4);
+}
+
 // Two desks open the register of a new exercise at once: the second finds no document, and while it
 // reaches the previous exercise the first stores the carried one. Its own store is then refused as a
 // conflict and it loads the first desk's document: that is the register it shows, and no error.

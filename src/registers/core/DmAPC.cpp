@@ -162,8 +162,11 @@ bool TdmAPC::GravarDocumento(bool remover) {
             QStringLiteral("UPDATE XMLFORFILES SET DATAHORA = DATEADD(1 MILLISECOND TO DATAHORA) "
                            "WHERE NOMEARQUIVO = :NOME AND CAST(DATAHORA AS VARCHAR(30)) = :MARCA"),
             {{QStringLiteral("NOME"), TDM::NomeDocumento(m_documento)}, {QStringLiteral("MARCA"), m_marca}});
-    m_marca = MarcaGravada();
+    // The document's new moment is this desk's own only once it is committed: a refused commit
+    // leaves the stored one, which the next store must still find unchanged.
+    const QString marca = MarcaGravada();
     transacao.Commit();
+    m_marca = marca;
     return true;
 }
 
