@@ -202,15 +202,28 @@ bool TdmAPC::Excluir() {
     if (MensagemConfirma(QStringLiteral("Deseja realmente excluir o registro selecionado?"),
                          TMsgDlgType::mtConfirmation, mbYesNo, mbYes) != mrYes)
         return false;
+    // A deletion the store did not take leaves the row stored: the list shows the stored document
+    // again, so it keeps the row too.
+    auto mostrarGuardado = [this] {
+        try {
+            Carrega_Dados();
+        } catch (const std::exception &) {
+        }
+    };
+    m_recarregado = false;
     try {
         cdsapc.Delete();
-        if (!GravarDocumento(cdsapc.IsEmpty()))
+        if (!GravarDocumento(cdsapc.IsEmpty())) {
+            if (!m_recarregado)
+                mostrarGuardado();
             return false;
+        }
         ExibeMensagem(QStringLiteral("Registro excluído com sucesso!"), TMsgDlgType::mtInformation, mbOK);
         return true;
     } catch (const std::exception &e) {
         const QString msg = dynamic_cast<const EZuvError *>(&e) ? static_cast<const EZuvError &>(e).Message()
                                                                 : QString::fromUtf8(e.what());
+        mostrarGuardado();
         ExibeMensagem(QStringLiteral("Erro ao tentar excluir o registro! ") + QChar(u'\r') + QChar(u'\r') +
                           msg,
                       TMsgDlgType::mtError, mbOK);
