@@ -191,6 +191,33 @@ TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndT
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("TPDETALHE"));
 }
 
+// The balance sheet sums a debt's movements by the debt's key: changing a movement's debt on the
+// window moves its key too.
+TEST_P(JanelasCadastrosTest, TheMovementWindowKeysAMovementToTheDebtItIsChangedTo) {
+    Executar(kDividasAnteriores, 2025);
+    TFrmDicDetalhe f;
+    f.show();
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"CODDIC", "5"}, {"VLRDETALHE", "40"}});
+    qobject_cast<QComboBox *>(f.Campo("MESREF"))->setCurrentIndex(4); // after the blank item
+    qobject_cast<QComboBox *>(f.Campo("TPDETALHE"))->setCurrentIndex(1);
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    const auto chaveDaDivida = [&](int coddic) {
+        return Escalar(QStringLiteral("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = %1").arg(coddic))
+            .toLongLong();
+    };
+    EXPECT_EQ(Escalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), chaveDaDivida(5));
+
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    Digitar(f, {{"CODDIC", "9"}});
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    EXPECT_EQ(Escalar("SELECT CODDIC || '/' || MESREF || '/' || TPDETALHE FROM ZUVGO_DIC_DETALHE").toString(),
+              "9/04/01");
+    EXPECT_EQ(Escalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), chaveDaDivida(9));
+}
+
 TEST_P(JanelasCadastrosTest, TheDebtGridShowsAmountsAsTheBalancesAndLongTextsInFullInATooltip) {
     Executar(kDividasAnteriores);
     const QString longa = QStringLiteral("CONTRATO DE FINANCIAMENTO ") + QString(200, QLatin1Char('X'));
