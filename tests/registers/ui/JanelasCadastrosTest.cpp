@@ -124,6 +124,37 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLCONTRATO")->text(), "200,00");
 }
 
+// The law's date is typed day first and stored as that day; its year is the one the monthly debt
+// file writes beside the law's number.
+TEST_P(JanelasCadastrosTest, TheDebtWindowStoresTheLawsDateAsTypedDayFirst) {
+    TFrmDIC f;
+    f.show();
+    const struct {
+        const char *digitada, *gravada;
+    } casos[] = {{"01/02/2026", "2026-02-01"}, {"29/02/2024", "2024-02-29"}, {"31/12/2025", "2025-12-31"}};
+    for (const auto &c : casos) {
+        QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        Digitar(f, {{"EMPRESA", "1"},
+                    {"PODER", "02"},
+                    {"ORGAO", "002"},
+                    {"UNIDADE", "01"},
+                    {"LEI", "12"},
+                    {"DTLEI", QString::fromLatin1(c.digitada)},
+                    {"CODIF", "7"},
+                    {"VLSALDOANT", "0"},
+                    {"VLCONTRATO", "0"},
+                    {"DESCRICAO", QString::fromLatin1(c.digitada)}});
+        qobject_cast<QComboBox *>(f.Campo("TPLANCAMENTO"))->setCurrentIndex(1);
+        QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+        ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!") << c.digitada;
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT CAST(DTLEI AS VARCHAR(10)) FROM ZUVGO_DIC WHERE DESCRICAO = '%1'")
+                              .arg(QString::fromLatin1(c.digitada)))
+                      .toString(),
+                  QString::fromLatin1(c.gravada))
+            << c.digitada;
+    }
+}
+
 TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {
     TFrmRegistro *janela = nullptr;
     Tfrmapc f;
