@@ -47,6 +47,26 @@ protected:
         return c->ExecSQLScalar("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'")
             .toByteArray();
     }
+    // While the sequence GEN_TESTE_RECUSA is above 0, a transaction that writes a stored document
+    // cannot commit.
+    void CriarRecusaDeCommit() {
+        Executar(R"SQL(
+CREATE SEQUENCE GEN_TESTE_RECUSA;
+CREATE EXCEPTION E_TESTE_COMMIT 'commit recusado';
+SET TERM ^ ;
+CREATE TRIGGER TESTE_MARCA_XML FOR XMLFORFILES BEFORE INSERT OR UPDATE AS
+BEGIN
+  IF (GEN_ID(GEN_TESTE_RECUSA, 0) > 0) THEN
+    RDB$SET_CONTEXT('USER_TRANSACTION', 'RECUSAR_COMMIT', 'S');
+END^
+CREATE TRIGGER TESTE_RECUSA_COMMIT ON TRANSACTION COMMIT AS
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'RECUSAR_COMMIT') = 'S') THEN
+    EXCEPTION E_TESTE_COMMIT;
+END^
+SET TERM ; ^
+)SQL");
+    }
     int Documentos() {
         return Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'").toInt();
     }
@@ -195,6 +215,66 @@ TEST_P(ApcTest, TheSecondOfTwoUsersSavingInTurnIsToldAndReloaded) {
     primeiro.cdsapc.First();
     primeiro.Alterar();
     EXPECT_FALSE(primeiro.Confirmar());
+}
+
+// A store whose commit the database refuses leaves the stored document as it was, and is no change
+// of another desk: the next confirmation stores the row that was typed.
+TEST_P(ApcTest, AStoreWhoseCommitFailsIsStoredWholeByTheNextConfirmation) {
+    DocumentoAnterior();
+    // the commit triggers are read when a desk connects: this desk connects after them
+    CriarRecusaDeCommit();
+    auto dm = m_env.NovoDM();
+    TdmAPC apc(*dm);
+    ASSERT_NE(apc.Carrega_Dados(), nullptr);
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 1");
+    const QByteArray antes = Guardado();
+    apc.Inserir();
+    apc.cdsapc.FieldByName("especificacao").SetAsString("CREDITO NOVO");
+    bool gravou = true;
+    try {
+        gravou = apc.Confirmar();
+    } catch (const std::exception &) {
+        gravou = false;
+    }
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_FALSE(dm->Conexao.InTransaction());
+
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 0");
+    m_dialogos->Clear();
+    EXPECT_TRUE(apc.Confirmar());
+    for (const auto &r : m_dialogos->Registros())
+        EXPECT_NE(r.Text, QStringLiteral("O documento APC foi alterado por outro usuário. Os dados serão "
+                                         "recarregados."));
+    EXPECT_TRUE(Guardado().contains("CREDITO NOVO"));
+    EXPECT_EQ(apc.cdsapc.RecordCount(), 4);
+}
+
+// A deletion whose commit fails leaves the row both stored and in the list.
+TEST_P(ApcTest, ADeletionWhoseCommitFailsKeepsTheRowInTheList) {
+    DocumentoAnterior();
+    CriarRecusaDeCommit();
+    auto dm = m_env.NovoDM();
+    TdmAPC apc(*dm);
+    ASSERT_NE(apc.Carrega_Dados(), nullptr);
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 1");
+    const QByteArray antes = Guardado();
+    ASSERT_TRUE(apc.cdsapc.Locate("especificacao", "MULTAS"));
+    m_dialogos->Clear();
+    EXPECT_FALSE(apc.Excluir());
+    ASSERT_GE(m_dialogos->Count(), 2);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Erro ao tentar excluir o registro! \r\r"))
+        << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(Guardado(), antes);
+    EXPECT_EQ(apc.cdsapc.RecordCount(), 3);
+    EXPECT_TRUE(apc.cdsapc.Locate("especificacao", "MULTAS"));
+
+    // Once the database takes it, the row goes from both.
+    Executar("ALTER SEQUENCE GEN_TESTE_RECUSA RESTART WITH 0");
+    ASSERT_TRUE(apc.cdsapc.Locate("especificacao", "MULTAS"));
+    EXPECT_TRUE(apc.Excluir());
+    EXPECT_EQ(apc.cdsapc.RecordCount(), 2);
+    EXPECT_FALSE(Guardado().contains("MULTAS"));
 }
 
 // Two desks open the register of a new exercise at once: the second finds no document, and while it

@@ -139,6 +139,44 @@ TEST_P(DividaTest, ARefusedSaveNamesTheErrorKeepsTheRowPendingAndCancelDiscardsI
     EXPECT_GT(c->ExecSQLScalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), 0);
 }
 
+TEST_P(DividaTest, AMovementMovedToAnotherDebtIsKeyedToThatDebt) {
+    // The balance sheet finds a debt's movements by the debt's key: a movement changed from debt 5 to
+    // debt 9 must be keyed to 9, not stay with 5.
+    Executar(kDividasAnteriores, 2025);
+    TDMDic dic(*m_dm);
+    dic.Reabrir(dic.CdsDicDetalhe);
+    dic.CdsDicDetalhe.Append();
+    for (const auto &[campo, valor] : QList<QPair<QString, QString>>{
+             {"CODDIC", "5"}, {"MESREF", "04"}, {"TPDETALHE", "01"}, {"VLRDETALHE", "40"}})
+        dic.CdsDicDetalhe.FieldByName(campo).SetAsString(valor);
+    ASSERT_TRUE(dic.Gravar(dic.CdsDicDetalhe));
+    const auto chave = [&](int coddic) {
+        return Escalar(QStringLiteral("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = %1").arg(coddic))
+            .toLongLong();
+    };
+    const auto chaveDoMovimento = [&] {
+        return Escalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong();
+    };
+    ASSERT_GT(chave(5), 0);
+    EXPECT_EQ(chaveDoMovimento(), chave(5));
+
+    dic.CdsDicDetalhe.First();
+    dic.CdsDicDetalhe.Edit();
+    dic.CdsDicDetalhe.FieldByName("CODDIC").SetAsInteger(9);
+    ASSERT_TRUE(dic.Gravar(dic.CdsDicDetalhe));
+    EXPECT_EQ(Escalar("SELECT CODDIC FROM ZUVGO_DIC_DETALHE").toInt(), 9);
+    EXPECT_EQ(chaveDoMovimento(), chave(9));
+    // Debt 5 keeps no movement; debt 9 has the 40,00 amortised.
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC_DETALHE M JOIN ZUVGO_DIC D ON "
+                      "M.FK_ZUVGO_DIC = D.PK_ZUVGO_DIC WHERE D.CODDIC = 5")
+                  .toInt(),
+              0);
+    EXPECT_EQ(Escalar("SELECT CAST(SUM(M.VLRDETALHE) AS VARCHAR(20)) FROM ZUVGO_DIC_DETALHE M JOIN ZUVGO_DIC D "
+                      "ON M.FK_ZUVGO_DIC = D.PK_ZUVGO_DIC WHERE D.CODDIC = 9")
+                  .toString(),
+              "40.00");
+}
+
 TEST_P(DividaTest, DeletingAsksAndAnEmptyListHasNothingToChangeOrDelete) {
     TDMDic dic(*m_dm);
     dic.Reabrir(dic.CdsDCL);

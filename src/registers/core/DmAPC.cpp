@@ -162,8 +162,11 @@ bool TdmAPC::GravarDocumento(bool remover) {
             QStringLiteral("UPDATE XMLFORFILES SET DATAHORA = DATEADD(1 MILLISECOND TO DATAHORA) "
                            "WHERE NOMEARQUIVO = :NOME AND CAST(DATAHORA AS VARCHAR(30)) = :MARCA"),
             {{QStringLiteral("NOME"), TDM::NomeDocumento(m_documento)}, {QStringLiteral("MARCA"), m_marca}});
-    m_marca = MarcaGravada();
+    // The document's new moment is this desk's own only once it is committed: a refused commit
+    // leaves the stored one, which the next store must still find unchanged.
+    const QString marca = MarcaGravada();
     transacao.Commit();
+    m_marca = marca;
     return true;
 }
 
@@ -199,15 +202,28 @@ bool TdmAPC::Excluir() {
     if (MensagemConfirma(QStringLiteral("Deseja realmente excluir o registro selecionado?"),
                          TMsgDlgType::mtConfirmation, mbYesNo, mbYes) != mrYes)
         return false;
+    // A deletion the store did not take leaves the row stored: the list shows the stored document
+    // again, so it keeps the row too.
+    auto mostrarGuardado = [this] {
+        try {
+            Carrega_Dados();
+        } catch (const std::exception &) {
+        }
+    };
+    m_recarregado = false;
     try {
         cdsapc.Delete();
-        if (!GravarDocumento(cdsapc.IsEmpty()))
+        if (!GravarDocumento(cdsapc.IsEmpty())) {
+            if (!m_recarregado)
+                mostrarGuardado();
             return false;
+        }
         ExibeMensagem(QStringLiteral("Registro excluído com sucesso!"), TMsgDlgType::mtInformation, mbOK);
         return true;
     } catch (const std::exception &e) {
         const QString msg = dynamic_cast<const EZuvError *>(&e) ? static_cast<const EZuvError &>(e).Message()
                                                                 : QString::fromUtf8(e.what());
+        mostrarGuardado();
         ExibeMensagem(QStringLiteral("Erro ao tentar excluir o registro! ") + QChar(u'\r') + QChar(u'\r') +
                           msg,
                       TMsgDlgType::mtError, mbOK);

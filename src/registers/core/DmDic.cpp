@@ -53,6 +53,28 @@ TDMDic::TDMDic(TDM &dm, QObject *parent) : QObject(parent), m_dm(dm) {
         ds.FieldByName(QStringLiteral("DB")).SetAsInteger(-1);
         ds.FieldByName(QStringLiteral("PK_ZUVGO_DCL")).SetAsLargeInt(-1);
     });
+    // The movement's key to its debt follows the debt number it names, also when a stored movement is
+    // moved to another debt: the balance files find a debt's movements by that key.
+    CdsDicDetalhe.AddHandler(TDataSetEvent::BeforePost, [this](TClientDataSet &ds) {
+        auto fk = ds.FindField(QStringLiteral("FK_ZUVGO_DIC"));
+        if (!fk)
+            return;
+        const QVariant coddic = ds.FieldByName(QStringLiteral("CODDIC")).Value();
+        QVariant chave;
+        if (!coddic.isNull()) {
+            QString sql = QStringLiteral("SELECT FIRST 1 PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = :C");
+            QVariantMap p{{QStringLiteral("C"), coddic}};
+            if (Db() >= 0) {
+                sql += QStringLiteral(" AND DB = :DB");
+                p.insert(QStringLiteral("DB"), Db());
+            }
+            chave = Conexao().ExecSQLScalar(sql, p);
+        }
+        if (chave.isNull())
+            fk->Clear();
+        else
+            fk->SetAsLargeInt(chave.toLongLong());
+    });
     // The debt's description comes from the join: never written back.
     CdsDicDetalhe.AddHandler(TDataSetEvent::AfterOpen, [](TClientDataSet &ds) {
         if (auto f = ds.FindField(QStringLiteral("DESCRICAO")))

@@ -124,6 +124,37 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLCONTRATO")->text(), "200,00");
 }
 
+// The law's date is typed day first and stored as that day; its year is the one the monthly debt
+// file writes beside the law's number.
+TEST_P(JanelasCadastrosTest, TheDebtWindowStoresTheLawsDateAsTypedDayFirst) {
+    TFrmDIC f;
+    f.show();
+    const struct {
+        const char *digitada, *gravada;
+    } casos[] = {{"01/02/2026", "2026-02-01"}, {"29/02/2024", "2024-02-29"}, {"31/12/2025", "2025-12-31"}};
+    for (const auto &c : casos) {
+        QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        Digitar(f, {{"EMPRESA", "1"},
+                    {"PODER", "02"},
+                    {"ORGAO", "002"},
+                    {"UNIDADE", "01"},
+                    {"LEI", "12"},
+                    {"DTLEI", QString::fromLatin1(c.digitada)},
+                    {"CODIF", "7"},
+                    {"VLSALDOANT", "0"},
+                    {"VLCONTRATO", "0"},
+                    {"DESCRICAO", QString::fromLatin1(c.digitada)}});
+        qobject_cast<QComboBox *>(f.Campo("TPLANCAMENTO"))->setCurrentIndex(1);
+        QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+        ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!") << c.digitada;
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT CAST(DTLEI AS VARCHAR(10)) FROM ZUVGO_DIC WHERE DESCRICAO = '%1'")
+                              .arg(QString::fromLatin1(c.digitada)))
+                      .toString(),
+                  QString::fromLatin1(c.gravada))
+            << c.digitada;
+    }
+}
+
 TEST_P(JanelasCadastrosTest, TheFixedAssetsWindowInsertsAndCancelsAfterAsking) {
     TFrmRegistro *janela = nullptr;
     Tfrmapc f;
@@ -189,6 +220,33 @@ TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndT
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("VLRDETALHE"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), f.Campo("TPDETALHE"));
+}
+
+// The balance sheet sums a debt's movements by the debt's key: changing a movement's debt on the
+// window moves its key too.
+TEST_P(JanelasCadastrosTest, TheMovementWindowKeysAMovementToTheDebtItIsChangedTo) {
+    Executar(kDividasAnteriores, 2025);
+    TFrmDicDetalhe f;
+    f.show();
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"CODDIC", "5"}, {"VLRDETALHE", "40"}});
+    qobject_cast<QComboBox *>(f.Campo("MESREF"))->setCurrentIndex(4); // after the blank item
+    qobject_cast<QComboBox *>(f.Campo("TPDETALHE"))->setCurrentIndex(1);
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    const auto chaveDaDivida = [&](int coddic) {
+        return Escalar(QStringLiteral("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = %1").arg(coddic))
+            .toLongLong();
+    };
+    EXPECT_EQ(Escalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), chaveDaDivida(5));
+
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    Digitar(f, {{"CODDIC", "9"}});
+    QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+    ASSERT_EQ(m_dialogos->Last().Text, "Registro gravado com Sucesso!!!");
+    EXPECT_EQ(Escalar("SELECT CODDIC || '/' || MESREF || '/' || TPDETALHE FROM ZUVGO_DIC_DETALHE").toString(),
+              "9/04/01");
+    EXPECT_EQ(Escalar("SELECT FK_ZUVGO_DIC FROM ZUVGO_DIC_DETALHE").toLongLong(), chaveDaDivida(9));
 }
 
 TEST_P(JanelasCadastrosTest, TheDebtGridShowsAmountsAsTheBalancesAndLongTextsInFullInATooltip) {
