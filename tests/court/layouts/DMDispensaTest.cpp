@@ -701,3 +701,36 @@ TEST_F(DMDispensaTest, HomologationWithoutAnAttachedPdfIsAnErrorRow) {
 }
 
 } // namespace
+
+// The start of a waiver is a timestamp: one entered late on the last day of a month (29 February of
+// a leap year) belongs to that month's list and sends that day as its date; one at midnight of the
+// next day belongs to the next month.
+TEST_F(DMDispensaTest, AStartLateOnTheLastDayOfTheMonthIsThatDaysAndThatMonths) {
+    const struct {
+        int Numlic;
+        const char *Inicio;
+        const char *Data;
+    } casos[] = {{21, "2020-02-29 23:59:59", "2020-02-29"}, {22, "2020-03-01 00:00:00", "2020-03-01"}};
+    for (const auto &c : casos)
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, "
+                                     "PROCESSO_ANO, ANO, DATAE, CODMOD, MODLIC, COMP, LIBERACOMPRA, ESPECIETCE, "
+                                     "ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, %1, %1, 1, '0000%1/20', '%1', "
+                                     "'2020', '2020', '%2', 1, 'DI01', '3', 'S', 1, 101, "
+                                     "'ART. 75, INCISO II, LEI 14.133/2021')")
+                          .arg(c.Numlic)
+                          .arg(QLatin1String(c.Inicio)));
+    dm->ListarRegistrosEnvio("01", "2020");
+    EXPECT_FALSE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+    dm->ListarRegistrosEnvio("02", "2020");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("MES").AsInteger(), 2);
+    EXPECT_FALSE(dm->qryVisualizaEnvio.Locate("NUMLIC", 22));
+    dm->ListarRegistrosEnvio("03", "2020");
+    for (const auto &c : casos) {
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", c.Numlic));
+        for (const int exercicio : {2019, 2020}) {
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+            EXPECT_EQ(j["dataInicioProcessoDispensa"], c.Data) << c.Numlic << " " << exercicio;
+        }
+    }
+}
