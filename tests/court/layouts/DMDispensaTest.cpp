@@ -734,3 +734,28 @@ TEST_F(DMDispensaTest, AStartLateOnTheLastDayOfTheMonthIsThatDaysAndThatMonths) 
         }
     }
 }
+
+// The reference value of an item is the item's unit value brought to cents, half a cent rounded away
+// from zero; the quantity keeps its four decimals.
+TEST_F(DMDispensaTest, AReferenceValueIsRoundedToCentsHalfAwayFromZero) {
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, "
+        "20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    for (const char *item : {"(1, 2001, 20, 1, 'P1', 1.2345, 2.345, 2.35)", "(1, 2002, 20, 2, 'P1', 3, 2.3449, 7.03)",
+                             "(1, 2003, 20, 3, 'P1', 1, 0.005, 0.01)"})
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, "
+                                     "VAMED1, VATOMED1) VALUES %1")
+                          .arg(QLatin1String(item)));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+    const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}))["item"];
+    ASSERT_EQ(itens.size(), 3u);
+    const char *const valores[] = {"2.35", "2.34", "0.01"};
+    const char *const quantidades[] = {"1.2345", "3", "1"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(TColareJson::Escrever(itens[i]["valorDeReferencia"]), valores[i]) << i;
+        EXPECT_EQ(TColareJson::Escrever(itens[i]["quantidade"]), quantidades[i]) << i;
+    }
+}
