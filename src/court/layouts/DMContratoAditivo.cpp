@@ -2,6 +2,8 @@
 
 #include "court/layouts/ContratoInicialSql.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace jsoncolare;
@@ -250,7 +252,8 @@ QString TDMContratoAditivo::Montar(TClientDataSet &ds, bool de2020, const QStrin
         const TField &abertura = termo->FieldByName(QStringLiteral("DATAABERTURA"));
         const TField &encerramento = termo->FieldByName(QStringLiteral("DATAENCERRAMENTO"));
         if (Data(abertura) && Data(encerramento)) {
-            j["prazoAdicional"] = abertura.AsDate().daysTo(encerramento.AsDate());
+            // The whole days between the two dates, whichever of them was entered first.
+            j["prazoAdicional"] = std::abs(abertura.AsDate().daysTo(encerramento.AsDate()));
             j["codUnidadeMedidaPrazoExecucao"] = 1;
         } else {
             AdicionarErro(QStringLiteral("E"), QStringLiteral("Prazo adicional do termo sem datas."),

@@ -474,3 +474,29 @@ TEST_F(DMContratoAditivoTest, AnEmptyListOfTheCourtListsNothingForHomologation) 
 }
 
 } // namespace
+
+// The additional term of an extension is the count of whole days between its opening and its
+// closing: across February of a leap year, of a common year and across the turn of the year; a
+// closing entered before the opening counts the same days between them, never a negative term.
+TEST_F(DMContratoAditivoTest, TheAdditionalTermCountsTheWholeDaysBetweenOpeningAndClosing) {
+    const struct {
+        const char *Abertura, *Encerramento;
+        int Dias;
+    } casos[] = {{"2020-02-01", "2020-03-01", 29},
+                 {"2021-02-01", "2021-03-01", 28},
+                 {"2021-12-31", "2022-01-01", 1},
+                 {"2021-03-10", "2021-03-10", 0},
+                 {"2021-06-08", "2021-03-10", 90}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET DATAABERTURA = '%1', DATAENCERRAMENTO = "
+                                     "'%2' WHERE PK_CONTRATOSADITAMENTO = 601")
+                          .arg(QLatin1String(c.Abertura), QLatin1String(c.Encerramento)));
+        for (const int exercicio : {2019, 2021}) {
+            const TJson j = Corpo("0016/21", "00001/21", exercicio);
+            EXPECT_EQ(j["codTipoAditivo"], 7);
+            EXPECT_EQ(j["prazoAdicional"], c.Dias) << c.Abertura << " " << c.Encerramento << " " << exercicio;
+            EXPECT_EQ(j["codUnidadeMedidaPrazoExecucao"], 1);
+        }
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}

@@ -208,3 +208,21 @@ TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologation
 }
 
 } // namespace
+
+// The balance executed runs from 1 January of the termination's year to the termination day, both
+// days included: the liquidations of 1 January and of the termination day count, those of the last
+// day of the year before and of the next day do not; the cents are kept.
+TEST_F(DMContratoRescisaoTest, TheBalanceExecutedTakesBothEndsOfTheTerminationsYearToDate) {
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES "
+                  "(1, 4, 520, 4, '2021-01-01', 75.25)");
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES "
+                  "(1, 5, 520, 5, '2021-01-31', 24.5)");
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES "
+                  "(1, 6, 520, 6, '2020-12-31', 10)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    // 1000 before the exercise + 75.25 (01/01) + 200 (10/01) + 24.50 (31/01)
+    EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), "1299.75");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}

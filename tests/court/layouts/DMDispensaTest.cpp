@@ -701,3 +701,61 @@ TEST_F(DMDispensaTest, HomologationWithoutAnAttachedPdfIsAnErrorRow) {
 }
 
 } // namespace
+
+// The start of a waiver is a timestamp: one entered late on the last day of a month (29 February of
+// a leap year) belongs to that month's list and sends that day as its date; one at midnight of the
+// next day belongs to the next month.
+TEST_F(DMDispensaTest, AStartLateOnTheLastDayOfTheMonthIsThatDaysAndThatMonths) {
+    const struct {
+        int Numlic;
+        const char *Inicio;
+        const char *Data;
+    } casos[] = {{21, "2020-02-29 23:59:59", "2020-02-29"}, {22, "2020-03-01 00:00:00", "2020-03-01"}};
+    for (const auto &c : casos)
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, "
+                                     "PROCESSO_ANO, ANO, DATAE, CODMOD, MODLIC, COMP, LIBERACOMPRA, ESPECIETCE, "
+                                     "ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, %1, %1, 1, '0000%1/20', '%1', "
+                                     "'2020', '2020', '%2', 1, 'DI01', '3', 'S', 1, 101, "
+                                     "'ART. 75, INCISO II, LEI 14.133/2021')")
+                          .arg(c.Numlic)
+                          .arg(QLatin1String(c.Inicio)));
+    dm->ListarRegistrosEnvio("01", "2020");
+    EXPECT_FALSE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+    dm->ListarRegistrosEnvio("02", "2020");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 21));
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("MES").AsInteger(), 2);
+    EXPECT_FALSE(dm->qryVisualizaEnvio.Locate("NUMLIC", 22));
+    dm->ListarRegistrosEnvio("03", "2020");
+    for (const auto &c : casos) {
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", c.Numlic));
+        for (const int exercicio : {2019, 2020}) {
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+            EXPECT_EQ(j["dataInicioProcessoDispensa"], c.Data) << c.Numlic << " " << exercicio;
+        }
+    }
+}
+
+// The reference value of an item is the item's unit value brought to cents, half a cent rounded away
+// from zero; the quantity keeps its four decimals.
+TEST_F(DMDispensaTest, AReferenceValueIsRoundedToCentsHalfAwayFromZero) {
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO) VALUES (1, "
+        "20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, 101, "
+        "'ART. 75, INCISO II, LEI 14.133/2021')");
+    for (const char *item : {"(1, 2001, 20, 1, 'P1', 1.2345, 2.345, 2.35)", "(1, 2002, 20, 2, 'P1', 3, 2.3449, 7.03)",
+                             "(1, 2003, 20, 3, 'P1', 1, 0.005, 0.01)"})
+        conn->ExecSQL(QStringLiteral("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, "
+                                     "VAMED1, VATOMED1) VALUES %1")
+                          .arg(QLatin1String(item)));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+    const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}))["item"];
+    ASSERT_EQ(itens.size(), 3u);
+    const char *const valores[] = {"2.35", "2.34", "0.01"};
+    const char *const quantidades[] = {"1.2345", "3", "1"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(TColareJson::Escrever(itens[i]["valorDeReferencia"]), valores[i]) << i;
+        EXPECT_EQ(TColareJson::Escrever(itens[i]["quantidade"]), quantidades[i]) << i;
+    }
+}

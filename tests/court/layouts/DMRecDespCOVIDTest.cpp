@@ -394,3 +394,21 @@ TEST_F(DMRecDespCOVIDTest, AnUploadedHomologationGoesToTheSendLogsPeriodASignedO
 }
 
 } // namespace
+
+// Each total takes its own date's year: a pandemic commitment of 31 December of the year before,
+// liquidated and paid in the exercise, counts in the liquidated and paid totals but not in the
+// committed one; a payment of 31 December of the exercise counts; a liquidation of 2 January of the
+// next year does not.
+TEST_F(DMRecDespCOVIDTest, EachTotalTakesTheYearOfItsOwnDate) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 4, 4, 20, '2020-12-31', 80, '3.3.90.30', '100', '000001')");
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 4, 4, '2021-01-04', 80)");
+    conn->ExecSQL("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) "
+                  "VALUES (1, 4, 4, '2021-12-31', 79.99, '1', 1)");
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 5, 1, '2022-01-02', 50)");
+    dm->ListarRegistrosEnvio();
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos),
+              QStringList({"339030|1500100|500|380|329.99", "339039|3700100|200|200|150"}));
+}

@@ -97,3 +97,28 @@ TEST(JsonColareCodigos, DocumentKindsAndNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// An amount or a quantity of a body is written with the digits it holds, to its four decimals: the
+// cents of a large amount are not lost, a whole value has no fraction, a negative keeps its sign.
+TEST(JsonColareNumeros, AmountsAreWrittenWithTheDigitsTheyHold) {
+    const struct {
+        const char *Valor, *Texto;
+    } casos[] = {{"0.01", "0.01"},
+                 {"0.1", "0.1"},
+                 {"1234567.89", "1234567.89"},
+                 {"98765432109.87", "98765432109.87"},
+                 {"12345678.9999", "12345678.9999"},
+                 {"-0.5", "-0.5"},
+                 {"-250.00", "-250"},
+                 {"100", "100"},
+                 {"0", "0"}};
+    for (const auto &c : casos) {
+        const auto v = Currency::Parse(QString::fromLatin1(c.Valor));
+        ASSERT_TRUE(v.has_value()) << c.Valor;
+        EXPECT_EQ(TColareJson::Escrever(Numero(*v)), QString::fromLatin1(c.Texto)) << c.Valor;
+    }
+}
+
+} // namespace
