@@ -49,7 +49,9 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
                                              "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON "
                                              "CD.CODLO = A.CODLO "),
                               QStringLiteral("EXTRACT(YEAR FROM DP.DATAE) = :ANO AND EXTRACT(MONTH FROM "
-                                             "DP.DATAE) = :MES"));
+                                             "DP.DATAE) = :MES") +
+                                  (opcoes.EmpenhosDaEntidadeDaObra ? QStringLiteral(" AND D.EMPRESA = A.EMPRESA")
+                                                                   : QString()));
         AbreConsultaParams(
             g, QString(sql).arg(fiscal.arg(QStringLiteral("NOME")), fiscal.arg(QStringLiteral("CPF")), ents), p);
         static const QStringList kUnidades{"01", "02", "11", "12", "21", "22", "23", "31",
