@@ -1,6 +1,6 @@
 // The monthly works file COB of 2022: a work with a commitment of the month, written once per unit of its
-// commitments' sheets, with the checks of its register and the inspector still in office at the month's
-// last day; its figures by their digits under the 2022 field formatter.
+// own entity's commitments' sheets (as in 2023), with the checks of its register and the inspector still
+// in office at the month's last day; its figures by their digits under the 2022 field formatter.
 #include "generation/year2022/Fixture2022.h"
 
 namespace {
@@ -80,7 +80,8 @@ TEST_F(Obras2022Test, AWorkIsWrittenOncePerUnitOfItsMonthsCommitmentsNotPerUnitO
 // of March on its sheet of unit 02001 (court code 3). The city hall's work 8 is still written under the
 // units of its own commitments' sheets alone (02 and 07), never under the council's unit, and the council's
 // work under its own (03) and not under the city hall's units, in a run of the city hall and in the
-// consolidated run alike (the records by number, year and unit).
+// consolidated run alike (the records by number, year and unit). A month in which only the council's
+// commitment names number 8 still lists the city hall's work, once and under its own unit (07).
 TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnotherEntitysWorkOfItsNumber) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
@@ -105,18 +106,27 @@ TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnot
          {Registro("02", fiscal, cpf, 1), Registro("03", fiscal, cpf, 2, "02"), Registro("07", fiscal, cpf, 3),
           Trailer(316, 4)}},
     };
+    // the generator of 2022, or that of 2023 on the same rows
+    auto novo = [&](const char *ano) -> std::unique_ptr<TDmArqs_2026> {
+        if (QLatin1String(ano) == u"2022")
+            return Novo2022();
+        return Novo2023Em2022();
+    };
     for (const char *ano : {"2022", "2023"})
         for (const auto &c : casos) {
             SCOPED_TRACE(std::string(ano) + " " + c.entidades);
-            std::unique_ptr<TDmArqs_2026> g;
-            if (QLatin1String(ano) == u"2022")
-                g = Novo2022();
-            else
-                g = Novo2023Em2022();
+            auto g = novo(ano);
             ASSERT_TRUE(GeraMensal(*g, {"COB"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
             EXPECT_EQ(Saida("COB0322.txt"), Arquivo(c.registros));
             EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
         }
+    Exec("DELETE FROM DESPES WHERE PKEMP IN (1, 2)");
+    for (const char *ano : {"2022", "2023"}) {
+        SCOPED_TRACE(ano);
+        auto g = novo(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        EXPECT_EQ(Saida("COB0322.txt"), Arquivo({Registro("07", fiscal, cpf, 1), Trailer(316, 2)}));
+    }
 }
 
 // The inspector counts while his term ends on or after the month's last day (31 March 2022); one whose
