@@ -63,6 +63,11 @@ struct TOpcoesCOB {
     // The inspections of a work are those naming its number (CADOBRA.NUMERO) rather than its register
     // key (SEQUENCIAL).
     bool FiscalPeloNumero = false;
+    // (Once per unit.) A work's units are those of its own entity's commitments of the month: work
+    // numbers repeat across entities, and another entity's commitment naming the same number brings no
+    // unit of its sheet; a work named in the month by other entities' commitments alone is written once,
+    // under its own unit. Else the units of any commitment naming the number.
+    bool EmpenhosDaEntidadeDaObra = false;
 };
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);

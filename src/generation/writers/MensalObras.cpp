@@ -5,6 +5,19 @@
 #include "foundation/db/FSQuery.h"
 #include "foundation/utils/Rotinas.h"
 
+namespace {
+
+// (TOpcoesCOB::EmpenhosDaEntidadeDaObra) The commitment DP on sheet D is one of the work A's entity, on a
+// registered unit C; or the month has none of that entity naming the work, and the work is written under
+// its own unit.
+const QString kSoEmpenhosDaEntidadeDaObra = QStringLiteral(
+    " AND ((D.EMPRESA = A.EMPRESA AND C.CODLO IS NOT NULL) OR (D.EMPRESA <> A.EMPRESA AND NOT EXISTS "
+    "(SELECT 1 FROM DESPES X JOIN DESDIS Y ON Y.FICHA = X.FICHA AND Y.DB = X.DB WHERE X.CODOBRA = A.NUMERO "
+    "AND X.DB = A.DB AND Y.EMPRESA = A.EMPRESA AND EXTRACT(YEAR FROM X.DATAE) = :ANO AND EXTRACT(MONTH FROM "
+    "X.DATAE) = :MES)))");
+
+} // namespace
+
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes) {
     GeraMensalCOB(g, mes, TOpcoesCOB());
 }
@@ -45,11 +58,15 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
                               // the commitments matched on their database number as a value: on the bare
                               // column the engine walks every sheet and its commitments once per work
                               QStringLiteral("JOIN DESPES DP ON DP.CODOBRA = A.NUMERO AND DP.DB + 0 = A.DB "
-                                             "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB "
-                                             "JOIN TABUNIDADE C ON C.CODLO = D.CODLO JOIN TABUNIDADE CD ON "
-                                             "CD.CODLO = A.CODLO "),
+                                             "JOIN DESDIS D ON D.FICHA = DP.FICHA AND D.DB = DP.DB ") +
+                                  (opcoes.EmpenhosDaEntidadeDaObra
+                                       ? QStringLiteral("LEFT JOIN TABUNIDADE C ON C.CODLO = D.CODLO AND D.EMPRESA = "
+                                                        "A.EMPRESA ")
+                                       : QStringLiteral("JOIN TABUNIDADE C ON C.CODLO = D.CODLO ")) +
+                                  QStringLiteral("JOIN TABUNIDADE CD ON CD.CODLO = A.CODLO "),
                               QStringLiteral("EXTRACT(YEAR FROM DP.DATAE) = :ANO AND EXTRACT(MONTH FROM "
-                                             "DP.DATAE) = :MES"));
+                                             "DP.DATAE) = :MES") +
+                                  (opcoes.EmpenhosDaEntidadeDaObra ? kSoEmpenhosDaEntidadeDaObra : QString()));
         AbreConsultaParams(
             g, QString(sql).arg(fiscal.arg(QStringLiteral("NOME")), fiscal.arg(QStringLiteral("CPF")), ents), p);
         static const QStringList kUnidades{"01", "02", "11", "12", "21", "22", "23", "31",

@@ -11,7 +11,8 @@
 // code; OPS reads the flags of the person responsible for payments, of an extra-budget allocation and
 // of a foreign creditor as stored, AOP the last two, and both report the documents of a payment without
 // document text; ORGAO and UOC write a telephone whose area code or
-// number is empty as the other part (2024: none). Every other monthly writer is 2024's.
+// number is empty as the other part (2024: none); COB gives a work the units of its own entity's
+// commitments of the month alone. Every other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -120,6 +121,14 @@ TOpcoesMensalORGAO OpcoesORGAO2023() {
     return o;
 }
 
+// COB: a work takes the units of its own entity's commitments of the month (its sheets' units are its
+// entity's)
+TOpcoesCOB OpcoesCOB2023() {
+    TOpcoesCOB o;
+    o.EmpenhosDaEntidadeDaObra = true;
+    return o;
+}
+
 } // namespace
 
 TOpcoesCTB OpcoesCTB2023() {
@@ -146,6 +155,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
                        [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("COB"),
+                       [p](const QString &mes) { GeraMensalCOB(*p, mes, OpcoesCOB2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("RSP"),
                        [p](const QString &mes) { GeraMensalRSP(*p, mes, OpcoesRSP2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("DFR"),

@@ -45,8 +45,8 @@ protected:
         empenho(106, 10, 21, "2026-03-15", "-50.00", "'3', '1', '90', '11', '01'"); // annulment
         empenho(107, 10, 22, "2026-03-16", "0", "'3', '1', '90', '11', '01'");      // no value
     }
-    bool GeraFolha(TDmArqs_2026 &g, const QString &mes) {
-        return g.Gera_arquivos("FOLHA", "1", Pasta(), mes, false, false, std::nullopt);
+    bool GeraFolha(TDmArqs_2026 &g, const QString &mes, const QString &entidades = QStringLiteral("1")) {
+        return g.Gera_arquivos("FOLHA", entidades, Pasta(), mes, false, false, std::nullopt);
     }
 };
 
@@ -71,6 +71,24 @@ TEST_F(FolhaEFPTest, MarchHoldsThePersonnelCommitmentsOfTheMonthInNumberOrder) {
         }
     }
     EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// The consolidated run of the city hall and the council: every listed entity's personnel commitments, in
+// number order across entities, each under the court codes of its own allocation's entity and unit (the
+// council's commitment 17 under organ 02 and the plenary's unit 01).
+TEST_F(FolhaEFPTest, AConsolidatedRunTakesEveryListedEntitysCommitmentsUnderItsOwnCodes) {
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraFolha(*g, "03 - MARÇO", QStringLiteral("1,2")));
+    EXPECT_EQ(Saida("EFP0326.txt"),
+              Arquivo({
+                  Reg({"10", "0001", "01", "02", "04", "122", "2", "001", "319013", "00", "000007", "31032026",
+                       "0000000800,00", "000001"}),
+                  Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011", "01", "000015", "10032026",
+                       "0000012345,67", "000002"}),
+                  Reg({"10", "0001", "02", "01", "04", "122", "2", "001", "319011", "01", "000017", "12032026",
+                       "0000000100,00", "000003"}),
+                  Trailer(52, 4),
+              }));
 }
 
 TEST_F(FolhaEFPTest, AMonthWithoutPersonnelCommitmentsHoldsOnlyTheTrailer) {

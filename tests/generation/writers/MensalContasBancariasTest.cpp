@@ -934,6 +934,42 @@ TEST_F(TransferenciasTest, ATransferIsInTheFileOfItsOriginsEntityAlone) {
     }
 }
 
+// A transfer belongs to the entity of its origin account: the council's transfer into the city hall's
+// account is left out of the city hall's run and listed in the consolidated run, under the council's
+// account; the city hall's transfer into the council's account is the city hall's in both runs.
+TEST_F(TransferenciasTest, ATransferIsTheOriginAccountsEntitysWhateverEntityReceivesIt) {
+    Conta(30, "30", {{"EMPRESA", 2}});
+    Detalhe(301, 30, "30", 1, "555", {{"ORGAO_TCE", "2"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "100");
+    Transf(2, 301, 201, QDate(2026, 3, 3), "20");
+    Transf(3, 101, 301, QDate(2026, 3, 4), "5");
+    const QString camara = QStringLiteral("02") + "02" + "001" + "0012" + "000000000555" + "1" + "01";
+    auto conta = [](const QString &origem, const char *valor) {
+        return Reg({"10", origem, "100000", valor, Brancos(24)});
+    };
+    const struct {
+        const char *entidades;
+        QStringList contas;
+        int linhas;
+    } casos[] = {
+        {"1", {conta(kOrigem, "0000000105,00")}, 4},
+        {"1,2", {conta(kOrigem, "0000000105,00"), conta(camara, "0000000020,00")}, 6},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+        const QStringList l = Linhas("TRB0326.txt");
+        EXPECT_EQ(l.size(), c.linhas) << l.join(u'\n').toStdString();
+        QStringList contas;
+        for (const QString &r : l)
+            if (r.startsWith(QStringLiteral("10")))
+                contas << r.chopped(6);
+        contas.sort();
+        EXPECT_EQ(contas, c.contas);
+    }
+}
+
 // A destination is told apart by its body and source too, which its record does not show: three
 // destinations of one account that differ in them alone are three records "11" alike but for their values.
 TEST_F(TransferenciasTest, DestinationsDifferingInBodyOrSourceAloneAreRecordsOfTheirOwn) {

@@ -1,6 +1,6 @@
 // The monthly works file COB of 2022: a work with a commitment of the month, written once per unit of its
-// commitments' sheets, with the checks of its register and the inspector still in office at the month's
-// last day; its figures by their digits under the 2022 field formatter.
+// own entity's commitments' sheets (as in 2023), with the checks of its register and the inspector still
+// in office at the month's last day; its figures by their digits under the 2022 field formatter.
 #include "generation/year2022/Fixture2022.h"
 
 namespace {
@@ -43,9 +43,11 @@ protected:
     void Fiscal(const QDate &fim) {
         Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 80}, {"NUMFISCAL", 1}, {"DTFIM", fim}});
     }
-    // Record "10" of work 8 under unit `unidade`, with the inspector's name and CPF given.
-    static QString Registro(const char *unidade, const QString &nome, const QString &cpf, int seq) {
-        return Reg({"10", "01", QLatin1String(unidade), "0008", "2022", S("PONTE", 100), "00166869", "00492643",
+    // Record "10" of work 8 under unit `unidade` (of the organ `orgao`), with the inspector's name and CPF
+    // given.
+    static QString Registro(const char *unidade, const QString &nome, const QString &cpf, int seq,
+                            const char *orgao = "01") {
+        return Reg({"10", QLatin1String(orgao), QLatin1String(unidade), "0008", "2022", S("PONTE", 100), "00166869", "00492643",
                     "02", "00125", S("RIO VERDE", 100), S("CENTRO", 20), S(nome, 50), cpf, N(seq, 6)});
     }
     QStringList Codigos(TDmArqsBase &g) {
@@ -72,6 +74,59 @@ TEST_F(Obras2022Test, AWorkIsWrittenOncePerUnitOfItsMonthsCommitmentsNotPerUnitO
     EXPECT_EQ(Saida("COB0322.txt"), Arquivo({Registro("02", "FISCAL UM", "11122233344", 1),
                                              Registro("07", "FISCAL UM", "11122233344", 2), Trailer(316, 3)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Work numbers repeat across entities: the council (organ 2) has a work 8 of its own, with a commitment
+// of March on its sheet of unit 02001 (court code 3). The city hall's work 8 is still written under the
+// units of its own commitments' sheets alone (02 and 07), never under the council's unit, and the council's
+// work under its own (03) and not under the city hall's units, in a run of the city hall and in the
+// consolidated run alike (the records by number, year and unit). A month in which only the council's
+// commitment names number 8 still lists the city hall's work, once and under its own unit (07).
+TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnotherEntitysWorkOfItsNumber) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (30, 1, '02', '001', '01', '02001', 'PLENARIO', 3)");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 30}, {"FICHA", 30}, {"EMPRESA", 2}, {"EXTRA", "N"},
+                      {"CODLO", "02001"}});
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+         "LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 81, 8, '2022', 2, '02001', 'PONTE', "
+         "-16.6869, -49.2643, '02 - METRO', 12.5, 'RIO VERDE', 'CENTRO')");
+    Fiscal(QDate(2022, 12, 31));
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 81}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2022, 12, 31)}});
+    Empenho(1, 21, QDate(2022, 3, 2));
+    Empenho(2, 22, QDate(2022, 3, 20));
+    Empenho(3, 30, QDate(2022, 3, 25));
+    const QString fiscal = QStringLiteral("FISCAL UM"), cpf = QStringLiteral("11122233344");
+    const struct {
+        const char *entidades;
+        QStringList registros;
+    } casos[] = {
+        {"1", {Registro("02", fiscal, cpf, 1), Registro("07", fiscal, cpf, 2), Trailer(316, 3)}},
+        {"1,2",
+         {Registro("02", fiscal, cpf, 1), Registro("03", fiscal, cpf, 2, "02"), Registro("07", fiscal, cpf, 3),
+          Trailer(316, 4)}},
+    };
+    // the generator of 2022, or that of 2023 on the same rows
+    auto novo = [&](const char *ano) -> std::unique_ptr<TDmArqs_2026> {
+        if (QLatin1String(ano) == u"2022")
+            return Novo2022();
+        return Novo2023Em2022();
+    };
+    for (const char *ano : {"2022", "2023"})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(ano) + " " + c.entidades);
+            auto g = novo(ano);
+            ASSERT_TRUE(GeraMensal(*g, {"COB"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+            EXPECT_EQ(Saida("COB0322.txt"), Arquivo(c.registros));
+            EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+        }
+    Exec("DELETE FROM DESPES WHERE PKEMP IN (1, 2)");
+    for (const char *ano : {"2022", "2023"}) {
+        SCOPED_TRACE(ano);
+        auto g = novo(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        EXPECT_EQ(Saida("COB0322.txt"), Arquivo({Registro("07", fiscal, cpf, 1), Trailer(316, 2)}));
+    }
 }
 
 // The inspector counts while his term ends on or after the month's last day (31 March 2022); one whose
