@@ -903,3 +903,97 @@ TEST_F(Mensal2019Test, AnlWorksRecordCarriesTheAnnulledCommitmentsNumber) {
 }
 
 } // namespace
+
+namespace {
+
+// ---- AOC: the budget of every entity of the database, each line under its own entity's court codes
+
+TEST_F(Mensal2019Test, AocWritesTheLinesOfEveryEntityUnderTheirOwnOrgan) {
+    // the council (entity 2, court organ 2) beside the city hall, each with a line of program 0050,
+    // 04.122, action 2001, 3.3.90.39, source 1.00.100 in a unit of court code 1: the city hall's line 60
+    // of 1000.00 supplemented by 50.00 on 5 March, the council's line 70 of 400.00 by 30.00 on 6 March
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, "
+         "2, 1)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '02', '001', '01', '02001', 'SECRETARIA DA CAMARA', 1)");
+    const struct {
+        int ficha, empresa;
+        const char *codlo, *dotac, *valor;
+        QDate data;
+    } linhas[] = {{60, 1, "01001", "1000", "50", QDate(2019, 3, 5)},
+                  {70, 2, "02001", "400", "30", QDate(2019, 3, 6)}};
+    for (const auto &l : linhas) {
+        Insere("DESDIS",
+               {{"DB", 1},
+                {"PK_DESDIS", l.ficha},
+                {"FICHA", l.ficha},
+                {"EMPRESA", l.empresa},
+                {"EXTRA", "N"},
+                {"CODLO", l.codlo},
+                {"PROGRAMA", "0050"},
+                {"FUNCAO", "04"},
+                {"SUBFUNCAO", "122"},
+                {"PROJATIV", "2001"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"FONGRUPO", "1"},
+                {"FONCODIGO", "00"},
+                {"VINGRUPO", "100"},
+                {"CREDITO", "OR"}},
+               {}, {{"DOTAC", QLatin1String(l.dotac)}});
+        Insere("CADDECRETO", {{"DB", 1},
+                              {"DECRETO", l.ficha},
+                              {"DECRETONUM", QString::number(l.ficha)},
+                              {"DTLAN", l.data},
+                              {"LEI", "33"},
+                              {"DTLEI", QDate(2019, 1, 20)},
+                              {"TIPOMOV", "S"}});
+        Insere("DESALD",
+               {{"DB", 1},
+                {"NLANC", l.ficha},
+                {"FICHA", l.ficha},
+                {"DTLAN", l.data},
+                {"IE", 3},
+                {"DECRETO", l.ficha}},
+               {}, {{"VALOR", QLatin1String(l.valor)}});
+    }
+    // the records of the lines of program 0050, without their sequence numbers
+    auto registros = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("AOC0319.txt"))
+            if ((l.startsWith(u"10") || l.startsWith(u"11") || l.startsWith(u"12")) && l.mid(2, 4) == u"0050")
+                r << l.chopped(6);
+        return r;
+    };
+    const QString acao = QStringLiteral("04") + "122" + "2001";
+    const QString prefeitura = QStringLiteral("0050") + "01" + "01" + acao,
+                  camara = QStringLiteral("0050") + "02" + "01" + acao;
+    // the city hall's run, and for 2019 the consolidated one, whose budget is the same
+    for (const auto &[ano, entidades] :
+         {std::pair{2020, "1"}, std::pair{2019, "1"}, std::pair{2019, "1,2"}, std::pair{2018, "1"}}) {
+        SCOPED_TRACE(QStringLiteral("%1, entities %2").arg(ano).arg(QLatin1String(entidades)).toStdString());
+        // 2018 writes the element without its last two digits
+        const QString elemento = ano == 2018 ? QStringLiteral("339000") : QStringLiteral("339039");
+        const QString daPrefeitura = prefeitura + elemento + "05032019" + "001" + "01",
+                      daCamara = camara + elemento + "06032019" + "001" + "01";
+        std::unique_ptr<TDmArqs_2020> g;
+        if (ano == 2020)
+            g = Novo2020Em2019();
+        else
+            g = NovoDe2019Ou2018(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}, QStringLiteral("03 - MARÇO"), QLatin1String(entidades)));
+        EXPECT_EQ(
+            registros(),
+            QStringList(
+                {Reg({"10", prefeitura, "0000001000,00", "0000001050,00", Brancos(35)}),
+                 Reg({"11", daPrefeitura, "0000000050,00", "0000001000,00", "0000001050,00", Brancos(3)}),
+                 Reg({"12", daPrefeitura, "100", "0000000050,00", "0000001000,00", "0000001050,00"}),
+                 Reg({"10", camara, "0000000400,00", "0000000430,00", Brancos(35)}),
+                 Reg({"11", daCamara, "0000000030,00", "0000000400,00", "0000000430,00", Brancos(3)}),
+                 Reg({"12", daCamara, "100", "0000000030,00", "0000000400,00", "0000000430,00"})}));
+    }
+}
+
+} // namespace

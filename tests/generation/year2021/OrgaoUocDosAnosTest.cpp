@@ -8,6 +8,7 @@
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/writers/MensalFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -213,6 +214,50 @@ TEST_F(OrgaoUocDosAnosTest, AnUnmappedEntityTypeIsThatOfAUnitInUseByTheExercises
         auto g = NovoDoAno(c.ano);
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
         EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+    }
+}
+
+// A consolidated run of two entities of one court organ: UOC lists the units of both, each followed by
+// the persons of every chosen entity of its organ (its filter names the organ alone), under the unit's
+// own code; the run for one of them lists its own units and persons alone (shown for 2019).
+TEST_F(OrgaoUocDosAnosTest, UocOfAConsolidatedRunGivesEachUnitThePersonsOfEveryEntityOfItsOrgan) {
+    // the fund (entity 2) of the city hall's court organ 01, with a budget in its own unit 05
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'FUNDO', 1, 5, "
+         "5)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (7, 1, '01', '002', '01', '02001', 'FUNDO', 5)");
+    Exec(
+        "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO) VALUES (9, 1, 9, 2, 'N', '02001')");
+    const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    Responsavel(1, gestor, "2018-01-01", "2026-12-31");
+    Responsavel(2, gestor, "2018-01-01", "2026-12-31", {{"EMPRESA", 2}});
+    // "type/organ/unit/CPF" of the records, the persons of a unit by their CPF
+    auto registros = [this](int ano) {
+        QStringList r;
+        for (const QString &l : Linhas(QStringLiteral("UOC03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'))))
+            if (l.startsWith(u"10") || l.startsWith(u"11"))
+                r << l.left(2) + u'/' + l.mid(2, 2) + u'/' + l.mid(4, 2) +
+                         (l.startsWith(u"11") ? u'/' + l.mid(6, 11) : QString());
+        return r;
+    };
+    const QString um = QStringLiteral("00000000001"), dois = QStringLiteral("00000000002");
+    for (const int ano : {2020, 2019, 2018}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")));
+        QStringList consolidado = registros(ano);
+        // the persons of one pass come in no set order
+        if (consolidado.size() == 6) {
+            std::sort(consolidado.begin() + 1, consolidado.begin() + 3);
+            std::sort(consolidado.begin() + 4, consolidado.end());
+        }
+        EXPECT_EQ(consolidado, QStringList({"10/01/01", "11/01/01/" + um, "11/01/01/" + dois, "10/01/05",
+                                            "11/01/05/" + um, "11/01/05/" + dois}));
+        if (ano != 2019)
+            continue;
+        auto so = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*so, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1")));
+        EXPECT_EQ(registros(ano), QStringList({"10/01/01", "11/01/01/" + um}));
     }
 }
 
