@@ -351,6 +351,95 @@ TEST_P(RelatorioErrosTest, ExcludedCategoriesOfSPIn2020OfTheGivenEntityOnly) {
     }
 }
 
+TEST_P(RelatorioErrosTest, OutsideTheExerciseIsBeforeItsFirstDayOrAfterItsLastDay) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    const QDate datas[] = {QDate(2023, 12, 31), QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2025, 1, 1)};
+    for (int i = 0; i < 4; ++i) {
+        m_admin->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (5, :N, 1, :D, 5)",
+                         {{"N", i + 1}, {"D", datas[i]}});
+        Empenho(*m_admin, i + 1, i + 1, 10, datas[i], 10 * (i + 1));
+    }
+    const QString receita = QString::fromUtf8(
+        "! Não podem haver receitas efetuadas fora do exercício! Altere a data ou zere a receita!");
+    const QStringList esperado = {
+        "Receita Numero 1 no dia 31/12/2023" + receita,
+        "Receita Numero 4 no dia 01/01/2025" + receita,
+        "",
+        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 11-OR no valor de 10,00 !",
+        "Empenho Numero 14-OR no valor de 40,00 !",
+        "",
+        "",
+        "",
+        ""};
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
+}
+
+// The situation of each commitment is the one of 31 December: settlements, payments and annulments
+// dated in the next year do not count, an annulment of the exercise lowers the committed amount.
+TEST_P(RelatorioErrosTest, SituationCountsWhatIsDatedUpToTheLastDayOfTheExercise) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    auto liquidacao = [&](int pk, int pkemp, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                         "VALUES (5, :PK, :PK, :P, 1, :D, :V)",
+                         {{"PK", pk}, {"P", pkemp}, {"D", data}, {"V", valor}});
+    };
+    auto anulacao = [&](int pk, int pkempa, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, "
+                         "VAPAG, ANULA, TPEM) VALUES (5, :PK, :PK, :A, 10, :N, :D, :V, 0, 0, 'OR')",
+                         {{"PK", pk}, {"A", pkempa}, {"N", pkempa + 10}, {"D", data}, {"V", -valor}});
+    };
+    auto pagamento = [&](int pk, int pkemp, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM, VAPAG, DTPAG, DESCO) "
+                         "VALUES (5, :PK, :P, 1, :V, :V, :D, 0)",
+                         {{"PK", pk}, {"P", pkemp}, {"D", data}, {"V", valor}});
+    };
+    for (int pkemp = 7; pkemp <= 12; ++pkemp)
+        Empenho(*m_admin, pkemp, pkemp, 10, QDate(2024, 2, 1), 100);
+    // settled above the committed amount on the last day, and on the first day of the next year
+    liquidacao(1, 7, QDate(2024, 12, 31), 150);
+    liquidacao(2, 8, QDate(2025, 1, 1), 150);
+    // 60 of 100 annulled on the last day, and on the second day of the next year; 50 settled
+    anulacao(30, 9, QDate(2024, 12, 31), 60);
+    liquidacao(3, 9, QDate(2024, 4, 1), 50);
+    anulacao(31, 10, QDate(2025, 1, 2), 60);
+    liquidacao(4, 10, QDate(2024, 4, 1), 50);
+    // 50 settled and 80 paid on the last day, and on the first day of the next year
+    liquidacao(5, 11, QDate(2024, 6, 1), 50);
+    pagamento(1, 11, QDate(2024, 12, 31), 80);
+    liquidacao(6, 12, QDate(2024, 6, 1), 50);
+    pagamento(2, 12, QDate(2025, 1, 1), 80);
+    const QStringList esperado = {
+        QString::fromUtf8("Inconsistência encontrada com o valor a pagar dos seguintes empenhos! Tire a "
+                          "situação do empenho e verifique a possível solução!"),
+        QString::fromUtf8(
+            "EMPENHO:17 A PAGAR:100,00 A PAGAR PROCESSADO:150,00 A PAGAR NÃO PROCESSADO: -50,00"),
+        QString::fromUtf8("EMPENHO:19 A PAGAR:40,00 A PAGAR PROCESSADO:50,00 A PAGAR NÃO PROCESSADO: -10,00"),
+        QString::fromUtf8("EMPENHO:21 A PAGAR:20,00 A PAGAR PROCESSADO:-30,00 A PAGAR NÃO PROCESSADO: 50,00"),
+        QString::fromUtf8("Inconsistência encontrada com o valor a pagar processado dos seguintes empenhos! "
+                          "Tire a situação do empenho e verifique a possível solução!"),
+        QString::fromUtf8("ENTIDADE:1->   EMPENHO:21     VALOR A PAGAR PROCESSADO ESTÁ NEGATIVO:-30,00"),
+        QString::fromUtf8("Inconsistência encontrada com o valor Liquidado maior que o empenhado dos "
+                          "seguintes empenhos! Tire a situação do empenho e verifique a possível solução!"),
+        "ENTIDADE:1->   EMPENHO:000017/OR\r     EMPENHADO:100,00\r     LIQUIDADO:150,00\r\r",
+        "ENTIDADE:1->   EMPENHO:000019/OR\r     EMPENHADO:40,00\r     LIQUIDADO:50,00\r\r",
+        // the annulment of the next year is itself a commitment row dated outside the exercise
+        "",
+        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 20-OR no valor de -60,00 !",
+        "",
+        "",
+        "",
+        ""};
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RelatorioErrosTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
 } // namespace
