@@ -174,6 +174,44 @@ TEST_P(RelatorioErrosTest, CarriedCommitmentsGetTheirNewSheetOnce) {
     EXPECT_EQ(FichaDe(1), "9400");
 }
 
+// Only what was still owed at the end of the previous exercise was carried: committed minus paid and
+// annulled, of an extra sheet outside the 3211 and 3237 accounts.
+TEST_P(RelatorioErrosTest, OnlyCommitmentsStillOwedOnTheOldExtraSheetAreCorrected) {
+    Cliente(5, "2024", "GO");
+    Extra(*m_ant, 1, 300);
+    Ficha(*m_ant, 1, 9300, "S", 300, "2.1.8.8");
+    Ficha(*m_ant, 2, 9301, "S", 300, "321110101");
+    Ficha(*m_ant, 3, 9302, "S", 300, "323710101");
+    struct TCaso {
+        int pkemp, ficha;
+        double vadem, vapag, anula;
+        const char *fichaNova;
+    };
+    const TCaso casos[] = {
+        {70, 9300, 100, 60, 30, "55"},     // 10 still owed
+        {71, 9300, 200, 150, 50, "9400"},  // paid and annulled in full
+        {72, 9300, 300, 0, 300, "9400"},   // annulled in full
+        {73, 9301, 100, 0, 0, "9400"},     // a 3211 sheet
+        {74, 9302, 100, 0, 0, "9400"},     // a 3237 sheet
+    };
+    Extra(*m_admin, 1, 400, 300);
+    Ficha(*m_admin, 1, 55, "N", 400);
+    int pk = 1;
+    for (const TCaso &k : casos) {
+        Empenho(*m_ant, pk, k.pkemp, k.ficha, QDate(2023, 5, 2), k.vadem);
+        m_ant->ExecSQL("UPDATE DESPES SET VAPAG = :P, ANULA = :A WHERE PKEMP = :E",
+                       {{"P", k.vapag}, {"A", k.anula}, {"E", k.pkemp}});
+        Empenho(*m_admin, pk, pk, 9400, QDate(2024, 1, 2), k.vadem - k.vapag - k.anula, k.pkemp);
+        ++pk;
+    }
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QStringList());
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].pkemp);
+        EXPECT_EQ(FichaDe(i + 1), casos[i].fichaNova);
+    }
+    EXPECT_EQ(Estado().toString(), "C");
+}
+
 TEST_P(RelatorioErrosTest, FailureInTheMiddleOfTheCorrectionUndoesItAll) {
     Cliente(5, "2024", "GO");
     Transportados();
