@@ -157,6 +157,34 @@ TEST_P(RelatorioErrosTest, LiquidatedAboveCommittedIsListedWithItsAmounts) {
     EXPECT_EQ(r.mid(4, 3), QStringList({"", "", ""}));
 }
 
+// The situation covers the budget sheets and the extra sheets of the carried-over ledger (3211) of
+// the report's entity; other extra sheets and other entities' sheets are left out.
+TEST_P(RelatorioErrosTest, SituationOfBudgetSheetsAndOfTheCarriedOverLedger) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    Ficha(*m_admin, 2, 9001, "S", {}, "321110101");
+    Ficha(*m_admin, 3, 9002, "S", {}, "218810101");
+    Ficha(*m_admin, 4, 11, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET EMPRESA = 2 WHERE FICHA = 11");
+    const int fichas[] = {10, 9001, 9002, 11};
+    for (int i = 0; i < 4; ++i) {
+        Empenho(*m_admin, i + 1, i + 1, fichas[i], QDate(2024, 2, 1), 100);
+        m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                         "VALUES (5, :PK, :PK, :PK, 1, '2024-03-01', 120)",
+                         {{"PK", i + 1}});
+    }
+    const QStringList r = Novo(5)->VERIFICACOES_COM_ERRO();
+    const QStringList esperado = {
+        "ENTIDADE:1->   EMPENHO:000011/OR\r     EMPENHADO:100,00\r     LIQUIDADO:120,00\r\r",
+        "ENTIDADE:1->   EMPENHO:000012/OR\r     EMPENHADO:100,00\r     LIQUIDADO:120,00\r\r"};
+    ASSERT_EQ(r.size(), 9) << r.join('|').toStdString();
+    EXPECT_EQ(r[1], QString::fromUtf8("EMPENHO:11 A PAGAR:100,00 A PAGAR PROCESSADO:120,00 A PAGAR NÃO "
+                                      "PROCESSADO: -20,00"));
+    EXPECT_EQ(r[2], QString::fromUtf8("EMPENHO:12 A PAGAR:100,00 A PAGAR PROCESSADO:120,00 A PAGAR NÃO "
+                                      "PROCESSADO: -20,00"));
+    EXPECT_EQ(r.mid(4, 2), esperado);
+}
+
 TEST_P(RelatorioErrosTest, CarriedCommitmentsGetTheirNewSheetOnce) {
     Cliente(5, "2024", "GO", "S", "V"); // left running by an older broken report: tried again
     Transportados();
