@@ -216,11 +216,11 @@ TEST_P(RelatorioErrosTest, OnlyCommitmentsStillOwedOnTheOldExtraSheetAreCorrecte
         const char *fichaNova;
     };
     const TCaso casos[] = {
-        {70, 9300, 100, 60, 30, "55"},     // 10 still owed
-        {71, 9300, 200, 150, 50, "9400"},  // paid and annulled in full
-        {72, 9300, 300, 0, 300, "9400"},   // annulled in full
-        {73, 9301, 100, 0, 0, "9400"},     // a 3211 sheet
-        {74, 9302, 100, 0, 0, "9400"},     // a 3237 sheet
+        {70, 9300, 100, 60, 30, "55"},    // 10 still owed
+        {71, 9300, 200, 150, 50, "9400"}, // paid and annulled in full
+        {72, 9300, 300, 0, 300, "9400"},  // annulled in full
+        {73, 9301, 100, 0, 0, "9400"},    // a 3211 sheet
+        {74, 9302, 100, 0, 0, "9400"},    // a 3237 sheet
     };
     Extra(*m_admin, 1, 400, 300);
     Ficha(*m_admin, 1, 55, "N", 400);
@@ -494,15 +494,10 @@ TEST_P(RelatorioErrosTest, SituationCountsWhatIsDatedUpToTheLastDayOfTheExercise
         "ENTIDADE:1->   EMPENHO:000017/OR\r     EMPENHADO:100,00\r     LIQUIDADO:150,00\r\r",
         "ENTIDADE:1->   EMPENHO:000019/OR\r     EMPENHADO:40,00\r     LIQUIDADO:50,00\r\r",
         // the annulment of the next year is itself a commitment row dated outside the exercise
-        "",
-        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        "", QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
         QString::fromUtf8(
             "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
-        "Empenho Numero 20-OR no valor de -60,00 !",
-        "",
-        "",
-        "",
-        ""};
+        "Empenho Numero 20-OR no valor de -60,00 !", "", "", "", ""};
     EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
 }
 
