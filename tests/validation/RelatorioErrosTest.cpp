@@ -157,6 +157,34 @@ TEST_P(RelatorioErrosTest, LiquidatedAboveCommittedIsListedWithItsAmounts) {
     EXPECT_EQ(r.mid(4, 3), QStringList({"", "", ""}));
 }
 
+// The situation covers the budget sheets and the extra sheets of the carried-over ledger (3211) of
+// the report's entity; other extra sheets and other entities' sheets are left out.
+TEST_P(RelatorioErrosTest, SituationOfBudgetSheetsAndOfTheCarriedOverLedger) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    Ficha(*m_admin, 2, 9001, "S", {}, "321110101");
+    Ficha(*m_admin, 3, 9002, "S", {}, "218810101");
+    Ficha(*m_admin, 4, 11, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET EMPRESA = 2 WHERE FICHA = 11");
+    const int fichas[] = {10, 9001, 9002, 11};
+    for (int i = 0; i < 4; ++i) {
+        Empenho(*m_admin, i + 1, i + 1, fichas[i], QDate(2024, 2, 1), 100);
+        m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                         "VALUES (5, :PK, :PK, :PK, 1, '2024-03-01', 120)",
+                         {{"PK", i + 1}});
+    }
+    const QStringList r = Novo(5)->VERIFICACOES_COM_ERRO();
+    const QStringList esperado = {
+        "ENTIDADE:1->   EMPENHO:000011/OR\r     EMPENHADO:100,00\r     LIQUIDADO:120,00\r\r",
+        "ENTIDADE:1->   EMPENHO:000012/OR\r     EMPENHADO:100,00\r     LIQUIDADO:120,00\r\r"};
+    ASSERT_EQ(r.size(), 9) << r.join('|').toStdString();
+    EXPECT_EQ(r[1], QString::fromUtf8("EMPENHO:11 A PAGAR:100,00 A PAGAR PROCESSADO:120,00 A PAGAR NÃO "
+                                      "PROCESSADO: -20,00"));
+    EXPECT_EQ(r[2], QString::fromUtf8("EMPENHO:12 A PAGAR:100,00 A PAGAR PROCESSADO:120,00 A PAGAR NÃO "
+                                      "PROCESSADO: -20,00"));
+    EXPECT_EQ(r.mid(4, 2), esperado);
+}
+
 TEST_P(RelatorioErrosTest, CarriedCommitmentsGetTheirNewSheetOnce) {
     Cliente(5, "2024", "GO", "S", "V"); // left running by an older broken report: tried again
     Transportados();
@@ -172,6 +200,44 @@ TEST_P(RelatorioErrosTest, CarriedCommitmentsGetTheirNewSheetOnce) {
     m_admin->ExecSQL("UPDATE DESPES SET FICHA = 9400 WHERE PKEMP = 1");
     Novo(5)->VERIFICACOES_COM_ERRO();
     EXPECT_EQ(FichaDe(1), "9400");
+}
+
+// Only what was still owed at the end of the previous exercise was carried: committed minus paid and
+// annulled, of an extra sheet outside the 3211 and 3237 accounts.
+TEST_P(RelatorioErrosTest, OnlyCommitmentsStillOwedOnTheOldExtraSheetAreCorrected) {
+    Cliente(5, "2024", "GO");
+    Extra(*m_ant, 1, 300);
+    Ficha(*m_ant, 1, 9300, "S", 300, "2.1.8.8");
+    Ficha(*m_ant, 2, 9301, "S", 300, "321110101");
+    Ficha(*m_ant, 3, 9302, "S", 300, "323710101");
+    struct TCaso {
+        int pkemp, ficha;
+        double vadem, vapag, anula;
+        const char *fichaNova;
+    };
+    const TCaso casos[] = {
+        {70, 9300, 100, 60, 30, "55"},    // 10 still owed
+        {71, 9300, 200, 150, 50, "9400"}, // paid and annulled in full
+        {72, 9300, 300, 0, 300, "9400"},  // annulled in full
+        {73, 9301, 100, 0, 0, "9400"},    // a 3211 sheet
+        {74, 9302, 100, 0, 0, "9400"},    // a 3237 sheet
+    };
+    Extra(*m_admin, 1, 400, 300);
+    Ficha(*m_admin, 1, 55, "N", 400);
+    int pk = 1;
+    for (const TCaso &k : casos) {
+        Empenho(*m_ant, pk, k.pkemp, k.ficha, QDate(2023, 5, 2), k.vadem);
+        m_ant->ExecSQL("UPDATE DESPES SET VAPAG = :P, ANULA = :A WHERE PKEMP = :E",
+                       {{"P", k.vapag}, {"A", k.anula}, {"E", k.pkemp}});
+        Empenho(*m_admin, pk, pk, 9400, QDate(2024, 1, 2), k.vadem - k.vapag - k.anula, k.pkemp);
+        ++pk;
+    }
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QStringList());
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(casos[i].pkemp);
+        EXPECT_EQ(FichaDe(i + 1), casos[i].fichaNova);
+    }
+    EXPECT_EQ(Estado().toString(), "C");
 }
 
 TEST_P(RelatorioErrosTest, FailureInTheMiddleOfTheCorrectionUndoesItAll) {
@@ -349,6 +415,90 @@ TEST_P(RelatorioErrosTest, ExcludedCategoriesOfSPIn2020OfTheGivenEntityOnly) {
         m_admin->ExecSQL("UPDATE DESPES SET DATAE = :D", {{"D", QDate(QString(ano).toInt(), 3, 1)}});
         EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QString(ano) == "2020" ? esperado : QStringList());
     }
+}
+
+TEST_P(RelatorioErrosTest, OutsideTheExerciseIsBeforeItsFirstDayOrAfterItsLastDay) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    const QDate datas[] = {QDate(2023, 12, 31), QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2025, 1, 1)};
+    for (int i = 0; i < 4; ++i) {
+        m_admin->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (5, :N, 1, :D, 5)",
+                         {{"N", i + 1}, {"D", datas[i]}});
+        Empenho(*m_admin, i + 1, i + 1, 10, datas[i], 10 * (i + 1));
+    }
+    const QString receita = QString::fromUtf8(
+        "! Não podem haver receitas efetuadas fora do exercício! Altere a data ou zere a receita!");
+    const QStringList esperado = {
+        "Receita Numero 1 no dia 31/12/2023" + receita,
+        "Receita Numero 4 no dia 01/01/2025" + receita,
+        "",
+        QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 11-OR no valor de 10,00 !",
+        "Empenho Numero 14-OR no valor de 40,00 !",
+        "",
+        "",
+        "",
+        ""};
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
+}
+
+// The situation of each commitment is the one of 31 December: settlements, payments and annulments
+// dated in the next year do not count, an annulment of the exercise lowers the committed amount.
+TEST_P(RelatorioErrosTest, SituationCountsWhatIsDatedUpToTheLastDayOfTheExercise) {
+    Cliente(5, "2024", "GO");
+    Ficha(*m_admin, 1, 10, "N");
+    auto liquidacao = [&](int pk, int pkemp, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, FK_DESPES, PKEMP, NUMSUB, DATAE, VADEM) "
+                         "VALUES (5, :PK, :PK, :P, 1, :D, :V)",
+                         {{"PK", pk}, {"P", pkemp}, {"D", data}, {"V", valor}});
+    };
+    auto anulacao = [&](int pk, int pkempa, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, "
+                         "VAPAG, ANULA, TPEM) VALUES (5, :PK, :PK, :A, 10, :N, :D, :V, 0, 0, 'OR')",
+                         {{"PK", pk}, {"A", pkempa}, {"N", pkempa + 10}, {"D", data}, {"V", -valor}});
+    };
+    auto pagamento = [&](int pk, int pkemp, const QDate &data, double valor) {
+        m_admin->ExecSQL("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM, VAPAG, DTPAG, DESCO) "
+                         "VALUES (5, :PK, :P, 1, :V, :V, :D, 0)",
+                         {{"PK", pk}, {"P", pkemp}, {"D", data}, {"V", valor}});
+    };
+    for (int pkemp = 7; pkemp <= 12; ++pkemp)
+        Empenho(*m_admin, pkemp, pkemp, 10, QDate(2024, 2, 1), 100);
+    // settled above the committed amount on the last day, and on the first day of the next year
+    liquidacao(1, 7, QDate(2024, 12, 31), 150);
+    liquidacao(2, 8, QDate(2025, 1, 1), 150);
+    // 60 of 100 annulled on the last day, and on the second day of the next year; 50 settled
+    anulacao(30, 9, QDate(2024, 12, 31), 60);
+    liquidacao(3, 9, QDate(2024, 4, 1), 50);
+    anulacao(31, 10, QDate(2025, 1, 2), 60);
+    liquidacao(4, 10, QDate(2024, 4, 1), 50);
+    // 50 settled and 80 paid on the last day, and on the first day of the next year
+    liquidacao(5, 11, QDate(2024, 6, 1), 50);
+    pagamento(1, 11, QDate(2024, 12, 31), 80);
+    liquidacao(6, 12, QDate(2024, 6, 1), 50);
+    pagamento(2, 12, QDate(2025, 1, 1), 80);
+    const QStringList esperado = {
+        QString::fromUtf8("Inconsistência encontrada com o valor a pagar dos seguintes empenhos! Tire a "
+                          "situação do empenho e verifique a possível solução!"),
+        QString::fromUtf8(
+            "EMPENHO:17 A PAGAR:100,00 A PAGAR PROCESSADO:150,00 A PAGAR NÃO PROCESSADO: -50,00"),
+        QString::fromUtf8("EMPENHO:19 A PAGAR:40,00 A PAGAR PROCESSADO:50,00 A PAGAR NÃO PROCESSADO: -10,00"),
+        QString::fromUtf8("EMPENHO:21 A PAGAR:20,00 A PAGAR PROCESSADO:-30,00 A PAGAR NÃO PROCESSADO: 50,00"),
+        QString::fromUtf8("Inconsistência encontrada com o valor a pagar processado dos seguintes empenhos! "
+                          "Tire a situação do empenho e verifique a possível solução!"),
+        QString::fromUtf8("ENTIDADE:1->   EMPENHO:21     VALOR A PAGAR PROCESSADO ESTÁ NEGATIVO:-30,00"),
+        QString::fromUtf8("Inconsistência encontrada com o valor Liquidado maior que o empenhado dos "
+                          "seguintes empenhos! Tire a situação do empenho e verifique a possível solução!"),
+        "ENTIDADE:1->   EMPENHO:000017/OR\r     EMPENHADO:100,00\r     LIQUIDADO:150,00\r\r",
+        "ENTIDADE:1->   EMPENHO:000019/OR\r     EMPENHADO:40,00\r     LIQUIDADO:50,00\r\r",
+        // the annulment of the next year is itself a commitment row dated outside the exercise
+        "", QString::fromUtf8("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!"),
+        QString::fromUtf8(
+            "SOLUÇÃO: Altere a data dos empenhos abaixo para o data correta ou zere o valor do empenho!"),
+        "Empenho Numero 20-OR no valor de -60,00 !", "", "", "", ""};
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RelatorioErrosTest, ::testing::ValuesIn(kBackends), NomeBackend);
