@@ -163,7 +163,8 @@ private:
                                 const std::optional<QStringList> &codigos, const QStringList &omitidos);
     void DocumentosLOA();
     void Finaliza();
-    bool Compacta(QString &erro);
+    // Packs ListaArq into the run's archive, under the wait window unless `comAguarde` is off.
+    bool Compacta(QString &erro, bool comAguarde = true);
     // The end message of a run that wrote no file (nothing chosen, or no writer for the choice).
     static QString NenhumArquivoGerado();
     void RecriaGerando();

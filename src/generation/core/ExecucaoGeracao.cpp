@@ -11,6 +11,7 @@
 #include "platform/ValueText.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QDate>
 
@@ -357,7 +358,7 @@ void TDmArqsBase::DocumentosLOA() {
     }
 }
 
-bool TDmArqsBase::Compacta(QString &erro) {
+bool TDmArqsBase::Compacta(QString &erro, bool comAguarde) {
     // An archive of no file would replace the last good one with nothing.
     if (ListaArq.isEmpty()) {
         erro = NenhumArquivoGerado();
@@ -365,7 +366,9 @@ bool TDmArqsBase::Compacta(QString &erro) {
     }
     NomeZip =
         QStringLiteral("ZUVGO_") + TipoArq + u'_' + Entidade + u'_' + m_mesTexto + QStringLiteral(".zip");
-    TAguardeGeracao aguarde(QStringLiteral("Aguarde...\rCompactando arquivos"));
+    std::optional<TAguardeGeracao> aguarde;
+    if (comAguarde)
+        aguarde.emplace(QStringLiteral("Aguarde...\rCompactando arquivos"));
     return CompactaArquivos(ListaArq, PathTXT + NomeZip, false, &erro, QString(), m_antecipada.get());
 }
 
@@ -379,8 +382,9 @@ void TDmArqsBase::Finaliza() {
     if (ErrosGeral > 0) {
         if (m_perfil.PerguntaCompactarSoComPedido && !zipar)
             return;
+        // the development desk packs the files of a run with errors at once, with no wait window
         if (m_perfil.CompactaComErrosEmDesign && zipar &&
-            m_ctx.SegundoArgumento.contains(QLatin1String("design")) && !Compacta(erro))
+            m_ctx.SegundoArgumento.contains(QLatin1String("design")) && !Compacta(erro, false))
             ::ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
         if (!m_perfil.OfereceCompactarComErros) {
             ::ExibeMensagem(QStringLiteral("Arquivos gerados com Erro!!!"), TMsgDlgType::mtError, mbOK);

@@ -202,6 +202,12 @@ TEST_F(ExecucaoTest, TheJournalChecksLookAtTheChosenEntitiesOrAtTheWholeJournal)
         {"entry without sequence of the second entity chosen", "MENSAL", "1, 2", {"2, 2, '2026-03-10', NULL"},
          false, sequencia},
         {"entry without sequence of another month", "MENSAL", "1, 2", {"1, 2, '2026-02-28', NULL"}, false, {}},
+        // the month of the entry's date decides, whatever its year
+        {"entry without sequence of the same month a year before", "MENSAL", "1", {"1, 2, '2025-03-31', NULL"},
+         false, sequencia},
+        // the sequence is a condition of the monthly run alone
+        {"entry without sequence of the month in a payroll run", "FOLHA", "1", {"1, 2, '2026-03-10', NULL"},
+         false, {}},
         {"closing entry of an entity not chosen", "BALANÇO", "1", {"2, 34, '2026-12-31', 5"}, true, {}},
         {"entries of kinds around the closing ones only", "BALANÇO", "1",
          {"1, 32, '2026-12-31', 5", "1, 35, '2026-12-31', 6"}, true, fechamento},
@@ -223,12 +229,13 @@ TEST_F(ExecucaoTest, TheJournalChecksLookAtTheChosenEntitiesOrAtTheWholeJournal)
         dialogos->Clear();
         const QString tipo = QString::fromUtf8(c.tipo);
         auto g = NovoGerador();
-        RegistraEscritorTeste(*g, tipo, "IDE", "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+        const QString codigo = tipo == "FOLHA" ? QStringLiteral("EFP") : QStringLiteral("IDE");
+        RegistraEscritorTeste(*g, tipo, codigo, "SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = 1");
         const bool terminou = g->Gera_arquivos(tipo, QString::fromUtf8(c.ug), Pasta(), "03 - MARÇO", false,
                                                false, std::nullopt);
         if (c.parada.isEmpty()) {
             EXPECT_TRUE(terminou);
-            EXPECT_TRUE(QFileInfo::exists(Pasta() + (tipo == "MENSAL" ? "IDE03.txt" : "IDE00.txt")));
+            EXPECT_TRUE(QFileInfo::exists(Pasta() + codigo + (tipo == "BALANÇO" ? "00.txt" : "03.txt")));
         } else {
             EXPECT_FALSE(terminou);
             EXPECT_EQ(Textos(), QStringList({c.parada}));

@@ -106,7 +106,10 @@ TEST_F(Execucao2018Test, ARunWithErrorsPacksOnlyOnTheDesignDesk) {
         TDMArqs_2018 g(ctx);
         QStringList chamados;
         Escritores(g, chamados, "REC");
+        TAguardesVistos aguardes;
         EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", c.zipar, false, std::nullopt));
+        // the desk's packing goes without the wait window of a successful run's
+        EXPECT_FALSE(aguardes.Textos.contains(QStringLiteral("Aguarde...\rCompactando arquivos")));
         ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
         EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Erro!!!");
         EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);

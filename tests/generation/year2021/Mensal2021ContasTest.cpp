@@ -857,4 +857,43 @@ TEST_F(Rsp2021Test, ACommitmentWithoutFormerUnitOrNatureFindsItsOwnInitialValueF
     }
 }
 
+// ---------------------------------------------------------------- what the run leaves in the database
+
+// From 2018 to 2021 the court bank columns are read through the exercise's own expressions: a monthly
+// run writes nothing into the bank registers, its extra-budgetary files included (the repair of the
+// court columns belongs to the later exercises). An agency of two digits and a detail without its court
+// account and type stay as stored after the run of each of these exercises.
+TEST_F(Contas2021Test, AMonthlyRunOfTheEarlierExercisesLeavesTheBankRegistersAsStored) {
+    ContaBancaria(10, "10", 2021, {{"AGENCIA_XML", "12"}});
+    DetalheContaBancaria(101, 10, "10", 1, "55555",
+                         {{"AGENCIA_TCE", "34"}, {"CONTA_TCE", QVariant()}, {"TIPOCONTA_TCE", QVariant()}});
+    const auto registro = [this] {
+        return conn->ExecSQLScalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString() + u'|' +
+               conn->ExecSQLScalar("SELECT COALESCE(AGENCIA_TCE, 'nulo') || '|' || COALESCE(CONTA_TCE, 'nulo') "
+                                   "|| '|' || COALESCE(TIPOCONTA_TCE, 'nulo') FROM DESCON_DETALHE "
+                                   "WHERE PK_DESCON_DETALHE = 101")
+                   .toString();
+    };
+    const QString guardado = QStringLiteral("12|34|nulo|nulo");
+    ASSERT_EQ(registro(), guardado);
+    const struct {
+        const char *exercicio;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } geradores[] = {
+        {"2021", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
+        {"2020", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDmArqs_2019>(Contexto2021())); }},
+        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2021())); }},
+    };
+    for (const auto &c : geradores) {
+        SCOPED_TRACE(c.exercicio);
+        auto g = c.novo();
+        // the 2021 run writes the two files chosen; the earlier ones every monthly file
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "EXT0321.txt"));
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + "AEX0321.txt"));
+        EXPECT_EQ(registro(), guardado);
+    }
+}
+
 } // namespace
