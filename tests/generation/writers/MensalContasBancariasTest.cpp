@@ -1339,6 +1339,48 @@ TEST_F(ExtraTest, AnnulmentsComeByTheSheetsCourtTypeAndSubtypeAsNumbers) {
               QStringList({"02/009", "02/010", "10/002"}));
 }
 
+// AEX takes the annulments on the run's entities' sheets, each with the extra-budgetary account of its own
+// entity: the chamber's account 6 (type 3, subtype 4) is another than the city hall's account 6. The city
+// hall's run leaves the chamber's annulment out; the run of both writes each under its own account's
+// classification, once.
+TEST_F(ExtraTest, AnnulmentsTakeTheRunsEntitiesSheetsEachWithItsOwnEntitysAccount) {
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 60},
+                     {"EMPRESA", 2},
+                     {"EXTRA", 6},
+                     {"CODLO_EX", "01002"},
+                     {"BALCO", "218810"},
+                     {"DESCRICAO", "CONSIGNACOES"},
+                     {"TIPO_TCE", 3},
+                     {"SUBTIPO_TCE", 4},
+                     {"SEQ_TCE", "5"}});
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 60},
+                      {"FICHA", 60},
+                      {"EMPRESA", 2},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6},
+                      {"BALCO", "218810000"}});
+    Receita(7, 6, QDate(2026, 3, 5), "-25.10");
+    Receita(9, 60, QDate(2026, 3, 6), "-3");
+    const struct {
+        const char *entidades;
+        QStringList anulacoes;
+    } casos[] = {
+        {"1", {"01/002/003/000007/0000000025,10"}},
+        {"1,2", {"01/002/003/000007/0000000025,10", "03/004/005/000009/0000000003,00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AEX"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+        EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{7, 2}, {9, 3}, {12, 3}, {15, 6}, {29, 13}}),
+                  c.anulacoes);
+        EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "12", {{7, 2}, {9, 3}, {12, 3}, {15, 6}}).size(),
+                  c.anulacoes.size());
+    }
+}
+
 // The entry an annulled receipt names: its NLANC_ANULA, else the receipt on the same sheet of the parcel
 // that annuls the receipt's parcel, else its own number. An annulment tied to a commitment has no
 // account records.

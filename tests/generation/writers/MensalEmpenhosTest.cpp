@@ -406,6 +406,45 @@ TEST_F(MensalEmpenhosTest, EocWritesACommitmentOnceWhenItsUnitsCodeIsRegisteredT
                                              obra + "000002", obra + "000003", Trailer(69, 4)}));
 }
 
+// EOC takes the commitments of the allocations of the run's entities, each under the court organ of its
+// allocation's entity: the chamber's commitment is left out of the city hall's run and written under the
+// chamber's organ (05) in the run of both.
+TEST_F(MensalEmpenhosTest, EocTakesTheRunsEntitiesCommitmentsEachUnderItsAllocationsOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 5, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 40, 40, 2, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 10, 3, "
+         "'2025', 2, '01007', 'SEDE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 10}, {"FICHA", 40}});
+    const QString prefeitura = Classif("33905100", 1);
+    const QString camara = Reg({"0001", "05", "01", "04", "122", "2001", "33905100", N(2, 6)});
+    const struct {
+        const char *entidades;
+        QStringList registros;
+    } casos[] = {
+        {"1",
+         {Reg({"10", prefeitura, Brancos(38), "000001"}),
+          Reg({"11", prefeitura, "07", "0008", "2026", "0000000500,00", Brancos(15), "000002"}), Trailer(69, 3)}},
+        {"1,2",
+         {Reg({"10", prefeitura, Brancos(38), "000001"}),
+          Reg({"11", prefeitura, "07", "0008", "2026", "0000000500,00", Brancos(15), "000002"}),
+          Reg({"10", camara, Brancos(38), "000003"}),
+          Reg({"11", camara, "07", "0010", "2025", "0000000300,00", Brancos(15), "000004"}), Trailer(69, 5)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"EOC"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+        EXPECT_EQ(Saida("EOC0326.txt"), Arquivo(c.registros));
+    }
+}
+
 TEST_F(MensalEmpenhosTest, CobLogsTheMissingDataOfAWork) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, UNIDADE) VALUES (1, 9, 9, "
          "'2026', 1, "

@@ -470,6 +470,42 @@ TEST_F(MensalAnulacoesLiquidacaoTest, TheOtherDocumentsAreCopiedOntoTheMonthsAnn
     EXPECT_EQ(notas(126, 3), 1);
 }
 
+// ALQ takes the annulments of the run's entities' sheets, each under the court organ of its sheet's entity:
+// the chamber's annulment of March is not in the city hall's run; in the run of both it is written under
+// the chamber's organ (05) with its settlement's invoice, copied in that run.
+TEST_F(MensalAnulacoesLiquidacaoTest, TheRunsEntitiesAnnulmentsComeEachUnderItsSheetsOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 5, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 40, 40, 2, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'00')");
+    Empenho(125, {{"FICHA", 40}});
+    Liquidacao(10, 125, 1, QDate(2026, 3, 3), "100");
+    Nota(10, 125, 1, {{"NOTA", "125"}}, "100");
+    Liquidacao(11, 125, 2, QDate(2026, 3, 15), "-100", {{"NUMSUBA", 1}});
+    // record type, organ, commitment and annulment number of the records "10" and "12"
+    auto chaves = [&](const char *tipo) {
+        QStringList l = PartesDosRegistros("ALQ0326.txt", QLatin1String(tipo), {{6, 2}, {48, 6}, {76, 6}});
+        l.sort();
+        return l;
+    };
+    const struct {
+        const char *entidades;
+        QStringList anulacoes, documentos;
+    } casos[] = {
+        {"1", {"01/000124/000008", "01/000124/000009"}, {"01/000124/000008", "01/000124/000008"}},
+        {"1,2",
+         {"01/000124/000008", "01/000124/000009", "05/000125/000002"},
+         {"01/000124/000008", "01/000124/000008", "05/000125/000002"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidades);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ALQ"}, QStringLiteral("03 - MARÇO"), QLatin1String(c.entidades)));
+        EXPECT_EQ(chaves("10"), c.anulacoes);
+        EXPECT_EQ(chaves("12"), c.documentos);
+    }
+}
+
 TEST_F(MensalAnulacoesLiquidacaoTest, AServerStoppedInTheMiddleOfTheCopyKeepsNothingOfItAndNoFile) {
     {
         QFile anterior(Pasta() + "ALQ0326.txt");
