@@ -84,6 +84,40 @@ TEST_F(Liquidacoes2019Test, TheResponsibleForSettlementsIsInOfficeOnADayOfTheMon
     }
 }
 
+// Settlements of commitment number 45 of three entities: the city hall's on sheet 1, the council's (entity
+// 2, court organ 2) on its sheet 92 and a fund's (entity 3) on its sheet 93, outside every run. A run takes
+// the settlements on its entities' sheets, each under its sheet's entity's court organ and with that
+// entity's person responsible for settlements.
+TEST_F(Liquidacoes2019Test, ARunTakesItsEntitiesSettlementsEachUnderItsOwnOrganAndResponsible) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL', 3, 5)");
+    for (int e : {1, 2, 3}) {
+        const int ficha = e == 1 ? 1 : 90 + e;
+        if (e != 1)
+            Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, "
+                                "FUNCAO, SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, %1, %1, %2, 'N', "
+                                "'01001', '0012', '04', '122', '2001', '1', '00')")
+                     .arg(ficha)
+                     .arg(e));
+        Empenho2019(e, 45, "30", "1000", {{"FICHA", ficha}});
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", e}, {"PKEMP", e}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+               {{"VADEM", QString::number(10 * e)}});
+        Responsavel(e, QStringLiteral("4 - Contador"), "2019-01-01", "2019-12-31",
+                    {{"EMPRESA", e}, {"RESP_LIQ", "S"}});
+    }
+    // organ, commitment number and the responsible's name of each record "10"
+    auto liquidacoes = [this](const QString &entidades) {
+        auto g = Novo2019();
+        EXPECT_TRUE(GeraMensal(*g, {"LQD"}, QStringLiteral("03 - MARÇO"), entidades));
+        QStringList l = PartesDosRegistros("LQD0319.txt", "10", {{6, 2}, {48, 6}, {90, 8}});
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(liquidacoes("1"), QStringList({"01/000045/PESSOA 1"}));
+    EXPECT_EQ(liquidacoes("1,2"), QStringList({"01/000045/PESSOA 1", "02/000045/PESSOA 2"}));
+}
+
 TEST_F(Liquidacoes2019Test, APayrollAnnulmentOfACarriedOverCommitmentIsDatedOnTheAnnulment) {
     // carried-over commitment 60 of a payroll nature, settled on 15 January; 200.00 of it annulled on
     // 20 March without a document of its own

@@ -172,6 +172,54 @@ TEST_F(Pagamentos2020Test, TheOrdersDescriptionIsWrittenAsStoredWithItsAccents) 
     EXPECT_EQ(l[0].mid(155, 200), S(QString::fromUtf8("PAGAMENTO DE SERVIÇOS DE MANUTENÇÃO"), 200));
 }
 
+// Payments of three entities with the same commitment and order numbers: the council (entity 2, court
+// organ 2) on its own sheet 21, and a fund (entity 3, its order kept under the city hall) outside every run. A run takes the payments of the
+// entities of its list by the payment's entity, each written under its sheet's entity's court organ and
+// with its own entity's person responsible for payments.
+TEST_F(Pagamentos2020Test, ARunTakesItsEntitiesPaymentsEachUnderItsOwnOrganAndResponsible) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL', 3, 5)");
+    for (int e : {2, 3})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV) VALUES (1, %1, %1, %2, 'N', '01001', '0001', '04', '122', "
+                            "'2001')")
+                 .arg(19 + e)
+                 .arg(e));
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2020-01-01", "2020-12-31",
+                {{"RESP_PAG", "S"}});
+    Responsavel(2, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2020-01-01", "2020-12-31",
+                {{"EMPRESA", 2}, {"RESP_PAG", "S"}});
+    Responsavel(3, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2020-01-01", "2020-12-31",
+                {{"EMPRESA", 3}, {"RESP_PAG", "S"}});
+    // commitment 10 of each entity (keys 10, 11, 12) paid by its order number 46 (keys 901, 902, 903)
+    for (int e : {1, 2, 3}) {
+        const int pkemp = 9 + e, ordpg = 900 + e;
+        Empenho(pkemp, {{"FICHA", e == 1 ? 20 : 19 + e}, {"NEMPG", 10}});
+        Ordem(ordpg, 46);
+        // the fund's order is kept under the city hall: the payment's own entity decides
+        if (e == 2)
+            Exec(QStringLiteral("UPDATE ORDPAG SET EMPRESA = 2 WHERE ORDPG = %1").arg(ordpg));
+        Paga(e, ordpg, 46, pkemp, 1, QDate(2020, 3, 10), QStringLiteral("%1").arg(100 * e), 76 + e,
+             QStringLiteral("%1").arg(76 + e));
+        Exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET EMPRESA = %1, NEMPG = 10 WHERE PK_RATEIO_PAGAMENTO = %2")
+                 .arg(e)
+                 .arg(e));
+        Liquidacao(pkemp, QStringLiteral("%1").arg(100 * e));
+    }
+    // organ, commitment number, order number, value and responsible CPF of each record "10"
+    auto ordens = [this](const QString &entidades) {
+        auto g = Novo2020();
+        EXPECT_TRUE(g->Gera_arquivos("MENSAL", entidades, Pasta(), QStringLiteral("03 - MARÇO"), false, false,
+                                     QStringList{QStringLiteral("OPS - ARQUIVO")}));
+        QStringList l = PartesDosRegistros("OPS0320.txt", "10", {{6, 2}, {48, 6}, {54, 6}, {77, 13}, {355, 11}});
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(ordens("1"), QStringList({"01/000010/000046/0000000100,00/00000000001"}));
+    EXPECT_EQ(ordens("1,2"), QStringList({"01/000010/000046/0000000100,00/00000000001",
+                                          "02/000010/000046/0000000200,00/00000000002"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
