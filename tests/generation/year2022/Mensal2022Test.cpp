@@ -659,6 +659,36 @@ TEST_F(Empenhos2022Test, AnnulmentsComeInTheOrderOfTheirDateAndCommitmentNumber)
                                      "15032022|000002|001"}));
 }
 
+// An annulment belongs to the month of its own date, whatever the annulled commitment's: the last day of
+// March in March, the first of April in April. It tells the commitment's date and its value as
+// registered (not net of the earlier annulments), and the annulled amount positive in both records.
+TEST_F(Empenhos2022Test, AnAnnulmentIsOfTheMonthOfItsOwnDateWithTheCommitmentsRegisteredValue) {
+    Empenho(1, "3", "30", "01", "OR", "1000", {{"LICIT", "OUTROS"}, {"DATAE", QDate(2022, 3, 1)}});
+    Empenho(11, "3", "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 31)}});
+    Empenho(12, "3", "30", "01", "AN", "-250.5", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 4, 1)}});
+    Empenho(13, "3", "30", "01", "AN", "-7", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 2, 28)}});
+    const struct {
+        QString mes;
+        QStringList anl10, anl11;
+    } casos[] = {
+        {"03 - MARÇO",
+         {"000001/31032022/001/01032022/0000001000,00/0000000100,00"},
+         {"31032022/001/100100/0000001000,00/0000000100,00"}},
+        {"04 - ABRIL",
+         {"000001/01042022/001/01032022/0000001000,00/0000000250,50"},
+         {"01042022/001/100100/0000001000,00/0000000250,50"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes.toStdString());
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"ANL"}, c.mes));
+        const QString anl = "ANL" + c.mes.left(2) + "22.txt";
+        EXPECT_EQ(PartesDosRegistros(anl, "10", {{27, 6}, {33, 8}, {41, 3}, {44, 8}, {52, 13}, {65, 13}}),
+                  c.anl10);
+        EXPECT_EQ(PartesDosRegistros(anl, "11", {{33, 8}, {41, 3}, {44, 6}, {50, 13}, {63, 13}}), c.anl11);
+    }
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
