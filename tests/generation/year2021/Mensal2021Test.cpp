@@ -278,6 +278,21 @@ TEST_F(Mensal2021Test, DicCountsKind8AsTheMonthsUpdate) {
     EXPECT_EQ(Linhas("DIC0321.txt").value(0).mid(184, 13), "0000000035,00");
 }
 
+// The update sums the movements of the month alone: the last day of February and the first of April
+// are not March's, the last day of March is.
+TEST_F(Mensal2021Test, DicSumsTheUpdatesDatedInTheMonthAlone) {
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(1, 1, QDate(2021, 1, 15), "1000");
+    MovimentoDivida(1, 8, QDate(2021, 2, 28), "40");
+    MovimentoDivida(1, 8, QDate(2021, 3, 31), "20");
+    MovimentoDivida(1, 2, QDate(2021, 4, 1), "30");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QString r = Linhas("DIC0321.txt").value(0);
+    ASSERT_EQ(r.size(), 216) << r.toStdString();
+    EXPECT_EQ(r.mid(184, 13), "0000000020,00");
+}
+
 class Cvc2021Test : public Mensal2021Test {
 protected:
     void SetUp() override {
@@ -314,6 +329,17 @@ TEST_F(Cvc2021Test, TakesTheLatestReadingsOfThePreviousMonthAndOfTheMonth) {
     auto g2020 = Novo2020Em2021();
     ASSERT_TRUE(GeraMensal(*g2020, {"CVC"}));
     EXPECT_EQ(Leituras(Linhas("CVC0321.txt").value(0)), "000900" "054000");
+}
+
+// January has no previous month in the exercise: December's reading of the year before is not its
+// initial one, the register's is. The month's last day is in the month, the next month's first is not.
+TEST_F(Cvc2021Test, JanuaryStartsFromTheRegisterAndEndsOnItsLastDay) {
+    Abastece(1, QDate(2020, 12, 20), "500");
+    Abastece(2, QDate(2021, 1, 31), "800");
+    Abastece(3, QDate(2021, 2, 1), "900");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Leituras(Linhas("CVC0121.txt").value(0)), "000100" "000800");
 }
 
 TEST_F(Cvc2021Test, OnTheSameLatestDateTheHigherReadingAndAnEmptyPreviousMonthTakesTheRegister) {

@@ -659,6 +659,36 @@ TEST_F(Empenhos2022Test, AnnulmentsComeInTheOrderOfTheirDateAndCommitmentNumber)
                                      "15032022|000002|001"}));
 }
 
+// An annulment belongs to the month of its own date, whatever the annulled commitment's: the last day of
+// March in March, the first of April in April. It tells the commitment's date and its value as
+// registered (not net of the earlier annulments), and the annulled amount positive in both records.
+TEST_F(Empenhos2022Test, AnAnnulmentIsOfTheMonthOfItsOwnDateWithTheCommitmentsRegisteredValue) {
+    Empenho(1, "3", "30", "01", "OR", "1000", {{"LICIT", "OUTROS"}, {"DATAE", QDate(2022, 3, 1)}});
+    Empenho(11, "3", "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 3, 31)}});
+    Empenho(12, "3", "30", "01", "AN", "-250.5", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 4, 1)}});
+    Empenho(13, "3", "30", "01", "AN", "-7", {{"PKEMPA", 1}, {"DATAE", QDate(2022, 2, 28)}});
+    const struct {
+        QString mes;
+        QStringList anl10, anl11;
+    } casos[] = {
+        {"03 - MARÇO",
+         {"000001/31032022/001/01032022/0000001000,00/0000000100,00"},
+         {"31032022/001/100100/0000001000,00/0000000100,00"}},
+        {"04 - ABRIL",
+         {"000001/01042022/001/01032022/0000001000,00/0000000250,50"},
+         {"01042022/001/100100/0000001000,00/0000000250,50"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes.toStdString());
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"ANL"}, c.mes));
+        const QString anl = "ANL" + c.mes.left(2) + "22.txt";
+        EXPECT_EQ(PartesDosRegistros(anl, "10", {{27, 6}, {33, 8}, {41, 3}, {44, 8}, {52, 13}, {65, 13}}),
+                  c.anl10);
+        EXPECT_EQ(PartesDosRegistros(anl, "11", {{33, 8}, {41, 3}, {44, 6}, {50, 13}, {63, 13}}), c.anl11);
+    }
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
@@ -681,6 +711,61 @@ TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKin
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 357);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Each settlement and each annulment belongs to the month of its own date: the last day of March is in
+// March, the first of April in April. An annulment tells the settlement it annuls with that settlement's
+// date and first value (VAORIGINAL, else its value), and its payroll document on the settlement's date
+// with the annulled amount; a settlement tells its value as it stands.
+TEST_F(Empenhos2022Test, SettlementsAndAnnulmentsAreOfTheMonthOfTheirOwnDate) {
+    Empenho(123, "1", "11", "01", "OR", "10000", {{"DATAE", QDate(2022, 2, 1)}});
+    const struct {
+        int numsub;
+        QDate data;
+        const char *valor;
+        QVariantMap extra;
+    } linhas[] = {
+        {1, QDate(2022, 2, 28), "100", {}},
+        {2, QDate(2022, 3, 31), "800", {{"VAORIGINAL", 1000}}},
+        {3, QDate(2022, 4, 1), "50", {}},
+        {4, QDate(2022, 4, 1), "-250", {{"NUMSUBA", 2}}},
+        {5, QDate(2022, 3, 31), "-30", {{"NUMSUBA", 1}}},
+    };
+    for (const auto &l : linhas) {
+        QVariantMap extra = l.extra;
+        extra.insert("PRODU", "FOLHA");
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", l.numsub}, {"PKEMP", 123}, {"NUMSUB", l.numsub}, {"DATAE", l.data}},
+               extra, {{"VADEM", l.valor}});
+    }
+    const struct {
+        QString mes;
+        QStringList lqd10, lqd12, alq10, alq12;
+    } casos[] = {
+        {"03 - MARÇO",
+         {"000002/31032022/0000000800,00"},
+         {"05/0000123002/31032022/0000000800,00"},
+         {"000001/28022022/000005/31032022/1/0000000100,00/0000000030,00"},
+         {"05/0000123001/28022022/0000000030,00"}},
+        {"04 - ABRIL",
+         {"000003/01042022/0000000050,00"},
+         {"05/0000123003/01042022/0000000050,00"},
+         {"000002/31032022/000004/01042022/1/0000001000,00/0000000250,00"},
+         {"05/0000123002/31032022/0000000250,00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes.toStdString());
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}, c.mes));
+        const QString mm = c.mes.left(2);
+        const QString lqd = "LQD" + mm + "22.txt", alq = "ALQ" + mm + "22.txt";
+        EXPECT_EQ(PartesDosRegistros(lqd, "10", {{62, 6}, {68, 8}, {77, 13}}), c.lqd10);
+        EXPECT_EQ(PartesDosRegistros(lqd, "12", {{76, 2}, {78, 10}, {96, 8}, {161, 13}}), c.lqd12);
+        EXPECT_EQ(PartesDosRegistros(alq, "10", {{62, 6}, {68, 8}, {76, 6}, {82, 8}, {90, 1}, {91, 13}, {104, 13}}),
+                  c.alq10);
+        EXPECT_EQ(PartesDosRegistros(alq, "12", {{90, 2}, {92, 10}, {110, 8}, {118, 13}}), c.alq12);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
 }
 
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
