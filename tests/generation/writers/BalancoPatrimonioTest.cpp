@@ -498,4 +498,34 @@ TEST_F(BalancoPatrimonioTest, AfrKindOfEntityAndTheRunsExercise) {
     EXPECT_EQ(obtidos, esperados);
 }
 
+
+// The title of an AFR account as every text of the file is written: blanks around it and its line breaks
+// go (a CR LF with nothing in its place, each run of LFs as one blank), accents and signs stay, and a
+// longer title keeps its first 200 characters, an accented letter at the cut included. The records "11"
+// still find the sources of the title as stored.
+TEST_F(BalancoPatrimonioTest, AfrWritesTheAccountsTitleOnOneLineCutToItsWidth) {
+    const struct {
+        const char *caso;
+        QString titulo, escrito;
+    } casos[] = {{"blanks and line breaks", QStringLiteral("  CRÉDITOS \r\nDE CURTO \n\nPRAZO – Nº 1  "),
+                  QStringLiteral("CRÉDITOS DE CURTO PRAZO – Nº 1")},
+                 {"longer than its width", QString(199, u'A') + QStringLiteral("ÇB"),
+                  QString(199, u'A') + QStringLiteral("Ç")}};
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', 'X', 'F')");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) VALUES (1, 11, 1, 4, "
+         "'2026-06-01', '113110101', 50.00, 0)");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec(QStringLiteral("UPDATE CONPLA_TCE SET TITCO = :T WHERE BALCO = '113110101'"),
+             {{QStringLiteral("T"), c.titulo}});
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+        const QString conta = Reg({"01", "01", "2026", S(c.escrito, 200), "901"});
+        const QString valores = Reg({V("0,00"), V("50,00"), V("0,00"), V("0,00"), V("0,00"), V("50,00")});
+        EXPECT_EQ(Saida("AFR2026.txt"),
+                  Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                           Reg({"11", conta, "100000", valores, "000002"}), Trailer(295, 3)}));
+    }
+}
+
 } // namespace

@@ -732,5 +732,26 @@ TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
     EXPECT_TRUE(log[0].startsWith("ARQ.PFR|E|PFR2026.txt|1|")) << log[0].toStdString();
 }
 
+
+// A commitment of the exercise whose programme code is short: the allocation code takes the characters
+// the code has at each position (none past its end), then the classification, zero-filled on the left to
+// 23; the creditor's name is written on one line, without the blanks around it.
+TEST_F(BalancoSinteseTest, PfrAllocationCodeOfAShortProgrammeCodeAndTheCreditorsNameOnOneLine) {
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.02' WHERE PK_DESDIS = 1");
+    Exec(QStringLiteral("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, :N)"),
+         {{QStringLiteral("N"), QStringLiteral("  MARIA\nDA PENHA – ME ")}});
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 1, 55, '2026-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QString z = V("0,00");
+    // "0412202": characters 6 to 9 give "02", 1 to 5 "04122", 10 to 13 nothing
+    EXPECT_EQ(Saida("PFR2026.txt"),
+              Arquivo({Reg({"10", "01", Zeros(21), Zeros(6) + "02" "01" "04122" "33903900", "000055", "10032026",
+                            S("MARIA DA PENHA – ME", 50), "01", V("1000,00"), z, z, z, V("1000,00"), z, z, z, z, z,
+                            z, z, z, "02", z, V("1000,00"), "000001"}),
+                       Trailer(309, 2)}));
+}
+
 } // namespace
 

@@ -732,4 +732,34 @@ TEST_F(Balanco2019ArquivosTest, DesFindsTheUnitTheActionAndTheChangesOfAnAllocat
     ConfereDesPelosCodigos([this] { return Novo2019(); }, 2019);
 }
 
+// The creditor's name of PFR as the 2019 writer formats its texts: leading blanks stay, every line break
+// goes with nothing in its place, a tab and the accents stay.
+TEST_F(Balanco2019ArquivosTest, PfrWritesTheCreditorsNameAsStoredWithoutItsLineBreaks) {
+    Credor();
+    const struct {
+        const char *caso;
+        QString nome, escrito;
+    } casos[] = {{"leading blanks and a line feed", QStringLiteral("  JOSÉ\nDA SILVA"), QStringLiteral("  JOSÉDA SILVA")},
+                 {"carriage return and line feed", QStringLiteral("Mª DAS DORES\r\nLTDA – ME"),
+                  QStringLiteral("Mª DAS DORESLTDA – ME")},
+                 {"a tab", QStringLiteral("JOSÉ\tSILVA"), QStringLiteral("JOSÉ\tSILVA")}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM DESDIS");
+        RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+        Exec(QStringLiteral("UPDATE DESFOR SET NOME = :N WHERE PK_DESFOR = 1"), {{QStringLiteral("N"), c.nome}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 2);
+        const QString z = V("0,00");
+        EXPECT_EQ(l[0], Reg({"10", "01", QString(21, u'0'), "0002" "01" "04122" "2001" "32902100", "000077",
+                             "01052018", S(c.escrito, 50), "02", V("500,00"), z, V("500,00"), z, z, z, V("200,00"), z,
+                             z, z, z, z, z, "02", z, V("300,00"), "000001"}));
+    }
+}
+
 } // namespace
