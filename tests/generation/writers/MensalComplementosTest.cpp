@@ -105,6 +105,26 @@ TEST_F(MensalComplementosTest, ParWritesTheWholeProjectionOnlyWhenTheMainEntityI
         EXPECT_EQ(l.size(), 62);
 }
 
+// A projected deficit keeps its sign, and a year without a projected amount writes it as zero; each
+// year is written whatever year the run is of.
+TEST_F(MensalComplementosTest, ParWritesADeficitWithItsSignAndAMissingAmountAsZero) {
+    Projecao("2025", "1000", "1500.75", "-500.75");
+    Insere(QStringLiteral("LDO_PROJECAO"), {{"DB", 1}, {"EXER", "2030"}}, {}, {{"REPRE", "0.5"}});
+    Exec("UPDATE TABEMPRESA SET TIPO = 8 WHERE EMPRESA = 1");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"PAR"}));
+    QStringList linhas = Linhas("PAR0326.txt");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas.takeLast(), Trailer(54, 3));
+    for (QString &l : linhas)
+        l.chop(6);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({Reg({"10", "01", "2025", "0000000001000,00", "0000000001500,75",
+                                        "-000000000500,75"}),
+                                   Reg({"10", "01", "2030", "0000000000000,50", "0000000000000,00",
+                                        "0000000000000,00"})}));
+}
+
 // A database of several client records (one per database number): the projection's main entity is the
 // one its own database's client record names, never a failure for the records being more than one.
 TEST_F(MensalComplementosTest, ParTakesTheMainEntityOfTheProjectionsOwnClientRecord) {

@@ -126,6 +126,28 @@ TEST_F(MensalFontesDividaTest, DfrAGroupMovedEarlierByAnyEntityIsNoLongerNew) {
     EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("504", "CONVENIO DA CULTURA", 1), Trailer(205, 2)}));
 }
 
+// The months before are those of the exercise: a sent group moved in December of the previous year, in
+// the bank or in the budget, is new again with its first movement of January; a movement of the same
+// month of the previous year is no movement of the month.
+TEST_F(MensalFontesDividaTest, DfrLooksBackOnlyToTheExercisesFirstDay) {
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", "S");
+    MovimentoBancario(1, 1, "501", QDate(2025, 12, 31));
+    MovimentoBancario(2, 1, "501", QDate(2026, 1, 2));
+    Empenho(1, 4, "503", QDate(2025, 12, 30));
+    Empenho(2, 4, "503", QDate(2026, 1, 5));
+    MovimentoBancario(3, 2, "502", QDate(2025, 3, 10)); // 502 (not sent) moved only in March 2025
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(GruposDfr("DFR0126.txt"),
+                  QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                               Dfr("503", "CONVENIO DA SAUDE", 0).chopped(6)}));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Trailer(205, 1)}));
+}
+
 // A movement belongs to the month of its date whatever the time of day stored with it: a bank movement,
 // a commitment and a debt movement of the month's last day in the afternoon count in that month.
 TEST_F(MensalFontesDividaTest, DfrAndDicCountAMovementOfTheMonthsLastDayWhateverItsTimeOfDay) {
