@@ -635,6 +635,48 @@ TEST_F(Con2020Test, AContractWithItsWorkExtensionValueChangeAndCancellation) {
     EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// A cancellation belongs to the month of its opening date, else (none stored) of its entry date; the
+// contract value sums the addenda dated up to its own date (the opening, else the entry), and the
+// cancelled commitments of its term are taken whatever their date, the latest of them giving the date.
+TEST_F(Con2020Test, ACancellationIsDatedByItsOpeningElseItsEntry) {
+    Contrato(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    const struct {
+        int pk;
+        QVariant abertura;
+        QDate lancamento;
+        const char *valor;
+    } cancelamentos[] = {
+        {1, QVariant(), QDate(2020, 3, 5), "-300"},                 // no opening: the entry, in March
+        {2, QDate(2020, 2, 28), QDate(2020, 3, 10), "-200"},        // opened in February: not March's
+        {3, QDate(2020, 4, 1), QDate(2020, 3, 31), "-1000"},        // opened in April: not March's
+        {4, QDate(2020, 3, 31), QDate(2020, 4, 2), "-50"},          // opened on March's last day
+    };
+    for (const auto &c : cancelamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", c.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", "00000/00"},
+                                       {"TIPOHIST", ""},
+                                       {"DTLAN", c.lancamento},
+                                       {"DATAABERTURA", c.abertura}},
+               {}, {{"VALOR", c.valor}});
+    Empenho(1, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    Empenho(2, 47, "39", "-100", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2019, 12, 30)}});
+    Empenho(3, 48, "39", "700", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 10000 - 300 - 200 (dated 28/02, before 05/03); the commitments' -1500 and -100, the latest 21/03/2020
+    EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001600,00", "0000009500,00",
+                         Brancos(856), "000002"}));
+    // up to 31/03: 10000 - 300 - 200 - 50, the one opened on 01/04 left out
+    EXPECT_EQ(l[2], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001600,00", "0000009450,00",
+                         Brancos(856), "000003"}));
+    EXPECT_EQ(l[3], Trailer(931, 4));
+}
+
 // A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
 // under the unit "00": its work, which lacks the code too, is not written under it; a contract with its
 // unit keeps its work.
