@@ -131,6 +131,31 @@ TEST_F(Mensal2019BTest, ConWritesEveryContractAndTheCancelledValue) {
                            "será gerado no TXT até ser corrigido."}));
 }
 
+// An extension and a cancellation are the month's by their opening date alone: one opened on the last
+// day of February or without an opening date is not March's, whatever its entry date; one opened on 31
+// March is, and is dated by its entry.
+TEST_F(Mensal2019BTest, ConExtensionsAndCancellationsAreTheMonthsByTheirOpening) {
+    Contrato2019(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2019, 3, 28)}, {"TIPOCO", "02"}});
+    Aditamento(1, "C1", "00001/19", QDate(2019, 2, 28), QStringLiteral("PRORROGAÇÃO"), "0",
+               {{"DTLAN", QDate(2019, 3, 1)}, {"DATAENCERRAMENTO", QDate(2020, 1, 5)}});
+    Aditamento(2, "C1", "00002/19", QDate(2019, 3, 31), QStringLiteral("PRORROGAÇÃO"), "0",
+               {{"DTLAN", QDate(2019, 4, 2)}, {"DATAENCERRAMENTO", QDate(2020, 1, 10)}});
+    Aditamento(3, "C1", "00000/00", QDate(2019, 3, 5), QStringLiteral("CANCELAMENTO"), "-300",
+               {{"DATAABERTURA", QVariant()}});
+    Aditamento(4, "C1", "00000/00", QDate(2019, 3, 31), QStringLiteral("CANCELAMENTO"), "-50");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString inicio = QStringLiteral("0103") + N(12, 20) + "2019" + "1";
+    EXPECT_TRUE(l[0].startsWith("10" + inicio)) << l[0].left(40).toStdString();
+    // signed 02/04/2019; 31/12/2019 to 10/01/2020: 10 days
+    EXPECT_EQ(l[1], Reg({"21", inicio, "0002", "02042019", "0010", Brancos(886), "000002"}));
+    EXPECT_EQ(l[2], Reg({"23", inicio, "0003", "28032019", "00000000", "0000000000,00", "0000000050,00",
+                         Brancos(856), "000003"}));
+    EXPECT_EQ(l[3], Trailer(931, 4));
+}
+
 // The modality of a contract names an auction ("09") or a trading session ("13") only by the words
 // LEILÃO/LEILAO and PREGÃO/PREGAO, in any letter case: another letter before the O names none ("00").
 TEST_F(Mensal2019BTest, ConReadsAnAuctionAndATradingSessionOnlyFromTheirWords) {

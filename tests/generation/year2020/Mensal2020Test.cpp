@@ -635,6 +635,92 @@ TEST_F(Con2020Test, AContractWithItsWorkExtensionValueChangeAndCancellation) {
     EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// A cancellation belongs to the month of its opening date, else (none stored) of its entry date; the
+// contract value sums the addenda dated up to its own date (the opening, else the entry), and the
+// cancelled commitments of its term are taken whatever their date, the latest of them giving the date.
+TEST_F(Con2020Test, ACancellationIsDatedByItsOpeningElseItsEntry) {
+    Contrato(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    const struct {
+        int pk;
+        QVariant abertura;
+        QDate lancamento;
+        const char *valor;
+    } cancelamentos[] = {
+        {1, QVariant(), QDate(2020, 3, 5), "-300"},                 // no opening: the entry, in March
+        {2, QDate(2020, 2, 28), QDate(2020, 3, 10), "-200"},        // opened in February: not March's
+        {3, QDate(2020, 4, 1), QDate(2020, 3, 31), "-1000"},        // opened in April: not March's
+        {4, QDate(2020, 3, 31), QDate(2020, 4, 2), "-50"},          // opened on March's last day
+    };
+    for (const auto &c : cancelamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", c.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", "00000/00"},
+                                       {"TIPOHIST", ""},
+                                       {"DTLAN", c.lancamento},
+                                       {"DATAABERTURA", c.abertura}},
+               {}, {{"VALOR", c.valor}});
+    Empenho(1, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    Empenho(2, 47, "39", "-100", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2019, 12, 30)}});
+    Empenho(3, 48, "39", "700", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 10000 - 300 - 200 (dated 28/02, before 05/03); the commitments' -1500 and -100, the latest 21/03/2020
+    EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001600,00", "0000009500,00",
+                         Brancos(856), "000002"}));
+    // up to 31/03: 10000 - 300 - 200 - 50, the one opened on 01/04 left out
+    EXPECT_EQ(l[2], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001600,00", "0000009450,00",
+                         Brancos(856), "000003"}));
+    EXPECT_EQ(l[3], Trailer(931, 4));
+}
+
+// A contract of an earlier month comes in by a commitment of the month or an addendum opened in it,
+// its works only by the commitment; the same month of the year before and the last day of February do
+// not count for March.
+TEST_F(Con2020Test, AnEarlierContractComesInByTheMonthsCommitmentOrAddendum) {
+    Obra(7, 45, "01003");
+    const struct {
+        const char *codigo, *numero;
+        QDate inicio;
+    } contratos[] = {{"C1", "12", QDate(2020, 2, 10)}, {"C2", "13", QDate(2020, 2, 10)},
+                     {"C3", "14", QDate(2019, 3, 2)}, {"C4", "15", QDate(2020, 2, 29)}};
+    int pk = 0;
+    for (const auto &c : contratos) {
+        Contrato(++pk, c.codigo, {{"CONTRATONUM", c.numero}, {"VIGENI", c.inicio}});
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", c.codigo}, {"CODOBRA", 7}});
+    }
+    Empenho(1, 45, "39", "100", {{"CONTRATO", "C1"}});
+    Empenho(2, 46, "39", "100", {{"CONTRATO", "C3"}, {"DATAE", QDate(2019, 3, 10)}});
+    Empenho(3, 47, "39", "100", {{"CONTRATO", "C4"}, {"DATAE", QDate(2020, 4, 1)}});
+    auto prorrogacao = [&](int pkAditamento, const char *contrato, const QDate &data) {
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", pkAditamento},
+                                       {"CONTRATO", contrato},
+                                       {"TERMO", "00001/20"},
+                                       {"TIPOHIST", "Prorrogação"},
+                                       {"DTLAN", data},
+                                       {"DATAABERTURA", data},
+                                       {"DATAENCERRAMENTO", QDate(2021, 1, 5)}},
+               {}, {{"VALOR", "0"}});
+    };
+    prorrogacao(1, "C2", QDate(2020, 3, 31));
+    prorrogacao(2, "C4", QDate(2020, 2, 29));
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString c2 = QStringLiteral("01" "03" "00000000000000000013" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    EXPECT_EQ(l[1], Reg({"11", Chave(), "01", "0045", "2020", Brancos(200), Brancos(692), "000002"}));
+    EXPECT_TRUE(l[2].startsWith("10" + c2)) << l[2].left(40).toStdString();
+    // 31/12/2020 to 05/01/2021: 5 days
+    EXPECT_EQ(l[3], Reg({"21", c2, "0001", "31032020", "0005", Brancos(886), "000004"}));
+    EXPECT_EQ(l[4], Trailer(931, 5));
+}
+
 // A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
 // under the unit "00": its work, which lacks the code too, is not written under it; a contract with its
 // unit keeps its work.
