@@ -549,6 +549,54 @@ TEST_F(Mensal2023RegrasTest, AocTakesTheUnmarkedLaw172ForAReallocationLawFrom202
     });
 }
 
+// Decree 7 (law 45) moves the ordinary sheet 10: 200 added on 5 March (kind 3), 50 taken on 6 March (kind 1),
+// 30 added on 3 April (kind 3) and 20 moved in on 2 February (kind 9). Decree 8 (law 46 of 1 March) opens
+// 100 on 7 March on the special sheet 13 (no dotation, kind 3), takes 10 from it on 8 March and moves 40
+// into it on 4 April (kind 9). In every exercise March's decree ("94") is worth its positive alterations of
+// kinds 1 to 4 of any month, 230,00 and 100,00, and the special credits' law ("91") the decree's positive
+// alterations on special sheets of any month and kind, 140,00.
+TEST_F(Mensal2023RegrasTest, AocValuesADecreeAndItsSpecialCreditsLawByTheirPositiveAlterationsOfEveryMonth) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Ficha("13", "N", "4", "52", "0", "ES");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 1, '7', "
+         "'2023-03-05', '45', '2023-02-10', 'S')");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (1, 2, '8', "
+         "'2023-03-07', '46', '2023-03-01', 'S')");
+    const struct {
+        int nlanc, ficha;
+        const char *data, *valor;
+        int ie, decreto;
+    } alteracoes[] = {
+        {1, 10, "2023-02-02", "20", 9, 1},  {2, 10, "2023-03-05", "200", 3, 1}, {3, 10, "2023-03-06", "-50", 1, 1},
+        {4, 13, "2023-03-07", "100", 3, 2}, {5, 13, "2023-03-08", "-10", 1, 2}, {6, 10, "2023-04-03", "30", 3, 1},
+        {7, 13, "2023-04-04", "40", 9, 2},
+    };
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, %2, "
+                            "'%3', %4, %5, %6)")
+                 .arg(a.nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.data), QLatin1String(a.valor))
+                 .arg(a.ie)
+                 .arg(a.decreto));
+    auto anos = LeisDeCadaAno();
+    anos.push_back({2026, [this] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "004523", true});
+    for (const auto &a : anos) {
+        SCOPED_TRACE(a.ano);
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        // each act's date and value (and a decree's credit kind), without its number
+        QStringList atos;
+        for (const char *tipo : {"91", "94"})
+            for (const QString &r : Registros("AOC0323.txt", tipo))
+                atos << r.left(2) + u'|' + r.mid(8, 8) + u'|' + r.mid(16, 13) +
+                            (r.startsWith(u"94") ? u'|' + r.mid(29, 1) : QString());
+        atos.sort();
+        EXPECT_EQ(atos, QStringList({"91|01032023|0000000140,00", "94|05032023|0000000230,00|1",
+                                     "94|07032023|0000000100,00|2"}));
+    }
+}
+
 // A receipt of 50,00 on account 10 and its annulment of 20,00 on 12 March, the annulment keyed to the
 // receipt's detail: its own account code 10, or 77 that names no account register. 2023 (as 2026) reports
 // an annulled receipt only where its own account code has a register besides its detail's; 2025 (and
