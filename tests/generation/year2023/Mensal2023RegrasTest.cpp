@@ -600,6 +600,24 @@ TEST_F(Mensal2023RegrasTest, AocValuesADecreeAndItsSpecialCreditsLawByTheirPosit
     });
 }
 
+// Law 46 opened its special credit on sheet 13 (no dotation, "ES") in February under decree 8 (100) and
+// opens more in March under decree 9 (60): 2021 to 2026 report a special credits' law in its first month
+// only, so March has no "91"; 2020 to 2018 report it in every month of its decrees, valued by the March
+// decree's positive alterations on special sheets, 60,00.
+TEST_F(Mensal2023RegrasTest, AocReportsASpecialCreditsLawAgainInALaterMonthOnlyUpTo2020) {
+    Ficha("13", "N", "4", "52", "0", "ES");
+    Decreto(1, "8", "'2023-02-06'", "46", "2023-01-20");
+    Decreto(2, "9", "'2023-03-06'", "46", "2023-01-20");
+    Alteracao(1, 13, "2023-02-06", "100", 3, 1);
+    Alteracao(2, 13, "2023-03-06", "60", 3, 2);
+    AocDosAnosAte(2026, [&](const TAnoDaLei &a) {
+        QStringList leis;
+        for (const QString &r : Registros("AOC0323.txt", "91"))
+            leis << r.mid(8, 8 + 13);
+        EXPECT_EQ(leis, a.ano <= 2020 ? QStringList{"200120230000000060,00"} : QStringList());
+    });
+}
+
 // Decree 7 has no date of its own and supplements the ordinary sheet 10 by 200 in March: its record "94"
 // takes for the year the seventh and eighth characters of its date written as a date field, "00000000",
 // so its number is 0007 + 00, and its date is eight zeros, in every exercise.
