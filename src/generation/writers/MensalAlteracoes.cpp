@@ -552,13 +552,21 @@ private:
 
     QString Ano2(const QDate &d) const { return AnoLei(d); }
 
-    // `resto`: the fields after the date, formatted in their place.
+    // `resto`: the fields after the date, formatted in their place. A decree's number takes its year's
+    // digits from its date as a date field writes it, so a decree without a date is numbered with "00"
+    // (its companion file with no year).
     void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
                   const QDate &data, const std::function<QString()> &resto) {
         const bool soNumero = m_opcoes.LeiSemAno && tipo != u"94";
         TRegistroFixo(g)
             .Anexa("N", tipo, 2)
-            .Anexa("N", NumeroLeiCampo(g, numero, soNumero ? QString() : ano2, QStringLiteral("lei")), 6, "lei")
+            .Anexa("N",
+                   NumeroLeiCampo(g, numero,
+                                  soNumero ? QString()
+                                  : tipo == u"94" && !data.isValid() ? QStringLiteral("00")
+                                                                     : ano2,
+                                  QStringLiteral("lei")),
+                   6, "lei")
             .Anexa("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei")
             .Anexa(resto())
             .Anexa(Seq())

@@ -42,6 +42,23 @@ protected:
                  .arg(QLatin1String(ficha), QLatin1String(extra), QLatin1String(grupo), QLatin1String(elemento),
                       QLatin1String(dotac), QLatin1String(credito)));
     }
+    // Decree `decreto` of 2023 numbered `numero` under law `lei` of `dtLei` (movement 'S'), dated `data`
+    // (NULL: none).
+    void Decreto(int decreto, const char *numero, const char *data, const char *lei, const char *dtLei) {
+        Exec(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES "
+                            "(1, %1, '%2', %3, '%4', '%5', 'S')")
+                 .arg(decreto)
+                 .arg(QLatin1String(numero), QLatin1String(data), QLatin1String(lei), QLatin1String(dtLei)));
+    }
+    void Alteracao(int nlanc, int ficha, const char *data, const char *valor, int ie, int decreto) {
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, %1, %2, "
+                            "'%3', %4, %5, %6)")
+                 .arg(nlanc)
+                 .arg(ficha)
+                 .arg(QLatin1String(data), QLatin1String(valor))
+                 .arg(ie)
+                 .arg(decreto));
+    }
     // Commitment 1 of 10 March 2023 (100,00) on sheet 20 of unit 01001 and creditor 1, category 3, group 3,
     // modality 90, the element and unfolding given, with the extra columns `extra`.
     void EmpenhoDeMarco(const char *elemento, const char *desdobro, const QVariantMap &extra) {
@@ -215,9 +232,12 @@ protected:
         anos.push_back({2018, [this] { return std::make_unique<TDMArqs_2018>(Contexto()); }, "000045", false});
         return anos;
     }
-    // AOC0323.txt written by each exercise of LeisDeCadaAno up to `ultimo`, then looked at by `confere`.
+    // AOC0323.txt written by each exercise of LeisDeCadaAno up to `ultimo` (and by 2026's generator when
+    // `ultimo` is 2026), then looked at by `confere`.
     void AocDosAnosAte(int ultimo, const std::function<void(const TAnoDaLei &)> &confere) {
-        for (const auto &a : LeisDeCadaAno()) {
+        std::vector<TAnoDaLei> anos = LeisDeCadaAno();
+        anos.push_back({2026, [this] { return std::make_unique<TDmArqs_2026>(Contexto()); }, "004523", true});
+        for (const auto &a : anos) {
             if (a.ano > ultimo)
                 continue;
             SCOPED_TRACE(a.ano);
@@ -546,6 +566,67 @@ TEST_F(Mensal2023RegrasTest, AocTakesTheUnmarkedLaw172ForAReallocationLawFrom202
     AocDosAnosAte(2022, [&](const TAnoDaLei &a) {
         const QString lei = a.ano >= 2021 ? QStringLiteral("017220") : QStringLiteral("000172");
         EXPECT_EQ(Leis("92"), a.ano >= 2020 ? QStringList{"92" + lei + "150420200000000000,00"} : QStringList());
+    });
+}
+
+// Decree 7 (law 45) moves the ordinary sheet 10: 200 added on 5 March (kind 3), 50 taken on 6 March (kind 1),
+// 30 added on 3 April (kind 3) and 20 moved in on 2 February (kind 9). Decree 8 (law 46 of 1 March) opens
+// 100 on 7 March on the special sheet 13 (no dotation, kind 3), takes 10 from it on 8 March and moves 40
+// into it on 4 April (kind 9). In every exercise March's decree ("94") is worth its positive alterations of
+// kinds 1 to 4 of any month, 230,00 and 100,00, and the special credits' law ("91") the decree's positive
+// alterations on special sheets of any month and kind, 140,00.
+TEST_F(Mensal2023RegrasTest, AocValuesADecreeAndItsSpecialCreditsLawByTheirPositiveAlterationsOfEveryMonth) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Ficha("13", "N", "4", "52", "0", "ES");
+    Decreto(1, "7", "'2023-03-05'", "45", "2023-02-10");
+    Decreto(2, "8", "'2023-03-07'", "46", "2023-03-01");
+    Alteracao(1, 10, "2023-02-02", "20", 9, 1);
+    Alteracao(2, 10, "2023-03-05", "200", 3, 1);
+    Alteracao(3, 10, "2023-03-06", "-50", 1, 1);
+    Alteracao(4, 13, "2023-03-07", "100", 3, 2);
+    Alteracao(5, 13, "2023-03-08", "-10", 1, 2);
+    Alteracao(6, 10, "2023-04-03", "30", 3, 1);
+    Alteracao(7, 13, "2023-04-04", "40", 9, 2);
+    AocDosAnosAte(2026, [&](const TAnoDaLei &) {
+        // each act's date and value (and a decree's credit kind), without its number
+        QStringList atos;
+        for (const char *tipo : {"91", "94"})
+            for (const QString &r : Registros("AOC0323.txt", tipo))
+                atos << r.left(2) + u'|' + r.mid(8, 8) + u'|' + r.mid(16, 13) +
+                            (r.startsWith(u"94") ? u'|' + r.mid(29, 1) : QString());
+        atos.sort();
+        EXPECT_EQ(atos, QStringList({"91|01032023|0000000140,00", "94|05032023|0000000230,00|1",
+                                     "94|07032023|0000000100,00|2"}));
+    });
+}
+
+// Law 46 opened its special credit on sheet 13 (no dotation, "ES") in February under decree 8 (100) and
+// opens more in March under decree 9 (60): 2021 to 2026 report a special credits' law in its first month
+// only, so March has no "91"; 2020 to 2018 report it in every month of its decrees, valued by the March
+// decree's positive alterations on special sheets, 60,00.
+TEST_F(Mensal2023RegrasTest, AocReportsASpecialCreditsLawAgainInALaterMonthOnlyUpTo2020) {
+    Ficha("13", "N", "4", "52", "0", "ES");
+    Decreto(1, "8", "'2023-02-06'", "46", "2023-01-20");
+    Decreto(2, "9", "'2023-03-06'", "46", "2023-01-20");
+    Alteracao(1, 13, "2023-02-06", "100", 3, 1);
+    Alteracao(2, 13, "2023-03-06", "60", 3, 2);
+    AocDosAnosAte(2026, [&](const TAnoDaLei &a) {
+        QStringList leis;
+        for (const QString &r : Registros("AOC0323.txt", "91"))
+            leis << r.mid(8, 8 + 13);
+        EXPECT_EQ(leis, a.ano <= 2020 ? QStringList{"200120230000000060,00"} : QStringList());
+    });
+}
+
+// Decree 7 has no date of its own and supplements the ordinary sheet 10 by 200 in March: its record "94"
+// takes for the year the seventh and eighth characters of its date written as a date field, "00000000",
+// so its number is 0007 + 00, and its date is eight zeros, in every exercise.
+TEST_F(Mensal2023RegrasTest, AocNumbersADecreeWithoutDateByTheZerosOfItsDateField) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Decreto(1, "7", "NULL", "45", "2023-02-10");
+    Alteracao(1, 10, "2023-03-05", "200", 3, 1);
+    AocDosAnosAte(2026, [&](const TAnoDaLei &) {
+        EXPECT_EQ(Inicios("AOC0323.txt", "94", 29), QStringList{"94000700000000000000000200,00"});
     });
 }
 
