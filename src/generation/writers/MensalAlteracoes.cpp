@@ -552,21 +552,20 @@ private:
 
     QString Ano2(const QDate &d) const { return AnoLei(d); }
 
-    // `resto`: the fields after the date, formatted in their place. A decree's number takes its year's
-    // digits from its date as a date field writes it, so a decree without a date is numbered with "00"
-    // (its companion file with no year).
-    void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QString &ano2,
-                  const QDate &data, const std::function<QString()> &resto) {
-        const bool soNumero = m_opcoes.LeiSemAno && tipo != u"94";
+    // `resto`: the fields after the date, formatted in their place. A law's number ends with the two
+    // last digits of its date's year (none without a date); a decree's ("94") with the seventh and eighth
+    // characters of its date field as written, which are those digits too, or "00" for a decree without
+    // a date (its field is eight zeros). The companion file is named by the year's digits.
+    void GravaLei(const QString &tipo, const QString &prefixoDoc, const QString &numero, const QDate &data,
+                  const std::function<QString()> &resto) {
+        const bool decreto = tipo == u"94";
+        const QString ano2 = Ano2(data);
+        const QString anoDoNumero = m_opcoes.LeiSemAno && !decreto ? QString()
+                                    : decreto && !data.isValid()   ? QStringLiteral("00")
+                                                                   : ano2;
         TRegistroFixo(g)
             .Anexa("N", tipo, 2)
-            .Anexa("N",
-                   NumeroLeiCampo(g, numero,
-                                  soNumero ? QString()
-                                  : tipo == u"94" && !data.isValid() ? QStringLiteral("00")
-                                                                     : ano2,
-                                  QStringLiteral("lei")),
-                   6, "lei")
+            .Anexa("N", NumeroLeiCampo(g, numero, anoDoNumero, QStringLiteral("lei")), 6, "lei")
             .Anexa("DSBARRA", data.isValid() ? DateToStr(data) : QString(), 8, "dtlei")
             .Anexa(resto())
             .Anexa(Seq())
@@ -607,7 +606,7 @@ private:
             const Currency valor = ValorAutorizado(aut.perc);
             for (const QDate &d : datas)
                 if (leis90.insert({aut.lei, d, m_opcoes.SuplementarPorValor ? valor.Raw() : 0}).second)
-                    GravaLei("90", "SUP", aut.lei, Ano2(d), d, [&] {
+                    GravaLei("90", "SUP", aut.lei, d, [&] {
                         return Junta({g.FormataCampo("V", Valor(valor), 13, "valor"),
                                       g.FormataCampo("S", QString(), 51)});
                     });
@@ -632,7 +631,7 @@ private:
         }
         for (const auto &[chave, lei] : leis91) {
             const QDate &data = std::get<1>(chave);
-            GravaLei("91", "ESP", lei.first, Ano2(data), data, [&] {
+            GravaLei("91", "ESP", lei.first, data, [&] {
                 return Junta({g.FormataCampo("V", Valor(lei.second), 13, "valor"),
                               g.FormataCampo("N", QString(), 51)});
             });
@@ -670,7 +669,7 @@ private:
             const Currency valor = ValorAutorizado(aut.perc);
             if (temNoMes &&
                 leis92.insert({aut.lei, aut.dtLei, m_opcoes.RemanejamentoPorValor ? valor.Raw() : 0}).second)
-                GravaLei("92", "REA", aut.lei, Ano2(aut.dtLei), aut.dtLei, [&] {
+                GravaLei("92", "REA", aut.lei, aut.dtLei, [&] {
                     return Junta({g.FormataCampo("V", Valor(valor), 13, "valor"),
                                   g.FormataCampo("S", QString(), 51)});
                 });
@@ -691,7 +690,7 @@ private:
                 return doDecreto && x.mes == m_mm;
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
-                GravaLei("93", "PPA", ppa.lei, Ano2(ppa.dtLei), ppa.dtLei,
+                GravaLei("93", "PPA", ppa.lei, ppa.dtLei,
                          [&] { return g.FormataCampo("S", QString(), 64); });
         }
 
@@ -725,7 +724,7 @@ private:
                                         : especial       ? QStringLiteral("2")
                                         : extraordinario ? QStringLiteral("3")
                                                          : QString();
-            GravaLei("94", "DEC", a->decretoNum, Ano2(a->dtDecreto), a->dtDecreto, [&] {
+            GravaLei("94", "DEC", a->decretoNum, a->dtDecreto, [&] {
                 return Junta({g.FormataCampo("V", Valor(soma), 13, "valor"),
                               g.FormataCampo("N", tipoCredito, 1, "tipo_credito"),
                               g.FormataCampo("S", QString(), 50)});
