@@ -106,6 +106,34 @@ TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
     }
 }
 
+// What was not collected is not reported: the FPM, forecast at 500,00 and never collected, is left out
+// whole; of the IPTU the source 1/01 (200,00 forecast, nothing collected) gives no record "11", though
+// its forecast still counts in the item's record "10"; a source detail without collection gives no
+// record "12".
+TEST_F(Balanco2022RecTest, AnItemASourceOrADetailWithNothingCollectedIsLeftOut) {
+    Receita(10, "11125001", "00", "1000.00", "300.00");
+    Receita(11, "11125001", "01", "200.00", nullptr);
+    Receita(12, "17180121", "00", "500.00", nullptr);
+    // a second detail of the source 1/00 with a forecast and no collection
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+         "VINGRUPO) VALUES (1, 13, 13, '11125001', 1, 'N', 50.00, '1', '00', '200')");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString menos100 = QStringLiteral("-000000100,00");
+    EXPECT_EQ(Saida("REC2022.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1250,00"), V("1250,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1050,00"), V("1050,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "917180121", S("DEDUCAO FUNDEB", 100), menos100, menos100, V("80,00"),
+                            "000004"}),
+                       Reg({"11", "01", "917180121", "100", menos100, menos100, V("80,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
+}
+
 // ---- DES
 
 // Action 1001 of the fixture (program 0001, 04.122, element 339030) with two allocations: sheet 1 of an
@@ -307,6 +335,30 @@ TEST_F(Balanco2022Test, DesWritesTheActionsByOrganUnitAndActionNumber) {
 
 // Two actions of one number, a project and an activity: each element record is followed by its own
 // action's sources alone.
+// An action whose only allocation is extra-budgetary (sheet 9 of the action 1002, 60,00, with a
+// commitment of 25,00) is a record "10" of its own, with that budget, and nothing under it: the
+// elements, sources and details are of the budget allocations alone.
+TEST_F(Balanco2022Test, DesWritesAnExtraBudgetActionAsItsRecord10Alone) {
+    DuasAcoes();
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 9, '1002', 'EXTRA')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, PROJATIV, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, FK_TABUNIDADE, "
+         "CODLO, CREDITO, DOTAC) VALUES (1, 9, 9, 1, 'S', '01', '001', '01', '1002', '0001', '04', '122', '3', "
+         "'3', '90', '30', '3.3.90.30.00', '1', '5', 1, '01001', 'OR', 60)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
+         "MODALIDADE, ELEMENTO) VALUES (1, 9, 9, 9, 9, 25.00, '100', '3', '3', '90', '30')");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QStringList registros;
+    for (const QString &l : Linhas("DES2022.txt"))
+        if (!l.startsWith(QLatin1String("99")))
+            registros << l.left(2) + u'|' + l.mid(15, 4) + (l.startsWith(u"10") ? u'|' + l.mid(219, 13) : QString());
+    EXPECT_EQ(registros, (QStringList{"10|1001|" + V("100,00"), "11|1001", "12|1001", "13|1001",
+                                      "10|2001|" + V("200,00"), "11|2001", "12|2001", "13|2001",
+                                      "10|1002|" + V("60,00")}));
+    ConfereLarguras("DES2022.txt", 407);
+}
+
 TEST_F(Balanco2022Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
     ConfereDesAcoesDeMesmoNumero([this] { return Novo2022(); }, 2022);
 }
