@@ -645,6 +645,58 @@ TEST_F(Balanco2022Test, PfdChecksNameTheAccountsOfTheRecord) {
                            "contábil: 218810199, 218820199 - CONSIGNACOES"}));
 }
 
+// The deposits account 218810101 of a sheet of balance type 1 moved under three sources is one record
+// "10" followed by a record "11" per source, in the order of the sources; the account 218810300 with
+// opening rows alone and no sheet is an old balance: type 03, breakdown "000".
+TEST_F(Balanco2022Test, PfdWritesAGroupWithEachOfItsSourcesAndAnOldBalanceAsType3) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    Conta("218810300", "SALDO ANTIGO", "F");
+    auto lanc = [&](const char *balco, int ie, const char *data, const char *debit, const char *credi,
+                    const char *ficha, const char *fonte) {
+        const QStringList f = QString::fromLatin1(fonte).split(u'/');
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', %5, %6, "
+                            "%7, %8, %9, %10)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi),
+                      QLatin1String(ficha))
+                 .arg(f.size() == 3 ? u'\'' + f[0] + u'\'' : QStringLiteral("NULL"),
+                      f.size() == 3 ? u'\'' + f[1] + u'\'' : QStringLiteral("NULL"),
+                      f.size() == 3 ? u'\'' + f[2] + u'\'' : QStringLiteral("NULL")));
+    };
+    lanc("218810101", 5, "2022-03-01", "0", "300.00", "5", "1/5/100");
+    lanc("218810101", 5, "2022-03-02", "0", "40.00", "5", "1/7/100");
+    lanc("218810101", 5, "2022-04-01", "0", "200.00", "5", "2/20/150");
+    lanc("218810101", 4, "2022-05-01", "100.00", "0", "5", "1/5/100");
+    lanc("218810300", 0, "2022-01-01", "0", "30.00", "NULL", "");
+    lanc("218810300", 1, "2022-01-01", "0", "40.00", "NULL", "");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo, const char *titulo, const char *tb, const char *desdobra) {
+        return Reg({tipo, "01", "01", "2022", S(QString::fromLatin1(titulo), 200), tb, desdobra});
+    };
+    // a liability: inscriptions its credits, payments its debits of kind 4, balances credit - debit
+    EXPECT_EQ(Saida("PFD2022.txt"),
+              Arquivo({Reg({conta("10", "CONSIGNACOES", "01", "002"), z, V("540,00"), V("100,00"), z, z,
+                            V("440,00"), Brancos(6), "000001"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "105100", z, V("300,00"), V("100,00"), z,
+                            z, V("200,00"), "000002"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "107100", z, V("40,00"), z, z, z,
+                            V("40,00"), "000003"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "220150", z, V("200,00"), z, z, z,
+                            V("200,00"), "000004"}),
+                       Reg({conta("10", "SALDO ANTIGO", "03", "000"), V("70,00"), z, z, z, z, V("70,00"),
+                            Brancos(6), "000005"}),
+                       Reg({conta("11", "SALDO ANTIGO", "03", "000"), "100000", V("70,00"), z, z, z, z,
+                            V("70,00"), "000006"}),
+                       Trailer(297, 7)}));
+    ConfereLarguras("PFD2022.txt", 305);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // ---- PFR
 
 TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {
