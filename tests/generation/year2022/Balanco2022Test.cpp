@@ -1007,6 +1007,22 @@ TEST_F(Dividas2022Test, PpdWritesTwoAlikeDebtsAsTwoRecordsEachWithItsOwnMovement
                                              Ppd("1000,00", "300,00", "700,00", 2), Trailer(340, 3)}));
 }
 
+// A debt without movements: no amortisation, cancellation, take-over or correction, and a current
+// balance of its previous balance and its contracted value, in PPD and in the balance sheet.
+TEST_F(Dividas2022Test, ADebtWithoutMovementsIsItsPreviousBalanceAndItsContract) {
+    Divida(1, "1000.00");
+    Exec("UPDATE ZUVGO_DIC SET VLCONTRATO = 250.50 WHERE PK_ZUVGO_DIC = 1");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PPD", "BLP"}));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("PPD2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", S("EMPRESTIMO BB", 200), "01", "0000000123", "10052020",
+                            V16("1000,00"), V16("250,50"), z, z, z, z, V16("1250,50"), "000001"}),
+                       Trailer(340, 2)}));
+    EXPECT_EQ(Saida("BLP2022.txt"),
+              Arquivo({Reg({"10", "02", "06", V16("1000,00"), V16("1250,50"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(Dividas2022Test, BlpAndRepCountEveryMovementTypeOfADebtAndPpdItsFourFields) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
          "WHERE EMPRESA = 1");
