@@ -562,6 +562,26 @@ TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// A car on the account 123110505 running on petrol ('G') is movable type 01 with fuel 02. Two goods
+// moved between the two groups whose values on each account are all zero come one after the other and
+// are both left out, without a log row.
+TEST_F(Balanco2022Test, ApbTypesAVehicleByItsAccountAndFuelAndDropsTwoGoodsOfZeroValuesInARow) {
+    Bem(931, 1, "123110505", "2022-03-01", "5000.00", "CARRO");
+    Exec("INSERT INTO VEICULO (DB, SEQUENCIA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, 1, 931, 'G')");
+    for (int codigo : {932, 933}) {
+        Bem(codigo, 1, "123110501", "2021-01-10", "0.00", codigo == 932 ? "ARMARIO" : "ESTANTE");
+        Mov(codigo, "123210101", "T", "0.00", "2022-03-01");
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", "01", "01", "02", S("CARRO", 200), S("931", 10), "00000001",
+                            z, "000931", "2022", V("5000,00"), z, z, z, z, z, V("5000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // A write-off incorporated 'D' is depreciation at its whole value, also when a sale value was typed on
 // it: the alienation is the sales' value alone.
 TEST_F(Balanco2022Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleValue) {
