@@ -29,6 +29,19 @@ protected:
     }
 };
 
+// ---- IDE
+
+// The annual IDE lists the entities of type 1 only and has no trailer: without one the file is created
+// empty, and the run's own entity (the council) changes nothing.
+TEST_F(Balanco2022Test, IdeWithoutAnEntityOfType1IsAnEmptyFile) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 5 WHERE EMPRESA = 1");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"IDE"}, QStringLiteral("2")));
+    ASSERT_TRUE(QFileInfo::exists(Pasta() + "IDE.txt"));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 // ---- REC
 
 class Balanco2022RecTest : public Balanco2022Test {
