@@ -1102,6 +1102,24 @@ TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2022.XML'").toInt(), 1);
 }
 
+// The stored document's organ 1 is written 01, and a kind of credit named after its number ("1 - ...")
+// keeps its digits, 01; every row is written in the document's order, whatever the run's entities.
+TEST_F(Balanco2022Test, ApcWritesTheOrganAndTheKindOfCreditByTheirDigits) {
+    GuardaAPC("APC2022.XML", DocumentoAPC(2022, {{"1", "1 - DIVIDA ATIVA TRIBUTARIA", "100", "120", "IPTU"},
+                                                 {"2", "03 - Valores", "5", "7", "ACOES"}}));
+    TRecordingDialogService::TScope caixas;
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", S("IPTU", 200), "01", V("100,00"), V("50,00"), V("30,00"),
+                            z, z, V("120,00"), "000001"}),
+                       Reg({"10", "02", "01", "2022", S("ACOES", 200), "03", V("5,00"), V("50,00"), V("30,00"), z,
+                            z, V("7,00"), "000002"}),
+                       Trailer(288, 3)}));
+    EXPECT_EQ(Caixas(*caixas), QStringList());
+}
+
 TEST_F(Balanco2022Test, ApcLeavesAFileThatIsNotThePacketAndWritesItsTrailer) {
     {
         QFile f(Pasta() + "APC2022.XML");
