@@ -745,6 +745,36 @@ TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMoveme
     ConfereLarguras("PFR2022.txt", 317);
 }
 
+// With a list the six payment, cancellation and end-balance values of a carried-over commitment are
+// looked up on its sheet's kind (processed 'S', not processed 'N'): the commitment 77 on a sheet of no
+// kind, never paid, finds none and carries "0" in all six, its commitment value its amount payable on
+// 1 January (no original value); the commitment 90 of the year carries its own inscription and end
+// balance, zeros elsewhere.
+TEST_F(Balanco2022Test, PfrOfTheListGivesZerosToTheLookedUpValuesNotFound) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    Exec("DELETE FROM VIEWLIQ WHERE PK_VIEWLIQ = 20");
+    Exec("DELETE FROM DESSUB WHERE PK_DESSUB = 20");
+    Exec("UPDATE DESDIS SET RPROC = NULL WHERE PK_DESDIS = 20");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, "
+         "CODLO, CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0100101', "
+         "'04.122.0002.2001', '3.3.90.30.00')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, "
+         "CATEC, CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2022-03-01', '3.3.90.30.00', 1)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2022.txt");
+    ASSERT_EQ(l.size(), 3);
+    const QString z = V("0,00");
+    const QString zeros4 = z + z + z + z;
+    // from the commitment value to the end balances: value, opening (P, NP), inscription (P, NP),
+    // payments, cancellations, attributions and take-overs (P, NP each), "02", end balances (P, NP)
+    EXPECT_EQ(l[0].mid(48, 6) + u'|' + l[0].mid(114, 197),
+              "000077|" + V("500,00") + z + V("500,00") + z + z + zeros4 + zeros4 + "02" + z + z);
+    EXPECT_EQ(l[1].mid(48, 6) + u'|' + l[1].mid(114, 197),
+              "000090|" + V("40,00") + z + z + z + V("40,00") + zeros4 + zeros4 + "02" + z + V("40,00"));
+}
+
 TEST_F(Balanco2022Test, PfrWithoutListCutsTheUnitCodeToTwoCharactersAndWithAListKeepsIt) {
     Credor();
     RestoAPagar2022(20, 1, "500.00", "200.00");
