@@ -29,6 +29,19 @@ protected:
     }
 };
 
+// ---- IDE
+
+// The annual IDE lists the entities of type 1 only and has no trailer: without one the file is created
+// empty, and the run's own entity (the council) changes nothing.
+TEST_F(Balanco2022Test, IdeWithoutAnEntityOfType1IsAnEmptyFile) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 5 WHERE EMPRESA = 1");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"IDE"}, QStringLiteral("2")));
+    ASSERT_TRUE(QFileInfo::exists(Pasta() + "IDE.txt"));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 // ---- REC
 
 class Balanco2022RecTest : public Balanco2022Test {
@@ -104,6 +117,34 @@ TEST_F(Balanco2022RecTest, TheSourceIsWrittenAsStoredAndOneSourceIsOneRecord) {
         ASSERT_TRUE(Roda(*g2023, {"REC"}));
         EXPECT_EQ(Saida("REC2022.txt"), Esperado(c.fonte2023, c.previsto, c.arrecadado));
     }
+}
+
+// What was not collected is not reported: the FPM, forecast at 500,00 and never collected, is left out
+// whole; of the IPTU the source 1/01 (200,00 forecast, nothing collected) gives no record "11", though
+// its forecast still counts in the item's record "10"; a source detail without collection gives no
+// record "12".
+TEST_F(Balanco2022RecTest, AnItemASourceOrADetailWithNothingCollectedIsLeftOut) {
+    Receita(10, "11125001", "00", "1000.00", "300.00");
+    Receita(11, "11125001", "01", "200.00", nullptr);
+    Receita(12, "17180121", "00", "500.00", nullptr);
+    // a second detail of the source 1/00 with a forecast and no collection
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+         "VINGRUPO) VALUES (1, 13, 13, '11125001', 1, 'N', 50.00, '1', '00', '200')");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString menos100 = QStringLiteral("-000000100,00");
+    EXPECT_EQ(Saida("REC2022.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1250,00"), V("1250,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1050,00"), V("1050,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "917180121", S("DEDUCAO FUNDEB", 100), menos100, menos100, V("80,00"),
+                            "000004"}),
+                       Reg({"11", "01", "917180121", "100", menos100, menos100, V("80,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
 }
 
 // ---- DES
@@ -307,6 +348,30 @@ TEST_F(Balanco2022Test, DesWritesTheActionsByOrganUnitAndActionNumber) {
 
 // Two actions of one number, a project and an activity: each element record is followed by its own
 // action's sources alone.
+// An action whose only allocation is extra-budgetary (sheet 9 of the action 1002, 60,00, with a
+// commitment of 25,00) is a record "10" of its own, with that budget, and nothing under it: the
+// elements, sources and details are of the budget allocations alone.
+TEST_F(Balanco2022Test, DesWritesAnExtraBudgetActionAsItsRecord10Alone) {
+    DuasAcoes();
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 9, '1002', 'EXTRA')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, PROJATIV, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, FK_TABUNIDADE, "
+         "CODLO, CREDITO, DOTAC) VALUES (1, 9, 9, 1, 'S', '01', '001', '01', '1002', '0001', '04', '122', '3', "
+         "'3', '90', '30', '3.3.90.30.00', '1', '5', 1, '01001', 'OR', 60)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
+         "MODALIDADE, ELEMENTO) VALUES (1, 9, 9, 9, 9, 25.00, '100', '3', '3', '90', '30')");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QStringList registros;
+    for (const QString &l : Linhas("DES2022.txt"))
+        if (!l.startsWith(QLatin1String("99")))
+            registros << l.left(2) + u'|' + l.mid(15, 4) + (l.startsWith(u"10") ? u'|' + l.mid(219, 13) : QString());
+    EXPECT_EQ(registros, (QStringList{"10|1001|" + V("100,00"), "11|1001", "12|1001", "13|1001",
+                                      "10|2001|" + V("200,00"), "11|2001", "12|2001", "13|2001",
+                                      "10|1002|" + V("60,00")}));
+    ConfereLarguras("DES2022.txt", 407);
+}
+
 TEST_F(Balanco2022Test, DesWritesUnderEachActionOnlyItsOwnSourcesWhenTwoActionsShareTheirNumber) {
     ConfereDesAcoesDeMesmoNumero([this] { return Novo2022(); }, 2022);
 }
@@ -510,6 +575,26 @@ TEST_F(Balanco2022Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// A car on the account 123110505 running on petrol ('G') is movable type 01 with fuel 02. Two goods
+// moved between the two groups whose values on each account are all zero come one after the other and
+// are both left out, without a log row.
+TEST_F(Balanco2022Test, ApbTypesAVehicleByItsAccountAndFuelAndDropsTwoGoodsOfZeroValuesInARow) {
+    Bem(931, 1, "123110505", "2022-03-01", "5000.00", "CARRO");
+    Exec("INSERT INTO VEICULO (DB, SEQUENCIA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, 1, 931, 'G')");
+    for (int codigo : {932, 933}) {
+        Bem(codigo, 1, "123110501", "2021-01-10", "0.00", codigo == 932 ? "ARMARIO" : "ESTANTE");
+        Mov(codigo, "123210101", "T", "0.00", "2022-03-01");
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", "01", "01", "02", S("CARRO", 200), S("931", 10), "00000001",
+                            z, "000931", "2022", V("5000,00"), z, z, z, z, z, V("5000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // A write-off incorporated 'D' is depreciation at its whole value, also when a sale value was typed on
 // it: the alienation is the sales' value alone.
 TEST_F(Balanco2022Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleValue) {
@@ -593,6 +678,58 @@ TEST_F(Balanco2022Test, PfdChecksNameTheAccountsOfTheRecord) {
                            "contábil: 218810199, 218820199 - CONSIGNACOES"}));
 }
 
+// The deposits account 218810101 of a sheet of balance type 1 moved under three sources is one record
+// "10" followed by a record "11" per source, in the order of the sources; the account 218810300 with
+// opening rows alone and no sheet is an old balance: type 03, breakdown "000".
+TEST_F(Balanco2022Test, PfdWritesAGroupWithEachOfItsSourcesAndAnOldBalanceAsType3) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    Conta("218810300", "SALDO ANTIGO", "F");
+    auto lanc = [&](const char *balco, int ie, const char *data, const char *debit, const char *credi,
+                    const char *ficha, const char *fonte) {
+        const QStringList f = QString::fromLatin1(fonte).split(u'/');
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '%3', '%4', %5, %6, "
+                            "%7, %8, %9, %10)")
+                 .arg(++m_pk)
+                 .arg(ie)
+                 .arg(QLatin1String(data), QLatin1String(balco), QLatin1String(debit), QLatin1String(credi),
+                      QLatin1String(ficha))
+                 .arg(f.size() == 3 ? u'\'' + f[0] + u'\'' : QStringLiteral("NULL"),
+                      f.size() == 3 ? u'\'' + f[1] + u'\'' : QStringLiteral("NULL"),
+                      f.size() == 3 ? u'\'' + f[2] + u'\'' : QStringLiteral("NULL")));
+    };
+    lanc("218810101", 5, "2022-03-01", "0", "300.00", "5", "1/5/100");
+    lanc("218810101", 5, "2022-03-02", "0", "40.00", "5", "1/7/100");
+    lanc("218810101", 5, "2022-04-01", "0", "200.00", "5", "2/20/150");
+    lanc("218810101", 4, "2022-05-01", "100.00", "0", "5", "1/5/100");
+    lanc("218810300", 0, "2022-01-01", "0", "30.00", "NULL", "");
+    lanc("218810300", 1, "2022-01-01", "0", "40.00", "NULL", "");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *tipo, const char *titulo, const char *tb, const char *desdobra) {
+        return Reg({tipo, "01", "01", "2022", S(QString::fromLatin1(titulo), 200), tb, desdobra});
+    };
+    // a liability: inscriptions its credits, payments its debits of kind 4, balances credit - debit
+    EXPECT_EQ(Saida("PFD2022.txt"),
+              Arquivo({Reg({conta("10", "CONSIGNACOES", "01", "002"), z, V("540,00"), V("100,00"), z, z,
+                            V("440,00"), Brancos(6), "000001"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "105100", z, V("300,00"), V("100,00"), z,
+                            z, V("200,00"), "000002"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "107100", z, V("40,00"), z, z, z,
+                            V("40,00"), "000003"}),
+                       Reg({conta("11", "CONSIGNACOES", "01", "002"), "220150", z, V("200,00"), z, z, z,
+                            V("200,00"), "000004"}),
+                       Reg({conta("10", "SALDO ANTIGO", "03", "000"), V("70,00"), z, z, z, z, V("70,00"),
+                            Brancos(6), "000005"}),
+                       Reg({conta("11", "SALDO ANTIGO", "03", "000"), "100000", V("70,00"), z, z, z, z,
+                            V("70,00"), "000006"}),
+                       Trailer(297, 7)}));
+    ConfereLarguras("PFD2022.txt", 305);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // ---- PFR
 
 TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {
@@ -606,6 +743,36 @@ TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMoveme
     ASSERT_TRUE(Roda(*g2, {}, QStringLiteral("1"), true));
     EXPECT_EQ(Linhas("PFR2022.txt").size(), 2);
     ConfereLarguras("PFR2022.txt", 317);
+}
+
+// With a list the six payment, cancellation and end-balance values of a carried-over commitment are
+// looked up on its sheet's kind (processed 'S', not processed 'N'): the commitment 77 on a sheet of no
+// kind, never paid, finds none and carries "0" in all six, its commitment value its amount payable on
+// 1 January (no original value); the commitment 90 of the year carries its own inscription and end
+// balance, zeros elsewhere.
+TEST_F(Balanco2022Test, PfrOfTheListGivesZerosToTheLookedUpValuesNotFound) {
+    Credor();
+    RestoAPagar2022(20, 1, "500.00", "200.00");
+    Exec("DELETE FROM VIEWLIQ WHERE PK_VIEWLIQ = 20");
+    Exec("DELETE FROM DESSUB WHERE PK_DESSUB = 20");
+    Exec("UPDATE DESDIS SET RPROC = NULL WHERE PK_DESDIS = 20");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC, PODER, ORGAO, UNIDADE, "
+         "CODLO, CFPRO, CATEC) VALUES (70, 1, 70, 1, 'N', '333903000', 'N', '01', '001', '01', '0100101', "
+         "'04.122.0002.2001', '3.3.90.30.00')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, VADEM, FK_DESFOR, DATAE, "
+         "CATEC, CODIF) VALUES (1, 70, 70, 70, 70, 90, 40.00, 1, '2022-03-01', '3.3.90.30.00', 1)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2022.txt");
+    ASSERT_EQ(l.size(), 3);
+    const QString z = V("0,00");
+    const QString zeros4 = z + z + z + z;
+    // from the commitment value to the end balances: value, opening (P, NP), inscription (P, NP),
+    // payments, cancellations, attributions and take-overs (P, NP each), "02", end balances (P, NP)
+    EXPECT_EQ(l[0].mid(48, 6) + u'|' + l[0].mid(114, 197),
+              "000077|" + V("500,00") + z + V("500,00") + z + z + zeros4 + zeros4 + "02" + z + z);
+    EXPECT_EQ(l[1].mid(48, 6) + u'|' + l[1].mid(114, 197),
+              "000090|" + V("40,00") + z + z + z + V("40,00") + zeros4 + zeros4 + "02" + z + V("40,00"));
 }
 
 TEST_F(Balanco2022Test, PfrWithoutListCutsTheUnitCodeToTwoCharactersAndWithAListKeepsIt) {
@@ -903,6 +1070,22 @@ TEST_F(Dividas2022Test, PpdWritesTwoAlikeDebtsAsTwoRecordsEachWithItsOwnMovement
                                              Ppd("1000,00", "300,00", "700,00", 2), Trailer(340, 3)}));
 }
 
+// A debt without movements: no amortisation, cancellation, take-over or correction, and a current
+// balance of its previous balance and its contracted value, in PPD and in the balance sheet.
+TEST_F(Dividas2022Test, ADebtWithoutMovementsIsItsPreviousBalanceAndItsContract) {
+    Divida(1, "1000.00");
+    Exec("UPDATE ZUVGO_DIC SET VLCONTRATO = 250.50 WHERE PK_ZUVGO_DIC = 1");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PPD", "BLP"}));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("PPD2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", S("EMPRESTIMO BB", 200), "01", "0000000123", "10052020",
+                            V16("1000,00"), V16("250,50"), z, z, z, z, V16("1250,50"), "000001"}),
+                       Trailer(340, 2)}));
+    EXPECT_EQ(Saida("BLP2022.txt"),
+              Arquivo({Reg({"10", "02", "06", V16("1000,00"), V16("1250,50"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(Dividas2022Test, BlpAndRepCountEveryMovementTypeOfADebtAndPpdItsFourFields) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 120.50 "
          "WHERE EMPRESA = 1");
@@ -947,6 +1130,24 @@ TEST_F(Balanco2022Test, ApcImportsAPacketOfTheFolderOnceAfterTheConfirmation) {
         ConfereLarguras("APC2022.txt", 296);
     }
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2022.XML'").toInt(), 1);
+}
+
+// The stored document's organ 1 is written 01, and a kind of credit named after its number ("1 - ...")
+// keeps its digits, 01; every row is written in the document's order, whatever the run's entities.
+TEST_F(Balanco2022Test, ApcWritesTheOrganAndTheKindOfCreditByTheirDigits) {
+    GuardaAPC("APC2022.XML", DocumentoAPC(2022, {{"1", "1 - DIVIDA ATIVA TRIBUTARIA", "100", "120", "IPTU"},
+                                                 {"2", "03 - Valores", "5", "7", "ACOES"}}));
+    TRecordingDialogService::TScope caixas;
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", S("IPTU", 200), "01", V("100,00"), V("50,00"), V("30,00"),
+                            z, z, V("120,00"), "000001"}),
+                       Reg({"10", "02", "01", "2022", S("ACOES", 200), "03", V("5,00"), V("50,00"), V("30,00"), z,
+                            z, V("7,00"), "000002"}),
+                       Trailer(288, 3)}));
+    EXPECT_EQ(Caixas(*caixas), QStringList());
 }
 
 TEST_F(Balanco2022Test, ApcLeavesAFileThatIsNotThePacketAndWritesItsTrailer) {

@@ -56,6 +56,26 @@ TEST_F(Loa2022Test, LppWritesTheAmendingLawsInTheOrderOfTheirNumbersAsTexts) {
                                             QStringList{Trailer(310, 7)}));
 }
 
+// Without any law of the plan the records "10" and "11" are still written, of zeros and blanks (the
+// dates "00000000"), and L.0003 says the law is missing; the law 12 of 2021 is numbered 001221.
+TEST_F(Loa2022Test, LppWithoutThePlansLawWritesItsRecordsEmptyAndALawOfTwoDigitsIsNumberedWithFour) {
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"), Arquivo({Reg({"10", "000000", "00000000", Brancos(296), "000001"}),
+                                             Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                                             Trailer(310, 3)}));
+    EXPECT_EQ(Log(*g, true).filter("LPP2022.txt"),
+              QStringList({"L.0003|E|LPP2022.txt|1|A Lei do PPA não foi informada|Entre no \"Módulo PPA e "
+                           "clique no menu PPA > 02 - \"Lei do PPA\" e informe"}));
+
+    Lei("12", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
+    auto g2 = Novo2022();
+    ASSERT_TRUE(Loa(*g2, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"),
+              Arquivo(RegistrosLei("1", "001221", "10122021", "11122021", 1) + QStringList{Trailer(310, 3)}));
+    EXPECT_TRUE(Log(*g2).filter("LPP2022.txt").isEmpty()) << Log(*g2).join('\n').toStdString();
+}
+
 TEST_F(Loa2022Test, LppWithoutAmendmentsHasThePlanLawAlone) {
     Lei("1200", "NV", "PPA", QDate(2021, 12, 10), QDate(2021, 12, 11));
     auto g = Novo2022();

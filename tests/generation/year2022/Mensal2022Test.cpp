@@ -424,6 +424,30 @@ TEST_F(Mensal2022Test, IdeTypesTheEntityByItsNameBeforeItsTypeAndIdentifiesTheMu
     EXPECT_EQ(Linhas("IDE.TXT"), QStringList{QStringLiteral("10") + "5208" + "00" + "2022" + "03" + "15032022" + "000001"});
 }
 
+// ORGAO of February 2022: each manager in office for the whole month is a record of its own, the
+// period from the 1st to the 28th (2022 is no leap year); a manager from the 10th is not in office for
+// the month.
+TEST_F(Mensal2022Test, OrgaoOfFebruaryWritesEachManagerInOfficeForTheMonth) {
+    Responsavel(1, "1 - Gestor", "2022-01-01", "2022-12-31");
+    Responsavel(2, "2 - Ordenador", "2022-02-01", "2022-02-28");
+    Responsavel(3, "1 - Gestor", "2022-02-10", "2022-12-31");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QStringLiteral("02 - FEVEREIRO")));
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 3);
+    QStringList gestores;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l[i].size(), 413);
+        EXPECT_EQ(l[i].mid(15, 16), "0102202228022022");
+        gestores << l[i].mid(4, 11) + u'|' + l[i].mid(97, 50).trimmed();
+        EXPECT_EQ(l[i].right(6), N(i + 1, 6));
+    }
+    gestores.sort();
+    EXPECT_EQ(gestores, QStringList({"00000000001|PESSOA 1", "00000000002|PESSOA 2"}));
+    EXPECT_EQ(l[2], Trailer(405, 3));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 // ISI asks for the entity's transparency-portal address: a missing, empty or blank one is logged
 // (a blank address is none; the record is written all the same, as for an empty one).
 TEST_F(Mensal2022Test, IsiLogsAMissingEmptyOrBlankPortalAddress) {
