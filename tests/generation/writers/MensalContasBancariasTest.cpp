@@ -1278,6 +1278,53 @@ TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRec
 }
 
 
+
+// Two receipts of one number on one sheet and one court account, each in its own database (the number is
+// a database's own), are one movement of their summed value, told once by account; but each receipt is a
+// source record of its own.
+TEST_F(ExtraTest, TwoReceiptsOfOneNumberSheetAndAccountAreOneMovementWithASourceRecordEach) {
+    Receita(5, 6, QDate(2026, 3, 10), "10");
+    // the second database holds the same sheet, account and detail
+    const char *copias[] = {
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+        "SEQ_TCE) SELECT 2, 1006, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE "
+        "FROM EXTRA WHERE PK_EXTRA = 6",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) SELECT 2, 1006, FICHA, "
+        "EMPRESA, EXTRA, FICHA_EXTRA, BALCO FROM RECDIS WHERE PK_RECDIS = 6",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, FK_TABUNIDADE, BANCO, AGENCIA, AGENCIA_XML, "
+        "CONTA_XML, DV_CONTA_XML, BALCO, DTLAN) SELECT 2, 1010, CONTA, EMPRESA, CODLOCC, FK_TABUNIDADE, BANCO, "
+        "AGENCIA, AGENCIA_XML, CONTA_XML, DV_CONTA_XML, BALCO, DTLAN FROM DESCON WHERE PK_DESCON = 10",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, TIPOCONTA_TCE, "
+        "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, ORGAO_TCE, UNIDADE_TCE, FONGRUPO, FONCODIGO, VINGRUPO) "
+        "SELECT 2, 1101, 1010, CONTA, CONTAD, BALCO_TCE, TIPOCONTA_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+        "DVCONTA_TCE, ORGAO_TCE, UNIDADE_TCE, FONGRUPO, FONCODIGO, VINGRUPO FROM DESCON_DETALHE WHERE "
+        "PK_DESCON_DETALHE = 101",
+    };
+    for (const char *sql : copias)
+        Exec(QLatin1String(sql));
+    Insere("RECEIT",
+           {{"DB", 2},
+            {"NLANC", 5},
+            {"FICHA", 6},
+            {"DTLAN", QDate(2026, 3, 11)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 1101}},
+           {}, {{"VAREC", "2.5"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000005";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 5) << l.join("\n").toStdString();
+    EXPECT_EQ(l[0], Reg({"10", classe, S("CAUCOES", 50), "0000000012,50", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, conta, "0000000012,50", Brancos(26), "000002"}));
+    QStringList fontes = {l[2].chopped(6), l[3].chopped(6)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"12", classe, conta, "100000", "0000000002,50", Brancos(20)}),
+                                   Reg({"12", classe, conta, "100000", "0000000010,00", Brancos(20)})}));
+    EXPECT_EQ(l[4], Trailer(82, 5));
+}
 // A transfer paid back (a payment of negative value on the transfers' sheet) is money received: category
 // 0, with its value without sign, in the movement, the account and the source record alike.
 TEST_F(ExtraTest, ATransferPaidWithANegativeValueIsAReceiptOfItsAbsoluteValue) {
