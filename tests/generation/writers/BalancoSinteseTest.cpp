@@ -472,6 +472,13 @@ TEST_F(BalancoSinteseTest, PpdWritesTheDebtRegisterByLawDate) {
     ConfereLarguras("PPD2026.txt", 348);
 }
 
+TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    EXPECT_EQ(Saida("PPD2026.txt"), "99" + QByteArray(340, ' ') + "000001\r\n");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {
     Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
