@@ -694,6 +694,33 @@ TEST_F(MensalPagamentosTest, APaymentByDiscountOfTheWholeInstallmentHasItsDocume
     EXPECT_EQ(l[2].mid(2 + 58 + 39, 6 + 13), "1005000000000000,00");
 }
 
+// The annulment of a payment that a discount made in full: its bank document is the discount's, with
+// the annulling cheque's value and nothing annulled in money, and so is its source.
+TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocumentWithNothingAnnulled) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Subord(902, 125, 1);
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    // installment 2 annuls installment 1, by discount too
+    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
+           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
+    Cheque(82, "-200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join("\n").toStdString();
+    const QString chave = Reg({Dotacao(), "000125", "000047", "20032026", "001"});
+    EXPECT_EQ(l[0], Reg({"10", chave, "2", "02032026", "10032026", "0000000200,00", "0000000200,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("DESCONTO", 200), "999999", "000001"}));
+    EXPECT_EQ(l[1], Reg({"12", chave, Conta("56789", 81), "01", "0000000200,00", "10032026", "0000000000,00",
+                         Brancos(239), "000002"}));
+    EXPECT_EQ(l[2],
+              Reg({"13", chave, Conta("56789", 81), "100500", "0000000000,00", Brancos(256), "000003"}));
+}
+
 TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
     Empenho(140);
     Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
