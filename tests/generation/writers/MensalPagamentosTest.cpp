@@ -374,6 +374,10 @@ TEST_F(MensalPagamentosTest, WithoutTheTableDefinitionsOpsIsNotWrittenAndTheRunG
             lista << chamada;
     EXPECT_EQ(lista, QStringList{"IniciarArquivo(CON0326.txt)"});
     EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
+    // nor is it in the archive
+    const QStringList zips = QDir(Pasta()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1) << QDir(Pasta()).entryList().join(" ").toStdString();
+    EXPECT_EQ(EntradasZip(Pasta() + zips[0]).keys(), QStringList{"CON0326.txt"});
 }
 
 TEST_F(MensalPagamentosTest, AnExerciseWithoutTheVersionCheckWritesOpsWhateverVersaoHolds) {
