@@ -296,6 +296,28 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+
+// A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
+TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
+    const struct {
+        int pkemp;
+        const char *elemento, *tipo;
+    } casos[] = {{131, "21", "8"}, {132, "22", "8"}, {133, "71", "8"}, {134, "39", "2"}, {135, "72", "2"}};
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, {{"ELEMENTO", c.elemento}});
+        Ordem(c.pkemp, c.pkemp, "ORDEM");
+        Rateio(c.pkemp, c.pkemp, c.pkemp, c.pkemp, 1, QDate(2026, 3, 12), "10", "0001", c.pkemp);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList tipos, esperados;
+    for (const QString &l : Linhas("OPS0326.txt"))
+        if (l.startsWith(u"10"))
+            tipos << l.mid(2 + 46, 6) + u'/' + l.mid(2 + 46 + 12, 1);
+    for (const auto &c : casos)
+        esperados << N(c.pkemp, 6) + u'/' + QLatin1String(c.tipo);
+    EXPECT_EQ(tipos, esperados);
+}
 // A carried-over order whose former unit is not registered is told (M.OPS.0001) and written under unit
 // 00; its settlement, document and source are still found, the empty unit being left out of their filters.
 TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
