@@ -79,6 +79,15 @@ TEST_F(BalancoIdentificacaoTest, IdeOfACityHallWithoutHeadOfGovernmentIsOneRecor
     EXPECT_EQ(Linhas("IDE.txt"), l);
 }
 
+
+// Without a city hall the identification has no record, and the file, which has no trailer, is empty.
+TEST_F(BalancoIdentificacaoTest, IdeWithoutACityHallIsAnEmptyFile) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2");
+    auto g = NovoBalanco();
+    GeraBalanco(*g, {"IDE"});
+    ASSERT_TRUE(QFileInfo::exists(Pasta() + "IDE.txt"));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
+}
 // The head of government's address is its street and number; a street without a number is not lost.
 TEST_F(BalancoIdentificacaoTest, IdeKeepsTheHeadOfGovernmentsStreetWithoutANumberAndNoNumberWithoutAStreet) {
     Insere("RESPONSAVEIS", {{"DB", 1},

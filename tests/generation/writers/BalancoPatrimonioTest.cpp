@@ -340,6 +340,36 @@ TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
                        Reg({"11", conta, "205150", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+
+// An account closed before the exercise, or on its first day, is left out; one closed on the second day
+// is reported.
+TEST_F(BalancoPatrimonioTest, AfdLeavesOutAnAccountClosedUpToTheExercisesFirstDay) {
+    const struct {
+        int pk;
+        const char *encerra;
+    } casos[] = {{1, "2025-12-31"}, {2, "2026-01-01"}, {3, "2026-01-02"}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', 1, '%2')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, BANCO_TCE, "
+                 "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+                 "(1, %1, %1, '1', '104', '7', '5%1', '1', '02', '2', '5', '150')")
+                 .arg(c.pk));
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, "
+                            "%1, %1, '2025-12-01', 10.00, 0)")
+                 .arg(c.pk));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    QStringList contas;
+    for (const QString &l : Linhas("AFD2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(2 + 2 + 3 + 6, 12);
+    EXPECT_EQ(contas, QStringList{"000000000053"});
+}
 // Two accounts of one entity under the title "CREDITOS" (and a third that is not financial): a record
 // "10" for each account, each followed by the sources of both.
 TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {

@@ -180,6 +180,22 @@ TEST_F(BalancoSinteseTest, ComWritesTheCompensatedAccountsOfTheExercise) {
                            "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
+
+// A compensated account of opening entries alone (kinds 0 and 1) in the exercise: its opening balance is
+// its current balance, with nothing entered or written off.
+TEST_F(BalancoSinteseTest, ComAccountOfOpeningEntriesAloneKeepsItsOpeningBalance) {
+    Conta("711300000", "CAUCOES RECEBIDAS");
+    Lanc(1, "711300000", 0, "2026-01-01", "40.00", "0");
+    Lanc(1, "711300000", 1, "2026-01-01", "0", "5.25");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"COM"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("COM2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", S("CAUCOES RECEBIDAS", 200), "01", V("34,75"), z, z, z, z,
+                            V("34,75"), "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
 // An entry whose debit or credit is missing counts its other side in every balance of the compensated
 // account (the missing side as zero): its amount is not lost from the opening, the movements or the
 // current balance.
@@ -470,6 +486,13 @@ TEST_F(BalancoSinteseTest, PpdWritesTheDebtRegisterByLawDate) {
                             V16("1000,00"), z, V16("100,00"), z, z, z, V16("900,00"), "000002"}),
                        Trailer(340, 3)}));
     ConfereLarguras("PPD2026.txt", 348);
+}
+
+TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    EXPECT_EQ(Saida("PPD2026.txt"), "99" + QByteArray(340, ' ') + "000001\r\n");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {

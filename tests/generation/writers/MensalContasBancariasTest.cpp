@@ -819,6 +819,45 @@ TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
               "fonte: 1.00.000");
 }
 
+
+// The source code 869 is reported as code 00: a detail of code 869 and one of code 00 of one body and
+// unit are one source of its balances, their movements summed.
+TEST_F(SaldosTest, TheSourceCodes869And00OfOneBodyAndUnitAreOneSourceBalance) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Detalhe(102, 10, "10", 2, "12345", {{"FONCODIGO", "00"}});
+    Movimento(1, 101, QDate(2026, 2, 10), "40", "0");
+    Movimento(2, 102, QDate(2026, 3, 11), "60.25", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0326.txt");
+    EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^9[01]"))),
+              QStringList({Reg({"90", "01", "02", zero, zero, zero, zero, "0000000100,25", zero, Brancos(6),
+                                l.value(l.size() - 3).right(6)}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000100,25", zero,
+                                l.value(l.size() - 2).right(6)})}))
+        << l.join("\n").toStdString();
+}
+
+// Outside January an opening balance of a source other than group 2 is no fault; a negative one is, told
+// by its source as well as by its account.
+TEST_F(SaldosTest, ANegativeOpeningBalanceOfASourceOutsideJanuaryIsToldOnlyAsNegative) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 1, 10), "0", "50.004");
+    Movimento(2, 101, QDate(2026, 2, 10), "80", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("02 - FEVEREIRO")));
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.CTB.0005|E|CTB0226.txt|1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para "
+                           "a Conta Bancária 12345-1",
+                           "M.CTB.0008|E|CTB0226.txt|2|Saldo Inicial não pode ser negativo - Conta Bancária "
+                           "12345-1 fonte: 1.00.000"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0226.txt").value(0), Reg({"10", conta, "-000000050,00", "0000000080,00",
+                                                   "0000000000,00", "0000000030,00", Brancos(10), "000001"}));
+}
 // The register checks read the account after the repair and trim what they test: an account number of
 // blanks, an empty check digit and a unit of blanks are told in this order, once each, before any
 // record; an empty agency has become "0000" in the repair and is not told.
@@ -1238,6 +1277,95 @@ TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRec
     EXPECT_EQ(doze, QStringList({"12|0000000005,00", "12|0000000008,00"}));
 }
 
+
+
+// Two receipts of one number on one sheet and one court account, each in its own database (the number is
+// a database's own), are one movement of their summed value, told once by account; but each receipt is a
+// source record of its own.
+TEST_F(ExtraTest, TwoReceiptsOfOneNumberSheetAndAccountAreOneMovementWithASourceRecordEach) {
+    Receita(5, 6, QDate(2026, 3, 10), "10");
+    // the second database holds the same sheet, account and detail
+    const char *copias[] = {
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+        "SEQ_TCE) SELECT 2, 1006, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE "
+        "FROM EXTRA WHERE PK_EXTRA = 6",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) SELECT 2, 1006, FICHA, "
+        "EMPRESA, EXTRA, FICHA_EXTRA, BALCO FROM RECDIS WHERE PK_RECDIS = 6",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, FK_TABUNIDADE, BANCO, AGENCIA, AGENCIA_XML, "
+        "CONTA_XML, DV_CONTA_XML, BALCO, DTLAN) SELECT 2, 1010, CONTA, EMPRESA, CODLOCC, FK_TABUNIDADE, BANCO, "
+        "AGENCIA, AGENCIA_XML, CONTA_XML, DV_CONTA_XML, BALCO, DTLAN FROM DESCON WHERE PK_DESCON = 10",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, TIPOCONTA_TCE, "
+        "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, ORGAO_TCE, UNIDADE_TCE, FONGRUPO, FONCODIGO, VINGRUPO) "
+        "SELECT 2, 1101, 1010, CONTA, CONTAD, BALCO_TCE, TIPOCONTA_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+        "DVCONTA_TCE, ORGAO_TCE, UNIDADE_TCE, FONGRUPO, FONCODIGO, VINGRUPO FROM DESCON_DETALHE WHERE "
+        "PK_DESCON_DETALHE = 101",
+    };
+    for (const char *sql : copias)
+        Exec(QLatin1String(sql));
+    Insere("RECEIT",
+           {{"DB", 2},
+            {"NLANC", 5},
+            {"FICHA", 6},
+            {"DTLAN", QDate(2026, 3, 11)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 1101}},
+           {}, {{"VAREC", "2.5"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000005";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList l = Linhas("EXT0326.txt");
+    ASSERT_EQ(l.size(), 5) << l.join("\n").toStdString();
+    EXPECT_EQ(l[0], Reg({"10", classe, S("CAUCOES", 50), "0000000012,50", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", classe, conta, "0000000012,50", Brancos(26), "000002"}));
+    QStringList fontes = {l[2].chopped(6), l[3].chopped(6)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"12", classe, conta, "100000", "0000000002,50", Brancos(20)}),
+                                   Reg({"12", classe, conta, "100000", "0000000010,00", Brancos(20)})}));
+    EXPECT_EQ(l[4], Trailer(82, 5));
+}
+// A transfer paid back (a payment of negative value on the transfers' sheet) is money received: category
+// 0, with its value without sign, in the movement, the account and the source record alike.
+TEST_F(ExtraTest, ATransferPaidWithANegativeValueIsAReceiptOfItsAbsoluteValue) {
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 55},
+                      {"FICHA", 55},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 5},
+                      {"BALCO", "323710000"}});
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 503},
+                      {"PKEMP", 503},
+                      {"FICHA", 55},
+                      {"NEMPG", 503},
+                      {"DATAE", QDate(2026, 3, 9)},
+                      {"TPEM", "OR"},
+                      {"TRANSFENTIDADE", 2}},
+           {}, {{"VADEM", QLatin1String("6")}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1},
+            {"PK_RATEIO_PAGAMENTO", 503},
+            {"ORDPG", 961},
+            {"ORDPGSEQ", 71},
+            {"EMPRESA", 1},
+            {"PKEMP", 503},
+            {"NUMSUB", 1},
+            {"DTLAN", QDate(2026, 3, 9)},
+            {"CONTA", "10"},
+            {"CONTAD", 1}},
+           {}, {{"VALOR", QLatin1String("-6.40")}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "04" + "907" + "000" + "000071";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("EXT0326.txt"),
+              Arquivo({Reg({"10", classe, S("REPASSES", 50), "0000000006,40", "000001"}),
+                       Reg({"11", classe, conta, "0000000006,40", Brancos(26), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000006,40", Brancos(20), "000003"}),
+                       Trailer(82, 4)}));
+}
 TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
     Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
     auto g = NovoMensal();

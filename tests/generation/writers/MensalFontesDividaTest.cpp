@@ -224,6 +224,37 @@ TEST_F(MensalFontesDividaTest, DicBalancesAndMovementsOfTheMonth) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+
+// The creditor's kind of person: foreign first, then the register's type 01 (2) or 02 (1); any other
+// type is no kind, written 0, with the creditor's name and document all the same.
+TEST_F(MensalFontesDividaTest, DicWritesTheCreditorsKindOfPersonOrZero) {
+    const struct {
+        int codif;
+        const char *estrangeiro, *codtip, *tipo;
+    } casos[] = {{11, "S", "02", "3"}, {12, "N", "01", "2"}, {13, "N", "02", "1"}, {14, "N", "03", "0"},
+                 {15, nullptr, nullptr, "0"}};
+    for (const auto &c : casos) {
+        Insere(QStringLiteral("DESFOR"), {{"DB", 1},
+                                          {"PK_DESFOR", c.codif},
+                                          {"CODIF", c.codif},
+                                          {"NOME", QStringLiteral("CREDOR %1").arg(c.codif)},
+                                          {"INSMF", QStringLiteral("000000000000%1").arg(c.codif)},
+                                          {"ESTRANGEIRO", c.estrangeiro ? QVariant(c.estrangeiro) : QVariant()},
+                                          {"CODTIP", c.codtip ? QVariant(c.codtip) : QVariant()}});
+        Divida(c.codif, {{"CODIF", c.codif}, {"DATA_INSCR", QDate(2026, 3, 2)}});
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    QStringList credores, esperados;
+    for (const QString &l : Linhas("DIC0326.txt"))
+        if (l.startsWith(u"10"))
+            credores << l.mid(24, 95).trimmed();
+    credores.sort();
+    for (const auto &c : casos)
+        esperados << S(QStringLiteral("CREDOR %1").arg(c.codif), 80) + QLatin1String(c.tipo) +
+                         QStringLiteral("000000000000%1").arg(c.codif);
+    EXPECT_EQ(credores, esperados);
+}
 TEST_F(MensalFontesDividaTest, DicInJanuaryOpensAtTheEndOfThePreviousExercise) {
     // registered in January without a creditor: listed for its registration month; the movement of
     // 31 December 2025 is in the opening balance, that of 1 January is not

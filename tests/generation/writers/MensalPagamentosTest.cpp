@@ -296,6 +296,28 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+
+// A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
+TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
+    const struct {
+        int pkemp;
+        const char *elemento, *tipo;
+    } casos[] = {{131, "21", "8"}, {132, "22", "8"}, {133, "71", "8"}, {134, "39", "2"}, {135, "72", "2"}};
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, {{"ELEMENTO", c.elemento}});
+        Ordem(c.pkemp, c.pkemp, "ORDEM");
+        Rateio(c.pkemp, c.pkemp, c.pkemp, c.pkemp, 1, QDate(2026, 3, 12), "10", "0001", c.pkemp);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList tipos, esperados;
+    for (const QString &l : Linhas("OPS0326.txt"))
+        if (l.startsWith(u"10"))
+            tipos << l.mid(2 + 46, 6) + u'/' + l.mid(2 + 46 + 12, 1);
+    for (const auto &c : casos)
+        esperados << N(c.pkemp, 6) + u'/' + QLatin1String(c.tipo);
+    EXPECT_EQ(tipos, esperados);
+}
 // A carried-over order whose former unit is not registered is told (M.OPS.0001) and written under unit
 // 00; its settlement, document and source are still found, the empty unit being left out of their filters.
 TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
@@ -374,6 +396,10 @@ TEST_F(MensalPagamentosTest, WithoutTheTableDefinitionsOpsIsNotWrittenAndTheRunG
             lista << chamada;
     EXPECT_EQ(lista, QStringList{"IniciarArquivo(CON0326.txt)"});
     EXPECT_TRUE(Textos().contains(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")));
+    // nor is it in the archive
+    const QStringList zips = QDir(Pasta()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1) << QDir(Pasta()).entryList().join(" ").toStdString();
+    EXPECT_EQ(EntradasZip(Pasta() + zips[0]).keys(), QStringList{"CON0326.txt"});
 }
 
 TEST_F(MensalPagamentosTest, AnExerciseWithoutTheVersionCheckWritesOpsWhateverVersaoHolds) {
@@ -692,6 +718,33 @@ TEST_F(MensalPagamentosTest, APaymentByDiscountOfTheWholeInstallmentHasItsDocume
     EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 81), "01", "0000000200,00", "11032026", "0000000000,00",
                          Brancos(302), "000002"}));
     EXPECT_EQ(l[2].mid(2 + 58 + 39, 6 + 13), "1005000000000000,00");
+}
+
+// The annulment of a payment that a discount made in full: its bank document is the discount's, with
+// the annulling cheque's value and nothing annulled in money, and so is its source.
+TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocumentWithNothingAnnulled) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Subord(902, 125, 1);
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    // installment 2 annuls installment 1, by discount too
+    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
+           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
+    Cheque(82, "-200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join("\n").toStdString();
+    const QString chave = Reg({Dotacao(), "000125", "000047", "20032026", "001"});
+    EXPECT_EQ(l[0], Reg({"10", chave, "2", "02032026", "10032026", "0000000200,00", "0000000200,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("DESCONTO", 200), "999999", "000001"}));
+    EXPECT_EQ(l[1], Reg({"12", chave, Conta("56789", 81), "01", "0000000200,00", "10032026", "0000000000,00",
+                         Brancos(239), "000002"}));
+    EXPECT_EQ(l[2],
+              Reg({"13", chave, Conta("56789", 81), "100500", "0000000000,00", Brancos(256), "000003"}));
 }
 
 TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
