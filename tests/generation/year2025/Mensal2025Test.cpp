@@ -488,4 +488,44 @@ TEST_F(Mensal2025Test, EmpAsksTheIdOfACommitmentAnnulledInFullOnlyPartlyWithinTh
     EXPECT_EQ(linhasDoLog, QStringList({"6", "9"})) << "the records 13 of commitments 2 and 3";
 }
 
+// The source of a commitment's record "11": group, "00" for the code 869 (else the code) and the
+// binding group, joined; group 1, code 869 and binding 02 give five digits written with a leading zero,
+// code 500 six.
+TEST_F(Mensal2025Test, EmpSourceJoinsGroupCodeOr00AndBindingIntoSixDigits) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    for (const auto &[ficha, codigo] : {std::pair{20, "869"}, std::pair{21, "500"}})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', "
+                 "'122', '2001', '1', '%2')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codigo)));
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    for (const auto &[pk, ficha] : {std::pair{1, 20}, std::pair{2, 21}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", ficha},
+                {"NEMPG", pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "02"},
+                {"LICIT", "PREGAO"},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // commitment / source of each "11"
+    EXPECT_EQ(PartesDosRegistros("EMP0325.txt", "11", {{27, 6}, {33, 6}}),
+              QStringList({"000001/010002", "000002/150002"}));
+}
+
 } // namespace
