@@ -584,4 +584,46 @@ TEST_F(Mensal2025Test, EmpWritesADispensationsLegalTextByItsCodeAndNoneForACodeW
     EXPECT_EQ(escrito, esperado);
 }
 
+// EOC: a commitment naming a work has its "10"; its "11" (the work's unit, number, year and the
+// commitment's value) only when the work's unit is registered: a work without unit gives the "10" alone.
+TEST_F(Mensal2025Test, EocGivesTheWorkRecordOnlyForAWorkWhoseUnitIsRegistered) {
+    Unidade(7, "07", "1");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'500')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2025', 1, '0100107', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 9, 9, "
+         "'2025', 1, NULL, 'ESCOLA')");
+    for (const auto &[pk, obra, valor] : {std::tuple{1, 8, "500"}, std::tuple{2, 9, "300"}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "4"},
+                {"GRUPO", "4"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "51"},
+                {"DESDOBRO", "00"},
+                {"CODIF", 1},
+                {"CODOBRA", obra},
+                {"PRODU", "OBRA"}},
+               {}, {{"VADEM", QLatin1String(valor)}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    // type / commitment / the rest after the classification, without the sequence
+    QStringList registros;
+    for (const QString &l : Linhas("EOC0325.txt"))
+        registros << l.left(2) + u'/' + l.mid(27, 6) + u'/' + l.mid(33, l.size() - 39);
+    EXPECT_EQ(registros, QStringList({"10/000001/" + Brancos(38),
+                                      "11/000001/" + Reg({"07", "0008", "2025", "0000000500,00", Brancos(15)}),
+                                      "10/000002/" + Brancos(38), "99/" + Brancos(6) + u'/' + Brancos(38)}));
+}
+
 } // namespace
