@@ -129,4 +129,62 @@ TEST_F(DocumentosLiquidacao2025Test, AnOtherFiscalDocumentsKindComesFromItsStore
     }
 }
 
+// A carried-over commitment (a sheet of remainders, 3211...) is settled whatever the sheet's
+// extra-budget flag, under the unit of its former unit code, "00" when that code is missing or not
+// registered, in its records and in the payroll settlement's own document; a commitment of the exercise
+// on an extra-budget sheet is not in the file.
+TEST_F(DocumentosLiquidacao2025Test, ACarriedOverSettlementWithoutItsFormerUnitIsUnderUnit00) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 30, 30, 1, 'S', "
+         "'01001', '321110000')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 40, 40, 1, 'S', '01001', '0001', '04', '122', '2001', '1', "
+         "'869')");
+    const struct {
+        int pkemp, ficha;
+        QVariant codloAnt;
+    } empenhos[] = {{50, 30, QVariant()}, {51, 30, QStringLiteral("09999")}, {125, 40, QVariant()}};
+    for (const auto &e : empenhos) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", e.pkemp},
+                {"PKEMP", e.pkemp},
+                {"FICHA", e.ficha},
+                {"NEMPG", e.pkemp},
+                {"DATAE", QDate(e.ficha == 30 ? 2024 : 2025, 3, 2)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "1"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "11"},
+                {"DESDOBRO", "01"},
+                {"CATEC", "3.1.90.11.01"},
+                {"CODIF", 1},
+                {"CODLO_ANT", e.codloAnt},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.1.90.11.01"},
+                {"FRG", "1"},
+                {"FRC", "500"},
+                {"VINGRUPO", "100"}},
+               {}, {{"VADEM", "1000"}});
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1},
+                {"PK_VIEWLIQ", e.pkemp},
+                {"PKEMP", e.pkemp},
+                {"NUMSUB", 1},
+                {"DATAE", QDate(2025, 3, 12)},
+                {"PRODU", "FOLHA"}},
+               {}, {{"VADEM", "100"}});
+    }
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    // type / commitment / unit of every record but the trailer
+    QStringList registros;
+    for (const QString &l : Linhas("LQD0325.txt"))
+        if (!l.startsWith(u"99"))
+            registros << l.left(2) + u'/' + l.mid(48, 6) + u'/' + l.mid(8, 2);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"10/000050/00", "10/000051/00", "10/000124/01", "11/000050/00",
+                                      "11/000051/00", "11/000124/01", "12/000050/00", "12/000051/00"}));
+}
+
 } // namespace
