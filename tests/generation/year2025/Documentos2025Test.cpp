@@ -56,6 +56,31 @@ TEST_F(DocumentosPagamento2025Test, TheBankDocumentsKindIsTheBordereauOrTheFirst
     }
 }
 
+// The source of a bank document's record "13": the group as a number, "00" for the code 869 (else the
+// code) and the binding group, six digits: group 1, code 869 and binding 0 are 1000, written 001000.
+TEST_F(DocumentosPagamento2025Test, TheDocumentsSourceIsGroupCodeOr00AndBindingInSixDigits) {
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2025, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    const struct {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    } casos[] = {{"1", "869", "0", "001000"}, {"01", "869", "100", "100100"}, {"2", "10", "100", "210100"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.fonte);
+        conn->ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONGRUPO = :G, FONCODIGO = :C, VINGRUPO = :V"),
+                      {{QStringLiteral("G"), QLatin1String(c.grupo)},
+                       {QStringLiteral("C"), QLatin1String(c.codigo)},
+                       {QStringLiteral("V"), QLatin1String(c.vinculo)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0325.txt");
+        ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+        // after the type, the order's 58 and the account's 39 characters
+        EXPECT_EQ(l[2].mid(99, 6), QLatin1String(c.fonte));
+    }
+}
+
 // ---------------------------------------------------------------- LQD
 
 class DocumentosLiquidacao2025Test : public Teste2025Base {
