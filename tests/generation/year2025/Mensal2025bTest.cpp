@@ -238,6 +238,35 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsMachineryOfSubtype
         EXPECT_EQ(l.size(), 262);
 }
 
+// ---------------------------------------------------------------- LNC
+
+// The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
+// case is 03 whatever its type; a type the table does not map (3, 10) has none, written 00.
+TEST_F(Mensal2025bTest, LncUnitTypeOfAFundebFundAndOfTypesWithoutACourtCode) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'AUTARQUIA', 2, 3)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CONSORCIO', 3, 10)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, "
+         "'Fundo Municipal do Fundeb', 4, 1)");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C) VALUES (1, '621310100', 'RESULTADO', 'A', 'D')");
+    for (int ug : {2, 3, 4})
+        LinhaDiario(ug, ug * 10, QDate(2025, 3, 2), "621310100", QVariant(), "1", "0", {{"UG", ug}});
+    auto g = Novo2025();
+    // a run that takes the accounting movement in
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "2, 3, 4", Pasta(), "03 - MARÇO", false, false,
+                                 QStringList({"LNC - ARQUIVO"})));
+    QStringList esperado;
+    int seq = 0;
+    for (const auto &[tipo, controle] : {std::pair{"00", 20}, std::pair{"00", 30}, std::pair{"03", 40}}) {
+        esperado << Reg({"10", QLatin1String(tipo), N(controle, 13), "03", "02032025", "1", "02032025",
+                         S(QStringLiteral("Lançamento Contábil"), 1000), N(++seq, 6)});
+        esperado << Reg({"11", QLatin1String(tipo), N(controle, 13),
+                         QStringLiteral("621310100").leftJustified(30, u'0'), "0", "D", "0000000000001,00",
+                         "00", Zeros(150), Brancos(819), N(++seq, 6)});
+    }
+    esperado << Trailer(1034, ++seq);
+    EXPECT_EQ(Linhas("LNC0325.txt"), esperado);
+}
+
 // ---------------------------------------------------------------- the rest of the stretch
 
 // The files that 2025 writes as 2026 does, on the fixture's database: each under its 2025 name, every
