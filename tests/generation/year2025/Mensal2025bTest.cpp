@@ -267,6 +267,61 @@ TEST_F(Mensal2025bTest, LncUnitTypeOfAFundebFundAndOfTypesWithoutACourtCode) {
     EXPECT_EQ(Linhas("LNC0325.txt"), esperado);
 }
 
+// ---------------------------------------------------------------- repair of the court bank columns
+
+// A detail without its court account number has every detail typed by its court ledger account (cash
+// 1111101..., investments 11441990... and 111115..., the two lists of investment accounts, else a bank
+// account, an empty code too), the cash and listed investments given their fixed bank codes (the listed
+// ones keep their missing account number) and the others completed from their account; the agencies of
+// fewer than four digits are filled with zeros, a longer or missing one stays as it is.
+TEST_F(Mensal2025bTest, TheRepairTypesEveryDetailByItsLedgerAccountAndPadsTheShortAgencies) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2025, {{"AGENCIA_XML", "12"}});
+    ContaBancaria(11, "11", 2025, {{"AGENCIA_XML", "1234"}});
+    ContaBancaria(12, "12", 2025, {{"AGENCIA_XML", "12345"}});
+    ContaBancaria(13, "13", 2025, {{"AGENCIA_XML", QVariant()}});
+    const struct {
+        int pk;
+        QVariant balco;
+        const char *colunas;
+    } casos[] = {
+        {1, "111110101", "03|999|9999|999999999999|9|1|2"}, {2, "114419901", "02|001|0012|12345|1|1|2"},
+        {3, "111115001", "02|001|0012|12345|1|1|2"},        {4, "114410101", "04|888|8888||8|1|2"},
+        {5, "114410102", "05|777|7777||7|1|2"},             {6, "999999999", "01|001|0012|12345|1|1|2"},
+        {7, QVariant(), "01|001|0012|12345|1|1|2"},
+    };
+    for (const auto &c : casos)
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", c.pk},
+                                  {"FK_DESCON", 10},
+                                  {"CONTA", "10"},
+                                  {"CONTAD", c.pk},
+                                  {"BALCO_TCE", c.balco}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    for (const auto &c : casos) {
+        QString colunas;
+        conn->ForEachRow(
+            QStringLiteral("SELECT TIPOCONTA_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, ORGAO_TCE, "
+                           "UNIDADE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :PK"),
+            {{"PK", c.pk}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                QStringList l;
+                for (const QVariant &v : r)
+                    l << v.toString();
+                colunas = l.join(u'|');
+            });
+        EXPECT_EQ(colunas, QLatin1String(c.colunas)) << c.pk;
+    }
+    QStringList agencias;
+    conn->ForEachRow(
+        QStringLiteral("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON BETWEEN 10 AND 13 ORDER BY PK_DESCON"), {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { agencias << (r[0].isNull() ? QStringLiteral("null") : r[0].toString()); });
+    EXPECT_EQ(agencias, QStringList({"0012", "1234", "12345", "null"}));
+}
+
 // ---------------------------------------------------------------- the rest of the stretch
 
 // The files that 2025 writes as 2026 does, on the fixture's database: each under its 2025 name, every
