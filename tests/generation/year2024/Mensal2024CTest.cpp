@@ -439,6 +439,68 @@ TEST_F(Ctb2025e2024Test, ADetailClosedBeforeTheMonthsEndIsNoAccountButCountsInTh
     }
 }
 
+// 2025: the court check digit is written with its "-1" taken out ("-1", a digit not given, is one blank),
+// though the detail is matched by the digit as stored; a source of group 1, code 869 and binding group
+// 100 is 1, 00 and 100.
+TEST_F(Ctb2025e2024Test, TheCheckDigitLosesItsMinusOneAndTheSourceJoinsGroupCode00AndBinding) {
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const struct {
+        const char *armazenado, *escrito;
+    } casos[] = {{"-1", " "}, {"7", "7"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.armazenado);
+        auto g = Exercicio(2025);
+        ContaBancaria(10, "10", 2025);
+        Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", QLatin1String(c.armazenado)}, {"VINGRUPO", "100"}});
+        Movimento(1, 101, QDate(2025, 3, 10), "300", "0");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString conta =
+            QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + QLatin1String(c.escrito) + "01";
+        EXPECT_EQ(Saida("CTB0325.txt"),
+                  Arquivo({
+                      Reg({"10", conta, kZero, trezentos, kZero, trezentos, Brancos(10), "000001"}),
+                      Reg({"11", conta, "100100", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos,
+                           "000002"}),
+                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentos, kZero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "100100", kZero, kZero, kZero, kZero, trezentos, kZero, "000004"}),
+                      Trailer(88, 5),
+                  }));
+        for (const QString &l : Linhas("CTB0325.txt"))
+            EXPECT_EQ(l.size(), 96);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// 2025, March: an account whose entries before the month net -100 opens negative and, with 30 in, closes
+// at -70; each balance below zero is told, those of the account under its "10", those of its source under
+// its "11"; outside January an opening balance of a source other than group 2 is no error.
+TEST_F(Ctb2025e2024Test, NegativeOpeningAndClosingBalancesOfAnAccountAndItsSourceAreTold) {
+    auto g = Exercicio(2025);
+    ContaBancaria(10, "10", 2025);
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2025, 2, 10), "0", "100");
+    Movimento(2, 101, QDate(2025, 3, 10), "30", "0");
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString trinta = QStringLiteral("0000000030,00"), menos70 = QStringLiteral("-000000070,00");
+    EXPECT_EQ(Saida("CTB0325.txt"),
+              Arquivo({
+                  Reg({"10", kConta, "-000000100,00", trinta, kZero, menos70, Brancos(10), "000001"}),
+                  Reg({"11", kConta, "100000", "-000000100,00", trinta, kZero, "-0000000000070,00", "000002"}),
+                  Reg({"90", "01", "02", kZero, kZero, kZero, kZero, menos70, kZero, Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, menos70, kZero, "000004"}),
+                  Trailer(88, 5),
+              }));
+    const QString arq = QStringLiteral("|E|CTB0325.txt|");
+    const QString fonte = QStringLiteral("12345-1 fonte: 1.00.000");
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.CTB.0005" + arq +
+                               "1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária 12345-1",
+                           "M.CTB.0006" + arq +
+                               "1|Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária 12345-1",
+                           "M.CTB.0008" + arq + "2|Saldo Inicial não pode ser negativo - Conta Bancária " + fonte,
+                           "M.CTB.0009" + arq + "2|Saldo Final não pode ser negativo - Conta Bancária " + fonte}));
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a

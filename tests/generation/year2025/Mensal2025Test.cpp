@@ -488,4 +488,142 @@ TEST_F(Mensal2025Test, EmpAsksTheIdOfACommitmentAnnulledInFullOnlyPartlyWithinTh
     EXPECT_EQ(linhasDoLog, QStringList({"6", "9"})) << "the records 13 of commitments 2 and 3";
 }
 
+// The source of a commitment's record "11": group, "00" for the code 869 (else the code) and the
+// binding group, joined; group 1, code 869 and binding 02 give five digits written with a leading zero,
+// code 500 six.
+TEST_F(Mensal2025Test, EmpSourceJoinsGroupCodeOr00AndBindingIntoSixDigits) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    for (const auto &[ficha, codigo] : {std::pair{20, "869"}, std::pair{21, "500"}})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', "
+                 "'122', '2001', '1', '%2')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codigo)));
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    for (const auto &[pk, ficha] : {std::pair{1, 20}, std::pair{2, 21}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", ficha},
+                {"NEMPG", pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "02"},
+                {"LICIT", "PREGAO"},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // commitment / source of each "11"
+    EXPECT_EQ(PartesDosRegistros("EMP0325.txt", "11", {{27, 6}, {33, 6}}),
+              QStringList({"000001/010002", "000002/150002"}));
+}
+
+// A dispensation's legal basis: its code's first two digits, and the code's legal text in both text
+// fields, cut to 213 and 282 characters; a code the table lacks has both texts blank, also right after a
+// commitment whose texts were filled.
+TEST_F(Mensal2025Test, EmpWritesADispensationsLegalTextByItsCodeAndNoneForACodeWithoutText) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'500')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const QString t300 = QStringLiteral(
+        "I - aquisição de materiais, de equipamentos ou de gêneros ou contratação de serviços que só possam "
+        "ser fornecidos por produtor, empresa ou representante comercial exclusivos");
+    const QString t303 =
+        QStringLiteral("Art. 74, III (resumo) – Contratação de serviço técnico intelectual com profissional ou "
+                       "empresa especializada, vedada a publicidade e divulgação.") +
+        QStringLiteral("  b) pareceres, perícias e avaliações em geral;");
+    const struct {
+        int pk;
+        const char *fundamento, *codigo;
+        QString texto;
+    } casos[] = {{1, "300", "30", t300}, {2, "303", "30", t303}, {3, "399", "39", QString()}};
+    for (const auto &c : casos)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", c.pk},
+                {"PKEMP", c.pk},
+                {"FICHA", 20},
+                {"NEMPG", c.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "36"},
+                {"DESDOBRO", "07"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"NUMLIC", 5},
+                {"TIPO_FUNDMT", QLatin1String(c.fundamento)},
+                {"PRODU", "SERVICO"}},
+               {}, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList esperado, escrito;
+    for (const auto &c : casos)
+        esperado << Reg({N(c.pk, 6), "10", QLatin1String(c.codigo), S(c.texto, 213), S(c.texto, 282)});
+    for (const QString &l : Linhas("EMP0325.txt"))
+        if (l.startsWith(u"10"))
+            escrito << l.mid(27, 6) + l.mid(33, 2 + 2 + 213 + 282);
+    EXPECT_EQ(escrito, esperado);
+}
+
+// EOC: a commitment naming a work has its "10"; its "11" (the work's unit, number, year and the
+// commitment's value) only when the work's unit is registered: a work without unit gives the "10" alone.
+TEST_F(Mensal2025Test, EocGivesTheWorkRecordOnlyForAWorkWhoseUnitIsRegistered) {
+    Unidade(7, "07", "1");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'500')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2025', 1, '0100107', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 9, 9, "
+         "'2025', 1, NULL, 'ESCOLA')");
+    for (const auto &[pk, obra, valor] : {std::tuple{1, 8, "500"}, std::tuple{2, 9, "300"}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "4"},
+                {"GRUPO", "4"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "51"},
+                {"DESDOBRO", "00"},
+                {"CODIF", 1},
+                {"CODOBRA", obra},
+                {"PRODU", "OBRA"}},
+               {}, {{"VADEM", QLatin1String(valor)}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    // type / commitment / the rest after the classification, without the sequence
+    QStringList registros;
+    for (const QString &l : Linhas("EOC0325.txt"))
+        registros << l.left(2) + u'/' + l.mid(27, 6) + u'/' + l.mid(33, l.size() - 39);
+    EXPECT_EQ(registros, QStringList({"10/000001/" + Brancos(38),
+                                      "11/000001/" + Reg({"07", "0008", "2025", "0000000500,00", Brancos(15)}),
+                                      "10/000002/" + Brancos(38), "99/" + Brancos(6) + u'/' + Brancos(38)}));
+}
+
 } // namespace

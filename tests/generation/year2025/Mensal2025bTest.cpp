@@ -238,6 +238,90 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsMachineryOfSubtype
         EXPECT_EQ(l.size(), 262);
 }
 
+// ---------------------------------------------------------------- LNC
+
+// The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
+// case is 03 whatever its type; a type the table does not map (3, 10) has none, written 00.
+TEST_F(Mensal2025bTest, LncUnitTypeOfAFundebFundAndOfTypesWithoutACourtCode) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'AUTARQUIA', 2, 3)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CONSORCIO', 3, 10)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, "
+         "'Fundo Municipal do Fundeb', 4, 1)");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C) VALUES (1, '621310100', 'RESULTADO', 'A', 'D')");
+    for (int ug : {2, 3, 4})
+        LinhaDiario(ug, ug * 10, QDate(2025, 3, 2), "621310100", QVariant(), "1", "0", {{"UG", ug}});
+    auto g = Novo2025();
+    // a run that takes the accounting movement in
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "2, 3, 4", Pasta(), "03 - MARÇO", false, false,
+                                 QStringList({"LNC - ARQUIVO"})));
+    QStringList esperado;
+    int seq = 0;
+    for (const auto &[tipo, controle] : {std::pair{"00", 20}, std::pair{"00", 30}, std::pair{"03", 40}}) {
+        esperado << Reg({"10", QLatin1String(tipo), N(controle, 13), "03", "02032025", "1", "02032025",
+                         S(QStringLiteral("Lançamento Contábil"), 1000), N(++seq, 6)});
+        esperado << Reg({"11", QLatin1String(tipo), N(controle, 13),
+                         QStringLiteral("621310100").leftJustified(30, u'0'), "0", "D", "0000000000001,00",
+                         "00", Zeros(150), Brancos(819), N(++seq, 6)});
+    }
+    esperado << Trailer(1034, ++seq);
+    EXPECT_EQ(Linhas("LNC0325.txt"), esperado);
+}
+
+// ---------------------------------------------------------------- repair of the court bank columns
+
+// A detail without its court account number has every detail typed by its court ledger account (cash
+// 1111101..., investments 11441990... and 111115..., the two lists of investment accounts, else a bank
+// account, an empty code too), the cash and listed investments given their fixed bank codes (the listed
+// ones keep their missing account number) and the others completed from their account; the agencies of
+// fewer than four digits are filled with zeros, a longer or missing one stays as it is.
+TEST_F(Mensal2025bTest, TheRepairTypesEveryDetailByItsLedgerAccountAndPadsTheShortAgencies) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2025, {{"AGENCIA_XML", "12"}});
+    ContaBancaria(11, "11", 2025, {{"AGENCIA_XML", "1234"}});
+    ContaBancaria(12, "12", 2025, {{"AGENCIA_XML", "12345"}});
+    ContaBancaria(13, "13", 2025, {{"AGENCIA_XML", QVariant()}});
+    const struct {
+        int pk;
+        QVariant balco;
+        const char *colunas;
+    } casos[] = {
+        {1, "111110101", "03|999|9999|999999999999|9|1|2"}, {2, "114419901", "02|001|0012|12345|1|1|2"},
+        {3, "111115001", "02|001|0012|12345|1|1|2"},        {4, "114410101", "04|888|8888||8|1|2"},
+        {5, "114410102", "05|777|7777||7|1|2"},             {6, "999999999", "01|001|0012|12345|1|1|2"},
+        {7, QVariant(), "01|001|0012|12345|1|1|2"},
+    };
+    for (const auto &c : casos)
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", c.pk},
+                                  {"FK_DESCON", 10},
+                                  {"CONTA", "10"},
+                                  {"CONTAD", c.pk},
+                                  {"BALCO_TCE", c.balco}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    for (const auto &c : casos) {
+        QString colunas;
+        conn->ForEachRow(
+            QStringLiteral("SELECT TIPOCONTA_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, ORGAO_TCE, "
+                           "UNIDADE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = :PK"),
+            {{"PK", c.pk}}, [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                QStringList l;
+                for (const QVariant &v : r)
+                    l << v.toString();
+                colunas = l.join(u'|');
+            });
+        EXPECT_EQ(colunas, QLatin1String(c.colunas)) << c.pk;
+    }
+    QStringList agencias;
+    conn->ForEachRow(
+        QStringLiteral("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON BETWEEN 10 AND 13 ORDER BY PK_DESCON"), {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { agencias << (r[0].isNull() ? QStringLiteral("null") : r[0].toString()); });
+    EXPECT_EQ(agencias, QStringList({"0012", "1234", "12345", "null"}));
+}
+
 // ---------------------------------------------------------------- the rest of the stretch
 
 // The files that 2025 writes as 2026 does, on the fixture's database: each under its 2025 name, every
