@@ -325,6 +325,59 @@ TEST_F(Loa2025Test, ALawNumberIsReadAsAWholeNumberAndOneWithLettersIsZero) {
     }
 }
 
+// A plan law of five digits: its number and year digits keep the first six digits of the field, and the
+// law is reported for its length.
+TEST_F(Loa2025Test, APlanLawOfMoreThanFourDigitsIsReportedAndKeepsTheFieldsFirstSixDigits) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '12345' WHERE MODULO = 'PPA'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    // 12345 followed by 21, the year digits of 2021, cut to six digits
+    EXPECT_EQ(Linhas("LPP2025.txt").value(0), Reg({"10", "123452", "30062021", Brancos(296), "000001"}));
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "L.0009|E|LPP2025.txt|1|O número da lei deve possuir apenas 4 digitos|Entre no "
+                      "\"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe");
+    // and the field that could not hold the number, as every field cut to its width is reported
+    EXPECT_TRUE(log[1].startsWith("TAM.LPP|E|LPP2025.txt|1|")) << log[1].toStdString();
+}
+
+// A programme's objective longer than its field: the record carries its first 300 characters.
+TEST_F(Loa2025Test, ProCutsALongObjectiveToItsFirst300Characters) {
+    const QString objetivo = QString(290, u'A') + QStringLiteral("BCDEFGHIJK") + QString(60, u'Z');
+    Exec(QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = '%1' WHERE PROGRAMA = '0001'").arg(objetivo));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"PRO"}));
+    const QString linha = Linhas("PRO2025.txt").value(0);
+    ASSERT_EQ(linha.size(), 606);
+    EXPECT_EQ(linha.mid(57, 300), objetivo.left(300));
+    EXPECT_EQ(linha.mid(357, 15), "000000001100,50") << "the amounts follow the objective's 300 characters";
+}
+
+// Two plan actions of one programme, organ, unit, function, subfunction and project whose spheres differ
+// are one AMP record: the first one's sphere, and every target and amount summed and rounded to two
+// decimals at each addition (0,005 twice gives 0,01 and then 0,02, where the rounded sum would be 0,01).
+TEST_F(Loa2025Test, AmpMergesTheActionsOfOneKeyRoundingTheSumsAtEachAddition) {
+    Exec("DELETE FROM PPA_ACOES WHERE EMPRESA = 5");
+    for (const char *esfera : {"20", "10"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "PROJATIV, ESFERA, FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 5, '05', "
+                            "'005', '01', 'NV', '0002', '1002', '%1', '12', '361', 0.005, 1.0049, 2, 0, 100.25, "
+                            "0, 0, 0.01)")
+                 .arg(QLatin1String(esfera)));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"AMP"}));
+    const QStringList linhas = Linhas("AMP2025.txt");
+    ASSERT_EQ(linhas.size(), 4);
+    const QString zero = "000000000000,00";
+    // the rows come by their sphere as written, "1" before "2": the merged record keeps "1"
+    EXPECT_EQ(linhas[2], Reg({"10", "0002050112361" "1002", "1", S("CONSTRUCAO DE ESCOLA", 200), Brancos(100),
+                              Brancos(100), S("CONSTRUCAO DE ESCOLA", 60), "00",
+                              "000000000000,02", "000000000002,00", "000000000004,00", zero,
+                              "000000000200,50", zero, zero, "000000000000,02", "00", "000003"}));
+    EXPECT_EQ(linhas[3], Trailer(602, 4));
+}
+
 // LOC: the budget law's number is the law as stored followed by its date's two year digits, of which the
 // field keeps the digits; the file's only findings are its six parameter warnings, so a law written with
 // other characters than digits adds none.
