@@ -154,6 +154,45 @@ TEST_F(Loa2025Test, IdentificationFilesReadThePlanRegisterAndThePlanActionsByUni
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// ORGAO of a city hall takes the CPF of its head of government: without one in office in the exercise the
+// field is zeros and the head-of-government variant of the finding is logged; with two whose terms both
+// overlap the exercise, the first one's. A fund named FUNDEB is of type "03" in ORGAO and so are the units
+// of its planned actions in UOC, whatever its own type.
+TEST_F(Loa2025Test, OrgaoTakesTheHeadOfGovernmentOfTheExerciseAndAFundebFundIsOfType03) {
+    Exec("UPDATE RESPONSAVEIS SET DATA_FIM = '2024-12-31' WHERE CODIGO = 3");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'FUNDO MUNICIPAL DO FUNDEB', "
+         "6, 5)");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '06', '006', '01', '0600601', 'FUNDEB SEDE', 1, '5')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, ESFERA, "
+         "FUNCAO, SUBFUNCAO) VALUES (1, 6, '06', '006', '01', 'NV', '0002', '1002', '20', '12', '361')");
+    Responsavel(6, "1 - Gestor", "2025-01-01", "2025-12-31", {{"EMPRESA", 6}, {"CPF", "666.666.666-66"}});
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO", "UOC"}));
+        EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                          Reg({"10", "01", "00000000000", "01", "000001"}),
+                                          Reg({"10", "05", "55555555555", "07", "000002"}),
+                                          Reg({"10", "06", "66666666666", "03", "000003"}),
+                                          Trailer(15, 4),
+                                      }));
+        EXPECT_TRUE(Linhas("UOC2025.txt").contains(Reg({"10", "06", "01", S("FUNDEB SEDE", 50), "03", "000005"})))
+            << Linhas("UOC2025.txt").join(u'\n').toStdString();
+        EXPECT_EQ(Log(*g, true),
+                  QStringList({"L.0002|E|ORGAO.TXT|1|CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - "
+                               "PREFEITURA MUNICIPAL|TORVIM - Configurações e aba \"Responsáveis\" e "
+                               "informe o CPF do Prefeito!\r\rAtenção com o mandato e Tipo Responsável:  8 - "
+                               "Chefe de Governo , com os dados do Prefeito"}));
+    }
+    // two heads of government in the exercise (the mayor changed in June): the first one found
+    Exec("UPDATE RESPONSAVEIS SET DATA_FIM = '2025-06-30' WHERE CODIGO = 3");
+    Responsavel(4, "8 - Chefe de Governo", "2025-07-01", "2028-12-31", {{"CPF", "444.444.444-44"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0), Reg({"10", "01", "88888888888", "01", "000001"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
     auto g = Novo2025();
