@@ -440,6 +440,61 @@ TEST_F(Loa2025Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
     }
 }
 
+// The schedule of a revenue target that six does not divide: five sixths cast to the cent and the sixth
+// part what they leave, so that the six add up to the target.
+TEST_F(Loa2025Test, TheScheduleGivesTheSixthPeriodWhatTheFiveSixthsLeaveOfTheTarget) {
+    const struct {
+        const char *meta, *parte, *ultima;
+    } casos[] = {
+        // 100 / 6 = 16,666...: 16,67 five times, 100,00 - 83,35 = 16,65
+        {"100.00", "000000000016,67", "000000000016,65"},
+        // 1000,01 / 6 = 166,668...: 166,67 five times, 1000,01 - 833,35 = 166,66
+        {"1000.01", "000000000166,67", "000000000166,66"},
+        // 0,04 / 6 = 0,00666...: 0,01 five times, 0,04 - 0,05 = -0,01
+        {"0.04", "000000000000,01", "-00000000000,01"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.meta);
+        Exec(QStringLiteral("UPDATE LDO_META SET VCRRA = %1 WHERE COD = 1").arg(QLatin1String(c.meta)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+        const QString p = QLatin1String(c.parte);
+        EXPECT_EQ(Linhas("LDO2025.txt").value(3),
+                  Reg({"21", p, p, p, p, p, QLatin1String(c.ultima), Brancos(220), "000004"}));
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0032")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// LOC without budget parameters: its two records of blanks and zeros, each empty parameter's warning on
+// line 1, and the trailer.
+TEST_F(Loa2025Test, LocWithoutBudgetParametersWritesBlanksAndZerosAndWarnsOfEachParameter) {
+    Exec("DELETE FROM PARAMORC");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LOC"}));
+    EXPECT_EQ(Saida("LOC2025.txt"), Arquivo({
+                                        Reg({"10", "000000", "00000000", "000,00", "000,00", "000,00",
+                                             Brancos(278), "000001"}),
+                                        Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                                        Trailer(310, 3),
+                                    }));
+    const QString sol = "Entre no \"Módulo Orçamento e clique no menu \"07 - Parâmetros > 07.02 - Orçamentário\" e "
+                        "informe";
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({
+            "L.0033|A|LOC2025.txt|1|Percentual para autorização de abertura de crédito suplementar não informado|" +
+                sol,
+            "L.0034|A|LOC2025.txt|1|Percentual para autorização de Operações de Crédito por Antecipação de Receita "
+            "não informado|" +
+                sol,
+            "L.0035|A|LOC2025.txt|1|Percentual para autorização de Operações de Crédito Interna não informado|" + sol,
+            "L.0036|A|LOC2025.txt|1|Tipo de Publicação da Lei Orçamentária não informado|" + sol,
+            "L.0037|A|LOC2025.txt|1|Local de Publicação da Lei Orçamentária não informado|" + sol,
+            "L.0038|A|LOC2025.txt|1|Data de Publicação da Lei Orçamentária não informado|" + sol,
+        }));
+    EXPECT_EQ(g->GetQuantidadeErros(), 0) << "the parameters are warnings";
+}
+
 TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
     Exec("DELETE FROM LDO_META");
