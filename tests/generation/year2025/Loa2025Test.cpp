@@ -586,6 +586,34 @@ TEST_F(Orcamento2025Test, RevenueNamesDeductionsByOriginAndTakesEveryCourtDeduct
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// The sources of a revenue heading: group 1 with code 5 is 105, with code 869 it is 100, and with code 500
+// the text 1500 keeps its first three digits, 150 (reported as every field cut to its width); a
+// deduction heading coded 95 is no part of the file.
+TEST_F(Orcamento2025Test, RevenueSourcesByGroupAndCodeAndNoDeductionHeadingOf95) {
+    for (const char *r : {"5, '869', 250.50", "6, '500', 1000.00"})
+        Exec(QStringLiteral("INSERT INTO RECORC (DB, FICHA, FONCODIGO, TOTOR, CODRE, EMPRESA, PODERREC, ORGAOREC, "
+                            "UNIDADEREC, FONGRUPO) VALUES (1, %1, '1112500100', 1, '01', '001', '02', '1')")
+                 .arg(QLatin1String(r)));
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '9511000000', 'DEDUCAO 95', "
+         "'95110000000')");
+    Exec("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 7, '9511000000', 1, '01', '001', '02', 40.00, '1', '5')");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"REC - RECEITAS"})));
+    const QStringList l = Linhas("REC2025.txt");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100),
+                         "000000002250,50", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", "01", "02", "111250010", "105", "000000001000,00", Brancos(97), "000002"}));
+    EXPECT_EQ(l[2], Reg({"11", "01", "02", "111250010", "150", "000000001000,00", Brancos(97), "000003"}));
+    EXPECT_EQ(l[3], Reg({"11", "01", "02", "111250010", "100", "000000000250,50", Brancos(97), "000004"}));
+    for (const QString &r : l)
+        EXPECT_FALSE(r.mid(6, 2) == u"95" || r.contains(u"DEDUCAO 95")) << r.toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("TAM.REC|E|REC2025.txt|3|")) << log[0].toStdString();
+}
+
 TEST_F(Orcamento2025Test, TheCourtsDeductionNamesAreThoseOfTheDeductionsRegisterAlone) {
     // A deduction coded "9" whose origin is the ICMS revenue heading: its code "91" + the origin's
     // characters 2 to 11 reads as the court's ICMS deduction code, and its name is still the origin's.
