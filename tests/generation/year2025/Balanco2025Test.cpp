@@ -499,6 +499,32 @@ TEST_F(Balanco2025Test, AfrReadsTheSourceGroupAsANumberWhateverItsSpelling) {
                                              Trailer(295, 3)}));
 }
 
+// Journal rows of AFR without source group, code or binding group, missing or empty, are reported under the
+// group 1, code 00 and binding group 000, one source with their amounts together.
+TEST_F(Balanco2025Test, AfrReportsTheRowsWithoutSourceUnderGroupOneCodeZeroAndBindingGroupZero) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    const struct {
+        int pk;
+        const char *grupo, *codigo, *vinculo, *valor;
+    } linhas[] = {{531, "NULL", "NULL", "NULL", "30.00"}, {532, "''", "''", "''", "20.00"},
+                  {533, "' '", "NULL", "''", "5.00"}};
+    for (const auto &l : linhas)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2025-05-02', '113110101', %5, 0, "
+                            "%2, %3, %4)")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.grupo), QLatin1String(l.codigo), QLatin1String(l.vinculo),
+                      QLatin1String(l.valor)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2025", S("CREDITOS", 200), "901"});
+    const QString valores = Reg({V("0,00"), V("55,00"), V("0,00"), V("0,00"), V("0,00"), V("55,00")});
+    EXPECT_EQ(Saida("AFR2025.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "100000", valores, "000002"}),
+                                             Trailer(295, 3)}));
+}
+
 TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
     // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
