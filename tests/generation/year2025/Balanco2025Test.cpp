@@ -719,6 +719,27 @@ TEST_F(Balanco2025Test, RecWritesAnItemOfTwoNamesOnceUnderEachWithItsOwnAmountsA
     EXPECT_EQ(Saida("REC2025.txt"), Arquivo(esperado));
 }
 
+// A rubric whose collections of the exercise come to nothing is not in REC, estimate or not; a source of
+// group 1 with the code 869 is written 100 in the rubric's "11" and "12".
+TEST_F(Balanco2025Test, RecLeavesOutARubricWithoutCollectionsAndWritesTheCode869Under100) {
+    for (const char *rubrica : {"'111250010001', 'IPTU'", "'11130001', 'ISS'", "'11180001', 'ITBI'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
+    Receita(10, 1, "111250010001", "869", "1000.00", "300.00");
+    Receita(11, 1, "11130001", "5", "500.00", "0");         // estimated, nothing collected
+    Receita(12, 1, "11180001", "5", "80.00", "25.00", "10.00");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 112, 12, '2025-05-10', -25.00)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "111250010", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250010", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
 // A revenue whose code names an origin missing from the revenue table is still reported under that
 // origin's item, named by its own code, with the collections of the court organ's entities on the item;
 // one whose code names no origin is reported under its own code. (Left out, the year's collections of the
