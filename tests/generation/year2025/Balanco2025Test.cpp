@@ -119,6 +119,27 @@ TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+// A negative credit of a bank movement is an exit and a negative debit an entry; the final balance is the
+// credits less the debits as they stand.
+TEST_F(Balanco2025Test, AfdCountsANegativeCreditAsAnExitAndANegativeDebitAsAnEntry) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '5', '100')");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'2025-03-05', 100.00, -4.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 1, "
+         "'2025-04-05', -10.00, 30.00)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // entries 100 + 4, exits 30 + 10, final (100 - 10) - (30 - 4)
+    const QString valores = Reg({V("100,00"), V("104,00"), V("40,00"), V("64,00")});
+    EXPECT_EQ(Saida("AFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // A bank account closed on 1 January of the exercise is closed before it and left out with its movements;
 // one closed on the day after is reported.
 TEST_F(Balanco2025Test, AfdLeavesOutAnAccountClosedOnTheFirstDayOfTheExercise) {
