@@ -6,6 +6,7 @@
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <tuple>
 
@@ -95,6 +96,16 @@ TEST_F(Balanco2025Test, OrgaoFindsTheUnitsOfThePlansActionsByPowerOrganAndUnit) 
                             Zeros(8), "000003"}),
                        Trailer(146, 4)}));
     EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// The balance IDE has a record per city hall and no trailer: a database without an entity of type 1 gives
+// a file without any line.
+TEST_F(Balanco2025Test, IdeWithoutACityHallIsAFileWithoutLines) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"IDE"}));
+    ASSERT_TRUE(QFileInfo::exists(Pasta() + "IDE.txt"));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
 }
 
 TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
