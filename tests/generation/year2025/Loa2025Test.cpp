@@ -380,6 +380,23 @@ TEST_F(Loa2025Test, APlanLawOfMoreThanFourDigitsIsReportedAndKeepsTheFieldsFirst
     EXPECT_TRUE(log[1].startsWith("TAM.LPP|E|LPP2025.txt|1|")) << log[1].toStdString();
 }
 
+// Without the plan law in the register LPP is its records "10" and "11" of blanks and zeros, the finding
+// of the missing law and the trailer; without an alteration law that starts by 1 January it has no "20"
+// and "21".
+TEST_F(Loa2025Test, LppWithoutPlanOrAlterationLawIsItsEmptyLawRecordsAndTheTrailer) {
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
+    Exec("UPDATE PPA_CADASTRO SET DTINIALT = '2025-01-02' WHERE MODULO = 'ALT'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2025.txt"), Arquivo({
+                                        Reg({"10", "000000", "00000000", Brancos(296), "000001"}),
+                                        Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                                        Trailer(310, 3),
+                                    }));
+    EXPECT_EQ(Log(*g, true), QStringList({"L.0003|E|LPP2025.txt|1|A Lei do PPA não foi informada|Entre no "
+                                          "\"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe"}));
+}
+
 // A programme's objective longer than its field: the record carries its first 300 characters.
 TEST_F(Loa2025Test, ProCutsALongObjectiveToItsFirst300Characters) {
     const QString objetivo = QString(290, u'A') + QStringLiteral("BCDEFGHIJK") + QString(60, u'Z');
