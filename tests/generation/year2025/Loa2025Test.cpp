@@ -193,6 +193,18 @@ TEST_F(Loa2025Test, OrgaoTakesTheHeadOfGovernmentOfTheExerciseAndAFundebFundIsOf
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// An organ other than the city hall whose manager has no CPF: zeros and the manager's variant of the
+// finding.
+TEST_F(Loa2025Test, OrgaoOfAManagerWithoutCpfWritesZerosAndLogsTheManagersFinding) {
+    Exec("UPDATE RESPONSAVEIS SET CPF = NULL WHERE EMPRESA = 5");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(1), Reg({"10", "05", "00000000000", "07", "000002"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0002|E|ORGAO.TXT|2|CPF do Gestor não informado - Ent.5 - AUTARQUIA MUNICIPAL|TORVIM - "
+                           "Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do cargo"}));
+}
+
 TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
     auto g = Novo2025();
