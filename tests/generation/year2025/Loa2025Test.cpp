@@ -409,6 +409,50 @@ TEST_F(Loa2025Test, LppWithoutPlanOrAlterationLawIsItsEmptyLawRecordsAndTheTrail
                                           "\"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe"}));
 }
 
+// A plan law registered without its data: each missing field has its finding, in the order of the fields,
+// on the line of the law's first record, and the records carry blanks and zeros.
+TEST_F(Loa2025Test, LppReportsEachMissingFieldOfThePlanLaw) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', DTLEI = NULL, TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE "
+         "MODULO = 'PPA'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    const QStringList l = Linhas("LPP2025.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], Reg({"10", "000000", "00000000", Brancos(296), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", "00", Brancos(300), "00000000", "000002"}));
+    const QString s1 = "|Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe";
+    const QStringList log = Log(*g, true);
+    EXPECT_EQ(log,
+              QStringList({"L.0004|E|LPP2025.txt|1|A Lei do PPA não foi informada" + s1,
+                           "L.0005|E|LPP2025.txt|1|A Data da Lei do PPA não foi informada" + s1,
+                           "L.0006|E|LPP2025.txt|1|O Tipo de Publicação da Lei do PPA não foi informado" + s1,
+                           "L.0007|E|LPP2025.txt|1|O Veículo de Publicação da Lei do PPA não foi informado" + s1,
+                           "L.0008|E|LPP2025.txt|1|A Data da Lei de Publicação da Lei do PPA não foi informada" + s1}));
+}
+
+// The latest alteration law without its number and publication: its findings, in the order of the fields,
+// on the line of its record "20", which carries the number 0 with the law's year digits.
+TEST_F(Loa2025Test, LppReportsEachMissingFieldOfTheAlterationLaw) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE LEI = '9'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    const QStringList l = Linhas("LPP2025.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[2], Reg({"20", "000024", "01092024", Brancos(296), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", "00", Brancos(300), "00000000", "000004"}));
+    const QString s2 = "|Entre no \"Módulo PPA e clique no menu Alterações > 01 - \"Alterações\" clique no botão "
+                       "\"Cad.Lei\" e informe";
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0010|E|LPP2025.txt|3|O número da Lei de Alteração do PPA não foi informada" + s2,
+                           "L.0012|E|LPP2025.txt|3|O Tipo de Publicação da Lei de Alteração do PPA não foi informado" +
+                               s2,
+                           "L.0013|E|LPP2025.txt|3|O Veículo de Publicação da Lei de Alteração do PPA não foi "
+                           "informada" +
+                               s2,
+                           "L.0014|E|LPP2025.txt|3|A Data de Publicação da Lei de Alteração do PPA não foi informada" +
+                               s2}));
+}
+
 // A programme's objective longer than its field: the record carries its first 300 characters.
 TEST_F(Loa2025Test, ProCutsALongObjectiveToItsFirst300Characters) {
     const QString objetivo = QString(290, u'A') + QStringLiteral("BCDEFGHIJK") + QString(60, u'Z');
