@@ -568,6 +568,41 @@ TEST_F(Loa2025Test, LocWithoutBudgetParametersWritesBlanksAndZerosAndWarnsOfEach
     EXPECT_EQ(g->GetQuantidadeErros(), 0) << "the parameters are warnings";
 }
 
+// The guidelines law without its data, and one of five digits: each finding of its fields in their order,
+// on line 1, each with its own solution text.
+TEST_F(Loa2025Test, LdoReportsEachMissingFieldOfTheGuidelinesLawAndALongNumber) {
+    const QString ppa = "|Entre no \"Módulo PPA e clique no menu PPA > 02 - Lei LDO\" e informe";
+    const QString ldo = "|Entre no \"Módulo PPA e clique no menu LDO > 02 - Lei LDO\" e informe";
+    auto achados = [](const QStringList &log) {
+        QStringList out;
+        for (const QString &r : log)
+            if (r.startsWith(u"L.002") && r.mid(5, 1).toInt() <= 6 && r.mid(5, 1) != u"0")
+                out << r;
+        return out;
+    };
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', DTLEI = NULL, TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE "
+         "MODULO = 'LDO'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+    EXPECT_EQ(Linhas("LDO2025.txt").value(0), Reg({"10", "000000", "00000000", Brancos(296), "000001"}));
+    EXPECT_EQ(achados(Log(*g, true)),
+              QStringList({"L.0021|E|LDO2025.txt|1|A Lei da LDO não foi informada" + ppa,
+                           "L.0022|E|LDO2025.txt|1|A Data da Lei da LDO não foi informada" + ldo,
+                           "L.0023|E|LDO2025.txt|1|O Tipo de Publicação da Lei da LDO não foi informado" + ppa,
+                           "L.0024|E|LDO2025.txt|1|O Veículo de Publicação da Lei da LDO não foi informado" + ldo,
+                           "L.0025|E|LDO2025.txt|1|A Data da Lei de Publicação da Lei da LDO não foi informada|Entre "
+                           "no \"Módulo PPA e clique no menu PPA > 02 - \"Lei LDO e informe"}));
+
+    Exec("UPDATE PPA_CADASTRO SET LEI = '12345', DTLEI = '2024-08-15', TIPOPUB = '2', VEICPUBL = 'DO', DTPUBL = "
+         "'2024-08-20' WHERE MODULO = 'LDO'");
+    auto g2 = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g2, {"LDO"}));
+    EXPECT_EQ(Linhas("LDO2025.txt").value(0).mid(2, 6), "123452");
+    EXPECT_EQ(achados(Log(*g2, true)),
+              QStringList({"L.0026|E|LDO2025.txt|1|O número da lei deve possuir apenas 4 digitos|Entre no "
+                           "\"Módulo PPA e clique no menu LDO > 02 - \"Lei LDO\" e informe"}));
+}
+
 TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
     Exec("DELETE FROM LDO_META");
