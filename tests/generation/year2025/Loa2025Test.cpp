@@ -205,6 +205,25 @@ TEST_F(Loa2025Test, OrgaoOfAManagerWithoutCpfWritesZerosAndLogsTheManagersFindin
                            "Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do cargo"}));
 }
 
+// An organ whose manager and ordering officer both hold office in the exercise has a record for each: the
+// city hall's both with its head of government's CPF, another organ's each with its own person's.
+TEST_F(Loa2025Test, OrgaoWritesARecordPerManagerAndOrderingOfficerOfTheExercise) {
+    Responsavel(2, "2 - Ordenador", "2025-01-01", "2025-12-31");
+    Responsavel(6, "2 - Ordenador", "2024-01-01", "2025-03-31", {{"EMPRESA", 5}, {"CPF", "666.666.666-66"}});
+    Responsavel(7, "2 - Ordenador", "2026-01-01", "2026-12-31", {{"EMPRESA", 5}}); // not in the exercise
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    QStringList registros = Linhas("ORGAO.TXT");
+    ASSERT_EQ(registros.size(), 5);
+    registros = registros.mid(0, 4);
+    for (QString &r : registros)
+        r.chop(6);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({Reg({"10", "01", "88888888888", "01"}), Reg({"10", "01", "88888888888", "01"}),
+                                      Reg({"10", "05", "55555555555", "07"}), Reg({"10", "05", "66666666666", "07"})}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
     auto g = Novo2025();
