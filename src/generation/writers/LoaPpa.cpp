@@ -334,9 +334,11 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
         AbreConsultaParams(
             g,
             o.PlanoAnterior
-                // one record per row: in the order of the key, program first
+                // one record per row: in the order of the key, program first; merged, the rows of a key
+                // come in the order of their grouped columns, the first giving the record's texts
                 ? SqlAcoesAMPAnterior(o.EsferaMapeadaNaConsultaAMP && !o.AcoesSemAgregarAMP) +
-                      (o.AcoesSemAgregarAMP ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8") : QString())
+                      (o.AcoesSemAgregarAMP ? QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
+                                            : QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"))
                 : QStringLiteral(
                       "SELECT L.PROGRAMA, E.CODAUDESP AS CODORGAO, U.CODAUDESP AS CODUNIDADE, L.FUNCAO AS "
                       "CODFUNCAO, "
@@ -360,7 +362,8 @@ void GeraLoaAMP(TDmArqsBase &g, const TOpcoesLoa &o) {
                       "GROUP BY L.PROGRAMA, E.CODAUDESP, U.CODAUDESP, L.FUNCAO, L.SUBFUNCAO, "
                       "SUBSTRING(L.PROJATIV FROM 1 FOR 1), SUBSTRING(L.PROJATIV FROM 2 FOR 3), A.ESFERA, "
                       "L.NOMEPROJATIV, "
-                      "P.PUBLICO, C.DESCRICAO, M.SIGLA_TCE"),
+                      "P.PUBLICO, C.DESCRICAO, M.SIGLA_TCE "
+                      "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
             {{QStringLiteral("INICIO"), InicioExercicio(g)}});
         TFDQuery *q = g.CdsSql;
         std::map<TChaveAcao, TAcaoAMP> cdsArqsAux;

@@ -61,15 +61,17 @@ INSTANTIATE_TEST_SUITE_P(
         // "N": digits only (signs and separators dropped), zero-filled on the left.
         TCaso{"N", "-12,5", 6, "000125", false}, TCaso{"N", " 12 ", 4, "0012", false},
         TCaso{"N", "", 3, "000", false}, TCaso{"N", "1.234.567", 6, "123456", true},
-        TCaso{"N", "1234567", 6, "123456", true},
+        TCaso{"N", "1234567", 6, "123456", true}, TCaso{"N", "12.345-6", 4, "1234", true},
+        TCaso{"N", "7", 3, "007", false},
         // "ND": digits padded on the right with zeros.
         TCaso{"ND", "1111", 9, "111100000", false}, TCaso{"ND", "1.1.1", 5, "11100", false},
-        TCaso{"ND", "1234567890", 9, "123456789", true},
+        TCaso{"ND", "1234567890", 9, "123456789", true}, TCaso{"ND", "12", 5, "12000", false},
         // "V": two decimals, comma, halves away from zero, sign in the first place.
         TCaso{"V", "", 13, "0000000000,00", false}, TCaso{"V", "  ", 6, "000,00", false},
         TCaso{"V", "-0,5", 13, "-000000000,50", false}, TCaso{"V", "1234,567", 13, "0000001234,57", false},
         TCaso{"V", "1234,5", 13, "0000001234,50", false}, TCaso{"V", "-1234,5", 13, "-000001234,50", false},
         TCaso{"V", "0,005", 6, "000,01", false}, TCaso{"V", "-0,005", 6, "-00,01", false},
+        TCaso{"V", "-0,5", 6, "-00,50", false},
         TCaso{"V", "0,0049", 6, "000,00", false}, TCaso{"V", "2,0050", 6, "002,01", false},
         // more than four places: rounded once to the cents (0,00495 is below half a cent)
         TCaso{"V", "0,00495", 6, "000,00", false}, TCaso{"V", "1,004999", 6, "001,00", false},

@@ -6,6 +6,7 @@
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <tuple>
 
@@ -97,6 +98,16 @@ TEST_F(Balanco2025Test, OrgaoFindsTheUnitsOfThePlansActionsByPowerOrganAndUnit) 
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// The balance IDE has a record per city hall and no trailer: a database without an entity of type 1 gives
+// a file without any line.
+TEST_F(Balanco2025Test, IdeWithoutACityHallIsAFileWithoutLines) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"IDE"}));
+    ASSERT_TRUE(QFileInfo::exists(Pasta() + "IDE.txt"));
+    EXPECT_EQ(Saida("IDE.txt"), QByteArray());
+}
+
 TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
     Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
@@ -114,6 +125,27 @@ TEST_F(Balanco2025Test, AfdLeavesUndatedMovementsOutOfEveryValue) {
     const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
     // Closing balance: 200.00 - 50.00 + 30.00; the undated 1000.00 counts nowhere.
     const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("180,00")});
+    EXPECT_EQ(Saida("AFD2025.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// A negative credit of a bank movement is an exit and a negative debit an entry; the final balance is the
+// credits less the debits as they stand.
+TEST_F(Balanco2025Test, AfdCountsANegativeCreditAsAnExitAndANegativeDebitAsAnEntry) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 100.00, '1', '5', '100')");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'2025-03-05', 100.00, -4.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES (1, 2, 1, "
+         "'2025-04-05', -10.00, 30.00)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // entries 100 + 4, exits 30 + 10, final (100 - 10) - (30 - 4)
+    const QString valores = Reg({V("100,00"), V("104,00"), V("40,00"), V("64,00")});
     EXPECT_EQ(Saida("AFD2025.txt"),
               Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
@@ -499,6 +531,32 @@ TEST_F(Balanco2025Test, AfrReadsTheSourceGroupAsANumberWhateverItsSpelling) {
                                              Trailer(295, 3)}));
 }
 
+// Journal rows of AFR without source group, code or binding group, missing or empty, are reported under the
+// group 1, code 00 and binding group 000, one source with their amounts together.
+TEST_F(Balanco2025Test, AfrReportsTheRowsWithoutSourceUnderGroupOneCodeZeroAndBindingGroupZero) {
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
+         "'CREDITOS', 'F')");
+    const struct {
+        int pk;
+        const char *grupo, *codigo, *vinculo, *valor;
+    } linhas[] = {{531, "NULL", "NULL", "NULL", "30.00"}, {532, "''", "''", "''", "20.00"},
+                  {533, "' '", "NULL", "''", "5.00"}};
+    for (const auto &l : linhas)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '2025-05-02', '113110101', %5, 0, "
+                            "%2, %3, %4)")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.grupo), QLatin1String(l.codigo), QLatin1String(l.vinculo),
+                      QLatin1String(l.valor)));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2025", S("CREDITOS", 200), "901"});
+    const QString valores = Reg({V("0,00"), V("55,00"), V("0,00"), V("0,00"), V("0,00"), V("55,00")});
+    EXPECT_EQ(Saida("AFR2025.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "100000", valores, "000002"}),
+                                             Trailer(295, 3)}));
+}
+
 TEST_F(Balanco2025Test, PfdSourcesOfAnAccountWithOpeningEntriesOnlyCarryTheirOwnBalances) {
     // No extra-budget account and only opening entries, of two sources: type 3, each source its part.
     Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '218810199', "
@@ -691,6 +749,27 @@ TEST_F(Balanco2025Test, RecWritesAnItemOfTwoNamesOnceUnderEachWithItsOwnAmountsA
                      "000006"})
              << fontes(7) << Trailer(150, 11);
     EXPECT_EQ(Saida("REC2025.txt"), Arquivo(esperado));
+}
+
+// A rubric whose collections of the exercise come to nothing is not in REC, estimate or not; a source of
+// group 1 with the code 869 is written 100 in the rubric's "11" and "12".
+TEST_F(Balanco2025Test, RecLeavesOutARubricWithoutCollectionsAndWritesTheCode869Under100) {
+    for (const char *rubrica : {"'111250010001', 'IPTU'", "'11130001', 'ISS'", "'11180001', 'ITBI'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC) VALUES (1, %1)").arg(QLatin1String(rubrica)));
+    Exec("UPDATE RECTAB SET CODRE_ORIGEM = CODRE");
+    Receita(10, 1, "111250010001", "869", "1000.00", "300.00");
+    Receita(11, 1, "11130001", "5", "500.00", "0");         // estimated, nothing collected
+    Receita(12, 1, "11180001", "5", "80.00", "25.00", "10.00");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 112, 12, '2025-05-10', -25.00)");
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"})) << Log(*g, true).join("\n").toStdString();
+    EXPECT_EQ(Saida("REC2025.txt"),
+              Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "111250010", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250010", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
 }
 
 // A revenue whose code names an origin missing from the revenue table is still reported under that

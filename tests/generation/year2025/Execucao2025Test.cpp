@@ -65,6 +65,27 @@ TEST_F(Execucao2025Test, YesAfterErrorsPacksOnlyWhenTheArchiveWasAskedFor) {
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
 }
 
+// A monthly run of March asked to skip the journal's sequence check goes on past a journal row of the
+// month without court sequence, gives its writers the month's two digits and names its archive by them.
+TEST_F(Execucao2025Test, ARunWithoutTheSequenceCheckTakesTheMonthsTwoDigitsForItsFilesAndArchive) {
+    Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia' WHERE EMPRESA = 1");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 900, 1, 2, "
+         "'2025-03-10', NULL)");
+    auto g = Novo2025();
+    EXPECT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, true, QStringList({"ISI - ARQUIVO"})));
+    EXPECT_EQ(g->GetQuantidadeErros(), 0) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Sucesso!!!");
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ISI0325.txt"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ZUVGO_MENSAL_1_03.zip"));
+    // without the flag the same journal row stops the run before any file
+    QFile::remove(Pasta() + "ISI0325.txt");
+    auto g2 = Novo2025();
+    g2->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList({"ISI - ARQUIVO"}));
+    EXPECT_EQ(dialogos->Last().Text, "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão "
+                                     "\"Acerto Seq.Contábil\" e efetue!!!");
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "ISI0325.txt"));
+}
+
 TEST_F(Execucao2025Test, PayrollLookupsStayOpenForTheRestOfTheRun) {
     auto g = Novo2025();
     auto g26 = NovoMensal();

@@ -154,6 +154,76 @@ TEST_F(Loa2025Test, IdentificationFilesReadThePlanRegisterAndThePlanActionsByUni
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// ORGAO of a city hall takes the CPF of its head of government: without one in office in the exercise the
+// field is zeros and the head-of-government variant of the finding is logged; with two whose terms both
+// overlap the exercise, the first one's. A fund named FUNDEB is of type "03" in ORGAO and so are the units
+// of its planned actions in UOC, whatever its own type.
+TEST_F(Loa2025Test, OrgaoTakesTheHeadOfGovernmentOfTheExerciseAndAFundebFundIsOfType03) {
+    Exec("UPDATE RESPONSAVEIS SET DATA_FIM = '2024-12-31' WHERE CODIGO = 3");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'FUNDO MUNICIPAL DO FUNDEB', "
+         "6, 5)");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '06', '006', '01', '0600601', 'FUNDEB SEDE', 1, '5')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, ESFERA, "
+         "FUNCAO, SUBFUNCAO) VALUES (1, 6, '06', '006', '01', 'NV', '0002', '1002', '20', '12', '361')");
+    Responsavel(6, "1 - Gestor", "2025-01-01", "2025-12-31", {{"EMPRESA", 6}, {"CPF", "666.666.666-66"}});
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO", "UOC"}));
+        EXPECT_EQ(Saida("ORGAO.TXT"), Arquivo({
+                                          Reg({"10", "01", "00000000000", "01", "000001"}),
+                                          Reg({"10", "05", "55555555555", "07", "000002"}),
+                                          Reg({"10", "06", "66666666666", "03", "000003"}),
+                                          Trailer(15, 4),
+                                      }));
+        EXPECT_TRUE(Linhas("UOC2025.txt").contains(Reg({"10", "06", "01", S("FUNDEB SEDE", 50), "03", "000005"})))
+            << Linhas("UOC2025.txt").join(u'\n').toStdString();
+        EXPECT_EQ(Log(*g, true),
+                  QStringList({"L.0002|E|ORGAO.TXT|1|CPF do Chefe de Governo não informado/cadastrado  - Ent.1 - "
+                               "PREFEITURA MUNICIPAL|TORVIM - Configurações e aba \"Responsáveis\" e "
+                               "informe o CPF do Prefeito!\r\rAtenção com o mandato e Tipo Responsável:  8 - "
+                               "Chefe de Governo , com os dados do Prefeito"}));
+    }
+    // two heads of government in the exercise (the mayor changed in June): the first one found
+    Exec("UPDATE RESPONSAVEIS SET DATA_FIM = '2025-06-30' WHERE CODIGO = 3");
+    Responsavel(4, "8 - Chefe de Governo", "2025-07-01", "2028-12-31", {{"CPF", "444.444.444-44"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0), Reg({"10", "01", "88888888888", "01", "000001"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// An organ other than the city hall whose manager has no CPF: zeros and the manager's variant of the
+// finding.
+TEST_F(Loa2025Test, OrgaoOfAManagerWithoutCpfWritesZerosAndLogsTheManagersFinding) {
+    Exec("UPDATE RESPONSAVEIS SET CPF = NULL WHERE EMPRESA = 5");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(1), Reg({"10", "05", "00000000000", "07", "000002"}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0002|E|ORGAO.TXT|2|CPF do Gestor não informado - Ent.5 - AUTARQUIA MUNICIPAL|TORVIM - "
+                           "Configurações e aba \"Responsáveis\" e informe!\r\rAtenção com a vigência do cargo"}));
+}
+
+// An organ whose manager and ordering officer both hold office in the exercise has a record for each: the
+// city hall's both with its head of government's CPF, another organ's each with its own person's.
+TEST_F(Loa2025Test, OrgaoWritesARecordPerManagerAndOrderingOfficerOfTheExercise) {
+    Responsavel(2, "2 - Ordenador", "2025-01-01", "2025-12-31");
+    Responsavel(6, "2 - Ordenador", "2024-01-01", "2025-03-31", {{"EMPRESA", 5}, {"CPF", "666.666.666-66"}});
+    Responsavel(7, "2 - Ordenador", "2026-01-01", "2026-12-31", {{"EMPRESA", 5}}); // not in the exercise
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    QStringList registros = Linhas("ORGAO.TXT");
+    ASSERT_EQ(registros.size(), 5);
+    registros = registros.mid(0, 4);
+    for (QString &r : registros)
+        r.chop(6);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({Reg({"10", "01", "88888888888", "01"}), Reg({"10", "01", "88888888888", "01"}),
+                                      Reg({"10", "05", "55555555555", "07"}), Reg({"10", "05", "66666666666", "07"})}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
     auto g = Novo2025();
@@ -325,6 +395,120 @@ TEST_F(Loa2025Test, ALawNumberIsReadAsAWholeNumberAndOneWithLettersIsZero) {
     }
 }
 
+// A plan law of five digits: its number and year digits keep the first six digits of the field, and the
+// law is reported for its length.
+TEST_F(Loa2025Test, APlanLawOfMoreThanFourDigitsIsReportedAndKeepsTheFieldsFirstSixDigits) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '12345' WHERE MODULO = 'PPA'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    // 12345 followed by 21, the year digits of 2021, cut to six digits
+    EXPECT_EQ(Linhas("LPP2025.txt").value(0), Reg({"10", "123452", "30062021", Brancos(296), "000001"}));
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "L.0009|E|LPP2025.txt|1|O número da lei deve possuir apenas 4 digitos|Entre no "
+                      "\"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe");
+    // and the field that could not hold the number, as every field cut to its width is reported
+    EXPECT_TRUE(log[1].startsWith("TAM.LPP|E|LPP2025.txt|1|")) << log[1].toStdString();
+}
+
+// Without the plan law in the register LPP is its records "10" and "11" of blanks and zeros, the finding
+// of the missing law and the trailer; without an alteration law that starts by 1 January it has no "20"
+// and "21".
+TEST_F(Loa2025Test, LppWithoutPlanOrAlterationLawIsItsEmptyLawRecordsAndTheTrailer) {
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
+    Exec("UPDATE PPA_CADASTRO SET DTINIALT = '2025-01-02' WHERE MODULO = 'ALT'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2025.txt"), Arquivo({
+                                        Reg({"10", "000000", "00000000", Brancos(296), "000001"}),
+                                        Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                                        Trailer(310, 3),
+                                    }));
+    EXPECT_EQ(Log(*g, true), QStringList({"L.0003|E|LPP2025.txt|1|A Lei do PPA não foi informada|Entre no "
+                                          "\"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe"}));
+}
+
+// A plan law registered without its data: each missing field has its finding, in the order of the fields,
+// on the line of the law's first record, and the records carry blanks and zeros.
+TEST_F(Loa2025Test, LppReportsEachMissingFieldOfThePlanLaw) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', DTLEI = NULL, TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE "
+         "MODULO = 'PPA'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    const QStringList l = Linhas("LPP2025.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], Reg({"10", "000000", "00000000", Brancos(296), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", "00", Brancos(300), "00000000", "000002"}));
+    const QString s1 = "|Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe";
+    const QStringList log = Log(*g, true);
+    EXPECT_EQ(log,
+              QStringList({"L.0004|E|LPP2025.txt|1|A Lei do PPA não foi informada" + s1,
+                           "L.0005|E|LPP2025.txt|1|A Data da Lei do PPA não foi informada" + s1,
+                           "L.0006|E|LPP2025.txt|1|O Tipo de Publicação da Lei do PPA não foi informado" + s1,
+                           "L.0007|E|LPP2025.txt|1|O Veículo de Publicação da Lei do PPA não foi informado" + s1,
+                           "L.0008|E|LPP2025.txt|1|A Data da Lei de Publicação da Lei do PPA não foi informada" + s1}));
+}
+
+// The latest alteration law without its number and publication: its findings, in the order of the fields,
+// on the line of its record "20", which carries the number 0 with the law's year digits.
+TEST_F(Loa2025Test, LppReportsEachMissingFieldOfTheAlterationLaw) {
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE LEI = '9'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    const QStringList l = Linhas("LPP2025.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[2], Reg({"20", "000024", "01092024", Brancos(296), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", "00", Brancos(300), "00000000", "000004"}));
+    const QString s2 = "|Entre no \"Módulo PPA e clique no menu Alterações > 01 - \"Alterações\" clique no botão "
+                       "\"Cad.Lei\" e informe";
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"L.0010|E|LPP2025.txt|3|O número da Lei de Alteração do PPA não foi informada" + s2,
+                           "L.0012|E|LPP2025.txt|3|O Tipo de Publicação da Lei de Alteração do PPA não foi informado" +
+                               s2,
+                           "L.0013|E|LPP2025.txt|3|O Veículo de Publicação da Lei de Alteração do PPA não foi "
+                           "informada" +
+                               s2,
+                           "L.0014|E|LPP2025.txt|3|A Data de Publicação da Lei de Alteração do PPA não foi informada" +
+                               s2}));
+}
+
+// A programme's objective longer than its field: the record carries its first 300 characters.
+TEST_F(Loa2025Test, ProCutsALongObjectiveToItsFirst300Characters) {
+    const QString objetivo = QString(290, u'A') + QStringLiteral("BCDEFGHIJK") + QString(60, u'Z');
+    Exec(QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = '%1' WHERE PROGRAMA = '0001'").arg(objetivo));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"PRO"}));
+    const QString linha = Linhas("PRO2025.txt").value(0);
+    ASSERT_EQ(linha.size(), 606);
+    EXPECT_EQ(linha.mid(57, 300), objetivo.left(300));
+    EXPECT_EQ(linha.mid(357, 15), "000000001100,50") << "the amounts follow the objective's 300 characters";
+}
+
+// Two plan actions of one programme, organ, unit, function, subfunction and project whose spheres differ
+// are one AMP record: the first one's sphere, and every target and amount summed and rounded to two
+// decimals at each addition (0,005 twice gives 0,01 and then 0,02, where the rounded sum would be 0,01).
+TEST_F(Loa2025Test, AmpMergesTheActionsOfOneKeyRoundingTheSumsAtEachAddition) {
+    Exec("DELETE FROM PPA_ACOES WHERE EMPRESA = 5");
+    for (const char *esfera : {"20", "10"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "PROJATIV, ESFERA, FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 5, '05', "
+                            "'005', '01', 'NV', '0002', '1002', '%1', '12', '361', 0.005, 1.0049, 2, 0, 100.25, "
+                            "0, 0, 0.01)")
+                 .arg(QLatin1String(esfera)));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"AMP"}));
+    const QStringList linhas = Linhas("AMP2025.txt");
+    ASSERT_EQ(linhas.size(), 4);
+    const QString zero = "000000000000,00";
+    // the rows come by their sphere as written, "1" before "2": the merged record keeps "1"
+    EXPECT_EQ(linhas[2], Reg({"10", "0002050112361" "1002", "1", S("CONSTRUCAO DE ESCOLA", 200), Brancos(100),
+                              Brancos(100), S("CONSTRUCAO DE ESCOLA", 60), "00",
+                              "000000000000,02", "000000000002,00", "000000000004,00", zero,
+                              "000000000200,50", zero, zero, "000000000000,02", "00", "000003"}));
+    EXPECT_EQ(linhas[3], Trailer(602, 4));
+}
+
 // LOC: the budget law's number is the law as stored followed by its date's two year digits, of which the
 // field keeps the digits; the file's only findings are its six parameter warnings, so a law written with
 // other characters than digits adds none.
@@ -346,6 +530,96 @@ TEST_F(Loa2025Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
                        "000001"}));
         EXPECT_TRUE(Log(*g).filter(QStringLiteral("LOC2025.txt")).isEmpty()) << Log(*g).join("\n").toStdString();
     }
+}
+
+// The schedule of a revenue target that six does not divide: five sixths cast to the cent and the sixth
+// part what they leave, so that the six add up to the target.
+TEST_F(Loa2025Test, TheScheduleGivesTheSixthPeriodWhatTheFiveSixthsLeaveOfTheTarget) {
+    const struct {
+        const char *meta, *parte, *ultima;
+    } casos[] = {
+        // 100 / 6 = 16,666...: 16,67 five times, 100,00 - 83,35 = 16,65
+        {"100.00", "000000000016,67", "000000000016,65"},
+        // 1000,01 / 6 = 166,668...: 166,67 five times, 1000,01 - 833,35 = 166,66
+        {"1000.01", "000000000166,67", "000000000166,66"},
+        // 0,04 / 6 = 0,00666...: 0,01 five times, 0,04 - 0,05 = -0,01
+        {"0.04", "000000000000,01", "-00000000000,01"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.meta);
+        Exec(QStringLiteral("UPDATE LDO_META SET VCRRA = %1 WHERE COD = 1").arg(QLatin1String(c.meta)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+        const QString p = QLatin1String(c.parte);
+        EXPECT_EQ(Linhas("LDO2025.txt").value(3),
+                  Reg({"21", p, p, p, p, p, QLatin1String(c.ultima), Brancos(220), "000004"}));
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0032")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// LOC without budget parameters: its two records of blanks and zeros, each empty parameter's warning on
+// line 1, and the trailer.
+TEST_F(Loa2025Test, LocWithoutBudgetParametersWritesBlanksAndZerosAndWarnsOfEachParameter) {
+    Exec("DELETE FROM PARAMORC");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LOC"}));
+    EXPECT_EQ(Saida("LOC2025.txt"), Arquivo({
+                                        Reg({"10", "000000", "00000000", "000,00", "000,00", "000,00",
+                                             Brancos(278), "000001"}),
+                                        Reg({"11", "00", Brancos(300), "00000000", "000002"}),
+                                        Trailer(310, 3),
+                                    }));
+    const QString sol = "Entre no \"Módulo Orçamento e clique no menu \"07 - Parâmetros > 07.02 - Orçamentário\" e "
+                        "informe";
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({
+            "L.0033|A|LOC2025.txt|1|Percentual para autorização de abertura de crédito suplementar não informado|" +
+                sol,
+            "L.0034|A|LOC2025.txt|1|Percentual para autorização de Operações de Crédito por Antecipação de Receita "
+            "não informado|" +
+                sol,
+            "L.0035|A|LOC2025.txt|1|Percentual para autorização de Operações de Crédito Interna não informado|" + sol,
+            "L.0036|A|LOC2025.txt|1|Tipo de Publicação da Lei Orçamentária não informado|" + sol,
+            "L.0037|A|LOC2025.txt|1|Local de Publicação da Lei Orçamentária não informado|" + sol,
+            "L.0038|A|LOC2025.txt|1|Data de Publicação da Lei Orçamentária não informado|" + sol,
+        }));
+    EXPECT_EQ(g->GetQuantidadeErros(), 0) << "the parameters are warnings";
+}
+
+// The guidelines law without its data, and one of five digits: each finding of its fields in their order,
+// on line 1, each with its own solution text.
+TEST_F(Loa2025Test, LdoReportsEachMissingFieldOfTheGuidelinesLawAndALongNumber) {
+    const QString ppa = "|Entre no \"Módulo PPA e clique no menu PPA > 02 - Lei LDO\" e informe";
+    const QString ldo = "|Entre no \"Módulo PPA e clique no menu LDO > 02 - Lei LDO\" e informe";
+    auto achados = [](const QStringList &log) {
+        QStringList out;
+        for (const QString &r : log)
+            if (r.startsWith(u"L.002") && r.mid(5, 1).toInt() <= 6 && r.mid(5, 1) != u"0")
+                out << r;
+        return out;
+    };
+    Exec("UPDATE PPA_CADASTRO SET LEI = '', DTLEI = NULL, TIPOPUB = NULL, VEICPUBL = '', DTPUBL = NULL WHERE "
+         "MODULO = 'LDO'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+    EXPECT_EQ(Linhas("LDO2025.txt").value(0), Reg({"10", "000000", "00000000", Brancos(296), "000001"}));
+    EXPECT_EQ(achados(Log(*g, true)),
+              QStringList({"L.0021|E|LDO2025.txt|1|A Lei da LDO não foi informada" + ppa,
+                           "L.0022|E|LDO2025.txt|1|A Data da Lei da LDO não foi informada" + ldo,
+                           "L.0023|E|LDO2025.txt|1|O Tipo de Publicação da Lei da LDO não foi informado" + ppa,
+                           "L.0024|E|LDO2025.txt|1|O Veículo de Publicação da Lei da LDO não foi informado" + ldo,
+                           "L.0025|E|LDO2025.txt|1|A Data da Lei de Publicação da Lei da LDO não foi informada|Entre "
+                           "no \"Módulo PPA e clique no menu PPA > 02 - \"Lei LDO e informe"}));
+
+    Exec("UPDATE PPA_CADASTRO SET LEI = '12345', DTLEI = '2024-08-15', TIPOPUB = '2', VEICPUBL = 'DO', DTPUBL = "
+         "'2024-08-20' WHERE MODULO = 'LDO'");
+    auto g2 = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g2, {"LDO"}));
+    EXPECT_EQ(Linhas("LDO2025.txt").value(0).mid(2, 6), "123452");
+    EXPECT_EQ(achados(Log(*g2, true)),
+              QStringList({"L.0026|E|LDO2025.txt|1|O número da lei deve possuir apenas 4 digitos|Entre no "
+                           "\"Módulo PPA e clique no menu LDO > 02 - \"Lei LDO\" e informe"}));
 }
 
 TEST_F(Loa2025Test, LdoWithoutLawOrTargetsLogsThemAndWritesZeros) {
@@ -437,6 +711,34 @@ TEST_F(Orcamento2025Test, RevenueNamesDeductionsByOriginAndTakesEveryCourtDeduct
                   Trailer(128, 7),
               }));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// The sources of a revenue heading: group 1 with code 5 is 105, with code 869 it is 100, and with code 500
+// the text 1500 keeps its first three digits, 150 (reported as every field cut to its width); a
+// deduction heading coded 95 is no part of the file.
+TEST_F(Orcamento2025Test, RevenueSourcesByGroupAndCodeAndNoDeductionHeadingOf95) {
+    for (const char *r : {"5, '869', 250.50", "6, '500', 1000.00"})
+        Exec(QStringLiteral("INSERT INTO RECORC (DB, FICHA, FONCODIGO, TOTOR, CODRE, EMPRESA, PODERREC, ORGAOREC, "
+                            "UNIDADEREC, FONGRUPO) VALUES (1, %1, '1112500100', 1, '01', '001', '02', '1')")
+                 .arg(QLatin1String(r)));
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, CODRE_ORIGEM) VALUES (1, '9511000000', 'DEDUCAO 95', "
+         "'95110000000')");
+    Exec("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 7, '9511000000', 1, '01', '001', '02', 40.00, '1', '5')");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"REC - RECEITAS"})));
+    const QStringList l = Linhas("REC2025.txt");
+    ASSERT_EQ(l.size(), 9) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL E TERRITORIAL URBANO", 100),
+                         "000000002250,50", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", "01", "02", "111250010", "105", "000000001000,00", Brancos(97), "000002"}));
+    EXPECT_EQ(l[2], Reg({"11", "01", "02", "111250010", "150", "000000001000,00", Brancos(97), "000003"}));
+    EXPECT_EQ(l[3], Reg({"11", "01", "02", "111250010", "100", "000000000250,50", Brancos(97), "000004"}));
+    for (const QString &r : l)
+        EXPECT_FALSE(r.mid(6, 2) == u"95" || r.contains(u"DEDUCAO 95")) << r.toStdString();
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("TAM.REC|E|REC2025.txt|3|")) << log[0].toStdString();
 }
 
 TEST_F(Orcamento2025Test, TheCourtsDeductionNamesAreThoseOfTheDeductionsRegisterAlone) {

@@ -202,6 +202,17 @@ TEST_F(Mensal2025Test, CobListsTheWorksOfTheMonthsCommitmentsWithTheInspectorInO
 
 // Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
 // ORGAO keep their fixed names) and every line, trailer included, of its layout's width.
+// A unit whose organ has nobody in office in the month is its record "10" alone, and the file still ends
+// with its trailer.
+TEST_F(Mensal2025Test, UocOfAnOrganWithoutPersonsInOfficeIsTheUnitsRecordAlone) {
+    Exec("UPDATE DESDIS SET CODLO = '01001' WHERE PK_DESDIS = 1");
+    Responsavel(1, "1 - Gestor", "2025-04-01", "2025-12-31"); // from April: not in March
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    EXPECT_EQ(Tipos("UOC0325.txt"), QStringList({"10", "99"}));
+    EXPECT_EQ(Linhas("UOC0325.txt").value(1), Trailer(382, 2));
+}
+
 TEST_F(Mensal2025Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
     Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
     Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = 'https://transparencia' WHERE EMPRESA = 1");
