@@ -281,6 +281,33 @@ TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     }
 }
 
+// Without a target of code 18 the nominal result is zero: its field holds zeros and it is reported as a
+// warning, on the line of the schedule's record, where the other targets (their 2023 codes all given)
+// report nothing; the codes of the other years' targets do not stand in. A schedule that sums to zero
+// is written as six zero values and reported as an error on that same line.
+TEST_F(Loa2023Test, LdoWithoutTheNominalResultWarnsAndAnEmptyScheduleIsAnError) {
+    for (const char *m : {"1, 120000.00", "8, 90000.00", "15, -300.00", "17, 10.00", "3, 3.00", "9, 9.00",
+                          "14, 14.00", "19, 19.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"LDO"}));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2023.txt", "20"),
+              QStringList{Reg({"20", "000000120000,00", "000000090000,00", "-00000000300,00", zero,
+                               "000000000010,00", Brancos(235), "000003"})});
+    EXPECT_EQ(Registros("LDO2023.txt", "21"),
+              QStringList{Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"})});
+    QStringList metas;
+    for (const QString &l : Log(*g))
+        if (l.contains(QLatin1String("|LDO2023.txt|")) && !l.startsWith(QLatin1String("L.0003")) &&
+            l.section(u'|', 0, 0) >= QLatin1String("L.0027"))
+            metas << l;
+    EXPECT_EQ(metas, QStringList({"L.0030|A|LDO2023.txt|4|Valor do Resultado Nominal não foi informado para o "
+                                  "Exercício Atual",
+                                  "L.0032|E|LDO2023.txt|4|O cronograma de Arrecadação não foi calculado"}))
+        << Log(*g).join(u'\n').toStdString();
+}
+
 TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {
     ConfereFontesOrcamento(
         "2023",

@@ -153,6 +153,54 @@ TEST_F(Pct2023Test, JanuarySendsTheWholeChartThoughNoManagerTookOfficeThen) {
     EXPECT_EQ(Saida("PCT0123.txt"), Arquivo(esperado));
 }
 
+// The nature and the two indicators of an account record. A synthetic account's nature is told by its
+// first digit (1, 3, 5, 7 debit, any other credit), whatever it stores; an analytic one keeps its own.
+// The first indicator is "0" for a synthetic account or one of the classes 3 to 8, else its identifier
+// ('F' financial "1", 'P' permanent "2", anything else "0"); the second only looks at the class. An
+// account marked 'X' goes twice, as financial then as permanent, in both indicators that its class and
+// kind allow. The accounts come in the order of their codes, not of their entry.
+TEST_F(Pct2023Test, NatureAndIndicatorsOfEachAccountFollowItsKindClassAndIdentifier) {
+    Exec("DELETE FROM CONPLA_TCE");
+    const struct {
+        const char *balco, *tipo, *dc;
+        QVariant ident;
+        // the records "12" of the account: nature, then each pair of indicators in turn
+        const char *natureza;
+        std::vector<std::pair<const char *, const char *>> indicadores;
+    } casos[] = {
+        {"120000000", "S", "C", "P", "D", {{"0", "2"}}},
+        {"130000000", "S", "D", "X", "D", {{"0", "1"}, {"0", "2"}}},
+        {"211000000", "A", "C", "F", "C", {{"1", "1"}}},
+        {"212000000", "A", "D", "P", "D", {{"2", "2"}}},
+        {"213000000", "A", "C", "Z", "C", {{"0", "0"}}},
+        {"310000000", "S", "C", "F", "D", {{"0", "0"}}},
+        {"311000000", "A", "D", "X", "D", {{"0", "0"}, {"0", "0"}}},
+        {"410000000", "S", "D", "F", "C", {{"0", "0"}}},
+        {"510000000", "S", "C", QVariant(), "D", {{"0", "0"}}},
+        {"620000000", "S", "D", "P", "C", {{"0", "0"}}},
+        {"710000000", "S", "C", QVariant(), "D", {{"0", "0"}}},
+        {"811000000", "A", "C", "P", "C", {{"0", "0"}}},
+        {"911000000", "A", "D", "P", "D", {{"2", "2"}}},
+    };
+    // entered from the last code to the first
+    for (auto it = std::rbegin(casos); it != std::rend(casos); ++it)
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", it->balco},
+                              {"TITCO", "CONTA"},
+                              {"TIPO", it->tipo},
+                              {"D_C", it->dc},
+                              {"IDENTIFICADOR_SUP_FINAN", it->ident},
+                              {"N1", it->balco}});
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado;
+    int seq = 9;
+    for (const auto &c : casos)
+        for (const auto &[sub, pcasp] : c.indicadores)
+            esperado << Reg({"12", "01", QLatin1String(c.balco) + Zeros(21), sub, Zeros(30), "01",
+                             S("CONTA", 100), c.natureza, c.tipo, c.balco, pcasp, N(seq++, 6)});
+    EXPECT_EQ(Registros("PCT0123.txt", "12"), esperado);
+}
+
 TEST_F(Pct2023Test, MarchIsATrailerAloneThoughTheManagerTookOfficeInMarch) {
     ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}));
     EXPECT_EQ(Saida("PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
