@@ -257,6 +257,37 @@ TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
               1);
 }
 
+// Every manager of the entity (a person of kind 1 or 2) whose mandate covers the exercise by its years
+// gives its own record: one in office for 2023 alone and one from 2020 to 2026 are two records; one who
+// leaves in 2022, one who starts in 2024 and a person of another kind give none. The fund, a FUNDEB of
+// the city hall's kind, is type "03".
+TEST_F(Loa2023Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
+    Exec("UPDATE TABEMPRESA SET CPF_AUTORID = '111.111.111-11' WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'FUNDO MUNICIPAL DO FUNDEB', "
+         "4, 1)");
+    for (int e : {1, 4})
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, %1, %2, %1)")
+                 .arg(900 + e)
+                 .arg(e));
+    Responsavel(21, QStringLiteral("1 - Gestor"), "2023-12-31", "2023-12-31");
+    Responsavel(22, QStringLiteral("2 - Ordenador"), "2020-01-01", "2026-12-31");
+    Responsavel(23, QStringLiteral("1 - Gestor"), "2019-01-01", "2022-12-31");
+    Responsavel(24, QStringLiteral("2 - Ordenador"), "2024-01-01", "2026-12-31");
+    Responsavel(25, QStringLiteral("8 - Chefe de Governo"), "2021-01-01", "2024-12-31");
+    Responsavel(26, QStringLiteral("1 - Gestor"), "2023-01-01", "2023-06-30", {{"EMPRESA", 4}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"ORGAO"}));
+    QStringList semSequencia;
+    for (const QString &l : Registros("ORGAO.TXT", "10"))
+        semSequencia << l.chopped(6);
+    semSequencia.sort();
+    EXPECT_EQ(semSequencia, QStringList({Reg({"10", "01", "00000000021", "01"}),
+                                         Reg({"10", "01", "00000000022", "01"}),
+                                         Reg({"10", "04", "00000000026", "03"})}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").last(), Trailer(15, 4));
+    EXPECT_TRUE(Log(*g).filter("L.0002").isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     // every code of both years, each with its own value
     for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
