@@ -61,18 +61,13 @@ TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocatio
     EXPECT_EQ(Log(*g), QStringList());
 }
 
-} // namespace
-
-namespace {
-
-class Balanco2023RecDeducaoTest : public Balanco2023RecTest {};
 
 // Two deductions of the IPTU on two sheets, registered under two court names: the run gives both the
 // court heading of the revenue they deduct (9 and its digits), so the organ and heading come under two
 // titles. Each title is its own record "10" with its own amounts (stored negative, written with the
 // sign turned), and each is followed by the records "11" and "12" of the organ and heading, which sum
 // both sheets.
-TEST_F(Balanco2023RecDeducaoTest, OneHeadingUnderTwoTitlesIsTwoRecordsEachWithTheHeadingsSources) {
+TEST_F(Balanco2023RecTest, OneHeadingUnderTwoTitlesIsTwoRecordsEachWithTheHeadingsSources) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
     Receita(20, "9511", "1", "869", "100", "0.00", nullptr); // the deductions' allocation
