@@ -288,6 +288,37 @@ TEST_F(Loa2023Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
     EXPECT_TRUE(Log(*g).filter("L.0002").isEmpty()) << Log(*g).join('\n').toStdString();
 }
 
+// IDE takes the plan's years from the plan as enacted (module PPA, kind NV) alone: without it, whatever
+// amendments or other modules the register holds, the years are zeros and L.0001 is logged; the file is
+// the record alone, without trailer.
+TEST_F(Loa2023Test, IdeWithoutTheEnactedPlanWritesZeroYearsAndLogsL0001) {
+    const QString semLei = Reg({"40", "5208", "2023", "0000", "0000", "15032023", "000001"});
+    auto cadastro = [](const char *modulo, const char *tipoLanc, const char *lei) {
+        return QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, ANOINI, ANOFIM) VALUES (1, "
+                              "'%1', '%2', '%3', 2022, 2025)")
+            .arg(QLatin1String(modulo), QLatin1String(tipoLanc), QLatin1String(lei));
+    };
+    const struct {
+        const char *nome;
+        QStringList sql;
+        QString registro;
+    } casos[] = {
+        {"empty register", {}, semLei},
+        {"amendment and guidelines only", {cadastro("PPA", "AL", "7"), cadastro("LDO", "NV", "8")}, semLei},
+        {"enacted plan", {cadastro("PPA", "NV", "9")}, Reg({"40", "5208", "2023", "2022", "2025", "15032023", "000001"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &sql : c.sql)
+            Exec(sql);
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"IDE"}));
+        EXPECT_EQ(Saida("IDE.TXT"), Arquivo({c.registro}));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("L.0001|E|IDE.TXT|1|")).size(), c.registro == semLei ? 1 : 0)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     // every code of both years, each with its own value
     for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
