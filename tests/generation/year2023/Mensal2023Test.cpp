@@ -234,6 +234,32 @@ TEST_F(Mensal2023Test, DicLeavesAnUpdateOfKindFiveOutOfTheMonthsUpdate) {
     EXPECT_EQ(Linhas("DIC0323.txt").value(0).mid(184, 13), "0000000130,00");
 }
 
+// The debts of March: one inscribed earlier and paid off by the end of February is not written; one
+// inscribed in March is, with or without a balance; a court-ordered one (origin 4) never is. A contractual
+// debt of group 3 has no kind of its own ("00"); without creditor the creditor fields are blank and zero.
+TEST_F(Mensal2023Test, DicWritesTheDebtsInscribedInTheMonthOrWithABalanceButNoneOfOrigin4) {
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 4, QDate(2022, 6, 10), "-1000");
+    Divida(2, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 3}, {"TIPO", 1}, {"DATA_INSCR", QDate(2023, 3, 5)}});
+    MovimentoDivida(2, 1, QDate(2023, 3, 5), "500");
+    Divida(3, {{"ORIGEM", 4}, {"NATUREZA", 1}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(3, 1, QDate(2020, 1, 15), "700");
+    Divida(4, {{"ORIGEM", 1}, {"NATUREZA", 1}, {"GRUPO", 1}, {"TIPO", 1}, {"DATA_INSCR", QDate(2023, 3, 10)}});
+    ASSERT_TRUE(Gera(*Novo2023(), {"DIC"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    auto divida = [&](const char *tipo, const QString &contratado) {
+        return Reg({"10", "01", "01", tipo, "00452019", "10062019", Brancos(80), "0", Zeros(14), zero,
+                    contratado, zero, zero, zero, zero, contratado});
+    };
+    QStringList registros;
+    for (const QString &l : Registros("DIC0323.txt", "10"))
+        registros << l.chopped(6);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({divida("00", QStringLiteral("0000000500,00")), divida("01", zero)}));
+    EXPECT_EQ(Linhas("DIC0323.txt").value(2), Trailer(208, 3));
+}
+
 // ---------------------------------------------------------------- DFR
 
 TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
