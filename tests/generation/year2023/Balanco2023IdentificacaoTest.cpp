@@ -1,7 +1,7 @@
 // The annual identification files of 2023: ORGAO lists every entity still existing in the exercise,
 // whichever the run chose, with the court's crossed codes of the kinds 8 and 9; IDE is one record per
 // city hall without trailer, so a database without one gives an empty file; ISI is its record and
-// trailer; DDA its trailer alone.
+// trailer; DDA its trailer alone. AFD and AFR write the source group 1, code 5, linkage 001 as 105001.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -46,6 +46,37 @@ TEST_F(Balanco2023IdentificacaoTest, IdeWithoutCityHallIsEmptyIsiIsTwoLinesAndDd
     EXPECT_EQ(isi[0].size(), 534);
     EXPECT_EQ(isi[1], Trailer(526, 2));
     EXPECT_EQ(Saida("DDA2023.txt"), "99" + QByteArray(504, ' ') + "000001\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The source and linkage of AFD and AFR: group 1, code 5, linkage 001 is 105001 in both. AFR finds the
+// sources of an account by its title, also one holding a single quote.
+class Balanco2023FinanceiroTest : public Balanco2023TestBase {};
+
+TEST_F(Balanco2023FinanceiroTest, Group1Code5Linkage001Is105001AndATitleWithAQuoteKeepsItsSources) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+         "(1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 10.00, '1', '5', '001')");
+    Conta("113110101", "CREDITO D''AGUA", "F");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FONGRUPO, FONCODIGO, "
+         "VINGRUPO) VALUES (1, 9500, 1, 4, '2023-05-01', '113110101', 50.00, 0, '1', '5', '001')");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD", "AFR"}));
+    const QString z = V("0,00");
+    const QString banco = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    const QString saldos = Reg({V("10,00"), z, z, z});
+    EXPECT_EQ(Saida("AFD2023.txt"),
+              Arquivo({Reg({"10", banco, saldos, Brancos(26), "000001"}),
+                       Reg({"11", banco, "105001", saldos, Brancos(20), "000002"}), Trailer(104, 3)}));
+    const QString conta = Reg({"01", "01", "2023", S("CREDITO D'AGUA", 200), "901"});
+    const QString valores = Reg({z, V("50,00"), z, z, z, V("50,00")});
+    EXPECT_EQ(Saida("AFR2023.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "105001", valores, "000002"}), Trailer(295, 3)}));
+    EXPECT_EQ(Log(*g), QStringList());
 }
 
 } // namespace
