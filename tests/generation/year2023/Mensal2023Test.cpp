@@ -104,6 +104,38 @@ TEST(FragmentosTCE2023, AColumnAliasEndsTheExpressionAndWithoutOneABlankDoes) {
     EXPECT_TRUE(SqlAgenciaTCE("CON", "CONDET", "", "").contains("ELSE CON.AGENCIA_XML END"));
 }
 
+// The court subtype and sequence of an extra-budgetary account: the stored ones when given, else by the
+// entity: the council 001, a type-4 entity named FUNDEB in any letter case 002 (another type-4 entity is
+// no fund of its own), type 12 003, any other "9" and the destination entity on two digits; the sequence
+// 001 for the council, 002 for type 12, else 000.
+TEST_F(Mensal2023Test, ExtraBudgetSubtypeAndSequenceByStoredValueOrEntity) {
+    const struct {
+        int tipo;
+        const char *nome;
+        QVariant subtipo, seq;
+        const char *destino, *esperado;
+    } casos[] = {
+        {2, "CAMARA", QVariant(), QVariant(), "3", "001|001"},
+        {4, "Fundo do Fundeb", QVariant(), QVariant(), "3", "002|000"},
+        {4, "FUNDO DE SAUDE", QVariant(), QVariant(), "3", "903|000"},
+        {12, "CONSORCIO", QVariant(), QVariant(), "3", "003|002"},
+        {7, "AUTARQUIA", QVariant(), QVariant(), "3", "903|000"},
+        {7, "AUTARQUIA", QVariant(), QVariant(), "12", "912|000"},
+        {2, "CAMARA", 5, "7", "3", "5|7"},
+    };
+    for (const auto &c : casos) {
+        const QString sql =
+            QStringLiteral("SELECT %1 || '|' || %2 FROM (SELECT CAST(%3 AS INTEGER) AS TIPO, CAST('%4' AS "
+                           "VARCHAR(60)) AS NOME FROM RDB$DATABASE) K, (SELECT CAST(%5 AS SMALLINT) AS "
+                           "SUBTIPO_TCE, CAST(%6 AS VARCHAR(10)) AS SEQ_TCE FROM RDB$DATABASE) X")
+                .arg(SqlSubtipoTCE("K", "X", QLatin1String(c.destino), ""), SqlSeqTCE("K", "X", ""))
+                .arg(c.tipo)
+                .arg(QLatin1String(c.nome), c.subtipo.isNull() ? QStringLiteral("NULL") : c.subtipo.toString(),
+                     c.seq.isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(c.seq.toString()));
+        EXPECT_EQ(conn->ExecSQLScalar(sql).toString(), QLatin1String(c.esperado)) << c.tipo << " " << c.nome;
+    }
+}
+
 // ---------------------------------------------------------------- PCT
 
 class Pct2023Test : public Teste2023Base {
