@@ -233,6 +233,43 @@ TEST_F(Pct2023Test, NatureAndIndicatorsOfEachAccountFollowItsKindClassAndIdentif
     EXPECT_EQ(Registros("PCT0123.txt", "12"), esperado);
 }
 
+// The chart goes once under each court type of the units of the chosen entities' budget allotments, in
+// the order of the types: a unit of type 02 of the entity's allotment is one more; a unit of type 03 used
+// only by an extra-budget allotment, and one of type 04 used only by another entity, are none.
+TEST_F(Pct2023Test, JanuarySendsTheChartUnderEachUnitTypeOfTheEntitysBudgetAllotments) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    const struct {
+        int pk, empresa;
+        const char *codlo, *tipo, *extra;
+    } unidades[] = {{2, 1, "01002", "02", "N"}, {3, 1, "01003", "03", "S"}, {4, 2, "02001", "04", "N"}};
+    for (const auto &u : unidades) {
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP, CODTCE) VALUES (%1, 1, '01', '00%1', '01', '%2', 'UNIDADE', %1, '%3')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.codlo), QLatin1String(u.tipo)));
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO) VALUES (%1, 1, %1, "
+                            "%2, '%3', '%4')")
+                 .arg(u.pk)
+                 .arg(u.empresa)
+                 .arg(QLatin1String(u.extra), QLatin1String(u.codlo)));
+    }
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList tipos;
+    for (const QString &l : Linhas("PCT0123.txt"))
+        if (!l.startsWith(QLatin1String("99")))
+            tipos << l.left(4);
+    QStringList esperado;
+    for (const char *tipo : {"01", "02"}) {
+        esperado << QStringLiteral("10") + QLatin1String(tipo);
+        for (int k = 0; k < 7; ++k)
+            esperado << QStringLiteral("11") + QLatin1String(tipo);
+        for (int k = 0; k < 3; ++k)
+            esperado << QStringLiteral("12") + QLatin1String(tipo);
+    }
+    EXPECT_EQ(tipos, esperado);
+    EXPECT_EQ(Linhas("PCT0123.txt").last(), Trailer(177, 23));
+}
+
 TEST_F(Pct2023Test, MarchIsATrailerAloneThoughTheManagerTookOfficeInMarch) {
     ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}));
     EXPECT_EQ(Saida("PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
