@@ -1,7 +1,8 @@
 // The annual identification files of 2023: ORGAO lists every entity still existing in the exercise,
 // whichever the run chose, with the court's crossed codes of the kinds 8 and 9; IDE is one record per
 // city hall without trailer, so a database without one gives an empty file; ISI is its record and
-// trailer; DDA its trailer alone. AFD and AFR write the source group 1, code 5, linkage 001 as 105001.
+// trailer; DDA its trailer alone. AFD and AFR write the source group 1, code 5, linkage 001 as 105001,
+// and AFD leaves the cash book's discounts out.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -77,6 +78,36 @@ TEST_F(Balanco2023FinanceiroTest, Group1Code5Linkage001Is105001AndATitleWithAQuo
     EXPECT_EQ(Saida("AFR2023.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
                                              Reg({"11", conta, "105001", valores, "000002"}), Trailer(295, 3)}));
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+// The cash book's discounts stay out of every figure of AFD: a line whose cheque number holds "DESCON" as
+// stored, or whose name holds "RECEITA DESC" in any letter case; a cheque number "desconto" in small
+// letters is an ordinary line.
+TEST_F(Balanco2023FinanceiroTest, AfdLeavesOutTheDiscountsOfTheCashBook) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, BANCO_TCE, "
+         "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+         "(1, 1, 1, '1', '01', '001', '1234', '98765', 'X', '01', 0, '1', '869', '100')");
+    // cheque number, name, credit, debit
+    const char *linhas[][4] = {{"NULL", "NULL", "100.00", "0"},
+                               {"'DESCONTO 1'", "NULL", "1000.00", "0"},
+                               {"'desconto 2'", "NULL", "20.00", "0"},
+                               {"NULL", "'Receita Descontada'", "0", "500.00"},
+                               {"'77'", "'PAGAMENTO'", "0", "30.00"}};
+    int reg = 0;
+    for (const auto &l : linhas)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT, "
+                            "CHEQN, NOME) VALUES (1, %1, 1, '1', 1, '2023-04-10', %2, %3, %4, %5)")
+                 .arg(++reg)
+                 .arg(QLatin1String(l[2]), QLatin1String(l[3]), QLatin1String(l[0]), QLatin1String(l[1])));
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString banco = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // entries 100 + 20, exits 30, final balance 120 - 30
+    const QString saldos = Reg({V("0,00"), V("120,00"), V("30,00"), V("90,00")});
+    EXPECT_EQ(Saida("AFD2023.txt"),
+              Arquivo({Reg({"10", banco, saldos, Brancos(26), "000001"}),
+                       Reg({"11", banco, "100100", saldos, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
 } // namespace
