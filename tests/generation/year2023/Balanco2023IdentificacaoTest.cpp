@@ -2,7 +2,7 @@
 // whichever the run chose, with the court's crossed codes of the kinds 8 and 9; IDE is one record per
 // city hall without trailer, so a database without one gives an empty file; ISI is its record and
 // trailer; DDA its trailer alone. AFD and AFR write the source group 1, code 5, linkage 001 as 105001,
-// and AFD leaves the cash book's discounts out.
+// AFD leaves the cash book's discounts out, and PFD breaks the deposits down by account and sheet type.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -108,6 +108,55 @@ TEST_F(Balanco2023FinanceiroTest, AfdLeavesOutTheDiscountsOfTheCashBook) {
     EXPECT_EQ(Saida("AFD2023.txt"),
               Arquivo({Reg({"10", banco, saldos, Brancos(26), "000001"}),
                        Reg({"11", banco, "100100", saldos, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// PFD's breakdown of an account's entries by the balance type of their extra-budget sheet: types 2 and 3
+// have none ("000"); otherwise the deposits accounts 218810102, 218810101, 218810104 and 218810108 are
+// 001 to 004, any other "2188" account its seventh to ninth digits, and 113510800 none. Each pair of type
+// and breakdown of an account is its own record, with its own inscriptions.
+TEST_F(Balanco2023FinanceiroTest, PfdBreaksTheDepositsDownByAccountUnlessTheSheetIsOfType2Or3) {
+    for (const auto &[extra, tipo] : {std::pair{5, 1}, std::pair{6, 2}, std::pair{7, 3}})
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, %1, 1, "
+                            "%1, %2)")
+                 .arg(extra)
+                 .arg(tipo));
+    const struct {
+        const char *balco, *titulo;
+        int ficha;
+        const char *valor, *esperado;
+    } casos[] = {
+        {"218810101", "A CONSIGNACOES", 6, "10.00", "02000"},  {"218810102", "B DEPOSITOS", 7, "20.00", "03000"},
+        {"218810102", "B DEPOSITOS", 5, "30.00", "01001"},     {"218810104", "C CAUCOES", 5, "40.00", "01003"},
+        {"218810108", "D FIANCAS", 5, "50.00", "01004"},       {"218810199", "E OUTROS", 5, "60.00", "01199"},
+        {"113510800", "F DEPOSITOS RESTITUIVEIS", 5, "70.00", "01000"},
+    };
+    QStringList esperados;
+    int pk = 9600;
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES "
+                            "(1, '%1', '%2', 'F') MATCHING (DB, BALCO)")
+                 .arg(QLatin1String(c.balco), QLatin1String(c.titulo)));
+        // the liabilities' inscription is a credit, the asset's a debit
+        const bool ativo = c.balco[0] == '1';
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, 5, '2023-03-01', '%2', %3, %4, %5)")
+                 .arg(++pk)
+                 .arg(QLatin1String(c.balco), QLatin1String(ativo ? c.valor : "0"),
+                      QLatin1String(ativo ? "0" : c.valor))
+                 .arg(c.ficha));
+        esperados << QLatin1String(c.titulo) + u'|' + QLatin1String(c.esperado) + u'|' +
+                         V(QByteArray(c.valor).replace('.', ',').constData());
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    QStringList registros;
+    for (const QString &l : Linhas("PFD2023.txt"))
+        if (l.startsWith(QLatin1String("10")))
+            registros << l.mid(10, 200).trimmed() + u'|' + l.mid(210, 5) + u'|' + l.mid(228, 13);
+    registros.sort();
+    esperados.sort();
+    EXPECT_EQ(registros, esperados);
+    EXPECT_EQ(Log(*g), QStringList());
 }
 
 } // namespace
