@@ -1,4 +1,4 @@
-// The annual identification files of 2023: ORGAO lists every entity still existing in the exercise,
+// Annual files of 2023 on small fixtures. ORGAO lists every entity still existing in the exercise,
 // whichever the run chose, with the court's crossed codes of the kinds 8 and 9; IDE is one record per
 // city hall without trailer, so a database without one gives an empty file; ISI is its record and
 // trailer; DDA its trailer alone. AFD and AFR write the source group 1, code 5, linkage 001 as 105001,
