@@ -319,6 +319,35 @@ TEST_F(Loa2023Test, IdeWithoutTheEnactedPlanWritesZeroYearsAndLogsL0001) {
     }
 }
 
+// UOC: the units of the budget lines that no plan action uses come first, with their court type as
+// stored; then the units of the plan's actions, once though budget lines use them too, with the type of
+// their entity (the city hall's "01", not the unit's own "05"). A unit of extra-budget lines alone is
+// none.
+TEST_F(Loa2023Test, UocListsAUnitOfBudgetAndActionsOnceWithItsEntitysType) {
+    Acao();
+    Exec("UPDATE TABUNIDADE SET CODTCE = '05' WHERE PK_TABUNIDADE = 1");
+    const struct {
+        int pk;
+        const char *unidade, *codlo, *nome, *codtce, *extra;
+    } unidades[] = {{2, "02", "01002", "FAZENDA", "7", "N"}, {3, "03", "01003", "FUNDO EXTRA", "09", "S"}};
+    for (const auto &u : unidades) {
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP, CODTCE) VALUES (%1, 1, '01', '001', '%2', '%3', '%4', %1, '%5')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.unidade), QLatin1String(u.codlo), QLatin1String(u.nome),
+                      QLatin1String(u.codtce)));
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (%1, 1, %1, 1, '%2', '01', '001', '%3')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.extra), QLatin1String(u.unidade)));
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"UOC"}));
+    EXPECT_EQ(Saida("UOC2023.txt"), Arquivo({Reg({"10", "01", "02", S("FAZENDA", 50), "07", "000001"}),
+                                             Reg({"10", "01", "01", S("GABINETE", 50), "01", "000002"}),
+                                             Trailer(56, 3)}));
+}
+
 TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     // every code of both years, each with its own value
     for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
