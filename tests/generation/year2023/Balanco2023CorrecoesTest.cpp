@@ -397,6 +397,20 @@ TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1
     EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"));
 }
 
+// An action whose only allotment is extra-budgetary keeps its record "10" with its budget, and has no
+// element, source or detail record: action 2001 moved to an extra-budget allotment.
+TEST_F(Balanco2023DesTest, AnActionOfAnExtraBudgetAllotmentAloneIsItsActionRecordOnly) {
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 2");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList completo = QString::fromLatin1(DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // the first action whole, the second's record "10" renumbered, the trailer
+    QString acao2001 = completo[4];
+    acao2001.replace(acao2001.size() - 6, 6, N(5, 6));
+    EXPECT_EQ(Saida("DES2023.txt"), Arquivo(completo.mid(0, 4) + QStringList{acao2001, Trailer(399, 6)}));
+}
+
 // The element and source records take the execution of the commitments whose key names their
 // allocation; the detail records that of the commitments on the allocation's sheet number. Commitment 1
 // (40,00, on sheet 1 of action 1001) without a key, or keyed to the allocation of action 2001 (70,00).
