@@ -115,6 +115,16 @@ TEST_F(FolhaTest, AManualCommitmentIsTheOneOfTheRunsYear) {
     EXPECT_EQ(g->CdsLog->RecordCount(), 0);
 }
 
+// The commitments of an entity looked up by hand never load the automatic data, though they carry a
+// control id; the first automatic entity's look-up loads it.
+TEST_F(FolhaTest, AManualEntitysLookupsNeverLoadTheAutomaticData) {
+    EXPECT_EQ(Busca("2", "777", "501", "IDFOLHAPAGAMENTOZUV"), "FOLHA-2-03");
+    EXPECT_EQ(Busca("3", "1234", "503", "IDFOLHAPAGAMENTOZUV"), "");
+    EXPECT_FALSE(g->cdsTasmor_EmpAutomatico->Active());
+    EXPECT_EQ(Busca("1", "10", "501", "IDFOLHAPAGAMENTOZUV"), "FOLHA-1-03");
+    EXPECT_TRUE(g->cdsTasmor_EmpAutomatico->Active());
+}
+
 TEST_F(FolhaTest, WithoutControlIdsTheAutomaticDatasetNeverOpens) {
     Exec("UPDATE DESPES SET FOLHA_CTRL_ID = NULL");
     EXPECT_EQ(Busca("1", "555", "501", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");

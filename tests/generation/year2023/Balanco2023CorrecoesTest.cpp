@@ -397,6 +397,48 @@ TEST_F(Balanco2023DesTest, ActionsThatDifferInNatureKeepTheirOwnDetailsAndGroup1
     EXPECT_EQ(Saida("DES2023.txt"), DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"));
 }
 
+// An action whose only allotment is extra-budgetary keeps its record "10" with its budget, and has no
+// element, source or detail record: action 2001 moved to an extra-budget allotment.
+TEST_F(Balanco2023DesTest, AnActionOfAnExtraBudgetAllotmentAloneIsItsActionRecordOnly) {
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 2");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList completo = QString::fromLatin1(DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"))
+                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // the first action whole, the second's record "10" renumbered, the trailer
+    QString acao2001 = completo[4];
+    acao2001.replace(acao2001.size() - 6, 6, N(5, 6));
+    EXPECT_EQ(Saida("DES2023.txt"), Arquivo(completo.mid(0, 4) + QStringList{acao2001, Trailer(399, 6)}));
+}
+
+// The budget changes of action 1001 (budget 100,00): a supplement of 30,00 and a reduction of 10,00 of
+// kind 1, a transposition of 5,00 of kind 9. The action and element records authorise the budget with
+// every change (125,00); the source record with the supplements alone (130,00).
+TEST_F(Balanco2023DesTest, TheSourceRecordAuthorisesTheBudgetWithItsSupplementsAlone) {
+    const struct {
+        int nlanc, ie;
+        const char *valor;
+    } alteracoes[] = {{1, 1, "30.00"}, {2, 1, "-10.00"}, {3, 9, "5.00"}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1, 1, "
+                            "'2023-05-10', %2, %3)")
+                 .arg(a.nlanc)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString z = V("0,00");
+    // budget, supplement, reduction, special, extraordinary, four zeros, transposition, authorised
+    auto orcamento = [&](const char *autorizado) {
+        return Reg({V("100,00"), V("30,00"), V("10,00"), z, z, z, z, z, z, V("5,00"), V(autorizado)});
+    };
+    const QStringList l = Linhas("DES2023.txt");
+    ASSERT_GE(l.size(), 4);
+    EXPECT_EQ(l[0].mid(19 + 200, 11 * 13), orcamento("125,00"));
+    EXPECT_EQ(l[1].mid(19 + 6, 11 * 13), orcamento("125,00"));
+    EXPECT_EQ(l[2].mid(19 + 6 + 3, 11 * 13), orcamento("130,00"));
+}
+
 // The element and source records take the execution of the commitments whose key names their
 // allocation; the detail records that of the commitments on the allocation's sheet number. Commitment 1
 // (40,00, on sheet 1 of action 1001) without a key, or keyed to the allocation of action 2001 (70,00).

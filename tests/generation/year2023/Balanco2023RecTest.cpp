@@ -61,4 +61,46 @@ TEST_F(Balanco2023RecTest, OnlyWhatWasCollectedIsWrittenEachSourceAsTheAllocatio
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+
+// Two deductions of the IPTU on two sheets, registered under two court names: the run gives both the
+// court heading of the revenue they deduct (9 and its digits), so the organ and heading come under two
+// titles. Each title is its own record "10" with its own amounts (stored negative, written with the
+// sign turned), and each is followed by the records "11" and "12" of the organ and heading, which sum
+// both sheets.
+TEST_F(Balanco2023RecTest, OneHeadingUnderTwoTitlesIsTwoRecordsEachWithTheHeadingsSources) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    Receita(20, "9511", "1", "869", "100", "0.00", nullptr); // the deductions' allocation
+    const struct {
+        int ficha;
+        const char *nome, *valor, *arrecadado;
+    } deducoes[] = {{10, "DEDUCAO DO IPTU", "-300.00", "-80.00"},
+                    {11, "DEDUCAO DO IPTU PRINCIPAL", "-100.00", "-20.00"}};
+    for (const auto &d : deducoes) {
+        Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE) VALUES "
+                            "(1, %1, '11125001', '9511', %2, '%3')")
+                 .arg(d.ficha)
+                 .arg(QLatin1String(d.valor), QLatin1String(d.nome)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, 20, "
+                            "%1, '2023-02-10', %2)")
+                 .arg(d.ficha)
+                 .arg(QLatin1String(d.arrecadado)));
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    auto titulo = [](const char *nome, const char *valor, const char *arrecadado, int seq) {
+        return Reg({"10", "01", "911125001", S(nome, 100), V(valor), V(valor), V(arrecadado), N(seq, 6)});
+    };
+    auto fontes = [](int seq) {
+        return QStringList{Reg({"11", "01", "911125001", "100", V("400,00"), V("400,00"), V("100,00"), Brancos(97),
+                                N(seq, 6)}),
+                           Reg({"12", "01", "911125001", "100", "100", V("100,00"), Brancos(120), N(seq + 1, 6)})};
+    };
+    EXPECT_EQ(Saida("REC2023.txt"),
+              Arquivo(QStringList{titulo("DEDUCAO DO IPTU", "300,00", "80,00", 1)} + fontes(2) +
+                      QStringList{titulo("DEDUCAO DO IPTU PRINCIPAL", "100,00", "20,00", 4)} + fontes(5) +
+                      QStringList{Trailer(150, 7)}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 } // namespace

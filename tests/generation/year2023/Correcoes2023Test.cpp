@@ -149,6 +149,38 @@ TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason
 // investments 111115 "02", else "01"), gives the first three their placeholders (the lists keep their
 // empty account number) and the others the register's bank, agency, account and digit; a detail given
 // whole only has its short agency padded to four digits.
+// When every detail has its court account number the repair goes no further than the agencies: an agency
+// of fewer than four characters is padded with zeros on the left, in the register and in the details,
+// one of four or more is left alone; a stored type that its ledger account would give otherwise, an
+// empty bank or a missing body or unit stay as they are.
+TEST_F(Correcoes2023Test, DetailsThatAllHaveTheirAccountNumberOnlyGetTheirAgenciesPadded) {
+    Exec("UPDATE DESCON_DETALHE SET CONTA_TCE = '555', TIPOCONTA_TCE = '04', BANCO_TCE = NULL, "
+         "ORGAO_TCE = NULL, UNIDADE_TCE = NULL WHERE PK_DESCON_DETALHE = 1");
+    ContaBancaria(11, "11", 2023, {{"AGENCIA_XML", "7"}});
+    ContaBancaria(12, "12", 2023, {{"AGENCIA_XML", "12345"}});
+    const struct {
+        int pk;
+        const char *agencia, *esperada;
+    } casos[] = {{30, "12", "0012"}, {31, "1234", "1234"}, {32, "12345", "12345"}, {33, "1", "0001"}};
+    for (const auto &c : casos)
+        DetalheContaBancaria(c.pk, 10, "10", c.pk, "4321", {{"AGENCIA_TCE", c.agencia}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    for (const auto &c : casos)
+        EXPECT_EQ(Colunas(c.pk), QStringLiteral("01|1|%1|4321|1|1|2").arg(QLatin1String(c.esperada))) << c.pk;
+    // the cash account keeps its stored type 01 and its own columns
+    EXPECT_EQ(Colunas(2), "01|1|0012|4321|1|1|2");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COALESCE(TIPOCONTA_TCE, '-') || '|' || COALESCE(BANCO_TCE, '-') || "
+                                  "'|' || COALESCE(ORGAO_TCE, '-') || '|' || COALESCE(UNIDADE_TCE, '-') FROM "
+                                  "DESCON_DETALHE WHERE PK_DESCON_DETALHE = 1")
+                  .toString(),
+              "04|-|-|-");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT LIST(AGENCIA_XML, '|') FROM (SELECT AGENCIA_XML FROM DESCON "
+                                  "ORDER BY PK_DESCON)")
+                  .toString(),
+              "0012|0007|12345");
+}
+
 TEST_F(Correcoes2023Test, TheRepairTypesEachIncompleteDetailByItsLedgerAccount) {
     const struct {
         const char *balco;

@@ -257,6 +257,97 @@ TEST_F(Loa2023Test, OrgaoReportsTheManagerOrTheEntityRegistersOwnCpf) {
               1);
 }
 
+// Every manager of the entity (a person of kind 1 or 2) whose mandate covers the exercise by its years
+// gives its own record: one in office for 2023 alone and one from 2020 to 2026 are two records; one who
+// leaves in 2022, one who starts in 2024 and a person of another kind give none. The fund, a FUNDEB of
+// the city hall's kind, is type "03".
+TEST_F(Loa2023Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
+    Exec("UPDATE TABEMPRESA SET CPF_AUTORID = '111.111.111-11' WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'FUNDO MUNICIPAL DO FUNDEB', "
+         "4, 1)");
+    for (int e : {1, 4})
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, FICHA) VALUES (1, %1, %2, %1)")
+                 .arg(900 + e)
+                 .arg(e));
+    Responsavel(21, QStringLiteral("1 - Gestor"), "2023-12-31", "2023-12-31");
+    Responsavel(22, QStringLiteral("2 - Ordenador"), "2020-01-01", "2026-12-31");
+    Responsavel(23, QStringLiteral("1 - Gestor"), "2019-01-01", "2022-12-31");
+    Responsavel(24, QStringLiteral("2 - Ordenador"), "2024-01-01", "2026-12-31");
+    Responsavel(25, QStringLiteral("8 - Chefe de Governo"), "2021-01-01", "2024-12-31");
+    Responsavel(26, QStringLiteral("1 - Gestor"), "2023-01-01", "2023-06-30", {{"EMPRESA", 4}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"ORGAO"}));
+    QStringList semSequencia;
+    for (const QString &l : Registros("ORGAO.TXT", "10"))
+        semSequencia << l.chopped(6);
+    semSequencia.sort();
+    EXPECT_EQ(semSequencia, QStringList({Reg({"10", "01", "00000000021", "01"}),
+                                         Reg({"10", "01", "00000000022", "01"}),
+                                         Reg({"10", "04", "00000000026", "03"})}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").last(), Trailer(15, 4));
+    EXPECT_TRUE(Log(*g).filter("L.0002").isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+// IDE takes the plan's years from the plan as enacted (module PPA, kind NV) alone: without it, whatever
+// amendments or other modules the register holds, the years are zeros and L.0001 is logged; the file is
+// the record alone, without trailer.
+TEST_F(Loa2023Test, IdeWithoutTheEnactedPlanWritesZeroYearsAndLogsL0001) {
+    const QString semLei = Reg({"40", "5208", "2023", "0000", "0000", "15032023", "000001"});
+    auto cadastro = [](const char *modulo, const char *tipoLanc, const char *lei) {
+        return QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, ANOINI, ANOFIM) VALUES (1, "
+                              "'%1', '%2', '%3', 2022, 2025)")
+            .arg(QLatin1String(modulo), QLatin1String(tipoLanc), QLatin1String(lei));
+    };
+    const struct {
+        const char *nome;
+        QStringList sql;
+        QString registro;
+    } casos[] = {
+        {"empty register", {}, semLei},
+        {"amendment and guidelines only", {cadastro("PPA", "AL", "7"), cadastro("LDO", "NV", "8")}, semLei},
+        {"enacted plan", {cadastro("PPA", "NV", "9")}, Reg({"40", "5208", "2023", "2022", "2025", "15032023", "000001"})},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString &sql : c.sql)
+            Exec(sql);
+        auto g = Novo2023();
+        ASSERT_TRUE(Loa(*g, {"IDE"}));
+        EXPECT_EQ(Saida("IDE.TXT"), Arquivo({c.registro}));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("L.0001|E|IDE.TXT|1|")).size(), c.registro == semLei ? 1 : 0)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// UOC: the units of the budget lines that no plan action uses come first, with their court type as
+// stored; then the units of the plan's actions, once though budget lines use them too, with the type of
+// their entity (the city hall's "01", not the unit's own "05"). A unit of extra-budget lines alone is
+// none.
+TEST_F(Loa2023Test, UocListsAUnitOfBudgetAndActionsOnceWithItsEntitysType) {
+    Acao();
+    Exec("UPDATE TABUNIDADE SET CODTCE = '05' WHERE PK_TABUNIDADE = 1");
+    const struct {
+        int pk;
+        const char *unidade, *codlo, *nome, *codtce, *extra;
+    } unidades[] = {{2, "02", "01002", "FAZENDA", "7", "N"}, {3, "03", "01003", "FUNDO EXTRA", "09", "S"}};
+    for (const auto &u : unidades) {
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP, CODTCE) VALUES (%1, 1, '01', '001', '%2', '%3', '%4', %1, '%5')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.unidade), QLatin1String(u.codlo), QLatin1String(u.nome),
+                      QLatin1String(u.codtce)));
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (%1, 1, %1, 1, '%2', '01', '001', '%3')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.extra), QLatin1String(u.unidade)));
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"UOC"}));
+    EXPECT_EQ(Saida("UOC2023.txt"), Arquivo({Reg({"10", "01", "02", S("FAZENDA", 50), "07", "000001"}),
+                                             Reg({"10", "01", "01", S("GABINETE", 50), "01", "000002"}),
+                                             Trailer(56, 3)}));
+}
+
 TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
     // every code of both years, each with its own value
     for (const char *m : {"1, 120000.00", "3, 3.00", "8, 90000.00", "9, 9.00", "14, 14.00", "15, -300.00",
@@ -279,6 +370,33 @@ TEST_F(Loa2023Test, LdoTargetsComeFromThe2023Codes) {
         ASSERT_TRUE(Loa(*g, {"LDO"}));
         EXPECT_EQ(Registros("LDO2023.txt", "20"), QStringList{Reg({"20", c.metas, Brancos(235), "000003"})});
     }
+}
+
+// Without a target of code 18 the nominal result is zero: its field holds zeros and it is reported as a
+// warning, on the line of the schedule's record, where the other targets (their 2023 codes all given)
+// report nothing; the codes of the other years' targets do not stand in. A schedule that sums to zero
+// is written as six zero values and reported as an error on that same line.
+TEST_F(Loa2023Test, LdoWithoutTheNominalResultWarnsAndAnEmptyScheduleIsAnError) {
+    for (const char *m : {"1, 120000.00", "8, 90000.00", "15, -300.00", "17, 10.00", "3, 3.00", "9, 9.00",
+                          "14, 14.00", "19, 19.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"LDO"}));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2023.txt", "20"),
+              QStringList{Reg({"20", "000000120000,00", "000000090000,00", "-00000000300,00", zero,
+                               "000000000010,00", Brancos(235), "000003"})});
+    EXPECT_EQ(Registros("LDO2023.txt", "21"),
+              QStringList{Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"})});
+    QStringList metas;
+    for (const QString &l : Log(*g))
+        if (l.contains(QLatin1String("|LDO2023.txt|")) && !l.startsWith(QLatin1String("L.0003")) &&
+            l.section(u'|', 0, 0) >= QLatin1String("L.0027"))
+            metas << l;
+    EXPECT_EQ(metas, QStringList({"L.0030|A|LDO2023.txt|4|Valor do Resultado Nominal não foi informado para o "
+                                  "Exercício Atual",
+                                  "L.0032|E|LDO2023.txt|4|O cronograma de Arrecadação não foi calculado"}))
+        << Log(*g).join(u'\n').toStdString();
 }
 
 TEST_F(Loa2023Test, RecAndDspWriteTheSourceCodeWithoutLeadingZeros) {

@@ -104,6 +104,38 @@ TEST(FragmentosTCE2023, AColumnAliasEndsTheExpressionAndWithoutOneABlankDoes) {
     EXPECT_TRUE(SqlAgenciaTCE("CON", "CONDET", "", "").contains("ELSE CON.AGENCIA_XML END"));
 }
 
+// The court subtype and sequence of an extra-budgetary account: the stored ones when given, else by the
+// entity: the council 001, a type-4 entity named FUNDEB in any letter case 002 (another type-4 entity is
+// no fund of its own), type 12 003, any other "9" and the destination entity on two digits; the sequence
+// 001 for the council, 002 for type 12, else 000.
+TEST_F(Mensal2023Test, ExtraBudgetSubtypeAndSequenceByStoredValueOrEntity) {
+    const struct {
+        int tipo;
+        const char *nome;
+        QVariant subtipo, seq;
+        const char *destino, *esperado;
+    } casos[] = {
+        {2, "CAMARA", QVariant(), QVariant(), "3", "001|001"},
+        {4, "Fundo do Fundeb", QVariant(), QVariant(), "3", "002|000"},
+        {4, "FUNDO DE SAUDE", QVariant(), QVariant(), "3", "903|000"},
+        {12, "CONSORCIO", QVariant(), QVariant(), "3", "003|002"},
+        {7, "AUTARQUIA", QVariant(), QVariant(), "3", "903|000"},
+        {7, "AUTARQUIA", QVariant(), QVariant(), "12", "912|000"},
+        {2, "CAMARA", 5, "7", "3", "5|7"},
+    };
+    for (const auto &c : casos) {
+        const QString sql =
+            QStringLiteral("SELECT %1 || '|' || %2 FROM (SELECT CAST(%3 AS INTEGER) AS TIPO, CAST('%4' AS "
+                           "VARCHAR(60)) AS NOME FROM RDB$DATABASE) K, (SELECT CAST(%5 AS SMALLINT) AS "
+                           "SUBTIPO_TCE, CAST(%6 AS VARCHAR(10)) AS SEQ_TCE FROM RDB$DATABASE) X")
+                .arg(SqlSubtipoTCE("K", "X", QLatin1String(c.destino), ""), SqlSeqTCE("K", "X", ""))
+                .arg(c.tipo)
+                .arg(QLatin1String(c.nome), c.subtipo.isNull() ? QStringLiteral("NULL") : c.subtipo.toString(),
+                     c.seq.isNull() ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(c.seq.toString()));
+        EXPECT_EQ(conn->ExecSQLScalar(sql).toString(), QLatin1String(c.esperado)) << c.tipo << " " << c.nome;
+    }
+}
+
 // ---------------------------------------------------------------- PCT
 
 class Pct2023Test : public Teste2023Base {
@@ -153,6 +185,91 @@ TEST_F(Pct2023Test, JanuarySendsTheWholeChartThoughNoManagerTookOfficeThen) {
     EXPECT_EQ(Saida("PCT0123.txt"), Arquivo(esperado));
 }
 
+// The nature and the two indicators of an account record. A synthetic account's nature is told by its
+// first digit (1, 3, 5, 7 debit, any other credit), whatever it stores; an analytic one keeps its own.
+// The first indicator is "0" for a synthetic account or one of the classes 3 to 8, else its identifier
+// ('F' financial "1", 'P' permanent "2", anything else "0"); the second only looks at the class. An
+// account marked 'X' goes twice, as financial then as permanent, in both indicators that its class and
+// kind allow. The accounts come in the order of their codes, not of their entry.
+TEST_F(Pct2023Test, NatureAndIndicatorsOfEachAccountFollowItsKindClassAndIdentifier) {
+    Exec("DELETE FROM CONPLA_TCE");
+    const struct {
+        const char *balco, *tipo, *dc;
+        QVariant ident;
+        // the records "12" of the account: nature, then each pair of indicators in turn
+        const char *natureza;
+        std::vector<std::pair<const char *, const char *>> indicadores;
+    } casos[] = {
+        {"120000000", "S", "C", "P", "D", {{"0", "2"}}},
+        {"130000000", "S", "D", "X", "D", {{"0", "1"}, {"0", "2"}}},
+        {"211000000", "A", "C", "F", "C", {{"1", "1"}}},
+        {"212000000", "A", "D", "P", "D", {{"2", "2"}}},
+        {"213000000", "A", "C", "Z", "C", {{"0", "0"}}},
+        {"310000000", "S", "C", "F", "D", {{"0", "0"}}},
+        {"311000000", "A", "D", "X", "D", {{"0", "0"}, {"0", "0"}}},
+        {"410000000", "S", "D", "F", "C", {{"0", "0"}}},
+        {"510000000", "S", "C", QVariant(), "D", {{"0", "0"}}},
+        {"620000000", "S", "D", "P", "C", {{"0", "0"}}},
+        {"710000000", "S", "C", QVariant(), "D", {{"0", "0"}}},
+        {"811000000", "A", "C", "P", "C", {{"0", "0"}}},
+        {"911000000", "A", "D", "P", "D", {{"2", "2"}}},
+    };
+    // entered from the last code to the first
+    for (auto it = std::rbegin(casos); it != std::rend(casos); ++it)
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", it->balco},
+                              {"TITCO", "CONTA"},
+                              {"TIPO", it->tipo},
+                              {"D_C", it->dc},
+                              {"IDENTIFICADOR_SUP_FINAN", it->ident},
+                              {"N1", it->balco}});
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado;
+    int seq = 9;
+    for (const auto &c : casos)
+        for (const auto &[sub, pcasp] : c.indicadores)
+            esperado << Reg({"12", "01", QLatin1String(c.balco) + Zeros(21), sub, Zeros(30), "01",
+                             S("CONTA", 100), c.natureza, c.tipo, c.balco, pcasp, N(seq++, 6)});
+    EXPECT_EQ(Registros("PCT0123.txt", "12"), esperado);
+}
+
+// The chart goes once under each court type of the units of the chosen entities' budget allotments, in
+// the order of the types: a unit of type 02 of the entity's allotment is one more; a unit of type 03 used
+// only by an extra-budget allotment, and one of type 04 used only by another entity, are none.
+TEST_F(Pct2023Test, JanuarySendsTheChartUnderEachUnitTypeOfTheEntitysBudgetAllotments) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    const struct {
+        int pk, empresa;
+        const char *codlo, *tipo, *extra;
+    } unidades[] = {{2, 1, "01002", "02", "N"}, {3, 1, "01003", "03", "S"}, {4, 2, "02001", "04", "N"}};
+    for (const auto &u : unidades) {
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP, CODTCE) VALUES (%1, 1, '01', '00%1', '01', '%2', 'UNIDADE', %1, '%3')")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.codlo), QLatin1String(u.tipo)));
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO) VALUES (%1, 1, %1, "
+                            "%2, '%3', '%4')")
+                 .arg(u.pk)
+                 .arg(u.empresa)
+                 .arg(QLatin1String(u.extra), QLatin1String(u.codlo)));
+    }
+    ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList tipos;
+    for (const QString &l : Linhas("PCT0123.txt"))
+        if (!l.startsWith(QLatin1String("99")))
+            tipos << l.left(4);
+    QStringList esperado;
+    for (const char *tipo : {"01", "02"}) {
+        esperado << QStringLiteral("10") + QLatin1String(tipo);
+        for (int k = 0; k < 7; ++k)
+            esperado << QStringLiteral("11") + QLatin1String(tipo);
+        for (int k = 0; k < 3; ++k)
+            esperado << QStringLiteral("12") + QLatin1String(tipo);
+    }
+    EXPECT_EQ(tipos, esperado);
+    EXPECT_EQ(Linhas("PCT0123.txt").last(), Trailer(177, 23));
+}
+
 TEST_F(Pct2023Test, MarchIsATrailerAloneThoughTheManagerTookOfficeInMarch) {
     ASSERT_TRUE(Gera(*Novo2023(), {"PCT"}));
     EXPECT_EQ(Saida("PCT0323.txt"), QByteArray("99") + QByteArray(177, ' ') + "000001\r\n");
@@ -184,6 +301,32 @@ TEST_F(Mensal2023Test, DicLeavesAnUpdateOfKindFiveOutOfTheMonthsUpdate) {
                        Trailer(208, 2)}));
     ASSERT_TRUE(Gera(*Novo2024(), {"DIC"}));
     EXPECT_EQ(Linhas("DIC0323.txt").value(0).mid(184, 13), "0000000130,00");
+}
+
+// The debts of March: one inscribed earlier and paid off by the end of February is not written; one
+// inscribed in March is, with or without a balance; a court-ordered one (origin 4) never is. A contractual
+// debt of group 3 has no kind of its own ("00"); without creditor the creditor fields are blank and zero.
+TEST_F(Mensal2023Test, DicWritesTheDebtsInscribedInTheMonthOrWithABalanceButNoneOfOrigin4) {
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 4, QDate(2022, 6, 10), "-1000");
+    Divida(2, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 3}, {"TIPO", 1}, {"DATA_INSCR", QDate(2023, 3, 5)}});
+    MovimentoDivida(2, 1, QDate(2023, 3, 5), "500");
+    Divida(3, {{"ORIGEM", 4}, {"NATUREZA", 1}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(3, 1, QDate(2020, 1, 15), "700");
+    Divida(4, {{"ORIGEM", 1}, {"NATUREZA", 1}, {"GRUPO", 1}, {"TIPO", 1}, {"DATA_INSCR", QDate(2023, 3, 10)}});
+    ASSERT_TRUE(Gera(*Novo2023(), {"DIC"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    auto divida = [&](const char *tipo, const QString &contratado) {
+        return Reg({"10", "01", "01", tipo, "00452019", "10062019", Brancos(80), "0", Zeros(14), zero,
+                    contratado, zero, zero, zero, zero, contratado});
+    };
+    QStringList registros;
+    for (const QString &l : Registros("DIC0323.txt", "10"))
+        registros << l.chopped(6);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({divida("00", QStringLiteral("0000000500,00")), divida("01", zero)}));
+    EXPECT_EQ(Linhas("DIC0323.txt").value(2), Trailer(208, 3));
 }
 
 // ---------------------------------------------------------------- DFR
