@@ -221,4 +221,62 @@ TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     }
 }
 
+// A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
+// reports it and its record "21" carries six zero amounts.
+TEST_F(Loa2020Test, LdoAScheduleOnlyUnderTheCodes9999IsEmpty) {
+    Lei("15", "NV", "LDO", QDate(2019, 7, 30), QDate(2019, 7, 31));
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "99990001"}}, {}, {{"VJANEIRO", "100.00"}, {"VDEZEMBRO", "7.50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2020.txt", "21"),
+              QStringList({Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), N(4, 6)})}));
+    EXPECT_EQ(LogDe(*g, "LDO2020.txt").filter(QStringLiteral("L.0032")),
+              QStringList({"L.0032|E|4|O cronograma de Arrecadação não foi calculado"}));
+}
+
+// The programs and actions of the plan: a program's indicator is the first of its goals by number, and
+// a program without goals is reported with a blank indicator; two rows of one action (here its two
+// spheres) make one action record with the first row's sphere and texts and the goals and amounts added
+// row by row, each partial sum rounded to the cent (1.005 + 1.005 gives 1.01 + 1.005, so 2.02).
+TEST_F(Loa2020Test, ProIndicatorByGoalAndAmpMergesTheRowsOfAnAction) {
+    LeiDoPlano();
+    Acao();
+    Exec("UPDATE PPA_ACOES SET META1_FINAL = 1.005 WHERE PROGRAMA = '0007'");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', '122', '2015', '20', "
+         "1.005, 0, 0, 0, 0.50, 0, 0, 0)");
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 5, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 2, 'SEGUNDA META')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 1, 'PRIMEIRA META')");
+    // program 0003, of another type, without goals
+    Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+         "VALUES (1, 2, '0003', 'A', 'SAUDE', 'CUIDAR', 'TODOS')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0003', '10', '301', '2015', '10', "
+         "4, 0, 0, 0, 0, 10, 0, 0)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Saida("PRO2020.txt"),
+              Arquivo({Reg({"10", "0003", "2", S("SAUDE", 50), S("CUIDAR", 300), zero, "000000000010,00", zero,
+                            zero, Brancos(50), Brancos(133), N(1, 6)}),
+                       Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001501,00", zero,
+                            zero, "000000000099,99", S("PRIMEIRA META", 50), Brancos(133), N(2, 6)}),
+                       Trailer(598, 3)}));
+    EXPECT_EQ(LogDe(*g, "PRO2020.txt"),
+              QStringList({"L.0040|E|1|O campo \"Indicador\" do Programa 0003 não pode ser vazio"}));
+    EXPECT_EQ(Saida("AMP2020.txt"),
+              Arquivo({Reg({"10", "0003", "01", "01", "10", "301", "2", "015", "1", S("MANUTENCAO", 200),
+                            S("TODOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000004,00",
+                            zero, zero, zero, zero, "000000000010,00", zero, zero, N(1, 6)}),
+                       Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200),
+                            S("CIDADAOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000002,02",
+                            zero, zero, zero, "000000001501,00", zero, zero, "000000000099,99", N(2, 6)}),
+                       Trailer(600, 3)}));
+    EXPECT_TRUE(LogDe(*g, "AMP2020.txt").isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
 } // namespace
