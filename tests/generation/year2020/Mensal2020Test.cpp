@@ -434,6 +434,49 @@ TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
 }
 
+// Two actions of program 0001 (2001 with sheet 10 of dotation 1000, 2002 with sheet 11 of dotation 500,
+// both "OR" under element 339039), altered by decree 1 of law 12345: the day's number runs on from one
+// action to the next while the date stays (10 March: 1 and 2 under 2001, 3 under 2002) and starts again
+// at a new date; a reduction of kind 2 on an ordinary sheet is of type 9 with its amount unsigned; the
+// law's companion keeps its five digits.
+TEST_F(Mensal2020Test, AocNumbersTheDayAcrossActionsTypesAReductionNineAndNamesALongLaw) {
+    for (const char *f : {"10, '2001', 1000", "11, '2002', 500"})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, PROJATIV, DOTAC, EMPRESA, EXTRA, CODLO, "
+                            "PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO, CREDITO) VALUES (1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'3', '3', '90', '39', '1', '00', '100', 'OR')")
+                 .arg(QString::fromLatin1(f).section(u',', 0, 0) + u',' + QString::fromLatin1(f)));
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "12345"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "12345"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 3, 10), "40"},
+                      {2, 11, 3, 1, QDate(2020, 3, 10), "30"},
+                      {3, 10, 2, 1, QDate(2020, 3, 10), "-15"},
+                      {4, 11, 3, 1, QDate(2020, 3, 12), "5"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    auto linhas = [](const char *projativ, const char *dia, const char *numero, const char *tipo, int valor,
+                     int ant, int atual, int seq) {
+        const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + QLatin1String(projativ);
+        return QStringList{Reg({"11", acao, "339039", dia, numero, tipo, Reais(valor), Reais(ant), Reais(atual),
+                                Brancos(3), N(seq, 6)}),
+                           Reg({"12", acao, "339039", dia, numero, tipo, "100", Reais(valor), Reais(ant),
+                                Reais(atual), N(seq + 1, 6)})};
+    };
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122";
+    QStringList esperado = {Reg({"10", acao + "2001", Reais(1000), Reais(1025), Brancos(35), N(1, 6)})};
+    esperado << linhas("2001", "10032020", "001", "01", 40, 1000, 1040, 2)
+             << linhas("2001", "10032020", "002", "09", 15, 1040, 1025, 4)
+             << Reg({"10", acao + "2002", Reais(500), Reais(535), Brancos(35), N(6, 6)})
+             << linhas("2002", "10032020", "003", "01", 30, 500, 530, 7)
+             << linhas("2002", "12032020", "001", "01", 5, 530, 535, 9)
+             << Reg({"90", "012345", "03022020", Reais(0), Brancos(51), N(11, 6)})
+             << Reg({"94", "000120", "10032020", Reais(75), "1", Brancos(50), N(12, 6)}) << Trailer(78, 13);
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+    EXPECT_EQ(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name),
+              QStringList({"DEC000120.DOC", "SUP1234520.DOC"}));
+}
+
 TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
