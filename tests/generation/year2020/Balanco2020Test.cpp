@@ -167,6 +167,30 @@ TEST_F(Balanco2020Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// An asset brought forward without movements of value that moved between a "1231" and a "1232" account
+// in the exercise: its values are those of each account, all zero, so it has no record; moved within
+// its own group it keeps its record.
+TEST_F(Balanco2020Test, ApbAnAssetMovedBetweenTheGroupsWithZeroValuesHasNoRecord) {
+    const struct {
+        const char *nome, *destino;
+        int linhas;
+    } casos[] = {{"entre grupos", "123210101", 1}, {"no mesmo grupo", "123110102", 2}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM PT_MOVBEM");
+        Exec("DELETE FROM PT_CADPAT");
+        Bem(906, 1, "123110101", "2019-01-10", "800.00", "ARMARIO");
+        Exec("DELETE FROM PT_MOVBEM WHERE CODIGO_PAT_MOV = 906");
+        Mov(906, "123110101", "T", "0.00", "2020-05-01");
+        Mov(906, c.destino, "T", "0.00", "2020-03-01");
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas("APB2020.txt");
+        EXPECT_EQ(l.size(), c.linhas) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.value(l.size() - 1), "99" + Brancos(346) + N(c.linhas, 10));
+    }
+}
+
 TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
          "(1, 1, 12345, '2020', 1, '01001', 'PONTE', 1500.00)");
