@@ -294,6 +294,28 @@ TEST_F(Mensal2020BTest, CtbFebruaryEndsOnItsTwentyNinthDay) {
                    Trailer(88, 7)}));
 }
 
+// A negative amount in the cash book's credit column is money out of the account and a negative debit
+// money into it: 100 in and 40 out, a credit of -15 and a debit of -7 give 107 in, 55 out and 52 at the
+// month's end.
+TEST_F(Mensal2020BTest, CtbANegativeCreditIsAnOutflowAndANegativeDebitAnInflow) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "100", "0");
+    MovimentoBanco(2, 101, QDate(2020, 3, 3), "0", "40");
+    MovimentoBanco(3, 101, QDate(2020, 3, 4), "-15", "0");
+    MovimentoBanco(4, 101, QDate(2020, 3, 5), "0", "-7");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("CTB0320.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000107,00", "0000000055,00", "0000000052,00", Brancos(10),
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000107,00", "0000000055,00", "00000000000052,00",
+                         "000002"}));
+}
+
 // A register account without any of its bank data is told field by field before any record, each at
 // line 1; an account of ledger "3111" is not checked.
 TEST_F(Mensal2020BTest, CtbTellsEachMissingBankFieldOfARegisterAccountBeforeTheRecords) {
