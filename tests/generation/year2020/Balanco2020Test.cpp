@@ -414,6 +414,22 @@ TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetai
     ConfereLarguras("DES2020.txt", 407);
 }
 
+// The project 1001 has only an extra-budget allocation: it is an action of the year (record "10"), but
+// has no element of the budget, so its record stands alone before the activity 2001 and its details.
+TEST_F(Balanco2020Test, DesAnActionWithoutABudgetElementIsItsRecordAlone) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2020.txt");
+    QString tipos;
+    for (const QString &x : l)
+        tipos += x.left(2) + u' ';
+    EXPECT_EQ(tipos, "10 10 11 12 13 99 ") << l.join(u'\n').toStdString();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[0].mid(15, 4) + l[1].mid(15, 4) + l[2].mid(15, 4), "1001" "2001" "2001");
+}
+
 // An allocation's unit, action and budget changes are found by their codes, whatever the keys say.
 TEST_F(Balanco2020Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
     ConfereDesPelosCodigos([this] { return Novo2020(); }, 2020);
