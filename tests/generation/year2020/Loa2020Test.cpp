@@ -221,6 +221,23 @@ TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     }
 }
 
+// The units of the plan: a unit with budget records and plan actions (01, of court type 4) is listed
+// once, typed by its entity (the city hall, "01"); a unit with budget records alone (03) by its own court
+// type; the units without actions come first.
+TEST_F(Loa2020Test, UocTypesAUnitOfThePlanByItsEntityAndAUnitOfTheBudgetAloneByItsOwnType) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '03')");
+    Acao();
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("UOC2020.txt"), Arquivo({Reg({"10", "01", "03", S("OBRAS", 50), "03", N(1, 6)}),
+                                             Reg({"10", "01", "01", S("GABINETE", 50), "01", N(2, 6)}),
+                                             Trailer(56, 3)}));
+}
+
 // A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
 // reports it and its record "21" carries six zero amounts.
 TEST_F(Loa2020Test, LdoAScheduleOnlyUnderTheCodes9999IsEmpty) {
