@@ -221,6 +221,33 @@ TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     }
 }
 
+// The organs of the plan: an entity with a budget takes the CPF of its manager in office in the
+// exercise; the council, whose manager left office in 2019, the CPF of its register; the fund, present by
+// an action of the plan law alone and without a CPF in its register, eleven zeros and L.0002.
+TEST_F(Loa2020Test, OrgaoTakesTheManagerOfTheExerciseElseTheRegistersCpf) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 2, 'CAMARA', 2, 2, "
+         "'999.888.777-66')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO DE SAUDE', 3, 4)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 1, 1, 1, 100)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 2, 2, 2, 100)");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'01', 'NV')");
+    Responsavel(7, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2017-01-01", "2020-12-31");
+    Responsavel(8, QStringLiteral("2 - Presidente"), "2017-01-01", "2019-12-31", {{"EMPRESA", 2}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList registros;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        registros << l.left(17);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"100100000000007" "01", "100299988877766" "02", "100300000000000" "04",
+                                      "99" + Brancos(15)}));
+    QStringList log;
+    for (const QString &l : LogDe(*g, "ORGAO.TXT"))
+        log << l.section(u'|', 0, 1) + u'|' + l.section(u'|', 3);
+    EXPECT_EQ(log, QStringList({"L.0002|E|CPF do Gestor não informado"}));
+}
+
 // The units of the plan: a unit with budget records and plan actions (01, of court type 4) is listed
 // once, typed by its entity (the city hall, "01"); a unit with budget records alone (03) by its own court
 // type; the units without actions come first.
