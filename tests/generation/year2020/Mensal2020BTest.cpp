@@ -926,6 +926,30 @@ TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneChe
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
+// Two more accounts of the revenue's unit, of the court's investment ledger accounts: 114110901, one of
+// the five named accounts (bank 888, the ledger account as account number, type 04), and 114110999, of
+// the 114 group otherwise (bank 777, typed 02 by its prefix 1141109).
+TEST_F(Rec2020Test, InvestmentLedgerAccountsTakeTheCourtsPlaceholderBanksAndTheirTypes) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    ContaBancaria(50, "50", 2020);
+    Detalhe(501, 50, "114110999");
+    Coleta(6, 1, "40", "3");
+    Coleta(7, 1, "50", "4");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString rub = QStringLiteral("111250010");
+    QStringList contas;
+    for (const QString &l : Linhas("REC0320.txt"))
+        if (l.startsWith(QStringLiteral("11") + "01" + "02" + rub))
+            contas << l.mid(15, 22) + u' ' + l.mid(37, 13);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({kOutraConta + " 0000000012,00",
+                                   QStringLiteral("777") + "7777" + "000114110999" + "7" + "02" + " 0000000004,00",
+                                   QStringLiteral("888") + "8888" + "000114110901" + "8" + "04" + " 0000000003,00",
+                                   kCaixa + " 0000000100,00"}));
+}
+
 TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
     auto g = Novo2020();
