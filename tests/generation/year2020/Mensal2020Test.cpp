@@ -127,6 +127,25 @@ TEST_F(Mensal2020Test, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
     }
 }
 
+// ISI is one record whatever the entities: without a portal link it is blank and reported, also when the
+// run's entity has no row left by the time the file is written.
+TEST_F(Mensal2020Test, IsiIsOneRecordWithABlankLinkAlsoWithoutTheEntitysRow) {
+    const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
+    const QString registro =
+        Reg({"10",        Zeros(14),    "2",         Brancos(100),  Brancos(50), Brancos(20),
+             Brancos(20), Brancos(2),   Brancos(8),  Brancos(10),   Brancos(80), Brancos(11),
+             Brancos(50), Brancos(100), Brancos(50), S(versao, 10), "1",         Brancos(100),
+             "1",         "1",          "1",         "000001"});
+    auto g = Novo2020();
+    TFDConnection *c = conn.get();
+    g->RegistraEscritor("MENSAL", "IDE", [c](const QString &) { c->ExecSQL("DELETE FROM TABEMPRESA"); });
+    ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+    EXPECT_EQ(Saida("ISI0320.txt"), Arquivo({registro, Trailer(630, 2)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.ISI.0001|E|ISI0320.txt|1|Campo \"Link Portal Transparência\" não pode ser vazio|"
+                           "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"}));
+}
+
 TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
