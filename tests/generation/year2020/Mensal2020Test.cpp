@@ -630,6 +630,29 @@ TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {
     EXPECT_EQ(codigos, QStringList({"L.CVC.0015|E"}));
 }
 
+// The reading is rounded to whole kilometres before its digits are counted: 999 999 fits the field and
+// is reported by nothing, 999 999.4 rounds down to it, 999 999.5 rounds up to a seventh digit, reported.
+TEST_F(Cvc2020Test, AReadingOverflowsOnlyWhenItsRoundedKilometresHaveSevenDigits) {
+    const struct {
+        const char *km, *leitura;
+        bool aviso;
+    } casos[] = {{"999999", "999999", false}, {"999999.4", "999999", false}, {"999999.5", "100000", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.km);
+        Exec("DELETE FROM ICADREQ");
+        Exec("DELETE FROM REQUI");
+        Abastece(1, QDate(2020, 1, 10), QLatin1String(c.km));
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Leituras(Linhas("CVC0120.txt").value(0)).mid(6, 6), QLatin1String(c.leitura));
+        QStringList codigos;
+        for (const QString &r : Log(*g))
+            if (r.startsWith("L.CVC.001"))
+                codigos << r.section(u'|', 0, 1);
+        EXPECT_EQ(codigos, c.aviso ? QStringList({"L.CVC.0015|E"}) : QStringList());
+    }
+}
+
 // ---- CON
 
 class Con2020Test : public Mensal2020Test {
