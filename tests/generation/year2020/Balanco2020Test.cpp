@@ -89,6 +89,20 @@ TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay)
     }
 }
 
+// The allocation code of the 2001 classification is read from nothing: its 21 places are always zeros,
+// and the 2002 classification's code follows from the 26th character.
+TEST_F(Balanco2020Test, PfrTheAllocationOfThePlan2001IsAlwaysZeros) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].left(2), "10");
+    EXPECT_EQ(l[0].mid(4, 21), Zeros(21));
+    EXPECT_NE(l[0].mid(25, 23), Zeros(23)) << l[0].toStdString();
+}
+
 // A commitment of the exercise whose annulled amount is not filled has annulled nothing: its initial
 // value is its whole amount (not a blank amount written as zero).
 TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWholeAmount) {
