@@ -211,6 +211,22 @@ TEST_F(Loa2020Test, RecNamesOnlyTheDeductionsOfTheCourtsTable) {
         << QString::fromLatin1(Saida("REC2020.txt")).toStdString();
 }
 
+// A deduction is split by source through the budget lines of the code it deducts from: one whose code
+// has no budget line has no source, so its record 10 stands alone after the revenue and its source.
+TEST_F(Loa2020Test, RecADeductionWithoutBudgetLinesOfItsCodeIsItsRecordAlone) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, MODULO) "
+         "VALUES (1, 1, '91718012', '17180121', 50.25, '91718.01.2.1', 'O')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("REC2020.txt"))
+        tipos << l.left(15);
+    EXPECT_EQ(tipos, QStringList({"10" "01" "01" "111250010", "11" "01" "01" "111250010",
+                                  "10" "01" "01" "917180121", "99" + Brancos(13)}));
+}
+
 TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '0123'");
     auto g = Novo2020();
