@@ -56,6 +56,21 @@ TEST_F(Loa2020Test, LppWritesTheAmendingLawsInForceBeforeTheFirstOfJanuary) {
                       RegistrosLei("2", "000919", "07112019", "08112019", 7) + QStringList{Trailer(310, 9)}));
 }
 
+// Without the plan's law the identification has no plan years and is reported, and LPP is reported and
+// still writes the law's records from nothing: number and dates zeros, a blank vehicle.
+TEST_F(Loa2020Test, WithoutThePlansLawIdeAndLppWriteZerosAndReportIt) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    Exec("DELETE FROM PPA_CADASTRO");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("IDE.TXT"), QByteArray("40005220200000000015032020000001\r\n"));
+    EXPECT_EQ(LogDe(*g, "IDE.TXT"), QStringList({"L.0001|E|1|Lei do PPA não Cadastrada"}));
+    EXPECT_EQ(Saida("LPP2020.txt"), Arquivo({Reg({"10", "000000", "00000000", Brancos(296), N(1, 6)}),
+                                             Reg({"11", "00", Brancos(300), "00000000", N(2, 6)}),
+                                             Trailer(310, 3)}));
+    EXPECT_EQ(LogDe(*g, "LPP2020.txt"), QStringList({"L.0003|E|1|A Lei do PPA não foi informada"}));
+}
+
 // The law number: "0000" + the two digits of the law's year; a number longer than the field keeps the
 // field's width and is reported; an empty number is 0.
 TEST_F(Loa2020Test, LppLawNumbersKeepTheirFieldAndAnEmptyOneIsZero) {
