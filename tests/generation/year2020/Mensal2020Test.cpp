@@ -496,6 +496,23 @@ TEST_F(Mensal2020Test, AocNumbersTheDayAcrossActionsTypesAReductionNineAndNamesA
               QStringList({"DEC000120.DOC", "SUP1234520.DOC"}));
 }
 
+// A month without alterations: the laws and decrees are told only by an alteration of the month, so
+// the February alteration of decree 15 (law 7) gives March nothing, and no companion.
+TEST_F(Mensal2020Test, AocOfAMonthWithoutAlterationsIsItsTrailerAlone) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 2, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 2, 10), "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt"), QStringList({Trailer(78, 1)}));
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
+}
+
 TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
