@@ -89,6 +89,20 @@ TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay)
     }
 }
 
+// The allocation code of the 2001 classification is read from nothing: its 21 places are always zeros,
+// and the 2002 classification's code follows from the 26th character.
+TEST_F(Balanco2020Test, PfrTheAllocationOfThePlan2001IsAlwaysZeros) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].left(2), "10");
+    EXPECT_EQ(l[0].mid(4, 21), Zeros(21));
+    EXPECT_NE(l[0].mid(25, 23), Zeros(23)) << l[0].toStdString();
+}
+
 // A commitment of the exercise whose annulled amount is not filled has annulled nothing: its initial
 // value is its whole amount (not a blank amount written as zero).
 TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWholeAmount) {
@@ -165,6 +179,30 @@ TEST_F(Balanco2020Test, ApbANegativeRevaluationIsAddedToTheDepreciation) {
                             "0000000001"}),
                        "99" + Brancos(346) + "0000000002"}));
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+// An asset brought forward without movements of value that moved between a "1231" and a "1232" account
+// in the exercise: its values are those of each account, all zero, so it has no record; moved within
+// its own group it keeps its record.
+TEST_F(Balanco2020Test, ApbAnAssetMovedBetweenTheGroupsWithZeroValuesHasNoRecord) {
+    const struct {
+        const char *nome, *destino;
+        int linhas;
+    } casos[] = {{"entre grupos", "123210101", 1}, {"no mesmo grupo", "123110102", 2}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM PT_MOVBEM");
+        Exec("DELETE FROM PT_CADPAT");
+        Bem(906, 1, "123110101", "2019-01-10", "800.00", "ARMARIO");
+        Exec("DELETE FROM PT_MOVBEM WHERE CODIGO_PAT_MOV = 906");
+        Mov(906, "123110101", "T", "0.00", "2020-05-01");
+        Mov(906, c.destino, "T", "0.00", "2020-03-01");
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QStringList l = Linhas("APB2020.txt");
+        EXPECT_EQ(l.size(), c.linhas) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.value(l.size() - 1), "99" + Brancos(346) + N(c.linhas, 10));
+    }
 }
 
 TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
@@ -388,6 +426,22 @@ TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetai
     EXPECT_EQ(l[3].mid(31, 13), V("40,00"));
     EXPECT_EQ(l[7].mid(31, 13), V("70,00"));
     ConfereLarguras("DES2020.txt", 407);
+}
+
+// The project 1001 has only an extra-budget allocation: it is an action of the year (record "10"), but
+// has no element of the budget, so its record stands alone before the activity 2001 and its details.
+TEST_F(Balanco2020Test, DesAnActionWithoutABudgetElementIsItsRecordAlone) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2020.txt");
+    QString tipos;
+    for (const QString &x : l)
+        tipos += x.left(2) + u' ';
+    EXPECT_EQ(tipos, "10 10 11 12 13 99 ") << l.join(u'\n').toStdString();
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l[0].mid(15, 4) + l[1].mid(15, 4) + l[2].mid(15, 4), "1001" "2001" "2001");
 }
 
 // An allocation's unit, action and budget changes are found by their codes, whatever the keys say.

@@ -56,6 +56,21 @@ TEST_F(Loa2020Test, LppWritesTheAmendingLawsInForceBeforeTheFirstOfJanuary) {
                       RegistrosLei("2", "000919", "07112019", "08112019", 7) + QStringList{Trailer(310, 9)}));
 }
 
+// Without the plan's law the identification has no plan years and is reported, and LPP is reported and
+// still writes the law's records from nothing: number and dates zeros, a blank vehicle.
+TEST_F(Loa2020Test, WithoutThePlansLawIdeAndLppWriteZerosAndReportIt) {
+    Exec("UPDATE CADCLI SET COD_MUNIC = '52'");
+    Exec("DELETE FROM PPA_CADASTRO");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("IDE.TXT"), QByteArray("40005220200000000015032020000001\r\n"));
+    EXPECT_EQ(LogDe(*g, "IDE.TXT"), QStringList({"L.0001|E|1|Lei do PPA não Cadastrada"}));
+    EXPECT_EQ(Saida("LPP2020.txt"), Arquivo({Reg({"10", "000000", "00000000", Brancos(296), N(1, 6)}),
+                                             Reg({"11", "00", Brancos(300), "00000000", N(2, 6)}),
+                                             Trailer(310, 3)}));
+    EXPECT_EQ(LogDe(*g, "LPP2020.txt"), QStringList({"L.0003|E|1|A Lei do PPA não foi informada"}));
+}
+
 // The law number: "0000" + the two digits of the law's year; a number longer than the field keeps the
 // field's width and is reported; an empty number is 0.
 TEST_F(Loa2020Test, LppLawNumbersKeepTheirFieldAndAnEmptyOneIsZero) {
@@ -211,6 +226,22 @@ TEST_F(Loa2020Test, RecNamesOnlyTheDeductionsOfTheCourtsTable) {
         << QString::fromLatin1(Saida("REC2020.txt")).toStdString();
 }
 
+// A deduction is split by source through the budget lines of the code it deducts from: one whose code
+// has no budget line has no source, so its record 10 stands alone after the revenue and its source.
+TEST_F(Loa2020Test, RecADeductionWithoutBudgetLinesOfItsCodeIsItsRecordAlone) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, MODULO) "
+         "VALUES (1, 1, '91718012', '17180121', 50.25, '91718.01.2.1', 'O')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("REC2020.txt"))
+        tipos << l.left(15);
+    EXPECT_EQ(tipos, QStringList({"10" "01" "01" "111250010", "11" "01" "01" "111250010",
+                                  "10" "01" "01" "917180121", "99" + Brancos(13)}));
+}
+
 TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '0123'");
     auto g = Novo2020();
@@ -219,6 +250,108 @@ TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
         ASSERT_TRUE(QFileInfo::exists(Pasta() + doc)) << doc;
         EXPECT_EQ(QFileInfo(Pasta() + doc).size(), 0) << doc;
     }
+}
+
+// The organs of the plan: an entity with a budget takes the CPF of its manager in office in the
+// exercise; the council, whose manager left office in 2019, the CPF of its register; the fund, present by
+// an action of the plan law alone and without a CPF in its register, eleven zeros and L.0002.
+TEST_F(Loa2020Test, OrgaoTakesTheManagerOfTheExerciseElseTheRegistersCpf) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES (1, 2, 'CAMARA', 2, 2, "
+         "'999.888.777-66')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO DE SAUDE', 3, 4)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 1, 1, 1, 100)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 2, 2, 2, 100)");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'01', 'NV')");
+    Responsavel(7, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2017-01-01", "2020-12-31");
+    Responsavel(8, QStringLiteral("2 - Presidente"), "2017-01-01", "2019-12-31", {{"EMPRESA", 2}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList registros;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        registros << l.left(17);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"100100000000007" "01", "100299988877766" "02", "100300000000000" "04",
+                                      "99" + Brancos(15)}));
+    QStringList log;
+    for (const QString &l : LogDe(*g, "ORGAO.TXT"))
+        log << l.section(u'|', 0, 1) + u'|' + l.section(u'|', 3);
+    EXPECT_EQ(log, QStringList({"L.0002|E|CPF do Gestor não informado"}));
+}
+
+// The units of the plan: a unit with budget records and plan actions (01, of court type 4) is listed
+// once, typed by its entity (the city hall, "01"); a unit with budget records alone (03) by its own court
+// type; the units without actions come first.
+TEST_F(Loa2020Test, UocTypesAUnitOfThePlanByItsEntityAndAUnitOfTheBudgetAloneByItsOwnType) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE PK_TABUNIDADE = 1");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '03')");
+    Acao();
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Saida("UOC2020.txt"), Arquivo({Reg({"10", "01", "03", S("OBRAS", 50), "03", N(1, 6)}),
+                                             Reg({"10", "01", "01", S("GABINETE", 50), "01", N(2, 6)}),
+                                             Trailer(56, 3)}));
+}
+
+// A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
+// reports it and its record "21" carries six zero amounts.
+TEST_F(Loa2020Test, LdoAScheduleOnlyUnderTheCodes9999IsEmpty) {
+    Lei("15", "NV", "LDO", QDate(2019, 7, 30), QDate(2019, 7, 31));
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "99990001"}}, {}, {{"VJANEIRO", "100.00"}, {"VDEZEMBRO", "7.50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2020.txt", "21"),
+              QStringList({Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), N(4, 6)})}));
+    EXPECT_EQ(LogDe(*g, "LDO2020.txt").filter(QStringLiteral("L.0032")),
+              QStringList({"L.0032|E|4|O cronograma de Arrecadação não foi calculado"}));
+}
+
+// The programs and actions of the plan: a program's indicator is the first of its goals by number, and
+// a program without goals is reported with a blank indicator; two rows of one action (here its two
+// spheres) make one action record with the first row's sphere and texts and the goals and amounts added
+// row by row, each partial sum rounded to the cent (1.005 + 1.005 gives 1.01 + 1.005, so 2.02).
+TEST_F(Loa2020Test, ProIndicatorByGoalAndAmpMergesTheRowsOfAnAction) {
+    LeiDoPlano();
+    Acao();
+    Exec("UPDATE PPA_ACOES SET META1_FINAL = 1.005 WHERE PROGRAMA = '0007'");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', '122', '2015', '20', "
+         "1.005, 0, 0, 0, 0.50, 0, 0, 0)");
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 5, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 2, 'SEGUNDA META')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 1, 'PRIMEIRA META')");
+    // program 0003, of another type, without goals
+    Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+         "VALUES (1, 2, '0003', 'A', 'SAUDE', 'CUIDAR', 'TODOS')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0003', '10', '301', '2015', '10', "
+         "4, 0, 0, 0, 0, 10, 0, 0)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Saida("PRO2020.txt"),
+              Arquivo({Reg({"10", "0003", "2", S("SAUDE", 50), S("CUIDAR", 300), zero, "000000000010,00", zero,
+                            zero, Brancos(50), Brancos(133), N(1, 6)}),
+                       Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001501,00", zero,
+                            zero, "000000000099,99", S("PRIMEIRA META", 50), Brancos(133), N(2, 6)}),
+                       Trailer(598, 3)}));
+    EXPECT_EQ(LogDe(*g, "PRO2020.txt"),
+              QStringList({"L.0040|E|1|O campo \"Indicador\" do Programa 0003 não pode ser vazio"}));
+    EXPECT_EQ(Saida("AMP2020.txt"),
+              Arquivo({Reg({"10", "0003", "01", "01", "10", "301", "2", "015", "1", S("MANUTENCAO", 200),
+                            S("TODOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000004,00",
+                            zero, zero, zero, zero, "000000000010,00", zero, zero, N(1, 6)}),
+                       Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200),
+                            S("CIDADAOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000002,02",
+                            zero, zero, zero, "000000001501,00", zero, zero, "000000000099,99", N(2, 6)}),
+                       Trailer(600, 3)}));
+    EXPECT_TRUE(LogDe(*g, "AMP2020.txt").isEmpty()) << Log(*g).join('\n').toStdString();
 }
 
 } // namespace

@@ -294,6 +294,28 @@ TEST_F(Mensal2020BTest, CtbFebruaryEndsOnItsTwentyNinthDay) {
                    Trailer(88, 7)}));
 }
 
+// A negative amount in the cash book's credit column is money out of the account and a negative debit
+// money into it: 100 in and 40 out, a credit of -15 and a debit of -7 give 107 in, 55 out and 52 at the
+// month's end.
+TEST_F(Mensal2020BTest, CtbANegativeCreditIsAnOutflowAndANegativeDebitAnInflow) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "100", "0");
+    MovimentoBanco(2, 101, QDate(2020, 3, 3), "0", "40");
+    MovimentoBanco(3, 101, QDate(2020, 3, 4), "-15", "0");
+    MovimentoBanco(4, 101, QDate(2020, 3, 5), "0", "-7");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("CTB0320.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000107,00", "0000000055,00", "0000000052,00", Brancos(10),
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000107,00", "0000000055,00", "00000000000052,00",
+                         "000002"}));
+}
+
 // A register account without any of its bank data is told field by field before any record, each at
 // line 1; an account of ledger "3111" is not checked.
 TEST_F(Mensal2020BTest, CtbTellsEachMissingBankFieldOfARegisterAccountBeforeTheRecords) {
@@ -572,6 +594,83 @@ TEST_F(Mensal2020BTest, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDes
                        Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
 }
 
+// The checks of a transfer between two accounts, case by case: a compatible pair of sources is still
+// told as two different sources; sources that differ only in their binding group are the same short
+// source; transfers of one origin and destination are one "11" and all of an origin its "10"; an origin
+// account of an entity not chosen leaves its transfer out, whatever the destination's entity.
+TEST_F(Mensal2020BTest, TrbChecksSumsAndEntitiesOfTransfersBetweenAccounts) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    auto destino = [](const char *conta) {
+        return QStringLiteral("02") + "001" + "0012" + QStringLiteral("%1").arg(QLatin1String(conta), 12, u'0') +
+               "1" + "01";
+    };
+    auto fontes = [](const char *conta, const char *fonte) {
+        return QStringLiteral("M.TRB.0002|E|TRB0320.txt|2|Transferência entre contas diferentes e fontes "
+                              "diferentes, não são permitidas. \r\nConta Origem 12345 Fonte 100000\r\nConta "
+                              "Destino %1 Fonte %2")
+            .arg(QLatin1String(conta), QLatin1String(fonte));
+    };
+    const struct {
+        const char *caso;
+        std::function<void()> prepara;
+        QStringList registros, log;
+    } casos[] = {
+        {"1.00 para 1.01 de outra conta",
+         [this] {
+             Detalhe(201, 20, "111120100", "01");
+             Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+         },
+         {Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+          Reg({"11", origem, destino("999"), "0000000030,00", "000002"}), Trailer(69, 3)},
+         {fontes("999", "101000")}},
+        {"fontes que diferem só no grupo de vinculação",
+         [this] {
+             Detalhe(201, 20, "111120100");
+             Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '100' WHERE PK_DESCON_DETALHE = 201");
+             Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+         },
+         {Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+          Reg({"11", origem, destino("999"), "0000000030,00", "000002"}), Trailer(69, 3)},
+         {fontes("999", "100100")}},
+        {"somas por origem e destino",
+         [this] {
+             ContaBancaria(30, "30", 2020, {{"CONTA_XML", "888"}});
+             Detalhe(201, 20, "111120100");
+             Detalhe(301, 30, "111120100");
+             Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+             Transferencia(2, 101, 201, QDate(2020, 3, 20), "20.50");
+             Transferencia(3, 101, 301, QDate(2020, 3, 7), "10");
+         },
+         {Reg({"10", origem, "0000000060,50", Brancos(24), "000001"}),
+          Reg({"11", origem, destino("888"), "0000000010,00", "000002"}),
+          Reg({"11", origem, destino("999"), "0000000050,50", "000003"}), Trailer(69, 4)},
+         {}},
+        {"origem de entidade não escolhida",
+         [this] {
+             Exec("UPDATE DESCON SET EMPRESA = 2 WHERE PK_DESCON = 10");
+             Detalhe(201, 20, "111120100");
+             Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+         },
+         {Trailer(69, 1)},
+         {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM TRANSFERENCIA");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESCON");
+        ContaBancaria(10, "10", 2020);
+        ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+        Detalhe(101, 10, "111120100");
+        c.prepara();
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"TRB"}));
+        EXPECT_EQ(Saida("TRB0320.txt"), Arquivo(c.registros)) << Linhas("TRB0320.txt").join(u'\n').toStdString();
+        EXPECT_EQ(Log(*g), c.log) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // The transfers of the month are those of the exercise: March of another year is no part of the files.
 TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
     ContaBancaria(10, "10", 2020);
@@ -825,6 +924,30 @@ TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneChe
     EXPECT_EQ(Saida("REC0320.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL URBANO")));
     EXPECT_EQ(Log(*g).filter("M.REC"), ProblemasUnidade(QStringLiteral("REC0320.txt")));
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
+}
+
+// Two more accounts of the revenue's unit, of the court's investment ledger accounts: 114110901, one of
+// the five named accounts (bank 888, the ledger account as account number, type 04), and 114110999, of
+// the 114 group otherwise (bank 777, typed 02 by its prefix 1141109).
+TEST_F(Rec2020Test, InvestmentLedgerAccountsTakeTheCourtsPlaceholderBanksAndTheirTypes) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    ContaBancaria(50, "50", 2020);
+    Detalhe(501, 50, "114110999");
+    Coleta(6, 1, "40", "3");
+    Coleta(7, 1, "50", "4");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString rub = QStringLiteral("111250010");
+    QStringList contas;
+    for (const QString &l : Linhas("REC0320.txt"))
+        if (l.startsWith(QStringLiteral("11") + "01" + "02" + rub))
+            contas << l.mid(15, 22) + u' ' + l.mid(37, 13);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({kOutraConta + " 0000000012,00",
+                                   QStringLiteral("777") + "7777" + "000114110999" + "7" + "02" + " 0000000004,00",
+                                   QStringLiteral("888") + "8888" + "000114110901" + "8" + "04" + " 0000000003,00",
+                                   kCaixa + " 0000000100,00"}));
 }
 
 TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {

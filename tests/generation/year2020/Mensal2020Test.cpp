@@ -127,6 +127,25 @@ TEST_F(Mensal2020Test, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
     }
 }
 
+// ISI is one record whatever the entities: without a portal link it is blank and reported, also when the
+// run's entity has no row left by the time the file is written.
+TEST_F(Mensal2020Test, IsiIsOneRecordWithABlankLinkAlsoWithoutTheEntitysRow) {
+    const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
+    const QString registro =
+        Reg({"10",        Zeros(14),    "2",         Brancos(100),  Brancos(50), Brancos(20),
+             Brancos(20), Brancos(2),   Brancos(8),  Brancos(10),   Brancos(80), Brancos(11),
+             Brancos(50), Brancos(100), Brancos(50), S(versao, 10), "1",         Brancos(100),
+             "1",         "1",          "1",         "000001"});
+    auto g = Novo2020();
+    TFDConnection *c = conn.get();
+    g->RegistraEscritor("MENSAL", "IDE", [c](const QString &) { c->ExecSQL("DELETE FROM TABEMPRESA"); });
+    ASSERT_TRUE(GeraMensal(*g, {"ISI"}));
+    EXPECT_EQ(Saida("ISI0320.txt"), Arquivo({registro, Trailer(630, 2)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.ISI.0001|E|ISI0320.txt|1|Campo \"Link Portal Transparência\" não pode ser vazio|"
+                           "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis"}));
+}
+
 TEST_F(Mensal2020Test, AalHoldsItsTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"AAL"}));
@@ -434,6 +453,66 @@ TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
 }
 
+// Two actions of program 0001 (2001 with sheet 10 of dotation 1000, 2002 with sheet 11 of dotation 500,
+// both "OR" under element 339039), altered by decree 1 of law 12345: the day's number runs on from one
+// action to the next while the date stays (10 March: 1 and 2 under 2001, 3 under 2002) and starts again
+// at a new date; a reduction of kind 2 on an ordinary sheet is of type 9 with its amount unsigned; the
+// law's companion keeps its five digits.
+TEST_F(Mensal2020Test, AocNumbersTheDayAcrossActionsTypesAReductionNineAndNamesALongLaw) {
+    for (const char *f : {"10, '2001', 1000", "11, '2002', 500"})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, PROJATIV, DOTAC, EMPRESA, EXTRA, CODLO, "
+                            "PROGRAMA, FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO, CREDITO) VALUES (1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'3', '3', '90', '39', '1', '00', '100', 'OR')")
+                 .arg(QString::fromLatin1(f).section(u',', 0, 0) + u',' + QString::fromLatin1(f)));
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "12345"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "12345"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 3, 10), "40"},
+                      {2, 11, 3, 1, QDate(2020, 3, 10), "30"},
+                      {3, 10, 2, 1, QDate(2020, 3, 10), "-15"},
+                      {4, 11, 3, 1, QDate(2020, 3, 12), "5"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    auto linhas = [](const char *projativ, const char *dia, const char *numero, const char *tipo, int valor,
+                     int ant, int atual, int seq) {
+        const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + QLatin1String(projativ);
+        return QStringList{Reg({"11", acao, "339039", dia, numero, tipo, Reais(valor), Reais(ant), Reais(atual),
+                                Brancos(3), N(seq, 6)}),
+                           Reg({"12", acao, "339039", dia, numero, tipo, "100", Reais(valor), Reais(ant),
+                                Reais(atual), N(seq + 1, 6)})};
+    };
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122";
+    QStringList esperado = {Reg({"10", acao + "2001", Reais(1000), Reais(1025), Brancos(35), N(1, 6)})};
+    esperado << linhas("2001", "10032020", "001", "01", 40, 1000, 1040, 2)
+             << linhas("2001", "10032020", "002", "09", 15, 1040, 1025, 4)
+             << Reg({"10", acao + "2002", Reais(500), Reais(535), Brancos(35), N(6, 6)})
+             << linhas("2002", "10032020", "003", "01", 30, 500, 530, 7)
+             << linhas("2002", "12032020", "001", "01", 5, 530, 535, 9)
+             << Reg({"90", "012345", "03022020", Reais(0), Brancos(51), N(11, 6)})
+             << Reg({"94", "000120", "10032020", Reais(75), "1", Brancos(50), N(12, 6)}) << Trailer(78, 13);
+    EXPECT_EQ(Linhas("AOC0320.txt"), esperado) << Linhas("AOC0320.txt").join(u'\n').toStdString();
+    EXPECT_EQ(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name),
+              QStringList({"DEC000120.DOC", "SUP1234520.DOC"}));
+}
+
+// A month without alterations: the laws and decrees are told only by an alteration of the month, so
+// the February alteration of decree 15 (law 7) gives March nothing, and no companion.
+TEST_F(Mensal2020Test, AocOfAMonthWithoutAlterationsIsItsTrailerAlone) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 2, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 2, 10), "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0320.txt"), QStringList({Trailer(78, 1)}));
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
+}
+
 TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
@@ -566,6 +645,29 @@ TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {
         if (r.startsWith("L.CVC.001"))
             codigos << r.section(u'|', 0, 1);
     EXPECT_EQ(codigos, QStringList({"L.CVC.0015|E"}));
+}
+
+// The reading is rounded to whole kilometres before its digits are counted: 999 999 fits the field and
+// is reported by nothing, 999 999.4 rounds down to it, 999 999.5 rounds up to a seventh digit, reported.
+TEST_F(Cvc2020Test, AReadingOverflowsOnlyWhenItsRoundedKilometresHaveSevenDigits) {
+    const struct {
+        const char *km, *leitura;
+        bool aviso;
+    } casos[] = {{"999999", "999999", false}, {"999999.4", "999999", false}, {"999999.5", "100000", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.km);
+        Exec("DELETE FROM ICADREQ");
+        Exec("DELETE FROM REQUI");
+        Abastece(1, QDate(2020, 1, 10), QLatin1String(c.km));
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Leituras(Linhas("CVC0120.txt").value(0)).mid(6, 6), QLatin1String(c.leitura));
+        QStringList codigos;
+        for (const QString &r : Log(*g))
+            if (r.startsWith("L.CVC.001"))
+                codigos << r.section(u'|', 0, 1);
+        EXPECT_EQ(codigos, c.aviso ? QStringList({"L.CVC.0015|E"}) : QStringList());
+    }
 }
 
 // ---- CON
