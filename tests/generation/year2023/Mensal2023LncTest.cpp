@@ -187,6 +187,28 @@ TEST_F(Lnc2023Test, AnEntryOverTwoDatesAndClassesGetsAHeaderForEachOverItsOwnLin
                  Lnc11(700, "111110100", "D", "0000000000040,00", "00", QString(), 9), Trailer(1034, 10)}));
 }
 
+// Under 2024 every header carries the constant history, whatever its lines' texts, and an entry whose
+// lines all lack an account of the court chart has its header alone; the next entry has its own sums.
+TEST_F(Lnc2023Test, In2024AnEntryWithoutChartAccountsIsItsHeaderAloneUnderTheConstantHistory) {
+    ContaPlano("111110100");
+    ContaPlano("218810101", "P");
+    const QDate dia(2023, 3, 5);
+    Lanca(700, dia, 0, "999999999", "50", "0", {{"DISCRI", "PAGAMENTO DE FORNECEDOR"}});
+    Lanca(700, dia, 0, "888888888", "0", "50", {{"DISCRI", "PAGAMENTO DE FORNECEDOR"}});
+    Lanca(800, dia, 0, "111110100", "7", "0", {{"DISCRI", "RECEBIMENTO"}});
+    Lanca(800, dia, 0, "218810101", "0", "7");
+    auto g = Novo2024();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString historico = QStringLiteral("Lançamento Contábil");
+    EXPECT_EQ(Saida("LNC0323.txt"),
+              Arquivo({Lnc10(700, "05032023", "1", historico, 1), Lnc10(800, "05032023", "1", historico, 2),
+                       Reg({"11", "01", N(800, 13), QStringLiteral("218810101").leftJustified(30, u'0'), "2", "C",
+                            "0000000000007,00", "00", Zeros(150), Brancos(819), N(3, 6)}),
+                       Lnc11(800, "111110100", "D", "0000000000007,00", "00", QString(), 4),
+                       Trailer(1034, 5)}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.LNC")).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The classes of the month's entries: outside December a closing entry (IE 30 and over) and a line of a
 // negative class stay out of the file; in December both are written, the closing entry as class 3 and the
 // negative one without a class (0), each with its sums.
