@@ -187,6 +187,52 @@ TEST_F(Lnc2023Test, AnEntryOverTwoDatesAndClassesGetsAHeaderForEachOverItsOwnLin
                  Lnc11(700, "111110100", "D", "0000000000040,00", "00", QString(), 9), Trailer(1034, 10)}));
 }
 
+// Under 2024 every header carries the constant history, whatever its lines' texts, and an entry whose
+// lines all lack an account of the court chart has its header alone; the next entry has its own sums.
+TEST_F(Lnc2023Test, In2024AnEntryWithoutChartAccountsIsItsHeaderAloneUnderTheConstantHistory) {
+    ContaPlano("111110100");
+    ContaPlano("218810101", "P");
+    const QDate dia(2023, 3, 5);
+    Lanca(700, dia, 0, "999999999", "50", "0", {{"DISCRI", "PAGAMENTO DE FORNECEDOR"}});
+    Lanca(700, dia, 0, "888888888", "0", "50", {{"DISCRI", "PAGAMENTO DE FORNECEDOR"}});
+    Lanca(800, dia, 0, "111110100", "7", "0", {{"DISCRI", "RECEBIMENTO"}});
+    Lanca(800, dia, 0, "218810101", "0", "7");
+    auto g = Novo2024();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString historico = QStringLiteral("Lançamento Contábil");
+    EXPECT_EQ(Saida("LNC0323.txt"),
+              Arquivo({Lnc10(700, "05032023", "1", historico, 1), Lnc10(800, "05032023", "1", historico, 2),
+                       Reg({"11", "01", N(800, 13), QStringLiteral("218810101").leftJustified(30, u'0'), "2", "C",
+                            "0000000000007,00", "00", Zeros(150), Brancos(819), N(3, 6)}),
+                       Lnc11(800, "111110100", "D", "0000000000007,00", "00", QString(), 4),
+                       Trailer(1034, 5)}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.LNC")).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Under 2024 a transfer (type "15") whose destination is unknown lacks its destination's unit, bank and
+// source: one row under the bank accounts' code and text, and its record "11" is written all the same.
+TEST_F(Lnc2023Test, In2024ATransferWithoutDestinationLogsTheBankTextOnceAndKeepsItsRecord) {
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    ContaPlano("111120100");
+    const QDate dia(2023, 3, 5);
+    Transferencia(2, dia, "5", {{"CONTAORIGEM", "10"}, {"CONTADORIGEM", 1}});
+    Lanca(556, dia, 0, "111120100", "0", "5", {{"EVTCE", "15"}, {"UO", "1"}, {"CHAVE", "2"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], Lnc10(556, "05032023", "1", QStringLiteral("Lançamento Contábil"), 1));
+    EXPECT_EQ(l[1].left(67), Reg({"11", "01", N(556, 13), QStringLiteral("111120100").leftJustified(30, u'0'), "1",
+                                  "C", "0000000000005,00", "15"}));
+    EXPECT_EQ(l[1].size(), 1042);
+    EXPECT_EQ(l[1].right(6), "000002");
+    EXPECT_EQ(l[2], Trailer(1034, 3));
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")),
+              QStringList({"M.LNC.0014|E|LNC0323.txt|2|Detalhamento Contábil (14) Incompleto|"
+                           "Verifique os eventos contábeis para o lançamento 556"}));
+}
+
 // The classes of the month's entries: outside December a closing entry (IE 30 and over) and a line of a
 // negative class stay out of the file; in December both are written, the closing entry as class 3 and the
 // negative one without a class (0), each with its sums.

@@ -138,6 +138,34 @@ TEST_F(Alteracoes2024Test, ACreditUnderADecreeWithoutItsRowCountsInTheBalancesAl
     EXPECT_EQ(acoes, QStringList({"0000001000,000000001200,00"}));
 }
 
+// A supplementation of 200.00 (kind 3) of a line of no dotation, source 102, whose action and element
+// have a line of source 100 with a dotation of 1000.00: the source is brought in by an "11" and a "12" of
+// type 16 whose amounts are all zero, then the supplementation has its own "11" (the element's balances,
+// 1000.00 before and 1200.00 after) and its "12" (the source's balances, 0.00 and 200.00).
+TEST_F(Alteracoes2024Test, ASourceInclusionComesFirstWithZeroAmountsThenTheAlterationsOwnRecords) {
+    Linha(10, "2001", "1000", "00");
+    Linha(11, "2001", "0", "02");
+    Decreto(1, "7", "2024-03-05", "S");
+    Alteracao(1, 11, "2024-03-05", "200", 3, 1);
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    const QString alteracao = acao + "339039" + "05032024" + "001";
+    const QString zero = QStringLiteral("0000000000,00");
+    QStringList acoes;
+    for (const QString &r : Linhas("AOC0324.txt"))
+        if (r.startsWith(u"10") || r.startsWith(u"11") || r.startsWith(u"12"))
+            acoes << r;
+    EXPECT_EQ(acoes, QStringList({
+                         Reg({"10", acao, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                         Reg({"11", alteracao, "16", zero, zero, zero, Brancos(3), "000002"}),
+                         Reg({"12", alteracao, "16", "102", zero, zero, zero, "000003"}),
+                         Reg({"11", alteracao, "01", "0000000200,00", "0000001000,00", "0000001200,00", Brancos(3),
+                              "000004"}),
+                         Reg({"12", alteracao, "01", "102", "0000000200,00", zero, "0000000200,00", "000005"}),
+                     }));
+}
+
 // An alteration of a line of no dotation brings its source in unless an earlier alteration under another
 // decree already moved a line of no dotation of the same action, element and source; one made under no
 // decree at all is under no other decree and holds nothing back, in 2024 as in 2025.
