@@ -463,4 +463,81 @@ TEST_F(MensalEmpenhosTest, CobLogsTheMissingDataOfAWork) {
     EXPECT_TRUE(Log(*g, true).value(0).endsWith(QStringLiteral("(CodObra: 9/2026)")));
 }
 
+// The data of a work as COB writes it: an empty unit of measure is only M.COB.0004 and "00"; the inspector
+// is the one of the lowest number among the inspections still running on the month's last day, an
+// inspection ended the day before counts for none, and without one the name is blank and the CPF zeros.
+TEST_F(MensalEmpenhosTest, CobTakesTheInspectorStillInChargeAtTheMonthsEnd) {
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 2, 'FISCAL DOIS', '555.666.777-88')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 3, 'FISCAL TRES', '999.000.111-22')");
+    const struct {
+        const char *nome;
+        const char *unidade; // nullptr: none
+        QList<QPair<int, QString>> fiscalizacoes;
+        QString campos, codigos;
+    } casos[] = {
+        {"no unit of measure", nullptr, {{1, "2026-04-30"}}, "00" + S("FISCAL UM", 50) + "11122233344",
+         "M.COB.0004"},
+        {"a blank unit of measure", "  ", {{1, "2026-03-31"}}, "00" + S("FISCAL UM", 50) + "11122233344",
+         "M.COB.0004"},
+        {"an inspection ended the day before", "01", {{1, "2026-03-30"}}, "01" + Brancos(50) + Zeros(11),
+         "M.COB.0009 M.COB.0010"},
+        {"two inspections running", "01", {{3, "2026-12-31"}, {2, "2026-05-31"}, {1, "2026-03-01"}},
+         "01" + S("FISCAL DOIS", 50) + "55566677788", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM CADOBRAFISCAL");
+        Exec("DELETE FROM CADOBRA");
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, "
+                            "LAT_INICIAL, LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, "
+                            "'2026', 1, '01001', 'PONTE', 1, 2, %1, 3, 'RIO', 'CENTRO')")
+                 .arg(c.unidade ? QStringLiteral("'%1'").arg(QLatin1String(c.unidade)) : QStringLiteral("NULL")));
+        for (const auto &f : c.fiscalizacoes)
+            Exec(QStringLiteral("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, %1, '%2')")
+                     .arg(f.first)
+                     .arg(f.second));
+        // three commitments of the month on the work under one unit: one record
+        Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+        Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}});
+        Empenho(3, "51", "00", "OR", "100", {{"CODOBRA", 8}, {"DATAE", QDate(2026, 3, 31)}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        const QStringList l = Linhas("COB0326.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].left(2 + 2 + 2 + 4 + 4), "100101" "0008" "2026");
+        EXPECT_EQ(l[0].mid(130, 2), c.campos.left(2));
+        EXPECT_EQ(l[0].mid(257, 61), c.campos.mid(2));
+        EXPECT_EQ(l[1], Trailer(316, 2));
+        QStringList codigos;
+        for (const QString &r : Log(*g))
+            codigos << r.section(u'|', 0, 0);
+        EXPECT_EQ(codigos.join(u' '), c.codigos);
+    }
+}
+
+// A month whose commitments name no work: COB and EOC are their trailers alone.
+TEST_F(MensalEmpenhosTest, AMonthWithoutCommitmentsOnWorksIsTheTrailerOfCobAndEoc) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01001', 'PONTE')");
+    Empenho(1, "39", "00", "OR", "100");
+    Empenho(2, "51", "00", "OR", "100", {{"CODOBRA", 8}, {"DATAE", QDate(2026, 4, 1)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB", "EOC"}));
+    EXPECT_EQ(Saida("COB0326.txt"), Arquivo({Trailer(316, 1)}));
+    EXPECT_EQ(Saida("EOC0326.txt"), Arquivo({Trailer(69, 1)}));
+}
+
+// A commitment on a work whose unit is not registered: its record "10" in EOC, and no "11".
+TEST_F(MensalEmpenhosTest, EocWritesNoWorkRecordForAWorkWithoutItsUnit) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '09999', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"CATEC_ANT2", "3.3.90.39.00"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(Saida("EOC0326.txt"),
+              Arquivo({Reg({"10", Classif("33903900", 1), Brancos(38), "000001"}), Trailer(69, 2)}));
+}
+
 } // namespace
