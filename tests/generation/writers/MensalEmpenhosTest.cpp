@@ -127,6 +127,57 @@ TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Commitments whose record "10" or whose records after it follow from their kind, element and source:
+// an advance is of modality 15 and is never linked to a contract; a dispensation whose code has no legal
+// text has blank texts after one that had its text; without the payroll system the payroll id is the
+// commitment's own; elements 36.66, 43 and 45 are linked to contracts and need no court id; code 869 of
+// a source is its group's "00".
+TEST_F(MensalEmpenhosTest, KindElementAndSourceDecideTheRecordsOfACommitment) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '869', '100')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Empenho(1, "39", "01", "AD", "100", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    Empenho(2, "36", "07", "OR", "200", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "305"}});
+    Empenho(3, "36", "07", "OR", "300", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "0"}});
+    Empenho(4, "11", "00", "OR", "400", {{"LICIT", "OUTROS"}, {"CODTCE_TASMOR", "202603000001234"}});
+    Empenho(5, "36", "66", "OR", "500", {{"LICIT", "OUTROS"}});
+    Empenho(6, "43", "00", "OR", "600", {{"LICIT", "OUTROS"}});
+    Empenho(7, "45", "00", "OR", "700", {{"LICIT", "OUTROS"}, {"FICHA", 21}, {"VINGRUPO", "500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0326.txt");
+    QStringList tipos;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 979);
+        tipos << r.left(2) + u'/' + r.mid(27, 6);
+    }
+    EXPECT_EQ(tipos, QStringList({"10/000001", "11/000001", "10/000002", "11/000002", "10/000003",
+                                  "11/000003", "10/000004", "11/000004", "10/000005", "11/000005",
+                                  "13/000005", "10/000006", "11/000006", "13/000006", "10/000007",
+                                  "11/000007", "13/000007", "99/      "}));
+    // the advance: modality 15, no legal basis, its own data in variant A
+    EXPECT_EQ(l[0].mid(33, 4), "1500");
+    // the dispensation of code 0 after the one of code 305: code "0", blank texts
+    const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
+    EXPECT_EQ(l[2].mid(33, 2 + 2 + 213 + 282), Reg({"10", "30", S(t305, 213), S(t305, 282)}));
+    EXPECT_EQ(l[4].mid(33, 2 + 2 + 213 + 282), Reg({"10", "00", Brancos(213), Brancos(282)}));
+    // the payroll commitment's id, from the commitment
+    EXPECT_EQ(l[6].mid(979 - 6 - 15, 15), "202603000001234");
+    // no contract: contract "00", the commitment's year, a zero id
+    for (int i : {10, 13, 16})
+        EXPECT_EQ(l[i].mid(33, 2 + 20 + 4 + 1 + 13 + 15).left(2 + 20 + 4 + 1), Reg({"01", Zeros(20), "2026", "1"}))
+            << i;
+    EXPECT_EQ(l[10].mid(73, 15), Zeros(15));
+    // the sheet's group 1 and code 869 with the commitment's link 500
+    EXPECT_EQ(l[15].mid(33, 6), "100500");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
     Empenho(3, "51", "00", "GL", "900",
             {{"CATEGORIA", "4"}, {"GRUPO", "4"}, {"LICIT", "OUTROS"}, {"COD_TCE", "55"}});
