@@ -568,6 +568,31 @@ TEST_F(MensalEmpenhosTest, CobTakesTheInspectorStillInChargeAtTheMonthsEnd) {
     }
 }
 
+// COB's rows are the distinct rows of the works and their month's units, in the order such rows come
+// back: by organ, then unit, then work number and year. Work 8 with commitments under units 01 and 07
+// and work 9 under unit 01 give 01/8, 01/9, then 07/8.
+TEST_F(MensalEmpenhosTest, CobListsTheWorksByOrganUnitAndNumber) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 9, 9, "
+         "'2025', 1, '01001', 'ESCOLA')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 22}});
+    Empenho(3, "51", "00", "OR", "200", {{"CODOBRA", 9}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList obras;
+    for (const QString &l : Linhas("COB0326.txt"))
+        obras << l.left(14);
+    EXPECT_EQ(obras, QStringList({"100101" "0008" "2026", "100101" "0009" "2025", "100107" "0008" "2026",
+                                  "99" + Brancos(12)}));
+}
+
 // A month whose commitments name no work: COB and EOC are their trailers alone.
 TEST_F(MensalEmpenhosTest, AMonthWithoutCommitmentsOnWorksIsTheTrailerOfCobAndEoc) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
