@@ -7,7 +7,7 @@
 // own code in the revenue table; AOC writes its
 // laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored;
 // EMP takes a commitment's own legal basis only when it is filled; COB lists its works by number, year and
-// unit.
+// unit, UOC its units by organ and unit.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -23,6 +23,7 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("UOC"), [p](const QString &mes) {
         TOpcoesUOC opcoes;
         opcoes.VaziosComoNulos = true;
+        opcoes.OrdemPorUnidade = true;
         GeraMensalUOC(*p, mes, opcoes);
     });
     // a detail stored "01" is organ 1, as the heading's court codes read; the unit check compares the

@@ -266,6 +266,24 @@ TEST_F(MensalUocTest, UnitsAlikeInTheirRecordAreWrittenOnce) {
     EXPECT_EQ(gestores, 3) << "the manager once under each record \"10\"";
 }
 
+// The units are the distinct rows of organ, unit, name and consolidation number, in the order such rows
+// come back: the fund of court code 3 not consolidated (its type 5) before the one consolidated as 53 (its
+// type 4), then unit 4.
+TEST_F(MensalUocTest, UnitsComeByOrganUnitNameAndConsolidation) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 5, '01', '001', '06', '01006', 'FUNDO DE PREVIDENCIA', 3, '5')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 6, 6, 1, 'N', '01006')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.left(58);
+    EXPECT_EQ(unidades, (QStringList{Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "00"}),
+                                     Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
+                                     Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
+}
+
 TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31");
     Responsavel(2, "6 - Juridico", "2026-01-01", "2026-12-31", {{"OAB", "0"}});
