@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // A column that is null, or with `vazioComoNulo` empty or blank.
@@ -222,7 +224,8 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
              QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
                             "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
-                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2"))
+                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2") +
+             (opcoes.OrdemPorUnidade ? QString() : QStringLiteral(", 3")))
                 .arg(entsU),
             pu);
         // Responsible persons whose mandate reaches into the month (dates compared as dates, so a
@@ -245,7 +248,14 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
         const QString ini = TextoPrimeiroDia(g, mes), fim = TextoUltimoDia(g, mes);
         TFDQuery *q = g.CdsSql;
         // a unit is what its record writes: rows alike in organ, unit, name and consolidation are one
+        struct TUnidade {
+            QString codOrgao, codUnidade, descricao, numConsolidacao;
+            int grupo; // rows of one organ, unit and name share it, in the order the query gives them
+        };
+        QList<TUnidade> unidades;
         QSet<QString> escritas;
+        QString anterior;
+        int grupo = 0;
         for (q->First(); !q->Eof(); q->Next()) {
             const QString codOrgao = Campo(q, "CODORGAO"), codUnidade = Campo(q, "CODUNIDADE");
             // a unit without court code has no code to add 50 to: it is never consolidated
@@ -254,17 +264,31 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
                 CodigoTipoEntidadeTCE(Campo(q, "NOMEENTIDADE"), q->FieldByName("TIPO").Value()) == u"01" &&
                 Campo(q, "CODTCE").trimmed().toInt() == 4;
             const QString numConsolidacao = consolida ? QString::number(codUnidade.toInt() + 50) : QString();
-            const QString chave =
-                QStringList{codOrgao, codUnidade, Campo(q, "DESCRICAO"), numConsolidacao}.join(QChar(u'\x1f'));
+            const QString unidade = QStringList{codOrgao, codUnidade, Campo(q, "DESCRICAO")}.join(QChar(u'\x1f'));
+            const QString chave = unidade + QChar(u'\x1f') + numConsolidacao;
             if (escritas.contains(chave))
                 continue;
             escritas.insert(chave);
+            if (unidade != anterior)
+                ++grupo;
+            anterior = unidade;
+            unidades.append({codOrgao, codUnidade, Campo(q, "DESCRICAO"), numConsolidacao, grupo});
+        }
+        // the distinct units come sorted by organ, unit, name and then consolidation number
+        if (!opcoes.OrdemPorUnidade)
+            std::stable_sort(unidades.begin(), unidades.end(), [](const TUnidade &a, const TUnidade &b) {
+                if (a.grupo != b.grupo)
+                    return a.grupo < b.grupo;
+                return a.numConsolidacao.toInt() < b.numConsolidacao.toInt();
+            });
+        for (const TUnidade &u : unidades) {
+            const QString &codOrgao = u.codOrgao, &codUnidade = u.codUnidade;
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa("N", codOrgao, 2, "CODORGAO")
                 .Anexa("N", codUnidade, 2, "CODUNIDADE")
-                .Anexa("S", Campo(q, "DESCRICAO"), 50)
-                .Anexa("N", numConsolidacao, 2, "NUMCONSOLIDACAO")
+                .Anexa("S", u.descricao, 50)
+                .Anexa("N", u.numConsolidacao, 2, "NUMCONSOLIDACAO")
                 .Anexa("S", QString(), 326)
                 .Anexa("N", QString::number(g.Seq), 6, "sequencial")
                 .Grava();

@@ -34,6 +34,8 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
             "WHERE Z.NUMOBRA = A.%2 AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
             .arg(QStringLiteral("%1"),
                  opcoes.FiscalPeloNumero ? QStringLiteral("NUMERO") : QStringLiteral("SEQUENCIAL"));
+        // The distinct rows come sorted by their columns, organ and unit first; the older exercises list
+        // the works by number, year and unit.
         // %1: DISTINCT or nothing, %2: the unit's court code, %3: the tables after the work and its entity,
         // %4: the conditions after the entities'
         const QString colunas = QStringLiteral(
@@ -42,7 +44,9 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
             "A.LONG_INICIAL AS LONGITUDE, A.UNIDADE, A.QUANT, A.LOCALIZACAO, A.BAIRRO, "
             "%5 AS NOMEFISCALOBRA, %6 AS CPFFISCALOBRA "
             "FROM CADOBRA A JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA %3"
-            "WHERE A.EMPRESA IN (%7) AND %4 ORDER BY 3, 4, 2");
+            "WHERE A.EMPRESA IN (%7) AND %4 ORDER BY ") +
+            (opcoes.OrdemPorObra ? QStringLiteral("3, 4, 2")
+                                 : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
         const QString sql =
             opcoes.ContratoOuEmpenhoDoMes
                 // one row per work: a contract on it signed in the month, or a commitment on it of the month

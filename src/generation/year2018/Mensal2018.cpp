@@ -60,6 +60,7 @@
 TOpcoesUOC OpcoesUOC2018() {
     TOpcoesUOC o;
     o.UnidadesAnterioresDosRestos = true;
+    o.OrdemPorUnidade = true;
     return o;
 }
 

@@ -127,6 +127,57 @@ TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Commitments whose record "10" or whose records after it follow from their kind, element and source:
+// an advance is of modality 15 and is never linked to a contract; a dispensation whose code has no legal
+// text has blank texts after one that had its text; without the payroll system the payroll id is the
+// commitment's own; elements 36.66, 43 and 45 are linked to contracts and need no court id; code 869 of
+// a source is its group's "00".
+TEST_F(MensalEmpenhosTest, KindElementAndSourceDecideTheRecordsOfACommitment) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '869', '100')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Empenho(1, "39", "01", "AD", "100", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    Empenho(2, "36", "07", "OR", "200", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "305"}});
+    Empenho(3, "36", "07", "OR", "300", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "0"}});
+    Empenho(4, "11", "00", "OR", "400", {{"LICIT", "OUTROS"}, {"CODTCE_TASMOR", "202603000001234"}});
+    Empenho(5, "36", "66", "OR", "500", {{"LICIT", "OUTROS"}});
+    Empenho(6, "43", "00", "OR", "600", {{"LICIT", "OUTROS"}});
+    Empenho(7, "45", "00", "OR", "700", {{"LICIT", "OUTROS"}, {"FICHA", 21}, {"VINGRUPO", "500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0326.txt");
+    QStringList tipos;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 979);
+        tipos << r.left(2) + u'/' + r.mid(27, 6);
+    }
+    EXPECT_EQ(tipos, QStringList({"10/000001", "11/000001", "10/000002", "11/000002", "10/000003",
+                                  "11/000003", "10/000004", "11/000004", "10/000005", "11/000005",
+                                  "13/000005", "10/000006", "11/000006", "13/000006", "10/000007",
+                                  "11/000007", "13/000007", "99/      "}));
+    // the advance: modality 15, no legal basis, its own data in variant A
+    EXPECT_EQ(l[0].mid(33, 4), "1500");
+    // the dispensation of code 0 after the one of code 305: code "0", blank texts
+    const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
+    EXPECT_EQ(l[2].mid(33, 2 + 2 + 213 + 282), Reg({"10", "30", S(t305, 213), S(t305, 282)}));
+    EXPECT_EQ(l[4].mid(33, 2 + 2 + 213 + 282), Reg({"10", "00", Brancos(213), Brancos(282)}));
+    // the payroll commitment's id, from the commitment
+    EXPECT_EQ(l[6].mid(979 - 6 - 15, 15), "202603000001234");
+    // no contract: contract "00", the commitment's year, a zero id
+    for (int i : {10, 13, 16})
+        EXPECT_EQ(l[i].mid(33, 2 + 20 + 4 + 1 + 13 + 15).left(2 + 20 + 4 + 1), Reg({"01", Zeros(20), "2026", "1"}))
+            << i;
+    EXPECT_EQ(l[10].mid(73, 15), Zeros(15));
+    // the sheet's group 1 and code 869 with the commitment's link 500
+    EXPECT_EQ(l[15].mid(33, 6), "100500");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalEmpenhosTest, ChecksOfWorksPayrollSourcesAndContractIds) {
     Empenho(3, "51", "00", "GL", "900",
             {{"CATEGORIA", "4"}, {"GRUPO", "4"}, {"LICIT", "OUTROS"}, {"COD_TCE", "55"}});
@@ -461,6 +512,108 @@ TEST_F(MensalEmpenhosTest, CobLogsTheMissingDataOfAWork) {
     EXPECT_EQ(codigos, QStringList({"M.COB.0001", "M.COB.0002", "M.COB.0003", "M.COB.0005", "M.COB.0006",
                                     "M.COB.0007", "M.COB.0008", "M.COB.0009", "M.COB.0010"}));
     EXPECT_TRUE(Log(*g, true).value(0).endsWith(QStringLiteral("(CodObra: 9/2026)")));
+}
+
+// The data of a work as COB writes it: an empty unit of measure is only M.COB.0004 and "00"; the inspector
+// is the one of the lowest number among the inspections still running on the month's last day, an
+// inspection ended the day before counts for none, and without one the name is blank and the CPF zeros.
+TEST_F(MensalEmpenhosTest, CobTakesTheInspectorStillInChargeAtTheMonthsEnd) {
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 2, 'FISCAL DOIS', '555.666.777-88')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 3, 'FISCAL TRES', '999.000.111-22')");
+    const struct {
+        const char *nome;
+        const char *unidade; // nullptr: none
+        QList<QPair<int, QString>> fiscalizacoes;
+        QString campos, codigos;
+    } casos[] = {
+        {"no unit of measure", nullptr, {{1, "2026-04-30"}}, "00" + S("FISCAL UM", 50) + "11122233344",
+         "M.COB.0004"},
+        {"a blank unit of measure", "  ", {{1, "2026-03-31"}}, "00" + S("FISCAL UM", 50) + "11122233344",
+         "M.COB.0004"},
+        {"an inspection ended the day before", "01", {{1, "2026-03-30"}}, "01" + Brancos(50) + Zeros(11),
+         "M.COB.0009 M.COB.0010"},
+        {"two inspections running", "01", {{3, "2026-12-31"}, {2, "2026-05-31"}, {1, "2026-03-01"}},
+         "01" + S("FISCAL DOIS", 50) + "55566677788", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM CADOBRAFISCAL");
+        Exec("DELETE FROM CADOBRA");
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, "
+                            "LAT_INICIAL, LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, "
+                            "'2026', 1, '01001', 'PONTE', 1, 2, %1, 3, 'RIO', 'CENTRO')")
+                 .arg(c.unidade ? QStringLiteral("'%1'").arg(QLatin1String(c.unidade)) : QStringLiteral("NULL")));
+        for (const auto &f : c.fiscalizacoes)
+            Exec(QStringLiteral("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, %1, '%2')")
+                     .arg(f.first)
+                     .arg(f.second));
+        // three commitments of the month on the work under one unit: one record
+        Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+        Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}});
+        Empenho(3, "51", "00", "OR", "100", {{"CODOBRA", 8}, {"DATAE", QDate(2026, 3, 31)}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        const QStringList l = Linhas("COB0326.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].left(2 + 2 + 2 + 4 + 4), "100101" "0008" "2026");
+        EXPECT_EQ(l[0].mid(130, 2), c.campos.left(2));
+        EXPECT_EQ(l[0].mid(257, 61), c.campos.mid(2));
+        EXPECT_EQ(l[1], Trailer(316, 2));
+        QStringList codigos;
+        for (const QString &r : Log(*g))
+            codigos << r.section(u'|', 0, 0);
+        EXPECT_EQ(codigos.join(u' '), c.codigos);
+    }
+}
+
+// COB's rows are the distinct rows of the works and their month's units, in the order such rows come
+// back: by organ, then unit, then work number and year. Work 8 with commitments under units 01 and 07
+// and work 9 under unit 01 give 01/8, 01/9, then 07/8.
+TEST_F(MensalEmpenhosTest, CobListsTheWorksByOrganUnitAndNumber) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 9, 9, "
+         "'2025', 1, '01001', 'ESCOLA')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 22}});
+    Empenho(3, "51", "00", "OR", "200", {{"CODOBRA", 9}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList obras;
+    for (const QString &l : Linhas("COB0326.txt"))
+        obras << l.left(14);
+    EXPECT_EQ(obras, QStringList({"100101" "0008" "2026", "100101" "0009" "2025", "100107" "0008" "2026",
+                                  "99" + Brancos(12)}));
+}
+
+// A month whose commitments name no work: COB and EOC are their trailers alone.
+TEST_F(MensalEmpenhosTest, AMonthWithoutCommitmentsOnWorksIsTheTrailerOfCobAndEoc) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01001', 'PONTE')");
+    Empenho(1, "39", "00", "OR", "100");
+    Empenho(2, "51", "00", "OR", "100", {{"CODOBRA", 8}, {"DATAE", QDate(2026, 4, 1)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB", "EOC"}));
+    EXPECT_EQ(Saida("COB0326.txt"), Arquivo({Trailer(316, 1)}));
+    EXPECT_EQ(Saida("EOC0326.txt"), Arquivo({Trailer(69, 1)}));
+}
+
+// A commitment on a work whose unit is not registered: its record "10" in EOC, and no "11".
+TEST_F(MensalEmpenhosTest, EocWritesNoWorkRecordForAWorkWithoutItsUnit) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '09999', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"CATEC_ANT2", "3.3.90.39.00"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(Saida("EOC0326.txt"),
+              Arquivo({Reg({"10", Classif("33903900", 1), Brancos(38), "000001"}), Trailer(69, 2)}));
 }
 
 } // namespace

@@ -61,6 +61,56 @@ TEST_F(MensalIdentificacaoTest, OrgaoWritesTheManagerCoveringTheMonth) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// ORGAO's manager is the one whose mandate runs from the month's first day, or before, to its last day,
+// or after, compared as dates; the month's last day of a leap February is the 29th. An entity extinct in
+// an earlier year is left out, one extinct during the exercise is still listed.
+TEST_F(MensalIdentificacaoTest, OrgaoTakesTheMandateCoveringTheWholeMonthOfAnEntityNotExtinct) {
+    const struct {
+        const char *nome, *exercicio, *mes, *inicio, *fim;
+        QVariant extincao;
+        bool gestor, listada;
+        const char *periodo;
+    } casos[] = {
+        {"ends on the 30th of a 31-day month", "2026", "03 - MARÇO", "2026-01-01", "2026-03-30", QVariant(),
+         false, true, "0103202631032026"},
+        {"ends on the month's last day", "2026", "03 - MARÇO", "2026-03-01", "2026-03-31", QVariant(), true,
+         true, "0103202631032026"},
+        {"from November of the year before, in February", "2026", "02 - FEVEREIRO", "2025-11-15",
+         "2026-03-31", QVariant(), true, true, "0102202628022026"},
+        {"a leap February ends on the 29th", "2028", "02 - FEVEREIRO", "2028-02-01", "2028-02-29", QVariant(),
+         true, true, "0102202829022028"},
+        {"a leap February's manager leaving on the 28th", "2028", "02 - FEVEREIRO", "2028-02-01",
+         "2028-02-28", QVariant(), false, true, "0102202829022028"},
+        {"extinct during the exercise", "2026", "03 - MARÇO", "2026-03-01", "2026-03-31",
+         QDate(2026, 1, 10), true, true, "0103202631032026"},
+        {"extinct the year before", "2026", "03 - MARÇO", "2026-03-01", "2026-03-31", QDate(2025, 12, 31),
+         true, false, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(QLatin1String(c.exercicio)));
+        Exec("UPDATE TABEMPRESA SET DATA_EXT = NULL WHERE EMPRESA = 1");
+        if (c.extincao.isValid())
+            Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_EXT = '%1' WHERE EMPRESA = 1")
+                     .arg(c.extincao.toDate().toString(Qt::ISODate)));
+        Responsavel(1, "1 - Gestor", c.inicio, c.fim);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}, QString::fromUtf8(c.mes)));
+        const QStringList l = Linhas("ORGAO.TXT");
+        if (!c.listada) {
+            EXPECT_EQ(l, QStringList{Trailer(405, 1)});
+            EXPECT_TRUE(Log(*g).isEmpty());
+            continue;
+        }
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].left(2 + 2 + 11 + 16),
+                  Reg({"10", "01", c.gestor ? "00000000001" : Zeros(11), QLatin1String(c.periodo)}));
+        EXPECT_EQ(l[0].mid(97, 50), c.gestor ? S("PESSOA 1", 50) : Brancos(50));
+        EXPECT_EQ(Log(*g).size(), c.gestor ? 0 : 1);
+    }
+}
+
 TEST_F(MensalIdentificacaoTest, AnUnmappedEntityTypeIsZeroInIdeAndItsFirstUnitsTypeInOrgao) {
     Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
     Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1"); // in use through the budget row
@@ -214,6 +264,24 @@ TEST_F(MensalUocTest, UnitsAlikeInTheirRecordAreWrittenOnce) {
                                      Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
                                      Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
     EXPECT_EQ(gestores, 3) << "the manager once under each record \"10\"";
+}
+
+// The units are the distinct rows of organ, unit, name and consolidation number, in the order such rows
+// come back: the fund of court code 3 not consolidated (its type 5) before the one consolidated as 53 (its
+// type 4), then unit 4.
+TEST_F(MensalUocTest, UnitsComeByOrganUnitNameAndConsolidation) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 5, '01', '001', '06', '01006', 'FUNDO DE PREVIDENCIA', 3, '5')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 6, 6, 1, 'N', '01006')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.left(58);
+    EXPECT_EQ(unidades, (QStringList{Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "00"}),
+                                     Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
+                                     Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
 }
 
 TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
