@@ -751,9 +751,6 @@ struct TOpcoesEmpenhos {
     // M.EMP.0007 names the contract by the number its record "13" writes (CONTRATONUM, else the first
     // four characters of its code); else by its code.
     bool AvisoPeloNumeroDoContrato = false;
-    // ANL: the works record ("12") carries the annulment row's own commitment number; else, as every
-    // other record of the annulment, the annulled commitment's.
-    bool ObraComNumeroDaAnulacao = true;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);

@@ -524,14 +524,13 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                                        "A.VADEM * -1 AS VLANULACAOFONTE ") +
                         juncao + filtro,
                     p);
-        // the works detail takes the annulment row's own number (or the annulled commitment's)
+        // the works detail takes the annulment row's own number
         AbreDetalhe(
             obras,
             QStringLiteral("SELECT ") +
-                (opcoes.ObraComNumeroDaAnulacao
-                     ? QString(classificacao)
-                           .replace(QStringLiteral("G.NEMPG AS NROEMPENHO"), QStringLiteral("A.NEMPG AS NROEMPENHO"))
-                     : classificacao) +
+                QString(classificacao)
+                    .replace(QStringLiteral("G.NEMPG AS NROEMPENHO"),
+                             QStringLiteral("A.NEMPG AS NROEMPENHO")) +
                 QStringLiteral("U.CODAUDESP AS CODUNIDADEOBRA, E.NUMERO AS CODOBRA, E.ANO AS ANOOBRA, "
                                "A.VADEM * -1 AS VLANULACAOOBRA ") +
                 juncao +

@@ -9,8 +9,7 @@
 // - RSP takes the initial value from the commitment of origin alone: a record without origin key has
 //   none (2020 falls back on the record's own rows);
 // - ANL takes the annulment's own contract whatever its legal basis, and EOC the commitments of any
-//   registered contract (2020: not those whose legal basis is missing or reads "not applicable"); ANL's
-//   works record carries the annulled commitment's number (2020: the annulment row's own);
+//   registered contract (2020: not those whose legal basis is missing or reads "not applicable");
 // - LQD and ALQ give a fiscal document of type "09" the type "4" of any other (2020: "5"); ALQ dates
 //   the payroll document of a carried-over commitment's annulment on the annulment (2020: on the
 //   annulled settlement) and types that annulment "2" only when both years are known and differ.
@@ -40,8 +39,6 @@ TOpcoesEmpenhos OpcoesEmpenhos2019() {
     // a direct procurement's own legal basis counts whenever it is not null: an empty or blank one is
     // no basis (M.EMP.0003), not the procurement's inciso
     o.FundamentoDoEmpenhoSoPreenchido = false;
-    // ANL's works record carries the annulled commitment's number, as its other records
-    o.ObraComNumeroDaAnulacao = false;
     return o;
 }
 

@@ -878,17 +878,16 @@ TEST_F(Aoc2019Test, AocTypesAReallocationByItsSignWhateverItsDecreesMovement) {
     EXPECT_EQ(tipos(), esperado2020);
 }
 
-// ANL's record "12" (the annulment by works) carries, as every record of the annulment, the number of
-// the annulled commitment (45), not the annulment row's own (46); 2018 as 2019. 2020 writes the
-// annulment row's own number there.
-TEST_F(Mensal2019Test, AnlWorksRecordCarriesTheAnnulledCommitmentsNumber) {
+// ANL's records "10" and "11" carry the number of the annulled commitment (45); its record "12" (the
+// annulment by works) carries the annulment row's own number (46), in 2019 and 2018 as in 2020.
+TEST_F(Mensal2019Test, AnlWorksRecordCarriesTheAnnulmentsOwnNumber) {
     Obra(7, 70, QStringLiteral("01003"));
     Empenho2019(1, 45, "51", "1000", {{"CODOBRA", 70}});
     Empenho2019(2, 46, "51", "-100", {{"PKEMPA", 1}, {"CODOBRA", 70}});
     const struct {
         int ano;
         const char *numero;
-    } casos[] = {{2019, "000045"}, {2018, "000045"}, {2020, "000046"}};
+    } casos[] = {{2019, "000046"}, {2018, "000046"}, {2020, "000046"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.ano);
         std::unique_ptr<TDmArqs_2020> g = c.ano == 2020 ? Novo2020Em2019() : NovoDe2019Ou2018(c.ano);
