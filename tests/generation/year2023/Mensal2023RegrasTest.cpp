@@ -809,6 +809,57 @@ TEST_F(Mensal2023RegrasTest, EmpTakesAStoredLegalBasisEvenEmptyAndTheArticlesInc
     }
 }
 
+// A non-competitive procurement without a legal basis of its own takes the code from the inciso its
+// article names. 2023 reads the numeral whole wherever it stands ("inciso I da Lei" is I, "inciso IV" is
+// no listed numeral, "inciso II, caput" is II); 2022 knows inciso I and II only at the end of the text,
+// III anywhere, and else the head of the article; 2024 takes the longest listed numeral the text holds.
+TEST_F(Mensal2023RegrasTest, EmpReadsANonCompetitiveProcurementsIncisoByEachExercisesRule) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'INEXIGIBILIDADE DE "
+         "LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    // element 36.07 is linked to no contract: the procurement form
+    EmpenhoDeMarco("36", "07", {{"NUMLIC", 5}, {"PROC", "7"}});
+    const struct {
+        const char *artigo;
+        const char *codigo2023, *codigo2022, *codigo2024; // nullptr: not asked of that exercise
+    } casos[] = {
+        {"art. 25, inciso I da Lei 8.666/93", "71", "00", "71"},
+        {"art. 25, inciso IV", "00", "00", nullptr},
+        {"art. 25, inciso II, caput", "72", "79", nullptr},
+        {"art. 25, inciso I", "71", "71", "71"},
+    };
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("UPDATE CADLIC SET ARTIGO_INCISO = '%1'").arg(QLatin1String(c.artigo)));
+        const struct {
+            int ano;
+            const char *codigo;
+            std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        } anos[] = {
+            {2023, c.codigo2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+            {2022, c.codigo2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
+            {2024, c.codigo2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }},
+        };
+        for (const auto &a : anos) {
+            if (!a.codigo)
+                continue;
+            SCOPED_TRACE(std::to_string(a.ano) + ", " + c.artigo);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+            const QStringList r10 = Registros("EMP0323.txt", "10");
+            ASSERT_EQ(r10.size(), 1);
+            // the texts of the non-competitive codes are alike in every exercise's table
+            const QString codigo = QLatin1String(a.codigo);
+            const QString texto = codigo == u"00" ? QString() : TDmArqs_2026::TextoFundamentoLegal(codigo);
+            if (codigo != u"00") {
+                ASSERT_FALSE(texto.isEmpty());
+            }
+            // modality 11, then the legal-basis code and its text in both fields
+            EXPECT_EQ(r10[0].mid(33, 2 + 2 + 213 + 282),
+                      QStringLiteral("11") + codigo + S(texto.left(213), 213) + S(texto.left(282), 282));
+        }
+    }
+}
 // The person responsible for commitments from 1 July 2021 to 30 June 2024 signs March 2023's commitment:
 // the mandate is told by its dates, not by its months and years apart (which would find no one from
 // January to June of every year the mandate spans).
