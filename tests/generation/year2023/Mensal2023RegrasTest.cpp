@@ -809,6 +809,129 @@ TEST_F(Mensal2023RegrasTest, EmpTakesAStoredLegalBasisEvenEmptyAndTheArticlesInc
     }
 }
 
+// A non-competitive procurement without a legal basis of its own takes the code from the inciso its
+// article names. 2023 reads the numeral whole wherever it stands ("inciso I da Lei" is I, "inciso IV" is
+// no listed numeral, "inciso II, caput" is II); 2022 knows inciso I and II only at the end of the text,
+// III anywhere, and else the head of the article; 2024 takes the longest listed numeral the text holds.
+TEST_F(Mensal2023RegrasTest, EmpReadsANonCompetitiveProcurementsIncisoByEachExercisesRule) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'INEXIGIBILIDADE DE "
+         "LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    // element 36.07 is linked to no contract: the procurement form
+    EmpenhoDeMarco("36", "07", {{"NUMLIC", 5}, {"PROC", "7"}});
+    const struct {
+        const char *artigo;
+        const char *codigo2023, *codigo2022, *codigo2024; // nullptr: not asked of that exercise
+    } casos[] = {
+        {"art. 25, inciso I da Lei 8.666/93", "71", "00", "71"},
+        {"art. 25, inciso IV", "00", "00", nullptr},
+        {"art. 25, inciso II, caput", "72", "79", nullptr},
+        {"art. 25, inciso I", "71", "71", "71"},
+    };
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("UPDATE CADLIC SET ARTIGO_INCISO = '%1'").arg(QLatin1String(c.artigo)));
+        const struct {
+            int ano;
+            const char *codigo;
+            std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        } anos[] = {
+            {2023, c.codigo2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }},
+            {2022, c.codigo2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }},
+            {2024, c.codigo2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }},
+        };
+        for (const auto &a : anos) {
+            if (!a.codigo)
+                continue;
+            SCOPED_TRACE(std::to_string(a.ano) + ", " + c.artigo);
+            auto g = a.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+            const QStringList r10 = Registros("EMP0323.txt", "10");
+            ASSERT_EQ(r10.size(), 1);
+            // the texts of the non-competitive codes are alike in every exercise's table
+            const QString codigo = QLatin1String(a.codigo);
+            const QString texto = codigo == u"00" ? QString() : TDmArqs_2026::TextoFundamentoLegal(codigo);
+            if (codigo != u"00") {
+                ASSERT_FALSE(texto.isEmpty());
+            }
+            // modality 11, then the legal-basis code and its text in both fields
+            EXPECT_EQ(r10[0].mid(33, 2 + 2 + 213 + 282),
+                      QStringLiteral("11") + codigo + S(texto.left(213), 213) + S(texto.left(282), 282));
+        }
+    }
+}
+
+// Advance 1 (100,00, type AD) of element 30.01 under contract C1 (number 15 of 2023, unit 01001, an
+// applicable legal basis), annulled by 40,00 on 15 March by a row that names the same contract. Only 2026
+// and 2025 leave the advances out of the contract links: their EMP writes modality "15" in the
+// procurement form and neither file has a record "13". 2024 down to 2019 link the advance to its contract
+// in both files (EMP in the contract form); 2018's EMP has no contract records at all (the form with the
+// advance's own procurement data, "00" for OUTROS), while its ANL links the annulment as 2019 does.
+TEST_F(Mensal2023RegrasTest, EachExerciseLinksAnAdvanceAndItsAnnulmentToTheContractByItsOwnRule) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2023', '01001', 777, 'LEI 8666', '05')");
+    EmpenhoDeMarco("30", "01", {{"TPEM", "AD"}, {"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 2},
+            {"PKEMP", 2},
+            {"PKEMPA", 1},
+            {"FICHA", 20},
+            {"NEMPG", 2},
+            {"DATAE", QDate(2023, 3, 15)},
+            {"TPEM", "AN"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "30"},
+            {"DESDOBRO", "01"},
+            {"CODIF", 1},
+            {"VINGRUPO", "100"},
+            {"CONTRATO", "C1"},
+            {"PRODU", "ANULACAO"}},
+           {}, {{"VADEM", "-40"}});
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        bool empVinculado, anlVinculado; // EMP and ANL link the advance to its contract
+        const char *modalidade;          // field 10 of EMP's record "10"
+    } anos[] = {
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, false, false, "15"},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, false, false, "15"},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, true, true, "00"},
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, true, true, "00"},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto()); }, true, true, "00"},
+        {2021, [&] { return std::make_unique<TDmArqs_2021>(Contexto()); }, true, true, "00"},
+        {2020, [&] { return std::make_unique<TDmArqs_2020>(Contexto()); }, true, true, "00"},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto()); }, true, true, "00"},
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto()); }, false, true, "00"},
+    };
+    auto tipos = [this](const QString &arquivo) {
+        QStringList t;
+        for (const QString &r : Registros(arquivo, QString()))
+            t << r.left(2);
+        return t;
+    };
+    const QString classificacao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001" + "33903001";
+    for (const auto &a : anos) {
+        SCOPED_TRACE(a.ano);
+        auto g = a.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+        EXPECT_EQ(tipos("EMP0323.txt"), a.empVinculado ? QStringList({"10", "11", "13", "99"})
+                                                        : QStringList({"10", "11", "99"}));
+        EXPECT_EQ(Registros("EMP0323.txt", "10").value(0).mid(33, 2), QLatin1String(a.modalidade));
+        EXPECT_EQ(tipos("ANL0323.txt"), a.anlVinculado ? QStringList({"10", "11", "13", "99"})
+                                                        : QStringList({"10", "11", "99"}));
+        // the annulled advance's number, the annulment's date and number 1, the contract's unit, number and
+        // year, the annulled value
+        if (a.anlVinculado) {
+            EXPECT_EQ(Registros("ANL0323.txt", "13").value(0),
+                      Reg({"13", classificacao, N(1, 6), "15032023", "001", "01", N(15, 20), "2023", "1",
+                           "0000000040,00", Brancos(259), "000003"}));
+        }
+    }
+}
+
 // The person responsible for commitments from 1 July 2021 to 30 June 2024 signs March 2023's commitment:
 // the mandate is told by its dates, not by its months and years apart (which would find no one from
 // January to June of every year the mandate spans).
