@@ -47,6 +47,21 @@ TEST_F(Balanco2019Test, RepHasThirteenCharacterAmountsWithoutSign) {
     }
 }
 
+// Without any "237" row in the journal both balances are nothing: of type "01" (an empty amount is no
+// negative one) and written as zeros.
+TEST_F(Balanco2019Test, RepWithoutAnyNetPositionEntryHasBothBalancesOfTypeOneAndZero) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 2, VALORRESULTADOPATRIMONIAL_TCE = -80.25 "
+         "WHERE EMPRESA = 1");
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 5, "2019-06-01", "10.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2019.txt"), Arquivo({Reg({"10", "01", "2019", "02", "0000000080,25", "01",
+                                                  "0000000000,00", "01", "0000000000,00", "000001"}),
+                                             Trailer(51, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
 // ---- BLP
 
 TEST_F(Balanco2019Test, BlpHasThirteenCharacterAmountsAndLeavesTheJournalAndTheLock) {
@@ -179,6 +194,32 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     EXPECT_EQ(l.mid(149, 15), V15("0,00"));
     EXPECT_EQ(l.mid(164, 15), V15("20,00"));
     EXPECT_EQ(l.mid(239, 16), V15("1050,00") + "D");
+}
+
+// A negative balance is written as its absolute value of nature "C"; a zero one is of nature "D".
+TEST_F(Balanco2019Test, BacWritesANegativeBalanceAsCreditAndAZeroOneAsDebit) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("218810101", "CONSIGNACOES", "F");
+    // the cash opens at 300,00 credit and is brought to nothing by a debit of 300,00
+    Lanc(1, "111110100", 0, "2019-01-01", "0", "300.00");
+    Lanc(1, "111110100", 5, "2019-03-01", "300.00", "0");
+    // the deposit has no opening and ends at 45,10 credit
+    Lanc(1, "218810101", 5, "2019-04-01", "0", "45.10");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QStringList l = Linhas("BAC2019.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const struct {
+        const char *conta, *inicial, *natInicial, *final, *natFinal;
+    } casos[] = {{"111110100", "300,00", "C", "0,00", "D"}, {"218810101", "0,00", "D", "45,10", "C"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.conta);
+        ASSERT_EQ(l[i].size(), 261);
+        EXPECT_EQ(l[i].mid(2, 30), QString::fromLatin1(c.conta).rightJustified(30, u'0'));
+        EXPECT_EQ(l[i].mid(133, 16), V15(c.inicial) + QLatin1String(c.natInicial));
+        EXPECT_EQ(l[i].mid(239, 16), V15(c.final) + QLatin1String(c.natFinal));
+    }
 }
 
 // ---- PPD
