@@ -132,6 +132,52 @@ TEST_F(Loa2019Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
     }
 }
 
+// Without any plan law LPP logs it and still writes its two records, the law as zeros and both dates as
+// "00000000". A law of five digits is logged; its seven digits do not fit the field of six, which keeps
+// the record's width as every field does and is reported as an error of its own.
+TEST_F(Loa2019Test, LppWithoutAPlanLawOrWithALawOfFiveDigitsIsWrittenAndLogged) {
+    const struct {
+        const char *lei;
+        QStringList linhas;
+        QStringList codigos;
+    } casos[] = {
+        {nullptr,
+         {"10" "000000" "00000000" + Brancos(296) + "000001", "11" "00" + Brancos(300) + "00000000" "000002",
+          "99" + Brancos(310) + "000003"},
+         {"L.0003"}},
+        {"12345",
+         {"10" "123451" "10122017" + Brancos(296) + "000001", "11" "01" + S("DO", 300) + "11122017" "000002",
+          "99" + Brancos(310) + "000003"},
+         {"L.0009", "TAM.LPP"}},
+        {"12",
+         {"10" "001217" "10122017" + Brancos(296) + "000001", "11" "01" + S("DO", 300) + "11122017" "000002",
+          "99" + Brancos(310) + "000003"},
+         {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei ? c.lei : "(none)");
+        Exec("DELETE FROM PPA_CADASTRO");
+        if (c.lei)
+            Insere("PPA_CADASTRO", {{"DB", 1},
+                                    {"LEI", QLatin1String(c.lei)},
+                                    {"DTLEI", QDate(2017, 12, 10)},
+                                    {"TIPOPUB", "1"},
+                                    {"VEICPUBL", "DO"},
+                                    {"DTPUBL", QDate(2017, 12, 11)},
+                                    {"TIPO_LANC", "NV"},
+                                    {"MODULO", "PPA"},
+                                    {"ANOINI", 2018},
+                                    {"ANOFIM", 2021}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Loa(*g));
+        EXPECT_EQ(Linhas("LPP2019.txt"), c.linhas);
+        QStringList codigos;
+        for (const QString &l : Log(*g).filter(QStringLiteral("|LPP2019.txt|")))
+            codigos << l.section(u'|', 0, 0);
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.
