@@ -112,6 +112,38 @@ TEST_F(Execucao2019Test, UnderADebuggerNoToThePFRQuestionWritesSeventeenBalanceF
     EXPECT_TRUE(progresso.Chamadas.contains(QStringLiteral("DefinirTotalArquivos(18)")));
 }
 
+// A planning run counts eleven parts and starts fourteen files: the eleven and the three placeholder
+// documents after them.
+TEST_F(Execucao2019Test, APlanningRunCountsElevenPartsAndStartsFourteenFiles) {
+    TDmArqs_2019 g(Contexto2019());
+    g.Gera_arquivos("LOA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt);
+    EXPECT_EQ(progresso.Chamadas.filter(QStringLiteral("DefinirTotalArquivos")),
+              QStringList({"DefinirTotalArquivos(11)"}));
+    const QStringList iniciados = progresso.Chamadas.filter(QStringLiteral("IniciarArquivo("));
+    ASSERT_EQ(iniciados.size(), 14) << iniciados.join(u'\n').toStdString();
+    const QString mun = conn->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 COD_MUNIC FROM CADCLI")).toString().trimmed();
+    EXPECT_EQ(iniciados.mid(11), QStringList({"IniciarArquivo(PPA" + mun + "19.doc)",
+                                              "IniciarArquivo(LDO" + mun + "19.doc)",
+                                              "IniciarArquivo(LOA" + mun + "19.doc)"}));
+}
+
+// A type other than the four (the screen sends none) runs no writer and is told as what it is: no
+// success message over a run that wrote nothing, and no empty archive.
+TEST_F(Execucao2019Test, ATypeOtherThanTheFourRunsNoWriterAndIsNoSuccess) {
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    try {
+        g.Gera_arquivos("OUTRO", "1", Pasta(), "03 - MARÇO", true, false, std::nullopt);
+        ADD_FAILURE() << "the run went on";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Tipo de geração desconhecido: \"OUTRO\"."));
+    }
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
+    EXPECT_TRUE(chamados.isEmpty()) << chamados.join(u',').toStdString();
+    EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
+}
+
 // The error count belongs to the run: a run stopped at its checks does not report the errors of the one
 // before it (for every year: the 2026 generator shows it too).
 TEST_F(Execucao2019Test, ARunStoppedAtItsChecksReportsNoErrorOfTheRunBefore) {
