@@ -163,6 +163,69 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
     }
 }
 
+// The cash journal of a detail: a movement of 1 January counts in the closing balance alone; a negative
+// credit is an outflow and a negative debit an inflow; a movement whose document holds DESCON or whose
+// history holds RECEITA DESC (in any letter case) counts nowhere; an undated one neither.
+TEST_F(Balanco2019ArquivosTest, AfdCountsTheCashJournalByItsDateDocumentAndHistory) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111115099', '1', '5', '100', 10.00)");
+    const struct {
+        const char *data, *credito, *debito, *cheque, *historico;
+    } movimentos[] = {{"'2019-01-01'", "40.00", "0", nullptr, nullptr},
+                      {"'2019-03-05'", "100.00", "0", "CH 12", "RECEITA"},
+                      {"'2019-03-05'", "-30.00", "0", nullptr, nullptr},
+                      {"'2019-03-06'", "0", "-20.00", nullptr, nullptr},
+                      {"'2019-03-07'", "0", "15.00", nullptr, nullptr},
+                      {"'2019-03-08'", "500.00", "0", "DOC DESCON 5", nullptr},
+                      {"'2019-03-09'", "70.00", "0", nullptr, "Receita desconto FPM"},
+                      {"NULL", "90.00", "0", nullptr, nullptr}};
+    int reg = 0;
+    auto texto = [](const char *t) { return t ? QStringLiteral("'%1'").arg(QLatin1String(t)) : QStringLiteral("NULL"); };
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT, "
+                            "CHEQN, NOME) VALUES (1, %1, 1, '1', 1, %2, %3, %4, %5, %6)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito), texto(m.cheque),
+                      texto(m.historico)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // in 100 + 20, out 30 + 15; closing 40 + 100 - 30 + 20 - 15; an ordinary bank account of 1111150: 02
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "02"});
+    const QString valores = Reg({V("10,00"), V("120,00"), V("45,00"), V("115,00")});
+    EXPECT_EQ(Saida("AFD2019.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// The placeholder bank codes of the court accounts: 114110901 is one of the listed codes (888, tested
+// before the 114 prefix), 1141110... one of the 114 group (777); the account number is the court account.
+TEST_F(Balanco2019ArquivosTest, AfdWritesThePlaceholderBankCodesOfTheCourtAccounts) {
+    const struct {
+        const char *balco;
+        QString conta;
+    } casos[] = {{"114110901", Reg({"01", "888", "008888", "000114110901", "8", "04"})},
+                 {"114111001", Reg({"01", "777", "007777", "000114111001", "7", "05"})}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        for (const char *t : {"ORDCAI", "DESCON_DETALHE", "DESCON"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+             "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, "
+                            "'%1', '1', '5', '100', 10.00)")
+                 .arg(QLatin1String(c.balco)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"AFD"}));
+        const QString z = V("0,00"), valores = Reg({V("10,00"), z, z, z});
+        EXPECT_EQ(Saida("AFD2019.txt"),
+                  Arquivo({Reg({"10", c.conta, valores, Brancos(26), "000001"}),
+                           Reg({"11", c.conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+    }
+}
+
 // One court account in two units of the organ: a record "10" per unit, each followed by the sources of its
 // own unit alone (were both units' sources written under each, every source would be told twice).
 TEST_F(Balanco2019ArquivosTest, AfdFollowsEachUnitsRecordWithItsOwnSourcesOnly) {
