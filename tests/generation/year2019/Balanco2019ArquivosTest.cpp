@@ -781,6 +781,47 @@ TEST_F(Balanco2019ArquivosTest, AfrTypeOfAnEntityIsNineAndItsNumberInTwoDigits) 
 
 // As 2020: a detail record "13" settles and pays over the commitments of every entity of its court organ;
 // its amount committed stays the chosen entity's.
+// The type of an entity's realizable assets: "001" for type 2, "002" for type 16 named FUNDEB (not for
+// another type so named, nor for type 16 without the name), "003" for type 12, else "9" and its number.
+// The previous balance of a record "10" takes the entries of kind 2, that of its sources "11" does not.
+TEST_F(Balanco2019ArquivosTest, AfrTypesTheEntityAndTakesKindTwoInThePreviousBalanceOfItsRecordTen) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', 50)");
+    // kind, debit, credit
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {2, "30.00", "0"}, {4, "7.00", "3.00"}, {5, "10.00", "0"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113510101", l.ie, l.ie == 0 ? "2019-01-01" : "2019-03-01", l.debito, l.credito);
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 5, FONGRUPO = 1, FONCODIGO = '5', VINGRUPO = '100' WHERE BALCO = "
+         "'113510101'");
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{2, "CAMARA", "001"},        {16, "FUNDO MUNICIPAL FUNDEB", "002"},
+                 {16, "FUNDO DE SAUDE", "901"}, {5, "FUNDEB", "901"},
+                 {12, "INSTITUTO", "003"},      {1, "PREFEITURA", "901"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = '%2' WHERE EMPRESA = 1")
+                 .arg(c.tipo)
+                 .arg(QLatin1String(c.nome)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        const QStringList l = Linhas("AFR2019.txt");
+        ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+        const QString tipo = QLatin1String(c.codigo);
+        // previous 100 + 30 (kind 2) or 100 alone; inscribed 7, received 3, taken over 10; current 144
+        const QString resto = Reg({V("7,00"), V("3,00"), V("0,00"), V("10,00"), V("144,00")});
+        EXPECT_EQ(l[0].mid(10), Reg({S("CREDITOS A RECEBER", 200), tipo, V("130,00"), resto, Brancos(6), "000001"}));
+        EXPECT_EQ(l[1].mid(10), Reg({S("CREDITOS A RECEBER", 200), tipo, "105100", V("100,00"), resto, "000002"}));
+        EXPECT_EQ(l[0].left(2), "10");
+        EXPECT_EQ(l[1].left(10), "11" + l[0].mid(2, 8));
+    }
+}
+
 TEST_F(Balanco2019ArquivosTest, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
     ConfereDetalhesDoOrgao([this] { return Novo2019(); }, 2019, V("0,00") + V("0,00") + V("0,00") + Brancos(292));
 }
