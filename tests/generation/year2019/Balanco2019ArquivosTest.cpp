@@ -654,6 +654,33 @@ TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndThe
 // The records come as the union of both parts returns them, sorted by its columns: the organ, the
 // allocation code as text (the program first), then the commitment's number before its date. Both years
 // (2018's too) read it so.
+// The amount of a carried-over commitment is its original value, or without one what it had to pay at
+// the start of the exercise; the first allocation code is always zeros and field 22 always "02"; a
+// commitment of category 3.2 is of type "02".
+TEST_F(Balanco2019ArquivosTest, PfrTakesTheOriginalValueOrWithoutItTheAmountPayableAndItsConstants) {
+    Credor();
+    // 500,00 of 2018, of which 200,00 settled and paid in June 2019
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+    const QString z = V("0,00");
+    const std::pair<const char *, QString> casos[] = {{"NULL", V("500,00")}, {"650.00", V("650,00")}};
+    for (const auto &[original, valor] : casos) {
+        SCOPED_TRACE(original);
+        Exec(QStringLiteral("UPDATE DESPES SET VAORIGINAL = %1 WHERE PK_DESPES = 20").arg(QLatin1String(original)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+        ASSERT_EQ(l[0].size(), 317);
+        EXPECT_EQ(l[0].mid(4, 21), Zeros(21));
+        EXPECT_EQ(l[0].mid(112, 2), "02");
+        EXPECT_EQ(l[0].mid(114, 13), valor);
+        EXPECT_EQ(l[0].mid(283, 2), "02");
+        // the previous unprocessed 500,00; paid 200,00; 300,00 left unprocessed
+        EXPECT_EQ(l[0].mid(127, 2 * 13), z + V("500,00"));
+        EXPECT_EQ(l[0].mid(285, 2 * 13), z + V("300,00"));
+    }
+}
+
 TEST_F(Balanco2019ArquivosTest, PfrWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
     Credor();
     // key, number, date, functional code of the carried-over commitment
