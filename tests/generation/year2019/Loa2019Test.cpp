@@ -178,6 +178,41 @@ TEST_F(Loa2019Test, LppWithoutAPlanLawOrWithALawOfFiveDigitsIsWrittenAndLogged) 
     }
 }
 
+// The budget revenues: a heading with two sources is one "10" and a "11" per source; a line coded "9"
+// (not "95") is a deduction under "91" and the rest of its origin code, named after that origin and
+// negated; every deduction of the court's table of the budget module enters, whatever heading it
+// deducts from, named by the court's table.
+TEST_F(Loa2019Test, RecWritesTheSourcesOfAHeadingAndBothKindsOfDeductionNegated) {
+    Receitas();
+    Orcamento("1", "00");
+    Insere("RECORC",
+           {{"DB", 1}, {"FICHA", 2}, {"CODRE", "11125001"}, {"EMPRESA", 1}, {"PODERREC", "01"},
+            {"ORGAOREC", "001"}, {"UNIDADEREC", "01"}, {"FONGRUPO", "2"}, {"FONCODIGO", "05"}},
+           {}, {{"TOTOR", "250.00"}});
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91125001', 'DEDUCAO DA LINHA', "
+         "'A', '9112500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9112500100', 'DEDUCAO DO IMPOSTO PREDIAL', 'A')");
+    Insere("RECORC",
+           {{"DB", 1}, {"FICHA", 3}, {"CODRE", "91125001"}, {"EMPRESA", 1}, {"PODERREC", "01"},
+            {"ORGAOREC", "001"}, {"UNIDADEREC", "01"}, {"FONGRUPO", "1"}, {"FONCODIGO", "00"}},
+           {}, {{"TOTOR", "40.00"}});
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) VALUES "
+         "(1, 3, '1.7.2.8.01.1.1', '91125001', '91728.01.1.1', 30.00, 'DEDUCAO ICMS', 'O')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Linhas("REC2019.txt"),
+              QStringList({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), "000000001250,00", "000001"}),
+                           Reg({"11", "01", "01", "111250010", "100", "000000001000,00", Brancos(97), "000002"}),
+                           Reg({"11", "01", "01", "111250010", "205", "000000000250,00", Brancos(97), "000003"}),
+                           Reg({"10", "01", "01", "911125001", S("DEDUCAO DO IMPOSTO PREDIAL", 100),
+                                "-00000000040,00", "000004"}),
+                           Reg({"11", "01", "01", "911125001", "100", "-00000000040,00", Brancos(97), "000005"}),
+                           Reg({"10", "01", "01", "917280111", S("Dedução da Cota-Parte do ICMS", 100),
+                                "-00000000030,00", "000006"}),
+                           Reg({"11", "01", "01", "917280111", "100", "-00000000030,00", Brancos(97), "000007"}),
+                           "99" + Brancos(128) + "000008"}));
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.
