@@ -9,6 +9,8 @@
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/RestosFixture.h"
 
+#include <QDir>
+
 namespace {
 
 using Mensal2019Test = Mensal2019Base;
@@ -159,6 +161,18 @@ TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
         EXPECT_EQ(Saida(QLatin1String(codigo) + QStringLiteral("0319.txt")),
                   QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
             << codigo;
+}
+
+// A month without budget changes, settlements or annulments: AOC, LQD and ALQ hold their trailer alone
+// at their widths, and AOC writes no companion document.
+TEST_F(Mensal2019Test, AMonthWithoutChangesOrSettlementsGivesTrailerOnlyFilesAndNoCompanions) {
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC", "LQD", "ALQ"}));
+    EXPECT_EQ(Saida("AOC0319.txt"), QByteArray("99") + QByteArray(78, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("LQD0319.txt"), QByteArray("99") + QByteArray(349, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("ALQ0319.txt"), QByteArray("99") + QByteArray(234, ' ') + "000001\r\n");
+    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.DOC"), QStringLiteral("*.doc")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
 TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
