@@ -127,6 +127,49 @@ TEST_F(Execucao2019Test, APlanningRunCountsElevenPartsAndStartsFourteenFiles) {
                                               "IniciarArquivo(LOA" + mun + "19.doc)"}));
 }
 
+// What the screen is told of each file: a trailer alone is one line of state 3; a file with errors
+// tells their number and has state 0; a file with warnings alone says so, has state 4 and adds nothing
+// to the run's errors, whose count is told in the singular for one and in the plural from two.
+TEST_F(Execucao2019Test, EachFilesRowTellsItsLinesAndFindingsAndTheRunItsErrors) {
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    TDmArqs_2019 *p = &g;
+    // IDE: the trailer alone; ORGAO: two errors; UOC: a warning; ISI: one more error
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("IDE"), [p](const QString &) {
+        p->AbreArquivo(QStringLiteral("IDE00.txt"));
+        p->FechaArquivo(8);
+    });
+    auto comAchados = [p](const QString &arquivo, const QStringList &tipos) {
+        p->AbreArquivo(arquivo);
+        for (const QString &t : tipos)
+            p->GravaLog("T.0001", "Teste", t, p->Arq, "Problema de teste", "Nenhuma", p->Seq);
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "X", 8) +
+                      p->FormataCampo("N", QString::number(p->Seq), 6));
+        p->FechaArquivo(8);
+    };
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("ORGAO"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("ORGAO00.txt"), {"E", "E"}); });
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("UOC"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("UOC00.txt"), {"A"}); });
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("ISI"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("ISI00.txt"), {"E"}); });
+    g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    EXPECT_EQ(Linhas("IDE00.txt"), QStringList({"99" + Brancos(8) + "000001"}));
+    EXPECT_TRUE(Conclusao("IDE00.txt").startsWith(u"1|")) << Conclusao("IDE00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("IDE00.txt").endsWith(u"|3")) << Conclusao("IDE00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("ORGAO00.txt").endsWith(u"|2 ERROS!|0")) << Conclusao("ORGAO00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("UOC00.txt").endsWith(QStringLiteral("|COM ADVERTÊNCIA!|4")))
+        << Conclusao("UOC00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("ISI00.txt").endsWith(u"|1 ERROS!|0")) << Conclusao("ISI00.txt").toStdString();
+    const QStringList erros = progresso.Chamadas.filter(QStringLiteral("AtualizarErros("));
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_TRUE(erros.contains(QStringLiteral("AtualizarErros(1 Erro Encontrado.)"))) << erros.join(u',').toStdString();
+    EXPECT_EQ(erros.last(), QStringLiteral("AtualizarErros(3 Erros Encontrados.)"));
+    EXPECT_EQ(g.GetQuantidadeErros(), 3);
+    EXPECT_EQ(Textos().value(0), QStringLiteral("Arquivos gerados com Erro!!!"));
+}
+
 // A type other than the four (the screen sends none) runs no writer and is told as what it is: no
 // success message over a run that wrote nothing, and no empty archive.
 TEST_F(Execucao2019Test, ATypeOtherThanTheFourRunsNoWriterAndIsNoSuccess) {
