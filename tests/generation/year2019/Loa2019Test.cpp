@@ -213,6 +213,28 @@ TEST_F(Loa2019Test, RecWritesTheSourcesOfAHeadingAndBothKindsOfDeductionNegated)
                            "99" + Brancos(128) + "000008"}));
 }
 
+// The planning ORGAO: an entity with a manager of type 1 and another of type 2 whose terms cover the
+// exercise gives a record for each; a manager of another exercise is none of them.
+TEST_F(Loa2019Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
+    Receitas();
+    Orcamento("1", "00");
+    Responsavel(11, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2017-01-01", "2020-12-31");
+    Responsavel(12, QStringLiteral("2 - Gestor"), "2019-01-01", "2019-06-30");
+    Responsavel(13, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2013-01-01", "2016-12-31");
+    Responsavel(14, QStringLiteral("4 - Contador"), "2019-01-01", "2019-12-31");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[2], "99" + Brancos(15) + "000003");
+    QStringList registros;
+    for (const QString &r : l.mid(0, 2))
+        registros << r.left(17);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"10" "01" "00000000011" "01", "10" "01" "00000000012" "01"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0002")).isEmpty());
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.
