@@ -692,6 +692,52 @@ TEST_F(Aoc2019Test, AocSumsAnAlterationsBalancesOverTheLinesOfItsCategoryGroupAn
                                              "0000000050,00", "0000001500,00", "0000001550,00"})}));
 }
 
+// The number of an alteration in its day goes on across budget lines while their alterations keep the
+// date, and starts again at 1 on another date. The first alteration of a line without dotation of the
+// ordinary credit kind, alone under its codes, opens it: a "11" of kind "16" without values and its
+// "12" come before the alteration's own records, all under the same number.
+TEST_F(Aoc2019Test, AocNumbersTheAlterationsOfADayAcrossLinesAndOpensANewCreditLine) {
+    LinhaAoc(10, "2001", "30", "1000", "OR");
+    LinhaAoc(20, "2002", "30", "500", "OR");
+    LinhaAoc(30, "2003", "30", "0", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "33");
+    DecretoAoc(2, 16, QDate(2019, 3, 12), "33");
+    const QDate d10(2019, 3, 10), d12(2019, 3, 12);
+    AlteracaoAoc(1, 10, d10, 3, 1, "50");
+    AlteracaoAoc(2, 10, d10, 3, 1, "20");
+    AlteracaoAoc(3, 20, d10, 3, 1, "30");
+    AlteracaoAoc(4, 20, d12, 3, 2, "10");
+    AlteracaoAoc(5, 30, d12, 3, 2, "80");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString base = QStringLiteral("0001" "01" "01" "04" "122");
+    auto alteracao = [&](const char *acao, const char *data, const char *numero, const char *tipo,
+                         const char *valor, const char *antes, const char *depois) {
+        const QString chave = base + QLatin1String(acao) + "339030" + QLatin1String(data) + QLatin1String(numero) +
+                              QLatin1String(tipo);
+        return QStringList({Reg({"11", chave, QLatin1String(valor), QLatin1String(antes), QLatin1String(depois),
+                                 Brancos(3)}),
+                            Reg({"12", chave, "100", QLatin1String(valor), QLatin1String(antes),
+                                 QLatin1String(depois)})});
+    };
+    const QString z = QStringLiteral("0000000000,00");
+    QStringList esperado;
+    esperado << Reg({"10", base + "2001", "0000001000,00", "0000001070,00", Brancos(35)})
+             << alteracao("2001", "10032019", "001", "01", "0000000050,00", "0000001000,00", "0000001050,00")
+             << alteracao("2001", "10032019", "002", "01", "0000000020,00", "0000001050,00", "0000001070,00")
+             << Reg({"10", base + "2002", "0000000500,00", "0000000540,00", Brancos(35)})
+             << alteracao("2002", "10032019", "003", "01", "0000000030,00", "0000000500,00", "0000000530,00")
+             << alteracao("2002", "12032019", "001", "01", "0000000010,00", "0000000530,00", "0000000540,00")
+             << Reg({"10", base + "2003", z, "0000000080,00", Brancos(35)})
+             << alteracao("2003", "12032019", "002", "16", "0000000000,00", "0000000000,00", "0000000000,00")
+             << alteracao("2003", "12032019", "002", "01", "0000000080,00", "0000000000,00", "0000000080,00");
+    QStringList registros;
+    for (const QString &r : RegistrosAoc())
+        if (!r.startsWith(u'9'))
+            registros << r;
+    EXPECT_EQ(registros, esperado);
+}
+
 // The budget lines of "10" come grouped by their six codes, in the order of those codes as the database
 // sorts them: the organ's and the unit's court codes are numbers, so unit 3 comes before unit 10.
 TEST_F(Aoc2019Test, AocWritesTheBudgetLinesInTheOrderOfTheirCodesWithTheUnitCodeAsANumber) {
