@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -168,6 +169,44 @@ TEST_F(Execucao2019Test, EachFilesRowTellsItsLinesAndFindingsAndTheRunItsErrors)
     EXPECT_EQ(erros.last(), QStringLiteral("AtualizarErros(3 Erros Encontrados.)"));
     EXPECT_EQ(g.GetQuantidadeErros(), 3);
     EXPECT_EQ(Textos().value(0), QStringLiteral("Arquivos gerados com Erro!!!"));
+}
+
+// The archive of a run: a consolidated balance is named after its list of entities and the month box as
+// the screen passed it, and every writer reads that list; a month is named after the month's digits,
+// which every monthly writer receives.
+TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersReceive) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, 2, 4)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 3, 5, 5)");
+    const struct {
+        const char *tipo, *ug, *mes, *zip, *mesDosEscritores;
+    } casos[] = {{"BALANÇO", "1,2,3", "12 - DEZEMBRO", "ZUVGO_BALANÇO_1,2,3_12 - DEZEMBRO.zip", nullptr},
+                 {"MENSAL", "1", "03 - MARÇO", "ZUVGO_MENSAL_1_03.zip", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        TDmArqs_2019 *p = &g;
+        QStringList entidades, meses;
+        for (const QString &codigo : g.Perfil().OrdemSemLista(QString::fromUtf8(c.tipo)))
+            g.RegistraEscritor(QString::fromUtf8(c.tipo), codigo, [p, &entidades, &meses, codigo](const QString &mes) {
+                entidades << p->TodasEntidades;
+                meses << mes;
+                p->AbreArquivo(codigo + QStringLiteral(".txt"));
+                p->FechaArquivo(8);
+            });
+        g.Gera_arquivos(QString::fromUtf8(c.tipo), QLatin1String(c.ug), Pasta(), QString::fromUtf8(c.mes), true,
+                        false, std::nullopt);
+        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+        ASSERT_FALSE(entidades.isEmpty());
+        // the list as the queries read it: the same codes, in the same order (blanks are nothing to SQL)
+        for (const QString &e : entidades)
+            EXPECT_EQ(QString(e).remove(u' '), QLatin1String(c.ug));
+        if (c.mesDosEscritores)
+            EXPECT_EQ(meses.filter(QRegularExpression(QStringLiteral("^03$"))).size(), meses.size());
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + QString::fromUtf8(c.zip))) << Arquivos().join(u',').toStdString();
+    }
 }
 
 // A type other than the four (the screen sends none) runs no writer and is told as what it is: no
