@@ -235,6 +235,33 @@ TEST_F(Loa2019Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
     EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0002")).isEmpty());
 }
 
+// The fiscal goals of LDO are the codes 1, 3, 5, 6 and 8 of LDO_META; with none of them filled (other
+// codes are) record "20" is zeros and each goal is warned about after it, on the line of the next record.
+TEST_F(Loa2019Test, LdoGoalsOfTheYearsCodesAndTheWarningsOfTheMissingOnes) {
+    for (const char *m : {"2, 10.00", "4, 20.00", "9, 30.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    const QString z = QStringLiteral("000000000000,00");
+    {
+        auto g = Novo2019();
+        ASSERT_TRUE(Loa(*g));
+        EXPECT_EQ(Registros("LDO2019.txt", "20"), QStringList({Reg({"20", z, z, z, z, z, Brancos(235), N(3, 6)})}));
+        QStringList avisos;
+        for (const QString &l : Log(*g).filter(QStringLiteral("|LDO2019.txt|")))
+            if (l.section(u'|', 1, 1) == u"A")
+                avisos << l.section(u'|', 0, 0) + u'|' + l.section(u'|', 3, 3);
+        EXPECT_EQ(avisos, QStringList({"L.0027|4", "L.0028|4", "L.0029|4", "L.0030|4", "L.0031|4"}));
+    }
+    for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Registros("LDO2019.txt", "20"),
+              QStringList({Reg({"20", "000000120000,00", "000000110000,00", "-00000000300,50", "000000000007,25",
+                                "000000002100,21", Brancos(235), N(3, 6)})}));
+    for (const QString &l : Log(*g).filter(QStringLiteral("|LDO2019.txt|")))
+        EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.
