@@ -62,6 +62,35 @@ TEST_F(Balanco2019Test, RepWithoutAnyNetPositionEntryHasBothBalancesOfTypeOneAnd
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// COM of the exercise's compensated accounts: without any "711" or "712" entry of the year the file is its
+// trailer; an account of negative current balance is an error naming it, and is written with its sign.
+TEST_F(Balanco2019Test, ComIsItsTrailerWithoutCompensatedEntriesAndLogsANegativeAccount) {
+    Conta("711100000", "GARANTIAS");
+    Conta("712100000", "OBRIGACOES");
+    Lanc(1, "711100000", 5, "2018-03-01", "9.00", "0");
+    {
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"COM"}));
+        EXPECT_EQ(Saida("COM2019.txt"), Arquivo({Trailer(288, 1)}));
+        // its row: one line, state 3
+        const QStringList conclusoes = progresso.Chamadas.filter(QStringLiteral("ConcluirArquivo("));
+        ASSERT_EQ(conclusoes.size(), 1);
+        EXPECT_TRUE(conclusoes[0].startsWith(u"ConcluirArquivo(1|")) << conclusoes[0].toStdString();
+        EXPECT_TRUE(conclusoes[0].endsWith(u"|3)")) << conclusoes[0].toStdString();
+        EXPECT_TRUE(Log(*g).isEmpty());
+    }
+    Lanc(1, "712100000", 5, "2019-03-01", "0", "70.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"COM"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("COM2019.txt"),
+              Arquivo({Reg({"10", "01", "01", "2019", S("OBRIGACOES", 200), "02", z, "-000000070,00", z, z, z,
+                            "-000000070,00", "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_EQ(Log(*g), QStringList({"B.COM.00001|E|COM2019.txt|1|Existem contas contábeis no diário com saldo "
+                                    "negativo!\rVerifique: \rConta contábil: 712100000"}));
+}
+
 // ---- BLP
 
 TEST_F(Balanco2019Test, BlpHasThirteenCharacterAmountsAndLeavesTheJournalAndTheLock) {
