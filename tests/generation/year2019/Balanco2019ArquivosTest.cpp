@@ -141,6 +141,71 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
 }
 
+// REC writes the headings that collected something, and under them the sources and details that did; a
+// deduction of the court's table is described by its exact code, a code outside the table in blanks.
+TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {11, "11125001", "200.00", "05"},
+                    {20, "9511", "0", "00"},           {40, "17180121", "500.00", "00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    // 300,00 collected on the first source of the IPTU alone; the FPM collected nothing
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2019-03-10', 300.00)");
+    // a deduction of the table on the IPTU's first sheet, one outside it on its second, each deducted
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'11125001', '9511', 5.00, '91999.01.1.0', 'OUTRO NOME')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
+         "-8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2019-02-11', "
+         "-4.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros;
+    for (const QString &l : Linhas("REC2019.txt"))
+        registros << l.chopped(6);
+    ASSERT_FALSE(registros.isEmpty());
+    EXPECT_TRUE(registros.last().startsWith(u"99"));
+    registros.removeLast();
+    // each heading with what follows it, as a block
+    QStringList blocos;
+    for (const QString &r : registros) {
+        if (r.startsWith(u"10"))
+            blocos << r;
+        else
+            blocos.last() += u'|' + r;
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos,
+              QStringList(
+                  {Reg({"10", "01", "011125001", S("IMPOSTO PREDIAL URBANO", 100), V("1200,00"), V("1200,00"),
+                        V("300,00")}) +
+                       u'|' + Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120)}),
+                   // the deductions under the source of the deduction heading's sheet (1/00, detail 100)
+                   Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+                        "-000000010,00", "-000000010,00", V("8,00")}) +
+                       u'|' + Reg({"11", "01", "911210110", "100", "-000000010,00", "-000000010,00", V("8,00"),
+                                   Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+                   Reg({"10", "01", "919990110", Brancos(100), "-000000005,00", "-000000005,00", V("4,00")}) +
+                       u'|' + Reg({"11", "01", "919990110", "100", "-000000005,00", "-000000005,00", V("4,00"),
+                                   Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "919990110", "100", "100", V("4,00"), Brancos(120)})}))
+        << registros.join(u'\n').toStdString();
+}
+
 // ---- AFD
 
 TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
