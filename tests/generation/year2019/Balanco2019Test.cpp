@@ -26,6 +26,21 @@ TEST_F(Balanco2019Test, DdaAndAnEmptyApbAreTheirTrailers) {
     EXPECT_EQ(Saida("APB2019.txt"), apb);
 }
 
+// Without bank accounts, realizable assets, remainders, deposits or debts the asset and liability files
+// hold their trailer alone, each at its width.
+TEST_F(Balanco2019Test, AssetAndLiabilityFilesWithoutRowsAreTheirTrailers) {
+    for (const char *t : {"ZUVGO_DIC_DETALHE", "ZUVGO_DIC", "ORDCAI", "DESCON_DETALHE", "DESCON"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD", "AFR", "PFR", "PFD", "PPD"}));
+    const std::pair<const char *, int> casos[] = {{"AFD", 112}, {"AFR", 303}, {"PFR", 317}, {"PFD", 305}, {"PPD", 348}};
+    for (const auto &[arquivo, largura] : casos)
+        EXPECT_EQ(Saida(QLatin1String(arquivo) + QStringLiteral("2019.txt")),
+                  QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
+            << arquivo;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // ---- REP
 
 TEST_F(Balanco2019Test, RepHasThirteenCharacterAmountsWithoutSign) {
