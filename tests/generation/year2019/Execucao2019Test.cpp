@@ -126,6 +126,12 @@ TEST_F(Execucao2019Test, APlanningRunCountsElevenPartsAndStartsFourteenFiles) {
     EXPECT_EQ(iniciados.mid(11), QStringList({"IniciarArquivo(PPA" + mun + "19.doc)",
                                               "IniciarArquivo(LDO" + mun + "19.doc)",
                                               "IniciarArquivo(LOA" + mun + "19.doc)"}));
+    // the three documents are in the output folder, empty
+    for (const char *doc : {"PPA", "LDO", "LOA"}) {
+        const QFileInfo f(Pasta() + QLatin1String(doc) + mun + QStringLiteral("19.doc"));
+        EXPECT_TRUE(f.exists()) << doc;
+        EXPECT_EQ(f.size(), 0) << doc;
+    }
 }
 
 // What the screen is told of each file: a trailer alone is one line of state 3; a file with errors
