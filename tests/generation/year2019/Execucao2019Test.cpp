@@ -215,6 +215,36 @@ TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersR
     }
 }
 
+// A monthly run stops when the chosen entities' journal holds entries of the month not yet numbered for
+// the court; such entries of another month or of another entity do not stop it.
+TEST_F(Execucao2019Test, AMonthStopsOnlyOnTheChosenEntitiesUnnumberedEntriesOfThatMonth) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, 2, 4)");
+    const QString parada = QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão "
+                                          "\"Acerto Seq.Contábil\" e efetue!!!");
+    const struct {
+        int ug;
+        const char *data;
+        bool para;
+    } casos[] = {{1, "2019-04-10", false}, {2, "2019-03-10", false}, {1, "2019-03-31", true}};
+    int pk = 9100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.ug) + " " + c.data);
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE > 9100");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, %1, "
+                            "%2, 5, '%3', NULL)")
+                 .arg(++pk)
+                 .arg(c.ug)
+                 .arg(QLatin1String(c.data)));
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt);
+        EXPECT_EQ(Textos(), QStringList({c.para ? parada : QStringLiteral("Arquivos gerados com Sucesso!!!")}));
+        EXPECT_EQ(chamados.isEmpty(), c.para);
+    }
+}
+
 // A type other than the four (the screen sends none) runs no writer and is told as what it is: no
 // success message over a run that wrote nothing, and no empty archive.
 TEST_F(Execucao2019Test, ATypeOtherThanTheFourRunsNoWriterAndIsNoSuccess) {
