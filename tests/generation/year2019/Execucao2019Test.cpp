@@ -131,6 +131,9 @@ TEST_F(Execucao2019Test, APlanningRunCountsElevenPartsAndStartsFourteenFiles) {
         const QFileInfo f(Pasta() + QLatin1String(doc) + mun + QStringLiteral("19.doc"));
         EXPECT_TRUE(f.exists()) << doc;
         EXPECT_EQ(f.size(), 0) << doc;
+        // its row: one line, no size, no finding, state 1
+        EXPECT_EQ(Conclusao(QLatin1String(doc) + mun + QStringLiteral("19.doc")), QStringLiteral("1|0,000 Kb||1"))
+            << doc;
     }
 }
 
