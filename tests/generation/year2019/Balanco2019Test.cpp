@@ -266,6 +266,33 @@ TEST_F(Balanco2019Test, BacWritesANegativeBalanceAsCreditAndAZeroOneAsDebit) {
     }
 }
 
+// BAC's attribute and movements: an account of group 6 is of attribute "0", one of group 2 that is not
+// financial of "2"; the ordinary movements leave out the entry kinds 0, 1, 2, 32, 33 and 34, the closing
+// ones are the kinds above 30, so a kind 31 is in both; kind 2 counts in the final balance alone.
+TEST_F(Balanco2019Test, BacTellsTheAttributeAndTheOrdinaryAndClosingMovementsByTheirKinds) {
+    Conta("621100000", "RECEITA REALIZADA");
+    Conta("211100000", "PESSOAL A PAGAR", "P");
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {2, "10.00", "0"}, {5, "20.00", "0"},
+                       {31, "0", "7.00"},   {32, "3.00", "0"},  {33, "0", "50.00"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "621100000", l.ie, l.ie <= 1 ? "2019-01-01" : "2019-12-31", l.debito, l.credito);
+    Lanc(1, "211100000", 5, "2019-04-01", "0", "40.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Linhas("BAC2019.txt"),
+              QStringList({Reg({"10", QStringLiteral("211100000").rightJustified(30, u'0'), "2",
+                                S("PESSOAL A PAGAR", 100), z, "D", z, V15("40,00"), z, z, z, z, V15("40,00"), "C",
+                                "000001"}),
+                           Reg({"10", QStringLiteral("621100000").rightJustified(30, u'0'), "0",
+                                S("RECEITA REALIZADA", 100), V15("100,00"), "D", V15("20,00"), V15("7,00"), z, z,
+                                V15("3,00"), V15("57,00"), V15("76,00"), "D", "000002"}),
+                           Trailer(253, 3)}));
+}
+
 // ---- PPD
 
 // The debt register and its movements of the year give PPD; the amounts stored on the debt and the
