@@ -171,6 +171,12 @@ TEST_F(Loa2019Test, LppWithoutAPlanLawOrWithALawOfFiveDigitsIsWrittenAndLogged) 
         auto g = Novo2019();
         ASSERT_TRUE(Loa(*g));
         EXPECT_EQ(Linhas("LPP2019.txt"), c.linhas);
+        // IDE: the plan's years, zeros without a plan law (which it logs)
+        const QStringList ide = Linhas("IDE.TXT");
+        ASSERT_EQ(ide.size(), 1);
+        EXPECT_EQ(ide[0].mid(6, 12), QStringLiteral("2019") + (c.lei ? "20182021" : "00000000"));
+        EXPECT_EQ(ide[0].right(14), QStringLiteral("15032019000001"));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("L.0001|")).size(), c.lei ? 0 : 1);
         QStringList codigos;
         for (const QString &l : Log(*g).filter(QStringLiteral("|LPP2019.txt|")))
             codigos << l.section(u'|', 0, 0);
