@@ -189,7 +189,8 @@ TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersR
     const struct {
         const char *tipo, *ug, *mes, *zip, *mesDosEscritores;
     } casos[] = {{"BALANÇO", "1,2,3", "12 - DEZEMBRO", "ZUVGO_BALANÇO_1,2,3_12 - DEZEMBRO.zip", nullptr},
-                 {"MENSAL", "1", "03 - MARÇO", "ZUVGO_MENSAL_1_03.zip", "03"}};
+                 {"MENSAL", "1", "03 - MARÇO", "ZUVGO_MENSAL_1_03.zip", "03"},
+                 {"FOLHA", "1", "03 - MARÇO", "ZUVGO_FOLHA_1_03.zip", "03"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tipo);
         dialogos->Clear();
@@ -214,6 +215,11 @@ TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersR
             EXPECT_EQ(QString(e).remove(u' '), QLatin1String(c.ug));
         if (c.mesDosEscritores)
             EXPECT_EQ(meses.filter(QRegularExpression(QStringLiteral("^03$"))).size(), meses.size());
+        // the parts of the progress bar: 18 files of a balance, 40 of a month, the one of a payroll
+        const int partes = QString::fromUtf8(c.tipo) == u"BALANÇO" ? 18 : QString::fromUtf8(c.tipo) == u"MENSAL" ? 40 : 1;
+        EXPECT_EQ(entidades.size(), partes);
+        EXPECT_TRUE(progresso.Chamadas.contains(QStringLiteral("DefinirTotalArquivos(%1)").arg(partes)));
+        progresso.Chamadas.clear();
         EXPECT_TRUE(QFileInfo::exists(Pasta() + QString::fromUtf8(c.zip))) << Arquivos().join(u',').toStdString();
     }
 }
