@@ -264,6 +264,37 @@ TEST_F(Balanco2019ArquivosTest, AfdCountsTheCashJournalByItsDateDocumentAndHisto
                        Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+// An account closed on or before 1 January of the exercise is left out; one closed after it is written.
+TEST_F(Balanco2019ArquivosTest, AfdLeavesOutTheAccountsClosedByTheFirstDayOfTheExercise) {
+    const struct {
+        int pk;
+        const char *encerramento;
+        bool escrita;
+    } casos[] = {{1, "'2018-12-31'", false}, {2, "'2019-01-01'", false}, {3, "'2019-01-02'", true}, {4, "NULL", true}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '01001', '001', '0012', "
+                            "'1234%1', '6', %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerramento)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, '111120100', "
+                            "'1', '5', '100', 10.00)")
+                 .arg(c.pk));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList contas, esperadas;
+    for (const QString &l : Linhas("AFD2019.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(13, 12);
+    for (const auto &c : casos)
+        if (c.escrita)
+            esperadas << QStringLiteral("1234%1").arg(c.pk).rightJustified(12, u'0');
+    contas.sort();
+    EXPECT_EQ(contas, esperadas);
+}
+
 // The placeholder bank codes of the court accounts: 114110901 is one of the listed codes (888, tested
 // before the 114 prefix), 1141110... one of the 114 group (777); the account number is the court account.
 TEST_F(Balanco2019ArquivosTest, AfdWritesThePlaceholderBankCodesOfTheCourtAccounts) {
