@@ -268,6 +268,32 @@ TEST_F(Loa2019Test, LdoGoalsOfTheYearsCodesAndTheWarningsOfTheMissingOnes) {
         EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
 }
 
+// The planning UOC: first the units of budget expense without plan actions, typed by their own court
+// type; then the units of the plan actions, typed by their entity's court type ("00" for a type the court
+// does not map).
+TEST_F(Loa2019Test, UocTypesTheUnitsOfExpenseByThemselvesAndThoseOfThePlanByTheirEntity) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CONSORCIO', 2, 3)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'SAUDE', 2, '07')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'CONSORCIO', 3, '09')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '02')");
+    Acao();
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA) VALUES (1, 2, '01', '001', '03', 'NV', '0007', '04', '122', '2015', '10')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList l = Linhas("UOC2019.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", S("SAUDE", 50), "07", "000001"}));
+    QStringList plano = {l[1], l[2]};
+    plano.sort();
+    EXPECT_EQ(plano, QStringList({Reg({"10", "01", "01", S("GABINETE", 50), "01", "000002"}),
+                                  Reg({"10", "02", "03", S("CONSORCIO", 50), "00", "000003"})}));
+    EXPECT_EQ(l[3], "99" + Brancos(56) + "000004");
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.
