@@ -28,6 +28,27 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
 }
 
+// The monthly IDE's kind of trial balance is the entity's court type: types 9 and 8 cross, a name holding
+// FUNDEB (as stored, in capitals) gives "03" whatever the type, and an unmapped type gives "00".
+TEST_F(Mensal2019Test, IdeTypesTheEntityByItsNameAndItsType) {
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{9, "PREFEITURA", "08"},       {8, "PREFEITURA", "09"},   {5, "FUNDO MUNICIPAL FUNDEB", "03"},
+                 {5, "Fundo Municipal Fundeb", "05"}, {3, "CONSORCIO", "00"}, {16, "FUNDO", "14"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = '%2' WHERE EMPRESA = 1")
+                 .arg(c.tipo)
+                 .arg(QLatin1String(c.nome)));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+        const QByteArray ide = Saida("IDE.TXT");
+        ASSERT_EQ(ide.size(), 28 + 2);
+        EXPECT_EQ(ide.mid(6, 2), QByteArray(c.codigo));
+    }
+}
+
 // ISI's portal link is missing (M.ISI.0001) when the column is null, empty or only blanks: a link of
 // blanks gives the court no address, as an empty one; a filled link is written as it stands. The 2018
 // ISI keeps the rule.
