@@ -49,6 +49,24 @@ TEST_F(Mensal2019Test, IdeTypesTheEntityByItsNameAndItsType) {
     }
 }
 
+// ORGAO writes a record for each manager of type 1 or 2 in office in the month; an expense orderer of type
+// 3 is none of them.
+TEST_F(Mensal2019Test, OrgaoWritesARecordForEachManagerOfTheMonth) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(21, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-01-01", "2019-12-31");
+    Responsavel(22, QStringLiteral("2 - Gestor"), "2019-03-01", "2019-03-31");
+    Responsavel(23, QStringLiteral("3 - Ordenador de Despesa"), "2019-01-01", "2019-12-31");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    QStringList cpfs;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            cpfs << l.mid(4, 11);
+    cpfs.sort();
+    EXPECT_EQ(cpfs, QStringList({"00000000021", "00000000022"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).isEmpty());
+}
+
 // ISI's portal link is missing (M.ISI.0001) when the column is null, empty or only blanks: a link of
 // blanks gives the court no address, as an empty one; a filled link is written as it stands. The 2018
 // ISI keeps the rule.
