@@ -141,6 +141,71 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
 }
 
+// REC writes the headings that collected something, and under them the sources and details that did; a
+// deduction of the court's table is described by its exact code, a code outside the table in blanks.
+TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {11, "11125001", "200.00", "05"},
+                    {20, "9511", "0", "00"},           {40, "17180121", "500.00", "00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    // 300,00 collected on the first source of the IPTU alone; the FPM collected nothing
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2019-03-10', 300.00)");
+    // a deduction of the table on the IPTU's first sheet, one outside it on its second, each deducted
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'11125001', '9511', 5.00, '91999.01.1.0', 'OUTRO NOME')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
+         "-8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 20, 11, '2019-02-11', "
+         "-4.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros;
+    for (const QString &l : Linhas("REC2019.txt"))
+        registros << l.chopped(6);
+    ASSERT_FALSE(registros.isEmpty());
+    EXPECT_TRUE(registros.last().startsWith(u"99"));
+    registros.removeLast();
+    // each heading with what follows it, as a block
+    QStringList blocos;
+    for (const QString &r : registros) {
+        if (r.startsWith(u"10"))
+            blocos << r;
+        else
+            blocos.last() += u'|' + r;
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos,
+              QStringList(
+                  {Reg({"10", "01", "011125001", S("IMPOSTO PREDIAL URBANO", 100), V("1200,00"), V("1200,00"),
+                        V("300,00")}) +
+                       u'|' + Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120)}),
+                   // the deductions under the source of the deduction heading's sheet (1/00, detail 100)
+                   Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+                        "-000000010,00", "-000000010,00", V("8,00")}) +
+                       u'|' + Reg({"11", "01", "911210110", "100", "-000000010,00", "-000000010,00", V("8,00"),
+                                   Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+                   Reg({"10", "01", "919990110", Brancos(100), "-000000005,00", "-000000005,00", V("4,00")}) +
+                       u'|' + Reg({"11", "01", "919990110", "100", "-000000005,00", "-000000005,00", V("4,00"),
+                                   Brancos(97)}) +
+                       u'|' + Reg({"12", "01", "919990110", "100", "100", V("4,00"), Brancos(120)})}))
+        << registros.join(u'\n').toStdString();
+}
+
 // ---- AFD
 
 TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
@@ -160,6 +225,100 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
         EXPECT_EQ(Saida("AFD2019.txt"),
                   Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
                            Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+    }
+}
+
+// The cash journal of a detail: a movement of 1 January counts in the closing balance alone; a negative
+// credit is an outflow and a negative debit an inflow; a movement whose document holds DESCON or whose
+// history holds RECEITA DESC (in any letter case) counts nowhere; an undated one neither.
+TEST_F(Balanco2019ArquivosTest, AfdCountsTheCashJournalByItsDateDocumentAndHistory) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111115099', '1', '5', '100', 10.00)");
+    const struct {
+        const char *data, *credito, *debito, *cheque, *historico;
+    } movimentos[] = {{"'2019-01-01'", "40.00", "0", nullptr, nullptr},
+                      {"'2019-03-05'", "100.00", "0", "CH 12", "RECEITA"},
+                      {"'2019-03-05'", "-30.00", "0", nullptr, nullptr},
+                      {"'2019-03-06'", "0", "-20.00", nullptr, nullptr},
+                      {"'2019-03-07'", "0", "15.00", nullptr, nullptr},
+                      {"'2019-03-08'", "500.00", "0", "DOC DESCON 5", nullptr},
+                      {"'2019-03-09'", "70.00", "0", nullptr, "Receita desconto FPM"},
+                      {"NULL", "90.00", "0", nullptr, nullptr}};
+    int reg = 0;
+    auto texto = [](const char *t) { return t ? QStringLiteral("'%1'").arg(QLatin1String(t)) : QStringLiteral("NULL"); };
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT, "
+                            "CHEQN, NOME) VALUES (1, %1, 1, '1', 1, %2, %3, %4, %5, %6)")
+                 .arg(++reg)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito), texto(m.cheque),
+                      texto(m.historico)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    // in 100 + 20, out 30 + 15; closing 40 + 100 - 30 + 20 - 15; an ordinary bank account of 1111150: 02
+    const QString conta = Reg({"01", "001", "000012", "000000012345", "6", "02"});
+    const QString valores = Reg({V("10,00"), V("120,00"), V("45,00"), V("115,00")});
+    EXPECT_EQ(Saida("AFD2019.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// An account closed on or before 1 January of the exercise is left out; one closed after it is written.
+TEST_F(Balanco2019ArquivosTest, AfdLeavesOutTheAccountsClosedByTheFirstDayOfTheExercise) {
+    const struct {
+        int pk;
+        const char *encerramento;
+        bool escrita;
+    } casos[] = {{1, "'2018-12-31'", false}, {2, "'2019-01-01'", false}, {3, "'2019-01-02'", true}, {4, "NULL", true}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML, DATA_ENCERRA) VALUES (1, %1, '%1', 1, '01001', '001', '0012', "
+                            "'1234%1', '6', %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerramento)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, '111120100', "
+                            "'1', '5', '100', 10.00)")
+                 .arg(c.pk));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList contas, esperadas;
+    for (const QString &l : Linhas("AFD2019.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(13, 12);
+    for (const auto &c : casos)
+        if (c.escrita)
+            esperadas << QStringLiteral("1234%1").arg(c.pk).rightJustified(12, u'0');
+    contas.sort();
+    EXPECT_EQ(contas, esperadas);
+}
+
+// The placeholder bank codes of the court accounts: 114110901 is one of the listed codes (888, tested
+// before the 114 prefix), 1141110... one of the 114 group (777); the account number is the court account.
+TEST_F(Balanco2019ArquivosTest, AfdWritesThePlaceholderBankCodesOfTheCourtAccounts) {
+    const struct {
+        const char *balco;
+        QString conta;
+    } casos[] = {{"114110901", Reg({"01", "888", "008888", "000114110901", "8", "04"})},
+                 {"114111001", Reg({"01", "777", "007777", "000114111001", "7", "05"})}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        for (const char *t : {"ORDCAI", "DESCON_DETALHE", "DESCON"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+             "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12345', '6')");
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, "
+                            "'%1', '1', '5', '100', 10.00)")
+                 .arg(QLatin1String(c.balco)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"AFD"}));
+        const QString z = V("0,00"), valores = Reg({V("10,00"), z, z, z});
+        EXPECT_EQ(Saida("AFD2019.txt"),
+                  Arquivo({Reg({"10", c.conta, valores, Brancos(26), "000001"}),
+                           Reg({"11", c.conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
     }
 }
 
@@ -591,6 +750,33 @@ TEST_F(Balanco2019ArquivosTest, PfrTakesTheCarriedOverOnARemaindersAccountAndThe
 // The records come as the union of both parts returns them, sorted by its columns: the organ, the
 // allocation code as text (the program first), then the commitment's number before its date. Both years
 // (2018's too) read it so.
+// The amount of a carried-over commitment is its original value, or without one what it had to pay at
+// the start of the exercise; the first allocation code is always zeros and field 22 always "02"; a
+// commitment of category 3.2 is of type "02".
+TEST_F(Balanco2019ArquivosTest, PfrTakesTheOriginalValueOrWithoutItTheAmountPayableAndItsConstants) {
+    Credor();
+    // 500,00 of 2018, of which 200,00 settled and paid in June 2019
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2019);
+    const QString z = V("0,00");
+    const std::pair<const char *, QString> casos[] = {{"NULL", V("500,00")}, {"650.00", V("650,00")}};
+    for (const auto &[original, valor] : casos) {
+        SCOPED_TRACE(original);
+        Exec(QStringLiteral("UPDATE DESPES SET VAORIGINAL = %1 WHERE PK_DESPES = 20").arg(QLatin1String(original)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2019.txt");
+        ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+        ASSERT_EQ(l[0].size(), 317);
+        EXPECT_EQ(l[0].mid(4, 21), Zeros(21));
+        EXPECT_EQ(l[0].mid(112, 2), "02");
+        EXPECT_EQ(l[0].mid(114, 13), valor);
+        EXPECT_EQ(l[0].mid(283, 2), "02");
+        // the previous unprocessed 500,00; paid 200,00; 300,00 left unprocessed
+        EXPECT_EQ(l[0].mid(127, 2 * 13), z + V("500,00"));
+        EXPECT_EQ(l[0].mid(285, 2 * 13), z + V("300,00"));
+    }
+}
+
 TEST_F(Balanco2019ArquivosTest, PfrWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
     Credor();
     // key, number, date, functional code of the carried-over commitment
@@ -718,6 +904,47 @@ TEST_F(Balanco2019ArquivosTest, AfrTypeOfAnEntityIsNineAndItsNumberInTwoDigits) 
 
 // As 2020: a detail record "13" settles and pays over the commitments of every entity of its court organ;
 // its amount committed stays the chosen entity's.
+// The type of an entity's realizable assets: "001" for type 2, "002" for type 16 named FUNDEB (not for
+// another type so named, nor for type 16 without the name), "003" for type 12, else "9" and its number.
+// The previous balance of a record "10" takes the entries of kind 2, that of its sources "11" does not.
+TEST_F(Balanco2019ArquivosTest, AfrTypesTheEntityAndTakesKindTwoInThePreviousBalanceOfItsRecordTen) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 50, 1, 50, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 5, 5, 1, 'S', 50)");
+    // kind, debit, credit
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {2, "30.00", "0"}, {4, "7.00", "3.00"}, {5, "10.00", "0"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113510101", l.ie, l.ie == 0 ? "2019-01-01" : "2019-03-01", l.debito, l.credito);
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 5, FONGRUPO = 1, FONCODIGO = '5', VINGRUPO = '100' WHERE BALCO = "
+         "'113510101'");
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{2, "CAMARA", "001"},        {16, "FUNDO MUNICIPAL FUNDEB", "002"},
+                 {16, "FUNDO DE SAUDE", "901"}, {5, "FUNDEB", "901"},
+                 {12, "INSTITUTO", "003"},      {1, "PREFEITURA", "901"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = '%2' WHERE EMPRESA = 1")
+                 .arg(c.tipo)
+                 .arg(QLatin1String(c.nome)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        const QStringList l = Linhas("AFR2019.txt");
+        ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+        const QString tipo = QLatin1String(c.codigo);
+        // previous 100 + 30 (kind 2) or 100 alone; inscribed 7, received 3, taken over 10; current 144
+        const QString resto = Reg({V("7,00"), V("3,00"), V("0,00"), V("10,00"), V("144,00")});
+        EXPECT_EQ(l[0].mid(10), Reg({S("CREDITOS A RECEBER", 200), tipo, V("130,00"), resto, Brancos(6), "000001"}));
+        EXPECT_EQ(l[1].mid(10), Reg({S("CREDITOS A RECEBER", 200), tipo, "105100", V("100,00"), resto, "000002"}));
+        EXPECT_EQ(l[0].left(2), "10");
+        EXPECT_EQ(l[1].left(10), "11" + l[0].mid(2, 8));
+    }
+}
+
 TEST_F(Balanco2019ArquivosTest, DesDetailRecordsSettleAndPayOverEveryEntityOfTheCourtOrgan) {
     ConfereDetalhesDoOrgao([this] { return Novo2019(); }, 2019, V("0,00") + V("0,00") + V("0,00") + Brancos(292));
 }

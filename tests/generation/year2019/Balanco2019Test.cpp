@@ -26,6 +26,21 @@ TEST_F(Balanco2019Test, DdaAndAnEmptyApbAreTheirTrailers) {
     EXPECT_EQ(Saida("APB2019.txt"), apb);
 }
 
+// Without bank accounts, realizable assets, remainders, deposits or debts the asset and liability files
+// hold their trailer alone, each at its width.
+TEST_F(Balanco2019Test, AssetAndLiabilityFilesWithoutRowsAreTheirTrailers) {
+    for (const char *t : {"ZUVGO_DIC_DETALHE", "ZUVGO_DIC", "ORDCAI", "DESCON_DETALHE", "DESCON"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD", "AFR", "PFR", "PFD", "PPD"}));
+    const std::pair<const char *, int> casos[] = {{"AFD", 112}, {"AFR", 303}, {"PFR", 317}, {"PFD", 305}, {"PPD", 348}};
+    for (const auto &[arquivo, largura] : casos)
+        EXPECT_EQ(Saida(QLatin1String(arquivo) + QStringLiteral("2019.txt")),
+                  QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
+            << arquivo;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // ---- REP
 
 TEST_F(Balanco2019Test, RepHasThirteenCharacterAmountsWithoutSign) {
@@ -45,6 +60,50 @@ TEST_F(Balanco2019Test, RepHasThirteenCharacterAmountsWithoutSign) {
         ASSERT_TRUE(Roda(*g, {"REP"}, QLatin1String(entidades)));
         EXPECT_EQ(Saida("REP2019.txt"), esperado);
     }
+}
+
+// Without any "237" row in the journal both balances are nothing: of type "01" (an empty amount is no
+// negative one) and written as zeros.
+TEST_F(Balanco2019Test, RepWithoutAnyNetPositionEntryHasBothBalancesOfTypeOneAndZero) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 2, VALORRESULTADOPATRIMONIAL_TCE = -80.25 "
+         "WHERE EMPRESA = 1");
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 5, "2019-06-01", "10.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2019.txt"), Arquivo({Reg({"10", "01", "2019", "02", "0000000080,25", "01",
+                                                  "0000000000,00", "01", "0000000000,00", "000001"}),
+                                             Trailer(51, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// COM of the exercise's compensated accounts: without any "711" or "712" entry of the year the file is its
+// trailer; an account of negative current balance is an error naming it, and is written with its sign.
+TEST_F(Balanco2019Test, ComIsItsTrailerWithoutCompensatedEntriesAndLogsANegativeAccount) {
+    Conta("711100000", "GARANTIAS");
+    Conta("712100000", "OBRIGACOES");
+    Lanc(1, "711100000", 5, "2018-03-01", "9.00", "0");
+    {
+        auto g = Novo2019();
+        ASSERT_TRUE(Roda(*g, {"COM"}));
+        EXPECT_EQ(Saida("COM2019.txt"), Arquivo({Trailer(288, 1)}));
+        // its row: one line, state 3
+        const QStringList conclusoes = progresso.Chamadas.filter(QStringLiteral("ConcluirArquivo("));
+        ASSERT_EQ(conclusoes.size(), 1);
+        EXPECT_TRUE(conclusoes[0].startsWith(u"ConcluirArquivo(1|")) << conclusoes[0].toStdString();
+        EXPECT_TRUE(conclusoes[0].endsWith(u"|3)")) << conclusoes[0].toStdString();
+        EXPECT_TRUE(Log(*g).isEmpty());
+    }
+    Lanc(1, "712100000", 5, "2019-03-01", "0", "70.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"COM"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("COM2019.txt"),
+              Arquivo({Reg({"10", "01", "01", "2019", S("OBRIGACOES", 200), "02", z, "-000000070,00", z, z, z,
+                            "-000000070,00", "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_EQ(Log(*g), QStringList({"B.COM.00001|E|COM2019.txt|1|Existem contas contábeis no diário com saldo "
+                                    "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
 // ---- BLP
@@ -179,6 +238,59 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     EXPECT_EQ(l.mid(149, 15), V15("0,00"));
     EXPECT_EQ(l.mid(164, 15), V15("20,00"));
     EXPECT_EQ(l.mid(239, 16), V15("1050,00") + "D");
+}
+
+// A negative balance is written as its absolute value of nature "C"; a zero one is of nature "D".
+TEST_F(Balanco2019Test, BacWritesANegativeBalanceAsCreditAndAZeroOneAsDebit) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("218810101", "CONSIGNACOES", "F");
+    // the cash opens at 300,00 credit and is brought to nothing by a debit of 300,00
+    Lanc(1, "111110100", 0, "2019-01-01", "0", "300.00");
+    Lanc(1, "111110100", 5, "2019-03-01", "300.00", "0");
+    // the deposit has no opening and ends at 45,10 credit
+    Lanc(1, "218810101", 5, "2019-04-01", "0", "45.10");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QStringList l = Linhas("BAC2019.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const struct {
+        const char *conta, *inicial, *natInicial, *final, *natFinal;
+    } casos[] = {{"111110100", "300,00", "C", "0,00", "D"}, {"218810101", "0,00", "D", "45,10", "C"}};
+    for (int i = 0; i < 2; ++i) {
+        const auto &c = casos[i];
+        SCOPED_TRACE(c.conta);
+        ASSERT_EQ(l[i].size(), 261);
+        EXPECT_EQ(l[i].mid(2, 30), QString::fromLatin1(c.conta).rightJustified(30, u'0'));
+        EXPECT_EQ(l[i].mid(133, 16), V15(c.inicial) + QLatin1String(c.natInicial));
+        EXPECT_EQ(l[i].mid(239, 16), V15(c.final) + QLatin1String(c.natFinal));
+    }
+}
+
+// BAC's attribute and movements: an account of group 6 is of attribute "0", one of group 2 that is not
+// financial of "2"; the ordinary movements leave out the entry kinds 0, 1, 2, 32, 33 and 34, the closing
+// ones are the kinds above 30, so a kind 31 is in both; kind 2 counts in the final balance alone.
+TEST_F(Balanco2019Test, BacTellsTheAttributeAndTheOrdinaryAndClosingMovementsByTheirKinds) {
+    Conta("621100000", "RECEITA REALIZADA");
+    Conta("211100000", "PESSOAL A PAGAR", "P");
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {2, "10.00", "0"}, {5, "20.00", "0"},
+                       {31, "0", "7.00"},   {32, "3.00", "0"},  {33, "0", "50.00"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "621100000", l.ie, l.ie <= 1 ? "2019-01-01" : "2019-12-31", l.debito, l.credito);
+    Lanc(1, "211100000", 5, "2019-04-01", "0", "40.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    EXPECT_EQ(Linhas("BAC2019.txt"),
+              QStringList({Reg({"10", QStringLiteral("211100000").rightJustified(30, u'0'), "2",
+                                S("PESSOAL A PAGAR", 100), z, "D", z, V15("40,00"), z, z, z, z, V15("40,00"), "C",
+                                "000001"}),
+                           Reg({"10", QStringLiteral("621100000").rightJustified(30, u'0'), "0",
+                                S("RECEITA REALIZADA", 100), V15("100,00"), "D", V15("20,00"), V15("7,00"), z, z,
+                                V15("3,00"), V15("57,00"), V15("76,00"), "D", "000002"}),
+                           Trailer(253, 3)}));
 }
 
 // ---- PPD

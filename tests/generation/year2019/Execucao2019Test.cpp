@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -110,6 +111,164 @@ TEST_F(Execucao2019Test, UnderADebuggerNoToThePFRQuestionWritesSeventeenBalanceF
     EXPECT_EQ(chamados.size(), 17);
     EXPECT_FALSE(chamados.contains("PFR"));
     EXPECT_TRUE(progresso.Chamadas.contains(QStringLiteral("DefinirTotalArquivos(18)")));
+}
+
+// A planning run counts eleven parts and starts fourteen files: the eleven and the three placeholder
+// documents after them.
+TEST_F(Execucao2019Test, APlanningRunCountsElevenPartsAndStartsFourteenFiles) {
+    TDmArqs_2019 g(Contexto2019());
+    g.Gera_arquivos("LOA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt);
+    EXPECT_EQ(progresso.Chamadas.filter(QStringLiteral("DefinirTotalArquivos")),
+              QStringList({"DefinirTotalArquivos(11)"}));
+    const QStringList iniciados = progresso.Chamadas.filter(QStringLiteral("IniciarArquivo("));
+    ASSERT_EQ(iniciados.size(), 14) << iniciados.join(u'\n').toStdString();
+    const QString mun = conn->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 COD_MUNIC FROM CADCLI")).toString().trimmed();
+    EXPECT_EQ(iniciados.mid(11), QStringList({"IniciarArquivo(PPA" + mun + "19.doc)",
+                                              "IniciarArquivo(LDO" + mun + "19.doc)",
+                                              "IniciarArquivo(LOA" + mun + "19.doc)"}));
+    // the three documents are in the output folder, empty
+    for (const char *doc : {"PPA", "LDO", "LOA"}) {
+        const QFileInfo f(Pasta() + QLatin1String(doc) + mun + QStringLiteral("19.doc"));
+        EXPECT_TRUE(f.exists()) << doc;
+        EXPECT_EQ(f.size(), 0) << doc;
+        // its row: one line, no size, no finding, state 1
+        EXPECT_EQ(Conclusao(QLatin1String(doc) + mun + QStringLiteral("19.doc")), QStringLiteral("1|0,000 Kb||1"))
+            << doc;
+    }
+}
+
+// What the screen is told of each file: a trailer alone is one line of state 3; a file with errors
+// tells their number and has state 0; a file with warnings alone says so, has state 4 and adds nothing
+// to the run's errors, whose count is told in the singular for one and in the plural from two.
+TEST_F(Execucao2019Test, EachFilesRowTellsItsLinesAndFindingsAndTheRunItsErrors) {
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    TDmArqs_2019 *p = &g;
+    // IDE: the trailer alone; ORGAO: two errors; UOC: a warning; ISI: one more error
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("IDE"), [p](const QString &) {
+        p->AbreArquivo(QStringLiteral("IDE00.txt"));
+        p->FechaArquivo(8);
+    });
+    auto comAchados = [p](const QString &arquivo, const QStringList &tipos) {
+        p->AbreArquivo(arquivo);
+        for (const QString &t : tipos)
+            p->GravaLog("T.0001", "Teste", t, p->Arq, "Problema de teste", "Nenhuma", p->Seq);
+        p->GravaLinha(p->FormataCampo("N", "10", 2) + p->FormataCampo("S", "X", 8) +
+                      p->FormataCampo("N", QString::number(p->Seq), 6));
+        p->FechaArquivo(8);
+    };
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("ORGAO"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("ORGAO00.txt"), {"E", "E"}); });
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("UOC"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("UOC00.txt"), {"A"}); });
+    g.RegistraEscritor(TiposGeracao::LOA, QStringLiteral("ISI"),
+                       [comAchados](const QString &) { comAchados(QStringLiteral("ISI00.txt"), {"E"}); });
+    g.Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+    EXPECT_EQ(Linhas("IDE00.txt"), QStringList({"99" + Brancos(8) + "000001"}));
+    EXPECT_TRUE(Conclusao("IDE00.txt").startsWith(u"1|")) << Conclusao("IDE00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("IDE00.txt").endsWith(u"|3")) << Conclusao("IDE00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("ORGAO00.txt").endsWith(u"|2 ERROS!|0")) << Conclusao("ORGAO00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("UOC00.txt").endsWith(QStringLiteral("|COM ADVERTÊNCIA!|4")))
+        << Conclusao("UOC00.txt").toStdString();
+    EXPECT_TRUE(Conclusao("ISI00.txt").endsWith(u"|1 ERROS!|0")) << Conclusao("ISI00.txt").toStdString();
+    const QStringList erros = progresso.Chamadas.filter(QStringLiteral("AtualizarErros("));
+    ASSERT_FALSE(erros.isEmpty());
+    EXPECT_TRUE(erros.contains(QStringLiteral("AtualizarErros(1 Erro Encontrado.)"))) << erros.join(u',').toStdString();
+    EXPECT_EQ(erros.last(), QStringLiteral("AtualizarErros(3 Erros Encontrados.)"));
+    EXPECT_EQ(g.GetQuantidadeErros(), 3);
+    EXPECT_EQ(Textos().value(0), QStringLiteral("Arquivos gerados com Erro!!!"));
+}
+
+// The archive of a run: a consolidated balance is named after its list of entities and the month box as
+// the screen passed it, and every writer reads that list; a month is named after the month's digits,
+// which every monthly writer receives.
+TEST_F(Execucao2019Test, TheArchiveIsNamedAfterTheEntitiesAndTheMonthTheWritersReceive) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, 2, 4)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 3, 5, 5)");
+    const struct {
+        const char *tipo, *ug, *mes, *zip, *mesDosEscritores;
+    } casos[] = {{"BALANÇO", "1,2,3", "12 - DEZEMBRO", "ZUVGO_BALANÇO_1,2,3_12 - DEZEMBRO.zip", nullptr},
+                 {"MENSAL", "1", "03 - MARÇO", "ZUVGO_MENSAL_1_03.zip", "03"},
+                 {"FOLHA", "1", "03 - MARÇO", "ZUVGO_FOLHA_1_03.zip", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        TDmArqs_2019 *p = &g;
+        QStringList entidades, meses;
+        for (const QString &codigo : g.Perfil().OrdemSemLista(QString::fromUtf8(c.tipo)))
+            g.RegistraEscritor(QString::fromUtf8(c.tipo), codigo, [p, &entidades, &meses, codigo](const QString &mes) {
+                entidades << p->TodasEntidades;
+                meses << mes;
+                p->AbreArquivo(codigo + QStringLiteral(".txt"));
+                p->FechaArquivo(8);
+            });
+        g.Gera_arquivos(QString::fromUtf8(c.tipo), QLatin1String(c.ug), Pasta(), QString::fromUtf8(c.mes), true,
+                        false, std::nullopt);
+        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+        ASSERT_FALSE(entidades.isEmpty());
+        // the list as the queries read it: the same codes, in the same order (blanks are nothing to SQL)
+        for (const QString &e : entidades)
+            EXPECT_EQ(QString(e).remove(u' '), QLatin1String(c.ug));
+        if (c.mesDosEscritores)
+            EXPECT_EQ(meses.filter(QRegularExpression(QStringLiteral("^03$"))).size(), meses.size());
+        // the parts of the progress bar: 18 files of a balance, 40 of a month, the one of a payroll
+        const int partes = QString::fromUtf8(c.tipo) == u"BALANÇO" ? 18 : QString::fromUtf8(c.tipo) == u"MENSAL" ? 40 : 1;
+        EXPECT_EQ(entidades.size(), partes);
+        EXPECT_TRUE(progresso.Chamadas.contains(QStringLiteral("DefinirTotalArquivos(%1)").arg(partes)));
+        progresso.Chamadas.clear();
+        EXPECT_TRUE(QFileInfo::exists(Pasta() + QString::fromUtf8(c.zip))) << Arquivos().join(u',').toStdString();
+    }
+}
+
+// A monthly run stops when the chosen entities' journal holds entries of the month not yet numbered for
+// the court; such entries of another month or of another entity do not stop it.
+TEST_F(Execucao2019Test, AMonthStopsOnlyOnTheChosenEntitiesUnnumberedEntriesOfThatMonth) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 2, 'CAMARA', 2, 2, 4)");
+    const QString parada = QStringLiteral("É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão "
+                                          "\"Acerto Seq.Contábil\" e efetue!!!");
+    const struct {
+        int ug;
+        const char *data;
+        bool para;
+    } casos[] = {{1, "2019-04-10", false}, {2, "2019-03-10", false}, {1, "2019-03-31", true}};
+    int pk = 9100;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.ug) + " " + c.data);
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE > 9100");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, %1, "
+                            "%2, 5, '%3', NULL)")
+                 .arg(++pk)
+                 .arg(c.ug)
+                 .arg(QLatin1String(c.data)));
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt);
+        EXPECT_EQ(Textos(), QStringList({c.para ? parada : QStringLiteral("Arquivos gerados com Sucesso!!!")}));
+        EXPECT_EQ(chamados.isEmpty(), c.para);
+    }
+}
+
+// A type other than the four (the screen sends none) runs no writer and is told as what it is: no
+// success message over a run that wrote nothing, and no empty archive.
+TEST_F(Execucao2019Test, ATypeOtherThanTheFourRunsNoWriterAndIsNoSuccess) {
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    try {
+        g.Gera_arquivos("OUTRO", "1", Pasta(), "03 - MARÇO", true, false, std::nullopt);
+        ADD_FAILURE() << "the run went on";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Tipo de geração desconhecido: \"OUTRO\"."));
+    }
+    EXPECT_FALSE(Textos().contains(QStringLiteral("Arquivos gerados com Sucesso!!!")));
+    EXPECT_TRUE(chamados.isEmpty()) << chamados.join(u',').toStdString();
+    EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
 }
 
 // The error count belongs to the run: a run stopped at its checks does not report the errors of the one

@@ -132,6 +132,168 @@ TEST_F(Loa2019Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
     }
 }
 
+// Without any plan law LPP logs it and still writes its two records, the law as zeros and both dates as
+// "00000000". A law of five digits is logged; its seven digits do not fit the field of six, which keeps
+// the record's width as every field does and is reported as an error of its own.
+TEST_F(Loa2019Test, LppWithoutAPlanLawOrWithALawOfFiveDigitsIsWrittenAndLogged) {
+    const struct {
+        const char *lei;
+        QStringList linhas;
+        QStringList codigos;
+    } casos[] = {
+        {nullptr,
+         {"10" "000000" "00000000" + Brancos(296) + "000001", "11" "00" + Brancos(300) + "00000000" "000002",
+          "99" + Brancos(310) + "000003"},
+         {"L.0003"}},
+        {"12345",
+         {"10" "123451" "10122017" + Brancos(296) + "000001", "11" "01" + S("DO", 300) + "11122017" "000002",
+          "99" + Brancos(310) + "000003"},
+         {"L.0009", "TAM.LPP"}},
+        {"12",
+         {"10" "001217" "10122017" + Brancos(296) + "000001", "11" "01" + S("DO", 300) + "11122017" "000002",
+          "99" + Brancos(310) + "000003"},
+         {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei ? c.lei : "(none)");
+        Exec("DELETE FROM PPA_CADASTRO");
+        if (c.lei)
+            Insere("PPA_CADASTRO", {{"DB", 1},
+                                    {"LEI", QLatin1String(c.lei)},
+                                    {"DTLEI", QDate(2017, 12, 10)},
+                                    {"TIPOPUB", "1"},
+                                    {"VEICPUBL", "DO"},
+                                    {"DTPUBL", QDate(2017, 12, 11)},
+                                    {"TIPO_LANC", "NV"},
+                                    {"MODULO", "PPA"},
+                                    {"ANOINI", 2018},
+                                    {"ANOFIM", 2021}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Loa(*g));
+        EXPECT_EQ(Linhas("LPP2019.txt"), c.linhas);
+        // IDE: the plan's years, zeros without a plan law (which it logs)
+        const QStringList ide = Linhas("IDE.TXT");
+        ASSERT_EQ(ide.size(), 1);
+        EXPECT_EQ(ide[0].mid(6, 12), QStringLiteral("2019") + (c.lei ? "20182021" : "00000000"));
+        EXPECT_EQ(ide[0].right(14), QStringLiteral("15032019000001"));
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("L.0001|")).size(), c.lei ? 0 : 1);
+        QStringList codigos;
+        for (const QString &l : Log(*g).filter(QStringLiteral("|LPP2019.txt|")))
+            codigos << l.section(u'|', 0, 0);
+        EXPECT_EQ(codigos, c.codigos);
+    }
+}
+
+// The budget revenues: a heading with two sources is one "10" and a "11" per source; a line coded "9"
+// (not "95") is a deduction under "91" and the rest of its origin code, named after that origin and
+// negated; every deduction of the court's table of the budget module enters, whatever heading it
+// deducts from, named by the court's table.
+TEST_F(Loa2019Test, RecWritesTheSourcesOfAHeadingAndBothKindsOfDeductionNegated) {
+    Receitas();
+    Orcamento("1", "00");
+    Insere("RECORC",
+           {{"DB", 1}, {"FICHA", 2}, {"CODRE", "11125001"}, {"EMPRESA", 1}, {"PODERREC", "01"},
+            {"ORGAOREC", "001"}, {"UNIDADEREC", "01"}, {"FONGRUPO", "2"}, {"FONCODIGO", "05"}},
+           {}, {{"TOTOR", "250.00"}});
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91125001', 'DEDUCAO DA LINHA', "
+         "'A', '9112500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9112500100', 'DEDUCAO DO IMPOSTO PREDIAL', 'A')");
+    Insere("RECORC",
+           {{"DB", 1}, {"FICHA", 3}, {"CODRE", "91125001"}, {"EMPRESA", 1}, {"PODERREC", "01"},
+            {"ORGAOREC", "001"}, {"UNIDADEREC", "01"}, {"FONGRUPO", "1"}, {"FONCODIGO", "00"}},
+           {}, {{"TOTOR", "40.00"}});
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) VALUES "
+         "(1, 3, '1.7.2.8.01.1.1', '91125001', '91728.01.1.1', 30.00, 'DEDUCAO ICMS', 'O')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Linhas("REC2019.txt"),
+              QStringList({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), "000000001250,00", "000001"}),
+                           Reg({"11", "01", "01", "111250010", "100", "000000001000,00", Brancos(97), "000002"}),
+                           Reg({"11", "01", "01", "111250010", "205", "000000000250,00", Brancos(97), "000003"}),
+                           Reg({"10", "01", "01", "911125001", S("DEDUCAO DO IMPOSTO PREDIAL", 100),
+                                "-00000000040,00", "000004"}),
+                           Reg({"11", "01", "01", "911125001", "100", "-00000000040,00", Brancos(97), "000005"}),
+                           Reg({"10", "01", "01", "917280111", S("Dedução da Cota-Parte do ICMS", 100),
+                                "-00000000030,00", "000006"}),
+                           Reg({"11", "01", "01", "917280111", "100", "-00000000030,00", Brancos(97), "000007"}),
+                           "99" + Brancos(128) + "000008"}));
+}
+
+// The planning ORGAO: an entity with a manager of type 1 and another of type 2 whose terms cover the
+// exercise gives a record for each; a manager of another exercise is none of them.
+TEST_F(Loa2019Test, OrgaoWritesARecordForEachManagerInOfficeInTheExercise) {
+    Receitas();
+    Orcamento("1", "00");
+    Responsavel(11, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2017-01-01", "2020-12-31");
+    Responsavel(12, QStringLiteral("2 - Gestor"), "2019-01-01", "2019-06-30");
+    Responsavel(13, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2013-01-01", "2016-12-31");
+    Responsavel(14, QStringLiteral("4 - Contador"), "2019-01-01", "2019-12-31");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[2], "99" + Brancos(15) + "000003");
+    QStringList registros;
+    for (const QString &r : l.mid(0, 2))
+        registros << r.left(17);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"10" "01" "00000000011" "01", "10" "01" "00000000012" "01"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0002")).isEmpty());
+}
+
+// The fiscal goals of LDO are the codes 1, 3, 5, 6 and 8 of LDO_META; with none of them filled (other
+// codes are) record "20" is zeros and each goal is warned about after it, on the line of the next record.
+TEST_F(Loa2019Test, LdoGoalsOfTheYearsCodesAndTheWarningsOfTheMissingOnes) {
+    for (const char *m : {"2, 10.00", "4, 20.00", "9, 30.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    const QString z = QStringLiteral("000000000000,00");
+    {
+        auto g = Novo2019();
+        ASSERT_TRUE(Loa(*g));
+        EXPECT_EQ(Registros("LDO2019.txt", "20"), QStringList({Reg({"20", z, z, z, z, z, Brancos(235), N(3, 6)})}));
+        QStringList avisos;
+        for (const QString &l : Log(*g).filter(QStringLiteral("|LDO2019.txt|")))
+            if (l.section(u'|', 1, 1) == u"A")
+                avisos << l.section(u'|', 0, 0) + u'|' + l.section(u'|', 3, 3);
+        EXPECT_EQ(avisos, QStringList({"L.0027|4", "L.0028|4", "L.0029|4", "L.0030|4", "L.0031|4"}));
+    }
+    for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Registros("LDO2019.txt", "20"),
+              QStringList({Reg({"20", "000000120000,00", "000000110000,00", "-00000000300,50", "000000000007,25",
+                                "000000002100,21", Brancos(235), N(3, 6)})}));
+    for (const QString &l : Log(*g).filter(QStringLiteral("|LDO2019.txt|")))
+        EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
+}
+
+// The planning UOC: first the units of budget expense without plan actions, typed by their own court
+// type; then the units of the plan actions, typed by their entity's court type ("00" for a type the court
+// does not map).
+TEST_F(Loa2019Test, UocTypesTheUnitsOfExpenseByThemselvesAndThoseOfThePlanByTheirEntity) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CONSORCIO', 2, 3)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'SAUDE', 2, '07')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'CONSORCIO', 3, '09')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '02')");
+    Acao();
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA) VALUES (1, 2, '01', '001', '03', 'NV', '0007', '04', '122', '2015', '10')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList l = Linhas("UOC2019.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "02", S("SAUDE", 50), "07", "000001"}));
+    QStringList plano = {l[1], l[2]};
+    plano.sort();
+    EXPECT_EQ(plano, QStringList({Reg({"10", "01", "01", S("GABINETE", 50), "01", "000002"}),
+                                  Reg({"10", "02", "03", S("CONSORCIO", 50), "00", "000003"})}));
+    EXPECT_EQ(l[3], "99" + Brancos(56) + "000004");
+}
+
 // The budget law's number in LOC is the law's text followed by its year's two digits, of which the
 // record keeps the digits; a law written with other characters than digits is no case of its own: the
 // file logs nothing but its six parameter checks, all filled here.

@@ -450,6 +450,46 @@ TEST_F(ContasTCE2019Test, BankCodesAndAccountTypesByTheChartCode) {
         EXPECT_EQ(Codigos(c.balco), c.codigos) << c.balco.toString().toStdString();
 }
 
+// The subtype and sequence of a transfer's extra-budget sheet by the type and the number of the entity
+// it goes to: "9" and the number in two characters, which the database's LPAD cuts to its first two; the
+// values the sheet stores win. Without a column name the expression carries no alias.
+TEST_F(ContasTCE2019Test, SubtypeAndSequenceOfATransferByTheEntityItGoesTo) {
+    const TRegrasContasTCE r = RegrasContasTCE2019();
+    const QString subtipo = SqlSubtipoTCE("K", "X", "K.EMPRESA", "", r);
+    const QString seq = SqlSeqTCE("K", "X", "");
+    EXPECT_TRUE(subtipo.endsWith(u' ')) << subtipo.toStdString();
+    EXPECT_TRUE(seq.endsWith(u' ')) << seq.toStdString();
+    EXPECT_FALSE(subtipo.contains(QStringLiteral(" AS ")));
+    EXPECT_FALSE(seq.contains(QStringLiteral(" AS ")));
+    const struct {
+        int tipo, empresa;
+        QVariant subtipoGravado, seqGravada;
+        const char *esperado;
+    } casos[] = {
+        {7, 5, QVariant(), QVariant(), "905|000"},
+        {7, 123, QVariant(), QVariant(), "912|000"},
+        {2, 5, QVariant(), QVariant(), "001|001"},
+        // type 4 without FUNDEB in its name: "002" all the same
+        {4, 5, QVariant(), QVariant(), "002|000"},
+        {12, 5, QVariant(), QVariant(), "003|002"},
+        {7, 5, "004", "007", "004|007"},
+        {2, 5, "", "", "|"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + "/" + std::to_string(c.empresa));
+        const QString sql =
+            QStringLiteral("SELECT %1 || '|' || %2 FROM (SELECT CAST(:T AS INTEGER) AS TIPO, CAST(:E AS INTEGER) "
+                           "AS EMPRESA, CAST('PREFEITURA' AS VARCHAR(20)) AS NOME FROM RDB$DATABASE) K, (SELECT "
+                           "CAST(:S AS VARCHAR(3)) AS SUBTIPO_TCE, CAST(:Q AS VARCHAR(3)) AS SEQ_TCE FROM "
+                           "RDB$DATABASE) X")
+                .arg(subtipo, seq);
+        EXPECT_EQ(conn->ExecSQLScalar(sql, {{"T", c.tipo}, {"E", c.empresa}, {"S", c.subtipoGravado},
+                                            {"Q", c.seqGravada}})
+                      .toString(),
+                  QLatin1String(c.esperado));
+    }
+}
+
 // The transfers of 2019: TRB checks the sources by group and code alone, TFR logs a move between sources
 // that may not pass into each other.
 class Transferencias2019Test : public Mensal2019BTest {

@@ -197,6 +197,28 @@ TEST_F(Liquidacoes2019Test, ACarriedOverAnnulmentIsOfTypeTwoOnlyForAKnownOtherYe
     EXPECT_EQ(tipos(), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}}));
 }
 
+// A settlement of a carried-over commitment whose former unit is not registered is written with the unit
+// code of no unit, "00", under the commitment's former classification and its own source; a payroll one
+// without documents stands for its document, numbered by the commitment and the settlement.
+TEST_F(Liquidacoes2019Test, ACarriedOverSettlementWithoutItsFormerUnitHasTheUnitCodeZero) {
+    Resto(1, 45, 0, "500", "500", {{"CODLO_ANT", "09999"}, {"FRG", "1"}, {"FRC", "05"}, {"VINGRUPO", "100"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)},
+            {"DOC", "FOLHA DE MARCO"}},
+           {}, {{"VADEM", "60"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString chave = QStringLiteral("0001" "01" "00" "04" "122" "2001" "33903001") + Zeros(21) +
+                          "000045" "20052018" "000001" "12032019";
+    const QStringList l = Linhas("LQD0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(2 + 74 + 1 + 13), "10" + chave + "2" "0000000060,00");
+    EXPECT_EQ(l[1].left(2 + 74 + 6 + 13), "11" + chave + "105100" "0000000060,00");
+    EXPECT_EQ(l[2].left(2 + 74 + 2 + 10 + 8 + 8 + 44 + 26),
+              "12" + chave + "05" "0000045001" + S("A", 8) + "12032019" + Zeros(44) + "0000000060,00" "0000000060,00");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 TEST_F(Liquidacoes2019Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLogged) {
     // commitment 45 of creditor 99, who has no register, settled (60.00) on 12 March with an invoice,
     // and 20.00 of it annulled on 14 March

@@ -9,6 +9,8 @@
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/RestosFixture.h"
 
+#include <QDir>
+
 namespace {
 
 using Mensal2019Test = Mensal2019Base;
@@ -24,6 +26,45 @@ TEST_F(Mensal2019Test, IdeOfMarch2019IsOneRecordWithoutTrailer) {
     ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
     // 10, municipality 0052, entity type 9 -> 08, 2019, month 03, today 15/03/2019, sequence 1
     EXPECT_EQ(Saida("IDE.TXT"), QByteArray("1000520820190315032019000001\r\n"));
+}
+
+// The monthly IDE's kind of trial balance is the entity's court type: types 9 and 8 cross, a name holding
+// FUNDEB (as stored, in capitals) gives "03" whatever the type, and an unmapped type gives "00".
+TEST_F(Mensal2019Test, IdeTypesTheEntityByItsNameAndItsType) {
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{9, "PREFEITURA", "08"},       {8, "PREFEITURA", "09"},   {5, "FUNDO MUNICIPAL FUNDEB", "03"},
+                 {5, "Fundo Municipal Fundeb", "05"}, {3, "CONSORCIO", "00"}, {16, "FUNDO", "14"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = '%2' WHERE EMPRESA = 1")
+                 .arg(c.tipo)
+                 .arg(QLatin1String(c.nome)));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"IDE"}));
+        const QByteArray ide = Saida("IDE.TXT");
+        ASSERT_EQ(ide.size(), 28 + 2);
+        EXPECT_EQ(ide.mid(6, 2), QByteArray(c.codigo));
+    }
+}
+
+// ORGAO writes a record for each manager of type 1 or 2 in office in the month; an expense orderer of type
+// 3 is none of them.
+TEST_F(Mensal2019Test, OrgaoWritesARecordForEachManagerOfTheMonth) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(21, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-01-01", "2019-12-31");
+    Responsavel(22, QStringLiteral("2 - Gestor"), "2019-03-01", "2019-03-31");
+    Responsavel(23, QStringLiteral("3 - Ordenador de Despesa"), "2019-01-01", "2019-12-31");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    QStringList cpfs;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            cpfs << l.mid(4, 11);
+    cpfs.sort();
+    EXPECT_EQ(cpfs, QStringList({"00000000021", "00000000022"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.ORGAO.0001")).isEmpty());
 }
 
 // ISI's portal link is missing (M.ISI.0001) when the column is null, empty or only blanks: a link of
@@ -159,6 +200,18 @@ TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
         EXPECT_EQ(Saida(QLatin1String(codigo) + QStringLiteral("0319.txt")),
                   QByteArray("99") + QByteArray(largura - 8, ' ') + "000001\r\n")
             << codigo;
+}
+
+// A month without budget changes, settlements or annulments: AOC, LQD and ALQ hold their trailer alone
+// at their widths, and AOC writes no companion document.
+TEST_F(Mensal2019Test, AMonthWithoutChangesOrSettlementsGivesTrailerOnlyFilesAndNoCompanions) {
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC", "LQD", "ALQ"}));
+    EXPECT_EQ(Saida("AOC0319.txt"), QByteArray("99") + QByteArray(78, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("LQD0319.txt"), QByteArray("99") + QByteArray(349, ' ') + "000001\r\n");
+    EXPECT_EQ(Saida("ALQ0319.txt"), QByteArray("99") + QByteArray(234, ' ') + "000001\r\n");
+    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.DOC"), QStringLiteral("*.doc")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
 TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
@@ -676,6 +729,52 @@ TEST_F(Aoc2019Test, AocSumsAnAlterationsBalancesOverTheLinesOfItsCategoryGroupAn
                                         Reg({"11", alteracao, "0000001500,00", "0000001550,00", Brancos(3)}),
                                         Reg({"12", linha + "339030" "10032019" "001" "01", "100",
                                              "0000000050,00", "0000001500,00", "0000001550,00"})}));
+}
+
+// The number of an alteration in its day goes on across budget lines while their alterations keep the
+// date, and starts again at 1 on another date. The first alteration of a line without dotation of the
+// ordinary credit kind, alone under its codes, opens it: a "11" of kind "16" without values and its
+// "12" come before the alteration's own records, all under the same number.
+TEST_F(Aoc2019Test, AocNumbersTheAlterationsOfADayAcrossLinesAndOpensANewCreditLine) {
+    LinhaAoc(10, "2001", "30", "1000", "OR");
+    LinhaAoc(20, "2002", "30", "500", "OR");
+    LinhaAoc(30, "2003", "30", "0", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "33");
+    DecretoAoc(2, 16, QDate(2019, 3, 12), "33");
+    const QDate d10(2019, 3, 10), d12(2019, 3, 12);
+    AlteracaoAoc(1, 10, d10, 3, 1, "50");
+    AlteracaoAoc(2, 10, d10, 3, 1, "20");
+    AlteracaoAoc(3, 20, d10, 3, 1, "30");
+    AlteracaoAoc(4, 20, d12, 3, 2, "10");
+    AlteracaoAoc(5, 30, d12, 3, 2, "80");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString base = QStringLiteral("0001" "01" "01" "04" "122");
+    auto alteracao = [&](const char *acao, const char *data, const char *numero, const char *tipo,
+                         const char *valor, const char *antes, const char *depois) {
+        const QString chave = base + QLatin1String(acao) + "339030" + QLatin1String(data) + QLatin1String(numero) +
+                              QLatin1String(tipo);
+        return QStringList({Reg({"11", chave, QLatin1String(valor), QLatin1String(antes), QLatin1String(depois),
+                                 Brancos(3)}),
+                            Reg({"12", chave, "100", QLatin1String(valor), QLatin1String(antes),
+                                 QLatin1String(depois)})});
+    };
+    const QString z = QStringLiteral("0000000000,00");
+    QStringList esperado;
+    esperado << Reg({"10", base + "2001", "0000001000,00", "0000001070,00", Brancos(35)})
+             << alteracao("2001", "10032019", "001", "01", "0000000050,00", "0000001000,00", "0000001050,00")
+             << alteracao("2001", "10032019", "002", "01", "0000000020,00", "0000001050,00", "0000001070,00")
+             << Reg({"10", base + "2002", "0000000500,00", "0000000540,00", Brancos(35)})
+             << alteracao("2002", "10032019", "003", "01", "0000000030,00", "0000000500,00", "0000000530,00")
+             << alteracao("2002", "12032019", "001", "01", "0000000010,00", "0000000530,00", "0000000540,00")
+             << Reg({"10", base + "2003", z, "0000000080,00", Brancos(35)})
+             << alteracao("2003", "12032019", "002", "16", "0000000000,00", "0000000000,00", "0000000000,00")
+             << alteracao("2003", "12032019", "002", "01", "0000000080,00", "0000000000,00", "0000000080,00");
+    QStringList registros;
+    for (const QString &r : RegistrosAoc())
+        if (!r.startsWith(u'9'))
+            registros << r;
+    EXPECT_EQ(registros, esperado);
 }
 
 // The budget lines of "10" come grouped by their six codes, in the order of those codes as the database
