@@ -1,0 +1,173 @@
+// Boundary cases of the 2023 monthly files on small fixtures, each expectation worked out from the
+// file's layout: the signs of the cash book's lines and the widths of the balances in CTB, the checks and
+// the cut fields of a work in COB, and a work whose unit is not registered in EOC.
+#include "generation/year2023/Fixture2023.h"
+
+namespace {
+
+class Limites2023Test : public Teste2023Base {
+protected:
+    // Unit 01002 of the bank-account fixtures (court unit 2).
+    void UnidadeDasContas() {
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    }
+    // The city hall's expense sheet 20 of unit 01001: 0001 / 04.122 / 2001, source 1.00.100.
+    void FichaDeObras() {
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+             "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
+             "'122', '2001', '1', '00', '100')");
+    }
+    // The log rows' codes, in their order.
+    QStringList Codigos(TDmArqsBase &g) const {
+        QStringList c;
+        for (const QString &r : Log(g))
+            c << r.section(u'|', 0, 0);
+        return c;
+    }
+};
+
+// ---------------------------------------------------------------- CTB
+
+// March of an account whose check digit is "X": the balance brought on 1 January and February's exit open
+// the month with 1000 - 100 = 900; a negative credit of 20 is an exit, a negative debit of 5 an entry, so
+// that the entries are 5 + 349.56 and the exits 20; the closing balance 900 + 354.56 - 20 = 1234.56 is 13
+// characters in the account's record and in the unit's, 17 in the source's. The unit's balance brought
+// from the exercise before is the line of 1 January alone.
+TEST_F(Limites2023Test, CtbTellsEntriesAndExitsByTheSignOfEachLineAndWritesEachBalanceInItsWidth) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "X"}});
+    MovimentoBanco(1, 101, QDate(2023, 1, 1), "1000", "0");
+    MovimentoBanco(2, 101, QDate(2023, 2, 10), "0", "100");
+    MovimentoBanco(3, 101, QDate(2023, 3, 5), "-20", "0");
+    MovimentoBanco(4, 101, QDate(2023, 3, 6), "0", "-5");
+    MovimentoBanco(5, 101, QDate(2023, 3, 7), "349.56", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "X" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString inicial = QStringLiteral("0000000900,00"), entradas = QStringLiteral("0000000354,56"),
+                  saidas = QStringLiteral("0000000020,00"), final_ = QStringLiteral("0000001234,56"),
+                  anterior = QStringLiteral("0000001000,00");
+    EXPECT_EQ(Linhas("CTB0323.txt"),
+              QStringList({Reg({"10", conta, inicial, entradas, saidas, final_, Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", inicial, entradas, saidas, "00000000001234,56", "000002"}),
+                           Reg({"90", "01", "02", zero, anterior, zero, zero, final_, zero, Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, anterior, zero, zero, final_, zero, "000004"}),
+                           Trailer(88, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A closing balance of -1234.56 carries its sign in the first position, in 13 characters and in 17, and
+// is told once for the account and once for its source.
+TEST_F(Limites2023Test, CtbWritesANegativeBalanceWithItsSignFirstAndTellsIt) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    MovimentoBanco(1, 101, QDate(2023, 3, 9), "0", "1234.56");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString saidas = QStringLiteral("0000001234,56"), final_ = QStringLiteral("-000001234,56");
+    EXPECT_EQ(Linhas("CTB0323.txt"),
+              QStringList({Reg({"10", conta, zero, zero, saidas, final_, Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", zero, zero, saidas, "-0000000001234,56", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, final_, zero, Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, final_, zero, "000004"}),
+                           Trailer(88, 5)}));
+    EXPECT_EQ(Codigos(*g), QStringList({"M.CTB.0006", "M.CTB.0009"}));
+}
+
+// ---------------------------------------------------------------- COB
+
+// A work of March (commitment on sheet 20) with every field filled and an inspector, but for its unit of
+// measure: the accepted codes pass ("02" among them, though the message does not list it), any other
+// two-character start is an invalid code, and an empty or blank unit is only a missing one.
+TEST_F(Limites2023Test, CobTellsAMissingUnitOfMeasureApartFromAnInvalidOne) {
+    FichaDeObras();
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, 1, '2023-12-31')");
+    EmpenhoDeMaterial(1, 20, {{"VADEM", "500"}, {"CODOBRA", "8"}});
+    const struct {
+        const char *sql;        // the unit of measure, as an SQL literal
+        const char *noRegistro; // the record's two characters
+        QStringList codigos;
+    } casos[] = {
+        {"'02 - METRO'", "02", {}},
+        {"'54'", "54", {}},
+        {"'03 - OUTRA'", "03", {"M.COB.0005"}},
+        {"' 1'", "01", {"M.COB.0005"}},
+        {"''", "00", {"M.COB.0004"}},
+        {"'   '", "00", {"M.COB.0004"}},
+        {"NULL", "00", {"M.COB.0004"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        Exec("DELETE FROM CADOBRA");
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, "
+                            "LAT_INICIAL, LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, "
+                            "'2023', 1, '01001', 'PONTE', -16.6869, -49.2643, %1, 120, 'RIO VERDE', 'CENTRO')")
+                 .arg(QLatin1String(c.sql)));
+        auto g = Novo2023();
+        ASSERT_TRUE(Gera(*g, {"COB"}));
+        const QStringList l = Linhas("COB0323.txt");
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(130, 2), QLatin1String(c.noRegistro));
+        EXPECT_EQ(Codigos(*g), c.codigos);
+    }
+}
+
+// A work without any inspector and with a description of 120 characters: its record carries the first
+// 100 characters of the description, 50 blanks and eleven zeros for the inspector, and the log tells the
+// inspector's name and CPF as missing.
+TEST_F(Limites2023Test, CobCutsALongDescriptionAndWritesAWorkWithoutInspectorWithBlanksAndZeros) {
+    FichaDeObras();
+    const QString descricao = QStringLiteral("PONTE ").repeated(20);
+    ASSERT_EQ(descricao.size(), 120);
+    Insere("CADOBRA", {{"DB", 1},
+                       {"SEQUENCIAL", 8},
+                       {"NUMERO", 8},
+                       {"ANO", "2023"},
+                       {"EMPRESA", 1},
+                       {"CODLO", "01001"},
+                       {"DESCRICAO", descricao},
+                       {"UNIDADE", "02 - METRO"},
+                       {"QUANT", 120},
+                       {"LOCALIZACAO", "RIO VERDE"},
+                       {"BAIRRO", "CENTRO"}},
+           {}, {{"LAT_INICIAL", "-16.6869"}, {"LONG_INICIAL", "-49.2643"}});
+    EmpenhoDeMaterial(1, 20, {{"VADEM", "500"}, {"CODOBRA", "8"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"COB"}));
+    EXPECT_EQ(Linhas("COB0323.txt"),
+              QStringList({Reg({"10", "01", "01", "0008", "2023", S(descricao.left(100), 100), "00166869",
+                                "00492643", "02", "00120", S("RIO VERDE", 100), S("CENTRO", 20), Brancos(50),
+                                Zeros(11), "000001"}),
+                           Trailer(316, 2)}));
+    EXPECT_EQ(Codigos(*g), QStringList({"M.COB.0009", "M.COB.0010"}));
+    EXPECT_EQ(Log(*g, true).value(0),
+              QStringLiteral("M.COB.0009|E|COB0323.txt|1|Campo \"Nome do Fiscal da Obra\" não pode ser vazio|"
+                             "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                             "informe (CodObra: 8/2023)"));
+}
+
+// ---------------------------------------------------------------- EOC
+
+// A commitment of March bound to a work whose unit (09999) is not registered: its record "10" without the
+// work's record "11".
+TEST_F(Limites2023Test, EocWritesTheCommitmentOfAWorkWithoutRegisteredUnitWithoutTheWork) {
+    FichaDeObras();
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2023', 1, '09999', 'PONTE')");
+    EmpenhoDeMaterial(1, 20, {{"VADEM", "500"}, {"CODOBRA", "8"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"EOC"}));
+    const QString classificacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", "000001"});
+    EXPECT_EQ(Linhas("EOC0323.txt"),
+              QStringList({Reg({"10", classificacao, Brancos(38), "000001"}), Trailer(69, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+} // namespace
