@@ -1,6 +1,7 @@
 // Boundary cases of the 2023 monthly files on small fixtures, each expectation worked out from the
 // file's layout: the signs of the cash book's lines and the widths of the balances in CTB, the checks and
-// the cut fields of a work in COB, and a work whose unit is not registered in EOC.
+// the cut fields of a work in COB, a work whose unit is not registered in EOC, and the totals of an entry
+// in LNC kept apart by their court history but not repeated by the lines' own history codes.
 #include "generation/year2023/Fixture2023.h"
 
 namespace {
@@ -17,6 +18,19 @@ protected:
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
              "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
              "'122', '2001', '1', '00', '100')");
+    }
+    // A journal line of entry `seq` on 5 March 2023 of the city hall.
+    int m_pk = 100;
+    void Lanca(int seq, const char *balco, const char *debito, const char *credito, const QVariantMap &extra) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", ++m_pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", seq},
+                {"IE", 0},
+                {"DATAE", QDate(2023, 3, 5)},
+                {"BALCO", balco}},
+               extra, {{"DEBIT", debito}, {"CREDI", credito}});
     }
     // The log rows' codes, in their order.
     QStringList Codigos(TDmArqsBase &g) const {
@@ -167,6 +181,39 @@ TEST_F(Limites2023Test, EocWritesTheCommitmentOfAWorkWithoutRegisteredUnitWithou
     const QString classificacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", "000001"});
     EXPECT_EQ(Linhas("EOC0323.txt"),
               QStringList({Reg({"10", classificacao, Brancos(38), "000001"}), Trailer(69, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// ---------------------------------------------------------------- LNC
+
+// Entry 900 of an entity of type 3 (no court type: "00") without court file type ("00": a detail code of
+// 150 zeros): two debits on one account under the court histories A and B are two totals, and the two
+// history codes of the lines (H1, H2) add no copy of them; the credit comes first.
+TEST_F(Limites2023Test, LncKeepsAnAccountsTotalsApartByCourtHistoryAndWritesEachOnce) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    ContaPlano("111110100", "F");
+    ContaPlano("218810101", "P");
+    const QVariantMap h1{{"HISTO", "H1"}, {"HISTOTCE", "A"}, {"DISCRI", "PAGAMENTO"}};
+    Lanca(900, "111110100", "10", "0", h1);
+    Lanca(900, "111110100", "15", "0", {{"HISTO", "H2"}, {"HISTOTCE", "B"}, {"DISCRI", "PAGAMENTO"}});
+    Lanca(900, "218810101", "0", "25", h1);
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "00", N(900, 13), "03", "05032023", "1", "05032023", S("PAGAMENTO", 1000),
+                         "000001"}));
+    auto total = [](const char *balco, const char *isf, const char *natureza, const char *valor) {
+        return Reg({"11", "00", N(900, 13), QString::fromLatin1(balco).leftJustified(30, u'0'), isf, natureza,
+                    valor, "00", Zeros(150), Brancos(819)});
+    };
+    EXPECT_EQ(l[1], total("218810101", "2", "C", "0000000000025,00") + "000002");
+    QStringList debitos{l[2].chopped(6), l[3].chopped(6)};
+    debitos.sort();
+    EXPECT_EQ(debitos, QStringList({total("111110100", "1", "D", "0000000000010,00"),
+                                    total("111110100", "1", "D", "0000000000015,00")}));
+    EXPECT_EQ(l[2].right(6) + l[3].right(6), "000003000004");
+    EXPECT_EQ(l[4], Trailer(1034, 5));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
