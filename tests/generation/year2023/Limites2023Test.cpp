@@ -94,6 +94,26 @@ TEST_F(Limites2023Test, CtbWritesANegativeBalanceWithItsSignFirstAndTellsIt) {
     EXPECT_EQ(Codigos(*g), QStringList({"M.CTB.0006", "M.CTB.0009"}));
 }
 
+// A detail closed on 20 March, which moved in February, has no account record in March, and a detail of
+// unit 3 of source group 500 that never moved has none either; both still give their unit's balances:
+// unit 2 with the closed detail's 50 carried to the next month, under its source too, and unit 3 with
+// zeros and no source balance (a group of 500 or above that did not move is left out there).
+TEST_F(Limites2023Test, CtbWritesTheUnitsBalancesOfDetailsWithoutAnAccountRecord) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"DATA_ENCERRA", QDate(2023, 3, 20)}});
+    DetalheContaBancaria(102, 10, "10", 2, "777", {{"UNIDADE_TCE", "3"}, {"VINGRUPO", "500"}});
+    MovimentoBanco(1, 101, QDate(2023, 2, 10), "50", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00"), cinquenta = QStringLiteral("0000000050,00");
+    EXPECT_EQ(Linhas("CTB0323.txt"),
+              QStringList({Reg({"90", "01", "02", zero, zero, zero, zero, cinquenta, zero, Brancos(6), "000001"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, cinquenta, zero, "000002"}),
+                           Reg({"90", "01", "03", zero, zero, zero, zero, zero, zero, Brancos(6), "000003"}),
+                           Trailer(88, 4)}));
+}
+
 // ---------------------------------------------------------------- COB
 
 // A work of March (commitment on sheet 20) with every field filled and an inspector, but for its unit of
