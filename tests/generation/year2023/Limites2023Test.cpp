@@ -13,11 +13,21 @@ protected:
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
              "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
     }
-    // The city hall's expense sheet 20 of unit 01001: 0001 / 04.122 / 2001, source 1.00.100.
+    // The city hall's expense sheet 20 of unit 01001: 0001 / 04.122 / 2001, source 1.00.100; and its
+    // creditor 1.
     void FichaDeObras() {
         Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
              "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', "
              "'122', '2001', '1', '00', '100')");
+        Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, "
+             "'FORNECEDOR A', '12.345.678/0001-90', '02')");
+    }
+    // The annulment `pkemp` (its number the key) of commitment `pkempa` on `data`, of `valor` (negative).
+    void Anulacao(int pkemp, int pkempa, const QDate &data, const char *valor) {
+        EmpenhoDeMaterial(pkemp, 20, {{"VADEM", valor}, {"PKEMPA", QString::number(pkempa)}});
+        Exec(QStringLiteral("UPDATE DESPES SET TPEM = 'AN', DATAE = '%1' WHERE PKEMP = %2")
+                 .arg(data.toString(Qt::ISODate))
+                 .arg(pkemp));
     }
     // A journal line of entry `seq` on 5 March 2023 of the city hall.
     int m_pk = 100;
@@ -190,18 +200,89 @@ TEST_F(Limites2023Test, CobCutsALongDescriptionAndWritesAWorkWithoutInspectorWit
 // ---------------------------------------------------------------- EOC
 
 // A commitment of March bound to a work whose unit (09999) is not registered: its record "10" without the
-// work's record "11".
+// work's record "11"; the same work in the registered unit 01001 gives its record "11".
 TEST_F(Limites2023Test, EocWritesTheCommitmentOfAWorkWithoutRegisteredUnitWithoutTheWork) {
     FichaDeObras();
-    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
-         "'2023', 1, '09999', 'PONTE')");
     EmpenhoDeMaterial(1, 20, {{"VADEM", "500"}, {"CODOBRA", "8"}});
-    auto g = Novo2023();
-    ASSERT_TRUE(Gera(*g, {"EOC"}));
     const QString classificacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", "000001"});
-    EXPECT_EQ(Linhas("EOC0323.txt"),
-              QStringList({Reg({"10", classificacao, Brancos(38), "000001"}), Trailer(69, 2)}));
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    const struct {
+        const char *codlo;
+        QStringList linhas;
+    } casos[] = {
+        {"09999", {Reg({"10", classificacao, Brancos(38), "000001"}), Trailer(69, 2)}},
+        {"01001",
+         {Reg({"10", classificacao, Brancos(38), "000001"}),
+          Reg({"11", classificacao, "01", "0008", "2023", "0000000500,00", Brancos(15), "000002"}),
+          Trailer(69, 3)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codlo);
+        Exec("DELETE FROM CADOBRA");
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES "
+                            "(1, 8, 8, '2023', 1, '%1', 'PONTE')")
+                 .arg(QLatin1String(c.codlo)));
+        auto g = Novo2023();
+        ASSERT_TRUE(Gera(*g, {"EOC"}));
+        EXPECT_EQ(Linhas("EOC0323.txt"), c.linhas);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- ANL
+
+// The annulments of commitments 1 and 2 (ordinary) and 3 (of type EX) of March: by date, then by their
+// own numbers; the number runs while the date, the annulled commitment, its organ and its unit stay the
+// same. Commitment 3's annulment is not written.
+TEST_F(Limites2023Test, AnlNumbersTheAnnulmentsOfOneCommitmentWithinADayAndLeavesOtherTypesOut) {
+    FichaDeObras();
+    EmpenhoDeMaterial(1, 20, {{"VADEM", "1000"}});
+    EmpenhoDeMaterial(2, 20, {{"VADEM", "500"}});
+    EmpenhoDeMaterial(3, 20, {{"VADEM", "300"}});
+    Exec("UPDATE DESPES SET TPEM = 'EX' WHERE PKEMP = 3");
+    Anulacao(11, 1, QDate(2023, 3, 15), "-100");
+    Anulacao(12, 1, QDate(2023, 3, 15), "-50");
+    Anulacao(13, 1, QDate(2023, 3, 15), "-25");
+    Anulacao(14, 1, QDate(2023, 3, 16), "-10");
+    Anulacao(21, 2, QDate(2023, 3, 15), "-5");
+    Anulacao(31, 3, QDate(2023, 3, 15), "-7");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"ANL"}));
+    QStringList anulacoes;
+    for (const QString &r : Registros("ANL0323.txt", "10"))
+        anulacoes << r.mid(27, 6) + u'/' + r.mid(33, 8) + u'/' + r.mid(41, 3) + u'/' + r.mid(65, 13);
+    EXPECT_EQ(anulacoes, QStringList({"000001/15032023/001/0000000100,00", "000001/15032023/002/0000000050,00",
+                                      "000001/15032023/003/0000000025,00", "000002/15032023/001/0000000005,00",
+                                      "000001/16032023/001/0000000010,00"}));
+}
+
+// An annulment of a commitment bound to contract C1 gets the contract's record "13" unless the contract's
+// legal basis says OUTRO NÃO APLICÁVEL, in any letter case, with or without its accents; a legal basis
+// not stored is no such text.
+TEST_F(Limites2023Test, AnlLeavesTheContractOfALegalBasisThatDoesNotApplyOut) {
+    FichaDeObras();
+    EmpenhoDeMaterial(1, 20, {{"VADEM", "1000"}, {"CONTRATO", "'C1'"}});
+    Anulacao(11, 1, QDate(2023, 3, 15), "-100");
+    const QString classificacao = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", "000001"});
+    const QString contrato = Reg({"13", classificacao, "15032023", "001", "01", N(15, 20), "2023", "1",
+                                  "0000000100,00", Brancos(259), "000003"});
+    const struct {
+        const char *sql;
+        bool registro13;
+    } casos[] = {
+        {"'OUTRO NÃO APLICÁVEL'", false}, {"'outro não aplicável'", false}, {"'Outro Nao Aplicavel (art. 75)'", false},
+        {"'LEI 14133'", true},            {"NULL", true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        Exec("DELETE FROM CONTRATOS");
+        Exec(QStringLiteral("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, FUNDLEGAL) "
+                            "VALUES (1, 1, 'C1', '15', '2023', '01001', %1)")
+                 .arg(QString::fromUtf8(c.sql)));
+        auto g = Novo2023();
+        ASSERT_TRUE(Gera(*g, {"ANL"}));
+        EXPECT_EQ(Registros("ANL0323.txt", "13"), c.registro13 ? QStringList{contrato} : QStringList{});
+        EXPECT_EQ(Registros("ANL0323.txt", "10").size(), 1);
+    }
 }
 
 // ---------------------------------------------------------------- LNC
