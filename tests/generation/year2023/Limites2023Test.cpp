@@ -285,6 +285,39 @@ TEST_F(Limites2023Test, AnlLeavesTheContractOfALegalBasisThatDoesNotApplyOut) {
     }
 }
 
+// ---------------------------------------------------------------- RSP
+
+// Carried-over commitment 77, cancelled twice on 10 March and once on 12 March, and 78, without
+// cancellations or payments and without a committed value: the cancellations of a day are numbered from 1
+// (1, 2, then 1); 78 is listed with its record "10" alone, its committed value and what was paid zeros, and
+// the missing committed value is told on its line.
+TEST_F(Limites2023Test, RspNumbersTheCancellationsOfADayAndListsACommitmentWithoutMovement) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    RestoAPagar(10, 77, QDate(2022, 5, 20));
+    CancelamentoResto(11, 10, QDate(2023, 3, 10), "-10");
+    CancelamentoResto(12, 10, QDate(2023, 3, 10), "-5");
+    CancelamentoResto(13, 10, QDate(2023, 3, 12), "-1");
+    RestoAPagar(20, 78, QDate(2022, 6, 1));
+    Exec("UPDATE DESPES SET VAORIGINAL = 0 WHERE PKEMP = 20");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"RSP"}));
+    QStringList registros;
+    for (const QString &r : Linhas("RSP0323.txt"))
+        registros << (r.startsWith(u"11") ? r.left(2) + u'/' + r.mid(48, 6) + u'/' + r.mid(112, 8) + u'/' +
+                                                r.mid(120, 3) + u'/' + r.mid(123, 13)
+                                          : r.left(2) + u'/' + r.mid(48, 6));
+    EXPECT_EQ(registros, QStringList({"10/000077", "11/000077/10032023/001/0000000010,00",
+                                      "11/000077/10032023/002/0000000005,00",
+                                      "11/000077/12032023/001/0000000001,00", "10/000078", "99/      "}));
+    const QString r78 = Registros("RSP0323.txt", "10").value(1);
+    EXPECT_EQ(r78.mid(112, 13) + r78.mid(138, 13), QStringLiteral("0000000000,00") + "0000000000,00");
+    EXPECT_EQ(Log(*g), QStringList{"M.RSP.0001|E|RSP0323.txt|5|Valor Original do Empenho de Resto 78 de "
+                                   "01/06/2022 não informado"});
+}
+
 // ---------------------------------------------------------------- LNC
 
 // Entry 900 of an entity of type 3 (no court type: "00") without court file type ("00": a detail code of
