@@ -1,7 +1,9 @@
 // Boundary cases of the 2023 monthly files on small fixtures, each expectation worked out from the
 // file's layout: the signs of the cash book's lines and the widths of the balances in CTB, the checks and
-// the cut fields of a work in COB, a work whose unit is not registered in EOC, and the totals of an entry
-// in LNC kept apart by their court history but not repeated by the lines' own history codes.
+// the cut fields of a work in COB, a work whose unit is not registered in EOC, the numbering and the
+// contract links of ANL, the cancellations of RSP, and in LNC the totals of an entry kept apart by their
+// court history but not repeated by the lines' own history codes and the detail of a transfer between
+// the accounts of two units.
 #include "generation/year2023/Fixture2023.h"
 
 namespace {
@@ -348,6 +350,45 @@ TEST_F(Limites2023Test, LncKeepsAnAccountsTotalsApartByCourtHistoryAndWritesEach
                                     total("111110100", "1", "D", "0000000000015,00")}));
     EXPECT_EQ(l[2].right(6) + l[3].right(6), "000003000004");
     EXPECT_EQ(l[4], Trailer(1034, 5));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A transfer from account 10 (unit 01002, court unit 2, check digit blank) to account 20 (unit 01001,
+// court unit 1, check digit "X", source 1.869.000): each side carries its own account's unit, the source
+// is written 100000, and the check digits that are no digits leave the detail code, whose digits before
+// them move one place to the right.
+TEST_F(Limites2023Test, LncDetailsATransferByEachAccountsUnitAndKeepsOnlyItsDigits) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023, {{"DV_CONTA_XML", " "}});
+    ContaBancaria(20, "20", 2023,
+                  {{"CODLOCC", "01001"},
+                   {"FK_TABUNIDADE", 1},
+                   {"CONTA_XML", "999"},
+                   {"DV_CONTA_XML", "X"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "869"},
+                   {"VINGRUPO", "000"}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(201, 20, "20", 1, "999", {{"BALCO_TCE", "111120200"}, {"UNIDADE_TCE", "1"}});
+    Transferencia(1, QDate(2023, 3, 5), "80",
+                  {{"CONTAORIGEM", "10"}, {"CONTADORIGEM", 1}, {"CONTADESTINO", "20"}, {"CONTADDESTINO", 1}});
+    ContaPlano("111120100");
+    ContaPlano("111120200");
+    Lanca(555, "111120200", "80", "0", {{"EVTCE", "15"}, {"UO", "1"}, {"CHAVE", "1"}});
+    Lanca(555, "111120100", "0", "80", {{"EVTCE", "15"}, {"UO", "1"}, {"CHAVE", "1"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString detalhe = (QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "01" + "100000" +
+                             "01" + "001" + "0012" + "000000000999" + "01")
+                                .rightJustified(150, u'0');
+    auto total = [&](const char *balco, const char *natureza, int seq) {
+        return Reg({"11", "01", N(555, 13), QString::fromLatin1(balco).leftJustified(30, u'0'), "1", natureza,
+                    "0000000000080,00", "15", detalhe, Brancos(819), N(seq, 6)});
+    };
+    EXPECT_EQ(Linhas("LNC0323.txt"),
+              QStringList({Reg({"10", "01", N(555, 13), "03", "05032023", "1", "05032023", Brancos(1000),
+                                "000001"}),
+                           total("111120100", "C", 2), total("111120200", "D", 3), Trailer(1034, 4)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
