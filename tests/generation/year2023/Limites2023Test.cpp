@@ -53,6 +53,40 @@ protected:
     }
 };
 
+// ---------------------------------------------------------------- months without movement
+
+// March 2023 of a database without any movement of the month: each monthly file from the bank accounts
+// to the contracts is its trailer alone, with its own filler and the sequence 1.
+TEST_F(Limites2023Test, AMonthWithoutMovementGivesEachFileItsTrailerAlone) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    const struct {
+        const char *arquivo;
+        int brancos;
+    } casos[] = {{"CTB", 88},  {"TRB", 69},  {"TFR", 51},  {"CVC", 254}, {"ECL", 68},  {"REC", 152}, {"ARE", 281},
+                 {"AOC", 78},  {"COB", 316}, {"EXT", 82},  {"AEX", 70},  {"EMP", 971}, {"ANL", 341}, {"EOC", 69},
+                 {"LQD", 349}, {"ALQ", 234}, {"OPS", 435}, {"AOP", 383}, {"RSP", 149}, {"LNC", 1034},
+                 {"CON", 931}};
+    QStringList arquivos;
+    for (const auto &c : casos)
+        arquivos << QLatin1String(c.arquivo);
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, arquivos));
+    for (const auto &c : casos)
+        EXPECT_EQ(Linhas(QLatin1String(c.arquivo) + "0323.txt"), QStringList{Trailer(c.brancos, 1)}) << c.arquivo;
+}
+
+// With the accounting movement left out, LNC is its trailer alone though the month has an entry.
+TEST_F(Limites2023Test, LncLeavingTheAccountingMovementOutIsItsTrailerAlone) {
+    ContaPlano("111110100");
+    Lanca(900, "111110100", "10", "0", {});
+    auto g = Novo2023();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, true,
+                                 QStringList{QStringLiteral("LNC - ARQUIVO")}));
+    EXPECT_EQ(Saida("LNC0323.txt"), Arquivo({Trailer(1034, 1)}));
+    ASSERT_TRUE(Gera(*Novo2023(), {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0323.txt").size(), 3);
+}
+
 // ---------------------------------------------------------------- CTB
 
 // March of an account whose check digit is "X": the balance brought on 1 January and February's exit open
