@@ -309,6 +309,31 @@ TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAU
     EXPECT_EQ(Registros("TRB0321.txt", "10").size(), 2);
 }
 
+// A transfer between two accounts from source 1.00 to source 1.07 (no compatible pair) and another binding
+// group: TRB of 2021 checks no source and logs nothing; 2020 tells both the incompatible pair and the
+// change of source, with the same records.
+TEST_F(Contas2021Test, TrbChecksNoSourceOfATransferBetweenAccountsWhere2020TellsThem) {
+    Conta(10, "12345", 101);
+    Conta(20, "2020", 201);
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '07', VINGRUPO = '100' WHERE PK_DESCON_DETALHE = 201");
+    Transfere(1, 101, 201, QDate(2021, 3, 12), "60");
+    const QByteArray esperado =
+        Arquivo({Reg({"10", ContaTce("12345"), "100000", "0000000060,00", Brancos(24), "000001"}),
+                 Reg({"11", ContaTce("12345"), "100000", ContaTce("2020").mid(2), "0000000060,00", "000002"}),
+                 Trailer(69, 3)});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Saida("TRB0321.txt"), esperado);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(GeraMensal(*g2020, {"TRB"}));
+    EXPECT_EQ(Saida("TRB0321.txt"), esperado);
+    QStringList codigos;
+    for (const QString &l : Log(*g2020))
+        codigos << l.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.TRB.0001", "M.TRB.0002"})) << Log(*g2020).join("\n").toStdString();
+}
+
 // ---------------------------------------------------------------- REC, ARE
 
 class Rec2021Test : public TReceitasMes<Contas2021Test> {

@@ -735,6 +735,17 @@ TEST_F(Reparo2022Test, OneMissingAccountCompletesTheDetailsLackingColumnsOnly) {
     EXPECT_EQ(Agencia(), "12");
 }
 
+// The 2022 repair sets no session context: neither the audit log nor the journal lock is touched, while
+// it completes a detail, in any of the bank files.
+TEST_F(Reparo2022Test, TheRepairLeavesTheSessionContextsAlone) {
+    Incompleto(103, "111110102");
+    Exec("DELETE FROM SET_CONTEXTO_LOG");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB", "TRB", "TFR"}));
+    EXPECT_EQ(Colunas(103), "03|999|9999|999999999999|9|1|2");
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SET_CONTEXTO_LOG").toInt(), 0);
+}
+
 TEST_F(Reparo2022Test, AFailingStepLeavesTheTableAsItWasAndTheBankFilesHoldTheirTrailer) {
     Incompleto(103, "111110102");
     Incompleto(104, "114110200");

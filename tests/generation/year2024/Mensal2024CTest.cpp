@@ -501,6 +501,56 @@ TEST_F(Ctb2025e2024Test, NegativeOpeningAndClosingBalancesOfAnAccountAndItsSourc
                            "M.CTB.0009" + arq + "2|Saldo Final não pode ser negativo - Conta Bancária " + fonte}));
 }
 
+// Two register accounts opened on 10 April, after March's last day, whose details moved in March: account
+// 30 (court account 555) in the body and unit of account 10, account 40 (court account 777) alone in unit 3.
+// 2026 and 2025 list neither as an account, nor unit 3 among the bodies and units, while the balances of
+// body 01, unit 02 (listed for account 10) sum every detail of that body and unit, account 30's 40 too;
+// 2024 reads every register account whatever the day it was opened.
+TEST_F(Ctb2025e2024Test, AnAccountOpenedAfterTheMonthIsNoAccountYetItsMoneyCountsInItsUnitsBalances) {
+    const QString trezentos = QStringLiteral("0000000300,00"), quarenta = QStringLiteral("0000000040,00"),
+                  vinteCinco = QStringLiteral("0000000025,00"), soma = QStringLiteral("0000000340,00");
+    const QString conta555 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000555" + "1" + "01";
+    const QString conta777 = QStringLiteral("01") + "03" + "001" + "0012" + "000000000777" + "1" + "01";
+    for (const int ano : {2026, 2025, 2024}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ContaBancaria(10, "10", ano);
+        Detalhe(101, 10, "10", 1, "12345");
+        Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
+        ContaBancaria(30, "30", ano, {{"DTLAN", QDate(ano, 4, 10)}});
+        Detalhe(301, 30, "30", 1, "555");
+        Movimento(2, 301, QDate(ano, 3, 12), "40", "0");
+        ContaBancaria(40, "40", ano, {{"DTLAN", QDate(ano, 4, 10)}});
+        Detalhe(401, 40, "40", 1, "777", {{"UNIDADE_TCE", "3"}});
+        Movimento(3, 401, QDate(ano, 3, 14), "25", "0");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        QStringList esperado;
+        esperado << Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10)})
+                 << Reg({"11", kConta, "100000", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos});
+        if (ano == 2024)
+            esperado << Reg({"10", conta555, kZero, quarenta, kZero, quarenta, Brancos(10)})
+                     << Reg({"11", conta555, "100000", kZero, quarenta, kZero, QStringLiteral("0000") + quarenta})
+                     << Reg({"10", conta777, kZero, vinteCinco, kZero, vinteCinco, Brancos(10)})
+                     << Reg({"11", conta777, "100000", kZero, vinteCinco, kZero,
+                             QStringLiteral("0000") + vinteCinco});
+        esperado << Reg({"90", "01", "02", kZero, kZero, kZero, kZero, soma, kZero, Brancos(6)})
+                 << Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, soma, kZero});
+        if (ano == 2024)
+            esperado << Reg({"90", "01", "03", kZero, kZero, kZero, kZero, vinteCinco, kZero, Brancos(6)})
+                     << Reg({"91", "01", "03", "100000", kZero, kZero, kZero, kZero, vinteCinco, kZero});
+        QStringList l = Linhas(QStringLiteral("CTB03%1.txt").arg(ano % 100));
+        ASSERT_EQ(l.size(), esperado.size() + 1) << l.join("\n").toStdString();
+        EXPECT_EQ(l.last(), Trailer(88, l.size()));
+        l.removeLast();
+        for (int i = 0; i < l.size(); ++i) {
+            EXPECT_EQ(l[i].right(6), QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+            l[i].chop(6);
+        }
+        EXPECT_EQ(l, esperado);
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- ECL
 
 // The unit of the stock records is that of the first cost centre (by code) whose plate is not null: a
