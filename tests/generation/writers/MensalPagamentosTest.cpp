@@ -720,6 +720,29 @@ TEST_F(MensalPagamentosTest, APaymentByDiscountOfTheWholeInstallmentHasItsDocume
     EXPECT_EQ(l[2].mid(2 + 58 + 39, 6 + 13), "1005000000000000,00");
 }
 
+// An installment is settled in full by discount when its value less its discount is zero, whatever
+// part of it was annulled (the exercises that also take the annulled part off say so in their options).
+TEST_F(MensalPagamentosTest, AnInstallmentSettledByDiscountIsItsValueLessItsDiscountWhateverItsAnnulledPart) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "100");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "100", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "100");
+    const struct {
+        const char *desconto, *anulado;
+        bool documento;
+    } casos[] = {{"100", "0", true}, {"100", "20", true}, {"80", "20", false}, {"80", "0", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("discount ") + c.desconto + ", annulled " + c.anulado);
+        Exec(QStringLiteral("UPDATE DESSUB SET DESCO = %1, ANULA = %2")
+                 .arg(QLatin1String(c.desconto), QLatin1String(c.anulado)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        EXPECT_EQ(Tipos(Linhas("OPS0326.txt")),
+                  c.documento ? QStringList({"10", "12", "13", "99"}) : QStringList({"10", "99"}));
+    }
+}
+
 // The annulment of a payment that a discount made in full: its bank document is the discount's, with
 // the annulling cheque's value and nothing annulled in money, and so is its source.
 TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocumentWithNothingAnnulled) {

@@ -1651,6 +1651,52 @@ TEST_F(Alq2018Test, LqdKeepsAnEmptySeriesBlankButInTheOtherDocumentsOfARemainder
         EXPECT_TRUE(d.endsWith(a)) << d.toStdString();
 }
 
+// ALQ of 2018: the annulment of a payroll settlement (category 3.1, or FOLHA in the annulment's document
+// text) reports its made-up payroll document (kind 05, the commitment's number and the annulled
+// settlement's, dated on the annulled settlement, worth the annulled value) and not its own invoice; an
+// annulment whose text holds OUTRO is no payroll one there and reports its invoice alone, as any other.
+// 2019 makes up the payroll document only for an annulment without documents: each reports its invoice.
+TEST_F(Alq2018Test, AlqReportsAPayrollAnnulmentByItsPayrollDocumentAloneButOutroByItsInvoice) {
+    const struct {
+        int pkemp;
+        const char *catec, *doc;
+    } casos[] = {{47, "3.1.90.11.01", nullptr}, {48, "3.3.90.30.01", "OUTRO DOC"},
+                 {49, "3.3.90.30.01", "REF. FOLHA MARCO"}, {50, "3.3.90.30.01", "NF 10"}};
+    int pk = 20;
+    for (const auto &c : casos) {
+        Empenho2018(c.pkemp, c.pkemp, "30", "1000", {{"CATEC", c.catec}});
+        // settled by 300.00 on 6 March, 100.00 of it annulled on 20 March with an invoice of its own
+        Liquidacao(++pk, c.pkemp, 1, QDate(2018, 3, 6), "300");
+        Liquidacao(++pk, c.pkemp, 2, QDate(2018, 3, 20), "-100",
+                   {{"NUMSUBA", 1}, {"DOC", c.doc ? QVariant(c.doc) : QVariant()}});
+        Insere("NOTA", {{"DB", 1}, {"PK_NOTA", 100 + c.pkemp}, {"PKEMP", c.pkemp}, {"NUMSUB", 2},
+                        {"DTLAN", QDate(2018, 3, 20)}, {"TIPO_PB", "1"}, {"NOTA", "00888"}, {"SERIE", "A"}},
+               {}, {{"VALOR", "-100"}});
+    }
+    // "commitment:kind:number:date:value" of each record 12 of these commitments, after the record type
+    // (2) and fields 2 to 15 (88): kind (2), number (10), series (8), date (8), value (13)
+    auto documentos = [&] {
+        QStringList r;
+        for (const QString &l : Linhas("ALQ0318.txt")) {
+            const int pkemp = l.mid(2 + 25 + 21, 6).toInt();
+            if (l.startsWith(u"12") && pkemp >= 47)
+                r << QStringLiteral("%1:%2:%3:%4:%5")
+                         .arg(pkemp)
+                         .arg(l.mid(90, 2), l.mid(92, 10), l.mid(110, 8), l.mid(118, 13));
+        }
+        r.sort();
+        return r;
+    };
+    const QString nota = QStringLiteral(":01:0000000888:20032018:0000000100,00");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(documentos(), QStringList({"47:05:0000047001:06032018:0000000100,00", "48" + nota,
+                                         "49:05:0000049001:06032018:0000000100,00", "50" + nota}));
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ALQ"}));
+    EXPECT_EQ(documentos(), QStringList({"47" + nota, "48" + nota, "49" + nota, "50" + nota}));
+}
+
 // ---- EXT: one statement, every row a movement by account and source; the transfers typed by their
 // destination
 

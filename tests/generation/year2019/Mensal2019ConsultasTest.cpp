@@ -55,6 +55,51 @@ TEST_F(Liquidacoes2019Test, AFiscalDocumentOfType09IsOfTypeFourLikeAnyTypeWithou
     EXPECT_EQ(TiposPorNumero(Linhas("LQD0319.txt")), esperado2020);
 }
 
+
+// ALQ reads its documents' types by the same rules: the annulment's own fiscal documents of types "09"
+// and "9" are of type 4 in 2019, of type 5 in 2020; the others as LQD's.
+TEST_F(Liquidacoes2019Test, AnAnnulmentsFiscalDocumentOfType09IsOfTypeFourToo) {
+    Empenho2019(1, 45, "30", "1000");
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+           {{"VADEM", "60"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 2}, {"PKEMP", 1}, {"NUMSUB", 2}, {"NUMSUBA", 1},
+            {"DATAE", QDate(2019, 3, 20)}},
+           {}, {{"VADEM", "-40"}});
+    // document number -> its stored type, each of the annulment
+    const std::pair<int, const char *> documentos[] = {{1, "5"}, {2, "09"}, {3, "9"}, {4, "6"}};
+    for (const auto &[numero, tipo] : documentos)
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", numero},
+                {"PKEMP", 1},
+                {"NUMSUB", 2},
+                {"TIPODOC", tipo},
+                {"NUMDOC", QString::number(numero)},
+                {"DATADOC", QDate(2019, 3, 19)}},
+               {}, {{"VALORDOC", "-10"}});
+    // the type of each record "12" by its number: after type (2) and fields 2 to 15 (88), Tipo_Nota N 2
+    // and nota N 10
+    auto tipos = [this] {
+        QMap<QString, QString> t;
+        for (const QString &r : Linhas("ALQ0319.txt"))
+            if (r.startsWith(u"12"))
+                t.insert(r.mid(92, 10), r.mid(90, 2));
+        return t;
+    };
+    const QMap<QString, QString> esperado2019{
+        {N(1, 10), "02"}, {N(2, 10), "04"}, {N(3, 10), "04"}, {N(4, 10), "06"}};
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(tipos(), esperado2019);
+    QMap<QString, QString> esperado2020 = esperado2019;
+    esperado2020[N(2, 10)] = "05";
+    esperado2020[N(3, 10)] = "05";
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"ALQ"}));
+    EXPECT_EQ(tipos(), esperado2020);
+}
 // The person responsible for settlements is the one in office on a day of the month, the dates compared
 // as dates: a term from November of the year before to March counts in March.
 TEST_F(Liquidacoes2019Test, TheResponsibleForSettlementsIsInOfficeOnADayOfTheMonth) {

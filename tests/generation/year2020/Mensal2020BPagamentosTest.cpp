@@ -172,6 +172,30 @@ TEST_F(Pagamentos2020Test, TheOrdersDescriptionIsWrittenAsStoredWithItsAccents) 
     EXPECT_EQ(l[0].mid(155, 200), S(QString::fromUtf8("PAGAMENTO DE SERVIÇOS DE MANUTENÇÃO"), 200));
 }
 
+// The person responsible for payments is flagged by RESP_PAG 'S' as stored: the city hall's treasurer in
+// office all year is named on the order of 10 March (fields 20 and 21 of record "10", CPF and name) when
+// flagged "S", and nobody is when the flag is stored "s".
+TEST_F(Pagamentos2020Test, ThePersonResponsibleForPaymentsIsFlaggedAsStored) {
+    Responsavel(1, QStringLiteral("2 - Tesoureiro"), "2020-01-01", "2020-12-31", {{"RESP_PAG", "S"}});
+    Empenho(10);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 10, 1, QDate(2020, 3, 10), "200", 77, "77");
+    const struct {
+        const char *marca;
+        QString responsavel;
+    } casos[] = {{"S", QStringLiteral("00000000001") + S("PESSOA 1", 50)}, {"s", Zeros(11) + Brancos(50)}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.marca);
+        Exec(QStringLiteral("UPDATE RESPONSAVEIS SET RESP_PAG = '%1'").arg(QLatin1String(c.marca)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0320.txt");
+        ASSERT_FALSE(l.isEmpty());
+        ASSERT_TRUE(l[0].startsWith(QStringLiteral("10")));
+        EXPECT_EQ(l[0].mid(355, 61), c.responsavel);
+    }
+}
+
 // Payments of three entities with the same commitment and order numbers: the council (entity 2, court
 // organ 2) on its own sheet 21, and a fund (entity 3, its order kept under the city hall) outside every run. A run takes the payments of the
 // entities of its list by the payment's entity, each written under its sheet's entity's court organ and
