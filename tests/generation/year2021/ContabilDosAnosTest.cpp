@@ -180,4 +180,83 @@ TEST_F(ContabilDosAnosTest, EachExerciseGivesATransferBetweenEntitiesTheSubtypeO
     }
 }
 
+// One entry of each detail kind whose record an exercise writes its own way, in March: a dated commitment
+// ("05"), a dated payment ("11"), a contract ("13"), an account's lines of two groups (kind "00") and a
+// transfer that names no transfer ("15", incomplete). Each exercise's history, references, sums and log
+// rows of LNC.
+TEST_F(ContabilDosAnosTest, EachExerciseWritesTheJournalsHistoryReferencesSumsAndLogsByItsRules) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    const QVariantMap pagamento{{"UO", "2"},           {"CDPROGRAMA", "12"},  {"CDFUNCAO", "04"},
+                                {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"}, {"CDCATEC", "33903900"},
+                                {"NDOC", "12"},         {"ORDPGSEQ", "21"}};
+    const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE <> 1");
+        const QDate dia(ano, 3, 7);
+        const QString data = dia.toString(QStringLiteral("ddMMyyyy"));
+        LinhaDiario(41, 41, dia, QStringLiteral("411110100"), QStringLiteral("05"), "5", "0", pagamento);
+        LinhaDiario(42, 42, dia, QStringLiteral("411110100"), QStringLiteral("11"), "5", "0", pagamento);
+        LinhaDiario(43, 43, dia, QStringLiteral("411110100"), QStringLiteral("13"), "5", "0",
+                    {{"UO", "2"}, {"CONTRATO", "0042018"}, {"ANO_CONTRATO", "2018"}});
+        LinhaDiario(44, 44, dia, QStringLiteral("411110100"), QVariant(), "5", "0", {{"GRUPO", "1"}});
+        LinhaDiario(45, 44, dia, QStringLiteral("411110100"), QVariant(), "7", "0", {{"GRUPO", "2"}});
+        LinhaDiario(46, 45, dia, QStringLiteral("411110100"), QStringLiteral("15"), "5", "0", {{"UO", "2"}});
+        auto g = NovoDoAno(ano);
+        const QString marco = QStringLiteral("03 - MARÇO");
+        ASSERT_TRUE(Gera(*g, {"LNC"}, marco));
+        // 2018 ends neither the payment nor the contract with its constant, 2022 neither reference with
+        // "001" after its date
+        const QString aposData = ano == 2022 ? QString() : QStringLiteral("001");
+        const QString fimDoPagamento = ano == 2018 ? QString() : aposData;
+        const QString fimDoContrato = ano == 2018 ? QString() : QStringLiteral("1");
+        // 2019 to 2022 keep the sums of each group of lines apart
+        const bool porGrupo = ano >= 2019 && ano <= 2022;
+        // each reference as the record holds it, without the zeros that fill it on the left
+        auto semZeros = [](QString r) {
+            while (r.startsWith(u'0'))
+                r.remove(0, 1);
+            return r;
+        };
+        QStringList esperadas{
+            QStringLiteral("41 05 D 0000000000005,00 ") + semZeros(orcamento + "33903900" + "000012" + data + aposData),
+            QStringLiteral("42 11 D 0000000000005,00 ") +
+                semZeros(orcamento + "33903900" + Zeros(21) + "000012" + "000021" + data + fimDoPagamento),
+            QStringLiteral("43 13 D 0000000000005,00 ") +
+                semZeros(QStringLiteral("01") + "02" + Zeros(16) + "0042" + "2018" + fimDoContrato)};
+        if (porGrupo)
+            esperadas << QStringLiteral("44 00 D 0000000000005,00 ") << QStringLiteral("44 00 D 0000000000007,00 ");
+        else
+            esperadas << QStringLiteral("44 00 D 0000000000012,00 ");
+        QStringList escritas, historicos;
+        for (const QString &l : Linhas(Arquivo("LNC", marco, ano))) {
+            if (l.startsWith(u"10"))
+                historicos << l.mid(36, 1000).trimmed();
+            if (!l.startsWith(u"11") || l.mid(65, 2) == u"15")
+                continue;
+            escritas << QString::number(l.mid(4, 13).toLongLong()) + u' ' + l.mid(65, 2) + u' ' + l.mid(48, 1) +
+                            u' ' + l.mid(49, 16) + u' ' + semZeros(l.mid(67, 150));
+        }
+        EXPECT_EQ(escritas, esperadas);
+        // the text of one of the entry's lines until 2023, the constant from 2024
+        QStringList esperados;
+        for (const int seq : {41, 42, 43, 44, 45})
+            esperados << (ano <= 2023 ? QStringLiteral("LANCAMENTO %1").arg(seq)
+                                      : QStringLiteral("Lançamento Contábil"));
+        EXPECT_EQ(historicos, esperados);
+        // the incomplete transfer: under its own code from 2019 to 2021, unchecked in 2023, under the bank
+        // accounts' code otherwise
+        QStringList codigos;
+        for (const QString &r : Log(*g))
+            if (r.section(u'|', 2, 2) == Arquivo("LNC", marco, ano))
+                codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 4, 4);
+        const QStringList bancos{QStringLiteral("M.LNC.0014|Detalhamento Contábil (14) Incompleto")};
+        const QStringList esperado = ano == 2023                 ? QStringList()
+                                     : ano >= 2019 && ano <= 2021 ? QStringList{QStringLiteral(
+                                                                        "M.LNC.0015|Detalhamento Contábil (15) Incompleto")}
+                                                                  : bancos;
+        EXPECT_EQ(codigos, esperado);
+    }
+}
+
 } // namespace
