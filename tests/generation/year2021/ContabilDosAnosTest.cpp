@@ -1,9 +1,10 @@
 // The monthly accounting files PCT and LNC of each exercise on one database: when the chart of accounts
 // goes to the court (every January until 2023; from 2024 with a manager's term, in any month in 2024 and
-// in January only from 2025, a "2 - Gestor" counting in 2026 alone), and the court subtype and split of
-// an extra-budget transfer between entities in LNC's detail of type "08" (2018 by the destination's type
-// alone; from 2019 a stored subtype and split win, and from 2021 an entity of type 4 is a FUNDEB fund
-// only by its name).
+// in January only from 2025, a "2 - Gestor" counting in 2026 alone); and in LNC the court subtype and
+// split of an extra-budget transfer between entities (2018 by the destination's type alone; from 2019 a
+// stored subtype and split win, and from 2021 an entity of type 4 is a FUNDEB fund only by its name),
+// the entries' history, the references' closing constants, the sums by group of lines, the incomplete
+// transfer's log row and a bank entry's court codes and financial indicator.
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/writers/MensalFixture.h"
@@ -256,6 +257,63 @@ TEST_F(ContabilDosAnosTest, EachExerciseWritesTheJournalsHistoryReferencesSumsAn
                                                                         "M.LNC.0015|Detalhamento Contábil (15) Incompleto")}
                                                                   : bancos;
         EXPECT_EQ(codigos, esperado);
+    }
+}
+
+// A bank entry (kind "14") on the detail of account 10 whose court ledger account is the investment
+// 114110200 (court detail 555, court columns 001, 0012, 12345, 1, 01), the line holding bank columns of
+// its own (341, 0099, 777, 5, 02), on a chart account marked 'f': each exercise's bank codes and
+// financial indicator in the record "11".
+TEST_F(ContabilDosAnosTest, EachExerciseTellsABankEntrysAccountByItsRules) {
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111120100"},
+                          {"TITCO", "BANCOS"},
+                          {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "f"}});
+    ContaBancaria(10, "10", 2018);
+    const auto conta = [](const char *banco, const char *agencia, const char *numero, const char *dv,
+                          const char *tipo) {
+        return QStringLiteral("01") + "02" + QLatin1String(banco) + QLatin1String(agencia) +
+               QString::fromLatin1(numero).rightJustified(12, u'0') + QLatin1String(dv) + QLatin1String(tipo);
+    };
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        // the detail as registered, whatever an earlier exercise's run repaired
+        Exec("DELETE FROM DESCON_DETALHE");
+        DetalheContaBancaria(101, 10, "10", 1, "12345", {{"BALCO_TCE", "114110200"}, {"DETALHE_TCE", "555"}});
+        Exec("DELETE FROM CONDIA_TCE WHERE PK_CONDIA_TCE <> 1");
+        LinhaDiario(51, 51, QDate(ano, 3, 7), QStringLiteral("111120100"), QStringLiteral("14"), "5", "0",
+                    {{"UO", "2"},
+                     {"CONTA", "10"},
+                     {"CONTAD", 1},
+                     {"BANCO", "341"},
+                     {"AGENCIA", "0099"},
+                     {"CONTA_XML", "777"},
+                     {"DVCONTA_XML", "5"},
+                     {"CONTA_TIPO", "02"}});
+        auto g = NovoDoAno(ano);
+        const QString marco = QStringLiteral("03 - MARÇO");
+        ASSERT_TRUE(Gera(*g, {"LNC"}, marco));
+        // 2018 the line's own columns; 2019 and 2020 the investment's placeholders numbered by its court
+        // ledger account, 2021 by its court detail; 2022 and 2023 the placeholders of the list it is on,
+        // numbered by its court detail; from 2024 the detail's court columns
+        const QString esperada = ano == 2018   ? conta("341", "0099", "777", "5", "02")
+                                 : ano <= 2020 ? conta("777", "7777", "114110200", "7", "01")
+                                 : ano == 2021 ? conta("777", "7777", "555", "7", "01")
+                                 : ano <= 2023 ? conta("888", "8888", "555", "8", "04")
+                                               : conta("001", "0012", "12345", "1", "01");
+        QStringList onze;
+        for (const QString &l : Linhas(Arquivo("LNC", marco, ano)))
+            if (l.startsWith(u"11"))
+                onze << l.mid(47, 1) + u' ' + l.mid(65, 2) + u' ' + l.mid(67, 150);
+        // the chart's mark read as stored in 2018, in capitals from 2019
+        EXPECT_EQ(onze, QStringList{(ano == 2018 ? QStringLiteral("0") : QStringLiteral("1")) + " 14 " +
+                                    esperada.rightJustified(150, u'0')});
+        QStringList doArquivo;
+        for (const QString &r : Log(*g))
+            if (r.section(u'|', 2, 2) == Arquivo("LNC", marco, ano))
+                doArquivo << r;
+        EXPECT_EQ(doArquivo, QStringList());
     }
 }
 
