@@ -125,7 +125,6 @@ TOpcoesMensalORGAO OpcoesORGAO2023() {
 // entity's)
 TOpcoesCOB OpcoesCOB2023() {
     TOpcoesCOB o;
-    o.OrdemPorObra = true;
     o.EmpenhosDaEntidadeDaObra = true;
     return o;
 }

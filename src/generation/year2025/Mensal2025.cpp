@@ -6,8 +6,7 @@
 // changes and collections of every entity of the chosen entity's court organ and a deduction only with its
 // own code in the revenue table; AOC writes its
 // laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored;
-// EMP takes a commitment's own legal basis only when it is filled; COB lists its works by number, year and
-// unit, UOC its units by organ and unit.
+// EMP takes a commitment's own legal basis only when it is filled; UOC lists its units by organ and unit.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -51,12 +50,6 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2025()); });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2025());
-    });
-    // COB lists its works by number, year and unit
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("COB"), [p](const QString &mes) {
-        TOpcoesCOB opcoes;
-        opcoes.OrdemPorObra = true;
-        GeraMensalCOB(*p, mes, opcoes);
     });
 }
 
