@@ -50,9 +50,6 @@ struct TOpcoesUOC {
     // An empty (or blank) area code, telephone number, street or house number of a responsible person
     // counts as null: no telephone, no street and number, number 0 (as ORGAO's).
     bool VaziosComoNulos = false;
-    // The units come by organ and unit alone. Else as the distinct rows of organ, unit, name and
-    // consolidation number are sorted, in that order.
-    bool OrdemPorUnidade = false;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
