@@ -50,9 +50,6 @@ struct TOpcoesUOC {
     // An empty (or blank) area code, telephone number, street or house number of a responsible person
     // counts as null: no telephone, no street and number, number 0 (as ORGAO's).
     bool VaziosComoNulos = false;
-    // The units come by organ and unit alone. Else as the distinct rows of organ, unit, name and
-    // consolidation number are sorted, in that order.
-    bool OrdemPorUnidade = false;
 };
 void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes);
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes);
@@ -71,8 +68,9 @@ struct TOpcoesCOB {
     // unit of its sheet; a work named in the month by other entities' commitments alone is written once,
     // under its own unit. Else the units of any commitment naming the number.
     bool EmpenhosDaEntidadeDaObra = false;
-    // The works come by number, year and unit. Else they come as the distinct rows of the works and
-    // their month's units are sorted: by organ, unit, number, year and the other columns in turn.
+    // The works come by number, year and unit (each a row of its register, no order of the rows asked).
+    // Else they come as the distinct rows of the works and their month's units are sorted: by organ,
+    // unit, number, year and the other columns in turn.
     bool OrdemPorObra = false;
 };
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);

@@ -224,8 +224,7 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
              QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
                             "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
-                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2") +
-             (opcoes.OrdemPorUnidade ? QString() : QStringLiteral(", 3")))
+                            "AND X.EMPRESA IN (%1) ORDER BY 1, 2, 3"))
                 .arg(entsU),
             pu);
         // Responsible persons whose mandate reaches into the month (dates compared as dates, so a
@@ -275,12 +274,11 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
             unidades.append({codOrgao, codUnidade, Campo(q, "DESCRICAO"), numConsolidacao, grupo});
         }
         // the distinct units come sorted by organ, unit, name and then consolidation number
-        if (!opcoes.OrdemPorUnidade)
-            std::stable_sort(unidades.begin(), unidades.end(), [](const TUnidade &a, const TUnidade &b) {
-                if (a.grupo != b.grupo)
-                    return a.grupo < b.grupo;
-                return a.numConsolidacao.toInt() < b.numConsolidacao.toInt();
-            });
+        std::stable_sort(unidades.begin(), unidades.end(), [](const TUnidade &a, const TUnidade &b) {
+            if (a.grupo != b.grupo)
+                return a.grupo < b.grupo;
+            return a.numConsolidacao.toInt() < b.numConsolidacao.toInt();
+        });
         for (const TUnidade &u : unidades) {
             const QString &codOrgao = u.codOrgao, &codUnidade = u.codUnidade;
             TRegistroFixo(g)

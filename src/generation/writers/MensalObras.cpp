@@ -34,8 +34,8 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
             "WHERE Z.NUMOBRA = A.%2 AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
             .arg(QStringLiteral("%1"),
                  opcoes.FiscalPeloNumero ? QStringLiteral("NUMERO") : QStringLiteral("SEQUENCIAL"));
-        // The distinct rows come sorted by their columns, organ and unit first; the older exercises list
-        // the works by number, year and unit.
+        // The distinct rows come sorted by their columns, organ and unit first; where each work is one row
+        // of its register the works come by number, year and unit.
         // %1: DISTINCT or nothing, %2: the unit's court code, %3: the tables after the work and its entity,
         // %4: the conditions after the entities'
         const QString colunas = QStringLiteral(

@@ -60,7 +60,6 @@
 TOpcoesUOC OpcoesUOC2018() {
     TOpcoesUOC o;
     o.UnidadesAnterioresDosRestos = true;
-    o.OrdemPorUnidade = true;
     return o;
 }
 

@@ -125,7 +125,6 @@ TOpcoesMensalORGAO OpcoesORGAO2023() {
 // entity's)
 TOpcoesCOB OpcoesCOB2023() {
     TOpcoesCOB o;
-    o.OrdemPorObra = true;
     o.EmpenhosDaEntidadeDaObra = true;
     return o;
 }
@@ -153,11 +152,7 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
                        [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("UOC"),
-                       [p](const QString &mes) {
-                           TOpcoesUOC o;
-                           o.OrdemPorUnidade = true;
-                           GeraMensalUOC(*p, mes, o);
-                       });
+                       [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("COB"),

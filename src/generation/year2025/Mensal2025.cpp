@@ -6,8 +6,7 @@
 // changes and collections of every entity of the chosen entity's court organ and a deduction only with its
 // own code in the revenue table; AOC writes its
 // laws once per authorised value and reads the credit kinds of its laws, decrees and new sources as stored;
-// EMP takes a commitment's own legal basis only when it is filled; COB lists its works by number, year and
-// unit, UOC its units by organ and unit.
+// EMP takes a commitment's own legal basis only when it is filled.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/MensalComum.h"
@@ -23,7 +22,6 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("UOC"), [p](const QString &mes) {
         TOpcoesUOC opcoes;
         opcoes.VaziosComoNulos = true;
-        opcoes.OrdemPorUnidade = true;
         GeraMensalUOC(*p, mes, opcoes);
     });
     // a detail stored "01" is organ 1, as the heading's court codes read; the unit check compares the
@@ -51,12 +49,6 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2025()); });
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2025());
-    });
-    // COB lists its works by number, year and unit
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("COB"), [p](const QString &mes) {
-        TOpcoesCOB opcoes;
-        opcoes.OrdemPorObra = true;
-        GeraMensalCOB(*p, mes, opcoes);
     });
 }
 

@@ -85,7 +85,9 @@ TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
         // an annulled payment of a carried-over commitment of element 30 is of kind 2 (2022: 3)
         {"AOP0321.txt", "10", 71, 1, "AOP carried-over kind"},
         {"OPS0321.txt", "*", 0, 0, "OPS by commitment, in commitment-number order"},
-        {"COB0321.txt", "10", 4, 2, "COB work's unit"},
+        // each work once under its own unit, by number (2022: the distinct rows of the works and their
+        // commitments' units, sorted by organ and unit first)
+        {"COB0321.txt", "*", 0, 0, "COB work's unit and order"},
         // every open account, moved or not; none closed by the month's end
         {"CTB0321.txt", "*", 0, 0, "CTB of 2021"},
         // a transfer inside one account between two ledger accounts of one source

@@ -3,10 +3,9 @@
 // one adds nothing, and the street and number none when the street is null (2025 and 2024 take an
 // empty part for a null one); an entity of a type the court
 // table does not map takes the type of its first unit in use, which the plan actions of that exercise's
-// own plan tables put in use.
-#include "generation/year2018/DmArqs_2018.h"
-#include "generation/year2021/DmArqs_2021.h"
-#include "generation/writers/MensalFixture.h"
+// own plan tables put in use; UOC's units, the rows its union keeps once, come sorted by organ, unit, name
+// and consolidation number.
+#include "generation/year2021/MensalDosAnos.h"
 
 #include <algorithm>
 #include <functional>
@@ -14,36 +13,12 @@
 
 namespace {
 
-class OrgaoUocDosAnosTest : public MensalTestBase {
+class OrgaoUocDosAnosTest : public MensalDosAnosTestBase {
 protected:
     void SetUp() override {
-        MensalTestBase::SetUp();
+        MensalDosAnosTestBase::SetUp();
         Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
         Exec("UPDATE TABEMPRESA SET COD_UNID = 1");
-    }
-    // The exercise `ano` in the client record, and a generator of that exercise with its clock in March.
-    template <class T> std::unique_ptr<TDmArqs_2026> Novo(int ano) {
-        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
-        Exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = '%1-12-31'").arg(ano));
-        TContextoGeracao ctx;
-        ctx.Conexao = conn.get();
-        ctx.Progresso = &progresso;
-        ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
-        return std::make_unique<T>(ctx);
-    }
-    // The generator of exercise `ano` (2018 to 2026).
-    std::unique_ptr<TDmArqs_2026> NovoDoAno(int ano) {
-        switch (ano) {
-        case 2018: return Novo<TDMArqs_2018>(ano);
-        case 2019: return Novo<TDmArqs_2019>(ano);
-        case 2020: return Novo<TDmArqs_2020>(ano);
-        case 2021: return Novo<TDmArqs_2021>(ano);
-        case 2022: return Novo<TDmArqs_2022>(ano);
-        case 2023: return Novo<TDmArqs_2023>(ano);
-        case 2024: return Novo<TDmArqs_2024>(ano);
-        case 2025: return Novo<TDmArqs_2025>(ano);
-        default: return Novo<TDmArqs_2026>(ano);
-        }
     }
 };
 
@@ -258,6 +233,57 @@ TEST_F(OrgaoUocDosAnosTest, UocOfAConsolidatedRunGivesEachUnitThePersonsOfEveryE
         auto so = NovoDoAno(ano);
         ASSERT_TRUE(GeraMensal(*so, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1")));
         EXPECT_EQ(registros(ano), QStringList({"10/01/01", "11/01/01/" + um}));
+    }
+}
+
+// The units are the rows the union of each exercise's selections keeps once, and they come as such rows
+// come back: sorted by organ, unit, name and consolidation number. Unit code 2 is two units of the
+// register, OBRAS entered before ADMINISTRACAO; unit code 3 is the fund of court type 4 (consolidated as
+// 53) and another of its name of type 5 (not consolidated). Every exercise writes 01/01, ADMINISTRACAO and
+// OBRAS under 01/02, then the fund under 01/03 not consolidated before consolidated.
+TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesItsUnitsByOrganUnitNameAndConsolidation) {
+    const struct {
+        int chave;
+        const char *codlo, *nome;
+        int codigo;
+        const char *tipo;
+    } unidades[] = {{5, "01005", "OBRAS", 2, "2"},
+                    {4, "01004", "ADMINISTRACAO", 2, "2"},
+                    {3, "01003", "FUNDO DE PREVIDENCIA", 3, "4"},
+                    {6, "01006", "FUNDO DE PREVIDENCIA", 3, "5"}};
+    for (const auto &u : unidades) {
+        Insere("TABUNIDADE", {{"DB", 1},
+                              {"PK_TABUNIDADE", u.chave},
+                              {"PODER", "01"},
+                              {"ORGAO", "001"},
+                              {"UNIDADE", QLatin1String(u.codlo).right(2)},
+                              {"CODLO", QLatin1String(u.codlo)},
+                              {"NOME", QLatin1String(u.nome)},
+                              {"CODAUDESP", u.codigo},
+                              {"CODTCE", QLatin1String(u.tipo)}});
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", u.chave},
+                          {"FICHA", u.chave},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "N"},
+                          {"CODLO", QLatin1String(u.codlo)}});
+    }
+    const QStringList esperadas{
+        Reg({"10", "01", "01", S("GABINETE", 50), "00"}),
+        Reg({"10", "01", "02", S("ADMINISTRACAO", 50), "00"}),
+        Reg({"10", "01", "02", S("OBRAS", 50), "00"}),
+        Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "00"}),
+        Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
+    };
+    for (const int ano : {2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019, 2018}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+        QStringList escritas;
+        for (const QString &l : Linhas(QStringLiteral("UOC03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'))))
+            if (l.startsWith(u"10"))
+                escritas << l.left(58);
+        EXPECT_EQ(escritas, esperadas);
     }
 }
 

@@ -80,7 +80,8 @@ TEST_F(Obras2022Test, AWorkIsWrittenOncePerUnitOfItsMonthsCommitmentsNotPerUnitO
 // of March on its sheet of unit 02001 (court code 3). The city hall's work 8 is still written under the
 // units of its own commitments' sheets alone (02 and 07), never under the council's unit, and the council's
 // work under its own (03) and not under the city hall's units, in a run of the city hall and in the
-// consolidated run alike (the records by number, year and unit). A month in which only the council's
+// consolidated run alike (the distinct rows come sorted, organ and unit first: the city hall's 01/02 and
+// 01/07 before the council's 02/03). A month in which only the council's
 // commitment names number 8 still lists the city hall's work, once and under its own unit (07).
 TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnotherEntitysWorkOfItsNumber) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
@@ -103,7 +104,7 @@ TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnot
     } casos[] = {
         {"1", {Registro("02", fiscal, cpf, 1), Registro("07", fiscal, cpf, 2), Trailer(316, 3)}},
         {"1,2",
-         {Registro("02", fiscal, cpf, 1), Registro("03", fiscal, cpf, 2, "02"), Registro("07", fiscal, cpf, 3),
+         {Registro("02", fiscal, cpf, 1), Registro("07", fiscal, cpf, 2), Registro("03", fiscal, cpf, 3, "02"),
           Trailer(316, 4)}},
     };
     // the generator of 2022, or that of 2023 on the same rows

@@ -25,9 +25,6 @@ TEST(Diferencial2025, WholeRunsDifferFrom2026OnlyInTheFieldsOfThe2025Rules) {
         {"RSP0325.txt", "11", 120, 3,
          "RSP cancellation sequence: the cancellations of one date are counted across the whole file, so the "
          "third of 18 March (of another carried-over commitment) is 003; 2026 counts per commitment"},
-        {"COB0325.txt", "*", 0, 0,
-         "COB order: the works by number, year and unit (the demo's work 1 of unit 04 before work 2 of unit "
-         "02); 2026 sorts the distinct rows by organ and unit first"},
         {"ORGAO.txt", "10", 54, 2,
          "balance ORGAO court type: an entity type without code takes the type of its unit in use, found "
          "through PPA_ACOES (the autarchy: 07; 2026 finds no unit: 00)"},
