@@ -201,6 +201,60 @@ TEST_F(Mensal2021BTest, CobTakesTheWorksOfAContractOrACommitmentOfTheMonthOnce) 
     EXPECT_EQ(l2022[0].left(14), QStringLiteral("10") + "01" + "03" + "0046" + "2021");
 }
 
+// COB of every exercise on one database: the inspector of a work is the one whose inspection names the
+// work's number (2018 to 2020) or its register key (2021 on); a work whose contract was signed in the
+// month without a commitment of the month is written up to 2021, not from 2022 on. (Each written
+// once; in which order is not what this is about.)
+TEST_F(Mensal2021BTest, CobOfEachExerciseNamesItsInspectorAndTakesAContractOfTheMonth) {
+    // work 45 (key 7): a commitment of the month; work 46 (key 8): a contract signed on 5 March
+    Obra(7, 45, "01003");
+    Empenho(1, 10, "100", QDate(2021, 3, 10), {{"CODOBRA", 45}});
+    Obra(8, 46, "01003", "ESCOLA");
+    ContratoDaObra(1, "C1", QDate(2021, 3, 5), 8);
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 1}, {"NOME", "FISCAL DO NUMERO"}, {"CPF", "111.222.333-44"}});
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 2}, {"NOME", "FISCAL DA CHAVE"}, {"CPF", "555.666.777-88"}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 45}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2021, 12, 31)}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 7}, {"NUMFISCAL", 2}, {"DTFIM", QDate(2021, 12, 31)}});
+    auto novo = [this](int ano) -> std::unique_ptr<TDmArqs_2026> {
+        switch (ano) {
+        case 2018: return std::make_unique<TDMArqs_2018>(Contexto2021());
+        case 2019: return std::make_unique<TDmArqs_2019>(Contexto2021());
+        case 2020: return std::make_unique<TDmArqs_2020>(Contexto2021());
+        case 2021: return std::make_unique<TDmArqs_2021>(Contexto2021());
+        case 2022: return std::make_unique<TDmArqs_2022>(Contexto2021());
+        case 2023: return std::make_unique<TDmArqs_2023>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        default: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        }
+    };
+    const QString doNumero = S("FISCAL DO NUMERO", 50) + "11122233344",
+                  daChave = S("FISCAL DA CHAVE", 50) + "55566677788";
+    const struct {
+        int ano;
+        QString fiscal;
+        bool contratoDoMes;
+    } casos[] = {{2026, daChave, false},  {2025, daChave, false},  {2024, daChave, false},
+                 {2023, daChave, false},  {2022, daChave, false},  {2021, daChave, true},
+                 {2020, doNumero, true}, {2019, doNumero, true}, {2018, doNumero, true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        LimpaPasta();
+        auto g = novo(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        // "work/inspector name and CPF" of each record, by work
+        QStringList obras;
+        for (const QString &l : Linhas("COB0321.txt"))
+            if (l.startsWith(u"10"))
+                obras << l.mid(6, 4) + u'/' + l.mid(257, 61);
+        obras.sort();
+        QStringList esperadas{QStringLiteral("0045/") + c.fiscal};
+        if (c.contratoDoMes)
+            esperadas << QStringLiteral("0046/") + S("", 50) + QString(11, u'0'); // no inspector of its own
+        EXPECT_EQ(obras, esperadas);
+    }
+}
+
 // The files 2021 takes from 2022 as they stand are equal byte for byte on the same rows.
 TEST_F(Mensal2021BTest, UocAnlLqdAndConAreThoseOf2022) {
     Obra(7, 45, "01003");

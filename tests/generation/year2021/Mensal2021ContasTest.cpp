@@ -700,6 +700,39 @@ TEST_F(Rec2021Test, TheForecastAndTheCollectionsUpToTheMonthTakeTheEarlierMonths
     }
 }
 
+// REC of March in each exercise on the same rows (line 1 collects 100, 5 and 7 and reverses 10 in the
+// month; 5 and 7 reach an account of another unit): the collection of the month is the positive
+// entries, 112,00, in every exercise; the collection up to the month takes the reversal too up to 2021
+// (102,00) and only the positive entries from 2022 on (112,00); the unit check names the entry alone up
+// to 2022 and the line and the entry from 2023 on.
+TEST_F(Rec2021Test, EachExerciseSumsTheCollectionsUpToTheMonthAndTellsAnEntryOnAnotherUnitsAccount) {
+    const QString prefixo = QStringLiteral("M.REC.0001|E|REC0321.txt|1|Unidade da Receita diferente da Unidade da "
+                                           "Conta Bancária para ");
+    const QStringList peloLancamento{prefixo + "o lançamento de Receita 2", prefixo + "o lançamento de Receita 3"};
+    const QStringList pelaFicha{prefixo + "Ficha / Lançamento de Receita 1 / 2",
+                                prefixo + "Ficha / Lançamento de Receita 1 / 3"};
+    const struct {
+        int ano;
+        const char *ateMes;
+        QStringList problemas;
+    } casos[] = {{2018, "102,00", peloLancamento}, {2019, "102,00", peloLancamento},
+                 {2020, "102,00", peloLancamento}, {2021, "102,00", peloLancamento},
+                 {2022, "112,00", peloLancamento}, {2023, "112,00", pelaFicha},
+                 {2024, "112,00", pelaFicha},      {2025, "112,00", pelaFicha},
+                 {2026, "112,00", pelaFicha}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = Exercicio(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        QStringList linha;
+        for (const QString &x : Linhas("REC0321.txt").filter(QRegularExpression("^10")))
+            if (x.mid(6, 9) == u"111250010")
+                linha << x.mid(128, 26);
+        EXPECT_EQ(linha, QStringList{V("112,00") + V(c.ateMes)});
+        EXPECT_EQ(Log(*g).filter("M.REC"), c.problemas);
+    }
+}
+
 // The extra-budget lines of the court organ, of a chosen entity or another, are no revenue of the budget:
 // their forecast changes and collections on the same unit and heading add nothing to the file.
 TEST_F(Rec2021Test, TheExtraBudgetLinesOfTheCourtOrganAddNothingToTheRevenues) {

@@ -287,4 +287,55 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseWritesItsUnitsByOrganUnitNameAndConsolid
     }
 }
 
+// ORGAO of March in each exercise: a manager whose mandate runs from the 10th to the 20th of March is
+// taken where the mandate is compared by month numbers (2018 to 2021; a day in the month, as the
+// mandate dates read), not where it must cover the whole month (2022 to 2026); an entity extinct in the
+// year before is listed until 2020 and left out from 2021 on; a missing manager is told as the organ's
+// manager until 2021 and as the manager's CPF from 2022 on.
+TEST_F(OrgaoUocDosAnosTest, EachExerciseTakesItsManagersAndEntitiesAndTellsAMissingManager) {
+    const QString gestor = QStringLiteral("1 - Gestor/Ordenador Despesa");
+    const QString semGestor = QStringLiteral("M.ORGAO.0001|E|ORGAO.TXT|1|Campo \"%1\" não foi informado");
+    const QString doOrgao = semGestor.arg(QStringLiteral("Gestor do Orgão")),
+                  doCpf = semGestor.arg(QStringLiteral("CPF do Gestor"));
+    const struct {
+        int ano;
+        bool diasDoMes, extintaListada;
+        QString semGestor;
+    } casos[] = {
+        {2026, false, false, doCpf}, {2025, false, false, doCpf},  {2024, false, false, doCpf},
+        {2023, false, false, doCpf}, {2022, false, false, doCpf},  {2021, true, false, doOrgao},
+        {2020, true, true, doOrgao}, {2019, true, true, doOrgao}, {2018, true, true, doOrgao},
+    };
+    // the log rows of ORGAO
+    auto logOrgao = [](TDmArqsBase &g) {
+        QStringList r;
+        for (const QString &l : Log(g))
+            if (l.contains(u"|ORGAO.TXT|"))
+                r << l;
+        return r;
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Exec("UPDATE TABEMPRESA SET DATA_EXT = NULL");
+        Responsavel(7, gestor, QStringLiteral("%1-03-10").arg(c.ano), QStringLiteral("%1-03-20").arg(c.ano));
+        auto g = NovoDoAno(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+        const QStringList l = Linhas("ORGAO.TXT");
+        ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+        // organ 01 and the manager's CPF, eleven zeros when none is taken
+        EXPECT_EQ(l[0].mid(2, 13), c.diasDoMes ? QStringLiteral("0100000000007") : QStringLiteral("0100000000000"));
+        EXPECT_EQ(logOrgao(*g), c.diasDoMes ? QStringList() : QStringList{c.semGestor});
+
+        // no manager at all, and the entity extinct on 30 June of the year before
+        Exec("DELETE FROM RESPONSAVEIS");
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET DATA_EXT = '%1-06-30' WHERE EMPRESA = 1").arg(c.ano - 1));
+        auto extinta = NovoDoAno(c.ano);
+        ASSERT_TRUE(GeraMensal(*extinta, {"ORGAO"}));
+        const QStringList le = Linhas("ORGAO.TXT");
+        ASSERT_EQ(le.size(), c.extintaListada ? 2 : 1) << le.join(u'\n').toStdString();
+        EXPECT_EQ(logOrgao(*extinta), c.extintaListada ? QStringList{c.semGestor} : QStringList());
+    }
+}
+
 } // namespace
