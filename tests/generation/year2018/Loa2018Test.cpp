@@ -184,6 +184,31 @@ TEST_F(Loa2018Test, LppListsEveryAmendingLawBeforeTheExerciseAndLdoTakesTheCodes
         EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
 }
 
+// A guidelines or plan law whose number is not a whole number ends the run when its record is built, with
+// the conversion error of its file.
+TEST_F(Loa2018Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
+    const struct {
+        const char *plano, *diretrizes, *arquivo, *invalido;
+    } casos[] = {{"12/B", "12", "LPP", "12/B"}, {"12", "1.5", "LDO", "1.5"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Lei(c.plano, "NV", "PPA", QDate(2017, 12, 10), QDate(2017, 12, 11));
+        Lei(c.diretrizes, "NV", "LDO", QDate(2017, 12, 10), QDate(2017, 12, 11));
+        auto g = Novo2018();
+        try {
+            Planejamento(*g);
+            ADD_FAILURE() << "the run went on";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().contains(
+                QStringLiteral("o valor \"%1\" não pôde ser convertido").arg(QLatin1String(c.invalido))))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("CNV.") + QLatin1String(c.arquivo) + QStringLiteral("|E|")).size(), 1)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // Every deduction row of the court's table is a record "10" of its own (whatever its module), followed
 // by the source of its own revenue sheet: two sheets of one revenue under sources 102 and 103, each
 // with its deduction of the same court code.
