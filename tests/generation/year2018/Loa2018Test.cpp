@@ -151,6 +151,64 @@ TEST_F(Loa2018Test, LppTakesOnlyTheRegisteredPlanLaw) {
               QStringList({"L.0003|E|LPP18.txt|1|A Lei do PPA não foi informada"}));
 }
 
+// Every amending law in force before the first day of the exercise is a pair "20"/"21", the distinct
+// rows in the order of their columns (the number as a text first); one in force from 1 January is not
+// among them. The guidelines' targets are the LDO_META rows of codes 1, 3, 5, 6 and 8.
+TEST_F(Loa2018Test, LppListsEveryAmendingLawBeforeTheExerciseAndLdoTakesTheCodesOf2018) {
+    Lei("12", "NV", "PPA", QDate(2017, 12, 10), QDate(2017, 12, 11));
+    Lei("7", "AL", "ALT", QDate(2017, 6, 7), QDate(2017, 6, 8), QDate(2017, 7, 1));
+    Lei("7", "AL", "ALT", QDate(2017, 6, 7), QDate(2017, 6, 8), QDate(2017, 7, 1));
+    Lei("3", "AL", "ALT", QDate(2016, 5, 4), QDate(2016, 5, 5), QDate(2016, 6, 1));
+    Lei("9", "AL", "ALT", QDate(2017, 11, 7), QDate(2017, 11, 8), QDate(2018, 1, 1));
+    for (const char *m : {"1, 120000.00", "2, 1.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21",
+                          "9, 2.00", "16, 3.00", "19, 4.00", "21, 5.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    auto par = [](const char *tipo, const char *lei, const char *dtLei, const char *dtPubl, int seq) {
+        return QStringList{Reg({QLatin1String(tipo) + "0", QLatin1String(lei), QLatin1String(dtLei), Brancos(296),
+                                N(seq, 6)}),
+                           Reg({QLatin1String(tipo) + "1", "01", S("DO", 300), QLatin1String(dtPubl), N(seq + 1, 6)})};
+    };
+    EXPECT_EQ(Saida("LPP18.txt"), Arquivo(par("1", "001217", "10122017", "11122017", 1) +
+                                          par("2", "000316", "04052016", "05052016", 3) +
+                                          par("2", "000717", "07062017", "08062017", 5) +
+                                          QStringList{Trailer(310, 7)}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("|LPP18.txt|")).isEmpty()) << Log(*g).join('\n').toStdString();
+    const QList<QByteArray> ldo = Saida("LDO18.txt").split('\n');
+    ASSERT_GE(ldo.size(), 4);
+    EXPECT_EQ(QString::fromLatin1(ldo[2].chopped(1)),
+              Reg({"20", "000000120000,00", "000000110000,00", "-00000000300,50", "000000000007,25",
+                   "000000002100,21", Brancos(235), "000003"}));
+    for (const QString &l : Log(*g).filter(QStringLiteral("|LDO18.txt|")))
+        EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
+}
+
+// A guidelines or plan law whose number is not a whole number ends the run when its record is built, with
+// the conversion error of its file.
+TEST_F(Loa2018Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
+    const struct {
+        const char *plano, *diretrizes, *arquivo, *invalido;
+    } casos[] = {{"12/B", "12", "LPP", "12/B"}, {"12", "1.5", "LDO", "1.5"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Lei(c.plano, "NV", "PPA", QDate(2017, 12, 10), QDate(2017, 12, 11));
+        Lei(c.diretrizes, "NV", "LDO", QDate(2017, 12, 10), QDate(2017, 12, 11));
+        auto g = Novo2018();
+        try {
+            Planejamento(*g);
+            ADD_FAILURE() << "the run went on";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().contains(
+                QStringLiteral("o valor \"%1\" não pôde ser convertido").arg(QLatin1String(c.invalido))))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Log(*g).filter(QStringLiteral("CNV.") + QLatin1String(c.arquivo) + QStringLiteral("|E|")).size(), 1)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // Every deduction row of the court's table is a record "10" of its own (whatever its module), followed
 // by the source of its own revenue sheet: two sheets of one revenue under sources 102 and 103, each
 // with its deduction of the same court code.

@@ -206,6 +206,36 @@ TEST_F(Loa2024BTest, PlanningRunWritesEveryFileUnderThe2024NamesWithTheirWidths)
 
 // ---------------------------------------------------------------- PCT
 
+// DSP: the source of a record "11" is the group as a whole number and the code of at least two digits,
+// 869 written "00"; the sources are still grouped by the code itself, so codes 7, 00 and 869 of group 1
+// are three records (107, 100, 100), each with its dotation and the part on an impositive link code.
+TEST_F(Loa2024BTest, DspKeepsTheSourceCodes00And869ApartWrittenAs00) {
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 990, "
+         "'1', '001', 'IMPOSITVER')");
+    const struct {
+        int pk;
+        const char *codigo, *dotac, *vinculo;
+    } linhas[] = {{11, "869", "50.00", "001"}, {12, "00", "300.00", "000"}, {13, "7", "20.00", "001"},
+                  {14, "869", "5.00", "000"}};
+    for (const auto &l : linhas)
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, %1, 1, '01', '001', '01', "
+                            "'0003', '04', '122', '2003', '3', '3', '90', '30', %2, '1', '%3', '1', '%4')")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.dotac), QLatin1String(l.codigo), QLatin1String(l.vinculo)));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"}));
+    const QString chave = Reg({"0003", "01", "01", "04", "122", "2003", "339030"});
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Linhas("DSP2024.txt"),
+              QStringList({Reg({"10", chave, "000000000375,00", Brancos(18), "000001"}),
+                           Reg({"11", chave, "100", "000000000300,00", zero, "000002"}),
+                           Reg({"11", chave, "107", "000000000020,00", "000000000020,00", "000003"}),
+                           Reg({"11", chave, "100", "000000000055,00", "000000000050,00", "000004"}),
+                           Reg({"99", Brancos(56), "000005"})}));
+}
+
 class Pct2024BTest : public Loa2024BTest {
 protected:
     // PCT alone, with the journal's data not ignored.

@@ -786,6 +786,38 @@ TEST_F(Orcamento2025Test, ExpenseReportsElementsAndSourcesWhateverTheirDotation)
                                     }));
 }
 
+// The sources of an element are its groups and codes as integers: code 869 is written as its group's
+// "00" but stays a source of its own, so group 1 with codes 00 and 869 gives two records "100", each with
+// its own dotation and impositive part (that of the lines whose link code is flagged IMPOSITVER).
+TEST_F(Orcamento2025Test, ExpenseSourcesOfCodes869And00OfOneGroupStayTwoRecords) {
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 990, "
+         "'1', '001', 'IMPOSITVER')");
+    const struct {
+        int pk;
+        const char *grupo, *codigo, *dotac, *vinculo;
+    } linhas[] = {{11, "1", "00", "300.00", "000"}, {12, "1", "869", "50.00", "001"}, {13, "2", "869", "25.00", "001"}};
+    for (const auto &l : linhas)
+        Exec(QStringLiteral("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, %1, 1, '01', '001', '02', "
+                            "'0003', '04', '122', '2003', '3', '3', '90', '30', %2, '%3', '%4', '1', '%5')")
+                 .arg(l.pk)
+                 .arg(QLatin1String(l.dotac), QLatin1String(l.grupo), QLatin1String(l.codigo),
+                      QLatin1String(l.vinculo)));
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"DSP - DESPESAS"})));
+    QStringList programa3;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2025.txt")).split(QStringLiteral("\r\n")))
+        if (l.mid(2, 4) == u"0003")
+            programa3 << l.left(l.size() - 6);
+    const QString chave = Reg({"0003", "01", "02", "04", "122", "2003", "339030"});
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(programa3, QStringList({Reg({"10", chave, "000000000375,00", Brancos(18)}),
+                                      Reg({"11", chave, "100", "000000000300,00", zero}),
+                                      Reg({"11", chave, "100", "000000000050,00", "000000000050,00"}),
+                                      Reg({"11", chave, "200", "000000000025,00", "000000000025,00"})}));
+}
+
 // ---------------------------------------------------------------- PCT
 
 class Pct2025Test : public Teste2025Base {
