@@ -130,8 +130,14 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
     const QString mesReceita = LinhaExtra(opcoes) + doMes;
     const QString mesTransferencia = LinhaExtra(opcoes, TLinhaExtra::TransferenciaRecebida) + doMes;
     const QString mesPagamento = LinhaExtra(opcoes, TLinhaExtra::Despesa) + doMes;
+    // The sources of a receipt also need the register of the receipt's own account code; where the
+    // detail's register is the one of its account code, that is the same register.
+    const QString receitasDoRamo =
+        nivel == TNivel::Fonte && !opcoes.RegistroPelaConta
+            ? receitas + QStringLiteral("JOIN DESCON CR ON CR.CONTA = R.CONTA AND CR.DB = R.DB ")
+            : receitas;
     const TRamoExt ramos[] = {
-        {receitas, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
+        {receitasDoRamo, QStringLiteral("CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END"), QStringLiteral("'0'"),
          classeFicha, QStringLiteral("R.NLANC"), QStringLiteral("R.VAREC"),
          mesReceita + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND R.VAREC > 0"),
          false},

@@ -676,6 +676,47 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
     }
 }
 
+// A receipt of 50,00 on 12 March on the detail 1 of account code 10, or of 77, a detail whose key names
+// the register of account 10 while no register has the code 77. 2026 reaches a detail's register by its
+// key and its sources only where the receipt's own account code has a register too: with 77 the receipt
+// has its "10" and its "11" and no "12". 2023 to 2025 reach the register by the detail's account code, so
+// with 77 there is no movement at all. With 10 every exercise writes the three records.
+TEST_F(Mensal2023RegrasTest, ExtWritesAReceiptsSourcesOnlyWithTheRegisterOfItsOwnAccountCode) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 5}, {"FICHA", 70}, {"DTLAN", QDate(2023, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", "50"}});
+    const QStringList completo{"10", "11", "12", "99"};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList semRegistro;
+    } casos[] = {
+        {2023, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2023()); }, {"99"}},
+        {2024, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2024()); }, {"99"}},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto()); }, {"99"}},
+        {2026, [&] { return std::make_unique<TDmArqs_2026>(Contexto()); }, {"10", "11", "99"}},
+    };
+    for (const char *conta : {"10", "77"}) {
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET CONTA = '%1'").arg(QLatin1String(conta)));
+        Exec(QStringLiteral("UPDATE RECEIT SET CONTA = '%1'").arg(QLatin1String(conta)));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::to_string(c.ano) + ", account " + conta);
+            auto g = c.novo();
+            ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+            QStringList tipos;
+            for (const QString &r : Linhas("EXT0323.txt"))
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, QLatin1String(conta) == QLatin1String("10") ? completo : c.semRegistro);
+        }
+    }
+}
+
 // The numbers under which AEX reports the month's annulments on the extra-budgetary sheet 700 (account 10):
 // an annulled receipt under the receipt it names (NLANC_ANULA), else under the receipt of the instalment
 // that annuls its own (same commitment and sheet), else under its own entry; an annulled payment under the

@@ -95,4 +95,27 @@ TEST_F(Mensal2024Test, ARunOfMarchWritesEachFileUnderTheYearsNameAtItsWidth) {
     EXPECT_EQ(emp.mid(571, 8), "10032024");
 }
 
+// Two commitments carried over from 2023 (77 and 88), each cancelled in part on 10 March 2024: 2024's
+// RSP is 2025's, which numbers the cancellations of one date across the whole file, so the second
+// cancellation of the 10th is number 2 though it is the first of its own commitment.
+TEST_F(Mensal2024Test, RspNumbersTheCancellationsOfOneDateAcrossTheWholeFile) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    RestoAPagar(10, 77, QDate(2023, 5, 20));
+    RestoAPagar(11, 88, QDate(2023, 6, 20));
+    CancelamentoResto(20, 10, QDate(2024, 3, 10), "-30");
+    CancelamentoResto(21, 11, QDate(2024, 3, 10), "-40");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Tipos("RSP0324.txt"), QStringList({"10", "11", "10", "11", "99"}));
+    // date of the cancellation (positions 113-120) and its number (121-123), in the file's order
+    QStringList cancelamentos;
+    for (const QString &l : Linhas("RSP0324.txt"))
+        if (l.startsWith(u"11"))
+            cancelamentos << l.mid(112, 11);
+    EXPECT_EQ(cancelamentos, QStringList({"10032024001", "10032024002"}));
+}
+
 } // namespace
