@@ -15,7 +15,8 @@
 //   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
 //   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
 //   account;
-// - PPD: the type "02" for a debt of kind "04", else "01";
+// - PPD: the type "02" for a debt of kind "04", else "01" (the debts in the order of their descriptive
+//   columns, that type among them, as in 2022);
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
 // - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
 //   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of

@@ -29,7 +29,9 @@
 //   written with a blank name;
 // - PPD, BLP and REP: a debt's amortisation, cancellation, take-over and correction are the register's
 //   movements of the year; in BLP and REP a movement of any other type adds to the debt; BLP's guidance
-//   on its check ends with the note on the control accounts.
+//   on its check ends with the note on the control accounts;
+// - PPD: the debts in the order of their descriptive columns (organ, unit, description, type, law's
+//   number and date, balances), not of the law's date.
 #include "generation/year2022/Balanco2022.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -39,6 +41,9 @@ TOpcoesDividaFundada OpcoesDivida2022(bool balanco) {
     TOpcoesDividaFundada o;
     o.ValoresDosMovimentos = true;
     o.MovimentosDeQualquerTipoNoBalanco = balanco;
+    // PPD's debts come as the register's grouping by their descriptive columns sorts them, not by the
+    // law's date
+    o.OrdemDoAgrupamento = true;
     return o;
 }
 
