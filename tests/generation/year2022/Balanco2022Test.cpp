@@ -968,6 +968,44 @@ TEST_F(Balanco2022Test, PfrOfTheListOrdersOneDateAndNumberByTheCreditorsName) {
     }
 }
 
+// Without a list the records come as the plain union of both parts returns them, sorted by its columns:
+// the organ, the allocation code as text (the program first), then the commitment's number before its
+// date; with a list, by date, number and creditor's name.
+TEST_F(Balanco2022Test, PfrWithoutListWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
+    Credor();
+    // key, number, date, functional code of the carried-over commitment
+    const struct {
+        int pk, numero;
+        const char *data, *funcional;
+    } restos[] = {{20, 90, "2021-03-01", "04.122.0002.2001"},
+                  {21, 50, "2021-08-01", "04.122.0001.2001"},
+                  {22, 40, "2021-09-01", "04.122.0001.2001"}};
+    for (const auto &r : restos) {
+        RestoAPagar2022(r.pk, 1, "500.00", "200.00");
+        Exec(QStringLiteral("UPDATE DESPES SET NEMPG = %1, DATAE = '%2', CFPRO_ANT = '%3' WHERE PK_DESPES = %4")
+                 .arg(r.numero)
+                 .arg(QLatin1String(r.data), QLatin1String(r.funcional))
+                 .arg(r.pk));
+    }
+    const struct {
+        const char *caso;
+        QStringList arquivos, ordem;
+    } casos[] = {{"sem lista", {}, {"0001 000040 01092021", "0001 000050 01082021", "0002 000090 01032021"}},
+                 {"com lista", {"PFR"}, {"0002 000090 01032021", "0001 000050 01082021", "0001 000040 01092021"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, c.arquivos));
+        const QStringList l = Linhas("PFR2022.txt");
+        ASSERT_EQ(l.size(), 4);
+        // program, number and date of each record
+        QStringList lidos;
+        for (int i = 0; i < 3; ++i)
+            lidos << l[i].mid(25, 4) + u' ' + l[i].mid(48, 6) + u' ' + l[i].mid(54, 8);
+        EXPECT_EQ(lidos, c.ordem);
+    }
+}
+
 // ---- BLP
 
 TEST_F(Balanco2022Test, BlpCountsTheOpeningPairsInMemoryAndLeavesTheJournalAndTheLocks) {
