@@ -2,7 +2,8 @@
 // - REC: a deduction counts only where its own collected amount is not zero and is named by the court's
 //   table of deduction codes; a revenue is written from the allocations with a receipt, even when its
 //   receipts add up to zero; the changes and receipts of the other entities of the chosen ones' court
-//   organ count as in 2022, those of their allocations with a receipt;
+//   organ count as in 2022, those of their allocations with a receipt; the deductions' records before
+//   the revenues';
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ (a record of
@@ -57,6 +58,8 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.MovimentosDeQualquerEntidade = true;
         // a revenue of an origin the revenue table lacks is reported under its origin's item
         o.ReceitaSemOrigemCadastrada = true;
+        // the deductions' part of the query, then the revenues'
+        o.DeducoesAntesDasReceitas = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

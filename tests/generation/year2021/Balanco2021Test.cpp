@@ -182,23 +182,36 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
         if (x.startsWith(QLatin1String("10")))
             registros10 << x;
     const QString z = V("0,00"), menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    // the deductions' records first, then the revenues'
     EXPECT_EQ(registros10,
-              QStringList({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), z,
-                                "000001"}),
-                           Reg({"10", "01", "911210110",
+              QStringList({Reg({"10", "01", "911210110",
                                 S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), menos100,
-                                menos100, V("80,00"), "000002"}),
-                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000005"})}));
+                                menos100, V("80,00"), "000001"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000004"}),
+                           Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), z,
+                                "000007"})}));
     // the IPTU, its forecast that of the allocation with a receipt alone, collected nothing: its source
-    // and detail are left out, each deduction is followed by its own
+    // and detail are left out (the trailer follows it), each deduction is followed by its own
     ASSERT_EQ(l.size(), 8);
-    EXPECT_EQ(l[1], registros10.value(1));
+    EXPECT_EQ(l[6], registros10.value(2));
+    EXPECT_TRUE(l[7].startsWith(QLatin1String("99")));
     ConfereLarguras("REC2021.txt", 158);
     // 2022 sums the allocations without receipt and leaves out what collected nothing in sum
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"REC"}));
     for (const QString &x : Linhas("REC2021.txt"))
         EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
+}
+
+// REC's queries are the deductions' part followed by the revenues' part, each in the order of its
+// grouping: the deductions' records come first, then the revenues'; under the 2022 rules both are one
+// grouping, in the order of the items.
+TEST_F(Balanco2021Test, RecWritesTheDeductionsBeforeTheRevenues) {
+    ReceitasEDeducoes(2021);
+    EXPECT_EQ(RubricasREC([this] { return Novo2021(); }, 2021),
+              QStringList({"911100000", "911210110", "011125001", "011145111"}));
+    EXPECT_EQ(RubricasREC([this] { return Novo2022Em2021(); }, 2021),
+              QStringList({"011125001", "011145111", "911100000", "911210110"}));
 }
 
 // A source (and a source detail) whose collected amount is zero is left out under its revenue, as in
@@ -343,15 +356,16 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
     const QString deducao = QStringLiteral("911210110");
     EXPECT_EQ(
         Saida("REC2021.txt"),
-        Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), V("300,00"),
-                      "000001"}),
+        // the deductions' records first, then the revenues'
+        Arquivo({Reg({"10", "01", deducao, S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+                      menos100, menos100, V("100,00"), "000001"}),
+                 Reg({"11", "01", deducao, "100", menos100, menos100, V("100,00"), Brancos(97), "000002"}),
+                 Reg({"12", "01", deducao, "100", "100", V("100,00"), Brancos(120), "000003"}),
+                 Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                      "000004"}),
                  Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
-                      "000002"}),
-                 Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
-                 Reg({"10", "01", deducao, S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
-                      menos100, menos100, V("100,00"), "000004"}),
-                 Reg({"11", "01", deducao, "100", menos100, menos100, V("100,00"), Brancos(97), "000005"}),
-                 Reg({"12", "01", deducao, "100", "100", V("100,00"), Brancos(120), "000006"}),
+                      "000005"}),
+                 Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000006"}),
                  Trailer(150, 7)}));
 }
 
