@@ -333,8 +333,8 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                       : chaves.contains(QLatin1String("FONCODIGO")) ? 2
                                                                     : 1;
     if (porLinha) {
-        // positional order: the keys lead both parts of the union (with `deducoesPrimeiro` after the
-        // part, 1 the deductions', 2 the revenues')
+        // positional order: the keys lead both parts of the union (with `deducoesPrimeiro` the part
+        // leads them: 1 the deductions', 2 the revenues')
         const auto ramo = [&](int r) {
             return deducoesPrimeiro ? QStringLiteral("%1 AS RAMO, ").arg(r) : QString();
         };
