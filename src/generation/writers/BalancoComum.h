@@ -112,6 +112,10 @@ struct TOpcoesBalancoREC {
     // item (its first 11 characters) with the name of the code itself, and one whose code names no origin
     // under its own code; otherwise both are left out.
     bool ReceitaSemOrigemCadastrada = false;
+    // The records "10" of the deductions come first, then those of the revenues, each part in the order of
+    // its items (the query is the deductions' part followed by the revenues'); otherwise all in the order
+    // of their items.
+    bool DeducoesAntesDasReceitas = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 // REC as 2026 writes it: the sources as the rows spell their code, the changes and receipts of every

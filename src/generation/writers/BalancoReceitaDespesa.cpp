@@ -170,7 +170,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                               "%5 AS ESPECIFICACAO, %1, B.VINGRUPO, "
                               "CHAR_LENGTH(TRIM(B.FONCODIGO)) AS TAMCODIGO, B.FONGRUPO AS GRUPOGRAVADO, "
                               "B.FONCODIGO AS CODIGOGRAVADO, %7 AS VLPREVISTO, %7 + %2 AS VLATUALIZADO, %3 * "
-                              "-1 AS VLARRECADADO "
+                              "-1 AS VLARRECADADO, 1 AS RAMO "
                               "FROM RECORC_DEDUCOES A JOIN RECDIS B ON B.CODRE = A.CODRE_REF AND B.DB = A.DB "
                               "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA JOIN RECTAB E ON E.CODRE = A.CODRE "
                               "AND E.DB = A.DB "
@@ -201,12 +201,13 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
     }
     const QString nome = nomre ? QStringLiteral("NOMRE") : QStringLiteral("NOMREC");
     // the allocations of the codes `codigos` (a condition on A.CODRE), their amounts times `sinal`; with
-    // `outras`, those of the entities not chosen, without their estimate
+    // `outras`, those of the entities not chosen, without their estimate; `ramo`: 1 for the deductions'
+    // part, 2 for the revenues'
     auto alocacoes = [&](const QString &codigos, const QString &sinal, bool outras = false,
-                         const QString &especificacao = QString()) {
+                         const QString &especificacao = QString(), int ramo = 2) {
         return QStringLiteral("SELECT C.CODAUDESP, CAST(%9 AS VARCHAR(25)), "
                               "CAST(%7 AS VARCHAR(250)), %1, A.VINGRUPO, CHAR_LENGTH(TRIM(A.FONCODIGO)), "
-                              "A.FONGRUPO, A.FONCODIGO, %8%6, (%8 + %2)%6, %3%6 "
+                              "A.FONGRUPO, A.FONCODIGO, %8%6, (%8 + %2)%6, %3%6, %11 "
                               "FROM RECDIS A JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
                               "JOIN RECTAB E ON E.CODRE = A.CODRE AND E.DB = A.DB %10"
                               "WHERE A.EXTRA = 'N' AND %5 AND A.EMPRESA %4")
@@ -217,14 +218,14 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                                          : especificacao,
                  outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"),
                  origem.Rubrica(QStringLiteral("E")),
-                 origem.Juncao(QStringLiteral("E"), QStringLiteral("F")));
+                 origem.Juncao(QStringLiteral("E"), QStringLiteral("F")), QString::number(ramo));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
     const QString todasDeducoes =
         outrasDeducoes
             ? deducoes + QStringLiteral(" UNION ALL ") +
                   alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
-                            QStringLiteral(" * -1"))
+                            QStringLiteral(" * -1"), false, QString(), 1)
             : deducoes;
     if (porLinha)
         return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
@@ -293,7 +294,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
                              bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
-                             bool outrasEntidades = false, const TOrigemReceita &origem = {}) {
+                             bool outrasEntidades = false, const TOrigemReceita &origem = {},
+                             bool deducoesPrimeiro = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -313,14 +315,15 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
     const QString colunas =
         QStringLiteral("%1%4, %2%3CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) AS VLARRECADADO")
             .arg(chaves, valores, tamanho, gravada);
-    // the order by the columns' names or places (`posicao`)
-    auto ordem = [&](bool posicao) {
+    // the order by the columns' names or places (`posicao`, the select list starting at `primeira`)
+    auto ordem = [&](bool posicao, int primeira = 1) {
         QStringList o;
         for (int i = 0; i < listaChaves.size(); ++i) {
             if (listaChaves[i] == u"FONGRUPO")
-                o << (posicao ? QString::number(listaChaves.size() + 1) : QStringLiteral("GRUPOGRAVADO"))
-                  << (posicao ? QString::number(listaChaves.size() + 2) : QStringLiteral("CODIGOGRAVADO"));
-            o << (posicao ? QString::number(i + 1) : listaChaves[i]);
+                o << (posicao ? QString::number(listaChaves.size() + primeira) : QStringLiteral("GRUPOGRAVADO"))
+                  << (posicao ? QString::number(listaChaves.size() + primeira + 1)
+                              : QStringLiteral("CODIGOGRAVADO"));
+            o << (posicao ? QString::number(i + primeira) : listaChaves[i]);
         }
         return o.join(QStringLiteral(", "));
     };
@@ -330,17 +333,23 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                       : chaves.contains(QLatin1String("FONCODIGO")) ? 2
                                                                     : 1;
     if (porLinha) {
-        // positional order: the keys lead both parts of the union
+        // positional order: the keys lead both parts of the union (with `deducoesPrimeiro` the part
+        // leads them: 1 the deductions', 2 the revenues')
+        const auto ramo = [&](int r) {
+            return deducoesPrimeiro ? QStringLiteral("%1 AS RAMO, ").arg(r) : QString();
+        };
         return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem) +
-               QStringLiteral(
-                   "SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
-                   .arg(colunas, chaves, SqlReceitasComRecebimento(ents, colunas, chaves, nivel, origem),
-                        ordem(true));
+               QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
+                   .arg(ramo(1) + colunas, chaves,
+                        SqlReceitasComRecebimento(ents, ramo(2) + colunas, chaves, nivel, origem),
+                        deducoesPrimeiro ? QStringLiteral("1, ") + ordem(true, 2) : ordem(true));
     }
+    // (with `deducoesPrimeiro` the groups of the deductions' rows first)
     return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %3")
-               .arg(colunas, chaves, ordem(false));
+               .arg(colunas + (deducoesPrimeiro ? QStringLiteral(", MIN(RAMO) AS RAMO") : QString()), chaves,
+                    (deducoesPrimeiro ? QStringLiteral("RAMO, ") : QString()) + ordem(false));
 }
 
 // Source of a REC row: the group followed by the code as stored, the code in the longest spelling of
@@ -651,7 +660,8 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                                                 opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
                                                                           : nomeGravado,
                                                 porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                                opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                                opcoes.NomeDaOrigemPeloNOMRE, outras, origem,
+                                                opcoes.DeducoesAntesDasReceitas),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);

@@ -1,6 +1,7 @@
 // The 2020 balance writers that differ from 2022. The eighteen files keep the 2022 names, records and
 // rules but for:
-// - REC: a deduction named by the court's table of deduction codes;
+// - REC: a deduction named by the court's table of deduction codes; the deductions' records before the
+//   revenues';
 // - DES: the reduction and the special and extraordinary credits of 2023 (a reduction of an ordinary
 //   credit alone, every change of a special or extraordinary one); a source's authorised budget adds
 //   every change of its allocations;
@@ -101,6 +102,8 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.MovimentosDeQualquerEntidade = true;
         // a revenue of an origin the revenue table lacks is reported under its origin's item
         o.ReceitaSemOrigemCadastrada = true;
+        // the deductions' part of the query, then the revenues'
+        o.DeducoesAntesDasReceitas = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),

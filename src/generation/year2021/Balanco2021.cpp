@@ -2,7 +2,8 @@
 // - REC: a deduction counts only where its own collected amount is not zero and is named by the court's
 //   table of deduction codes; a revenue is written from the allocations with a receipt, even when its
 //   receipts add up to zero; the changes and receipts of the other entities of the chosen ones' court
-//   organ count as in 2022, those of their allocations with a receipt;
+//   organ count as in 2022, those of their allocations with a receipt; the deductions' records before
+//   the revenues';
 // - AFD: a bank account whose unit is missing from the units is left out (its movements too, also
 //   where another entity's account of the same court account moves);
 // - AFR: the transfers to a receiving organ are written a second time, under that organ (a record of
@@ -15,7 +16,8 @@
 //   account whose seventh to ninth characters are "000" is its sheet's subtype; every value of a
 //   record sums only the entries whose own sheet gives the record's breakdown; the checks name the
 //   account;
-// - PPD: the type "02" for a debt of kind "04", else "01";
+// - PPD: the type "02" for a debt of kind "04", else "01" (the debts in the order of their descriptive
+//   columns, that type among them, as in 2022);
 // - REP: the net positions as the credit balance of the "237" accounts of the whole journal;
 // - BLP: the journal alone (no debt register, no credits document): the liabilities' group "01" on the
 //   "63" accounts, no group "05" of the assets, an entry with a null side adding nothing, the sheet of
@@ -56,6 +58,8 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.MovimentosDeQualquerEntidade = true;
         // a revenue of an origin the revenue table lacks is reported under its origin's item
         o.ReceitaSemOrigemCadastrada = true;
+        // the deductions' part of the query, then the revenues'
+        o.DeducoesAntesDasReceitas = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"), [p](const QString &) {

@@ -25,11 +25,14 @@
 //   amounts payable of the commitment's date, and a commitment's unit is found by its power, organ and
 //   unit digits; without a list, the choice is not read, the unit's court
 //   code of the budget line is padded or cut to two characters, the end balances are the commitment's
-//   processed and unprocessed parts and a commitment whose creditor is missing from the register is
-//   written with a blank name;
+//   processed and unprocessed parts, a commitment whose creditor is missing from the register is
+//   written with a blank name and the records come as the union of both parts sorts them (organ,
+//   allocation code, number, date...);
 // - PPD, BLP and REP: a debt's amortisation, cancellation, take-over and correction are the register's
 //   movements of the year; in BLP and REP a movement of any other type adds to the debt; BLP's guidance
-//   on its check ends with the note on the control accounts.
+//   on its check ends with the note on the control accounts;
+// - PPD: the debts in the order of their descriptive columns (organ, unit, description, type, law's
+//   number and date, balances), not of the law's date.
 #include "generation/year2022/Balanco2022.h"
 
 #include "generation/writers/BalancoComum.h"
@@ -39,6 +42,9 @@ TOpcoesDividaFundada OpcoesDivida2022(bool balanco) {
     TOpcoesDividaFundada o;
     o.ValoresDosMovimentos = true;
     o.MovimentosDeQualquerTipoNoBalanco = balanco;
+    // PPD's debts come as the register's grouping by their descriptive columns sorts them, not by the
+    // law's date
+    o.OrdemDoAgrupamento = true;
     return o;
 }
 
@@ -68,6 +74,8 @@ TOpcoesBalancoPFR OpcoesBalancoPFR2022(bool lista) {
         o.UnidadeEmDoisCaracteres = true;
         o.SaldosFinaisPorParcela = true;
         o.CredorOpcional = true;
+        // the plain union's rows sorted by its columns: organ, allocation code, number, date...
+        o.OrdemDaUniao = true;
     }
     return o;
 }

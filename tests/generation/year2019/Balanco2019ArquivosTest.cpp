@@ -114,8 +114,9 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
         Reg({"10", "01", "917180121",
              S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal", 100),
              "-000000100,00", "-000000100,00", V("80,00")});
+    // (2020's query is its deductions' part followed by its revenues')
     const QStringList esperados[] = {{iptu + "000001", restituicao + "000004", deducao + "000007"},
-                                     {iptu + "000001", deducao + "000004"},
+                                     {deducao + "000001", iptu + "000004"},
                                      {iptu + "000001", restituicao + "000004", deducao + "000007"}};
     // 2018 writes REC as 2019 does
     auto geradores = Geradores();

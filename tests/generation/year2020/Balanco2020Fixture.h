@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
 
 // The 2020 generator that takes the test's file list, so that a test writes only the files it looks at
@@ -271,6 +272,55 @@ protected:
     }
     // The 2022 rules on the 2020 database: the same rows, the files named for 2020.
     std::unique_ptr<TDmArqs_2022> Novo2022Em2020() { return std::make_unique<TDmArqs_2022>(Contexto2020()); }
+
+    // Two revenues of the city hall that collected in `ano` (IPTU 11125001 and ISS 11145111) and a
+    // deduction of each (court codes 91121.01.1.0 and 91110.00.0.0) that collected too.
+    void ReceitasEDeducoes(int ano) {
+        for (const char *const *r : {std::array{"11125001", "IPTU"}.data(), std::array{"11145111", "ISS"}.data(),
+                                     std::array{"9511", "DEDUCAO"}.data()})
+            Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '%1', "
+                                "'%2', '%2', '%1')")
+                     .arg(QLatin1String(r[0]), QLatin1String(r[1])));
+        // ficha, revenue code, forecast
+        const struct {
+            int ficha;
+            const char *codre, *previsto;
+        } receitas[] = {{10, "11125001", "1000.00"}, {11, "11145111", "500.00"}, {20, "9511", "0"}};
+        for (const auto &r : receitas)
+            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
+                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', "
+                                "'100')")
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, "
+             "10, '11125001', '9511', 100.00, '91121.01.1.0', 'DEDUCAO IPTU')");
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, "
+             "11, '11145111', '9511', 10.00, '91110.00.0.0', 'DEDUCAO ISS')");
+        // number, sheet, sheet deducted from, amount
+        const struct {
+            int nlanc, ficha;
+            const char *deduz, *valor;
+        } recebimentos[] = {{1, 10, "NULL", "300.00"}, {2, 11, "NULL", "50.00"}, {3, 20, "10", "-80.00"},
+                            {4, 20, "11", "-5.00"}};
+        for (const auto &r : recebimentos)
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, "
+                                "%2, %3, '%4-03-10', %5)")
+                     .arg(r.nlanc)
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.deduz))
+                     .arg(ano)
+                     .arg(QLatin1String(r.valor)));
+    }
+    // REC of `ano` from the generator `novo`: the items of its records "10" in the file's order.
+    template <class TNovo> QStringList RubricasREC(TNovo novo, int ano) {
+        auto g = novo();
+        EXPECT_TRUE(Roda(*g, {"REC"}));
+        QStringList rubricas;
+        for (const QString &l : Linhas(QStringLiteral("REC%1.txt").arg(ano)))
+            if (l.startsWith(QLatin1String("10")))
+                rubricas << l.mid(4, 9);
+        return rubricas;
+    }
 
     // The four control accounts of the balance sheet's opening pairs, in the chart.
     void ContasControle() {

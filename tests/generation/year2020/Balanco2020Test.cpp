@@ -393,16 +393,28 @@ TEST_F(Balanco2020Test, RecNamesItsDeductionsFromTheCourtsTableAndSkipsWhatColle
             registros10 << l;
     }
     const QString menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    // the deductions' records first, then the revenues'
     EXPECT_EQ(registros10,
-              QStringList({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
-                                "000001"}),
-                           Reg({"10", "01", "917180121",
+              QStringList({Reg({"10", "01", "917180121",
                                 S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - "
                                   "Principal",
                                   100),
-                                menos100, menos100, V("80,00"), "000004"}),
-                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000007"})}));
+                                menos100, menos100, V("80,00"), "000001"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000004"}),
+                           Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                                "000007"})}));
     ConfereLarguras("REC2020.txt", 158);
+}
+
+// REC's queries are the deductions' part followed by the revenues' part, each in the order of its
+// grouping: the deductions' records come first, then the revenues'; under the 2022 rules both are one
+// grouping, in the order of the items.
+TEST_F(Balanco2020Test, RecWritesTheDeductionsBeforeTheRevenues) {
+    ReceitasEDeducoes(2020);
+    EXPECT_EQ(RubricasREC([this] { return Novo2020(); }, 2020),
+              QStringList({"911100000", "911210110", "011125001", "011145111"}));
+    EXPECT_EQ(RubricasREC([this] { return Novo2022Em2020(); }, 2020),
+              QStringList({"011125001", "011145111", "911100000", "911210110"}));
 }
 
 TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetails) {

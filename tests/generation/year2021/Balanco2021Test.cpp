@@ -182,23 +182,36 @@ TEST_F(Balanco2021Test, RecWritesRevenuesWithAReceiptAndNamesDeductionsByTheCour
         if (x.startsWith(QLatin1String("10")))
             registros10 << x;
     const QString z = V("0,00"), menos100 = QStringLiteral("-000000100,00"), menos10 = QStringLiteral("-000000010,00");
+    // the deductions' records first, then the revenues'
     EXPECT_EQ(registros10,
-              QStringList({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), z,
-                                "000001"}),
-                           Reg({"10", "01", "911210110",
+              QStringList({Reg({"10", "01", "911210110",
                                 S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), menos100,
-                                menos100, V("80,00"), "000002"}),
-                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000005"})}));
+                                menos100, V("80,00"), "000001"}),
+                           Reg({"10", "01", "999999999", Brancos(100), menos10, menos10, V("5,00"), "000004"}),
+                           Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), z,
+                                "000007"})}));
     // the IPTU, its forecast that of the allocation with a receipt alone, collected nothing: its source
-    // and detail are left out, each deduction is followed by its own
+    // and detail are left out (the trailer follows it), each deduction is followed by its own
     ASSERT_EQ(l.size(), 8);
-    EXPECT_EQ(l[1], registros10.value(1));
+    EXPECT_EQ(l[6], registros10.value(2));
+    EXPECT_TRUE(l[7].startsWith(QLatin1String("99")));
     ConfereLarguras("REC2021.txt", 158);
     // 2022 sums the allocations without receipt and leaves out what collected nothing in sum
     auto g2022 = Novo2022Em2021();
     ASSERT_TRUE(Roda(*g2022, {"REC"}));
     for (const QString &x : Linhas("REC2021.txt"))
         EXPECT_NE(x.mid(4, 9), "011125001") << x.toStdString();
+}
+
+// REC's queries are the deductions' part followed by the revenues' part, each in the order of its
+// grouping: the deductions' records come first, then the revenues'; under the 2022 rules both are one
+// grouping, in the order of the items.
+TEST_F(Balanco2021Test, RecWritesTheDeductionsBeforeTheRevenues) {
+    ReceitasEDeducoes(2021);
+    EXPECT_EQ(RubricasREC([this] { return Novo2021(); }, 2021),
+              QStringList({"911100000", "911210110", "011125001", "011145111"}));
+    EXPECT_EQ(RubricasREC([this] { return Novo2022Em2021(); }, 2021),
+              QStringList({"011125001", "011145111", "911100000", "911210110"}));
 }
 
 // A source (and a source detail) whose collected amount is zero is left out under its revenue, as in
@@ -343,15 +356,16 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
     const QString deducao = QStringLiteral("911210110");
     EXPECT_EQ(
         Saida("REC2021.txt"),
-        Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), V("300,00"),
-                      "000001"}),
+        // the deductions' records first, then the revenues'
+        Arquivo({Reg({"10", "01", deducao, S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+                      menos100, menos100, V("100,00"), "000001"}),
+                 Reg({"11", "01", deducao, "100", menos100, menos100, V("100,00"), Brancos(97), "000002"}),
+                 Reg({"12", "01", deducao, "100", "100", V("100,00"), Brancos(120), "000003"}),
+                 Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                      "000004"}),
                  Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
-                      "000002"}),
-                 Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
-                 Reg({"10", "01", deducao, S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
-                      menos100, menos100, V("100,00"), "000004"}),
-                 Reg({"11", "01", deducao, "100", menos100, menos100, V("100,00"), Brancos(97), "000005"}),
-                 Reg({"12", "01", deducao, "100", "100", V("100,00"), Brancos(120), "000006"}),
+                      "000005"}),
+                 Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000006"}),
                  Trailer(150, 7)}));
 }
 
@@ -856,6 +870,53 @@ TEST_F(Balanco2021Test, PpdTakesTheMovementsOfTheDebtsNumber) {
         EXPECT_EQ(l[0].mid(326, 16), V16("70,00"));
         EXPECT_EQ(l[1].mid(230, 48), V16("200,00") + V16("0,00") + V16("0,00"));
         EXPECT_EQ(l[1].mid(326, 16), V16("200,00"));
+    }
+}
+
+// The debts come as the register's grouping by their descriptive columns returns them: after organ and
+// unit, by description, then type, then the law's number, whatever the law's date; the type by which
+// 2021 groups is the one it writes ("02" for kind "04", else "01"), 2022's the kind as stored.
+TEST_F(Balanco2021Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingByTheTypeItWrites) {
+    // number, description, kind, law and its date
+    const struct {
+        int coddic;
+        const char *descricao, *tipo;
+        int lei;
+        const char *data;
+    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
+                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
+                   {3, "DIVIDA A", "03", 5, "2012-01-01"},
+                   {4, "DIVIDA A", "02", 7, "2009-01-01"}};
+    for (const auto &d : dividas)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
+                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
+                 .arg(d.coddic)
+                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
+                 .arg(d.lei)
+                 .arg(QLatin1String(d.data)));
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList ordem;
+    } casos[] = {{"2021",
+                  [this] { return Novo2021(); },
+                  {"DIVIDA A 01 0000000005", "DIVIDA A 01 0000000007", "DIVIDA A 02 0000000002",
+                   "DIVIDA B 01 0000000001"}},
+                 {"2022",
+                  [this] { return Novo2022Em2021(); },
+                  {"DIVIDA A 02 0000000007", "DIVIDA A 03 0000000005", "DIVIDA A 04 0000000002",
+                   "DIVIDA B 01 0000000001"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        const QStringList l = Linhas("PPD2021.txt");
+        ASSERT_EQ(l.size(), 5);
+        // description, type and law of each record
+        QStringList lidos;
+        for (int i = 0; i < 4; ++i)
+            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
+        EXPECT_EQ(lidos, c.ordem);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList kArquivos = {"IDE", "ORGAO", "ISI", "REC", "DES", "AFD", "AFR", "APB", "ROP",
@@ -184,9 +186,18 @@ protected:
         }
         if (!movido.isEmpty())
             out.insert(out.size() - 1, movido);
+        if (arquivo == u"PFR" && !comLista)
+            // PFR without list: the records as the plain union of both parts sorts them, by organ,
+            // allocation code, number and date (2023: by date and number alone)
+            std::stable_sort(out.begin(), out.end() - 1, [](const QString &a, const QString &b) {
+                auto chave = [](const QString &x) {
+                    return x.mid(2, 2) + x.mid(25, 23) + x.mid(48, 6) + x.mid(58, 4) + x.mid(56, 2) + x.mid(54, 2);
+                };
+                return chave(a) < chave(b);
+            });
         // the sequence numbers follow the lines written
         const int largura = arquivo == u"APB" ? 10 : 6;
-        if (arquivo == u"APB")
+        if (arquivo == u"APB" || (arquivo == u"PFR" && !comLista))
             for (int i = 0; i < out.size(); ++i)
                 out[i].replace(out[i].size() - largura, largura,
                                QStringLiteral("%1").arg(i + 1, largura, 10, QChar(u'0')));

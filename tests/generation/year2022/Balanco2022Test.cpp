@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 class Balanco2022Test : public Balanco2022TestBase {
@@ -966,6 +968,44 @@ TEST_F(Balanco2022Test, PfrOfTheListOrdersOneDateAndNumberByTheCreditorsName) {
     }
 }
 
+// Without a list the records come as the plain union of both parts returns them, sorted by its columns:
+// the organ, the allocation code as text (the program first), then the commitment's number before its
+// date; with a list, by date, number and creditor's name.
+TEST_F(Balanco2022Test, PfrWithoutListWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
+    Credor();
+    // key, number, date, functional code of the carried-over commitment
+    const struct {
+        int pk, numero;
+        const char *data, *funcional;
+    } restos[] = {{20, 90, "2021-03-01", "04.122.0002.2001"},
+                  {21, 50, "2021-08-01", "04.122.0001.2001"},
+                  {22, 40, "2021-09-01", "04.122.0001.2001"}};
+    for (const auto &r : restos) {
+        RestoAPagar2022(r.pk, 1, "500.00", "200.00");
+        Exec(QStringLiteral("UPDATE DESPES SET NEMPG = %1, DATAE = '%2', CFPRO_ANT = '%3' WHERE PK_DESPES = %4")
+                 .arg(r.numero)
+                 .arg(QLatin1String(r.data), QLatin1String(r.funcional))
+                 .arg(r.pk));
+    }
+    const struct {
+        const char *caso;
+        QStringList arquivos, ordem;
+    } casos[] = {{"sem lista", {}, {"0001 000040 01092021", "0001 000050 01082021", "0002 000090 01032021"}},
+                 {"com lista", {"PFR"}, {"0002 000090 01032021", "0001 000050 01082021", "0001 000040 01092021"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto g = Novo2022();
+        ASSERT_TRUE(Roda(*g, c.arquivos));
+        const QStringList l = Linhas("PFR2022.txt");
+        ASSERT_EQ(l.size(), 4);
+        // program, number and date of each record
+        QStringList lidos;
+        for (int i = 0; i < 3; ++i)
+            lidos << l[i].mid(25, 4) + u' ' + l[i].mid(48, 6) + u' ' + l[i].mid(54, 8);
+        EXPECT_EQ(lidos, c.ordem);
+    }
+}
+
 // ---- BLP
 
 TEST_F(Balanco2022Test, BlpCountsTheOpeningPairsInMemoryAndLeavesTheJournalAndTheLocks) {
@@ -1102,6 +1142,53 @@ TEST_F(Dividas2022Test, BlpAndRepCountEveryMovementTypeOfADebtAndPpdItsFourField
     EXPECT_EQ(Saida("REP2022.txt"), Arquivo({Reg({"10", "01", "2022", "01", V16("120,50"), "02",
                                                   V16("1000,00"), "02", V16("1150,00"), "000001"}),
                                              Trailer(60, 2)}));
+}
+
+// The debts come as the register's grouping by their descriptive columns returns them: after organ and
+// unit, by description, then type as stored, then the law's number, whatever the law's date. From 2023
+// on they come by the law's date.
+TEST_F(Dividas2022Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingNotByTheLawsDate) {
+    // number, description, kind, law and its date
+    const struct {
+        int coddic;
+        const char *descricao, *tipo;
+        int lei;
+        const char *data;
+    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
+                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
+                   {3, "DIVIDA A", "03", 5, "2012-01-01"},
+                   {4, "DIVIDA A", "02", 7, "2009-01-01"}};
+    for (const auto &d : dividas)
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
+                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
+                 .arg(d.coddic)
+                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
+                 .arg(d.lei)
+                 .arg(QLatin1String(d.data)));
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QStringList ordem;
+    } casos[] = {{"2022",
+                  [this] { return Novo2022(); },
+                  {"DIVIDA A 02 0000000007", "DIVIDA A 03 0000000005", "DIVIDA A 04 0000000002",
+                   "DIVIDA B 01 0000000001"}},
+                 {"2023",
+                  [this] { return Novo2023Em2022(); },
+                  {"DIVIDA A 02 0000000007", "DIVIDA B 01 0000000001", "DIVIDA A 04 0000000002",
+                   "DIVIDA A 03 0000000005"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"PPD"}));
+        const QStringList l = Linhas("PPD2022.txt");
+        ASSERT_EQ(l.size(), 5);
+        // description, type and law of each record
+        QStringList lidos;
+        for (int i = 0; i < 4; ++i)
+            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
+        EXPECT_EQ(lidos, c.ordem);
+    }
 }
 
 // ---- APC
