@@ -792,6 +792,45 @@ TEST_F(Empenhos2022Test, SettlementsAndAnnulmentsAreOfTheMonthOfTheirOwnDate) {
     }
 }
 
+// A commitment is a payroll commitment when its element is one of the six codes 01, 03, 04, 05, 08 and
+// 11 as stored: without the payroll integration its identifier is its own FOLHA_CTRL_ID, and a payroll
+// commitment without one is logged (M.EMP00009, at the line of its record "10") and carries fifteen
+// zeros. An element stored as "1" is not "01": no payroll commitment, no log row; another element never
+// asks for an identifier.
+TEST_F(Empenhos2022Test, APayrollCommitmentIsOneOfTheSixElementsAsStored) {
+    const struct {
+        int pkemp;
+        const char *grupo, *elemento;
+        QVariant folha;
+        const char *id;
+        bool loga;
+    } casos[] = {
+        {1, "1", "01", {}, "000000000000000", true},
+        {2, "1", "1", {}, "000000000000000", false},
+        {3, "1", "11", 4321, "000000000004321", false},
+        {4, "3", "14", 4321, "000000000000000", false},
+    };
+    for (const auto &c : casos)
+        Empenho(c.pkemp, QLatin1String(c.grupo), QLatin1String(c.elemento), "00", "OR", "100",
+                {{"FOLHA_CTRL_ID", c.folha}, {"LICIT", "OUTROS"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList dez = Registros("EMP0322.txt", "10");
+    ASSERT_EQ(dez.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(casos[i].elemento);
+        EXPECT_EQ(dez[i].mid(27, 6), N(casos[i].pkemp, 6));
+        EXPECT_EQ(dez[i].mid(979 - 6 - 15, 15), QLatin1String(casos[i].id));
+    }
+    // commitment 1 is the first record "10" of the file
+    EXPECT_EQ(Log(*g),
+              QStringList({QStringLiteral(
+                  "M.EMP00009|E|EMP0322.txt|1|O ID COLARE  informado não é válido por algum dos seguintes "
+                  "motivos: não existe OU pertence a outro município OU não se refere a um envio de Folha de "
+                  "Pagamento do Sistema COLARE. Para o elemento de despesa 01 é obrigatório informar um ID "
+                  "válido de Folha de Pagamento enviada no Sistema COLARE.")}));
+}
+
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
 class Pagamentos2022Test : public Empenhos2022Test {
 protected:
@@ -1496,6 +1535,51 @@ TEST_F(Pagamentos2022Test, OpsNamesThePersonResponsibleForPaymentsWhoseTermHasAD
         // after the description (200 from position 155): the CPF (N 11) and the name (S 50)
         EXPECT_EQ(dez[0].mid(355, 11 + 50), c.esperado);
     }
+}
+
+// OPS reads a payroll payment the same way: the element as stored, one of the six codes; without the
+// payroll integration the identifier is the order's own FOLHA_ID_COLARE, and a payroll payment without
+// one is logged (M.OPS00007, at the line of its record "10") and carries fifteen zeros in field 23.
+TEST_F(Pagamentos2022Test, APayrollPaymentIsOneOfTheSixElementsAsStored) {
+    const struct {
+        int pkemp;
+        const char *grupo, *elemento, *colare, *id;
+    } casos[] = {
+        {201, "1", "01", "", "000000000000000"},
+        {202, "1", "1", "", "000000000000000"},
+        {203, "1", "11", "202203000004321", "202203000004321"},
+    };
+    int i = 0;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.grupo), QLatin1String(c.elemento), "00", "OR", "100");
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", c.pkemp}, {"PKEMP", c.pkemp}, {"NUMSUB", 4},
+                           {"DATAE", QDate(2022, 3, 8)}},
+               {}, {{"VADEM", "100"}});
+        Ordem(900 + i, 50 + i, QStringLiteral("FOLHA"), QDate(2022, 3, 10));
+        if (*c.colare)
+            Exec(QStringLiteral("UPDATE ORDPAG SET FOLHA_ID_COLARE = '%1' WHERE ORDPG = %2")
+                     .arg(QLatin1String(c.colare))
+                     .arg(900 + i));
+        Parcela(c.pkemp, c.pkemp, 1, "100");
+        Subord(900 + i, c.pkemp, 1);
+        Rateio(c.pkemp, 900 + i, 50 + i, c.pkemp, 1, QDate(2022, 3, 10), "100", 70 + i,
+               QString::number(70 + i));
+        ++i;
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList dez = Registros("OPS0322.txt", "10");
+    ASSERT_EQ(dez.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(casos[k].elemento);
+        EXPECT_EQ(dez[k].mid(443 - 21, 15), QLatin1String(casos[k].id));
+    }
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("M.OPS00007|E|OPS0322.txt|1|O ID COLARE  informado não é "
+                                                 "válido")))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Para o elemento de despesa 01 é obrigatório"))) << log[0].toStdString();
 }
 
 } // namespace
