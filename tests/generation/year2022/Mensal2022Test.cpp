@@ -1582,4 +1582,35 @@ TEST_F(Pagamentos2022Test, APayrollPaymentIsOneOfTheSixElementsAsStored) {
     EXPECT_TRUE(log[0].contains(QStringLiteral("Para o elemento de despesa 01 é obrigatório"))) << log[0].toStdString();
 }
 
+// An order is reported by the sum of its payment rows of one date: one paid on 10 March and reversed on
+// the same day in full adds up to nothing and gives no record at all, the file holding its trailer
+// alone; reversed in part it is reported by what is left.
+TEST_F(Pagamentos2022Test, AnOrderReversedInFullOnItsDayHasNoRecordAndInPartItsRest) {
+    const struct {
+        const char *estorno;
+        QStringList valores;
+    } casos[] = {{"-1000", {}}, {"-300", {"0000000700,00"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.estorno);
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM CHEQORD");
+        Exec("DELETE FROM SUBORD");
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+             QDate(2022, 3, 10));
+        Rateio(2, 901, 46, 123, 1, QDate(2022, 3, 10), QLatin1String(c.estorno), 78, QStringLiteral("78"));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList valores;
+        for (const QString &r : Registros("OPS0322.txt", "10"))
+            valores << r.mid(77, 13);
+        EXPECT_EQ(valores, c.valores);
+        if (c.valores.isEmpty())
+            EXPECT_EQ(Saida("OPS0322.txt"), Arquivo({Trailer(435, 1)}));
+    }
+}
+
 } // namespace
