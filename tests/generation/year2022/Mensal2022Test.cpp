@@ -471,6 +471,26 @@ TEST_F(Mensal2022Test, IsiLogsAMissingEmptyOrBlankPortalAddress) {
     }
 }
 
+// UOC consolidates a unit of court type 4 of an entity whose court type is 01 (its code + 50); an entity
+// of type 1 whose name holds "FUNDEB" is of court type 03, so its unit of type 4 is not consolidated
+// ("00"). Without a responsible person in office a unit is its record "10" alone.
+TEST_F(Mensal2022Test, UocConsolidatesTheCityHallsUnitOfType4AndNotAFundebFundsOfType1) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, "
+         "'FUNDO MUNICIPAL DO FUNDEB', 3, 1)");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE CODLO = '01001'");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '03', '001', '01', '03001', 'EDUCACAO BASICA', 5, '4')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 2, 2, 1, 'N', '01001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 3, 3, 3, 'N', '03001')");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,3")));
+    EXPECT_EQ(Saida("UOC0322.txt"),
+              Arquivo({Reg({"10", "01", "01", S("GABINETE", 50), "51", Brancos(326), "000001"}),
+                       Reg({"10", "03", "05", S("EDUCACAO BASICA", 50), "00", Brancos(326), "000002"}),
+                       Trailer(382, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // Commitments of sheet 20 (program 0001, 04.122, action 2001) to creditor 1, nature 3.3.90.<elemento>.
 class Empenhos2022Test : public Mensal2022Test {
 protected:
