@@ -1633,4 +1633,30 @@ TEST_F(Pagamentos2022Test, AnOrderReversedInFullOnItsDayHasNoRecordAndInPartItsR
     }
 }
 
+// AEX of 2022 takes the organ and unit of the bank account's detail row, "00" and "00" when the detail
+// has none, and its bank columns as stored; the annulment of a receipt retained from a payment (a
+// receipt naming a commitment) is its record "10" alone.
+TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedReceiptAsItsRecord10) {
+    Deposito(QStringLiteral("211100"));
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 6}, {"NLANC_ANULA", 5}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 15)},
+                      {"CONTA", "0001"}, {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}},
+           {}, {{"VAREC", "-20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 7}, {"NLANC_ANULA", 4}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 16)},
+                      {"CONTA", "0001"}, {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}, {"PKEMP", 123}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "-3"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // organ and unit 00 00, receipt, entry type without code, subtype 1, no detail, the annulled receipt
+    const QString anulacao = QStringLiteral("00") + "00" + "0" + "00" + "001" + "000" + "000005" + "15032022";
+    const QString retencao = QStringLiteral("00") + "00" + "0" + "00" + "001" + "000" + "000004" + "16032022";
+    // the account's unit 01, bank 001, agency 1234, account 56789, digit 0, type 01
+    const QString conta = QStringLiteral("01") + "001" + "1234" + "000000056789" + "0" + "01";
+    EXPECT_EQ(Saida("AEX0322.txt"),
+              Arquivo({Reg({"10", anulacao, "0000000020,00", Brancos(30), "000001"}),
+                       Reg({"11", anulacao, conta, "0000000020,00", Brancos(6), "000002"}),
+                       Reg({"12", anulacao, conta, "100100", "0000000020,00", "000003"}),
+                       Reg({"10", retencao, "0000000003,00", Brancos(30), "000004"}), Trailer(70, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 } // namespace
