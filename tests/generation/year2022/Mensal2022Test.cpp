@@ -851,6 +851,39 @@ TEST_F(Empenhos2022Test, APayrollCommitmentIsOneOfTheSixElementsAsStored) {
                   "válido de Folha de Pagamento enviada no Sistema COLARE.")}));
 }
 
+// EOC of 2022: a commitment naming a work (by the work's register key) is written with its older
+// classification CATEC_ANT2, points removed, as its element when that holds more than blanks; an empty,
+// blank or missing one gives way to the commitment's own classification. The month without such
+// commitments is the trailer alone.
+TEST_F(Empenhos2022Test, EocTakesAFilledOlderClassificationAsTheElementAndTheOwnOtherwise) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) "
+         "VALUES (1, 80, 8, '2021', 1, '01001', 'PONTE')");
+    const struct {
+        int pkemp;
+        QVariant anterior;
+        const char *elemento;
+    } casos[] = {{1, QStringLiteral("3.3.90.39.99"), "33903999"},
+                 {2, QStringLiteral("   "), "33903001"},
+                 {3, QStringLiteral(""), "33903001"},
+                 {4, QVariant(QMetaType(QMetaType::QString)), "33903001"}};
+    for (const auto &c : casos)
+        Empenho(c.pkemp, "3", "30", "01", "OR", "100", {{"CODOBRA", 80}, {"CATEC_ANT2", c.anterior}});
+    auto abril = Novo2022();
+    ASSERT_TRUE(GeraMensal(*abril, {"EOC"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("EOC0422.txt"), Arquivo({Trailer(69, 1)}));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    QStringList esperado;
+    int seq = 1;
+    for (const auto &c : casos) {
+        const QString classif = Classif(QLatin1String(c.elemento), c.pkemp);
+        esperado << Reg({"10", classif, Brancos(38), N(seq++, 6)})
+                 << Reg({"11", classif, "01", "0080", "2021", "0000000100,00", Brancos(15), N(seq++, 6)});
+    }
+    esperado << Trailer(69, seq);
+    EXPECT_EQ(Linhas("EOC0322.txt"), esperado);
+}
+
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
 class Pagamentos2022Test : public Empenhos2022Test {
 protected:
