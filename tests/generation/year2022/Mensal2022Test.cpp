@@ -586,6 +586,29 @@ TEST_F(Empenhos2022Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull)
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// A dispensation's own legal basis that the table of texts does not hold (99, 0, or a code of three
+// digits, which 2022 does not know) has blank texts and its code by its first two characters,
+// zero-filled; a commitment of another modality has blank texts whatever its legal basis.
+TEST_F(Empenhos2022Test, EmpWritesALegalBasisOutsideTheTableWithBlankTextsAndItsFirstTwoCharacters) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    const QList<TCasoFundamentoEmpenho> casos = {{QStringLiteral("99"), "99", QString()},
+                                                 {QStringLiteral("0"), "00", QString()},
+                                                 {QStringLiteral("300"), "30", QString()}};
+    int pk = 0;
+    for (const auto &c : casos)
+        Empenho(++pk, "3", "14", "01", "OR", "100",
+                {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    Empenho(++pk, "3", "14", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"TIPO_FUNDMT", "8"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    ConfereFundamentosDoEmpenho(l.mid(0, 6) + l.mid(l.size() - 1), casos);
+    // the fourth commitment: no modality ("00"), its legal basis without text
+    ASSERT_EQ(l.size(), 9);
+    EXPECT_EQ(l[6].mid(33, 2), "00");
+    EXPECT_EQ(l[6].mid(37, 213 + 282), Brancos(213 + 282));
+}
+
 // A contract link's Colare id is the contract's, else the commitment's own, never its purchase order's,
 // and every contracted element asks for one (43, 45 and 36.66 too); the rules of 2023 beside them.
 TEST_F(Empenhos2022Test, TheContractsColareIdIsNeverThePurchaseOrdersAndEveryContractedElementAsksForIt) {
