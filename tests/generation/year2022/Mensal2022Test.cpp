@@ -907,6 +907,22 @@ TEST_F(Empenhos2022Test, EocTakesAFilledOlderClassificationAsTheElementAndTheOwn
     EXPECT_EQ(Linhas("EOC0322.txt"), esperado);
 }
 
+// CON of 2022 is the trailer alone in any month, whatever contracts and commitments of contracts the
+// database holds, and logs nothing.
+TEST_F(Empenhos2022Test, ConIsItsTrailerAloneWhateverTheContracts) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Empenho(1, "3", "30", "01", "OR", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    for (const char *mes : {"01 - JANEIRO", "03 - MARÇO"}) {
+        SCOPED_TRACE(mes);
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}, QLatin1String(mes)));
+        EXPECT_EQ(Saida(QStringLiteral("CON") + QLatin1String(mes).left(2) + QStringLiteral("22.txt")),
+                  Arquivo({Trailer(931, 1)}));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
 class Pagamentos2022Test : public Empenhos2022Test {
 protected:
