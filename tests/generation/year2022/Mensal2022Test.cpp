@@ -923,6 +923,32 @@ TEST_F(Empenhos2022Test, ConIsItsTrailerAloneWhateverTheContracts) {
     }
 }
 
+// EMP of 2022 writes the creditor's kind "1" for CODTIP 02, "2" for 01, "3" for a foreign creditor (its
+// foreign document) and "0" for any other, and the creditor's tax number by its digits alone.
+TEST_F(Empenhos2022Test, EmpWritesTheCreditorsKindOrZeroAndItsTaxNumberByItsDigits) {
+    const struct {
+        QVariant codtip, estrangeiro;
+        const char *tipo, *documento;
+    } casos[] = {{"02", {}, "1", "12345678000190"},
+                 {"01", {}, "2", "12345678000190"},
+                 {"03", {}, "0", "12345678000190"},
+                 {QVariant(QMetaType(QMetaType::QString)), {}, "0", "12345678000190"},
+                 {"02", "S", "3", "00000000098765"}};
+    Exec("UPDATE DESFOR SET ESTRANGEIRO_DOC = '98.765'");
+    Empenho(1, "3", "14", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Exec("UPDATE DESFOR SET CODTIP = :C, ESTRANGEIRO = :E", {{"C", c.codtip}, {"E", c.estrangeiro}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList dez = Registros("EMP0322.txt", "10");
+        ASSERT_EQ(dez.size(), 1);
+        // after the value (13 from position 579) the creditor's name S 50, its kind N 1, its number N 14
+        EXPECT_EQ(dez[0].mid(592, 50 + 1 + 14),
+                  S("FORNECEDOR A", 50) + QLatin1String(c.tipo) + QLatin1String(c.documento));
+    }
+}
+
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
 class Pagamentos2022Test : public Empenhos2022Test {
 protected:
