@@ -1757,4 +1757,19 @@ TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedR
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A month without extra-budgetary movements: EXT and AEX are their trailers alone, and EXT still tells,
+// before it, the entry without unit (line 1).
+TEST_F(Pagamentos2022Test, ExtAndAexOfAMonthWithoutMovementsAreTheirTrailersAndExtStillTellsAnEntryWithoutUnit) {
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 710}, {"EMPRESA", 1}, {"EXTRA", 710}, {"DESCRICAO", "SEM UNIDADE"},
+                     {"BALCO", "218810"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(Saida("EXT0322.txt"), Arquivo({Trailer(82, 1)}));
+    EXPECT_EQ(Saida("AEX0322.txt"), Arquivo({Trailer(70, 1)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.EXT.0001|E|EXT0322.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
+                           "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
+                           "para a Ficha Extra 710"}));
+}
+
 } // namespace
