@@ -763,4 +763,16 @@ TEST_F(Reparo2022Test, AFailingStepLeavesTheTableAsItWasAndTheBankFilesHoldTheir
     for (const QString &l : log.filter(QStringLiteral(".TCE|E|")))
         EXPECT_TRUE(l.contains(QStringLiteral("DETALHE_TCE"))) << l.toStdString();
 }
+// The details without a real bank account take as account number their court detail, trimmed, and when
+// that is empty or blank their court ledger account: a type "04" (888) and a type "05" (777) alike.
+TEST_F(Reparo2022Test, AnInvestmentWithABlankCourtDetailTakesItsLedgerAccountAsItsNumber) {
+    Incompleto(103, "114110300", QStringLiteral("   "));
+    Incompleto(104, "114410102", QStringLiteral(""));
+    Incompleto(105, "114910100", QStringLiteral(" 12 "));
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    EXPECT_EQ(Colunas(103), "04|888|8888|114110300|8|1|2");
+    EXPECT_EQ(Colunas(104), "05|777|7777|114410102|7|1|2");
+    EXPECT_EQ(Colunas(105), "04|888|8888|12|8|1|2");
+}
 } // namespace

@@ -471,6 +471,26 @@ TEST_F(Mensal2022Test, IsiLogsAMissingEmptyOrBlankPortalAddress) {
     }
 }
 
+// UOC consolidates a unit of court type 4 of an entity whose court type is 01 (its code + 50); an entity
+// of type 1 whose name holds "FUNDEB" is of court type 03, so its unit of type 4 is not consolidated
+// ("00"). Without a responsible person in office a unit is its record "10" alone.
+TEST_F(Mensal2022Test, UocConsolidatesTheCityHallsUnitOfType4AndNotAFundebFundsOfType1) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, "
+         "'FUNDO MUNICIPAL DO FUNDEB', 3, 1)");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '4' WHERE CODLO = '01001'");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '03', '001', '01', '03001', 'EDUCACAO BASICA', 5, '4')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 2, 2, 1, 'N', '01001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 3, 3, 3, 'N', '03001')");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,3")));
+    EXPECT_EQ(Saida("UOC0322.txt"),
+              Arquivo({Reg({"10", "01", "01", S("GABINETE", 50), "51", Brancos(326), "000001"}),
+                       Reg({"10", "03", "05", S("EDUCACAO BASICA", 50), "00", Brancos(326), "000002"}),
+                       Trailer(382, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // Commitments of sheet 20 (program 0001, 04.122, action 2001) to creditor 1, nature 3.3.90.<elemento>.
 class Empenhos2022Test : public Mensal2022Test {
 protected:
@@ -564,6 +584,29 @@ TEST_F(Empenhos2022Test, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNull)
     ConfereFundamentosDoEmpenho(Linhas("EMP0322.txt"), casos);
     // a missing legal basis is no check of 2022
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+// A dispensation's own legal basis that the table of texts does not hold (99, 0, or a code of three
+// digits, which 2022 does not know) has blank texts and its code by its first two characters,
+// zero-filled; a commitment of another modality has blank texts whatever its legal basis.
+TEST_F(Empenhos2022Test, EmpWritesALegalBasisOutsideTheTableWithBlankTextsAndItsFirstTwoCharacters) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    const QList<TCasoFundamentoEmpenho> casos = {{QStringLiteral("99"), "99", QString()},
+                                                 {QStringLiteral("0"), "00", QString()},
+                                                 {QStringLiteral("300"), "30", QString()}};
+    int pk = 0;
+    for (const auto &c : casos)
+        Empenho(++pk, "3", "14", "01", "OR", "100",
+                {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", c.tipoFundmt}});
+    Empenho(++pk, "3", "14", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"TIPO_FUNDMT", "8"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    ConfereFundamentosDoEmpenho(l.mid(0, 6) + l.mid(l.size() - 1), casos);
+    // the fourth commitment: no modality ("00"), its legal basis without text
+    ASSERT_EQ(l.size(), 9);
+    EXPECT_EQ(l[6].mid(33, 2), "00");
+    EXPECT_EQ(l[6].mid(37, 213 + 282), Brancos(213 + 282));
 }
 
 // A contract link's Colare id is the contract's, else the commitment's own, never its purchase order's,
@@ -789,6 +832,120 @@ TEST_F(Empenhos2022Test, SettlementsAndAnnulmentsAreOfTheMonthOfTheirOwnDate) {
                   c.alq10);
         EXPECT_EQ(PartesDosRegistros(alq, "12", {{90, 2}, {92, 10}, {110, 8}, {118, 13}}), c.alq12);
         EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// A commitment is a payroll commitment when its element is one of the six codes 01, 03, 04, 05, 08 and
+// 11 as stored: without the payroll integration its identifier is its own FOLHA_CTRL_ID, and a payroll
+// commitment without one is logged (M.EMP00009, at the line of its record "10") and carries fifteen
+// zeros. An element stored as "1" is not "01": no payroll commitment, no log row; another element never
+// asks for an identifier.
+TEST_F(Empenhos2022Test, APayrollCommitmentIsOneOfTheSixElementsAsStored) {
+    const struct {
+        int pkemp;
+        const char *grupo, *elemento;
+        QVariant folha;
+        const char *id;
+        bool loga;
+    } casos[] = {
+        {1, "1", "01", {}, "000000000000000", true},
+        {2, "1", "1", {}, "000000000000000", false},
+        {3, "1", "11", 4321, "000000000004321", false},
+        {4, "3", "14", 4321, "000000000000000", false},
+    };
+    for (const auto &c : casos)
+        Empenho(c.pkemp, QLatin1String(c.grupo), QLatin1String(c.elemento), "00", "OR", "100",
+                {{"FOLHA_CTRL_ID", c.folha}, {"LICIT", "OUTROS"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList dez = Registros("EMP0322.txt", "10");
+    ASSERT_EQ(dez.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(casos[i].elemento);
+        EXPECT_EQ(dez[i].mid(27, 6), N(casos[i].pkemp, 6));
+        EXPECT_EQ(dez[i].mid(979 - 6 - 15, 15), QLatin1String(casos[i].id));
+    }
+    // commitment 1 is the first record "10" of the file
+    EXPECT_EQ(Log(*g),
+              QStringList({QStringLiteral(
+                  "M.EMP00009|E|EMP0322.txt|1|O ID COLARE  informado não é válido por algum dos seguintes "
+                  "motivos: não existe OU pertence a outro município OU não se refere a um envio de Folha de "
+                  "Pagamento do Sistema COLARE. Para o elemento de despesa 01 é obrigatório informar um ID "
+                  "válido de Folha de Pagamento enviada no Sistema COLARE.")}));
+}
+
+// EOC of 2022: a commitment naming a work (by the work's register key) is written with its older
+// classification CATEC_ANT2, points removed, as its element when that holds more than blanks; an empty,
+// blank or missing one gives way to the commitment's own classification. The month without such
+// commitments is the trailer alone.
+TEST_F(Empenhos2022Test, EocTakesAFilledOlderClassificationAsTheElementAndTheOwnOtherwise) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) "
+         "VALUES (1, 80, 8, '2021', 1, '01001', 'PONTE')");
+    const struct {
+        int pkemp;
+        QVariant anterior;
+        const char *elemento;
+    } casos[] = {{1, QStringLiteral("3.3.90.39.99"), "33903999"},
+                 {2, QStringLiteral("   "), "33903001"},
+                 {3, QStringLiteral(""), "33903001"},
+                 {4, QVariant(QMetaType(QMetaType::QString)), "33903001"}};
+    for (const auto &c : casos)
+        Empenho(c.pkemp, "3", "30", "01", "OR", "100", {{"CODOBRA", 80}, {"CATEC_ANT2", c.anterior}});
+    auto abril = Novo2022();
+    ASSERT_TRUE(GeraMensal(*abril, {"EOC"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("EOC0422.txt"), Arquivo({Trailer(69, 1)}));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    QStringList esperado;
+    int seq = 1;
+    for (const auto &c : casos) {
+        const QString classif = Classif(QLatin1String(c.elemento), c.pkemp);
+        esperado << Reg({"10", classif, Brancos(38), N(seq++, 6)})
+                 << Reg({"11", classif, "01", "0080", "2021", "0000000100,00", Brancos(15), N(seq++, 6)});
+    }
+    esperado << Trailer(69, seq);
+    EXPECT_EQ(Linhas("EOC0322.txt"), esperado);
+}
+
+// CON of 2022 is the trailer alone in any month, whatever contracts and commitments of contracts the
+// database holds, and logs nothing.
+TEST_F(Empenhos2022Test, ConIsItsTrailerAloneWhateverTheContracts) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Empenho(1, "3", "30", "01", "OR", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    for (const char *mes : {"01 - JANEIRO", "03 - MARÇO"}) {
+        SCOPED_TRACE(mes);
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}, QLatin1String(mes)));
+        EXPECT_EQ(Saida(QStringLiteral("CON") + QLatin1String(mes).left(2) + QStringLiteral("22.txt")),
+                  Arquivo({Trailer(931, 1)}));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// EMP of 2022 writes the creditor's kind "1" for CODTIP 02, "2" for 01, "3" for a foreign creditor (its
+// foreign document) and "0" for any other, and the creditor's tax number by its digits alone.
+TEST_F(Empenhos2022Test, EmpWritesTheCreditorsKindOrZeroAndItsTaxNumberByItsDigits) {
+    const struct {
+        QVariant codtip, estrangeiro;
+        const char *tipo, *documento;
+    } casos[] = {{"02", {}, "1", "12345678000190"},
+                 {"01", {}, "2", "12345678000190"},
+                 {"03", {}, "0", "12345678000190"},
+                 {QVariant(QMetaType(QMetaType::QString)), {}, "0", "12345678000190"},
+                 {"02", "S", "3", "00000000098765"}};
+    Exec("UPDATE DESFOR SET ESTRANGEIRO_DOC = '98.765'");
+    Empenho(1, "3", "14", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        Exec("UPDATE DESFOR SET CODTIP = :C, ESTRANGEIRO = :E", {{"C", c.codtip}, {"E", c.estrangeiro}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList dez = Registros("EMP0322.txt", "10");
+        ASSERT_EQ(dez.size(), 1);
+        // after the value (13 from position 579) the creditor's name S 50, its kind N 1, its number N 14
+        EXPECT_EQ(dez[0].mid(592, 50 + 1 + 14),
+                  S("FORNECEDOR A", 50) + QLatin1String(c.tipo) + QLatin1String(c.documento));
     }
 }
 
@@ -1496,6 +1653,123 @@ TEST_F(Pagamentos2022Test, OpsNamesThePersonResponsibleForPaymentsWhoseTermHasAD
         // after the description (200 from position 155): the CPF (N 11) and the name (S 50)
         EXPECT_EQ(dez[0].mid(355, 11 + 50), c.esperado);
     }
+}
+
+// OPS reads a payroll payment the same way: the element as stored, one of the six codes; without the
+// payroll integration the identifier is the order's own FOLHA_ID_COLARE, and a payroll payment without
+// one is logged (M.OPS00007, at the line of its record "10") and carries fifteen zeros in field 23.
+TEST_F(Pagamentos2022Test, APayrollPaymentIsOneOfTheSixElementsAsStored) {
+    const struct {
+        int pkemp;
+        const char *grupo, *elemento, *colare, *id;
+    } casos[] = {
+        {201, "1", "01", "", "000000000000000"},
+        {202, "1", "1", "", "000000000000000"},
+        {203, "1", "11", "202203000004321", "202203000004321"},
+    };
+    int i = 0;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.grupo), QLatin1String(c.elemento), "00", "OR", "100");
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", c.pkemp}, {"PKEMP", c.pkemp}, {"NUMSUB", 4},
+                           {"DATAE", QDate(2022, 3, 8)}},
+               {}, {{"VADEM", "100"}});
+        Ordem(900 + i, 50 + i, QStringLiteral("FOLHA"), QDate(2022, 3, 10));
+        if (*c.colare)
+            Exec(QStringLiteral("UPDATE ORDPAG SET FOLHA_ID_COLARE = '%1' WHERE ORDPG = %2")
+                     .arg(QLatin1String(c.colare))
+                     .arg(900 + i));
+        Parcela(c.pkemp, c.pkemp, 1, "100");
+        Subord(900 + i, c.pkemp, 1);
+        Rateio(c.pkemp, 900 + i, 50 + i, c.pkemp, 1, QDate(2022, 3, 10), "100", 70 + i,
+               QString::number(70 + i));
+        ++i;
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList dez = Registros("OPS0322.txt", "10");
+    ASSERT_EQ(dez.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(casos[k].elemento);
+        EXPECT_EQ(dez[k].mid(443 - 21, 15), QLatin1String(casos[k].id));
+    }
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("M.OPS00007|E|OPS0322.txt|1|O ID COLARE  informado não é "
+                                                 "válido")))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("Para o elemento de despesa 01 é obrigatório"))) << log[0].toStdString();
+}
+
+// An order is reported by the sum of its payment rows of one date: one paid on 10 March and reversed on
+// the same day in full adds up to nothing and gives no record at all, the file holding its trailer
+// alone; reversed in part it is reported by what is left.
+TEST_F(Pagamentos2022Test, AnOrderReversedInFullOnItsDayHasNoRecordAndInPartItsRest) {
+    const struct {
+        const char *estorno;
+        QStringList valores;
+    } casos[] = {{"-1000", {}}, {"-300", {"0000000700,00"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.estorno);
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM CHEQORD");
+        Exec("DELETE FROM SUBORD");
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("DELETE FROM DESPES");
+        Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+             QDate(2022, 3, 10));
+        Rateio(2, 901, 46, 123, 1, QDate(2022, 3, 10), QLatin1String(c.estorno), 78, QStringLiteral("78"));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList valores;
+        for (const QString &r : Registros("OPS0322.txt", "10"))
+            valores << r.mid(77, 13);
+        EXPECT_EQ(valores, c.valores);
+        if (c.valores.isEmpty())
+            EXPECT_EQ(Saida("OPS0322.txt"), Arquivo({Trailer(435, 1)}));
+    }
+}
+
+// AEX of 2022 takes the organ and unit of the bank account's detail row, "00" and "00" when the detail
+// has none, and its bank columns as stored; the annulment of a receipt retained from a payment (a
+// receipt naming a commitment) is its record "10" alone.
+TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedReceiptAsItsRecord10) {
+    Deposito(QStringLiteral("211100"));
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 6}, {"NLANC_ANULA", 5}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 15)},
+                      {"CONTA", "0001"}, {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}},
+           {}, {{"VAREC", "-20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 7}, {"NLANC_ANULA", 4}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 16)},
+                      {"CONTA", "0001"}, {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}, {"PKEMP", 123}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "-3"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    // organ and unit 00 00, receipt, entry type without code, subtype 1, no detail, the annulled receipt
+    const QString anulacao = QStringLiteral("00") + "00" + "0" + "00" + "001" + "000" + "000005" + "15032022";
+    const QString retencao = QStringLiteral("00") + "00" + "0" + "00" + "001" + "000" + "000004" + "16032022";
+    // the account's unit 01, bank 001, agency 1234, account 56789, digit 0, type 01
+    const QString conta = QStringLiteral("01") + "001" + "1234" + "000000056789" + "0" + "01";
+    EXPECT_EQ(Saida("AEX0322.txt"),
+              Arquivo({Reg({"10", anulacao, "0000000020,00", Brancos(30), "000001"}),
+                       Reg({"11", anulacao, conta, "0000000020,00", Brancos(6), "000002"}),
+                       Reg({"12", anulacao, conta, "100100", "0000000020,00", "000003"}),
+                       Reg({"10", retencao, "0000000003,00", Brancos(30), "000004"}), Trailer(70, 5)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A month without extra-budgetary movements: EXT and AEX are their trailers alone, and EXT still tells,
+// before it, the entry without unit (line 1).
+TEST_F(Pagamentos2022Test, ExtAndAexOfAMonthWithoutMovementsAreTheirTrailersAndExtStillTellsAnEntryWithoutUnit) {
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 710}, {"EMPRESA", 1}, {"EXTRA", 710}, {"DESCRICAO", "SEM UNIDADE"},
+                     {"BALCO", "218810"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(Saida("EXT0322.txt"), Arquivo({Trailer(82, 1)}));
+    EXPECT_EQ(Saida("AEX0322.txt"), Arquivo({Trailer(70, 1)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.EXT.0001|E|EXT0322.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
+                           "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
+                           "para a Ficha Extra 710"}));
 }
 
 } // namespace

@@ -164,4 +164,15 @@ TEST_F(Obras2022Test, TheInspectorInOfficeAtTheMonthsLastDayAndTheUnitOfMeasureC
     }
 }
 
+// A month in which no commitment names a work (the work's commitment is of February) is the trailer alone,
+// without the checks of the work's register.
+TEST_F(Obras2022Test, AMonthWithoutCommitmentsOnWorksIsTheTrailerAlone) {
+    Exec("UPDATE CADOBRA SET DESCRICAO = NULL, BAIRRO = NULL");
+    Empenho(1, 21, QDate(2022, 2, 28));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    EXPECT_EQ(Saida("COB0322.txt"), Arquivo({Trailer(316, 1)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 } // namespace
