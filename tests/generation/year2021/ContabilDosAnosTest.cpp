@@ -5,45 +5,19 @@
 // stored subtype and split win, and from 2021 an entity of type 4 is a FUNDEB fund only by its name),
 // the entries' history, the references' closing constants, the sums by group of lines, the incomplete
 // transfer's log row and a bank entry's court codes and financial indicator.
-#include "generation/year2018/DmArqs_2018.h"
-#include "generation/year2021/DmArqs_2021.h"
-#include "generation/writers/MensalFixture.h"
+#include "generation/year2021/MensalDosAnos.h"
 
 #include <array>
 
 namespace {
 
-class ContabilDosAnosTest : public MensalTestBase {
+class ContabilDosAnosTest : public MensalDosAnosTestBase {
 protected:
     void SetUp() override {
-        MensalTestBase::SetUp();
+        MensalDosAnosTestBase::SetUp();
         Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE PK_TABUNIDADE = 1");
         Exec("UPDATE DESDIS SET CODLO = '01001'");
         Exec("UPDATE TABEMPRESA SET COD_UNID = 1");
-    }
-    // The exercise `ano` in the client record (the fixture's closing line at its year's end), and a
-    // generator of that exercise.
-    template <class T> std::unique_ptr<TDmArqs_2026> Novo(int ano) {
-        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
-        Exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = '%1-12-31' WHERE PK_CONDIA_TCE = 1").arg(ano));
-        TContextoGeracao ctx;
-        ctx.Conexao = conn.get();
-        ctx.Progresso = &progresso;
-        ctx.Hoje = [ano] { return QDate(ano, 3, 15); };
-        return std::make_unique<T>(ctx);
-    }
-    std::unique_ptr<TDmArqs_2026> NovoDoAno(int ano) {
-        switch (ano) {
-        case 2018: return Novo<TDMArqs_2018>(ano);
-        case 2019: return Novo<TDmArqs_2019>(ano);
-        case 2020: return Novo<TDmArqs_2020>(ano);
-        case 2021: return Novo<TDmArqs_2021>(ano);
-        case 2022: return Novo<TDmArqs_2022>(ano);
-        case 2023: return Novo<TDmArqs_2023>(ano);
-        case 2024: return Novo<TDmArqs_2024>(ano);
-        case 2025: return Novo<TDmArqs_2025>(ano);
-        default: return Novo<TDmArqs_2026>(ano);
-        }
     }
     // A monthly run of the given files that takes the accounting movement in.
     bool Gera(TDmArqs_2026 &g, const QStringList &arquivos, const QString &mes) {

@@ -7,10 +7,11 @@
 
 class MensalDosAnosTestBase : public MensalTestBase {
 protected:
-    // The exercise `ano` in the client record, and a generator of that exercise with its clock in March.
+    // The exercise `ano` in the client record (the fixture's closing line at its year's end), and a
+    // generator of that exercise with its clock in March.
     template <class T> std::unique_ptr<TDmArqs_2026> Novo(int ano) {
         Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(ano));
-        Exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = '%1-12-31'").arg(ano));
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET DATAE = '%1-12-31' WHERE PK_CONDIA_TCE = 1").arg(ano));
         TContextoGeracao ctx;
         ctx.Conexao = conn.get();
         ctx.Progresso = &progresso;
