@@ -683,6 +683,41 @@ TEST_F(Balanco2021Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleV
     EXPECT_EQ(l[0].mid(257, 91), V("1000,00") + z + z + z + z + V("100,00") + V("900,00"));
 }
 
+// The kind of asset of 2021: "03" for the accounts of 123111000, "02" for every other 1232 account
+// (123210198 included), "01" for the other 1231 accounts; an asset not of kind "01" has movable type and
+// fuel "00", and one of kind "01" and movable type "05" has fuel "00". 2022 gives 123210198 the kind "03"
+// and 123111000 the kind "01".
+TEST_F(Balanco2021Test, ApbKindOfAssetBy2021sAccounts) {
+    const struct {
+        int codigo;
+        const char *conta, *descricao, *em2021, *em2022;
+    } bens[] = {{901, "123110101", "MESA", "010500", "010500"},
+                {902, "123111000", "VEICULO ANTIGO", "030000", "010500"},
+                {903, "123210198", "GALPAO INDUSTRIAL", "020000", "030000"},
+                {904, "123210100", "ESCOLA", "020000", "020000"}};
+    for (const auto &b : bens)
+        Bem(b.codigo, 1, b.conta, "2021-03-15", "1000.00", b.descricao);
+    auto tipos = [this] {
+        QMap<QString, QString> t;
+        for (const QString &l : Linhas("APB2021.txt"))
+            if (l.startsWith(u"10"))
+                t.insert(l.mid(16, 200).trimmed(), l.mid(10, 6));
+        return t;
+    };
+    QMap<QString, QString> de2021, de2022;
+    for (const auto &b : bens) {
+        de2021.insert(QLatin1String(b.descricao), QLatin1String(b.em2021));
+        de2022.insert(QLatin1String(b.descricao), QLatin1String(b.em2022));
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    EXPECT_EQ(tipos(), de2021);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"APB"}));
+    EXPECT_EQ(tipos(), de2022);
+}
+
 // ---- PFD
 
 // One record per entity and account: two accounts of one title, and the council sharing the city hall's
