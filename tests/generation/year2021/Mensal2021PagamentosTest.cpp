@@ -239,6 +239,40 @@ TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitm
               registros("000010", "000046") + registros("000020", "000046") + registros("000015", "000047"));
 }
 
+// The withholdings of an order that pays two commitments: each "10" is followed by the "14" of its own
+// commitment's installment alone (the order and the commitment name them), with its own value.
+TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnWithholdings) {
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21), withholding 7,00 from the first and
+    // 3,00 from the second
+    Empenho(200, 20, 20, "30");
+    Empenho(300, 10, 21, "39");
+    for (int pk : {200, 300})
+        Liquidacao(pk, pk);
+    Ordem(901, 46, QDate(2021, 3, 10));
+    Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+    Pagamento(2, 901, 46, 300, 10, 1, QDate(2021, 3, 10), "50", "0001", 78);
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2021-03-10', "
+         "7, 200, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2021-03-10', "
+         "3, 300, 1)");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList l = Assinaturas("OPS0321.txt");
+    EXPECT_EQ(l, QStringList({"10 000010 000046", "11 000010 000046", "12 000010 000046", "13 000010 000046",
+                              "14 000010 000046", "10 000020 000046", "11 000020 000046", "12 000020 000046",
+                              "13 000020 000046", "14 000020 000046"}));
+    // the withholding's entry number, description and value
+    const QStringList r14 = Registros("OPS0321.txt", "14");
+    ASSERT_EQ(r14.size(), 2);
+    EXPECT_EQ(r14[0].mid(62, 69), "000082" + S("INSS RETIDO", 50) + "0000000003,00");
+    EXPECT_EQ(r14[1].mid(62, 69), "000081" + S("INSS RETIDO", 50) + "0000000007,00");
+    for (const QString &x : Linhas("OPS0321.txt"))
+        EXPECT_EQ(x.size(), 443) << x.toStdString();
+}
+
 TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAnotherAccount) {
     // commitment 500 of 2020 (element 30) paid by order 60 from account 0001 and annulled by order 61
     // on account 0002
