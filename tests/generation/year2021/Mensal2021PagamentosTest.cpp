@@ -4,6 +4,8 @@
 #include "generation/year2021/Fixture2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class Pagamentos2021Test : public Teste2021Base {
@@ -240,7 +242,9 @@ TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitm
 }
 
 // The withholdings of an order that pays two commitments: each "10" is followed by the "14" of its own
-// commitment's installment alone (the order and the commitment name them), with its own value.
+// commitment's installment alone (the order and the commitment name them), with its own value, also
+// where the withholding's classification and unit are not those of its "10": commitment 10 keeps a
+// former classification and unit, which the withholding reads and its budget order does not.
 TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnWithholdings) {
     Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
@@ -248,7 +252,7 @@ TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnWithholdings) {
     // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21), withholding 7,00 from the first and
     // 3,00 from the second
     Empenho(200, 20, 20, "30");
-    Empenho(300, 10, 21, "39");
+    Empenho(300, 10, 21, "39", {{"CATEC_ANT", "3.3.90.36.01"}, {"CODLO_ANT", "01001"}});
     for (int pk : {200, 300})
         Liquidacao(pk, pk);
     Ordem(901, 46, QDate(2021, 3, 10));
@@ -271,6 +275,10 @@ TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnWithholdings) {
     EXPECT_EQ(r14[1].mid(62, 69), "000081" + S("INSS RETIDO", 50) + "0000000007,00");
     for (const QString &x : Linhas("OPS0321.txt"))
         EXPECT_EQ(x.size(), 443) << x.toStdString();
+    // 2022 names a withholding by the classification and unit of its order's "10"
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"OPS"}));
+    EXPECT_TRUE(Assinaturas("OPS0321.txt").filter(QRegularExpression("^14 000010")).isEmpty());
 }
 
 TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAnotherAccount) {
