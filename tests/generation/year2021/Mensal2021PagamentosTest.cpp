@@ -317,4 +317,42 @@ TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAno
     EXPECT_TRUE(Registros("AOP0321.txt", "12").isEmpty());
 }
 
+// An annulled withholding ("14") of 2021 is classed by its commitment's allocation: the element of the
+// commitment's five parts (CATEC_ANT2 alone would come first) and the unit of the allocation's CODLO,
+// where 2022 takes the former classification CATEC_ANT and the former unit CODLO_ANT.
+TEST_F(Pagamentos2021Test, AopClassesAnAnnulledWithholdingByItsCommitmentsAllocation) {
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    // commitment 10 of sheet 21 (unit 03, 0002 10.301 2002, 3.3.90.39.01) with a former classification
+    // and unit; paid by order 60 withholding 7,00, and the payment annulled by order 61
+    Empenho(300, 10, 21, "39", {{"CATEC_ANT", "3.3.90.36.01"}, {"CODLO_ANT", "01001"}});
+    Liquidacao(1, 300);
+    Ordem(910, 60, QDate(2021, 3, 5));
+    Ordem(911, 61, QDate(2021, 3, 20));
+    Pagamento(1, 910, 60, 300, 10, 1, QDate(2021, 3, 5), "1000", "0001", 80);
+    Pagamento(2, 911, 61, 300, 10, 2, QDate(2021, 3, 20), "-100", "0001", 81, 1);
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2021-03-05', "
+         "7, 300, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2021-03-20', "
+         "-7, 300, 2)");
+    // the prefix of a record "14", its commitment and annulled order, the kind, value and annulled entry
+    auto retencoes = [this] {
+        QStringList r;
+        for (const QString &l : Registros("AOP0321.txt", "14"))
+            r << l.mid(2, 46).left(25) + u'|' + l.mid(48, 12) + u'|' + l.mid(71, 21);
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(retencoes(), QStringList({"0002010310301200233903901|000010000060|010000000007,00000081"}));
+    for (const QString &x : Linhas("AOP0321.txt"))
+        EXPECT_EQ(x.size(), 391) << x.toStdString();
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOP"}));
+    const QStringList de2022 = retencoes();
+    ASSERT_EQ(de2022.size(), 1);
+    EXPECT_EQ(de2022[0].mid(17, 8), "33903601");
+}
+
 } // namespace
