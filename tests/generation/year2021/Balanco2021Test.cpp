@@ -718,6 +718,32 @@ TEST_F(Balanco2021Test, ApbKindOfAssetBy2021sAccounts) {
     EXPECT_EQ(tipos(), de2022);
 }
 
+// An asset of 123111000 revalued on a 1232 account: its row on 123111000 is of kind "03", which its
+// values per account (kind "01" there) never match, so the row keeps the asset's own values (acquisition
+// 1.000,00, the 200,00 revaluation, balance 1.200,00); its row on the 1232 account takes that account's
+// values. 2022 gives the first row kind "01" and the values of its own account.
+TEST_F(Balanco2021Test, ApbAnAssetOf123111000KeepsItsOwnValuesOnItsKind03Row) {
+    Bem(905, 1, "123111000", "2021-03-15", "1000.00", "VEICULO ANTIGO");
+    Mov(905, "123210100", "R", "200.00", "2021-06-01");
+    auto valores = [this] {
+        QMap<QString, QString> v;
+        for (const QString &l : Linhas("APB2021.txt"))
+            if (l.startsWith(u"10"))
+                v.insert(l.mid(10, 2), l.mid(257, 91));
+        return v;
+    };
+    const QString z = V("0,00");
+    const QString conta1232 = z + z + V("200,00") + z + z + z + V("200,00");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    EXPECT_EQ(valores(), (QMap<QString, QString>{{"03", V("1000,00") + z + V("200,00") + z + z + z + V("1200,00")},
+                                                 {"02", conta1232}}));
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"APB"}));
+    EXPECT_EQ(valores(), (QMap<QString, QString>{{"01", V("1000,00") + z + z + z + z + z + V("1000,00")},
+                                                 {"02", conta1232}}));
+}
+
 // ---- PFD
 
 // One record per entity and account: two accounts of one title, and the council sharing the city hall's
