@@ -355,6 +355,78 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
                  Trailer(150, 7)}));
 }
 
+// A deduction is summed over its rows (one per sheet it deducts from) that collected something: a row
+// that collected nothing adds nothing, not even its forecast, and rows whose collections cancel out
+// still give the deduction its record "10", with nothing collected and no source under it. 2022 sums
+// every row and leaves out what collected nothing in sum.
+TEST_F(Balanco2021Test, RecSumsADeductionOverItsRowsThatCollected) {
+    for (const char *r : {"'11125001', 'IPTU', 'IPTU URBANO', '11125001'", "'9511', 'DEDUCAO', 'DEDUCAO', '9511'",
+                          "'9512', 'RESTITUICAO', 'RESTITUICAO', '9512'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, %1)")
+                 .arg(QLatin1String(r)));
+    // ficha, revenue code, forecast
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {12, "11125001", "400.00"}, {20, "9511", "0"}, {21, "9512", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2021-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 2, 12, '2021-03-10', 100.00)");
+    // sheet deducted from, deduction code, forecast, court code
+    const struct {
+        int ficha;
+        const char *codreRef, *valor, *codTce;
+    } deducoes[] = {{10, "9511", "100.00", "91121.01.1.0"},
+                    {12, "9511", "20.00", "91121.01.1.0"},
+                    {10, "9512", "30.00", "91110.00.0.0"},
+                    {12, "9512", "40.00", "91110.00.0.0"}};
+    for (const auto &d : deducoes)
+        Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) "
+                            "VALUES (1, %1, '11125001', '%2', %3, '%4', 'NOME')")
+                 .arg(d.ficha)
+                 .arg(QLatin1String(d.codreRef), QLatin1String(d.valor), QLatin1String(d.codTce)));
+    // 91121.01.1.0 collected 80,00 on sheet 10 and nothing on sheet 12; 91110.00.0.0 collected 50,00 on
+    // sheet 10 and gave 50,00 back on sheet 12
+    const struct {
+        int nlanc, ficha, deduz;
+        const char *valor;
+    } coletas[] = {{3, 20, 10, "-80.00"}, {4, 21, 10, "-50.00"}, {5, 21, 12, "50.00"}};
+    for (const auto &c : coletas)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, %2, "
+                            "%3, '2021-02-10', %4)")
+                 .arg(c.nlanc)
+                 .arg(c.ficha)
+                 .arg(c.deduz)
+                 .arg(QLatin1String(c.valor)));
+    // the records of the deductions: heading, then forecast, updated and collected
+    auto deducoesEscritas = [this] {
+        QStringList l;
+        for (const QString &x : Linhas("REC2021.txt"))
+            if (x.mid(4, 1) == u"9")
+                l << x.left(2) + u' ' + x.mid(4, 9) + u' ' + x.mid(113, 39);
+        return l;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString zero = V("0,00");
+    const QStringList de2021 = deducoesEscritas();
+    EXPECT_EQ(de2021.size(), 4) << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.contains("10 911210110 -000000100,00-000000100,00" + V("80,00")))
+        << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.contains("10 911100000 -000000070,00-000000070,00" + zero)) << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.filter(QRegularExpression("^1[12] 911100000")).isEmpty()) << de2021.join(u'\n').toStdString();
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"REC"}));
+    const QStringList de2022 = deducoesEscritas();
+    EXPECT_TRUE(de2022.contains("10 911210110 -000000120,00-000000120,00" + V("80,00")))
+        << de2022.join(u'\n').toStdString();
+    EXPECT_TRUE(de2022.filter(QRegularExpression("911100000")).isEmpty()) << de2022.join(u'\n').toStdString();
+}
+
 TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
     DuasAcoes();
     // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
