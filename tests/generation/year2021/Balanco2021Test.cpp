@@ -369,6 +369,78 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
                  Trailer(150, 7)}));
 }
 
+// A deduction is summed over its rows (one per sheet it deducts from) that collected something: a row
+// that collected nothing adds nothing, not even its forecast, and rows whose collections cancel out
+// still give the deduction its record "10", with nothing collected and no source under it. 2022 sums
+// every row and leaves out what collected nothing in sum.
+TEST_F(Balanco2021Test, RecSumsADeductionOverItsRowsThatCollected) {
+    for (const char *r : {"'11125001', 'IPTU', 'IPTU URBANO', '11125001'", "'9511', 'DEDUCAO', 'DEDUCAO', '9511'",
+                          "'9512', 'RESTITUICAO', 'RESTITUICAO', '9512'"})
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, %1)")
+                 .arg(QLatin1String(r)));
+    // ficha, revenue code, forecast
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {12, "11125001", "400.00"}, {20, "9511", "0"}, {21, "9512", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2021-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 2, 12, '2021-03-10', 100.00)");
+    // sheet deducted from, deduction code, forecast, court code
+    const struct {
+        int ficha;
+        const char *codreRef, *valor, *codTce;
+    } deducoes[] = {{10, "9511", "100.00", "91121.01.1.0"},
+                    {12, "9511", "20.00", "91121.01.1.0"},
+                    {10, "9512", "30.00", "91110.00.0.0"},
+                    {12, "9512", "40.00", "91110.00.0.0"}};
+    for (const auto &d : deducoes)
+        Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) "
+                            "VALUES (1, %1, '11125001', '%2', %3, '%4', 'NOME')")
+                 .arg(d.ficha)
+                 .arg(QLatin1String(d.codreRef), QLatin1String(d.valor), QLatin1String(d.codTce)));
+    // 91121.01.1.0 collected 80,00 on sheet 10 and nothing on sheet 12; 91110.00.0.0 collected 50,00 on
+    // sheet 10 and gave 50,00 back on sheet 12
+    const struct {
+        int nlanc, ficha, deduz;
+        const char *valor;
+    } coletas[] = {{3, 20, 10, "-80.00"}, {4, 21, 10, "-50.00"}, {5, 21, 12, "50.00"}};
+    for (const auto &c : coletas)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, %2, "
+                            "%3, '2021-02-10', %4)")
+                 .arg(c.nlanc)
+                 .arg(c.ficha)
+                 .arg(c.deduz)
+                 .arg(QLatin1String(c.valor)));
+    // the records of the deductions: heading, then forecast, updated and collected
+    auto deducoesEscritas = [this] {
+        QStringList l;
+        for (const QString &x : Linhas("REC2021.txt"))
+            if (x.mid(4, 1) == u"9")
+                l << x.left(2) + u' ' + x.mid(4, 9) + u' ' + x.mid(113, 39);
+        return l;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString zero = V("0,00");
+    const QStringList de2021 = deducoesEscritas();
+    EXPECT_EQ(de2021.size(), 4) << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.contains("10 911210110 -000000100,00-000000100,00" + V("80,00")))
+        << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.contains("10 911100000 -000000070,00-000000070,00" + zero)) << de2021.join(u'\n').toStdString();
+    EXPECT_TRUE(de2021.filter(QRegularExpression("^1[12] 911100000")).isEmpty()) << de2021.join(u'\n').toStdString();
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"REC"}));
+    const QStringList de2022 = deducoesEscritas();
+    EXPECT_TRUE(de2022.contains("10 911210110 -000000120,00-000000120,00" + V("80,00")))
+        << de2022.join(u'\n').toStdString();
+    EXPECT_TRUE(de2022.filter(QRegularExpression("911100000")).isEmpty()) << de2022.join(u'\n').toStdString();
+}
+
 TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
     DuasAcoes();
     // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
@@ -695,6 +767,67 @@ TEST_F(Balanco2021Test, ApbAWriteOffOfDepreciationIsNoAlienationWhateverItsSaleV
     const QString z = V("0,00");
     // purchase, donation, revaluation, alienation, donated write-off, depreciation, current balance
     EXPECT_EQ(l[0].mid(257, 91), V("1000,00") + z + z + z + z + V("100,00") + V("900,00"));
+}
+
+// The kind of asset of 2021: "03" for the accounts of 123111000, "02" for every other 1232 account
+// (123210198 included), "01" for the other 1231 accounts; an asset not of kind "01" has movable type and
+// fuel "00", and one of kind "01" and movable type "05" has fuel "00". 2022 gives 123210198 the kind "03"
+// and 123111000 the kind "01".
+TEST_F(Balanco2021Test, ApbKindOfAssetBy2021sAccounts) {
+    const struct {
+        int codigo;
+        const char *conta, *descricao, *em2021, *em2022;
+    } bens[] = {{901, "123110101", "MESA", "010500", "010500"},
+                {902, "123111000", "VEICULO ANTIGO", "030000", "010500"},
+                {903, "123210198", "GALPAO INDUSTRIAL", "020000", "030000"},
+                {904, "123210100", "ESCOLA", "020000", "020000"}};
+    for (const auto &b : bens)
+        Bem(b.codigo, 1, b.conta, "2021-03-15", "1000.00", b.descricao);
+    auto tipos = [this] {
+        QMap<QString, QString> t;
+        for (const QString &l : Linhas("APB2021.txt"))
+            if (l.startsWith(u"10"))
+                t.insert(l.mid(16, 200).trimmed(), l.mid(10, 6));
+        return t;
+    };
+    QMap<QString, QString> de2021, de2022;
+    for (const auto &b : bens) {
+        de2021.insert(QLatin1String(b.descricao), QLatin1String(b.em2021));
+        de2022.insert(QLatin1String(b.descricao), QLatin1String(b.em2022));
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    EXPECT_EQ(tipos(), de2021);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"APB"}));
+    EXPECT_EQ(tipos(), de2022);
+}
+
+// An asset of 123111000 revalued on a 1232 account: its row on 123111000 is of kind "03", which its
+// values per account (kind "01" there) never match, so the row keeps the asset's own values (acquisition
+// 1.000,00, the 200,00 revaluation, balance 1.200,00); its row on the 1232 account takes that account's
+// values. 2022 gives the first row kind "01" and the values of its own account.
+TEST_F(Balanco2021Test, ApbAnAssetOf123111000KeepsItsOwnValuesOnItsKind03Row) {
+    Bem(905, 1, "123111000", "2021-03-15", "1000.00", "VEICULO ANTIGO");
+    Mov(905, "123210100", "R", "200.00", "2021-06-01");
+    auto valores = [this] {
+        QMap<QString, QString> v;
+        for (const QString &l : Linhas("APB2021.txt"))
+            if (l.startsWith(u"10"))
+                v.insert(l.mid(10, 2), l.mid(257, 91));
+        return v;
+    };
+    const QString z = V("0,00");
+    const QString conta1232 = z + z + V("200,00") + z + z + z + V("200,00");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    EXPECT_EQ(valores(), (QMap<QString, QString>{{"03", V("1000,00") + z + V("200,00") + z + z + z + V("1200,00")},
+                                                 {"02", conta1232}}));
+    auto g2022 = Novo2022Em2021();
+    ASSERT_TRUE(Roda(*g2022, {"APB"}));
+    EXPECT_EQ(valores(), (QMap<QString, QString>{{"01", V("1000,00") + z + z + z + z + z + V("1000,00")},
+                                                 {"02", conta1232}}));
 }
 
 // ---- PFD

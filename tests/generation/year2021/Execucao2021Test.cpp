@@ -123,6 +123,22 @@ TEST_F(Execucao2021Test, ABalanceListWithoutPFRAsksNothingUnderADebugger) {
     EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
 }
 
+// A list does not pass over the closing-entries check: a balance run of chosen files on a journal without
+// its closing entries writes nothing and says why.
+TEST_F(Execucao2021Test, ABalanceListStillNeedsTheClosingEntries) {
+    Exec("DELETE FROM CONDIA_TCE WHERE IE IN (33, 34)");
+    TDmArqs_2021 g(Contexto2021());
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_FALSE(g.Gera_arquivos("BALANÇO", "1", Pasta(), "12 - DEZEMBRO", false, false,
+                                 QStringList({"IDE - A", "PFR - B"})));
+    EXPECT_TRUE(chamados.isEmpty());
+    EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(",").toStdString();
+    EXPECT_EQ(Textos(), QStringList({"O sistema não encontrou os lançamentos de finalização no Diário/Razão.\rPor "
+                                     "gentileza, efetue os lançamentos de finalização antes de tentar gerar "
+                                     "novamente os arquivos de balanço."}));
+}
+
 TEST_F(Execucao2021Test, WithoutAListTheRunWritesThe2020Orders) {
     for (const QString &tipo : kTipos) {
         SCOPED_TRACE(tipo.toStdString());

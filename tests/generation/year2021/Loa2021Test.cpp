@@ -46,6 +46,38 @@ TEST_F(Loa2021Test, APlanLawWithoutAWholeNumberIsZerosAndTheYear) {
     }
 }
 
+// A law registered without a number, or with letters in its number, is written 0000 and its year in
+// LPP and LDO; the missing number is still logged by the law's check (L.0004 for the plan, L.0021 for
+// the guidelines), a number with letters of four characters or less by none.
+TEST_F(Loa2021Test, ALawWithoutAWholeNumberIsWrittenZerosAndOnlyAMissingOneIsLogged) {
+    const struct {
+        const char *lei;
+        bool vazia;
+    } casos[] = {{"", true}, {"12A", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        LeiDoPlano(c.lei);
+        Lei(c.lei, "NV", "LDO", QDate(2020, 7, 30), QDate(2020, 7, 31));
+        auto g = Novo2021();
+        ASSERT_TRUE(Loa(*g, {"LPP", "LDO"}));
+        EXPECT_EQ(Linhas("LPP2021.txt").value(0),
+                  Reg({"10", "000017", "10122017", Brancos(296), N(1, 6)}));
+        EXPECT_EQ(Linhas("LDO2021.txt").value(0),
+                  Reg({"10", "000020", "30072020", Brancos(296), N(1, 6)}));
+        // the checks of the laws (L.0003 to L.0015 of the plan, L.0020 to L.0026 of the guidelines)
+        QStringList codigos;
+        for (const QString &l : Log(*g)) {
+            const int n = l.section(u'|', 0, 0).mid(2).toInt();
+            if (l.startsWith(u"L.") && ((n >= 3 && n <= 15) || (n >= 20 && n <= 26)))
+                codigos << l.section(u'|', 0, 0);
+        }
+        codigos.sort();
+        EXPECT_EQ(codigos, c.vazia ? QStringList({"L.0004", "L.0021"}) : QStringList())
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 TEST_F(Loa2021Test, LdoTargetsComeFromThe2021Codes) {
     for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21", "9, 9999.99",
                           "16, -1.00", "19, 1900.00", "21, 3.00"})

@@ -4,6 +4,8 @@
 #include "generation/year2021/Fixture2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class Pagamentos2021Test : public Teste2021Base {
@@ -239,6 +241,46 @@ TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnRecordsInCommitm
               registros("000010", "000046") + registros("000020", "000046") + registros("000015", "000047"));
 }
 
+// The withholdings of an order that pays two commitments: each "10" is followed by the "14" of its own
+// commitment's installment alone (the order and the commitment name them), with its own value, also
+// where the withholding's classification and unit are not those of its "10": commitment 10 keeps a
+// former classification and unit, which the withholding reads and its budget order does not.
+TEST_F(Pagamentos2021Test, OpsGivesEachCommitmentOfAnOrderItsOwnWithholdings) {
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    // order 46 pays commitments 20 (sheet 20) and 10 (sheet 21), withholding 7,00 from the first and
+    // 3,00 from the second
+    Empenho(200, 20, 20, "30");
+    Empenho(300, 10, 21, "39", {{"CATEC_ANT", "3.3.90.36.01"}, {"CODLO_ANT", "01001"}});
+    for (int pk : {200, 300})
+        Liquidacao(pk, pk);
+    Ordem(901, 46, QDate(2021, 3, 10));
+    Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+    Pagamento(2, 901, 46, 300, 10, 1, QDate(2021, 3, 10), "50", "0001", 78);
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2021-03-10', "
+         "7, 200, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2021-03-10', "
+         "3, 300, 1)");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    QStringList l = Assinaturas("OPS0321.txt");
+    EXPECT_EQ(l, QStringList({"10 000010 000046", "11 000010 000046", "12 000010 000046", "13 000010 000046",
+                              "14 000010 000046", "10 000020 000046", "11 000020 000046", "12 000020 000046",
+                              "13 000020 000046", "14 000020 000046"}));
+    // the withholding's entry number, description and value
+    const QStringList r14 = Registros("OPS0321.txt", "14");
+    ASSERT_EQ(r14.size(), 2);
+    EXPECT_EQ(r14[0].mid(62, 69), "000082" + S("INSS RETIDO", 50) + "0000000003,00");
+    EXPECT_EQ(r14[1].mid(62, 69), "000081" + S("INSS RETIDO", 50) + "0000000007,00");
+    for (const QString &x : Linhas("OPS0321.txt"))
+        EXPECT_EQ(x.size(), 443) << x.toStdString();
+    // 2022 names a withholding by the classification and unit of its order's "10"
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"OPS"}));
+    EXPECT_TRUE(Assinaturas("OPS0321.txt").filter(QRegularExpression("^14 000010")).isEmpty());
+}
+
 TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAnotherAccount) {
     // commitment 500 of 2020 (element 30) paid by order 60 from account 0001 and annulled by order 61
     // on account 0002
@@ -273,6 +315,44 @@ TEST_F(Pagamentos2021Test, AopGivesACarriedOverAnnulmentKind2AndTheDocumentOfAno
     ASSERT_FALSE(de2022.isEmpty());
     EXPECT_EQ(de2022[0].mid(71, 1), "3");
     EXPECT_TRUE(Registros("AOP0321.txt", "12").isEmpty());
+}
+
+// An annulled withholding ("14") of 2021 is classed by its commitment's allocation: the element of the
+// commitment's five parts (CATEC_ANT2 alone would come first) and the unit of the allocation's CODLO,
+// where 2022 takes the former classification CATEC_ANT and the former unit CODLO_ANT.
+TEST_F(Pagamentos2021Test, AopClassesAnAnnulledWithholdingByItsCommitmentsAllocation) {
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    // commitment 10 of sheet 21 (unit 03, 0002 10.301 2002, 3.3.90.39.01) with a former classification
+    // and unit; paid by order 60 withholding 7,00, and the payment annulled by order 61
+    Empenho(300, 10, 21, "39", {{"CATEC_ANT", "3.3.90.36.01"}, {"CODLO_ANT", "01001"}});
+    Liquidacao(1, 300);
+    Ordem(910, 60, QDate(2021, 3, 5));
+    Ordem(911, 61, QDate(2021, 3, 20));
+    Pagamento(1, 910, 60, 300, 10, 1, QDate(2021, 3, 5), "1000", "0001", 80);
+    Pagamento(2, 911, 61, 300, 10, 2, QDate(2021, 3, 20), "-100", "0001", 81, 1);
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2021-03-05', "
+         "7, 300, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2021-03-20', "
+         "-7, 300, 2)");
+    // the prefix of a record "14", its commitment and annulled order, the kind, value and annulled entry
+    auto retencoes = [this] {
+        QStringList r;
+        for (const QString &l : Registros("AOP0321.txt", "14"))
+            r << l.mid(2, 46).left(25) + u'|' + l.mid(48, 12) + u'|' + l.mid(71, 21);
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(retencoes(), QStringList({"0002010310301200233903901|000010000060|010000000007,00000081"}));
+    for (const QString &x : Linhas("AOP0321.txt"))
+        EXPECT_EQ(x.size(), 391) << x.toStdString();
+    auto g2022 = std::make_unique<TDmArqs_2022>(Contexto2021());
+    ASSERT_TRUE(GeraMensal(*g2022, {"AOP"}));
+    const QStringList de2022 = retencoes();
+    ASSERT_EQ(de2022.size(), 1);
+    EXPECT_EQ(de2022[0].mid(17, 8), "33903601");
 }
 
 } // namespace

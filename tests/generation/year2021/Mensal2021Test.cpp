@@ -261,6 +261,21 @@ TEST_F(Mensal2021Test, LncGivesThe2371AccountsIndicator0OnlyInTheExercise2021) {
     }
 }
 
+// The indicator 0 replaces the permanent one (2) of a 2371 account as well; a permanent account of 237
+// outside 2371 keeps its 2.
+TEST_F(Mensal2021Test, LncGivesThe2371AccountsIndicator0WhateverTheQueryGives) {
+    Plano("237110100", "P");
+    Plano("237210100", "P");
+    Linha(11, 10, QDate(2021, 3, 5), "237110100", "01", "100", {{"UO", "2"}, {"CODRE", "123"}});
+    Linha(12, 11, QDate(2021, 3, 6), "237210100", "01", "50", {{"UO", "2"}, {"CODRE", "123"}});
+    auto g = Novo2021();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QMap<QString, QString> indicadores;
+    for (const QString &l : Contas("LNC0321.txt"))
+        indicadores.insert(l.mid(17, 9), l.mid(47, 1));
+    EXPECT_EQ(indicadores, (QMap<QString, QString>{{"237110100", "0"}, {"237210100", "2"}}));
+}
+
 TEST_F(Mensal2021Test, DicCountsKind8AsTheMonthsUpdate) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2021, 1, 15), "1000");
