@@ -2107,4 +2107,42 @@ TEST_F(Mensal2018Test, CvcLogsTheOverflowOfThePreviousMonthsAndTheMonthsHighestR
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
 }
 
+// ---- PCT
+
+// The chart goes with every January, whoever took office and when: one unit type, its record "10", the
+// seven levels and the accounts by their codes. A synthetic account marked 'X' stands twice with its own
+// indicator 0 and the chart's 1, then 2; an analytic one of class 1 with 1/1, then 2/2; a level-1 account
+// has nine zeros above it; a code with a non-digit keeps its digits only. Any other month: the trailer.
+TEST_F(Mensal2018Test, PctSendsTheChartEveryJanuaryWhateverTheResponsiblePersons) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '01'");
+    Exec("DELETE FROM CONPLA_TCE");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1) "
+         "VALUES (1, '100000000', 'ATIVO', 'S', 'C', NULL, '100000000')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3) "
+         "VALUES (1, '111000000', 'CAIXA', 'S', 'C', 'X', '100000000', '110000000', '111000000')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, "
+         "N6) VALUES (1, '111110-01', 'BANCOS', 'A', 'D', 'X', '100000000', '110000000', '111000000', "
+         "'111100000', '111110000', '111110-01')");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado{Reg({"10", "01", "0", Brancos(174), "000001"})};
+    int seq = 2;
+    for (int nivel = 1; nivel <= 7; ++nivel)
+        esperado << Reg({"11", "01", N(nivel, 2), nivel <= 5 ? "01" : "02", Brancos(171), N(seq++, 6)});
+    esperado << Reg({"12", "01", "1" + Zeros(29), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S", "100000000",
+                     "0", N(seq++, 6)});
+    for (const char *ind : {"1", "2"})
+        esperado << Reg({"12", "01", "111" + Zeros(27), "0", "11" + Zeros(28), "03", S("CAIXA", 100), "D", "S",
+                         "111000000", ind, N(seq++, 6)});
+    for (const char *ind : {"1", "2"})
+        esperado << Reg({"12", "01", "11111001" + Zeros(22), ind, "11111" + Zeros(25), "06", S("BANCOS", 100),
+                         "D", "A", "111110010", ind, N(seq++, 6)});
+    esperado << Trailer(177, seq);
+    EXPECT_EQ(Saida("PCT0118.txt"), Arquivo(esperado));
+    auto marco = Novo2018();
+    ASSERT_TRUE(GeraMensal(*marco, {"PCT"}));
+    EXPECT_EQ(Saida("PCT0318.txt"), Arquivo({Trailer(177, 1)}));
+}
+
 } // namespace
