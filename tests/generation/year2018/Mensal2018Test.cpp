@@ -669,6 +669,69 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
             << casos[k].tipo;
 }
 
+// The other detail kinds, one entry each (a debit of 5.00 on 411110100): the digits of each reference and
+// the check of its required columns. Kind 01 the organ, unit and revenue code; kind 03 with an empty
+// function writes "00" for it and is logged; kind 06 is 53 digits, its 21 blanks leave nothing; kind 12
+// drops the letters of the creditor's name, so a creditor named in letters only gives the same digits as
+// none, but only the missing name is logged; kinds 16 and 00 are 150 zeros without any check.
+TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLoggedOnce) {
+    const QVariantMap pagamento = ColunasPagamento();
+    QVariantMap semFuncao = pagamento;
+    semFuncao.insert(QStringLiteral("CDFUNCAO"), QString());
+    QVariantMap liquidacao = pagamento;
+    liquidacao.insert(QStringLiteral("DTREF"), QDate(2018, 3, 1));
+    liquidacao.insert(QStringLiteral("NUMLIQ"), 7);
+    liquidacao.insert(QStringLiteral("DATA_XML"), QDate(2018, 3, 5));
+    QVariantMap credor = pagamento;
+    credor.insert(QStringLiteral("DATA_XML"), QDate(2018, 3, 5));
+    QVariantMap semCredor = credor;
+    credor.insert(QStringLiteral("CODIF"), 1); // FORNECEDOR A
+    const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const struct {
+        int seq;
+        const char *tipo;
+        QVariantMap colunas;
+        QString digitos;
+        bool registrado;
+    } casos[] = {
+        {31, "01", {{"UO", "2"}, {"CODRE", "11120000"}}, QStringLiteral("01") + "02" + "011120000", false},
+        {32, "03", semFuncao, QStringLiteral("0012") + "01" + "02" + "00" + "122" + "2001", true},
+        {33, "06", liquidacao, orcamento + "33903900" + "000012" + "01032018" + "000007" + "05032018", false},
+        {34, "12", credor,
+         QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" + "33903900" + "000012" +
+             "05032018",
+         false},
+        {35, "12", semCredor,
+         QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" + "33903900" + "000012" +
+             "05032018",
+         true},
+        {36, "16", {}, QString(), false},
+        {37, "00", {}, QString(), false},
+    };
+    int pk = 40;
+    for (const auto &c : casos)
+        Linha(++pk, c.seq, "411110100", c.tipo, "5", "0", c.colunas);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QStringList esperado, registros;
+    int linha = 0;
+    for (const auto &c : casos) {
+        esperado << Registro10(c.seq, ++linha);
+        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00",
+                         c.tipo, Zeros(150 - c.digitos.size()) + c.digitos, Brancos(819), N(++linha, 6)});
+        if (c.registrado)
+            registros << QStringLiteral("M.LNC.00%1|E|LNC0318.txt|%2|Detalhamento Contábil (%1) Incompleto")
+                             .arg(QLatin1String(c.tipo))
+                             .arg(linha);
+    }
+    esperado << Trailer(1034, ++linha);
+    EXPECT_EQ(Linhas("LNC0318.txt"), esperado);
+    EXPECT_EQ(Log(*g), registros);
+    // the solution names the entry
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC.0003")).value(0).section(u'|', 5),
+              QStringLiteral("Verifique os eventos contábeis para o lançamento 32"));
+}
+
 TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
     Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
     Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
