@@ -732,6 +732,41 @@ TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLogg
               QStringLiteral("Verifique os eventos contábeis para o lançamento 32"));
 }
 
+// An entity named FUNDEB is of unit type 03 whatever its type; an account of class 1 marked 'F' has the
+// indicator 1, one of class 3 marked 'F' too has 0, and the credit comes before the debit. An entry of
+// kind 33 stays out of March and goes in December as an entry of type 3.
+TEST_F(Lnc2018Test, TheClosingEntriesGoInDecemberAloneAndTheIndicatorIsOfTheBalanceSheetClasses) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Exec("UPDATE TABEMPRESA SET NOME = 'FUNDEB MUNICIPAL', TIPO = 1 WHERE EMPRESA = 1");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "111110100"}, {"TITCO", "BANCOS"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "311000000"}, {"TITCO", "PESSOAL"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Linha(41, 41, "111110100", "00", "5", "0");
+    Linha(42, 41, "311000000", "00", "0", "5");
+    Linha(43, 42, "411110100", "00", "9", "0", {{"IE", 33}});
+    LinhaDiario(44, 43, QDate(2018, 12, 31), QStringLiteral("411110100"), QStringLiteral("00"), "7", "0",
+                {{"IE", 33}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Reg({"10", "03", N(41, 13), "03", "07032018", "1", "07032018",
+                                S(QStringLiteral("LANCAMENTO 41"), 1000), "000001"}),
+                           Reg({"11", "03", N(41, 13), "311000000" + Zeros(21), "0", "C", "0000000000005,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Reg({"11", "03", N(41, 13), "111110100" + Zeros(21), "1", "D", "0000000000005,00",
+                                "00", Zeros(150), Brancos(819), "000003"}),
+                           Trailer(1034, 4)}));
+    auto dezembro = Novo2018();
+    ASSERT_TRUE(GeraMensal(*dezembro, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    EXPECT_EQ(Linhas("LNC1218.txt"),
+              QStringList({Reg({"10", "03", N(43, 13), "12", "31122018", "3", "31122018",
+                                S(QStringLiteral("LANCAMENTO 43"), 1000), "000001"}),
+                           Reg({"11", "03", N(43, 13), "411110100" + Zeros(21), "0", "D", "0000000000007,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+}
+
 TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
     Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
     Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
