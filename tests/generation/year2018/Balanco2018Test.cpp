@@ -445,6 +445,19 @@ TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
     EXPECT_EQ(l[1].mid(214, 65), "0000000060,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000060,00");
 }
 
+// A work whose linked asset has no acquisition value (0) is written with its own value as acquisition
+// value and current balance, as one without asset is: 70 and 70, with no revaluation nor disposal.
+TEST_F(Balanco2018Test, RopTakesTheWorksOwnValueWhenItsAssetHasNoAcquisitionValue) {
+    Bem(906, 1, "123210101", "2017-02-01", "0", "TERRENO");
+    Exec("UPDATE PT_CADPAT SET VALATU_PAT = 0 WHERE CODIGO_PAT = 906");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) VALUES "
+         "(1, 3, 13, '2018', 1, '01001', 'QUADRA', 70.00, 906)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"ROP"}));
+    const QList<QByteArray> l = Linhas(Saida("ROP2018.txt"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(214, 65), "0000000070,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000070,00");
+}
+
 // A cancel seen as a file opens stops the 2018 balance at that file's master query: nothing of the file
 // is written nor counted, the files after it are not started, and the run ends silently, packing nothing;
 // the files before it stay, and the wait window is closed.
