@@ -265,6 +265,25 @@ TEST_F(Balanco2018Test, RepWritesOneRecordPerChosenEntityFromTheirJournal) {
                                         "000003\r\n");
 }
 
+// Revenues equal to expenses: the result is of type "02" and zero; with no balance-sheet rows neither
+// side is greater, so both positions are of type "02" and zero.
+TEST_F(Balanco2018Test, RepOfEqualRevenuesAndExpensesIsOfTypeTwoAndZero) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("411110000", "VPA");
+    Conta("311110000", "VPD");
+    Lanc(1, "411110000", 5, "2018-05-01", "0", "250.00");
+    Lanc(1, "311110000", 5, "2018-05-01", "250.00", "0");
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0");
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    ASSERT_TRUE(Roda(*Novo2018(), {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), (QStringLiteral("10") + orgao + "2018" + "02" + "0000000000,00" + "02" +
+                                     "0000000000,00" + "02" + "0000000000,00" + "000001\r\n" + "99" +
+                                     QString(51, u' ') + "000002\r\n")
+                                        .toLatin1());
+}
+
 // AFD: a bank account closed on 30 June or on 31 December of the exercise is left out; one closed on
 // 1 January of the next year is written. 2019 writes every account closed after 1 January of the
 // exercise.
