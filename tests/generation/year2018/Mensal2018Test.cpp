@@ -96,6 +96,25 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
 }
 
+// Two cash accounts of the register share the court's cash identification: the transfer between them
+// is between two register accounts and is written, its origin and destination alike with the cash codes.
+TEST_F(Mensal2018Test, TrbWritesATransferBetweenTwoCashAccountsOfOneCourtIdentification) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    for (const auto &[pk, conta] : {std::pair{101, 10}, std::pair{201, 20}})
+        DetalheContaBancaria(pk, conta, QString::number(conta), pk % 100, "55555",
+                             {{"BALCO_TCE", "111110100"}, {"FONCODIGO", "00"}, {"VINGRUPO", "000"}});
+    Transferencia(1, 101, 10, 201, 20, QDate(2018, 3, 6), "30");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Saida("TRB0318.txt"),
+              Arquivo({Reg({"10", "01", "02", caixa, "100000", "0000000030,00", Brancos(24), "000001"}),
+                       Reg({"11", "01", "02", caixa, "100000", "02", caixa, "0000000030,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Codigos(Log(*g)), QStringList());
+}
+
 // The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
 // not, in TRB (between two register accounts) and TFR (inside one) alike.
 TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
