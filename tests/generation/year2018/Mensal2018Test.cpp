@@ -692,7 +692,8 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
 // the check of its required columns. Kind 01 the organ, unit and revenue code; kind 03 with an empty
 // function writes "00" for it and is logged; kind 06 is 53 digits, its 21 blanks leave nothing; kind 12
 // drops the letters of the creditor's name, so a creditor named in letters only gives the same digits as
-// none, but only the missing name is logged; kinds 16 and 00 are 150 zeros without any check.
+// none, but only the missing name is logged; kinds 16 and 00 are 150 zeros without any check; kinds 02,
+// 04, 07, 09 and 10 by their pieces, the incomplete ones logged under their own codes.
 TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLoggedOnce) {
     const QVariantMap pagamento = ColunasPagamento();
     QVariantMap semFuncao = pagamento;
@@ -705,6 +706,9 @@ TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLogg
     credor.insert(QStringLiteral("DATA_XML"), QDate(2018, 3, 5));
     QVariantMap semCredor = credor;
     credor.insert(QStringLiteral("CODIF"), 1); // FORNECEDOR A
+    QVariantMap anulacao = liquidacao;
+    anulacao.insert(QStringLiteral("NUMLIQA"), 3);
+    const QVariantMap extra{{"UO", "2"}, {"NDOC_TIPO", "1"}, {"ORDPGSEQ", 21}};
     const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
     const struct {
         int seq;
@@ -726,6 +730,18 @@ TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLogg
          true},
         {36, "16", {}, QString(), false},
         {37, "00", {}, QString(), false},
+        // kind 02 as 01, with its own code when the revenue is missing
+        {38, "02", {{"UO", "2"}}, QStringLiteral("01") + "02" + Zeros(9), true},
+        // kind 04 the budget, element and commitment; 10 with 21 zeros and the order; 07 as 06 with the
+        // annulment's number and date
+        {39, "04", pagamento, orcamento + "33903900" + "000012", false},
+        {40, "10", pagamento, orcamento + "33903900" + Zeros(21) + "000012" + "000021", false},
+        {41, "07", anulacao, orcamento + "33903900" + "000012" + "01032018" + "000007" + "05032018" + "000003" +
+             "07032018",
+         false},
+        // kind 09 without an extra-budget item: no entry type, subtype nor split (logged), the order's
+        // number and the date
+        {42, "09", extra, QStringLiteral("01") + "02" + "1" + "00" + "000" + "000" + "000021" + "07032018", true},
     };
     int pk = 40;
     for (const auto &c : casos)
