@@ -39,6 +39,30 @@ TEST_F(Mensal2018Test, AreHeadsAnAnnulledDeductionByElevenCharactersAndWritesIts
     EXPECT_EQ(l[2].mid(34, 1), "X");
 }
 
+// A reversal of a deduction coded "9" (not "95") is headed by the first 11 characters of its origin code
+// too: "91125.00.1." has the eight digits 91125001, padded to nine; 2019 takes the whole code.
+TEST_F(Mensal2018Test, AreHeadsAReversedDeductionByElevenCharactersOfItsOrigin) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91125001', 'DEDUCAO', 'A', "
+         "'91125.00.1.0')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "91125001"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    ContaBancaria(20, "20", 2018);
+    Detalhe(201, 20);
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 2}, {"DTLAN", QDate(2018, 3, 5)}, {"CONTA", "20"},
+                      {"CONTAD", 1}},
+           {}, {{"VAREC", "8"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QStringList l = Linhas("ARE0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(l[k].mid(2, 13), QStringLiteral("01") + "02" + "091125001") << k;
+    EXPECT_EQ(l[0].mid(15, 13), "0000000008,00");
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ARE"}));
+    EXPECT_EQ(Linhas("ARE0318.txt").value(0).mid(6, 9), "911250010");
+}
+
 // ---- UOC
 
 TEST_F(Mensal2018Test, UocWritesTheFormerUnitOfARemaindersCommitment) {
