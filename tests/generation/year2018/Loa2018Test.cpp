@@ -358,4 +358,20 @@ TEST_F(Loa2018Test, OrgaoTypesTheEntitiesByNameThenType) {
             << c.nome;
 }
 
+// The client record in two rows still gives one IDE record, dated with the day of the generation, and no
+// trailer.
+TEST_F(Loa2018Test, IdeIsOneRecordOfTheGenerationDayWhateverTheClientRows) {
+    Lei("12", "NV", "PPA", QDate(2017, 5, 10), QDate(2017, 5, 12));
+    Exec("UPDATE PPA_CADASTRO SET ANOINI = 2018, ANOFIM = 2021");
+    Exec("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, COD_MUNIC) VALUES (9, 1, '2017', 'GO', '52087')");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QStringList ide = Linhas("IDE.TXT");
+    ASSERT_EQ(ide.size(), 1) << ide.join(u'\n').toStdString();
+    EXPECT_EQ(ide[0].size(), 32);
+    EXPECT_EQ(ide[0].left(2), "40");
+    EXPECT_EQ(ide[0].mid(10, 8), "20182021");
+    EXPECT_EQ(ide[0].right(14), "15032018000001");
+}
+
 } // namespace
