@@ -826,6 +826,26 @@ TEST_F(Lnc2018Test, TheClosingEntriesGoInDecemberAloneAndTheIndicatorIsOfTheBala
                            Trailer(1034, 3)}));
 }
 
+// One account debited and credited in one entry: its credit sum and its debit sum are two records, the
+// credit first; a side whose sum is zero gives none.
+TEST_F(Lnc2018Test, AnAccountWithBothSidesGivesItsCreditThenItsDebit) {
+    Linha(41, 51, "411110100", "00", "5", "0");
+    Linha(42, 51, "411110100", "00", "0", "3");
+    Linha(43, 51, "411110100", "00", "2", "0");
+    Linha(44, 52, "411110100", "00", "4", "0");
+    Linha(45, 52, "411110100", "00", "0", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    auto registro11 = [](int seq, const char *natureza, const char *valor, int linha) {
+        return Reg({"11", "01", N(seq, 13), "411110100" + Zeros(21), "0", natureza, valor, "00", Zeros(150),
+                    Brancos(819), N(linha, 6)});
+    };
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(51, 1), registro11(51, "C", "0000000000003,00", 2),
+                           registro11(51, "D", "0000000000007,00", 3), Registro10(52, 4),
+                           registro11(52, "D", "0000000000004,00", 5), Trailer(1034, 6)}));
+}
+
 TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
     Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
     Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
