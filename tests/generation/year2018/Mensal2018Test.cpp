@@ -1076,6 +1076,29 @@ TEST_F(Alq2018Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLog
 
 namespace {
 
+// The vehicle type and sub-type of 2018 as the database works them out: a machine without fixed asset
+// (no account title) by its type's description, the hand compactor as any compactor.
+TEST_F(Mensal2018Test, CvcTypesAMachineWithoutAssetByItsDescription) {
+    const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
+                                                QStringLiteral("CAST(:D AS VARCHAR(60))"), OpcoesCVC2018()));
+    const struct {
+        const char *titulo, *descricao, *esperado;
+    } casos[] = {{nullptr, "mini-carregadeira", "0406"},
+                 {nullptr, "compactador de mão", "0409"},
+                 {nullptr, "Compactador de Mão", "0409"},
+                 {"VEÍCULOS", "compactador de mão", "0301"},
+                 {nullptr, "pá-carregadeira", "0404"},
+                 {nullptr, "bicicleta", "0301"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(conn->ExecSQLScalar(
+                          sql, {{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                                {"D", QVariant(QString::fromUtf8(c.descricao))}})
+                      .toString(),
+                  QLatin1String(c.esperado))
+            << c.descricao;
+}
+
 TEST(Mensal2018Frota, TheVehicleTypesHaveNoHandCompactor) {
     const QString de2018 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2018());
     const QString de2019 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2020());
