@@ -139,6 +139,26 @@ TEST_F(Mensal2018Test, TrbWritesATransferBetweenTwoCashAccountsOfOneCourtIdentif
     EXPECT_EQ(Codigos(Log(*g)), QStringList());
 }
 
+// A transfer inside one register account from its cash detail (court account 1111101...) carries the
+// cash codes: bank 999, agency 9999, account twelve nines, check digit 9 and type 03; a month without
+// such transfers gives the trailer alone.
+TEST_F(Mensal2018Test, TfrWritesACashDetailWithTheCashCodes) {
+    ContaBancaria(10, "10", 2018);
+    DetalheContaBancaria(101, 10, "10", 1, "55555",
+                         {{"BALCO_TCE", "111110100"}, {"FONCODIGO", "00"}, {"VINGRUPO", "000"}});
+    Detalhe(102, 10, "01");
+    Transferencia(1, 101, 10, 102, 10, QDate(2018, 3, 8), "80");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TFR"}));
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Saida("TFR0318.txt"),
+              Arquivo({Reg({"10", caixa, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", caixa, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    auto abril = Novo2018();
+    ASSERT_TRUE(GeraMensal(*abril, {"TFR"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("TFR0418.txt"), Arquivo({Trailer(51, 1)}));
+}
+
 // The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
 // not, in TRB (between two register accounts) and TFR (inside one) alike.
 TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
