@@ -265,6 +265,25 @@ TEST_F(Balanco2018Test, RepWritesOneRecordPerChosenEntityFromTheirJournal) {
                                         "000003\r\n");
 }
 
+// Revenues equal to expenses: the result is of type "02" and zero; with no balance-sheet rows neither
+// side is greater, so both positions are of type "02" and zero.
+TEST_F(Balanco2018Test, RepOfEqualRevenuesAndExpensesIsOfTypeTwoAndZero) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("411110000", "VPA");
+    Conta("311110000", "VPD");
+    Lanc(1, "411110000", 5, "2018-05-01", "0", "250.00");
+    Lanc(1, "311110000", 5, "2018-05-01", "250.00", "0");
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0");
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    ASSERT_TRUE(Roda(*Novo2018(), {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), (QStringLiteral("10") + orgao + "2018" + "02" + "0000000000,00" + "02" +
+                                     "0000000000,00" + "02" + "0000000000,00" + "000001\r\n" + "99" +
+                                     QString(51, u' ') + "000002\r\n")
+                                        .toLatin1());
+}
+
 // AFD: a bank account closed on 30 June or on 31 December of the exercise is left out; one closed on
 // 1 January of the next year is written. 2019 writes every account closed after 1 January of the
 // exercise.
@@ -443,6 +462,19 @@ TEST_F(Balanco2018Test, RopTakesTheValuesOfTheWorksAsset) {
     // donation, depreciation, current value
     EXPECT_EQ(l[0].mid(214, 65), "0000000100,00" "0000000020,00" "0000000000,00" "0000000000,00" "0000000080,00");
     EXPECT_EQ(l[1].mid(214, 65), "0000000060,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000060,00");
+}
+
+// A work whose linked asset has no acquisition value (0) is written with its own value as acquisition
+// value and current balance, as one without asset is: 70 and 70, with no revaluation nor disposal.
+TEST_F(Balanco2018Test, RopTakesTheWorksOwnValueWhenItsAssetHasNoAcquisitionValue) {
+    Bem(906, 1, "123210101", "2017-02-01", "0", "TERRENO");
+    Exec("UPDATE PT_CADPAT SET VALATU_PAT = 0 WHERE CODIGO_PAT = 906");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) VALUES "
+         "(1, 3, 13, '2018', 1, '01001', 'QUADRA', 70.00, 906)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"ROP"}));
+    const QList<QByteArray> l = Linhas(Saida("ROP2018.txt"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(214, 65), "0000000070,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000070,00");
 }
 
 // A cancel seen as a file opens stops the 2018 balance at that file's master query: nothing of the file

@@ -146,4 +146,49 @@ TEST_F(Execucao2018Test, TheUnitWithoutCourtCodeIsLoggedOncePerUnit) {
     EXPECT_EQ(linhas, 2);
 }
 
+// The entry checks read the whole register: two entities with budget rows and without court code and a
+// unit without court code give two I.0001 rows and one I.0003 row, then the warning, and no file is
+// written, though the chosen entity has its code.
+TEST_F(Execucao2018Test, TheEntryChecksOfTheWholeRegisterStopARunOfAnEntityInOrder) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'CAMARA', NULL, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (95, 1, 95, 5, '01', '001', '01', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (96, 1, 96, 6, '01', '001', '01', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (97, 1, 97, 1, '02', '002', '07', 'N')");
+    TDMArqs_2018 g(Contexto2018());
+    QStringList chamados;
+    Escritores(g, chamados);
+    EXPECT_FALSE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+    QStringList linhas;
+    for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+        linhas << g.CdsLog->FieldByName("erro").AsString() + u'|' + g.CdsLog->FieldByName("tipo").AsString() +
+                      u'|' + g.CdsLog->FieldByName("Arquivo").AsString() + u'|' +
+                      g.CdsLog->FieldByName("linha").AsString() + u'|' +
+                      g.CdsLog->FieldByName("problema").AsString();
+    linhas.sort();
+    EXPECT_EQ(linhas,
+              QStringList({"I.0001|I||0|Código do ZUV não informado para a Unidade Gestora 5-FUNDO",
+                           "I.0001|I||0|Código do ZUV não informado para a Unidade Gestora 6-CAMARA",
+                           "I.0003|I||0|Código do ZUV não informado para a Unidade Executora 0200207-OBRAS"}));
+    EXPECT_EQ(Textos(), QStringList({"Existem inconsistências a serem corrigidas!!!"}));
+    EXPECT_TRUE(chamados.isEmpty());
+    EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u' ').toStdString();
+}
+
+// A run whose files logged warnings only ends as a run without errors and packs its files.
+TEST_F(Execucao2018Test, ARunWithWarningsOnlyEndsWithSuccessAndPacks) {
+    TDMArqs_2018 g(Contexto2018());
+    QStringList chamados;
+    Escritores(g, chamados, "REC", "A");
+    EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_EQ(g.GetQuantidadeErros(), 0);
+    EXPECT_EQ(EntradasZip(Pasta() + "ZUVGO_LOA_1_00.zip").size(), 11);
+}
+
 } // namespace

@@ -362,4 +362,74 @@ TEST_F(Loa2018Test, ThePlanningRunWritesElevenFilesNamedWithTwoDigits) {
                                        "UOC18.txt"}));
 }
 
+// Two plan laws: the first alone gives records "10" and "11". The amending laws in force before the
+// exercise give one pair "20", "21" per distinct row (a law registered twice alike once), by their
+// columns; one in force from 1 January is none of them.
+TEST_F(Loa2018Test, LppWritesTheFirstPlanLawAndEachDistinctAmendingLaw) {
+    Lei("12", "NV", "PPA", QDate(2017, 5, 10), QDate(2017, 5, 12));
+    Lei("34", "NV", "PPA", QDate(2017, 6, 1), QDate(2017, 6, 2));
+    Lei("7", "AL", "ALT", QDate(2017, 8, 1), QDate(2017, 8, 3), QDate(2017, 9, 1));
+    Lei("7", "AL", "ALT", QDate(2017, 8, 1), QDate(2017, 8, 3), QDate(2017, 9, 1));
+    Lei("5", "AL", "ALT", QDate(2017, 10, 1), QDate(2017, 10, 4), QDate(2017, 11, 1));
+    Lei("9", "AL", "ALT", QDate(2017, 12, 1), QDate(2017, 12, 2), QDate(2018, 1, 1));
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QString publicacao = S(QStringLiteral("DO"), 300);
+    EXPECT_EQ(Saida("LPP18.txt"),
+              Arquivo({Reg({"10", "001217", "10052017", Brancos(296), "000001"}),
+                       Reg({"11", "01", publicacao, "12052017", "000002"}),
+                       Reg({"20", "000517", "01102017", Brancos(296), "000003"}),
+                       Reg({"21", "01", publicacao, "04102017", "000004"}),
+                       Reg({"20", "000717", "01082017", Brancos(296), "000005"}),
+                       Reg({"21", "01", publicacao, "03082017", "000006"}), Trailer(310, 7)}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|LPP18.txt|")), QStringList());
+}
+
+// The organ type of ORGAO by the entity: FUNDEB in the name is 03 whatever the type; types 9 and 8 are
+// 08 and 09; types 3 and 10 have no court type and are written 00.
+TEST_F(Loa2018Test, OrgaoTypesTheEntitiesByNameThenType) {
+    const struct {
+        int empresa;
+        const char *nome;
+        int tipo;
+        const char *codigo;
+    } casos[] = {{4, "FUNDEB MUNICIPAL", 1, "03"}, {5, "CONSORCIO", 3, "00"}, {6, "INSTITUTO", 10, "00"},
+                 {7, "PREVIDENCIA", 9, "08"},      {8, "AUTARQUIA", 8, "09"}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES "
+                            "(1, %1, '%2', %1, %3, '12345678901')")
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.nome))
+                 .arg(c.tipo));
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (%1, 1, %1, %2, 'N', '01', '001', '01')")
+                 .arg(900 + c.empresa)
+                 .arg(c.empresa));
+    }
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    QMap<QString, QString> tipos;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        if (l.startsWith(u"10"))
+            tipos.insert(l.mid(2, 2), l.mid(15, 2));
+    for (const auto &c : casos)
+        EXPECT_EQ(tipos.value(QStringLiteral("%1").arg(c.empresa, 2, 10, QChar(u'0'))), QLatin1String(c.codigo))
+            << c.nome;
+}
+
+// The client record in two rows still gives one IDE record, dated with the day of the generation, and no
+// trailer.
+TEST_F(Loa2018Test, IdeIsOneRecordOfTheGenerationDayWhateverTheClientRows) {
+    Lei("12", "NV", "PPA", QDate(2017, 5, 10), QDate(2017, 5, 12));
+    Exec("UPDATE PPA_CADASTRO SET ANOINI = 2018, ANOFIM = 2021");
+    Exec("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, COD_MUNIC) VALUES (9, 1, '2017', 'GO', '52087')");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QStringList ide = Linhas("IDE.TXT");
+    ASSERT_EQ(ide.size(), 1) << ide.join(u'\n').toStdString();
+    EXPECT_EQ(ide[0].size(), 32);
+    EXPECT_EQ(ide[0].left(2), "40");
+    EXPECT_EQ(ide[0].mid(10, 8), "20182021");
+    EXPECT_EQ(ide[0].right(14), "15032018000001");
+}
+
 } // namespace

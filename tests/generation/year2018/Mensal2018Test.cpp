@@ -39,6 +39,30 @@ TEST_F(Mensal2018Test, AreHeadsAnAnnulledDeductionByElevenCharactersAndWritesIts
     EXPECT_EQ(l[2].mid(34, 1), "X");
 }
 
+// A reversal of a deduction coded "9" (not "95") is headed by the first 11 characters of its origin code
+// too: "91125.00.1." has the eight digits 91125001, padded to nine; 2019 takes the whole code.
+TEST_F(Mensal2018Test, AreHeadsAReversedDeductionByElevenCharactersOfItsOrigin) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91125001', 'DEDUCAO', 'A', "
+         "'91125.00.1.0')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 2}, {"FICHA", 2}, {"CODRE", "91125001"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    ContaBancaria(20, "20", 2018);
+    Detalhe(201, 20);
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 2}, {"DTLAN", QDate(2018, 3, 5)}, {"CONTA", "20"},
+                      {"CONTAD", 1}},
+           {}, {{"VAREC", "8"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QStringList l = Linhas("ARE0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(l[k].mid(2, 13), QStringLiteral("01") + "02" + "091125001") << k;
+    EXPECT_EQ(l[0].mid(15, 13), "0000000008,00");
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(GeraMensal(*g2019, {"ARE"}));
+    EXPECT_EQ(Linhas("ARE0318.txt").value(0).mid(6, 9), "911250010");
+}
+
 // ---- UOC
 
 TEST_F(Mensal2018Test, UocWritesTheFormerUnitOfARemaindersCommitment) {
@@ -94,6 +118,45 @@ TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryCh
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"TRB"}));
     EXPECT_EQ(Codigos(Log(*g2019)), QStringList());
+}
+
+// Two cash accounts of the register share the court's cash identification: the transfer between them
+// is between two register accounts and is written, its origin and destination alike with the cash codes.
+TEST_F(Mensal2018Test, TrbWritesATransferBetweenTwoCashAccountsOfOneCourtIdentification) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
+    for (const auto &[pk, conta] : {std::pair{101, 10}, std::pair{201, 20}})
+        DetalheContaBancaria(pk, conta, QString::number(conta), pk % 100, "55555",
+                             {{"BALCO_TCE", "111110100"}, {"FONCODIGO", "00"}, {"VINGRUPO", "000"}});
+    Transferencia(1, 101, 10, 201, 20, QDate(2018, 3, 6), "30");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    const QString caixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Saida("TRB0318.txt"),
+              Arquivo({Reg({"10", "01", "02", caixa, "100000", "0000000030,00", Brancos(24), "000001"}),
+                       Reg({"11", "01", "02", caixa, "100000", "02", caixa, "0000000030,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Codigos(Log(*g)), QStringList());
+}
+
+// A transfer inside one register account from its cash detail (court account 1111101...) carries the
+// cash codes: bank 999, agency 9999, account twelve nines, check digit 9 and type 03; a month without
+// such transfers gives the trailer alone.
+TEST_F(Mensal2018Test, TfrWritesACashDetailWithTheCashCodes) {
+    ContaBancaria(10, "10", 2018);
+    DetalheContaBancaria(101, 10, "10", 1, "55555",
+                         {{"BALCO_TCE", "111110100"}, {"FONCODIGO", "00"}, {"VINGRUPO", "000"}});
+    Detalhe(102, 10, "01");
+    Transferencia(1, 101, 10, 102, 10, QDate(2018, 3, 8), "80");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"TFR"}));
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    EXPECT_EQ(Saida("TFR0318.txt"),
+              Arquivo({Reg({"10", caixa, "100000", "0000000080,00", Brancos(6), "000001"}),
+                       Reg({"11", caixa, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+    auto abril = Novo2018();
+    ASSERT_TRUE(GeraMensal(*abril, {"TFR"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("TFR0418.txt"), Arquivo({Trailer(51, 1)}));
 }
 
 // The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
@@ -669,6 +732,140 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
             << casos[k].tipo;
 }
 
+// The other detail kinds, one entry each (a debit of 5.00 on 411110100): the digits of each reference and
+// the check of its required columns. Kind 01 the organ, unit and revenue code; kind 03 with an empty
+// function writes "00" for it and is logged; kind 06 is 53 digits, its 21 blanks leave nothing; kind 12
+// drops the letters of the creditor's name, so a creditor named in letters only gives the same digits as
+// none, but only the missing name is logged; kinds 16 and 00 are 150 zeros without any check; kinds 02,
+// 04, 07, 09 and 10 by their pieces, the incomplete ones logged under their own codes.
+TEST_F(Lnc2018Test, TheDetailOfEachKindKeepsItsDigitsAndEachIncompleteKindIsLoggedOnce) {
+    const QVariantMap pagamento = ColunasPagamento();
+    QVariantMap semFuncao = pagamento;
+    semFuncao.insert(QStringLiteral("CDFUNCAO"), QString());
+    QVariantMap liquidacao = pagamento;
+    liquidacao.insert(QStringLiteral("DTREF"), QDate(2018, 3, 1));
+    liquidacao.insert(QStringLiteral("NUMLIQ"), 7);
+    liquidacao.insert(QStringLiteral("DATA_XML"), QDate(2018, 3, 5));
+    QVariantMap credor = pagamento;
+    credor.insert(QStringLiteral("DATA_XML"), QDate(2018, 3, 5));
+    QVariantMap semCredor = credor;
+    credor.insert(QStringLiteral("CODIF"), 1); // FORNECEDOR A
+    QVariantMap anulacao = liquidacao;
+    anulacao.insert(QStringLiteral("NUMLIQA"), 3);
+    const QVariantMap extra{{"UO", "2"}, {"NDOC_TIPO", "1"}, {"ORDPGSEQ", 21}};
+    const QString orcamento = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const struct {
+        int seq;
+        const char *tipo;
+        QVariantMap colunas;
+        QString digitos;
+        bool registrado;
+    } casos[] = {
+        {31, "01", {{"UO", "2"}, {"CODRE", "11120000"}}, QStringLiteral("01") + "02" + "011120000", false},
+        {32, "03", semFuncao, QStringLiteral("0012") + "01" + "02" + "00" + "122" + "2001", true},
+        {33, "06", liquidacao, orcamento + "33903900" + "000012" + "01032018" + "000007" + "05032018", false},
+        {34, "12", credor,
+         QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" + "33903900" + "000012" +
+             "05032018",
+         false},
+        {35, "12", semCredor,
+         QStringLiteral("01") + Zeros(21) + "0012" + "02" + "04" + "122" + "2001" + "33903900" + "000012" +
+             "05032018",
+         true},
+        {36, "16", {}, QString(), false},
+        {37, "00", {}, QString(), false},
+        // kind 02 as 01, with its own code when the revenue is missing
+        {38, "02", {{"UO", "2"}}, QStringLiteral("01") + "02" + Zeros(9), true},
+        // kind 04 the budget, element and commitment; 10 with 21 zeros and the order; 07 as 06 with the
+        // annulment's number and date
+        {39, "04", pagamento, orcamento + "33903900" + "000012", false},
+        {40, "10", pagamento, orcamento + "33903900" + Zeros(21) + "000012" + "000021", false},
+        {41, "07", anulacao, orcamento + "33903900" + "000012" + "01032018" + "000007" + "05032018" + "000003" +
+             "07032018",
+         false},
+        // kind 09 without an extra-budget item: no entry type, subtype nor split (logged), the order's
+        // number and the date
+        {42, "09", extra, QStringLiteral("01") + "02" + "1" + "00" + "000" + "000" + "000021" + "07032018", true},
+    };
+    int pk = 40;
+    for (const auto &c : casos)
+        Linha(++pk, c.seq, "411110100", c.tipo, "5", "0", c.colunas);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QStringList esperado, registros;
+    int linha = 0;
+    for (const auto &c : casos) {
+        esperado << Registro10(c.seq, ++linha);
+        esperado << Reg({"11", "01", N(c.seq, 13), "411110100" + Zeros(21), "0", "D", "0000000000005,00",
+                         c.tipo, Zeros(150 - c.digitos.size()) + c.digitos, Brancos(819), N(++linha, 6)});
+        if (c.registrado)
+            registros << QStringLiteral("M.LNC.00%1|E|LNC0318.txt|%2|Detalhamento Contábil (%1) Incompleto")
+                             .arg(QLatin1String(c.tipo))
+                             .arg(linha);
+    }
+    esperado << Trailer(1034, ++linha);
+    EXPECT_EQ(Linhas("LNC0318.txt"), esperado);
+    EXPECT_EQ(Log(*g), registros);
+    // the solution names the entry
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC.0003")).value(0).section(u'|', 5),
+              QStringLiteral("Verifique os eventos contábeis para o lançamento 32"));
+}
+
+// An entity named FUNDEB is of unit type 03 whatever its type; an account of class 1 marked 'F' has the
+// indicator 1, one of class 3 marked 'F' too has 0, and the credit comes before the debit. An entry of
+// kind 33 stays out of March and goes in December as an entry of type 3.
+TEST_F(Lnc2018Test, TheClosingEntriesGoInDecemberAloneAndTheIndicatorIsOfTheBalanceSheetClasses) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Exec("UPDATE TABEMPRESA SET NOME = 'FUNDEB MUNICIPAL', TIPO = 1 WHERE EMPRESA = 1");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "111110100"}, {"TITCO", "BANCOS"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "311000000"}, {"TITCO", "PESSOAL"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Linha(41, 41, "111110100", "00", "5", "0");
+    Linha(42, 41, "311000000", "00", "0", "5");
+    Linha(43, 42, "411110100", "00", "9", "0", {{"IE", 33}});
+    LinhaDiario(44, 43, QDate(2018, 12, 31), QStringLiteral("411110100"), QStringLiteral("00"), "7", "0",
+                {{"IE", 33}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Reg({"10", "03", N(41, 13), "03", "07032018", "1", "07032018",
+                                S(QStringLiteral("LANCAMENTO 41"), 1000), "000001"}),
+                           Reg({"11", "03", N(41, 13), "311000000" + Zeros(21), "0", "C", "0000000000005,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Reg({"11", "03", N(41, 13), "111110100" + Zeros(21), "1", "D", "0000000000005,00",
+                                "00", Zeros(150), Brancos(819), "000003"}),
+                           Trailer(1034, 4)}));
+    auto dezembro = Novo2018();
+    ASSERT_TRUE(GeraMensal(*dezembro, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    EXPECT_EQ(Linhas("LNC1218.txt"),
+              QStringList({Reg({"10", "03", N(43, 13), "12", "31122018", "3", "31122018",
+                                S(QStringLiteral("LANCAMENTO 43"), 1000), "000001"}),
+                           Reg({"11", "03", N(43, 13), "411110100" + Zeros(21), "0", "D", "0000000000007,00",
+                                "00", Zeros(150), Brancos(819), "000002"}),
+                           Trailer(1034, 3)}));
+}
+
+// One account debited and credited in one entry: its credit sum and its debit sum are two records, the
+// credit first; a side whose sum is zero gives none.
+TEST_F(Lnc2018Test, AnAccountWithBothSidesGivesItsCreditThenItsDebit) {
+    Linha(41, 51, "411110100", "00", "5", "0");
+    Linha(42, 51, "411110100", "00", "0", "3");
+    Linha(43, 51, "411110100", "00", "2", "0");
+    Linha(44, 52, "411110100", "00", "4", "0");
+    Linha(45, 52, "411110100", "00", "0", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    auto registro11 = [](int seq, const char *natureza, const char *valor, int linha) {
+        return Reg({"11", "01", N(seq, 13), "411110100" + Zeros(21), "0", natureza, valor, "00", Zeros(150),
+                    Brancos(819), N(linha, 6)});
+    };
+    EXPECT_EQ(Linhas("LNC0318.txt"),
+              QStringList({Registro10(51, 1), registro11(51, "C", "0000000000003,00", 2),
+                           registro11(51, "D", "0000000000007,00", 3), Registro10(52, 4),
+                           registro11(52, "D", "0000000000004,00", 5), Trailer(1034, 6)}));
+}
+
 TEST_F(Lnc2018Test, AnAccountsLinesAreSummedWhateverTheirGroupAndTheCreditComesFirst) {
     Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
     Linha(41, 31, "411110100", "00", "5", "0", {{"GRUPO", "1"}});
@@ -898,6 +1095,29 @@ TEST_F(Alq2018Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLog
 } // namespace
 
 namespace {
+
+// The vehicle type and sub-type of 2018 as the database works them out: a machine without fixed asset
+// (no account title) by its type's description, the hand compactor as any compactor.
+TEST_F(Mensal2018Test, CvcTypesAMachineWithoutAssetByItsDescription) {
+    const QString sql = QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                            .arg(SqlTipoVeiculo(QStringLiteral("CAST(:T AS VARCHAR(250))"),
+                                                QStringLiteral("CAST(:D AS VARCHAR(60))"), OpcoesCVC2018()));
+    const struct {
+        const char *titulo, *descricao, *esperado;
+    } casos[] = {{nullptr, "mini-carregadeira", "0406"},
+                 {nullptr, "compactador de mão", "0409"},
+                 {nullptr, "Compactador de Mão", "0409"},
+                 {"VEÍCULOS", "compactador de mão", "0301"},
+                 {nullptr, "pá-carregadeira", "0404"},
+                 {nullptr, "bicicleta", "0301"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(conn->ExecSQLScalar(
+                          sql, {{"T", c.titulo ? QVariant(QString::fromUtf8(c.titulo)) : QVariant()},
+                                {"D", QVariant(QString::fromUtf8(c.descricao))}})
+                      .toString(),
+                  QLatin1String(c.esperado))
+            << c.descricao;
+}
 
 TEST(Mensal2018Frota, TheVehicleTypesHaveNoHandCompactor) {
     const QString de2018 = SqlTipoVeiculo(QStringLiteral("T.TITCO"), QStringLiteral("VT.DESCRICAO_TIP"), OpcoesCVC2018());
@@ -2105,6 +2325,44 @@ TEST_F(Mensal2018Test, CvcLogsTheOverflowOfThePreviousMonthsAndTheMonthsHighestR
     for (log->First(); !log->Eof(); log->Next())
         if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
+// ---- PCT
+
+// The chart goes with every January, whoever took office and when: one unit type, its record "10", the
+// seven levels and the accounts by their codes. A synthetic account marked 'X' stands twice with its own
+// indicator 0 and the chart's 1, then 2; an analytic one of class 1 with 1/1, then 2/2; a level-1 account
+// has nine zeros above it; a code with a non-digit keeps its digits only. Any other month: the trailer.
+TEST_F(Mensal2018Test, PctSendsTheChartEveryJanuaryWhateverTheResponsiblePersons) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '01'");
+    Exec("DELETE FROM CONPLA_TCE");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1) "
+         "VALUES (1, '100000000', 'ATIVO', 'S', 'C', NULL, '100000000')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3) "
+         "VALUES (1, '111000000', 'CAIXA', 'S', 'C', 'X', '100000000', '110000000', '111000000')");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C, IDENTIFICADOR_SUP_FINAN, N1, N2, N3, N4, N5, "
+         "N6) VALUES (1, '111110-01', 'BANCOS', 'A', 'D', 'X', '100000000', '110000000', '111000000', "
+         "'111100000', '111110000', '111110-01')");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList esperado{Reg({"10", "01", "0", Brancos(174), "000001"})};
+    int seq = 2;
+    for (int nivel = 1; nivel <= 7; ++nivel)
+        esperado << Reg({"11", "01", N(nivel, 2), nivel <= 5 ? "01" : "02", Brancos(171), N(seq++, 6)});
+    esperado << Reg({"12", "01", "1" + Zeros(29), "0", Zeros(30), "01", S("ATIVO", 100), "D", "S", "100000000",
+                     "0", N(seq++, 6)});
+    for (const char *ind : {"1", "2"})
+        esperado << Reg({"12", "01", "111" + Zeros(27), "0", "11" + Zeros(28), "03", S("CAIXA", 100), "D", "S",
+                         "111000000", ind, N(seq++, 6)});
+    for (const char *ind : {"1", "2"})
+        esperado << Reg({"12", "01", "11111001" + Zeros(22), ind, "11111" + Zeros(25), "06", S("BANCOS", 100),
+                         "D", "A", "111110010", ind, N(seq++, 6)});
+    esperado << Trailer(177, seq);
+    EXPECT_EQ(Saida("PCT0118.txt"), Arquivo(esperado));
+    auto marco = Novo2018();
+    ASSERT_TRUE(GeraMensal(*marco, {"PCT"}));
+    EXPECT_EQ(Saida("PCT0318.txt"), Arquivo({Trailer(177, 1)}));
 }
 
 } // namespace
