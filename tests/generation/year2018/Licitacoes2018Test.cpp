@@ -1068,8 +1068,8 @@ TEST_F(Licitacoes2018Test, EveryBiddingOfTheMonthHasItsJudgementDatesEvenWithout
 }
 
 // An adhesion writes its responsible person's postal code reduced to its digits, whatever the dash or
-// letters stored with it (the column holds nine characters); a quoted item without winner has no record "12", and an adhesion without
-// winners no record "20".
+// letters stored with it (the column holds nine characters); a quoted item without winner has no record "12",
+// and an adhesion without winners no record "20".
 TEST_F(Licitacoes2018Test, AnAdhesionsPostalCodeIsItsDigitsAndItemsWithoutWinnerHaveNoFinalPrice) {
     const struct {
         int numlic, codif;
@@ -1079,8 +1079,9 @@ TEST_F(Licitacoes2018Test, AnAdhesionsPostalCodeIsItsDigitsAndItemsWithoutWinner
                    {94, 302, "0032", "74A00-000", "7400000 ", false}};
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
     for (const auto &a : adesoes) {
-        Licitacao(a.numlic, "PP01",
-                  {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", QLatin1String(a.orgao)}});
+        Licitacao(
+            a.numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", QLatin1String(a.orgao)}});
         Fornecedor(a.codif, "02", QStringLiteral("Pessoa %1").arg(a.codif), "111.222.333-44",
                    {{"CEP", QLatin1String(a.cep)}});
         Insere("RESPFASELIC", {{"DB", 1},
@@ -1117,12 +1118,9 @@ TEST_F(Licitacoes2018Test, AnAdhesionsPostalCodeIsItsDigitsAndItemsWithoutWinner
 // characters ("03" reads 3, letters none, 0); the postal code as stored, cut to its width; the
 // telephone's digits. A process without public call has its suppliers' records "14" and no "15".
 TEST_F(Licitacoes2018Test, AWaiversResponsiblePersonsAndItsSuppliersWithoutPublicCall) {
-    const QVariantMap pessoa = {{"ENDER", "Rua B"},
-                                {"BAIRRO", "Centro"},
-                                {"CEPCI", QStringLiteral("Goiânia")},
-                                {"CEP", "74000-000"},
-                                {"TELEF", "(62) 3201-5555"},
-                                {"EMAIL", "ana@vila.go.gov.br"}};
+    const QVariantMap pessoa = {
+        {"ENDER", "Rua B"},   {"BAIRRO", "Centro"},        {"CEPCI", QStringLiteral("Goiânia")},
+        {"CEP", "74000-000"}, {"TELEF", "(62) 3201-5555"}, {"EMAIL", "ana@vila.go.gov.br"}};
     Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44", pessoa);
     Fornecedor(302, "02", QStringLiteral("Bruno Lima"), "222.333.444-55");
     Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
@@ -1149,6 +1147,94 @@ TEST_F(Licitacoes2018Test, AWaiversResponsiblePersonsAndItsSuppliersWithoutPubli
     // a process without items has no unit
     EXPECT_EQ(l[5].left(35), "11" + QStringLiteral("0100") + N(15, 12) + "2018" + "1" + "0" + "22233344455");
     EXPECT_EQ(l.last(), Trailer(1038, int(registros.size()) + 1));
+}
+
+// Waivers and non-requirements of the month, whatever data they hold, are in none of the bidding files.
+TEST_F(Licitacoes2018Test, WaiversAndNonRequirementsOfTheMonthAreInNoBiddingFile) {
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    int numlic = 84;
+    for (const char *modlic : {"DI01", "DI02", "IN01"}) {
+        Licitacao(numlic, modlic, {{"CHAMADAPUB", "S"}});
+        Item(numlic, 1, "900.001", 0, "2", "3.5");
+        Participante(numlic, 501);
+        Certidao(numlic, 501, numlic, "CERTIDAO INSS", "123");
+        PrecoFinal(numlic, 501, 1, "3.4", "2");
+        Insere("RESPFASELIC",
+               {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", 301}, {"NOME_FASE", "01 - Abertura"}});
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", numlic},
+                              {"NUMLIC", numlic},
+                              {"SESSAO", 1},
+                              {"PARECERDT", QDate(2018, 2, 10)},
+                              {"PARECER", "T"},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", "C"}});
+        ++numlic;
+    }
+    const std::pair<const char *, int> arquivos[] = {{"ABL", 1026}, {"RPL", 389}, {"HBL", 921},
+                                                     {"JGL", 321},  {"HML", 321}, {"PRL", 330}};
+    for (const auto &[arquivo, filler] : arquivos)
+        EXPECT_EQ(Gera2018(QLatin1String(arquivo)), QStringList{Trailer(filler, 1)}) << arquivo;
+    // they are the waiver file's
+    EXPECT_EQ(Gera2018("DSI").filter(QRegularExpression("^10")).size(), 3);
+}
+
+// The source of a budget line is its source group read as a number, its code (869 written "00") and its
+// link group: a group stored "01" is group 1, so its lines join those of group "1" in one six-digit
+// source, and so do those of the code 869. In the opening and in the waiver file alike.
+TEST_F(Licitacoes2018Test, TheSourceOfABudgetLineReadsItsGroupAsANumberAndTheCode869AsZeros) {
+    const struct {
+        int ficha;
+        const char *grupo, *codigo, *valor;
+    } fichas[] = {
+        {9001, "1", "00", "1"}, {9002, "01", "00", "2"}, {9003, "1", "869", "4"}, {9004, "02", "00", "8"}};
+    for (const auto &f : fichas)
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", 990000 + f.ficha},
+                          {"FICHA", f.ficha},
+                          {"EMPRESA", 1},
+                          {"PROGRAMA", "0001"},
+                          {"FUNCAO", "04"},
+                          {"SUBFUNCAO", "122"},
+                          {"PROJATIV", "2001"},
+                          {"CATEGORIA", "3"},
+                          {"GRUPO", "3"},
+                          {"MODALIDADE", "90"},
+                          {"FONGRUPO", QLatin1String(f.grupo)},
+                          {"FONCODIGO", QLatin1String(f.codigo)},
+                          {"VINGRUPO", "100"}});
+    for (const auto &[numlic, modlic] : {std::pair{48, "PP01"}, std::pair{49, "DI01"}}) {
+        Licitacao(numlic, modlic, {{"ARTIGO_INCISO", "ART. 24"}});
+        Item(numlic, 1, "900.001", 0, "10", "3.5");
+        Requisicao(numlic);
+        for (const auto &f : fichas)
+            Insere("ICADORC_FIC",
+                   {{"DB", 1},
+                    {"ID_CADORC", numlic},
+                    {"ITEM", 1},
+                    {"FICHA", f.ficha},
+                    {"ELEMENTO", "30"},
+                    {"DESDOBRO", "01"}},
+                   {}, {{"VALOR", QLatin1String(f.valor)}});
+    }
+    const QString classificacao = "04" + QStringLiteral("122") + "0001" + "2" + "001" + "339030" + "01";
+    const struct {
+        const char *arquivo;
+        QString processo;
+        int primeira, filler; // line of the first record "13"
+    } casos[] = {{"ABL", Ident(48), 4, 966}, {"DSI", "0102" + N(49, 12) + "2018" + "1", 3, 977}};
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), c.primeira + 2) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[c.primeira - 1], Reg({"13", c.processo, classificacao, "100100", "0000000007,00",
+                                          Brancos(c.filler), N(c.primeira, 6)}))
+            << c.arquivo;
+        EXPECT_EQ(l[c.primeira], Reg({"13", c.processo, classificacao, "200100", "0000000008,00",
+                                      Brancos(c.filler), N(c.primeira + 1, 6)}))
+            << c.arquivo;
+    }
 }
 
 // ---- the code tables
