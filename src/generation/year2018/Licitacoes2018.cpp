@@ -265,6 +265,19 @@ QString SqlItensAbl(const TSelecaoLicitacoes2018 &s, const QString &registro, bo
 
 } // namespace
 
+namespace {
+// The six-digit source of a budget line, as every record writes it: the source group read as a number
+// (one stored "01" is group 1; a group that is no number reads 0), the code with 869 written "00", and
+// the line's own link group, else the allocation's. A part that is missing leaves the source empty.
+QString SqlCodigoFonteDotacao() {
+    return QStringLiteral(
+        "(CASE WHEN F.FONGRUPO IS NULL THEN NULL WHEN TRIM(F.FONGRUPO) SIMILAR TO '[0-9]+' THEN "
+        "CAST(CAST(TRIM(F.FONGRUPO) AS BIGINT) AS VARCHAR(20)) ELSE '0' END || "
+        "CASE WHEN TRIM(F.FONCODIGO) = '869' THEN '00' ELSE TRIM(F.FONCODIGO) END || "
+        "TRIM(COALESCE(SIF.VINGRUPO, F.VINGRUPO)))");
+}
+} // namespace
+
 QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentificacao, const QString &selecao,
                     const QString &nomeValor) {
     QStringList grupo;
@@ -280,9 +293,10 @@ QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentifi
                ", F.FUNCAO AS CODFUNCAO, F.SUBFUNCAO AS CODSUBFUNCAO, F.PROGRAMA AS CODPROGRAMA, "
                "SUBSTRING(F.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(F.PROJATIV FROM 2 FOR 3) AS "
                "NROPROJATIV, (F.CATEGORIA || F.GRUPO || F.MODALIDADE || SIF.ELEMENTO) AS ELEMENTODESPESA, "
-               "SIF.DESDOBRO AS SUBELEMENTO, (F.FONGRUPO || F.FONCODIGO || COALESCE(SIF.VINGRUPO, "
-               "F.VINGRUPO)) AS "
-               "CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
+               "SIF.DESDOBRO AS SUBELEMENTO, ") +
+           SqlCodigoFonteDotacao() +
+           QStringLiteral(
+               " AS CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
                "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
                "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
                "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "

@@ -1049,6 +1049,194 @@ TEST_F(Licitacoes2018Test, WaiverChecksTakeBlanksAsEmptyOnTheLineOfTheirOwnProce
     EXPECT_EQ(Conclusao("DSI0318.txt").section(u'|', 2), "3 ERROS!|0");
 }
 
+// The judgement dates are one record "30" per bidding of the month, whether or not it has final
+// prices: biddings without any write no record "10" or "20", and one without its judgement date has an
+// empty date. The two indicators are letters in a numeric field of one, so each reads "0".
+TEST_F(Licitacoes2018Test, EveryBiddingOfTheMonthHasItsJudgementDatesEvenWithoutFinalPrices) {
+    Licitacao(56, "PP01", {{"DTREAL", QVariant()}});
+    Licitacao(57, "PP01");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (int numlic : {56, 57}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+    }
+    const QStringList l = Gera2018("JGL");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"30", Ident(56), "00000000", "0", "0", Brancos(291), "000001"}));
+    EXPECT_EQ(l[1], Reg({"30", Ident(57), "01032018", "0", "0", Brancos(291), "000002"}));
+    EXPECT_EQ(l[2], Trailer(321, 3));
+}
+
+// An adhesion writes its responsible person's postal code reduced to its digits, whatever the dash or
+// letters stored with it (the column holds nine characters); a quoted item without winner has no record "12",
+// and an adhesion without winners no record "20".
+TEST_F(Licitacoes2018Test, AnAdhesionsPostalCodeIsItsDigitsAndItemsWithoutWinnerHaveNoFinalPrice) {
+    const struct {
+        int numlic, codif;
+        const char *orgao, *cep, *escrito;
+        bool vencedor;
+    } adesoes[] = {{93, 301, "0031", "74000-000", "74000000", true},
+                   {94, 302, "0032", "74A00-000", "7400000 ", false}};
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &a : adesoes) {
+        Licitacao(
+            a.numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", QLatin1String(a.orgao)}});
+        Fornecedor(a.codif, "02", QStringLiteral("Pessoa %1").arg(a.codif), "111.222.333-44",
+                   {{"CEP", QLatin1String(a.cep)}});
+        Insere("RESPFASELIC", {{"DB", 1},
+                               {"NUMLIC", a.numlic},
+                               {"CODIF", a.codif},
+                               {"SESSAO", 1},
+                               {"NOME_FASE", "01 - Abertura"}});
+        Item(a.numlic, 1, "900.001", 0, "10", "2.5");
+        Item(a.numlic, 2, "900.002", 0, "5", "1");
+        Participante(a.numlic, 501);
+        if (a.vencedor)
+            PrecoFinal(a.numlic, 501, 1, "2.4", "10", 1, "3");
+    }
+    const QStringList l = Gera2018("ARP");
+    // 93: its record 10, item 1 with its winner, item 2 alone, the winner's discount; 94: its record 10
+    // and its two items
+    const std::pair<const char *, int> registros[] = {{"10", 93}, {"11", 93}, {"12", 93}, {"11", 93},
+                                                      {"20", 93}, {"10", 94}, {"11", 94}, {"11", 94}};
+    ASSERT_EQ(l.size(), qsizetype(std::size(registros)) + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(registros)); ++i) {
+        const auto &[registro, numlic] = registros[i];
+        EXPECT_EQ(l[i].left(10), registro + QStringLiteral("0102") + (numlic == 93 ? "0031" : "0032"))
+            << "line " << i + 1;
+    }
+    EXPECT_EQ(l[1].mid(22, 4), "0001");
+    EXPECT_EQ(l[2].mid(22, 4), "0001");
+    EXPECT_EQ(l[3].mid(22, 4), "0002");
+    EXPECT_EQ(l[0].mid(573, 8), QLatin1String(adesoes[0].escrito));
+    EXPECT_EQ(l[5].mid(573, 8), QLatin1String(adesoes[1].escrito));
+    EXPECT_EQ(l.last(), Trailer(670, int(std::size(registros)) + 1));
+}
+
+// A waiver's responsible persons: the kind is the number the database finds in the phase's first two
+// characters ("03" reads 3, letters none, 0); the postal code as stored, cut to its width; the
+// telephone's digits. A process without public call has its suppliers' records "14" and no "15".
+TEST_F(Licitacoes2018Test, AWaiversResponsiblePersonsAndItsSuppliersWithoutPublicCall) {
+    const QVariantMap pessoa = {
+        {"ENDER", "Rua B"},   {"BAIRRO", "Centro"},        {"CEPCI", QStringLiteral("Goiânia")},
+        {"CEP", "74000-000"}, {"TELEF", "(62) 3201-5555"}, {"EMAIL", "ana@vila.go.gov.br"}};
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44", pessoa);
+    Fornecedor(302, "02", QStringLiteral("Bruno Lima"), "222.333.444-55");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    const std::pair<int, const char *> processos[] = {{14, "03 - Ratificação"}, {15, "Abertura"}};
+    for (const auto &[numlic, fase] : processos) {
+        Licitacao(numlic, "DI01", {{"ARTIGO_INCISO", "ART. 24, II"}});
+        Insere("RESPFASELIC", {{"DB", 1},
+                               {"NUMLIC", numlic},
+                               {"CODIF", numlic == 14 ? 301 : 302},
+                               {"NOME_FASE", QString::fromUtf8(fase)}});
+    }
+    Item(14, 1, "900.001", 0, "4", "2");
+    Participante(14, 501);
+    Certidao(14, 501, 1, "CERTIDAO INSS", "123");
+    PrecoFinal(14, 501, 1, "1.9", "4");
+    const QStringList l = Gera2018("DSI");
+    const QStringList registros = {"10", "11", "12", "14", "10", "11"};
+    ASSERT_EQ(l.size(), registros.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < registros.size(); ++i)
+        EXPECT_EQ(l[i].left(2), registros[i]) << "line " << i + 1;
+    EXPECT_EQ(l[1], Reg({"11", "0102", N(14, 12), "2018", "1", "3", "11122233344", S("Ana Souza", 100),
+                         S("Rua B", 50), S("Centro", 20), S(QStringLiteral("Goiânia"), 20), "GO", "74000-00",
+                         "6232015555", S("ana@vila.go.gov.br", 80), Brancos(715), "000002"}));
+    // a process without items has no unit
+    EXPECT_EQ(l[5].left(35), "11" + QStringLiteral("0100") + N(15, 12) + "2018" + "1" + "0" + "22233344455");
+    EXPECT_EQ(l.last(), Trailer(1038, int(registros.size()) + 1));
+}
+
+// Waivers and non-requirements of the month, whatever data they hold, are in none of the bidding files.
+TEST_F(Licitacoes2018Test, WaiversAndNonRequirementsOfTheMonthAreInNoBiddingFile) {
+    Fornecedor(301, "02", QStringLiteral("Ana Souza"), "111.222.333-44");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    int numlic = 84;
+    for (const char *modlic : {"DI01", "DI02", "IN01"}) {
+        Licitacao(numlic, modlic, {{"CHAMADAPUB", "S"}});
+        Item(numlic, 1, "900.001", 0, "2", "3.5");
+        Participante(numlic, 501);
+        Certidao(numlic, 501, numlic, "CERTIDAO INSS", "123");
+        PrecoFinal(numlic, 501, 1, "3.4", "2");
+        Insere("RESPFASELIC",
+               {{"DB", 1}, {"NUMLIC", numlic}, {"CODIF", 301}, {"NOME_FASE", "01 - Abertura"}});
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", numlic},
+                              {"NUMLIC", numlic},
+                              {"SESSAO", 1},
+                              {"PARECERDT", QDate(2018, 2, 10)},
+                              {"PARECER", "T"},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", "C"}});
+        ++numlic;
+    }
+    const std::pair<const char *, int> arquivos[] = {{"ABL", 1026}, {"RPL", 389}, {"HBL", 921},
+                                                     {"JGL", 321},  {"HML", 321}, {"PRL", 330}};
+    for (const auto &[arquivo, filler] : arquivos)
+        EXPECT_EQ(Gera2018(QLatin1String(arquivo)), QStringList{Trailer(filler, 1)}) << arquivo;
+    // they are the waiver file's
+    EXPECT_EQ(Gera2018("DSI").filter(QRegularExpression("^10")).size(), 3);
+}
+
+// The source of a budget line is its source group read as a number, its code (869 written "00") and its
+// link group: a group stored "01" is group 1, so its lines join those of group "1" in one six-digit
+// source, and so do those of the code 869. In the opening and in the waiver file alike.
+TEST_F(Licitacoes2018Test, TheSourceOfABudgetLineReadsItsGroupAsANumberAndTheCode869AsZeros) {
+    const struct {
+        int ficha;
+        const char *grupo, *codigo, *valor;
+    } fichas[] = {
+        {9001, "1", "00", "1"}, {9002, "01", "00", "2"}, {9003, "1", "869", "4"}, {9004, "02", "00", "8"}};
+    for (const auto &f : fichas)
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", 990000 + f.ficha},
+                          {"FICHA", f.ficha},
+                          {"EMPRESA", 1},
+                          {"PROGRAMA", "0001"},
+                          {"FUNCAO", "04"},
+                          {"SUBFUNCAO", "122"},
+                          {"PROJATIV", "2001"},
+                          {"CATEGORIA", "3"},
+                          {"GRUPO", "3"},
+                          {"MODALIDADE", "90"},
+                          {"FONGRUPO", QLatin1String(f.grupo)},
+                          {"FONCODIGO", QLatin1String(f.codigo)},
+                          {"VINGRUPO", "100"}});
+    for (const auto &[numlic, modlic] : {std::pair{48, "PP01"}, std::pair{49, "DI01"}}) {
+        Licitacao(numlic, modlic, {{"ARTIGO_INCISO", "ART. 24"}});
+        Item(numlic, 1, "900.001", 0, "10", "3.5");
+        Requisicao(numlic);
+        for (const auto &f : fichas)
+            Insere("ICADORC_FIC",
+                   {{"DB", 1},
+                    {"ID_CADORC", numlic},
+                    {"ITEM", 1},
+                    {"FICHA", f.ficha},
+                    {"ELEMENTO", "30"},
+                    {"DESDOBRO", "01"}},
+                   {}, {{"VALOR", QLatin1String(f.valor)}});
+    }
+    const QString classificacao = "04" + QStringLiteral("122") + "0001" + "2" + "001" + "339030" + "01";
+    const struct {
+        const char *arquivo;
+        QString processo;
+        int primeira, filler; // line of the first record "13"
+    } casos[] = {{"ABL", Ident(48), 4, 966}, {"DSI", "0102" + N(49, 12) + "2018" + "1", 3, 977}};
+    for (const auto &c : casos) {
+        const QStringList l = Gera2018(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), c.primeira + 2) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[c.primeira - 1], Reg({"13", c.processo, classificacao, "100100", "0000000007,00",
+                                          Brancos(c.filler), N(c.primeira, 6)}))
+            << c.arquivo;
+        EXPECT_EQ(l[c.primeira], Reg({"13", c.processo, classificacao, "200100", "0000000008,00",
+                                      Brancos(c.filler), N(c.primeira + 1, 6)}))
+            << c.arquivo;
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
