@@ -142,7 +142,9 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
            QStringLiteral(" AND (") + kEconomico +
            QStringLiteral(" LIKE '3.1%' OR C.FOLHA_CTRL_ID IS NOT NULL) AND C.VADEM > 0 "
                           "AND B.EMPRESA = :EMPRESA") +
-           FiltroDB(QStringLiteral("C")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 3");
+           FiltroDB(QStringLiteral("C")) +
+           // the grouped rows in the order of their columns, the allocation before the number
+           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
 void TdmRel_Analitico_Pag_GO::MontarLayout(TReport &r) {
