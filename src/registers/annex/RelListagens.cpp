@@ -199,7 +199,9 @@ QString TdmRel_Listagem_Emp_GO::SqlRelatorio() {
                " AND c.EMPRESA = :EMPRESA AND CAST(b.VADEM AS NUMERIC(14,2)) > 0 AND b.REFORCO IS NULL") +
            FiltroDB(QStringLiteral("b")) +
            QStringLiteral(" GROUP BY b.PKEMP, b.DB, b.FICHA, b.NEMPG, b.DATAE, d.NOME, b.CFPRO_ANT, c.CFPRO, "
-                          "b.CATEC_ANT, b.CATEC, c.FONGRUPO, c.FONCODIGO");
+                          "b.CATEC_ANT, b.CATEC, c.FONGRUPO, c.FONCODIGO "
+                          // the grouped rows by the commitment's key, which the sheet order then keeps
+                          "ORDER BY b.PKEMP, b.DB");
 }
 
 void TdmRel_Listagem_Emp_GO::DepoisDeAbrir() {

@@ -329,6 +329,18 @@ TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {
     EXPECT_EQ(empenhos.last(), "0000005");
 }
 
+// Within one sheet the commitments keep the order of the grouped rows, led by the commitment's key:
+// E66, the newest, comes after E2 and E6 however low its number.
+TEST_F(ListagensTest, CommitmentsOfOneSheetComeByTheirKeyWhateverTheirNumbers) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+         "VALUES (1, 66, 66, 101, 1, '2026-03-26', 15.00, 1, '3.3.90.30.00', 'OR')");
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QStringList empenhos;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        empenhos << l.section(u'|', 0, 0) + "/" + l.section(u'|', 2, 2);
+    EXPECT_EQ(empenhos, (QStringList{"0101/0000002", "0101/0000006", "0101/0000001", "0102/0000005"}));
+}
+
 TEST_F(ListagensTest, AMonthWithoutRowsPrintsTheHeaderAZeroTotalAndTheSignatures) {
     const struct {
         std::function<TReportDocument()> rodar;
