@@ -142,7 +142,9 @@ QString TdmRel_Analitico_Pag_GO::SqlRelatorio() {
            QStringLiteral(" AND (") + kEconomico +
            QStringLiteral(" LIKE '3.1%' OR C.FOLHA_CTRL_ID IS NOT NULL) AND C.VADEM > 0 "
                           "AND B.EMPRESA = :EMPRESA") +
-           FiltroDB(QStringLiteral("C")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 3");
+           FiltroDB(QStringLiteral("C")) +
+           // the grouped rows in the order of their columns, the allocation before the number
+           QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
 void TdmRel_Analitico_Pag_GO::MontarLayout(TReport &r) {
@@ -197,7 +199,9 @@ QString TdmRel_Listagem_Emp_GO::SqlRelatorio() {
                " AND c.EMPRESA = :EMPRESA AND CAST(b.VADEM AS NUMERIC(14,2)) > 0 AND b.REFORCO IS NULL") +
            FiltroDB(QStringLiteral("b")) +
            QStringLiteral(" GROUP BY b.PKEMP, b.DB, b.FICHA, b.NEMPG, b.DATAE, d.NOME, b.CFPRO_ANT, c.CFPRO, "
-                          "b.CATEC_ANT, b.CATEC, c.FONGRUPO, c.FONCODIGO");
+                          "b.CATEC_ANT, b.CATEC, c.FONGRUPO, c.FONCODIGO "
+                          // the grouped rows by the commitment's key, which the sheet order then keeps
+                          "ORDER BY b.PKEMP, b.DB");
 }
 
 void TdmRel_Listagem_Emp_GO::DepoisDeAbrir() {

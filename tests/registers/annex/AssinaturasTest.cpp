@@ -132,6 +132,9 @@ TEST_F(AssinaturasTest, CopyingFromAnIncorporatedEntityFailsAndChangesNothing) {
 }
 
 TEST_F(AssinaturasTest, OfficesFillNameOfficeAndDocumentFromTheEntity) {
+    Exec("UPDATE TABEMPRESA SET NOME_ORDENA = 'ANA ORDENADORA', CARGO_ORDENA = 'SECRETÁRIA DE ADMINISTRAÇÃO', "
+         "CPF_ORDENA = '444.444.444-44', NOME_FINAN = 'RUI FINANCAS', CARGO_FINAN = 'SECRETÁRIO DE FINANÇAS', "
+         "CPF_FINAN = '555.555.555-55' WHERE EMPRESA = 1");
     const struct {
         int empresa, cargo;
         const char *nome, *cargoTexto, *documento;
@@ -139,6 +142,8 @@ TEST_F(AssinaturasTest, OfficesFillNameOfficeAndDocumentFromTheEntity) {
         {1, tcContador, "MARIA CONTADORA", "CONTADORA", "222.222.222-22"},
         {1, tcAutoridade, "JOSE PREFEITO", "PREFEITO", "111.111.111-11"},
         {1, tcTesoureiro, "PEDRO TESOUREIRO", "TESOUREIRO", "333.333.333-33"},
+        {1, tcAutorizadorDespesa, "ANA ORDENADORA", "SECRETÁRIA DE ADMINISTRAÇÃO", "444.444.444-44"},
+        {1, tcSecretarioFinancas, "RUI FINANCAS", "SECRETÁRIO DE FINANÇAS", "555.555.555-55"},
         {1, tcNenhum, "", "", ""},
         // "CONSOLIDADO" has no entity record: any office clears the texts
         {0, tcContador, "", "", ""},

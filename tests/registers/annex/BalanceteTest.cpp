@@ -300,6 +300,46 @@ TEST_F(BalanceteTest, EachSectionEndsWithThreeMoreExpenseLinesOrOneForFundeb) {
     }
 }
 
+// An expense side already longer than the revenue side and its k lines gets none: the filler lines go
+// to the revenue side until the expense side is exactly k lines longer, in each section.
+TEST_F(BalanceteTest, AnExpenseSideLongerThanItsShareFillsTheRevenueSide) {
+    ExecTodos({
+        // The FUNDEB fund commits under three functions in March; it has one budget revenue line.
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO) "
+        "VALUES (1, 110, 110, 2, 'N', '04', '02011010412200012001', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO) "
+        "VALUES (1, 112, 112, 2, 'N', '12', '02011012036100022002', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 70, 70, 110, 70, '2026-03-04', 10.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 71, 71, 112, 71, '2026-03-05', 20.00, 1, '3.1.90.11.00', 'OR')",
+    });
+    auto m = Montar(kFundeb, "03");
+    const QString zeros = QStringLiteral("||||0.00|0.00|0.00");
+    // Budget: one revenue line and one filler against three functions. Extra-budget: the floating debt
+    // (two lines) and the financial applications on the revenue side, and one filler; on the expense
+    // side the two payment lines, the applications and the empty transfers line.
+    EXPECT_EQ(Tabela(m->cdsImp),
+              (QStringList{O + "RECEITAS CORRENTES|11|IPTU|0.00|7000.00|7000.00", "->|ORÇAMENTÁRIA" + zeros,
+                           X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|0.00|930.00|930.00",
+                           X + "DIVIDA FLUTUANTE|||0.00|0.00|0.00",
+                           X + "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           "->|EXTRA-ORÇAMENTÁRIA" + zeros,
+                           // the fund's bank account: its opening balance, no movement before March
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|777.00|0.00|777.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS VINCULADOS|0.00|0.00|0.00"}));
+    EXPECT_EQ(Tabela(m->cdsImpDes),
+              (QStringList{O + "|04|ADMINISTRAÇÃO|0.00|10.00|10.00", O + "|10|SAÚDE|0.00|900.00|900.00",
+                           O + "|12|EDUCAÇÃO|0.00|20.00|20.00",
+                           // E7, paid in March
+                           X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR - PAGAMENTO|0.00|900.00|900.00",
+                           X + "DIVIDA FLUTUANTE|| RESTOS A PAGAR - PAGAMENTO|0.00|0.00|0.00",
+                           X + "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           X + "TRANSFERÊNCIAS FINANCEIRAS|||0.00|0.00|0.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|0.00|7777.00|7777.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS VINCULADOS|0.00|0.00|0.00"}));
+}
+
 TEST_F(BalanceteTest, JanuaryTakesTheFirstDaysMovementIntoTheBalanceBroughtForward) {
     // The cash entry of 1 January counts with "<=" in January; with "<" the class would have no
     // movement and disappear.

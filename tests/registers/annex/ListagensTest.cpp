@@ -237,10 +237,31 @@ TEST_F(ListagensTest, PayrollKnowsPersonnelByTheEconomicCodeItPrints) {
     const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
     EXPECT_EQ(Linhas(doc, TBandKind::Detail),
               (QStringList{
-                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
                   "101|02002010412200012001.3.1.90.11.00|40|11/03/2026|03/2026|FORNECEDOR UM LTDA|250,00",
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
                   "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"}));
     EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|5.950,00|"));
+}
+
+// The payroll lines are grouped rows and come in the order of their grouped columns: by sheet, then
+// allocation, then commitment number, then creditor, date and reference.
+TEST_F(ListagensTest, PayrollComesInTheOrderOfItsGroupedColumnsTheAllocationBeforeTheNumber) {
+    ExecTodos({
+        // E64 on sheet 101 under 3.1.90.13, numbered after E6 (3.3.90.39): it comes first.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 64, 64, 101, 64, '2026-03-04', 320.00, 3, '3.1.90.13.00', 'OR')",
+        // E65 on sheet 101 under 3.1.90.13 too, numbered below E64: between E64's allocation and E6's.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 65, 65, 101, 63, '2026-03-05', 30.00, 1, '3.1.90.13.00', 'OR')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.1.90.13.00|63|05/03/2026|03/2026|FORNECEDOR UM LTDA|30,00",
+                  "101|02002010412200012001.3.1.90.13.00|64|04/03/2026|03/2026|FOLHA DE PAGAMENTO|320,00",
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|03/2026|FOLHA DE PAGAMENTO|5.000,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|6.050,00|"));
 }
 
 TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOfTheirOwn) {
@@ -306,6 +327,18 @@ TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {
     EXPECT_EQ(fichas, (QStringList{"0099", "0101", "0101", "0102"}));
     EXPECT_EQ(empenhos.first(), "0000050");
     EXPECT_EQ(empenhos.last(), "0000005");
+}
+
+// Within one sheet the commitments keep the order of the grouped rows, led by the commitment's key:
+// E66, the newest, comes after E2 and E6 however low its number.
+TEST_F(ListagensTest, CommitmentsOfOneSheetComeByTheirKeyWhateverTheirNumbers) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+         "VALUES (1, 66, 66, 101, 1, '2026-03-26', 15.00, 1, '3.3.90.30.00', 'OR')");
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QStringList empenhos;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        empenhos << l.section(u'|', 0, 0) + "/" + l.section(u'|', 2, 2);
+    EXPECT_EQ(empenhos, (QStringList{"0101/0000002", "0101/0000006", "0101/0000001", "0102/0000005"}));
 }
 
 TEST_F(ListagensTest, AMonthWithoutRowsPrintsTheHeaderAZeroTotalAndTheSignatures) {

@@ -636,6 +636,70 @@ TEST_P(JanelasCadastrosTest, EachPickListFillsItsEditsAndFocusesTheFirstOfThem) 
     EXPECT_EQ(apc.lblEntidade->text(), "PREFEITURA MUNICIPAL");
 }
 
+// Confirms the pick list the next click opens after a filter that leaves it empty.
+void EscolherNada() {
+    auto *espera = new QTimer;
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, espera, [espera] {
+        auto *lista = qobject_cast<TFrmListaEscolha *>(QApplication::activeModalWidget());
+        if (!lista)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (auto *credores = qobject_cast<TFrmPesqFornecedor *>(lista)) {
+            credores->MaskEdit1->setText(QStringLiteral("ZZZ"));
+            QTest::mouseClick(credores->btnPesquisar, Qt::LeftButton);
+        } else if (auto *todos = qobject_cast<TFrmPesquisaTodos *>(lista)) {
+            todos->EdtDescr->setText(QStringLiteral("ZZZ"));
+            QTest::mouseClick(todos->SpeedButton4, Qt::LeftButton);
+        }
+        QTest::mouseClick(lista->btnConfirmar, Qt::LeftButton);
+    });
+    espera->start();
+}
+
+// A pick list confirmed with no row left gives an empty value: the window keeps what was typed.
+TEST_P(JanelasCadastrosTest, APickListConfirmedEmptyLeavesTheTypedValuesAsTheyWere) {
+    Executar(kDividasAnteriores);
+    Tfrmapc apc;
+    TFrmDIC divida;
+    TFrmDicDetalhe movimento;
+    TFrmDCL complemento;
+    const struct {
+        TFrmRegistro *janela;
+        const char *botao;
+        QList<QPair<QString, QString>> valores; // typed before the pick
+    } casos[] = {
+        {&apc, "btnPesqEntidade", {{"empresa", "1"}}},
+        {&divida, "btnPesqEntidade", {{"EMPRESA", "1"}}},
+        {&divida, "btnPesqUnidade", {{"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"}}},
+        {&divida, "btnPesqCredor", {{"CODIF", "7"}}},
+        {&movimento, "btnPesqDivida", {{"CODDIC", "5"}}},
+        {&complemento, "btnPesqEntidade", {{"EMPRESA", "1"}}},
+        {&complemento, "btnPesqUnidade", {{"PODER", "02"}, {"ORGAO", "002"}, {"UNIDADE", "01"}}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.janela->objectName().toStdString() + " " + c.botao);
+        TFrmRegistro &f = *c.janela;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        if (f.btnIncluir->isEnabled())
+            QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        for (const auto &[campo, valor] : c.valores) {
+            auto *edit = qobject_cast<QLineEdit *>(f.Campo(campo));
+            ASSERT_NE(edit, nullptr) << campo.toStdString();
+            edit->setText(valor);
+        }
+        auto *botao = f.findChild<QToolButton *>(QString::fromLatin1(c.botao));
+        ASSERT_NE(botao, nullptr);
+        botao->setFocus();
+        EscolherNada();
+        QTest::mouseClick(botao, Qt::LeftButton);
+        for (const auto &[campo, valor] : c.valores)
+            EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo(campo))->text(), valor) << campo.toStdString();
+    }
+}
+
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {
     TRegistroJanelas registro;
     RegistrarJanelasRegistros(registro);
