@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoUFs{"RJ", "2024", "N", "N", "N", "SP", "SP", "SP", true},
         TCasoUFs{"RJ", "2025", "S", "S", "S", "RJ", "RJ", "RJ", false},
         TCasoUFs{"PI", "2013", "N", "N", "N", "SP", "SP", "SP", true},
+        TCasoUFs{"RR", "2013", "N", "N", "N", "SP", "SP", "SP", true},
+        TCasoUFs{"PB", "2013", "N", "N", "N", "SP", "SP", "SP", true},
+        TCasoUFs{"RR", "2014", "N", "N", "N", "RR", "RR", "RR", false},
         TCasoUFs{"PB", "2014", "N", "S", "N", "PB", "SP", "PB", false},
         // PE before 2014: the plan is the standard one, revenue and expense follow the flags.
         TCasoUFs{"PE", "2013", "S", "N", "N", "SP", "PE", "SP", true},

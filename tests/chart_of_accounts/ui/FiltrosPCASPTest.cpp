@@ -287,6 +287,20 @@ TEST(FiltrosDetalhados, KindsWithTheirTwoAliases) {
                  " IN (77000,80000) AND exists(select first 1 xf.fonro from fonro xf where xf.fonro = ") +
              mt + QStringLiteral(" and xf.filtropadrao = 'COVID19'))))")},
         {"MT", "2026", "", "", 10, QString()},
+        // One alias alone: its own source code; the event test only over the carried-over data.
+        {"MT", "2026", "", "r", 10,
+         QStringLiteral("((r.FONRO IN (72000,73000,74000,75000,76000) OR (r.FONRO IN (77000,80000) AND "
+                        "exists(select first 1 xf.fonro from fonro xf where xf.fonro = r.FONRO and "
+                        "xf.filtropadrao = 'COVID19')) OR ") +
+             eventoR + QStringLiteral("))")},
+        {"MT", "2026", "d", "", 10,
+         QStringLiteral("((d.FONRO IN (72000,73000,74000,75000,76000) OR (d.FONRO IN (77000,80000) AND "
+                        "exists(select first 1 xf.fonro from fonro xf where xf.fonro = d.FONRO and "
+                        "xf.filtropadrao = 'COVID19'))))")},
+        {"SP", "2026", "d", "", 10,
+         QStringLiteral("((exists (select z.vingrupo from vincodigo z where z.vingrupo = d.vingrupo and "
+                        "z.vincodigo = d.vincodigo and upper(filtropadrao) = 'COVID19') OR d.vingrupo = "
+                        "'312'))")},
         {"RS", "2026", "d", "r", 10,
          QStringLiteral("((coalesce(r.FONRO, d.FONRO) IN (3140,3150,3160) OR ") + eventoR +
              QStringLiteral("))")},
