@@ -143,6 +143,19 @@ TEST(ValidaFuncaoTest, FunctionCodes) {
     EXPECT_TRUE(Regras("RR", "2020", true).VALIDA_FUNCAO("123"));
 }
 
+// Nothing to convert is a refusal before any state's own step, also where that step accepts all.
+TEST(ValidaFuncaoTest, NoDigitsIsRefusedInEveryState) {
+    for (const char *uf : {"GO", "MT", "RR", "SP", "CE", "PE"})
+        for (const char *x : {"", "  ", "abc"})
+            for (bool padrao : {false, true}) {
+                SCOPED_TRACE(std::string(uf) + " [" + x + "]" + (padrao ? " padrao" : ""));
+                EXPECT_FALSE(Regras(uf, "2013", padrao).VALIDA_FUNCAO(x));
+                EXPECT_FALSE(Regras(uf, "2020", padrao).VALIDA_FUNCAO(x));
+                EXPECT_FALSE(Regras(uf, "2020", padrao).VALIDA_SUBFUNCAO(x, ""));
+                EXPECT_FALSE(Regras(uf, "2024", padrao).VALIDA_SUBFUNCAO(x, "2025"));
+            }
+}
+
 TEST(ValidaSubfuncaoTest, SubFunctionCodesByStateAndYear) {
     struct C {
         const char *UF, *Mexer, *X, *Ano;
