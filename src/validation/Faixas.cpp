@@ -74,6 +74,15 @@ TFaixas TFaixas::Sem(const TFaixas &outras) const {
     return r;
 }
 
+TFaixas TFaixas::Mais(qint64 parcela) const {
+    TFaixas r = *this;
+    for (TFaixa &f : r.m_faixas) {
+        f.De += parcela;
+        f.Ate += parcela;
+    }
+    return r;
+}
+
 TFaixas TFaixas::Multiplos(const char *lista, qint64 fator) {
     TFaixas r;
     for (qint64 n : TFaixas(lista).Valores())

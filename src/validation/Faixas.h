@@ -21,6 +21,9 @@ public:
     TFaixas Sem(const TFaixas &outras) const;
     TFaixas Sem(const char *lista) const { return Sem(TFaixas(lista)); }
 
+    // Every value plus parcela (a list of tails under a leading digit).
+    TFaixas Mais(qint64 parcela) const;
+
     // The values n * fator for every n of the list (lists written as multiples).
     static TFaixas Multiplos(const char *lista, qint64 fator);
 

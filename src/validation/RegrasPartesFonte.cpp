@@ -464,7 +464,7 @@ const QVector<TRegraParte> &TabelaCodigo() {
         {.UF = "TO", .De = kAnoMin, .Ate = 2021, .Tipo = T::Aceita},
         {.UF = "TO", .De = 2022, .Ate = 2024, .Lista = D2022().Com("9010-9020")},
         {.UF = "TO", .De = 2025, .Ate = kAnoMax, .Lista = D2025().Com("2301-2309, 9010-9020").Sem("1010")},
-        // "RS" (incomplete from 2025: of its 288 codes only the first and last ranges are known)
+        // "RS": from 2025 a leading 1 or 2 and then a group of the 2025 group list (1500 to 2899)
         {.UF = "RS", .De = kAnoMin, .Ate = 2022, .Tipo = T::Aceita, .VazioAparado = true},
         {.UF = "RS", .De = 2023, .Ate = 2023, .Lista = G2023(), .VazioAparado = true, .CompMin = 4},
         {.UF = "RS",
@@ -476,7 +476,7 @@ const QVector<TRegraParte> &TabelaCodigo() {
         {.UF = "RS",
          .De = 2025,
          .Ate = kAnoMax,
-         .Lista = TFaixas("1500-1503, 1540-1546, 2898-2899"),
+         .Lista = G2025().Mais(1000).Com(G2025().Mais(2000)),
          .VazioAparado = true,
          .CompMin = 4},
         Sempre("AM", kAnoMin, 2024),

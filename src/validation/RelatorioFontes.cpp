@@ -65,7 +65,9 @@ QString TVerificacoesCadastro::DetalheDivergenciaFicha(const QString &Ficha, con
                 "A.EMPRESA AND B.EXTRA = A.FICHA_EXTRA AND B.DB = A.DB %4 %2 C ON %5 AND C.DB = A.DB "
                 "WHERE (A.FICHA = :FICHA OR B.EXTRA = :EXTRA) ")
                 .arg(grupo ? QString() : QStringLiteral("DISTINCT"), k, tabela, junta, catalogo) +
-            filtroA;
+            filtroA +
+            // Only the first row is looked at: the distinct rows in the order of their values.
+            (grupo ? QString() : QStringLiteral(" ORDER BY 1, 2, 3"));
         auto q = Abrir(c, sql, {{QStringLiteral("FICHA"), Ficha}, {QStringLiteral("EXTRA"), FichaExtra}});
         if (q->IsEmpty())
             continue;

@@ -93,6 +93,17 @@ TEST_P(CoordenadasTest, EmptyCodeOrCoordinateRunsNoQuery) {
     EXPECT_FALSE(v->Conexao().Connected());
 }
 
+TEST_P(CoordenadasTest, NothingToCheckLeavesTheConnectionsAsTheyAre) {
+    Cliente(5, "2024", "GO");
+    auto v = Novo(5);
+    ASSERT_TRUE(v->Conexao().Connected()); // open since construction
+    EXPECT_TRUE(v->LatitudePermitida(" ", "-20"));
+    EXPECT_TRUE(v->LongitudePermitida("5208707", ""));
+    EXPECT_EQ(v->GetIntervaloLongitude(""), "");
+    EXPECT_TRUE(v->Conexao().Connected());
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CoordenadasTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
 } // namespace

@@ -53,6 +53,18 @@ TEST(ValidaCodigoFrTest, Code) {
               [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_CODIGO_FR(x); });
 }
 
+// From 2025 "RS" takes four-digit codes: a leading 1 or 2 and then a group of the 2025 group list.
+TEST(ValidaCodigoFrTest, RSFrom2025IsTheGroupListUnderALeadingOneOrTwo) {
+    Verificar({{"RS", "2025", "1500", S},  {"RS", "2025", "1546", S},  {"RS", "2025", "1700", S},
+               {"RS", "2025", "1722", S},  {"RS", "2025", "1762", S},  {"RS", "2026", "2500", S},
+               {"RS", "2025", "2631", S},  {"RS", "2025", "2804", S},  {"RS", "2025", "2869", S},
+               {"RS", "2025", "2899", S},  {"RS", "2025", "1504", N},
+               {"RS", "2025", "1763", N},  {"RS", "2025", "2863", N},  {"RS", "2025", "9500", N},
+               {"RS", "2025", "3500", N},  {"RS", "2025", "0500", N},  {"RS", "2025", "500", N},
+               {"RS", "2025", "15000", N}, {"RS", "2025", "", N},      {"RS", "2025", "15x0", ERRO}},
+              [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_CODIGO_FR(x); });
+}
+
 TEST(ValidaFonroFrTest, DetailCode) {
     Verificar({{"GO", "2026", "", S},
                {"GO", "2026", "abc", S},
@@ -129,6 +141,19 @@ TEST(ValidaFuncaoTest, FunctionCodes) {
                {"GO", "2026", "99999999999", ERRO}},
               [](const TRegrasCadastro &r, const QString &x) { return r.VALIDA_FUNCAO(x); });
     EXPECT_TRUE(Regras("RR", "2020", true).VALIDA_FUNCAO("123"));
+}
+
+// Nothing to convert is a refusal before any state's own step, also where that step accepts all.
+TEST(ValidaFuncaoTest, NoDigitsIsRefusedInEveryState) {
+    for (const char *uf : {"GO", "MT", "RR", "SP", "CE", "PE"})
+        for (const char *x : {"", "  ", "abc"})
+            for (bool padrao : {false, true}) {
+                SCOPED_TRACE(std::string(uf) + " [" + x + "]" + (padrao ? " padrao" : ""));
+                EXPECT_FALSE(Regras(uf, "2013", padrao).VALIDA_FUNCAO(x));
+                EXPECT_FALSE(Regras(uf, "2020", padrao).VALIDA_FUNCAO(x));
+                EXPECT_FALSE(Regras(uf, "2020", padrao).VALIDA_SUBFUNCAO(x, ""));
+                EXPECT_FALSE(Regras(uf, "2024", padrao).VALIDA_SUBFUNCAO(x, "2025"));
+            }
 }
 
 TEST(ValidaSubfuncaoTest, SubFunctionCodesByStateAndYear) {

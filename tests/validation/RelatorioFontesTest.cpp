@@ -101,6 +101,38 @@ TEST_P(RelatorioFontesTest, RevenuePairSolutionIsReadFromRevenueSheets) {
     EXPECT_EQ(v->VERIFICACOES_DESCON_DETALHE(), esperado);
 }
 
+// The solution of a pair reads the sheet and every sheet of its extra sheet, and only the first row
+// of each field (in the order of the values) is looked at: another sheet of the same extra sheet can
+// hide the pair's own disagreement or put its own in the solution.
+TEST_P(RelatorioFontesTest, OnlyTheFirstRowOfEachFieldDecidesTheSolution) {
+    const QString item = QString::fromUtf8("Ficha Desp. n.º 9010 --- Ficha Extra: 600 --- Entidade: 1  \r\n"
+                                           "Solução Ficha Desp. n° 9010 - ");
+    struct {
+        const char *outro; // link code of a budget sheet of the same extra sheet
+        QString solucao;
+    } casos[] = {
+        {"001", ""}, // agrees with the extra sheet and sorts first: nothing to say about the link code
+        {"000",      // not in the catalogue and sorts first
+         QString::fromUtf8("O VINCODIGO informado nas Ficha não existe em: menu Cadastros Auxiliares -> 6 "
+                           "- Vínculos (Código de Aplicação)\r\n")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.outro);
+        for (const char *t : {"CADCLI", "EXTRA", "RECDIS", "DESDIS"})
+            m_admin->ExecSQL(QStringLiteral("DELETE FROM %1").arg(t));
+        Cliente(5, "2024", "GO");
+        Extra(600, {});
+        Folha("DESDIS", 9010, 600, {{"VINCODIGO", "002"}});
+        Folha("DESDIS", 20, 600, {{"VINCODIGO", c.outro}});
+        const QStringList esperado = {
+            QString::fromUtf8("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes "
+                              "fichas de despesa !!!"),
+            item + c.solucao,
+        };
+        EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), esperado);
+    }
+}
+
 TEST_P(RelatorioFontesTest, DetailSourceRulesOfSCAndRO) {
     struct {
         const char *uf, *habil;
