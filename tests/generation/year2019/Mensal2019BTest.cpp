@@ -1239,3 +1239,57 @@ TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear
 }
 
 } // namespace
+
+namespace {
+
+// A contract without an inciso of its own takes its legal basis from the bidding register: for a waiver
+// the inciso that the article names by its whole numeral, by the table of the waiver article (IX, which it
+// lists not, gives 0); for a non-competitive procurement an article ending in "INCISO I" gives 71, ending
+// in "INCISO II" 72, naming "INCISO III" 73 or "CAPUT" 79, anything else 0. A waiver whose process number
+// 00012019 is not all zeros keeps it and loses its "2019". The justification and reason are written for a
+// waiver or a non-competitive procurement alone: a trading session (13) leaves them blank.
+TEST_F(Mensal2019BTest, ConTakesTheLegalBasisOfTheBiddingRegisterAndItsProcessNumberWithoutTheYear) {
+    const struct {
+        const char *modali, *licit, *artigo, *campos;
+    } casos[] = {{"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO II", "1002"},
+                 {"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO XXIV", "1024"},
+                 {"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO IX", "1000"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO I", "1171"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO II", "1172"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO I DA LEI 8.666", "1100"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO III DA LEI 8.666", "1173"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, CAPUT DA LEI 8.666", "1179"},
+                 {"PREGAO PRESENCIAL", "PREGAO", "ART. 1", "1300"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", pk}, {"NLICITACAO", 70 + pk}, {"NUMLIC", 70 + pk}});
+        Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", pk}, {"NUMLIC", 70 + pk}, {"LICIT", c.licit},
+                          {"ARTIGO_INCISO", c.artigo}});
+        Contrato2019(pk, QStringLiteral("C%1").arg(pk),
+                     {{"CONTRATONUM", QString::number(20 + pk)}, {"MODALI", c.modali}, {"NUMLIC", 70 + pk},
+                      {"INCISO", QVariant()}, {"PROCLIC", QVariant()}, {"NPROLI", "00012019"},
+                      {"JUSTIFICATIVA", "JUSTIFICA"}, {"RAZAOESCOLHA", "RAZAO"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0319.txt");
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        SCOPED_TRACE(c.artigo);
+        const int linha = LinhaDoRegistro(l, "10", 6, 20, N(20 + pk, 20));
+        ASSERT_GT(linha, 0);
+        const QString r = l[linha - 1];
+        EXPECT_EQ(r.mid(397, 4), QLatin1String(c.campos));
+        const bool direta = QLatin1String(c.campos).startsWith(QLatin1String("10")) ||
+                            QLatin1String(c.campos).startsWith(QLatin1String("11"));
+        EXPECT_EQ(r.mid(401, 495), direta ? S("JUSTIFICA", 250) + S("RAZAO", 245) : Brancos(495));
+        // a waiver or non-competitive procurement: 00012019 without its year, the contract's year; the
+        // trading session has no process number of its own (0), nor a year
+        EXPECT_EQ(r.mid(kProcesso, 12), direta ? QStringLiteral("000000012019") : QStringLiteral("000000000000"));
+        EXPECT_EQ(r.mid(kProcAdm, 20), N(12019, 20));
+    }
+}
+
+} // namespace

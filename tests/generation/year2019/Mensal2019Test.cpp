@@ -202,6 +202,25 @@ TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
             << codigo;
 }
 
+// A month without payments, commitments, contracts, remainders, revenue, extra-budget movements, bank
+// accounts, transfers or complements: each of these files holds its trailer alone, "99", the blanks of
+// its width less eight and the line number 000001; the chart of accounts outside January too.
+TEST_F(Mensal2019Test, AMonthWithoutMovementsGivesTrailerOnlyFilesAtTheirWidths) {
+    const std::pair<const char *, int> casos[] = {
+        {"OPS", 420}, {"AOP", 383}, {"EMP", 971}, {"ANL", 341}, {"EOC", 69}, {"CON", 931}, {"RSP", 149},
+        {"REC", 152}, {"ARE", 281}, {"EXT", 82},  {"AEX", 70},  {"CTB", 88}, {"TRB", 69},  {"TFR", 51},
+        {"DCL", 82},  {"PCT", 177}};
+    QStringList codigos;
+    for (const auto &[codigo, filler] : casos)
+        codigos << QLatin1String(codigo);
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &[codigo, filler] : casos)
+        EXPECT_EQ(Saida(QLatin1String(codigo) + QStringLiteral("0319.txt")),
+                  QByteArray("99") + QByteArray(filler, ' ') + "000001\r\n")
+            << codigo;
+}
+
 // A month without budget changes, settlements or annulments: AOC, LQD and ALQ hold their trailer alone
 // at their widths, and AOC writes no companion document.
 TEST_F(Mensal2019Test, AMonthWithoutChangesOrSettlementsGivesTrailerOnlyFilesAndNoCompanions) {
