@@ -1293,3 +1293,46 @@ TEST_F(Mensal2019BTest, ConTakesTheLegalBasisOfTheBiddingRegisterAndItsProcessNu
 }
 
 } // namespace
+
+namespace {
+
+// The unit check of REC names each entry of the month whose bank account is of another unit than its
+// line (entry 6, 5.00 on account 30 of unit 01003), at line 1, and the entry still counts; an entry on an
+// account without detail (7.00 on account 40) counts in its heading alone, in no account or source record;
+// a heading collected before the month but not in it (ISS, 20.00 in February) is not written.
+TEST_F(Rec2019Test, RecNamesAnEntryOfAnotherUnitsAccountAndWritesOnlyTheHeadingsCollectedInTheMonth) {
+    Exec("UPDATE DESCON SET CODLOCC = '01003' WHERE CONTA = '30'");
+    Coleta(7, 1, "40", "7");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11130301', 'ISS', 'ISS', "
+         "'A', '1113030100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1113030100', 'IMPOSTO SOBRE SERVICOS', "
+         "'ISS', 'A')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 4}, {"FICHA", 4}, {"CODRE", "11130301"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "50"}});
+    Coletas({{8, 4, QDate(2019, 2, 10), "20", {}}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Log(*g).filter("M.REC"),
+              QStringList({"M.REC.0001|E|REC0319.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária "
+                           "para o lançamento de Receita 6"}));
+    // the revenue: 100 forecast, 100 + 5 + 7 in the month, 112 - 10 up to it
+    EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0319.txt")),
+              QStringList({QStringLiteral("111250010 ") + "0000000100,00" + "0000000112,00" + "0000000102,00",
+                           QStringLiteral("911125001 ") + "0000000000,00" + "0000000030,00" + "0000000026,00",
+                           QStringLiteral("911210110 ") + "-000000020,00" + "0000000006,00" + "0000000006,00"}));
+    // the revenue's accounts: 30 (5.00) and the cash (100.00), nothing of account 40
+    QStringList contas;
+    for (const QString &r : Linhas("REC0319.txt"))
+        if (r.startsWith(u"11") && r.mid(6, 9) == u"111250010")
+            contas << r.mid(15, 22) + u' ' + r.mid(37, 13);
+    EXPECT_EQ(contas, QStringList({kConta30 + " 0000000005,00", kCaixa + " 0000000100,00"}));
+    // ARE: the annulment of 10 and the deduction's 4 as before
+    QStringList anuladas;
+    for (const QString &r : Linhas("ARE0319.txt"))
+        if (r.startsWith(u"10"))
+            anuladas << r.mid(6, 22);
+    EXPECT_EQ(anuladas, QStringList({"1112500100000000010,00", "9111250010000000004,00"}));
+}
+
+} // namespace
