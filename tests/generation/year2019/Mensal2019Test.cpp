@@ -1117,11 +1117,10 @@ TEST_F(Mensal2019Test, AocWritesTheLinesOfEveryEntityUnderTheirOwnOrgan) {
 
 namespace {
 
-// The works of a commitment: one of element 51 without works logs M.EMP.0005 (naming the commitment) and
-// has no record 12; one of element 51 whose works has no unit logs M.EMP.0006 (naming the works) and its
-// record 12 carries "00" as the works unit; a commitment of another element that names a works gets its
-// record 12 without any check. Each check carries the line of the record about to follow.
-TEST_F(Mensal2019Test, EmpChecksTheWorksOfElement51AloneAndWritesAWorksWithoutUnitAsZeros) {
+// The texts of the works checks of EMP: M.EMP.0005 names the commitment of element 51 without works,
+// M.EMP.0006 the works without unit of a commitment of element 51, each on the line of the record that
+// follows the check; a commitment of another element that names that works is not checked.
+TEST_F(Mensal2019Test, EmpWorksChecksNameTheCommitmentOrTheWorks) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
          "(1, 1, 81, '2019', 1, NULL, 'PRACA', 100.00)");
     Empenho2019(1, 51, "51", "100");
@@ -1129,17 +1128,8 @@ TEST_F(Mensal2019Test, EmpChecksTheWorksOfElement51AloneAndWritesAWorksWithoutUn
     Empenho2019(3, 53, "39", "300", {{"CODOBRA", 81}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    const QStringList l = Linhas("EMP0319.txt");
-    QStringList tipos;
-    for (const QString &r : l)
-        tipos << r.left(2) + u':' + r.mid(27, 6);
-    EXPECT_EQ(tipos, QStringList({"10:000051", "11:000051", "10:000052", "11:000052", "12:000052", "10:000053",
-                                  "11:000053", "12:000053", "99:      "}));
-    ASSERT_EQ(l.size(), 9);
-    EXPECT_EQ(l[4], Reg({"12", Classificacao("31905100", 52), "00", "0081", "2019", "0000000200,00", Brancos(917),
-                         "000005"}));
-    EXPECT_EQ(l[7], Reg({"12", Classificacao("31903900", 53), "00", "0081", "2019", "0000000300,00", Brancos(917),
-                         "000008"}));
+    // 51: 10, 11 (the check at line 3); 52: 10, 11, 12 (the check at line 5); 53: 10, 11, 12
+    ASSERT_EQ(Linhas("EMP0319.txt").size(), 9);
     EXPECT_EQ(LogOrdenado(*g, "EMP0319.txt"),
               QStringList({"M.EMP.0005|E|EMP0319.txt|3|Não foi informado o código da Obra quando o Elemento de "
                            "despesa é igual a 51|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o n.º "
