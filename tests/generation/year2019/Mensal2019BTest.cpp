@@ -1336,3 +1336,83 @@ TEST_F(Rec2019Test, RecNamesAnEntryOfAnotherUnitsAccountAndWritesOnlyTheHeadings
 }
 
 } // namespace
+
+namespace {
+
+// EXT and AEX of 2019 on sheet 6 (INSS of unit 02): a withholding receipt on a commitment's payment and its
+// annulment are a "10" alone in each file; a payment of 100.00 by order 71 from two bank accounts is one
+// "10" of 100.00, then each account's "11" with its share followed by the "12" of its source; a transfer
+// receipt of -25.00 to an entity of type 2, on an account without stored subtype, is type 4, subtype 001,
+// split 001, of category 1 and written positive.
+TEST_F(Mensal2019BTest, ExtWritesAWithholdingAloneAPaymentByAccountAndATransferByTheDestinationsType) {
+    FichaExtraInss();
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "67890"}});
+    DetalheContaBancaria(201, 20, "20", 1, "67890", {{"FONCODIGO", "02"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 67}, {"FICHA", 67}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    // the withholding of 10.00 on commitment 500 and its annulment of 4.00
+    for (const auto &[nlanc, valor] : {std::pair{1, "10"}, std::pair{2, "-4"}})
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}, {"PKEMP", 500}, {"NUMSUB", nlanc}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    // commitment 601 of sheet 6 paid by order 71: 60.00 from account 10, 40.00 from account 20
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 601}, {"PKEMP", 601}, {"FICHA", 67}, {"NEMPG", 601},
+                      {"DATAE", QDate(2019, 3, 1)}, {"TPEM", "OR"}},
+           {}, {{"VADEM", "100"}});
+    for (const auto &[pk, conta, valor] : {std::tuple{1, "10", "60"}, std::tuple{2, "20", "40"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 961}, {"ORDPGSEQ", 71}, {"EMPRESA", 1},
+                {"PKEMP", 601}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 9)}, {"CONTA", QLatin1String(conta)},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the transfers' sheet 5 of unit 02 without stored subtype nor split, its revenue line 55, and the
+    // transfer to entity 13, of type 2
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 5}, {"EMPRESA", 1}, {"EXTRA", 5}, {"CODLO_EX", "01002"},
+                     {"BALCO", "323710"}, {"DESCRICAO", "REPASSES"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 55}, {"FICHA", 55}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 5}, {"BALCO", "323710000"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 13, 'CAMARA', 13, 2)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 2, 1, 13)");
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 3}, {"FICHA", 55}, {"DTLAN", QDate(2019, 3, 12)}, {"CONTA", "10"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}, {"TRANSFENTIDADE", 2}},
+           {}, {{"VAREC", "-25"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    const QString retencao = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001";
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000071";
+    const QString repasse = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000003";
+    const QString conta10 = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta20 = QStringLiteral("02") + "001" + "0012" + "000000067890" + "1" + "01";
+    // each record without its line number, the entries in the order unit, split; an entry's accounts
+    // in either order, each with its source right after it
+    QStringList l = Linhas("EXT0319.txt");
+    ASSERT_EQ(l.size(), 10) << l.join(u'\n').toStdString();
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].right(6), N(i + 1, 6));
+        l[i].chop(6);
+    }
+    const QStringList pelaConta10{Reg({"11", pagamento, conta10, "0000000060,00", Brancos(26)}),
+                                  Reg({"12", pagamento, conta10, "100000", "0000000060,00", Brancos(20)})};
+    const QStringList pelaConta20{Reg({"11", pagamento, conta20, "0000000040,00", Brancos(26)}),
+                                  Reg({"12", pagamento, conta20, "102000", "0000000040,00", Brancos(20)})};
+    const QStringList contas = l.mid(2, 4);
+    const QStringList esperadoContas =
+        contas.value(0) == pelaConta10.value(0) ? pelaConta10 + pelaConta20 : pelaConta20 + pelaConta10;
+    EXPECT_EQ(l.mid(0, 2) + l.mid(6),
+              QStringList({Reg({"10", retencao, S("INSS", 50), "0000000010,00"}),
+                           Reg({"10", pagamento, S("INSS", 50), "0000000100,00"}),
+                           Reg({"10", repasse, S("REPASSES", 50), "0000000025,00"}),
+                           Reg({"11", repasse, conta10, "0000000025,00", Brancos(26)}),
+                           Reg({"12", repasse, conta10, "100000", "0000000025,00", Brancos(20)}),
+                           Trailer(82, 10).chopped(6)}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(contas, esperadoContas);
+    // AEX: the annulled withholding, a "10" alone, numbered by its own entry
+    EXPECT_EQ(Linhas("AEX0319.txt"),
+              QStringList({Reg({"10", "01" "02" "0" "01" "001" "000" "000002" "05032019", "0000000004,00",
+                                Brancos(30), "000001"}),
+                           Trailer(70, 2)}));
+}
+
+} // namespace
