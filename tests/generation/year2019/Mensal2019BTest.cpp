@@ -1416,3 +1416,40 @@ TEST_F(Mensal2019BTest, ExtWritesAWithholdingAloneAPaymentByAccountAndATransferB
 }
 
 } // namespace
+
+namespace {
+
+// LNC of 2019: a posting of detail type 01 whose revenue code is blank is written all the same and logs
+// M.LNC.0001 with the entry's control number, on the line of that posting; an entry whose only line is on
+// an account outside the court's chart has no detail type and is its record "10" alone.
+TEST_F(Mensal2019BTest, LncLogsABlankRevenueCodeAndWritesAnEntryWithoutDetailTypesAsItsHeaderAlone) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    auto linha = [this](int pk, int seq, const QDate &data, const char *balco, const QVariantMap &extra) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1}, {"PK_CONDIA_TCE", pk}, {"UG", 1}, {"SEQ_SAGRES", seq}, {"IE", 0}, {"DATAE", data},
+                {"BALCO", QLatin1String(balco)}, {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", "100"}, {"CREDI", "0"}});
+    };
+    linha(11, 10, QDate(2019, 3, 5), "411110100", {{"EVTCE", "01"}, {"UO", "2"}, {"CODRE", "  "}});
+    linha(12, 11, QDate(2019, 3, 6), "999999999", {{"EVTCE", "01"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    auto cabecalho = [](int seq, const char *data, int linha) {
+        return Reg({"10", "01", N(seq, 13), "03", data, "1", data, S(QStringLiteral("LANCAMENTO %1").arg(seq), 1000),
+                    N(linha, 6)});
+    };
+    EXPECT_EQ(l[0], cabecalho(10, "05032019", 1));
+    // organ 01, unit 02 and the blank code as nine zeros, the block's digits on the right of its 150
+    EXPECT_EQ(l[1], Reg({"11", "01", N(10, 13), "411110100" + Zeros(21), "0", "D", "0000000000100,00", "01",
+                         Zeros(137) + "01" + "02" + Zeros(9), Brancos(819), "000002"}));
+    EXPECT_EQ(l[2], cabecalho(11, "06032019", 3));
+    EXPECT_EQ(l[3], Trailer(1034, 4));
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")),
+              QStringList({"M.LNC.0001|E|LNC0319.txt|2|Detalhamento Contábil (01) Incompleto|Verifique os eventos "
+                           "contábeis para o lançamento 10"}));
+}
+
+} // namespace
