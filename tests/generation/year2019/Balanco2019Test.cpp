@@ -388,3 +388,100 @@ TEST_F(Balanco2019Test, UnderADebuggerNoToPfrWritesTheOtherSeventeenFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// APB of 2019, one record per asset: a movable of account 123110506 with a vehicle on 'G' is movable type
+// 02 and fuel 02, the same on an account outside 1231105 type 05 and no fuel; a building of 1232 (not
+// 1232101) has neither and is numbered by its work; a negative revaluation of the exercise is written
+// without its sign, on top of the balance brought from the earlier year; an asset written off in an
+// earlier year is left out, one written off in the exercise carries its write-off. The trailer counts its
+// lines in ten digits.
+TEST_F(Balanco2019Test, ApbTypesEachAssetAndWritesItsValuesOfTheExercise) {
+    Bem(931, 1, "123110506", "2019-02-10", "500.00", "CAMINHAO");
+    Bem(932, 1, "123110101", "2019-02-11", "300.00", "TRATOR");
+    for (int bem : {931, 932})
+        Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, PLACA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES (1, %1, "
+                            "'ABC%1', %1, 'G')")
+                 .arg(bem));
+    Bem(933, 1, "123220101", "2019-03-01", "2000.00", "ESCOLA");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODBEM) VALUES (1, 41, 41, '2018', 1, 933)");
+    Bem(934, 1, "123110501", "2018-05-01", "700.00", "MESA");
+    Mov(934, "123110501", "R", "-50.00", "2019-06-01");
+    Bem(935, 1, "123110501", "2017-05-01", "300.00", "CADEIRA");
+    Mov(935, "123110501", "B", "-300.00", "2018-06-01", "S");
+    Bem(936, 1, "123110501", "2018-07-01", "400.00", "ARMARIO");
+    Mov(936, "123110501", "B", "-400.00", "2019-06-01", "S");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2019.txt");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // each record without its line number, by the asset's code
+    QMap<QString, QString> registros;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(l[i].right(10), N(i + 1, 10));
+        registros.insert(l[i].mid(216, 10).trimmed(), l[i].chopped(10));
+    }
+    auto bem = [&](const char *ano, const char *tipos, const char *descricao, const char *codigo,
+                   const QString &saldoAnterior, const char *numero, const char *anoNumero, const QString &compra,
+                   const QString &reavaliacao, const QString &alienacao, const QString &saldo) {
+        return Reg({"10", "01", "01", ano, tipos, S(descricao, 200), S(codigo, 10), "00000001", saldoAnterior,
+                    numero, anoNumero, compra, z, reavaliacao, alienacao, z, z, saldo});
+    };
+    QMap<QString, QString> esperados{
+        {"931", bem("2019", "010202", "CAMINHAO", "931", z, "000931", "2019", V("500,00"), z, z, V("500,00"))},
+        {"932", bem("2019", "010500", "TRATOR", "932", z, "000932", "2019", V("300,00"), z, z, V("300,00"))},
+        {"933", bem("2019", "020000", "ESCOLA", "933", z, "000041", "2018", V("2000,00"), z, z, V("2000,00"))},
+        {"934", bem("2018", "010304", "MESA", "934", V("700,00"), "000934", "2018", z, V("50,00"), z, V("650,00"))},
+        {"936", bem("2018", "010304", "ARMARIO", "936", V("400,00"), "000936", "2018", z, z, V("400,00"), z)}};
+    EXPECT_EQ(registros, esperados);
+    EXPECT_EQ(l[5], "99" + Brancos(346) + "0000000006");
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// ROP of 2019: a work of the exercise numbered 12345 is reported (B.ROP.00001) on its record's line; a work
+// of another year is not written.
+TEST_F(Balanco2019Test, RopWritesTheWorksOfTheExerciseAndReportsALongNumber) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12345, '2019', 1, '01001', 'PONTE', 1500.00)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 2, 7, '2018', 1, '01001', 'ANTIGA', 10.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"ROP"}));
+    const QStringList l = Linhas("ROP2019.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" "01" "01" + S("PONTE", 200))) << l[0].toStdString();
+    EXPECT_TRUE(l[0].endsWith("2019" + V("1500,00") + V("0,00") + V("0,00") + V("0,00") + V("1500,00") + "000001"));
+    EXPECT_EQ(l[1], Trailer(277, 2));
+    const QStringList log = Log(*g).filter(QStringLiteral("B.ROP"));
+    EXPECT_EQ(log, QStringList({"B.ROP.00001|E|ROP2019.txt|1|No layout do ZUV - GO o código da obra possui somente 4 "
+                                "caracteres.\rVerifique: Obra nº 12345"}));
+}
+
+// APC of 2019: the year of a row is the one before the exercise when it has a previous balance, else the
+// exercise; the active debt 1125 is type 01, the long-term credits 1213 type 03.
+TEST_F(Balanco2019Test, ApcTakesThePreviousYearOnlyForARowWithAPreviousBalance) {
+    Conta("112510101", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Conta("121310101", "CREDITOS A LONGO PRAZO", "P");
+    Lanc(1, "112510101", 0, "2019-01-01", "500.00", "0");
+    Lanc(1, "112510101", 5, "2019-03-01", "100.00", "0");
+    Lanc(1, "112510101", 4, "2019-04-01", "0", "30.00");
+    Lanc(1, "121310101", 5, "2019-05-01", "80.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    QStringList l = Linhas("APC2019.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[2], Trailer(288, 3));
+    l.removeLast();
+    for (QString &r : l)
+        r.chop(6);
+    l.sort();
+    const QString z = V("0,00");
+    EXPECT_EQ(l, QStringList({Reg({"10", "01", "01", "2018", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", V("500,00"),
+                                   V("100,00"), V("30,00"), z, z, V("570,00")}),
+                              Reg({"10", "01", "01", "2019", S("CREDITOS A LONGO PRAZO", 200), "03", z, V("80,00"),
+                                   z, z, z, V("80,00")})}));
+}
+
+} // namespace

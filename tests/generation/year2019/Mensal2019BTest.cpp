@@ -1239,3 +1239,217 @@ TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear
 }
 
 } // namespace
+
+namespace {
+
+// A contract without an inciso of its own takes its legal basis from the bidding register: for a waiver
+// the inciso that the article names by its whole numeral, by the table of the waiver article (IX, which it
+// lists not, gives 0); for a non-competitive procurement an article ending in "INCISO I" gives 71, ending
+// in "INCISO II" 72, naming "INCISO III" 73 or "CAPUT" 79, anything else 0. A waiver whose process number
+// 00012019 is not all zeros keeps it and loses its "2019". The justification and reason are written for a
+// waiver or a non-competitive procurement alone: a trading session (13) leaves them blank.
+TEST_F(Mensal2019BTest, ConTakesTheLegalBasisOfTheBiddingRegisterAndItsProcessNumberWithoutTheYear) {
+    const struct {
+        const char *modali, *licit, *artigo, *campos;
+    } casos[] = {{"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO II", "1002"},
+                 {"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO XXIV", "1024"},
+                 {"DISPENSA", "DISPENSA DE LICITACAO", "ART. 24, INCISO IX", "1000"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO I", "1171"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO II", "1172"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO I DA LEI 8.666", "1100"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, INCISO III DA LEI 8.666", "1173"},
+                 {"INEXIGIBILIDADE", "INEXIGIBILIDADE", "ART. 25, CAPUT DA LEI 8.666", "1179"},
+                 {"PREGAO PRESENCIAL", "PREGAO", "ART. 1", "1300"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", pk}, {"NLICITACAO", 70 + pk}, {"NUMLIC", 70 + pk}});
+        Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", pk}, {"NUMLIC", 70 + pk}, {"LICIT", c.licit},
+                          {"ARTIGO_INCISO", c.artigo}});
+        Contrato2019(pk, QStringLiteral("C%1").arg(pk),
+                     {{"CONTRATONUM", QString::number(20 + pk)}, {"MODALI", c.modali}, {"NUMLIC", 70 + pk},
+                      {"INCISO", QVariant()}, {"PROCLIC", QVariant()}, {"NPROLI", "00012019"},
+                      {"JUSTIFICATIVA", "JUSTIFICA"}, {"RAZAOESCOLHA", "RAZAO"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0319.txt");
+    pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        SCOPED_TRACE(c.artigo);
+        const int linha = LinhaDoRegistro(l, "10", 6, 20, N(20 + pk, 20));
+        ASSERT_GT(linha, 0);
+        const QString r = l[linha - 1];
+        EXPECT_EQ(r.mid(397, 4), QLatin1String(c.campos));
+        const bool direta = QLatin1String(c.campos).startsWith(QLatin1String("10")) ||
+                            QLatin1String(c.campos).startsWith(QLatin1String("11"));
+        EXPECT_EQ(r.mid(401, 495), direta ? S("JUSTIFICA", 250) + S("RAZAO", 245) : Brancos(495));
+        // a waiver or non-competitive procurement: 00012019 without its year, the contract's year; the
+        // trading session has no process number of its own (0), nor a year
+        EXPECT_EQ(r.mid(kProcesso, 12), direta ? QStringLiteral("000000012019") : QStringLiteral("000000000000"));
+        EXPECT_EQ(r.mid(kProcAdm, 20), N(12019, 20));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The unit check of REC names each entry of the month whose bank account is of another unit than its
+// line (entry 6, 5.00 on account 30 of unit 01003), at line 1, and the entry still counts; an entry on an
+// account without detail (7.00 on account 40) counts in its heading alone, in no account or source record;
+// a heading collected before the month but not in it (ISS, 20.00 in February) is not written.
+TEST_F(Rec2019Test, RecNamesAnEntryOfAnotherUnitsAccountAndWritesOnlyTheHeadingsCollectedInTheMonth) {
+    Exec("UPDATE DESCON SET CODLOCC = '01003' WHERE CONTA = '30'");
+    Coleta(7, 1, "40", "7");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11130301', 'ISS', 'ISS', "
+         "'A', '1113030100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1113030100', 'IMPOSTO SOBRE SERVICOS', "
+         "'ISS', 'A')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 4}, {"FICHA", 4}, {"CODRE", "11130301"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "50"}});
+    Coletas({{8, 4, QDate(2019, 2, 10), "20", {}}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Log(*g).filter("M.REC"),
+              QStringList({"M.REC.0001|E|REC0319.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária "
+                           "para o lançamento de Receita 6"}));
+    // the revenue: 100 forecast, 100 + 5 + 7 in the month, 112 - 10 up to it
+    EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0319.txt")),
+              QStringList({QStringLiteral("111250010 ") + "0000000100,00" + "0000000112,00" + "0000000102,00",
+                           QStringLiteral("911125001 ") + "0000000000,00" + "0000000030,00" + "0000000026,00",
+                           QStringLiteral("911210110 ") + "-000000020,00" + "0000000006,00" + "0000000006,00"}));
+    // the revenue's accounts: 30 (5.00) and the cash (100.00), nothing of account 40
+    QStringList contas;
+    for (const QString &r : Linhas("REC0319.txt"))
+        if (r.startsWith(u"11") && r.mid(6, 9) == u"111250010")
+            contas << r.mid(15, 22) + u' ' + r.mid(37, 13);
+    EXPECT_EQ(contas, QStringList({kConta30 + " 0000000005,00", kCaixa + " 0000000100,00"}));
+    // ARE: the annulment of 10 and the deduction's 4 as before
+    QStringList anuladas;
+    for (const QString &r : Linhas("ARE0319.txt"))
+        if (r.startsWith(u"10"))
+            anuladas << r.mid(6, 22);
+    EXPECT_EQ(anuladas, QStringList({"1112500100000000010,00", "9111250010000000004,00"}));
+}
+
+} // namespace
+
+namespace {
+
+// EXT and AEX of 2019 on sheet 6 (INSS of unit 02): a withholding receipt on a commitment's payment and its
+// annulment are a "10" alone in each file; a payment of 100.00 by order 71 from two bank accounts is one
+// "10" of 100.00, then each account's "11" with its share followed by the "12" of its source; a transfer
+// receipt of -25.00 to an entity of type 2, on an account without stored subtype, is type 4, subtype 001,
+// split 001, of category 1 and written positive.
+TEST_F(Mensal2019BTest, ExtWritesAWithholdingAloneAPaymentByAccountAndATransferByTheDestinationsType) {
+    FichaExtraInss();
+    ContaBancaria(20, "20", 2019, {{"CONTA_XML", "67890"}});
+    DetalheContaBancaria(201, 20, "20", 1, "67890", {{"FONCODIGO", "02"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 67}, {"FICHA", 67}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 6}, {"BALCO", "211100000"}});
+    // the withholding of 10.00 on commitment 500 and its annulment of 4.00
+    for (const auto &[nlanc, valor] : {std::pair{1, "10"}, std::pair{2, "-4"}})
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}, {"PKEMP", 500}, {"NUMSUB", nlanc}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    // commitment 601 of sheet 6 paid by order 71: 60.00 from account 10, 40.00 from account 20
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 601}, {"PKEMP", 601}, {"FICHA", 67}, {"NEMPG", 601},
+                      {"DATAE", QDate(2019, 3, 1)}, {"TPEM", "OR"}},
+           {}, {{"VADEM", "100"}});
+    for (const auto &[pk, conta, valor] : {std::tuple{1, "10", "60"}, std::tuple{2, "20", "40"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 961}, {"ORDPGSEQ", 71}, {"EMPRESA", 1},
+                {"PKEMP", 601}, {"NUMSUB", 1}, {"DTLAN", QDate(2019, 3, 9)}, {"CONTA", QLatin1String(conta)},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the transfers' sheet 5 of unit 02 without stored subtype nor split, its revenue line 55, and the
+    // transfer to entity 13, of type 2
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 5}, {"EMPRESA", 1}, {"EXTRA", 5}, {"CODLO_EX", "01002"},
+                     {"BALCO", "323710"}, {"DESCRICAO", "REPASSES"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 55}, {"FICHA", 55}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 5}, {"BALCO", "323710000"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 13, 'CAMARA', 13, 2)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 2, 1, 13)");
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 3}, {"FICHA", 55}, {"DTLAN", QDate(2019, 3, 12)}, {"CONTA", "10"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 101}, {"TRANSFENTIDADE", 2}},
+           {}, {{"VAREC", "-25"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    const QString retencao = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000001";
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000071";
+    const QString repasse = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000003";
+    const QString conta10 = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta20 = QStringLiteral("02") + "001" + "0012" + "000000067890" + "1" + "01";
+    // each record without its line number, the entries in the order unit, split; an entry's accounts
+    // in either order, each with its source right after it
+    QStringList l = Linhas("EXT0319.txt");
+    ASSERT_EQ(l.size(), 10) << l.join(u'\n').toStdString();
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].right(6), N(i + 1, 6));
+        l[i].chop(6);
+    }
+    const QStringList pelaConta10{Reg({"11", pagamento, conta10, "0000000060,00", Brancos(26)}),
+                                  Reg({"12", pagamento, conta10, "100000", "0000000060,00", Brancos(20)})};
+    const QStringList pelaConta20{Reg({"11", pagamento, conta20, "0000000040,00", Brancos(26)}),
+                                  Reg({"12", pagamento, conta20, "102000", "0000000040,00", Brancos(20)})};
+    const QStringList contas = l.mid(2, 4);
+    const QStringList esperadoContas =
+        contas.value(0) == pelaConta10.value(0) ? pelaConta10 + pelaConta20 : pelaConta20 + pelaConta10;
+    EXPECT_EQ(l.mid(0, 2) + l.mid(6),
+              QStringList({Reg({"10", retencao, S("INSS", 50), "0000000010,00"}),
+                           Reg({"10", pagamento, S("INSS", 50), "0000000100,00"}),
+                           Reg({"10", repasse, S("REPASSES", 50), "0000000025,00"}),
+                           Reg({"11", repasse, conta10, "0000000025,00", Brancos(26)}),
+                           Reg({"12", repasse, conta10, "100000", "0000000025,00", Brancos(20)}),
+                           Trailer(82, 10).chopped(6)}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(contas, esperadoContas);
+    // AEX: the annulled withholding, a "10" alone, numbered by its own entry
+    EXPECT_EQ(Linhas("AEX0319.txt"),
+              QStringList({Reg({"10", "01" "02" "0" "01" "001" "000" "000002" "05032019", "0000000004,00",
+                                Brancos(30), "000001"}),
+                           Trailer(70, 2)}));
+}
+
+} // namespace
+
+namespace {
+
+// LNC of 2019: a posting of detail type 01 whose revenue code is blank is written all the same and logs
+// M.LNC.0001 with the entry's control number, on the line of that posting; an entry whose only line is on
+// an account outside the court's chart has no detail type and is its record "10" alone.
+TEST_F(Mensal2019BTest, LncLogsABlankRevenueCodeAndWritesAnEntryWithoutDetailTypesAsItsHeaderAlone) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    auto linha = [this](int pk, int seq, const QDate &data, const char *balco, const QVariantMap &extra) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1}, {"PK_CONDIA_TCE", pk}, {"UG", 1}, {"SEQ_SAGRES", seq}, {"IE", 0}, {"DATAE", data},
+                {"BALCO", QLatin1String(balco)}, {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", "100"}, {"CREDI", "0"}});
+    };
+    linha(11, 10, QDate(2019, 3, 5), "411110100", {{"EVTCE", "01"}, {"UO", "2"}, {"CODRE", "  "}});
+    linha(12, 11, QDate(2019, 3, 6), "999999999", {{"EVTCE", "01"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    auto cabecalho = [](int seq, const char *data, int linha) {
+        return Reg({"10", "01", N(seq, 13), "03", data, "1", data, S(QStringLiteral("LANCAMENTO %1").arg(seq), 1000),
+                    N(linha, 6)});
+    };
+    EXPECT_EQ(l[0], cabecalho(10, "05032019", 1));
+    // organ 01, unit 02 and the blank code as nine zeros, the block's digits on the right of its 150
+    EXPECT_EQ(l[1], Reg({"11", "01", N(10, 13), "411110100" + Zeros(21), "0", "D", "0000000000100,00", "01",
+                         Zeros(137) + "01" + "02" + Zeros(9), Brancos(819), "000002"}));
+    EXPECT_EQ(l[2], cabecalho(11, "06032019", 3));
+    EXPECT_EQ(l[3], Trailer(1034, 4));
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.LNC")),
+              QStringList({"M.LNC.0001|E|LNC0319.txt|2|Detalhamento Contábil (01) Incompleto|Verifique os eventos "
+                           "contábeis para o lançamento 10"}));
+}
+
+} // namespace

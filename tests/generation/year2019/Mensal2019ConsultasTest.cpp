@@ -674,3 +674,36 @@ TEST_F(RetencoesAnuladas2019Test, AnAnnulledRetentionIsClassedByItsAllocation) {
 }
 
 } // namespace
+
+namespace {
+
+using Devolucoes2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
+
+// A return of a supplement (type DA) is an annulment only when its document text reads "DEVOLVE", in any
+// letter case: refund 131 ("devolve") comes under the first paid order (46) of its related commitment 123,
+// with its own commitment number, so its annulment number starts again at 1, and its number is stored on
+// that order's link of the related commitment; refund 132 ("DEVOLVIDO") is no annulment and stores
+// nothing. A creditor without kind is of type 0.
+TEST_F(Devolucoes2019Test, AopTakesARefundOnlyByItsTextDevolveInAnyCase) {
+    Exec("UPDATE DESFOR SET CODTIP = NULL");
+    Empenho(131, {{"TPEM", "DA"}, {"PKEMPA", 123}});
+    Empenho(132, {{"TPEM", "DA"}, {"PKEMPA", 123}});
+    Ordem(906, 56);
+    Ordem(907, 57);
+    Paga(6, 906, 56, 131, 1, QDate(2019, 3, 20), "-40", 90, "devolve");
+    Paga(7, 907, 57, 132, 1, QDate(2019, 3, 21), "-30", 91, "DEVOLVIDO");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList chaves;
+    for (const QString &r : Linhas("AOP0319.txt"))
+        if (r.startsWith(u"10"))
+            // commitment, annulled order, annulment number, annulled value and creditor type
+            chaves << r.mid(48, 6) + u'/' + r.mid(54, 6) + u'/' + r.mid(68, 3) + u'/' + r.mid(101, 13) + u'/' +
+                          r.mid(164, 1);
+    EXPECT_EQ(chaves, QStringList({"000123/000046/001/0000000100,00/0", "000123/000046/002/0000000100,00/0",
+                                   "000131/000046/001/0000000040,00/0"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=1", "901/999/1=null", "903/123/2=1", "904/123/3=2",
+                                       "906/131/1=null", "907/132/1=null"}));
+}
+
+} // namespace

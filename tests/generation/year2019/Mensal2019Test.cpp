@@ -202,6 +202,25 @@ TEST_F(Mensal2019Test, TrailerOnlyFilesHoldTheirTrailerAtTheirWidth) {
             << codigo;
 }
 
+// A month without payments, commitments, contracts, remainders, revenue, extra-budget movements, bank
+// accounts, transfers or complements: each of these files holds its trailer alone, "99", the blanks of
+// its width less eight and the line number 000001; the chart of accounts outside January too.
+TEST_F(Mensal2019Test, AMonthWithoutMovementsGivesTrailerOnlyFilesAtTheirWidths) {
+    const std::pair<const char *, int> casos[] = {
+        {"OPS", 420}, {"AOP", 383}, {"EMP", 971}, {"ANL", 341}, {"EOC", 69}, {"CON", 931}, {"RSP", 149},
+        {"REC", 152}, {"ARE", 281}, {"EXT", 82},  {"AEX", 70},  {"CTB", 88}, {"TRB", 69},  {"TFR", 51},
+        {"DCL", 82},  {"PCT", 177}};
+    QStringList codigos;
+    for (const auto &[codigo, filler] : casos)
+        codigos << QLatin1String(codigo);
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const auto &[codigo, filler] : casos)
+        EXPECT_EQ(Saida(QLatin1String(codigo) + QStringLiteral("0319.txt")),
+                  QByteArray("99") + QByteArray(filler, ' ') + "000001\r\n")
+            << codigo;
+}
+
 // A month without budget changes, settlements or annulments: AOC, LQD and ALQ hold their trailer alone
 // at their widths, and AOC writes no companion document.
 TEST_F(Mensal2019Test, AMonthWithoutChangesOrSettlementsGivesTrailerOnlyFilesAndNoCompanions) {
@@ -1092,6 +1111,32 @@ TEST_F(Mensal2019Test, AocWritesTheLinesOfEveryEntityUnderTheirOwnOrgan) {
                  Reg({"11", daCamara, "0000000030,00", "0000000400,00", "0000000430,00", Brancos(3)}),
                  Reg({"12", daCamara, "100", "0000000030,00", "0000000400,00", "0000000430,00"})}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The texts of the works checks of EMP: M.EMP.0005 names the commitment of element 51 without works,
+// M.EMP.0006 the works without unit of a commitment of element 51, each on the line of the record that
+// follows the check; a commitment of another element that names that works is not checked.
+TEST_F(Mensal2019Test, EmpWorksChecksNameTheCommitmentOrTheWorks) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 81, '2019', 1, NULL, 'PRACA', 100.00)");
+    Empenho2019(1, 51, "51", "100");
+    Empenho2019(2, 52, "51", "200", {{"CODOBRA", 81}});
+    Empenho2019(3, 53, "39", "300", {{"CODOBRA", 81}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // 51: 10, 11 (the check at line 3); 52: 10, 11, 12 (the check at line 5); 53: 10, 11, 12
+    ASSERT_EQ(Linhas("EMP0319.txt").size(), 9);
+    EXPECT_EQ(LogOrdenado(*g, "EMP0319.txt"),
+              QStringList({"M.EMP.0005|E|EMP0319.txt|3|Não foi informado o código da Obra quando o Elemento de "
+                           "despesa é igual a 51|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe o n.º "
+                           "da Obra para o Empenho 51",
+                           "M.EMP.0006|E|EMP0319.txt|5|Não foi informado o código da Unidade Executora da "
+                           "Obra.|Entre no Vazadu Zorodi > Cadastros Auxiliares > 15 - Cadastro de Obras e informe "
+                           "a Unidade Executora da Obra nº 81"}));
 }
 
 } // namespace

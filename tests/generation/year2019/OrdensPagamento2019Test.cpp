@@ -57,3 +57,91 @@ TEST_F(OrdensPagamento2019Test, OpsWritesAnOrderPerPaymentDateAndNoneOfANonPosit
 }
 
 } // namespace
+
+namespace {
+
+// An order paid from an extra-budget sheet is of type 9: no inscription date, commitment number, program
+// or classification, its own order number as extra-budget number, and no settlement ("11") nor retention
+// ("14") record even when the parcel has both; its document and source are written. A creditor whose kind
+// is neither foreign nor '01' or '02' is of type 0.
+TEST_F(OrdensPagamento2019Test, AnExtraBudgetOrderIsTypeNineWithItsBankRecordsAloneAndAnOtherCreditorIsZero) {
+    Exec("UPDATE DESFOR SET CODTIP = '03' WHERE CODIF = 1");
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Paga(1, 902, 47, 500, 1, QDate(2019, 3, 10), "300", 78, "78");
+    Liquidacao(500, "300");
+    // a retention of 10.00 on the paid parcel, to the extra-budget account 700
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 9, 50, '2019-03-10', "
+         "10, 500, 1)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // unit 01001 of the extra-budget account: organ 01, unit 01
+    const QString ini = Reg({"0000", "01", "01", "00", "000", "0000", "00000000", Zeros(21), "000000", "000047"});
+    // the account's register data; a cheque
+    const QString conta = Reg({"01", "001", "1234", "000000056789", "0", "01", N(78, 15)});
+    EXPECT_EQ(Linhas("OPS0319.txt"),
+              QStringList({Reg({"10", ini, "9", "00000000", "10032019", "0000000300,00", S("FORNECEDOR A", 50),
+                                "0", "12345678000190", S("PAGAMENTO", 200), Zeros(11), Brancos(50), "000047",
+                                "000001"}),
+                           Reg({"12", ini, conta, "01", "0000000300,00", "10032019", "0000000300,00",
+                                Brancos(287), "000002"}),
+                           Reg({"13", ini, conta, "100500", "0000000300,00", Brancos(304), "000003"}),
+                           Trailer(420, 4)}));
+}
+
+// The creditor's type: 3 for a foreign one (its foreign document as number), 2 for kind '01', 1 for
+// kind '02', 0 for any other kind or none.
+TEST_F(OrdensPagamento2019Test, OpsTypesTheCreditorByForeignAndItsKind) {
+    Empenho(100);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    const struct {
+        const char *estrangeiro, *codtip, *tipo, *documento;
+    } casos[] = {{"S", "01", "3", "00000000000999"}, {"N", "01", "2", "12345678000190"},
+                 {nullptr, "02", "1", "12345678000190"}, {"N", "03", "0", "12345678000190"},
+                 {"N", nullptr, "0", "12345678000190"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.estrangeiro ? c.estrangeiro : "null") + "/" + (c.codtip ? c.codtip : "null"));
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET ESTRANGEIRO = :E, CODTIP = :C, ESTRANGEIRO_DOC = '999'"),
+                      {{QStringLiteral("E"), c.estrangeiro ? QVariant(QLatin1String(c.estrangeiro)) : QVariant()},
+                       {QStringLiteral("C"), c.codtip ? QVariant(QLatin1String(c.codtip)) : QVariant()}});
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0319.txt");
+        ASSERT_FALSE(l.isEmpty());
+        // fields 17 and 18 of record "10", after its first 140 characters
+        EXPECT_EQ(l[0].mid(140, 15), QLatin1String(c.tipo) + QLatin1String(c.documento));
+    }
+}
+
+// A settlement by discount of a parcel whose value less its discount and annulled part is zero gives its
+// document with a zero associated value; a parcel with something left gives none.
+TEST_F(OrdensPagamento2019Test, ADiscountSettlementOfAParcelWithNothingLeftHasItsDocumentWithAZeroValue) {
+    Empenho(100);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "DESCONTO INSS");
+    const struct {
+        const char *desco, *anula;
+        bool documento;
+    } casos[] = {{"300", "0", true}, {"200", "100", true}, {"200", "0", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.desco) + "/" + c.anula);
+        Exec(QStringLiteral("UPDATE DESSUB SET DESCO = %1, ANULA = %2").arg(QLatin1String(c.desco), QLatin1String(c.anula)));
+        auto g = Novo2019();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0319.txt");
+        if (!c.documento) {
+            EXPECT_EQ(Tipos(l), QStringList({"10", "99"}));
+            continue;
+        }
+        ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+        const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000100", "000046"});
+        const QString conta = Reg({"01", "001", "1234", "000000056789", "0", "01", N(77, 15)});
+        EXPECT_EQ(l[1], Reg({"12", ini, conta, "01", "0000000300,00", "10032019", "0000000000,00", Brancos(287),
+                             "000002"}));
+        EXPECT_EQ(l[2], Reg({"13", ini, conta, "100500", "0000000000,00", Brancos(304), "000003"}));
+    }
+}
+
+} // namespace
