@@ -415,4 +415,23 @@ TEST_F(DMContratoInicialTest, AWinnersPlaceIsReadAsANumberInTheContractedPrices)
     }
 }
 
+// The supplier's federative unit is compared in any case and sent as the text of its IBGE code; a
+// text that is no unit, or none, sends an empty text. From 2020 a contract lists no commitment,
+// even one whose document was uploaded; before 2020 it does.
+TEST_F(DMContratoInicialTest, TheSuppliersUnitIsItsCodeAsTextAndA2020ContractListsNoCommitment) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"'sp'", "35"}, {"'Go'", "52"}, {"'XX'", ""}, {"''", ""}, {"NULL", ""}};
+    for (const auto &[uf, codigo] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET UF = %1 WHERE CODIF = 300").arg(QLatin1String(uf)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        const TJson antes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        EXPECT_EQ(antes["contratado"]["codIbgeInscricaoEstadual"], codigo) << uf;
+        EXPECT_EQ(antes["empenho"].size(), 1u) << uf;
+        const TJson de2020 = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+        EXPECT_EQ(de2020["contratado"]["codIbgeInscricaoEstadual"], codigo) << uf;
+        EXPECT_EQ(de2020["empenho"], TJson::array()) << uf;
+    }
+}
+
 } // namespace
