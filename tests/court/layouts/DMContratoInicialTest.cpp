@@ -434,4 +434,22 @@ TEST_F(DMContratoInicialTest, TheSuppliersUnitIsItsCodeAsTextAndA2020ContractLis
     }
 }
 
+// A contract's kind of procedure 2 takes the modality DISPENSA or INEXIGIBILIDADE as the whole text,
+// in any case; the word among others is the ordinary procedure.
+TEST_F(DMContratoInicialTest, OnlyTheWholeWaiverModalityInAnyCaseIsKindTwo) {
+    const std::pair<const char *, int> casos[] = {
+        {"dispensa", 2}, {"Inexigibilidade", 2}, {"COMPRA DIRETA POR DISPENSA", 1}};
+    for (const auto &[modalidade, codigo] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE MODLIC SET DESCMODLEI = '%1' WHERE CODMOD = (SELECT CODMOD FROM "
+                                     "CADLIC WHERE NUMLIC = 100)")
+                          .arg(QLatin1String(modalidade)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        for (const int ano : {2019, 2020}) {
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, ano, {}, {}));
+            EXPECT_EQ(j["codTipoProcedimento"], codigo) << modalidade << " " << ano;
+        }
+    }
+}
+
 } // namespace
