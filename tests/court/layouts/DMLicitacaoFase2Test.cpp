@@ -313,4 +313,35 @@ TEST_F(DMLicitacaoFase2Test, HomologationLooksForTheProcessesPhaseTwoPdf) {
     EXPECT_TRUE(erros.empty());
 }
 
+// The second bidder (305) by its company kind, its registration with the securities board and its
+// federative unit: a listed company only with its registration; ME and EPP only in capitals; the IBGE
+// code of a unit in any case, as text, and none for a text that is no unit.
+TEST_F(DMLicitacaoFase2Test, ABiddersCompanyKindRegistrationAndUnitFollowTheirRules) {
+    const struct {
+        const char *Tipo, *Cvm, *Uf;
+        bool Cvm_, MeEpp;
+        const char *Ibge; // nullptr: no key
+    } casos[] = {
+        {"'SA - C.A.'", "'123'", "'sp'", true, false, "35"},
+        {"'SA - C.A.'", "'  '", "'SP'", false, false, "35"},
+        {"'SA - C.A.'", "NULL", "'XX'", false, false, nullptr},
+        {"'me'", "NULL", "''", false, false, nullptr},
+        {"'EPP'", "NULL", "'df'", false, true, "53"},
+        {"'ME'", "NULL", "NULL", false, true, nullptr},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET TIPO_EMPRESA = %1, NUMREGISTRO_CVM = %2, UF = %3 "
+                                     "WHERE CODIF = 305")
+                          .arg(QLatin1String(c.Tipo), QLatin1String(c.Cvm), QLatin1String(c.Uf)));
+        const TJson l = Corpo(70, 2021)["licitantes"][1];
+        const std::string caso = std::string(c.Tipo) + " " + c.Cvm + " " + c.Uf;
+        EXPECT_EQ(l["numeroDocumento"], "98.765.432/0001-10") << caso;
+        EXPECT_EQ(l["empresaDeCapitalAbertoCVM"], c.Cvm_) << caso;
+        EXPECT_EQ(l["licitanteMEEPP"], c.MeEpp) << caso;
+        EXPECT_EQ(l.contains("codIbgeInscricaoEstadual"), c.Ibge != nullptr) << caso;
+        if (c.Ibge)
+            EXPECT_EQ(l["codIbgeInscricaoEstadual"], c.Ibge) << caso;
+    }
+}
+
 } // namespace
