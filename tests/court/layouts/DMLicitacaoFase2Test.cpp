@@ -344,4 +344,22 @@ TEST_F(DMLicitacaoFase2Test, ABiddersCompanyKindRegistrationAndUnitFollowTheirRu
     }
 }
 
+// An ordinary process ("3") is offered only with both its adjudication and homologation dates; a
+// process that ended deserted, failed or revoked without them; any other status not at all.
+TEST_F(DMLicitacaoFase2Test, AProcessIsOfferedByItsStatusAndDates) {
+    const struct {
+        const char *Comp, *Adj, *Hom;
+        bool Oferecido;
+    } casos[] = {{"3", "'2021-02-20'", "'2021-02-25'", true}, {"3", "NULL", "'2021-02-25'", false},
+                 {"3", "'2021-02-20'", "NULL", false},         {"5", "NULL", "NULL", true},
+                 {"6", "NULL", "NULL", true},                  {"7", "NULL", "NULL", true},
+                 {"4", "'2021-02-20'", "'2021-02-25'", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET COMP = '%1', DTADJ = %2, DTHOM = %3 WHERE NUMLIC = 71")
+                          .arg(QLatin1String(c.Comp), QLatin1String(c.Adj), QLatin1String(c.Hom)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("71"), c.Oferecido) << c.Comp << " " << c.Adj << " " << c.Hom;
+    }
+}
+
 } // namespace
