@@ -4,6 +4,8 @@
 #include "court/layouts/DMContratoInicialPedido.h"
 #include "ContratoFixture.h"
 
+#include <set>
+
 namespace {
 
 const QString kBrContratoInicial = QStringLiteral("\r\n");
@@ -450,6 +452,28 @@ TEST_F(DMContratoInicialTest, OnlyTheWholeWaiverModalityInAnyCaseIsKindTwo) {
             EXPECT_EQ(j["codTipoProcedimento"], codigo) << modalidade << " " << ano;
         }
     }
+}
+
+// Two publication documents of a contract are both uploaded, numbered after "PUBLICACAO_n" by their
+// place, and every publication carries the one id of the first document.
+TEST_F(DMContratoInicialTest, TwoPublicationDocumentsAreUploadedNumberedAndTheFirstIdServesAll) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 801");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 803, 11, '15/2019', 'PDF', x'255044462D32')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("PUB-NOVO"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::set<std::string> nomes;
+    for (const auto &p : Pedidos("POST"))
+        nomes.insert(p.Partes.at(0).filename);
+    EXPECT_EQ(nomes, (std::set<std::string>{"PUBLICACAO_n1_15_2019.PDF", "PUBLICACAO_n2_15_2019.PDF"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE TIPO = 11 AND NOME_ARQDIGITAL_TCE = 'PUB-NOVO'").toInt(),
+              2);
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    for (const TJson &p : j["publicacao"])
+        EXPECT_EQ(p["idDocumentoPDF"], "PUB-NOVO");
 }
 
 } // namespace
