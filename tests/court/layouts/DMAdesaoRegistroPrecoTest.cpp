@@ -382,4 +382,33 @@ TEST_F(DMAdesaoRegistroPrecoTest, AUnitWithoutCodeIsMinusOneAndEveryOriginCarrie
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
 }
 
+// A document without its file is not uploaded and goes with a blank id; a process gone between the
+// listing and the send is skipped without a message.
+TEST_F(DMAdesaoRegistroPrecoTest, ADocumentWithoutItsFileGoesBlankAndAGoneProcessIsSkipped) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 23, 'Termo de referência', 25)");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL) VALUES "
+                  "(1, 964, 23, '200/2021', 200, 'PDF')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_TRUE(colare->Pedidos().empty());
+    bool achou = false;
+    for (const TJson &d : j["documentos"])
+        if (d["codTipoDocumentoAnexadoAdesao"] == 2) {
+            achou = true;
+            EXPECT_EQ(d["idDocumentoPDF"], "");
+        }
+    EXPECT_TRUE(achou);
+
+    dm->qryVisualizaEnvio.Edit();
+    dm->qryVisualizaEnvio.FieldByName("ENVIAR").SetAsString("S");
+    dm->qryVisualizaEnvio.Post();
+    conn->ExecSQL("DELETE FROM CADLIC WHERE NUMLIC = 200");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
 } // namespace
