@@ -332,4 +332,20 @@ TEST_F(DMLicitacaoFase1Test, AProcessGoneBeforeTheSendIsSkippedSilently) {
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
+// From 2020 an annex stored as "pdf" in small letters is uploaded (the upload compares in capitals)
+// but is not listed among the notice and annexes (the list compares exactly).
+TEST_F(DMLicitacaoFase1Test, AnAnnexInSmallLettersIsUploadedButNotListed) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 764");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ANX-NOVO"));
+    const TJson j = Corpo(60, 2020);
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Partes.at(0).filename, "ANEXO_60_2019.PDF");
+    EXPECT_EQ(Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 764").toString(),
+              "ANX-NOVO");
+    EXPECT_EQ(j["editalEAnexos"],
+              TJson::parse(R"([{"codTipoEditalAnexos":1,"descricao":"Edital completo","idDocumentoPDF":"ANX-60"}])"));
+}
+
 } // namespace
