@@ -250,6 +250,28 @@ TEST_F(DMContratoRescisaoTest, ANegativeCommitmentThatIsNoAnnulmentIsUploadedBut
     EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 522").toString(), "EMP-ES");
 }
 
+// The termination has one body whatever the exercise of the send: a term of 2019 sent in 2019 and
+// sent again in 2021 posts the same body.
+TEST_F(DMContratoRescisaoTest, AnExerciseBefore2020BuildsTheSameBody) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2019-01-31' WHERE PK_CONTRATOSADITAMENTO = 620");
+    std::vector<std::string> corpos;
+    for (const char *ano : {"2019", "2021"}) {
+        conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL WHERE "
+                      "PK_CONTRATOSADITAMENTO = 620");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/LIC/CONTRATO_RESC/.*", TRespostaColare::Envio("9601", "R-1"));
+        dm->ListarRegistrosEnvio("03", ano);
+        MarcarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00");
+        dm->TransmitirJSON("03", ano);
+        const auto posts = Envios("POST", "CONTRATO_RESC");
+        ASSERT_EQ(posts.size(), 1u) << ano;
+        corpos.push_back(posts[0].Corpo);
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(corpos[0], corpos[1]);
+    EXPECT_EQ(TColareJson::Ler(QString::fromStdString(corpos[0]))["data"], "2019-01-31");
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
