@@ -362,4 +362,16 @@ TEST_F(DMLicitacaoFase2Test, AProcessIsOfferedByItsStatusAndDates) {
     }
 }
 
+// A first send whose phase-1 keys differ: before 2020 the stored phase-1 key wins over the court id,
+// from 2020 the court id is sent.
+TEST_F(DMLicitacaoFase2Test, AFirstSendBefore2020PrefersThePhaseOneKeyAndFrom2020TheCourtId) {
+    conn->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = ' 8200 ' WHERE DB = 1 AND NUMLIC = 70");
+    EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8200);
+    const TJson de2020 = Corpo(70, 2021);
+    EXPECT_EQ(de2020["idLicitacaoFase1"], 8100);
+    EXPECT_FALSE(de2020.contains("idLicitacaoFase2"));
+    conn->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = '  ' WHERE DB = 1 AND NUMLIC = 70");
+    EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8100);
+}
+
 } // namespace
