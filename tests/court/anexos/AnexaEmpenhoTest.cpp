@@ -160,4 +160,21 @@ TEST_F(AnexaEmpenhoTest, SearchBySupplierPartsAndByOnePaymentState) {
     EXPECT_EQ(dm.QUERY1.RecordCount(), 2);
 }
 
+// "Liq" and "A Liq" both ticked, or neither, add no condition: every commitment is found, whatever
+// its liquidation mark.
+TEST_F(AnexaEmpenhoTest, LiquidatedAndToLiquidateTogetherOrNeitherAddNoCondition) {
+    conn->ExecSQL("UPDATE DESPES SET SUBEMPENHADO = 'S' WHERE PKEMP = 100");
+    conn->ExecSQL("UPDATE DESPES SET SUBEMPENHADO = '0', ANULA = 500 WHERE PKEMP = 101");
+    for (const bool marcados : {true, false}) {
+        TdmLocalizaEmpenho dm(Contexto());
+        dm.filtros.liquidados = dm.filtros.aLiquidar = marcados;
+        dm.procurar();
+        QList<int> achados;
+        for (dm.QUERY1.First(); !dm.QUERY1.Eof(); dm.QUERY1.Next())
+            achados << dm.QUERY1.FieldByName("PKEMP").AsInteger();
+        EXPECT_EQ(achados, (QList<int>{101, 100})) << marcados;
+        EXPECT_EQ(dm.Query2.FieldByName("QUANT").AsInteger(), 2) << marcados;
+    }
+}
+
 } // namespace

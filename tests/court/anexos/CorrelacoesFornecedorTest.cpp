@@ -39,6 +39,19 @@ TEST_F(CorrelacoesTest, PickingDocumentType34StoresIt) {
     EXPECT_EQ(Textos(), QStringList{"Registros salvo com sucesso!"});
 }
 
+// The last item of the document types, the phase-2 homologation, stores 35.
+TEST_F(CorrelacoesTest, PickingThePhaseTwoHomologationStores35) {
+    TdmTiposDocumento dm(Contexto());
+    ASSERT_EQ(TdmTiposDocumento::TiposDocumento().size(), 35);
+    EXPECT_EQ(TdmTiposDocumento::TiposDocumento()[34],
+              QString::fromUtf8("35 - Homologação de Envio - Licitação Fase 2"));
+    dm.formShow();
+    ASSERT_TRUE(dm.cdsModelos.Locate("CODIGO", 1));
+    dm.selecionarCodZUV(34);
+    dm.salvar();
+    EXPECT_EQ(Valor("SELECT CODIGO_TCE FROM MODELO_RTF WHERE CODIGO = 1").toInt(), 35);
+}
+
 TEST_F(CorrelacoesTest, AnEditNotSavedWritesNothingAndIsDroppedOnTheNextShowing) {
     TdmCorrelacionaUniMedida unidades(Contexto());
     unidades.formShow();

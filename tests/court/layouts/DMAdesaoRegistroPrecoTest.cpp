@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <set>
+
 namespace {
 
 const QString kBr = QStringLiteral("\r\n");
@@ -273,6 +275,140 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheAdheredItemsWinnerIsTheFinalRowWhosePlaceRe
             EXPECT_EQ(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"][0]["valorUnitario"], 2.4) << c.Lugar;
     }
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+}
+
+// A process of the registry of another body is listed only when its modality is no waiver (in any
+// case) and its purchase kind is '3'.
+TEST_F(DMAdesaoRegistroPrecoTest, AWaiverInAnyCaseOrAnotherPurchaseKindIsNeverAnAdhesion) {
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 5, 5, 'dispensa')");
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 6, 6, 'Inexigibilidade')");
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 7, 7, 'LEILÃO')");
+    const struct {
+        int Modalidade;
+        const char *Comp;
+        bool Listada;
+    } casos[] = {{5, "3", false}, {6, "3", false}, {7, "3", true}, {4, "1", false}, {4, "3", true}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET CODMOD = %1, COMP = '%2' WHERE NUMLIC = 210")
+                          .arg(c.Modalidade)
+                          .arg(QLatin1String(c.Comp)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("210"), c.Listada) << c.Modalidade << " " << c.Comp;
+    }
+}
+
+// The managing body's modality and judging criterion by their tables, whatever the case; a
+// modality outside the table leaves its key out.
+TEST_F(DMAdesaoRegistroPrecoTest, TheManagingBodysModalityAndCriterionFollowTheirTablesInAnyCase) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 7, 7, 'leilão')");
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 8, 8, 'PREGÃO')");
+    const struct {
+        int Modalidade;
+        const char *Criterio;
+        bool ComLote;
+        std::optional<int> CodModalidade, CodCriterio;
+    } casos[] = {
+        {7, "MENOR PRECO UNITARIO", false, 7, 3},  {8, "MENOR PRECO UNITARIO", false, std::nullopt, 3},
+        {4, "menor preco global", false, 5, 1},    {4, "Menor Preco Global", true, 5, 2},
+        {4, "maior desconto", false, 5, 4},        {4, "MENOR PRECO", false, 5, std::nullopt},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET CODMOD = %1, DISCR7 = '%2' WHERE NUMLIC = 200")
+                          .arg(c.Modalidade)
+                          .arg(QLatin1String(c.Criterio)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = %1 WHERE PK_CADPROLIC = 2002")
+                          .arg(c.ComLote ? QStringLiteral("1") : QStringLiteral("NULL")));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+        const TJson o = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"];
+        EXPECT_EQ(o.contains("codModalidadeLicitacao"), c.CodModalidade.has_value()) << c.Modalidade;
+        if (c.CodModalidade)
+            EXPECT_EQ(o["codModalidadeLicitacao"], *c.CodModalidade) << c.Modalidade;
+        EXPECT_EQ(o.contains("codTipoLicitacaoCriterioJulgamento"), c.CodCriterio.has_value()) << c.Criterio;
+        if (c.CodCriterio)
+            EXPECT_EQ(o["codTipoLicitacaoCriterioJulgamento"], *c.CodCriterio) << c.Criterio;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+}
+
+// A global process without item groups adheres to one proposal: item group 1 "PROPOSTA PARA TODOS
+// OS ITENS" holding item 1 of quantity 1 and unit code 1, priced by the winner's final price, and the
+// entity's quotations of the whole proposal, each supplier's totals summed.
+TEST_F(DMAdesaoRegistroPrecoTest, AGlobalProcessWithoutItemGroupsAdheresToOneProposal) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'menor preco global' WHERE NUMLIC = 200");
+    conn->ExecSQL("DELETE FROM CADPRO_FINAL WHERE PK_CADPRO_FINAL IN (2002, 2003)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["processoPorLote"], true);
+    EXPECT_EQ(j["orgaoGerenciadorDaAdesao"]["processoPorLote"], true);
+    EXPECT_EQ(
+        j["orgaoGerenciadorDaAdesao"]["lote"],
+        TJson::parse(
+            R"([{"numeroLote":1,"descricaoLote":"PROPOSTA PARA TODOS OS ITENS","item":[{"numeroItem":1,)"
+            R"("descricao":"PROPOSTA PARA TODOS OS ITENS","codigoUnicoMercadoriaOuServico":123456,)"
+            R"("codUnidadeMedida":1,"quantidadeLicitada":1,"valorUnitario":2.4,"quantidadeAderida":1,)"
+            R"("codTipoDocumento":2,"numeroDocumento":"12.345.678/0001-90","cotacaoPropria":[)"
+            R"({"codTipoDocumento":2,"numeroDocumento":"12.345.678/0001-90","dataCotacao":"2021-01-05",)"
+            R"("valorUnitario":125,"quantidade":1,"codOrigemValorReferencia":7},)"
+            R"({"codTipoDocumento":1,"numeroDocumento":"111.222.333-44","dataCotacao":"2021-01-05",)"
+            R"("valorUnitario":219,"quantidade":1,"codOrigemValorReferencia":7}]}]}])"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+}
+
+// A unit without a court code is sent as -1; every origin of resources carries all the process's
+// allocations, and a process without origins sends an empty list without a message.
+TEST_F(DMAdesaoRegistroPrecoTest, AUnitWithoutCodeIsMinusOneAndEveryOriginCarriesEveryAllocation) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADUNIMEDIDA SET TCEMT_COD = NULL WHERE SIGLA = 'UN'");
+    conn->ExecSQL("INSERT INTO RECURSOLIC (DB, NUMLIC, TRANSFCONV_EST, TRANSFCONV_FED) VALUES (1, 200, 'n', 's')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"][0]["codUnidadeMedida"], -1);
+    EXPECT_FALSE(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"][0].contains("quantidadeDesdobraUnidade"));
+    const TJson &recursos = j["recursoOrcamentario"];
+    ASSERT_EQ(recursos.size(), 2u);
+    std::set<int> origens{recursos[0]["codOrigemRecurso"].get<int>(), recursos[1]["codOrigemRecurso"].get<int>()};
+    EXPECT_EQ(origens, (std::set<int>{2, 3}));
+    EXPECT_EQ(recursos[0]["dotacao"].size(), 1u);
+    EXPECT_EQ(recursos[0]["dotacao"], recursos[1]["dotacao"]);
+
+    conn->ExecSQL("DELETE FROM RECURSOLIC WHERE NUMLIC = 200");
+    j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["recursoOrcamentario"], TJson::array());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+}
+
+// A document without its file is not uploaded and goes with a blank id; a process gone between the
+// listing and the send is skipped without a message.
+TEST_F(DMAdesaoRegistroPrecoTest, ADocumentWithoutItsFileGoesBlankAndAGoneProcessIsSkipped) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 23, 'Termo de referência', 25)");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL) VALUES "
+                  "(1, 964, 23, '200/2021', 200, 'PDF')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_TRUE(colare->Pedidos().empty());
+    bool achou = false;
+    for (const TJson &d : j["documentos"])
+        if (d["codTipoDocumentoAnexadoAdesao"] == 2) {
+            achou = true;
+            EXPECT_EQ(d["idDocumentoPDF"], "");
+        }
+    EXPECT_TRUE(achou);
+
+    dm->qryVisualizaEnvio.Edit();
+    dm->qryVisualizaEnvio.FieldByName("ENVIAR").SetAsString("S");
+    dm->qryVisualizaEnvio.Post();
+    conn->ExecSQL("DELETE FROM CADLIC WHERE NUMLIC = 200");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(colare->Pedidos().empty());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
 } // namespace

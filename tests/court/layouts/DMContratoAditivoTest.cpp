@@ -473,6 +473,23 @@ TEST_F(DMContratoAditivoTest, AnEmptyListOfTheCourtListsNothingForHomologation) 
     EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("MESREF").AsString(), "03");
 }
 
+// A partner registered neither as a legal ("01") nor as a natural person ("02") has no document kind;
+// its number and share are still sent.
+TEST_F(DMContratoAditivoTest, APartnerOfAnotherKindHasNoDocumentKind) {
+    const std::pair<const char *, std::optional<int>> casos[] = {{"'03'", std::nullopt}, {"NULL", std::nullopt},
+                                                                  {"'01'", 2}, {"'02'", 1}};
+    for (const auto &[codtip, tipo] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET CODTIP = %1 WHERE CODIF = 301").arg(QLatin1String(codtip)));
+        const TJson socios = Corpo("0016/21", "00001/21", 2021)["contratado"]["quadroSocietario"];
+        ASSERT_EQ(socios.size(), 1u) << codtip;
+        EXPECT_EQ(socios[0].contains("codTipoDocumento"), tipo.has_value()) << codtip;
+        if (tipo)
+            EXPECT_EQ(socios[0]["codTipoDocumento"], *tipo) << codtip;
+        EXPECT_EQ(socios[0]["numeroDocumento"], "111.222.333-44") << codtip;
+        EXPECT_EQ(socios[0]["codTipoParticipacao"], 2) << codtip;
+    }
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

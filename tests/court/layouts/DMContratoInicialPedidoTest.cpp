@@ -358,4 +358,28 @@ TEST_F(DMContratoInicialPedidoTest, AWinnersPlaceIsReadAsANumberInTheContractedP
     }
 }
 
+// Here the kind of procedure 2 takes a modality that holds DISPENSA or INEXIGIBILIDADE among other
+// words, written in capitals; the word in small letters is none of them, and the price registry
+// joined by another body (3) or the ordinary procedure (1) follows.
+TEST_F(DMContratoInicialPedidoTest, AWaiverWordInsideTheModalityInCapitalsIsKindTwo) {
+    const struct {
+        const char *Modalidade, *Registro;
+        int Codigo;
+    } casos[] = {{"COMPRA DIRETA POR DISPENSA", "s", 2},
+                 {"INEXIGIBILIDADE", "s", 2},
+                 {"dispensa", "s", 3},
+                 {"Dispensa", "N", 1},
+                 {"PREGÃO PRESENCIAL", "S", 3}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE MODLIC SET DESCMODLEI = '%1' WHERE CODMOD = 4")
+                          .arg(QString::fromUtf8(c.Modalidade)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET REGISTROPRECO = '%1' WHERE NUMLIC = 140")
+                          .arg(QLatin1String(c.Registro)));
+        dm->ListarRegistrosEnvio("03", "2023");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12")) << c.Modalidade;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+        EXPECT_EQ(j["codTipoProcedimento"], c.Codigo) << c.Modalidade;
+    }
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "court/layouts/DMContratoInicialPedido.h"
 #include "ContratoFixture.h"
 
+#include <set>
+
 namespace {
 
 const QString kBrContratoInicial = QStringLiteral("\r\n");
@@ -413,6 +415,65 @@ TEST_F(DMContratoInicialTest, AWinnersPlaceIsReadAsANumberInTheContractedPrices)
         EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Sql;
         EXPECT_TRUE(erros.empty()) << c.Sql;
     }
+}
+
+// The supplier's federative unit is compared in any case and sent as the text of its IBGE code; a
+// text that is no unit, or none, sends an empty text. From 2020 a contract lists no commitment,
+// even one whose document was uploaded; before 2020 it does.
+TEST_F(DMContratoInicialTest, TheSuppliersUnitIsItsCodeAsTextAndA2020ContractListsNoCommitment) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"'sp'", "35"}, {"'Go'", "52"}, {"'XX'", ""}, {"''", ""}, {"NULL", ""}};
+    for (const auto &[uf, codigo] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET UF = %1 WHERE CODIF = 300").arg(QLatin1String(uf)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        const TJson antes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        EXPECT_EQ(antes["contratado"]["codIbgeInscricaoEstadual"], codigo) << uf;
+        EXPECT_EQ(antes["empenho"].size(), 1u) << uf;
+        const TJson de2020 = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+        EXPECT_EQ(de2020["contratado"]["codIbgeInscricaoEstadual"], codigo) << uf;
+        EXPECT_EQ(de2020["empenho"], TJson::array()) << uf;
+    }
+}
+
+// A contract's kind of procedure 2 takes the modality DISPENSA or INEXIGIBILIDADE as the whole text,
+// in any case; the word among others is the ordinary procedure.
+TEST_F(DMContratoInicialTest, OnlyTheWholeWaiverModalityInAnyCaseIsKindTwo) {
+    const std::pair<const char *, int> casos[] = {
+        {"dispensa", 2}, {"Inexigibilidade", 2}, {"COMPRA DIRETA POR DISPENSA", 1}};
+    for (const auto &[modalidade, codigo] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE MODLIC SET DESCMODLEI = '%1' WHERE CODMOD = (SELECT CODMOD FROM "
+                                     "CADLIC WHERE NUMLIC = 100)")
+                          .arg(QLatin1String(modalidade)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        for (const int ano : {2019, 2020}) {
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, ano, {}, {}));
+            EXPECT_EQ(j["codTipoProcedimento"], codigo) << modalidade << " " << ano;
+        }
+    }
+}
+
+// Two publication documents of a contract are both uploaded, numbered after "PUBLICACAO_n" by their
+// place, and every publication carries the one id of the first document.
+TEST_F(DMContratoInicialTest, TwoPublicationDocumentsAreUploadedNumberedAndTheFirstIdServesAll) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 801");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 803, 11, '15/2019', 'PDF', x'255044462D32')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("PUB-NOVO"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::set<std::string> nomes;
+    for (const auto &p : Pedidos("POST"))
+        nomes.insert(p.Partes.at(0).filename);
+    EXPECT_EQ(nomes, (std::set<std::string>{"PUBLICACAO_n1_15_2019.PDF", "PUBLICACAO_n2_15_2019.PDF"}));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE TIPO = 11 AND NOME_ARQDIGITAL_TCE = 'PUB-NOVO'").toInt(),
+              2);
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    for (const TJson &p : j["publicacao"])
+        EXPECT_EQ(p["idDocumentoPDF"], "PUB-NOVO");
 }
 
 } // namespace

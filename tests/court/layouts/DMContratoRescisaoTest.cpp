@@ -207,6 +207,71 @@ TEST_F(DMContratoRescisaoTest, ARectificationNamesTheTermAndAMissingHomologation
               "\"Log de erros\" para mais detalhes.");
 }
 
+// Every publication of the term carries the one publication document's id, and a vehicle outside
+// the table (3) has no vehicle code; without that document each publication is its own error row.
+TEST_F(DMContratoRescisaoTest, EveryPublicationCarriesTheTermsDocumentOrIsItsOwnErrorRow) {
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, "
+                  "DESCR) VALUES (1, 6, '0020/21', '00000/00', 'a', '2021-02-03', 3, 'Mural')");
+    conn->ExecSQL("UPDATE CONTRATOS SET CODMOTIVORESCISAOTCE = NULL WHERE CODIGO = '0020/21'");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["codMotivoRescisao"], 0);
+    EXPECT_EQ(j["publicacao"],
+              TJson::parse(R"([{"idDocumentoPDF":"PUB-RES","dataPublicacao":"2021-02-02","codVeiculoPublicacao":1,)"
+                           R"("descricao":"Di\u00e1rio da Rescis\u00e3o"},)"
+                           R"({"idDocumentoPDF":"PUB-RES","dataPublicacao":"2021-02-03","descricao":"Mural"}])"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+
+    conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 816");
+    Enviar();
+    EXPECT_TRUE(Envios("POST", "CONTRATO_RESC").empty());
+    ASSERT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0].Msg, "Anexo de publicação \"Diário da Rescisão\" não foi encontrado.");
+    EXPECT_EQ(erros[1].Msg, "Anexo de publicação \"Mural\" não foi encontrado.");
+    EXPECT_EQ(erros[1].Detalhe, "(Contrato - Termo: 0020/21 - 00000/00)");
+}
+
+// A negative commitment under the term that is no annulment ("ES") has its document uploaded but is
+// not listed among the annulments.
+TEST_F(DMContratoRescisaoTest, ANegativeCommitmentThatIsNoAnnulmentIsUploadedButNotListed) {
+    conn->ExecSQL(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+        "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 22, 522, 520, 7, 52, '2021-01-30', -40, 'ES', 300, "
+        "'0020/21', '00000/00', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("EMP-ES"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Partes[0].filename, "EMPENHO_52_ES.PDF");
+    EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 522").toString(), "EMP-ES");
+}
+
+// The termination has one body whatever the exercise of the send: a term of 2019 sent in 2019 and
+// sent again in 2021 posts the same body.
+TEST_F(DMContratoRescisaoTest, AnExerciseBefore2020BuildsTheSameBody) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2019-01-31' WHERE PK_CONTRATOSADITAMENTO = 620");
+    std::vector<std::string> corpos;
+    for (const char *ano : {"2019", "2021"}) {
+        conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET CODTCE = NULL, ENVIOU_TCE = NULL WHERE "
+                      "PK_CONTRATOSADITAMENTO = 620");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/LIC/CONTRATO_RESC/.*", TRespostaColare::Envio("9601", "R-1"));
+        dm->ListarRegistrosEnvio("03", ano);
+        MarcarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00");
+        dm->TransmitirJSON("03", ano);
+        const auto posts = Envios("POST", "CONTRATO_RESC");
+        ASSERT_EQ(posts.size(), 1u) << ano;
+        corpos.push_back(posts[0].Corpo);
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(corpos[0], corpos[1]);
+    EXPECT_EQ(TColareJson::Ler(QString::fromStdString(corpos[0]))["data"], "2019-01-31");
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both

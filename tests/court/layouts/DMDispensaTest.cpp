@@ -662,6 +662,17 @@ TEST_F(DMDispensaTest, HomologationWithAnA1CertificateHandsTheSendToTheManager) 
     EXPECT_EQ(dialogos->Last().Text, "Homologação concluída com sucesso.");
 }
 
+// Two lines of the court's list with the same court id: the row is listed once, and the second line
+// fills its period and receipt again.
+TEST_F(DMDispensaTest, TwoLinesWithOneCourtIdFillTheSameRowTwice) {
+    dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14", "5001;04;2022;REC-15"});
+    TClientDataSet &ds = dm->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName("MESREF").AsString(), "04");
+    EXPECT_EQ(ds.FieldByName("ANOREF").AsString(), "2022");
+    EXPECT_EQ(ds.FieldByName("RECIBO").AsString(), "REC-15");
+}
+
 TEST_F(DMDispensaTest, HomologationOtherwiseUploadsTheStoredPdfEvenWithACourtFileId) {
     dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14"});
     Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {14});

@@ -289,4 +289,63 @@ TEST_F(DMLicitacaoFase1Test, AnOpinionTakesItsAuthorsDocumentOnlyWhenItsKindIsGi
     }
 }
 
+// A contest ("CONCURSO") sends its prize as the object's text and neither judging criterion nor
+// nature of the object, in both bodies.
+TEST_F(DMLicitacaoFase1Test, AContestSendsItsPrizeAndNeitherCriterionNorNature) {
+    conn->ExecSQL("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 90, 90, 'CONCURSO')");
+    conn->ExecSQL("UPDATE CADLIC SET CODMOD = 90 WHERE NUMLIC = 60");
+    const QString objeto = Valor("SELECT DISCR FROM CADLIC WHERE NUMLIC = 60").toString();
+    for (const int exercicio : {2019, 2020}) {
+        const TJson j = Corpo(60, exercicio);
+        EXPECT_FALSE(j.contains("codTipoLicitacaoCriterioJulgamento")) << exercicio;
+        EXPECT_FALSE(j.contains("codNaturezaObjeto")) << exercicio;
+        EXPECT_EQ(j["descricaoPremioOuRemuneracaoConcurso"], objeto.toStdString()) << exercicio;
+        EXPECT_EQ(j["codModalidadeLicitacao"], 4) << exercicio;
+    }
+}
+
+// Every resource row is one element carrying the whole list of the process's allocations.
+TEST_F(DMLicitacaoFase1Test, TwoResourceRowsCarryTheSameAllocations) {
+    const TJson antes = Corpo(60, 2019);
+    ASSERT_EQ(antes["recursoOrcamentario"].size(), 1u);
+    conn->ExecSQL("INSERT INTO RECURSOLIC (DB, NUMLIC, TRANSFCONV_EST, TRANSFCONV_FED) VALUES (1, 60, 'N', 's')");
+    for (const int exercicio : {2019, 2020}) {
+        const TJson recursos = Corpo(60, exercicio)["recursoOrcamentario"];
+        ASSERT_EQ(recursos.size(), 2u) << exercicio;
+        EXPECT_EQ(recursos[0]["dotacao"], antes["recursoOrcamentario"][0]["dotacao"]) << exercicio;
+        EXPECT_EQ(recursos[1]["dotacao"], recursos[0]["dotacao"]) << exercicio;
+        EXPECT_EQ(recursos[0]["codOrigemRecurso"].get<int>() + recursos[1]["codOrigemRecurso"].get<int>(),
+                  antes["recursoOrcamentario"][0]["codOrigemRecurso"].get<int>() + 3)
+            << exercicio;
+    }
+}
+
+// A process removed between the listing and the send is skipped: nothing is sent, no error row, and
+// the run closes with its success message.
+TEST_F(DMLicitacaoFase1Test, AProcessGoneBeforeTheSendIsSkippedSilently) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {60});
+    conn->ExecSQL("DELETE FROM CADLIC WHERE NUMLIC = 60");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
+// From 2020 an annex stored as "pdf" in small letters is uploaded (the upload compares in capitals)
+// but is not listed among the notice and annexes (the list compares exactly).
+TEST_F(DMLicitacaoFase1Test, AnAnnexInSmallLettersIsUploadedButNotListed) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 764");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ANX-NOVO"));
+    const TJson j = Corpo(60, 2020);
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Partes.at(0).filename, "ANEXO_60_2019.PDF");
+    EXPECT_EQ(Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 764").toString(),
+              "ANX-NOVO");
+    EXPECT_EQ(j["editalEAnexos"],
+              TJson::parse(R"([{"codTipoEditalAnexos":1,"descricao":"Edital completo","idDocumentoPDF":"ANX-60"}])"));
+}
+
 } // namespace

@@ -313,4 +313,65 @@ TEST_F(DMLicitacaoFase2Test, HomologationLooksForTheProcessesPhaseTwoPdf) {
     EXPECT_TRUE(erros.empty());
 }
 
+// The second bidder (305) by its company kind, its registration with the securities board and its
+// federative unit: a listed company only with its registration; ME and EPP only in capitals; the IBGE
+// code of a unit in any case, as text, and none for a text that is no unit.
+TEST_F(DMLicitacaoFase2Test, ABiddersCompanyKindRegistrationAndUnitFollowTheirRules) {
+    const struct {
+        const char *Tipo, *Cvm, *Uf;
+        bool Cvm_, MeEpp;
+        const char *Ibge; // nullptr: no key
+    } casos[] = {
+        {"'SA - C.A.'", "'123'", "'sp'", true, false, "35"},
+        {"'SA - C.A.'", "'  '", "'SP'", false, false, "35"},
+        {"'SA - C.A.'", "NULL", "'XX'", false, false, nullptr},
+        {"'me'", "NULL", "''", false, false, nullptr},
+        {"'EPP'", "NULL", "'df'", false, true, "53"},
+        {"'ME'", "NULL", "NULL", false, true, nullptr},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET TIPO_EMPRESA = %1, NUMREGISTRO_CVM = %2, UF = %3 "
+                                     "WHERE CODIF = 305")
+                          .arg(QLatin1String(c.Tipo), QLatin1String(c.Cvm), QLatin1String(c.Uf)));
+        const TJson l = Corpo(70, 2021)["licitantes"][1];
+        const std::string caso = std::string(c.Tipo) + " " + c.Cvm + " " + c.Uf;
+        EXPECT_EQ(l["numeroDocumento"], "98.765.432/0001-10") << caso;
+        EXPECT_EQ(l["empresaDeCapitalAbertoCVM"], c.Cvm_) << caso;
+        EXPECT_EQ(l["licitanteMEEPP"], c.MeEpp) << caso;
+        EXPECT_EQ(l.contains("codIbgeInscricaoEstadual"), c.Ibge != nullptr) << caso;
+        if (c.Ibge)
+            EXPECT_EQ(l["codIbgeInscricaoEstadual"], c.Ibge) << caso;
+    }
+}
+
+// An ordinary process ("3") is offered only with both its adjudication and homologation dates; a
+// process that ended deserted, failed or revoked without them; any other status not at all.
+TEST_F(DMLicitacaoFase2Test, AProcessIsOfferedByItsStatusAndDates) {
+    const struct {
+        const char *Comp, *Adj, *Hom;
+        bool Oferecido;
+    } casos[] = {{"3", "'2021-02-20'", "'2021-02-25'", true}, {"3", "NULL", "'2021-02-25'", false},
+                 {"3", "'2021-02-20'", "NULL", false},         {"5", "NULL", "NULL", true},
+                 {"6", "NULL", "NULL", true},                  {"7", "NULL", "NULL", true},
+                 {"4", "'2021-02-20'", "'2021-02-25'", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET COMP = '%1', DTADJ = %2, DTHOM = %3 WHERE NUMLIC = 71")
+                          .arg(QLatin1String(c.Comp), QLatin1String(c.Adj), QLatin1String(c.Hom)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("71"), c.Oferecido) << c.Comp << " " << c.Adj << " " << c.Hom;
+    }
+}
+
+// A first send whose phase-1 keys differ: before 2020 the stored phase-1 key wins over the court id,
+// from 2020 the court id is sent.
+TEST_F(DMLicitacaoFase2Test, AFirstSendBefore2020PrefersThePhaseOneKeyAndFrom2020TheCourtId) {
+    conn->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = ' 8200 ' WHERE DB = 1 AND NUMLIC = 70");
+    EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8200);
+    const TJson de2020 = Corpo(70, 2021);
+    EXPECT_EQ(de2020["idLicitacaoFase1"], 8100);
+    EXPECT_FALSE(de2020.contains("idLicitacaoFase2"));
+    conn->ExecSQL("UPDATE CADLIC SET AUTORIZACAO_TCE = '  ' WHERE DB = 1 AND NUMLIC = 70");
+    EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8100);
+}
+
 } // namespace

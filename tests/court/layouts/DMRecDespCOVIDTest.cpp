@@ -308,6 +308,40 @@ TEST_F(DMRecDespCOVIDTest, AResendWithAReasonLongerThanTheSendLogKeepsIsStoredWi
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
+// Two ticked resend rows are each put to their own court id with the same rebuilt body; a resend of
+// type 1 carries no reason, even when one was written.
+TEST_F(DMRecDespCOVIDTest, TwoTickedResendRowsGetTheSameBodyEachAtItsOwnId) {
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("910", "REC-910"));
+    dm->ListarRegistrosReenvio();
+    dm->CarregarDadosReenvioRecDesCovid19();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50, 51});
+    dm->RetransmitirJSON("1", "  um motivo  ");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/700");
+    EXPECT_EQ(puts[1].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/701");
+    EXPECT_EQ(puts[0].Corpo, puts[1].Corpo);
+    const TJson j = TColareJson::Ler(QString::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(j["codTipoEnvio"], 1);
+    EXPECT_FALSE(j.contains("motivoAtualizacaoCorrecao"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Envio(50, "IDCOLARE"), "910");
+    EXPECT_EQ(Envio(51, "IDCOLARE"), "910");
+}
+
+// A second first send of the same exercise adds its own send-log row beside the first one.
+TEST_F(DMRecDespCOVIDTest, ASecondFirstSendOfTheExerciseAppendsASecondRow) {
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("920", "REC-920"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("921", "REC-921"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE IN (920, 921)").toInt(), 2);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 6);
+}
+
 TEST_F(DMRecDespCOVIDTest, AResendBeforeTheTotalsAreLoadedIsRefused) {
     dm->ListarRegistrosReenvio();
     MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
