@@ -1225,4 +1225,57 @@ TEST_F(Lnc2020Test, EntriesComeByTheUnitTypeOfTheirEntityBeforeTheirNumber) {
                            Trailer(1034, 5)}));
 }
 
+// An entity of type 3 without FUNDEB or FUNDEF in its name has no unit type: "00", and its entry comes
+// first (a null sorts first). One group with debit and credit above zero gives a record for each side; a
+// group whose debits net to zero and which has no credit gives none; a negative IE stays out outside
+// December.
+TEST_F(Lnc2020Test, AnUntypedEntityIsUnitTypeZeroAndEachSideAboveZeroIsARecord) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA MUNICIPAL', 3, 3)");
+    Linha(11, 7, 0, QDate(2020, 3, 4), "411110100", QVariant(), "4", {{"UG", 3}});
+    Insere("CONDIA_TCE",
+           {{"DB", 1}, {"PK_CONDIA_TCE", 12}, {"UG", 1}, {"SEQ_SAGRES", 9}, {"IE", 0}, {"DATAE", QDate(2020, 3, 5)},
+            {"BALCO", "411110100"}, {"DISCRI", "LANCAMENTO 9"}},
+           {}, {{"DEBIT", "10"}, {"CREDI", "6"}});
+    Linha(13, 9, 0, QDate(2020, 3, 5), "111110101", QVariant(), "5");
+    Linha(14, 9, 0, QDate(2020, 3, 5), "111110101", QVariant(), "-5");
+    Linha(15, 8, -1, QDate(2020, 3, 6), "411110100", QVariant(), "3");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 3")));
+    auto tipo = [](QString r, const char *tipoUnidade) { return r.replace(2, 2, QLatin1String(tipoUnidade)); };
+    auto credito = [](QString r) { return r.replace(48, 1, u'C'); };
+    const QStringList l = Linhas("LNC0320.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l.mid(0, 3),
+              QStringList({tipo(Cabecalho(7, "03", "04032020", "1", "LANCAMENTO 7", 1), "00"),
+                           tipo(Conta(7, "411110100", "0", "0000000000004,00", "00", Zeros(150), 2), "00"),
+                           Cabecalho(9, "03", "05032020", "1", "LANCAMENTO 9", 3)}));
+    // the two sides of the group, in whichever order the database gives them
+    const QStringList lados = {Conta(9, "411110100", "0", "0000000000010,00", "00", Zeros(150), 4),
+                               credito(Conta(9, "411110100", "0", "0000000000006,00", "00", Zeros(150), 4))};
+    QStringList escritos = {l[3].left(1036) + N(4, 6), l[4].left(1036) + N(4, 6)};
+    escritos.sort();
+    QStringList esperados = lados;
+    esperados.sort();
+    EXPECT_EQ(escritos, esperados);
+    EXPECT_EQ(l[3].right(6), N(4, 6));
+    EXPECT_EQ(l[4].right(6), N(5, 6));
+    EXPECT_EQ(l[5], Trailer(1034, 6));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// In December every IE is read: a negative one is entry kind "0", 29 is kind 2, 30 kind 3.
+TEST_F(Lnc2020Test, DecemberTakesANegativeIeAsKindZero) {
+    Linha(11, 14, -2, QDate(2020, 12, 10), "411110100", QVariant(), "2");
+    Linha(12, 15, 29, QDate(2020, 12, 11), "411110100", QVariant(), "3");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    EXPECT_EQ(Linhas("LNC1220.txt"),
+              QStringList({Cabecalho(1, "12", "31122020", "3", QString(), 1),
+                           Cabecalho(14, "12", "10122020", "0", "LANCAMENTO 14", 2),
+                           Conta(14, "411110100", "0", "0000000000002,00", "00", Zeros(150), 3),
+                           Cabecalho(15, "12", "11122020", "2", "LANCAMENTO 15", 4),
+                           Conta(15, "411110100", "0", "0000000000003,00", "00", Zeros(150), 5),
+                           Trailer(1034, 6)}));
+}
+
 } // namespace
