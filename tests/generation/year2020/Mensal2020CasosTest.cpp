@@ -98,6 +98,29 @@ TEST_F(Rsp2020Test, FebruaryTakesItsTwentyNinthDayAndThePaymentsOfAnyYear) {
                            Trailer(149, 3)}));
 }
 
+// Without carried-over commitments RSP is its trailer alone. A commitment none of whose rows (nor any of
+// its origin) holds an initial value is logged on its record "10", which is written with zeros there;
+// its two rows are one record with their sum as balance, nothing paid.
+TEST_F(Rsp2020Test, ACommitmentWithoutInitialValueIsLoggedAndWrittenWithZero) {
+    {
+        auto vazio = Novo2020();
+        ASSERT_TRUE(GeraMensal(*vazio, {"RSP"}));
+        EXPECT_EQ(Linhas("RSP0320.txt"), QStringList({Trailer(149, 1)}));
+        EXPECT_TRUE(Log(*vazio).isEmpty());
+    }
+    Resto(10, 77, 10, "100", "0");
+    Resto(11, 77, 10, "50", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("01", 77, "0000000000,00", "0000000150,00", "0000000000,00", 1),
+                           Trailer(149, 2)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.RSP.0001|E|RSP0320.txt|1|Valor Original do Empenho de Resto 77 de 20/05/2019 "
+                           "não informado|Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar e "
+                           "informe"}));
+}
+
 // ---- ECL: December's closing stock is the purchasing balance's
 
 // ---- ALQ: the kind of a carried-over annulment
