@@ -471,6 +471,75 @@ TEST_F(Mensal2020CasosTest, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNu
                                     "a modalidade for Dispensa/Inexigibilidade"}));
 }
 
+// The procurement fields of record "10" (modality, legal-basis code, its text's two parts) and the
+// creditor type, one commitment per case: an OUTRO in small letters is modality 00 without a log row; a
+// dispensation's own code "0" is no basis and logged, a code the texts do not list has blank texts; an
+// inciso XVII is code 17 with its text; a creditor without type is "0".
+TEST_F(Mensal2020CasosTest, EmpProcurementFieldsAndCreditorTypeOfEachCase) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 2}, {"NUMLIC", 2}, {"CODMOD", 1},
+                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso XVII")}});
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 2}, {"NLICITACAO", 2}, {"NUMLIC", 2}});
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF) VALUES (1, 2, 2, 'SEM TIPO', '123')");
+    const QString inciso17 = QStringLiteral(
+        "XVII - para a aquisição de componentes ou peças de origem nacional ou estrangeira, necessários à "
+        "manutenção de equipamentos durante o período de garantia técnica, junto ao fornecedor original desses "
+        "equipamentos, quando tal condição de exclusividade for indispensável para a vigência da garantia");
+    const struct {
+        QVariantMap campos;
+        const char *modalidade, *fundamento;
+        QString texto;
+        const char *tipoCredor;
+    } casos[] = {
+        {{{"LICIT", "Outro"}}, "00", "00", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "0"}}, "10", "00", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "99"}}, "10", "99", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 2}, {"PROC", "15"}}, "10", "17", inciso17, "1"},
+        {{{"CODIF", 2}}, "00", "00", QString(), "0"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho(pk, 44 + pk, "14", "100", c.campos);
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    ASSERT_EQ(l.size(), 2 * int(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(i);
+        const QString &r = l[2 * i];
+        EXPECT_EQ(r.mid(27, 6), N(45 + i, 6));
+        EXPECT_EQ(r.mid(33, 4), QLatin1String(casos[i].modalidade) + QLatin1String(casos[i].fundamento));
+        EXPECT_EQ(r.mid(37, 213), casos[i].texto.left(213).leftJustified(213));
+        EXPECT_EQ(r.mid(250, 282), casos[i].texto.left(282).leftJustified(282));
+        EXPECT_EQ(r.mid(642, 1), QLatin1String(casos[i].tipoCredor));
+    }
+    EXPECT_EQ(Log(*g), QStringList({"M.EMP.0003|E|EMP0320.txt|3|O Fundamento Legal deve ser informado quando "
+                                    "a modalidade for Dispensa/Inexigibilidade"}));
+}
+
+// The annulments of one commitment in one organ and unit are numbered within their day: two on the 20th
+// are 1 and 2, the one on the 25th starts again at 1.
+TEST_F(Mensal2020CasosTest, AnlNumbersTheAnnulmentsOfACommitmentWithinTheirDay) {
+    Empenho(1, 45, "39", "1000");
+    Empenho(2, 45, "39", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 20)}});
+    Empenho(3, 45, "39", "-50", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 20)}});
+    Empenho(4, 45, "39", "-10", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 25)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList numeros;
+    for (const QString &r : Linhas("ANL0320.txt"))
+        if (r.startsWith(u"10"))
+            numeros << r.mid(27, 6) + u'/' + r.mid(33, 8) + u'/' + r.mid(41, 3);
+    ASSERT_EQ(numeros.size(), 3);
+    // the two of the 20th in either order, each numbered once
+    QStringList dia20 = numeros.mid(0, 2);
+    dia20.sort();
+    EXPECT_EQ(dia20, QStringList({"000045/20032020/001", "000045/20032020/002"}));
+    EXPECT_EQ(numeros[2], "000045/25032020/001");
+}
+
 TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
     Contrato(1, "C1");
     Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"CODLOCO", "01001"}});
