@@ -650,4 +650,25 @@ TEST_F(Mensal2020CasosTest, CobTakesTheWorksOwnUnitAndTheInspectorOfItsNumber) {
     EXPECT_EQ(r.mid(4, 2) + u'|' + r.mid(257, 61), "01|" + S("FISCAL DA CHAVE", 50) + "55566677788");
 }
 
+// A unit of measure "99" is not one the court accepts: logged and written as it is. An inspector with a
+// name and no CPF is logged for the CPF alone.
+TEST_F(Mensal2020CasosTest, CobLogsAnUnknownUnitOfMeasureAndAnInspectorWithoutCpf) {
+    Obra(45, 45, "01003");
+    Exec("UPDATE CADOBRA SET LAT_INICIAL = '-16.6869', LONG_INICIAL = '-49.2648', UNIDADE = '99 - OUTRA', "
+         "QUANT = 100, LOCALIZACAO = 'RUA 1', BAIRRO = 'CENTRO'");
+    Empenho(1, 45, "51", "1500", {{"CODOBRA", 45}});
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 1}, {"NOME", "FISCAL SEM CPF"}, {"CPF", ""}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 45}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2020, 12, 31)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    const QStringList l = Linhas("COB0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "03", "0045", "2020", S("PONTE", 100), "00166869", "00492648", "99", "00100",
+                         S("RUA 1", 100), S("CENTRO", 20), S("FISCAL SEM CPF", 50), Zeros(11), "000001"}));
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.COB.0005|E|COB0320.txt|1|Campo \"Unidade de Medida da Obra\" com informação inválida "
+                           "(Valores Aceitos: 01,11,12,21,22,23,31,32,41,42,51,52,53,54)",
+                           "M.COB.0010|E|COB0320.txt|1|Campo \"CPF do Fiscal da Obra\" não pode ser vazio"}));
+}
+
 } // namespace
