@@ -941,6 +941,26 @@ TEST_F(Con2020Test, AProcessNumberLosesTheFirstOfTheEarlierYearsItHoldsWhereverI
     }
 }
 
+// A contract of modality "99" without a procurement process takes its number from the administrative
+// process when there is one (the year text removed, the contract's year beside it); without one the zero
+// stays, and so does its year.
+TEST_F(Con2020Test, AnOtherModalityTakesTheAdministrativeProcessOnlyWhenThereIsOne) {
+    const struct {
+        QVariant nproli;
+        const char *esperado;
+    } casos[] = {{QStringLiteral("0152019"), "00000015" "2020"}, {QVariant(), "00000000" "0000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esperado);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", "OUTRO"}, {"PROCLIC", QVariant()}, {"NPROLI", c.nproli}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QString r = Linhas("CON0320.txt").value(0);
+        EXPECT_EQ(r.mid(397, 2), "99");
+        EXPECT_EQ(r.mid(896, 12), QLatin1String(c.esperado));
+    }
+}
+
 TEST(Contratos2020, ProcessNumberLosesTheFirstOfTheEarlierYearsItHolds) {
     const struct {
         const char *numero, *esperado;
