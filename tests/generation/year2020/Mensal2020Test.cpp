@@ -181,6 +181,25 @@ TEST_F(Mensal2020Test, EocLinksACommitmentToItsWorkAndItsContract) {
     EXPECT_EQ(Linhas("EOC0320.txt"), QStringList({Trailer(69, 1)}));
 }
 
+// A commitment of a works whose contract's legal basis does not apply is in EOC by its works, and its
+// contract record is written all the same (the contract detail has no legal-basis exclusion).
+TEST_F(Mensal2020Test, EocWritesTheContractOfACommitmentInByItsWorkWhateverItsLegalBasis) {
+    Obra(7, 45, "01003");
+    Contrato(1, "C1", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}});
+    Empenho(1, 45, "39", "1500", {{"CODOBRA", 45}, {"CONTRATO", "C1"}});
+    Exec("UPDATE DESDIS SET CODLO = '01003' WHERE FICHA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    const QString chave = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(45, 6);
+    EXPECT_EQ(Linhas("EOC0320.txt"),
+              QStringList({
+                  Reg({"10", chave, Brancos(38), "000001"}),
+                  Reg({"11", chave, "03", "0045", "2020", "0000001500,00", Brancos(15), "000002"}),
+                  Reg({"12", chave, "03", "00000000000000000012", "2020", "1", "00001500,00", "000003"}),
+                  Trailer(69, 4),
+              }));
+}
+
 TEST_F(Mensal2020Test, EmpHasNoPayrollNorContractIdAndLogsAWorkMissingForElement51) {
     Contrato(1, "C1");
     Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-11-15", "2020-03-31",
