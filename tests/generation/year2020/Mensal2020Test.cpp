@@ -567,6 +567,82 @@ TEST_F(Mensal2020Test, LqdPayrollSettlementStandsForItsOwnDocument) {
     EXPECT_TRUE(l[2].endsWith(Zeros(72) + "000003")) << l[2].toStdString();
 }
 
+// The documents of the month's settlements of commitment 124: settlement 5 has an electronic invoice
+// (type 3, its access key) and another invoice (its stored key not written: 44 zeros); settlement 7 has
+// fiscal documents of types 9, 5, 7 and 6 (written 5, 2, 4 and 6); settlement 6 has none and is logged
+// after its "11", with no "12". The annulment of settlement 5, without documents, has none either and
+// no log row.
+TEST_F(Mensal2020Test, LqdDocumentTypesAndKeysAndASettlementWithoutDocuments) {
+    Empenho(1, 124, "30", "1100", {{"CATEC", "3.3.90.30.01"}});
+    auto liquidacao = [&](int pk, int numsub, int dia, const char *valor, const QVariantMap &extra = {}) {
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", 1}, {"NUMSUB", numsub}, {"DATAE", QDate(2020, 3, dia)}},
+               extra, {{"VADEM", QLatin1String(valor)}});
+    };
+    liquidacao(1, 5, 10, "1050");
+    liquidacao(2, 6, 11, "10");
+    liquidacao(3, 7, 12, "40");
+    liquidacao(4, 8, 20, "-50", {{"NUMSUBA", 5}});
+    const QString chaveNfe = QStringLiteral("52200312345678000190550010000012341000012345");
+    int pkNota = 0;
+    for (const char *tipo : {"3", "1"}) {
+        ++pkNota;
+        Insere("NOTA",
+               {{"DB", 1}, {"PK_NOTA", pkNota}, {"PKEMP", 1}, {"NUMSUB", 5}, {"TIPO_PB", QLatin1String(tipo)},
+                {"NOTA", "001234"}, {"DTLAN", QDate(2020, 3, 9)}, {"NFE_CHAVE_ACESSO", chaveNfe}},
+               {}, {{"VALOR", "500"}, {"VLR_BRUTO", "500"}});
+    }
+    int pkDoc = 0;
+    for (const char *tipo : {"9", "5", "7", "6"}) {
+        ++pkDoc;
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1}, {"PK_VIEWLIQ_DOCFISCAL", pkDoc}, {"PKEMP", 1}, {"NUMSUB", 7},
+                {"TIPODOC", QLatin1String(tipo)}, {"NUMDOC", QString::number(70 + pkDoc)},
+                {"DATADOC", QDate(2020, 3, 12)}},
+               {}, {{"VALORDOC", "10"}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    // each settlement's block (by its number): its records' types, and per document its type and key
+    QMap<QString, QStringList> tipos;
+    QMap<QString, QStringList> documentos;
+    QMap<QString, int> linhaAposOnze;
+    QString atual;
+    for (int i = 0; i < l.size(); ++i) {
+        const QString &r = l[i];
+        EXPECT_EQ(r.size(), 357) << r.toStdString();
+        if (r.startsWith(u"99"))
+            continue;
+        if (r.startsWith(u"10"))
+            atual = r.mid(62, 6);
+        tipos[atual] << r.left(2);
+        if (r.startsWith(u"11"))
+            linhaAposOnze[atual] = i + 2;
+        if (r.startsWith(u"12")) {
+            documentos[atual] << r.mid(76, 2) + u'|' + r.mid(104, 44);
+            EXPECT_TRUE(r.chopped(6).endsWith(Zeros(72))) << r.toStdString();
+        }
+    }
+    EXPECT_EQ(tipos.value("000005"), QStringList({"10", "11", "12", "12"}));
+    EXPECT_EQ(tipos.value("000006"), QStringList({"10", "11"}));
+    EXPECT_EQ(tipos.value("000007"), QStringList({"10", "11", "12", "12", "12", "12"}));
+    QStringList notas = documentos.value("000005");
+    notas.sort();
+    EXPECT_EQ(notas, QStringList({"01|" + Zeros(44), "03|" + chaveNfe}));
+    QStringList fiscais = documentos.value("000007");
+    fiscais.sort();
+    EXPECT_EQ(fiscais, QStringList({"02|" + Zeros(44), "04|" + Zeros(44), "05|" + Zeros(44), "06|" + Zeros(44)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({QStringLiteral("M.LQD.0001|E|LQD0320.txt|%1|Documento Fiscal não Informado|Altere a "
+                                          "Liquidação 124/6 e informe o documento fiscal")
+                               .arg(linhaAposOnze.value("000006"))}));
+    // the annulment: its "10" and "11" alone
+    const QStringList a = Linhas("ALQ0320.txt");
+    ASSERT_EQ(a.size(), 3) << a.join(u'\n').toStdString();
+    EXPECT_EQ(a[0].left(2) + a[1].left(2) + a[2].left(2), "101199");
+}
+
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
