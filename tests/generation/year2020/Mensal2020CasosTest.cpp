@@ -146,6 +146,21 @@ TEST_F(Alq2020Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearOfItsSettl
     EXPECT_EQ(TiposAnulacao("ALQ0320.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
 }
 
+// A settlement of a carried-over commitment whose old unit is not registered is written with unit "00",
+// its codes from the old classification, of kind "2".
+TEST_F(Alq2020Test, ACarriedOverSettlementWithoutOldUnitIsUnitZero) {
+    Resto(10, 77, 10, "500", "500", {{"CODLO_ANT", QVariant()}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 10}, {"NUMSUB", 1}, {"DATAE", QDate(2020, 3, 5)}}, {},
+           {{"VADEM", "100"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].left(27), "10" + Dotacao("00").left(4) + "01" + "00" + "04" + "122" + "2001" + "33903001");
+    EXPECT_EQ(l[0].mid(76, 1), "2");
+}
+
 class Ecl2020Test : public Mensal2020Base {
 protected:
     void SetUp() override {
