@@ -852,6 +852,42 @@ TEST_F(Mensal2020BTest, AnOrdersPaymentsOnOneAccountAreOneMovementApartFromARece
                                        Reg({"12", pagamento, caixa, "015000", "0000000050,00", Brancos(20)})}));
 }
 
+// A receipt of a transfer between entities (ledger 3237) is in EXT whatever its sign: a positive one of
+// category 0, a negative one of category 1 with its value made positive; type 04, subtype and split from
+// the destination entity (a chamber: 001 and 001). Neither is in AEX.
+TEST_F(Mensal2020BTest, ATransferReceiptIsInExtWhateverItsSignAndANegativeOneIsAPayment) {
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) VALUES (1, 710, 1, 710, '01002', "
+         "'DUODECIMO')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    for (const auto &[nlanc, valor] : {std::pair{7, "-30"}, std::pair{8, "50"}})
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 9}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"TRANSFENTIDADE", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QStringList l = Linhas("EXT0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    QStringList movimentos;
+    for (const QString &r : l.mid(0, 6))
+        movimentos << (r.startsWith(u"10")   ? r.left(84)
+                       : r.startsWith(u"11") ? r.left(21) + u'|' + r.mid(45, 13)
+                                             : r.left(21) + u'|' + r.mid(51, 13));
+    movimentos.sort();
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000007";
+    const QString receita = QStringLiteral("01") + "02" + "0" + "04" + "001" + "001" + "000008";
+    EXPECT_EQ(movimentos, QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00"}),
+                                       Reg({"10", pagamento, S("DUODECIMO", 50), "0000000030,00"}),
+                                       "11" + receita + "|0000000050,00", "11" + pagamento + "|0000000030,00",
+                                       "12" + receita + "|0000000050,00", "12" + pagamento + "|0000000030,00"}));
+    EXPECT_EQ(Linhas("AEX0320.txt"), QStringList({Trailer(70, 1)}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
