@@ -888,6 +888,34 @@ TEST_F(Mensal2020BTest, ATransferReceiptIsInExtWhateverItsSignAndANegativeOneIsA
     EXPECT_EQ(Linhas("AEX0320.txt"), QStringList({Trailer(70, 1)}));
 }
 
+// The number of an annulled withholding without NLANC_ANULA is that of the receipt, on the same revenue
+// line, of the parcel that annuls its parcel (parcel 3 annuls parcel 2: its receipt 55); without such a
+// parcel it is the annulment's own entry number.
+TEST_F(Mensal2020BTest, AexNumbersAnAnnulledWithholdingByTheReceiptOfTheAnnullingParcel) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 61}, {"NUMSUB", 3}, {"NUMSUBA", 2}});
+    const struct {
+        int nlanc, numsub;
+        const char *valor;
+    } receitas[] = {{55, 3, "12"}, {60, 2, "-12"}, {70, 4, "-8"}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"PKEMP", 61}, {"NUMSUB", r.numsub}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000";
+    QStringList l = Linhas("AEX0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    QStringList registros = {l[0].chopped(6), l[1].chopped(6)};
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({Reg({"10", classe, "000055", "10032020", "0000000012,00", Brancos(30)}),
+                                      Reg({"10", classe, "000070", "10032020", "0000000008,00", Brancos(30)})}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
