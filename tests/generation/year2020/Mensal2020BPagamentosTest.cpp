@@ -341,4 +341,44 @@ TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFi
     EXPECT_EQ(Contexto("TRAVADIARIO"), "");
 }
 
+// The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
+// document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
+// order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
+// amended commitment's positive payment as the order's value and the annulled parcel's text; the
+// parcels of the amended commitment in order 910 take its number, the devolution's own order is left.
+TEST_F(Pagamentos2020Test, ADevolutionOfAnAmendmentIsReportedAgainstTheAmendedOrderOnlyWhenItsTextIsDevolve) {
+    const struct {
+        const char *cheqn;
+        bool escrita;
+    } casos[] = {{"DEVOLVE", true}, {"devolve", true}, {"DEVOLVE 1", false}, {"ESTORNO", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cheqn);
+        for (const char *t : {"RATEIO_PAGAMENTO", "SUBORD", "DESSUB", "ORDPAG", "DESPES", "ORDCRE"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Empenho(140);
+        Parcela(1, 140, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+        Subord(910, 140, 1);
+        Ordem(910, 70);
+        Rateio(1, 910, 70, 140, 1, QDate(2020, 3, 10), "500", 77, "77");
+        Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+        Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+        Parcela(2, 141, 1, "-100");
+        Subord(911, 141, 1);
+        Rateio(2, 911, 71, 141, 1, QDate(2020, 3, 22), "-100", 95, QLatin1String(c.cheqn));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0320.txt");
+        if (!c.escrita) {
+            EXPECT_EQ(Tipos(l), QStringList({"99"}));
+            EXPECT_EQ(Ordpgtce(), QStringList({"910/140/1=null", "911/141/1=null"}));
+            continue;
+        }
+        ASSERT_EQ(Tipos(l), QStringList({"10", "99"})) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0].mid(48), Reg({"000141", "000070", "22032020", "001", "2", "02032020", "10032020",
+                                     "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                                     S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+        EXPECT_EQ(Ordpgtce(), QStringList({"910/140/1=1", "911/141/1=null"}));
+    }
+}
+
 } // namespace
