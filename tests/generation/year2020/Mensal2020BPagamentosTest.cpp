@@ -381,4 +381,34 @@ TEST_F(Pagamentos2020Test, ADevolutionOfAnAmendmentIsReportedAgainstTheAmendedOr
     }
 }
 
+// An extra-budget annulment (kind 9): order 950 paid one parcel of each of the extra-budget commitments
+// 3001 to 3003 by one cheque, and order 950's second entries annul those of 3001 and 3002 on the 25th by
+// another. One record "10" of kind 9 numbered by the annulling entries' order, its document and source, no
+// settlement or withholding records; the parcels of every listed commitment in order 950 take its number,
+// the one not annulled and another order's are left.
+TEST_F(Pagamentos2020Test, AnExtraBudgetAnnulmentHasNoSettlementsAndStampsEveryListedCommitment) {
+    Ordem(950, 60);
+    Cheque(90, "30");
+    Cheque(91, "-20");
+    for (int pkemp = 3001; pkemp <= 3003; ++pkemp) {
+        Empenho(pkemp, {{"FICHA", 40}});
+        Paga(pkemp, 950, 60, pkemp, 1, QDate(2020, 3, 5), "10", 90, "CH90");
+        if (pkemp <= 3002) {
+            Parcela(pkemp + 3000, pkemp, 2, "-10", {{"NUMSUBA", 1}});
+            Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2020, 3, 25), "-10", 91, "CH90");
+        }
+    }
+    Subord(951, 3001, 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0320.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join(u'\n').toStdString();
+    // commitment 0, annulled order 60, the 25th, number 1, kind 9 without inscription date
+    EXPECT_EQ(l[0].mid(48, 32), "000000" "000060" "25032020" "001" "9" "00000000");
+    // the order's extra-budget payments 30,00, 20,00 annulled; the annulling entries' number
+    EXPECT_EQ(l[0].mid(88, 26), "0000000030,00" "0000000020,00");
+    EXPECT_EQ(l[0].mid(379, 6), "000061");
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
+}
+
 } // namespace
