@@ -341,6 +341,20 @@ TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFi
     EXPECT_EQ(Contexto("TRAVADIARIO"), "");
 }
 
+// An annulment whose apportionments net to nothing (order 904's -100.00 and +100.00 of one day) is no
+// annulment: only order 903's is written, numbered 1, and only its parcel is stamped.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentNettingToNothingIsLeftOut) {
+    Rateio(4, 904, 52, 123, 3, QDate(2020, 3, 20), "100", 89, "ESTORNO");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(54, 6) + u' ' + r.mid(68, 3) + u' ' + r.mid(101, 13);
+    EXPECT_EQ(anulacoes, QStringList({"000046 001 0000000100,00"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=null"}));
+}
+
 // The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
 // document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
 // order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
