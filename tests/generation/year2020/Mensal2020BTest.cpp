@@ -143,6 +143,19 @@ TEST_F(Mensal2020BTest, SubtypeAndSequenceOfAnExtraBudgetTransfer) {
     EXPECT_EQ(calcula(3, "005", "004"), "005|004");
 }
 
+// The subtype of another kind of entity is 9 and its number padded to two characters: a longer number is
+// cut to its first two (123 gives 912), a one-digit one padded (5 gives 905).
+TEST_F(Mensal2020BTest, SubtypeOfAnotherEntityKindTakesTheFirstTwoCharactersOfItsNumber) {
+    const TRegrasContasTCE r = RegrasContasTCE2020();
+    for (const auto &[numero, esperado] : {std::pair{"123", "912"}, std::pair{"5", "905"}}) {
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM (SELECT CAST(11 AS INTEGER) AS TIPO FROM RDB$DATABASE) K, (SELECT "
+                           "CAST(NULL AS VARCHAR(3)) AS SUBTIPO_TCE FROM RDB$DATABASE) X")
+                .arg(SqlSubtipoTCE("K", "X", QStringLiteral("CAST(%1 AS INTEGER)").arg(QLatin1String(numero)), "", r));
+        EXPECT_EQ(conn->ExecSQLScalar(sql).toString(), QLatin1String(esperado)) << numero;
+    }
+}
+
 TEST_F(Mensal2020BTest, BankFilesOfAMonthWithoutAccountsHoldTheirTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"CTB", "TRB", "TFR"}));
