@@ -200,6 +200,22 @@ TEST_F(Mensal2020Test, EocWritesTheContractOfACommitmentInByItsWorkWhateverItsLe
               }));
 }
 
+// A month without any movement: each file of commitments, works, contracts, settlements, extra-budget
+// movements, payments and entries is its trailer alone, at the width of its records.
+TEST_F(Mensal2020Test, AMonthWithoutMovementsGivesEachFileItsTrailerAlone) {
+    const struct {
+        const char *arquivo;
+        int filler;
+    } casos[] = {{"EMP0320.txt", 971}, {"ANL0320.txt", 341}, {"COB0320.txt", 316}, {"EOC0320.txt", 69},
+                 {"CON0320.txt", 931}, {"LQD0320.txt", 349}, {"ALQ0320.txt", 234}, {"EXT0320.txt", 82},
+                 {"AEX0320.txt", 70},  {"OPS0320.txt", 420}, {"AOP0320.txt", 383}, {"LNC0320.txt", 1034}};
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL", "COB", "EOC", "CON", "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP",
+                                "LNC"}));
+    for (const auto &c : casos)
+        EXPECT_EQ(Linhas(QLatin1String(c.arquivo)), QStringList({Trailer(c.filler, 1)})) << c.arquivo;
+}
+
 TEST_F(Mensal2020Test, EmpHasNoPayrollNorContractIdAndLogsAWorkMissingForElement51) {
     Contrato(1, "C1");
     Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-11-15", "2020-03-31",
