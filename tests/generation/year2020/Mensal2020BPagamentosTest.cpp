@@ -355,6 +355,21 @@ TEST_F(AnulacoesPagamento2020Test, AnAnnulmentNettingToNothingIsLeftOut) {
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=null"}));
 }
 
+// Annulments of one order and commitment on two days are each the first of their day: both numbered 1,
+// and each stamps its own parcel with 1.
+TEST_F(AnulacoesPagamento2020Test, AnnulmentsOfAnotherDayStartAgainAtOne) {
+    Exec("UPDATE RATEIO_PAGAMENTO SET DTLAN = '2020-03-21' WHERE PK_RATEIO_PAGAMENTO = 3");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(60, 8) + u' ' + r.mid(68, 3);
+    anulacoes.sort();
+    EXPECT_EQ(anulacoes, QStringList({"20032020 001", "21032020 001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=1"}));
+}
+
 // The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
 // document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
 // order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
