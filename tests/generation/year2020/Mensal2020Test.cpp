@@ -659,6 +659,41 @@ TEST_F(Mensal2020Test, LqdDocumentTypesAndKeysAndASettlementWithoutDocuments) {
     EXPECT_EQ(a[0].left(2) + a[1].left(2) + a[2].left(2), "101199");
 }
 
+// A settlement without documents whose document text names OUTRO stands for its own document in LQD, as
+// one of FOLHA does; in ALQ only FOLHA does: the annulment of the OUTRO settlement has no "12", that of the
+// FOLHA one a generated document of kind 5 numbered by the commitment and the annulled settlement, dated
+// on the annulled settlement, of the annulled value.
+TEST_F(Mensal2020Test, AnOtherSettlementStandsForItsDocumentInLqdButNotInAlq) {
+    Empenho(1, 124, "30", "2000", {{"CATEC", "3.3.90.30.01"}});
+    const struct {
+        int pk, numsub, dia;
+        const char *valor, *doc;
+        QVariant numsuba;
+    } linhas[] = {{1, 5, 10, "1000", "OUTRO", QVariant()},
+                  {2, 6, 11, "500", "FOLHA MARCO", QVariant()},
+                  {3, 8, 20, "-100", "OUTRO", 5},
+                  {4, 9, 21, "-50", "FOLHA", 6}};
+    for (const auto &v : linhas)
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", v.pk}, {"PKEMP", 1}, {"NUMSUB", v.numsub},
+                {"DATAE", QDate(2020, 3, v.dia)}, {"DOC", QLatin1String(v.doc)}, {"NUMSUBA", v.numsuba}},
+               {}, {{"VADEM", QLatin1String(v.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    QStringList lqd;
+    for (const QString &r : Linhas("LQD0320.txt"))
+        if (r.startsWith(u"12"))
+            lqd << r.mid(62, 6) + u'|' + r.mid(76, 12);
+    lqd.sort();
+    EXPECT_EQ(lqd, QStringList({"000005|050000124005", "000006|050000124006"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    QStringList alq;
+    for (const QString &r : Linhas("ALQ0320.txt"))
+        if (r.startsWith(u"12"))
+            alq << r.mid(62, 6) + u'|' + r.mid(68, 8) + u'|' + r.mid(90, 41);
+    EXPECT_EQ(alq, QStringList({"000006|11032020|050000124006" + S("A", 8) + "11032020" + "0000000050,00"}));
+}
+
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
