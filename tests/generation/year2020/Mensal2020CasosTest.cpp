@@ -534,6 +534,32 @@ TEST_F(Mensal2020CasosTest, EmpProcurementFieldsAndCreditorTypeOfEachCase) {
                                     "a modalidade for Dispensa/Inexigibilidade"}));
 }
 
+// The subject of a commitment in the free form: "99" when its procurement text holds OUTRO as written,
+// else its contract's subject (the contract read for it though its legal basis keeps it unlinked), else
+// "99". An "Outro" in small letters is no OUTRO here.
+TEST_F(Mensal2020CasosTest, EmpSubjectIsNinetyNineForOutroAsWrittenElseTheContracts) {
+    Contrato(1, "C1", {{"FUNDLEGAL", QStringLiteral("OUTRO NAO APLICAVEL")}, {"ASSUNTO", "02"}});
+    const struct {
+        const char *licit;
+        QVariant contrato;
+        const char *assunto;
+    } casos[] = {{"OUTRO", "C1", "99"}, {"Outro", "C1", "02"}, {"Outro", QVariant(), "99"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho(pk, 44 + pk, "14", "100", {{"LICIT", QLatin1String(c.licit)}, {"CONTRATO", c.contrato}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList assuntos, esperados;
+    for (const QString &r : Linhas("EMP0320.txt"))
+        if (r.startsWith(u"10"))
+            assuntos << r.mid(27, 6) + u'/' + r.mid(567, 2);
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        esperados << N(45 + i, 6) + u'/' + QLatin1String(casos[i].assunto);
+    EXPECT_EQ(assuntos, esperados);
+}
+
 // The annulments of one commitment in one organ and unit are numbered within their day: two on the 20th
 // are 1 and 2, the one on the 25th starts again at 1.
 TEST_F(Mensal2020CasosTest, AnlNumbersTheAnnulmentsOfACommitmentWithinTheirDay) {
