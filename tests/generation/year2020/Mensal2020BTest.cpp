@@ -1302,6 +1302,63 @@ TEST_F(Lnc2020Test, EntriesComeByTheUnitTypeOfTheirEntityBeforeTheirNumber) {
                            Trailer(1034, 5)}));
 }
 
+// The detail block of each type over one journal line whose columns are all filled: its sub-fields'
+// digits alone, in their order, zero-filled on the left to 150 (the blanks of type 06 and 07 vanish, the
+// zeros of 10 and 11 stay; a contract is its first four characters). No check fires.
+TEST_F(Lnc2020Test, EachDetailTypeWritesTheDigitsOfItsSubFieldsInOrder) {
+    FichaExtra(5);
+    const QVariantMap colunas = {{"UO", "2"},
+                                 {"CDPROGRAMA", "0012"},
+                                 {"CDFUNCAO", "04"},
+                                 {"CDSUBFUNCAO", "122"},
+                                 {"CDPROJATIV", "2001"},
+                                 {"CDCATEC", "33903001"},
+                                 {"NDOC", "45"},
+                                 {"DTREF", QDate(2020, 3, 1)},
+                                 {"NUMLIQ", 3},
+                                 {"NUMLIQA", 2},
+                                 {"DATA_XML", QDate(2020, 3, 2)},
+                                 {"ORDPGSEQ", 77},
+                                 {"CONTRATO", "1234567"},
+                                 {"ANO_CONTRATO", "2020"},
+                                 {"NDOC_TIPO", "1"},
+                                 {"RECEIT", 33},
+                                 {"FICHA_REC", 5}};
+    const QString acao = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const QString data = QStringLiteral("05032020");
+    const QString extra = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000033";
+    const struct {
+        const char *tipo;
+        QString bloco;
+    } casos[] = {
+        {"03", acao},
+        {"04", acao + "33903001" + "000045"},
+        {"05", acao + "33903001" + "000045" + data + "001"},
+        {"06", acao + "33903001" + "000045" + "01032020" + "000003" + "02032020"},
+        {"07", acao + "33903001" + "000045" + "01032020" + "000003" + "02032020" + "000002" + data},
+        {"08", extra},
+        {"09", extra + data},
+        {"10", acao + "33903001" + Zeros(21) + "000045" + "000077"},
+        {"11", acao + "33903001" + Zeros(21) + "000045" + "000077" + data + "001"},
+        {"13", QStringLiteral("01") + "02" + N(1234, 20) + "2020" + "1"},
+    };
+    int seq = 20;
+    for (const auto &c : casos)
+        Linha(seq, seq, 0, QDate(2020, 3, 5), "411110100", QLatin1String(c.tipo), "10", colunas), ++seq;
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QMap<int, QString> blocos;
+    for (const QString &r : Linhas("LNC0320.txt"))
+        if (r.startsWith(u"11"))
+            blocos.insert(r.mid(4, 13).toInt(), r.mid(65, 2) + u'|' + r.mid(67, 150));
+    seq = 20;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(blocos.value(seq++), QLatin1String(c.tipo) + u'|' + c.bloco.rightJustified(150, u'0'));
+    }
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // An entity of type 3 without FUNDEB or FUNDEF in its name has no unit type: "00", and its entry comes
 // first (a null sorts first). One group with debit and credit above zero gives a record for each side; a
 // group whose debits net to zero and which has no credit gives none; a negative IE stays out outside
