@@ -1359,6 +1359,61 @@ TEST_F(Lnc2020Test, EachDetailTypeWritesTheDigitsOfItsSubFieldsInOrder) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// A detail with one of its type's fields empty (or blanks only) logs one row of its type's own code on
+// its record "11", which is written all the same; a complete one and a missing check digit log nothing.
+TEST_F(Lnc2020Test, AnIncompleteDetailLogsOneRowOfItsTypeOnItsRecord) {
+    const QVariantMap colunas = {{"UO", "2"},          {"CDPROGRAMA", "0012"},         {"CDFUNCAO", "04"},
+                                 {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"},       {"CDCATEC", "33903001"},
+                                 {"NDOC", "45"},       {"DTREF", QDate(2020, 3, 1)},   {"NUMLIQ", 3},
+                                 {"NUMLIQA", 2},       {"DATA_XML", QDate(2020, 3, 2)}, {"ORDPGSEQ", 77},
+                                 {"CONTRATO", "1234567"}, {"ANO_CONTRATO", "2020"}};
+    const struct {
+        const char *tipo;
+        const char *vazio;
+        QVariant valor;
+        bool logado;
+    } casos[] = {{"03", "CDPROJATIV", "2001", false}, {"04", "NDOC", "  ", true},
+                 {"06", "DTREF", QVariant(), true},   {"07", "NUMLIQA", QVariant(), true},
+                 {"10", "CDFUNCAO", QVariant(), true}, {"13", "ANO_CONTRATO", " ", true},
+                 {"14", "DVCONTA_XML", QVariant(), false}};
+    ContaBancaria(20, "20", 2020, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(201, 20, "111120100");
+    int seq = 30;
+    for (const auto &c : casos) {
+        QVariantMap v = colunas;
+        v.insert(QLatin1String(c.vazio), c.valor);
+        if (QLatin1String(c.tipo) == u"14") {
+            v.insert(QStringLiteral("CONTA"), "20");
+            v.insert(QStringLiteral("CONTAD"), 1);
+        }
+        Linha(seq, seq, 0, QDate(2020, 3, 5), "411110100", QLatin1String(c.tipo), "10", v);
+        ++seq;
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0320.txt");
+    QMap<int, int> linhaDoDetalhe;
+    for (int i = 0; i < l.size(); ++i)
+        if (l[i].startsWith(u"11"))
+            linhaDoDetalhe.insert(l[i].mid(4, 13).toInt(), i + 1);
+    ASSERT_EQ(linhaDoDetalhe.size(), int(std::size(casos)));
+    QStringList esperado;
+    seq = 30;
+    for (const auto &c : casos) {
+        if (c.logado)
+            esperado << QStringLiteral("M.LNC.00%1|E|LNC0320.txt|%2|Detalhamento Contábil (%1) Incompleto|Verifique "
+                                       "os eventos contábeis para o lançamento %3")
+                            .arg(QLatin1String(c.tipo))
+                            .arg(linhaDoDetalhe.value(seq))
+                            .arg(seq);
+        ++seq;
+    }
+    QStringList log = Log(*g, true);
+    log.sort();
+    esperado.sort();
+    EXPECT_EQ(log, esperado);
+}
+
 // An entity of type 3 without FUNDEB or FUNDEF in its name has no unit type: "00", and its entry comes
 // first (a null sorts first). One group with debit and credit above zero gives a record for each side; a
 // group whose debits net to zero and which has no credit gives none; a negative IE stays out outside
