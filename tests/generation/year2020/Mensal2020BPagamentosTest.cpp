@@ -244,6 +244,49 @@ TEST_F(Pagamentos2020Test, ARunTakesItsEntitiesPaymentsEachUnderItsOwnOrganAndRe
                                           "02/000010/000046/0000000200,00/00000000002"}));
 }
 
+// The amounts withheld from a budget order's parcel, each a record "14" under the order's commitment: the
+// court type of its extra-budget account by its subtype (1 gives 01, 2 gives 04, 3 gives 02, 4 gives 03,
+// any other 99), the withholding's entry number, the account's description and the amount.
+TEST_F(Pagamentos2020Test, EachWithholdingOfAnOrderIsARecordFourteenTypedByItsAccountsSubtype) {
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2020, 3, 10), "100", 77, "77");
+    const struct {
+        int extra;
+        const char *subtipo, *tipo;
+    } contas[] = {{701, "1", "01"}, {702, "2", "04"}, {703, "3", "02"}, {704, "4", "03"}, {705, "7", "99"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+                            "VALUES (1, %1, 1, %1, '01001', 'RETENCAO %1', '%2')")
+                 .arg(c.extra)
+                 .arg(QLatin1String(c.subtipo)));
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", c.extra}, {"FICHA", c.extra}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                          {"FICHA_EXTRA", c.extra}, {"BALCO", "211100"}});
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", c.extra - 600}, {"FICHA", c.extra}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"PKEMP", 123}, {"NUMSUB", 1}},
+               {}, {{"VAREC", QString::number(c.extra - 700)}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0320.txt");
+    QStringList retencoes, esperadas;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 428) << r.toStdString();
+        if (r.startsWith(u"14")) {
+            EXPECT_EQ(r.mid(131, 291), Brancos(291));
+            retencoes << r.mid(48, 83);
+        }
+    }
+    for (const auto &c : contas)
+        esperadas << QStringLiteral("000123") + "000046" + QLatin1String(c.tipo) + N(c.extra - 600, 6) +
+                         S(QStringLiteral("RETENCAO %1").arg(c.extra), 50) +
+                         N(c.extra - 700, 10) + ",00";
+    retencoes.sort();
+    esperadas.sort();
+    EXPECT_EQ(retencoes, esperadas);
+    EXPECT_EQ(Tipos(l).mid(0, 3), QStringList({"10", "12", "13"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
