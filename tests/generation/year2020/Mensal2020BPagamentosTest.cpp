@@ -413,6 +413,43 @@ TEST_F(AnulacoesPagamento2020Test, AnnulmentsOfAnotherDayStartAgainAtOne) {
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=1"}));
 }
 
+// An annulled withholding is a record "14" of the annulment that annuls its parcel: the annulled order's
+// number, the annulment's date and number, the account's court type, the amount made positive and the
+// entry number of the withholding it annuls.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingIsARecordFourteenOfItsAnnulment) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) VALUES (1, 701, 1, "
+         "701, '01001', 'ISS RETIDO', '2')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 701}, {"FICHA", 701}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 701}, {"BALCO", "211100"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 81}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 10)}, {"PKEMP", 123},
+                      {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 82}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 20)}, {"PKEMP", 123},
+                      {"NUMSUB", 2}},
+           {}, {{"VAREC", "-20"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0320.txt");
+    QStringList retencoes;
+    QString anulacao;
+    for (const QString &r : l) {
+        if (r.startsWith(u"10"))
+            anulacao = r.mid(68, 3);
+        if (r.startsWith(u"14")) {
+            EXPECT_EQ(r.size(), 391);
+            retencoes << anulacao + u'|' + r.mid(48, 44) + u'|' + r.mid(92, 293).trimmed();
+        }
+    }
+    ASSERT_EQ(retencoes.size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(retencoes[0].section(u'|', 1, 1),
+              QStringLiteral("000123") + "000046" + "20032020" + retencoes[0].left(3) + "04" + "0000000020,00" +
+                  "000081");
+    EXPECT_EQ(retencoes[0].section(u'|', 2), QString());
+    // under the annulment of order 903, whose parcel 2 it annuls: the number that parcel was stamped with
+    EXPECT_TRUE(Ordpgtce().contains(QStringLiteral("903/123/2=%1").arg(retencoes[0].left(3).toInt())))
+        << Ordpgtce().join(u' ').toStdString();
+}
+
 // The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
 // document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
 // order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
