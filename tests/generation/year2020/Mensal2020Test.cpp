@@ -1028,6 +1028,16 @@ TEST_F(Con2020Test, BlankObjectAndMissingYear) {
               "Ano não informado para o Contrato 13. O registro não será gerado no TXT até ser corrigido.");
 }
 
+// A contract without year is checked as any other before it is left out: a blank object and a blank
+// subject are logged, then the year, and no record of it is written.
+TEST_F(Con2020Test, AContractWithoutYearIsCheckedBeforeItIsLeftOut) {
+    Contrato(1, "C1", {{"ANO", QVariant()}, {"OBJETO", " "}, {"ASSUNTO", QVariant()}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+    EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0002", "M.CON.0003", "M.CON.0007", "M.CON.0008"}));
+}
+
 // Without an inciso of its own, a direct contract takes the one its procurement record names, the
 // numeral read whole and in any letter case: IX and XV are not listed (not I or X), "inciso I da Lei"
 // does not end in "inciso I".
