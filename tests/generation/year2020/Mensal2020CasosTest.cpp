@@ -560,6 +560,44 @@ TEST_F(Mensal2020CasosTest, EmpSubjectIsNinetyNineForOutroAsWrittenElseTheContra
     EXPECT_EQ(assuntos, esperados);
 }
 
+// A commitment linked to its contract is written in the linked form whatever its own procurement data:
+// modality and legal basis zero, blank texts, no process number nor year, field 16 blanks (not zeros),
+// sequence 0 and subject 99 (not the contract's 02); a contract of an inapplicable legal basis leaves the
+// commitment in the free form, with its own procurement data and the contract's subject.
+TEST_F(Mensal2020CasosTest, EmpLinkedToItsContractIsWrittenInTheLinkedForm) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    Contrato(1, "C1", {{"ASSUNTO", "02"}});
+    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("Outro Não Aplicável")}, {"CONTRATONUM", "13"}});
+    const QVariantMap dispensa = {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "8"},
+                                  {"PROCLIC", "000123/20"}};
+    QVariantMap c1 = dispensa, c2 = dispensa;
+    c1.insert("CONTRATO", "C1");
+    c2.insert("CONTRATO", "C2");
+    Empenho(1, 45, "39", "100", c1);
+    Empenho(2, 46, "39", "100", c2);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    QMap<QString, QString> registros;
+    QMap<QString, QStringList> tipos;
+    for (const QString &r : l) {
+        if (r.startsWith(u"99"))
+            continue;
+        tipos[r.mid(27, 6)] << r.left(2);
+        if (r.startsWith(u"10"))
+            registros.insert(r.mid(27, 6), r.mid(33, 569 - 33));
+    }
+    EXPECT_EQ(registros.value("000045"),
+              QStringLiteral("00") + "00" + Brancos(213 + 282) + "00000000" + "0000" + Brancos(20) + "000" + "99");
+    EXPECT_EQ(tipos.value("000045"), QStringList({"10", "11", "13"}));
+    const QString r46 = registros.value("000046");
+    EXPECT_EQ(r46.left(4), "1008");
+    EXPECT_EQ(r46.mid(499, 12), "00000123" "2020");
+    // the free form's subject is the contract's
+    EXPECT_EQ(r46.right(2), "02");
+    EXPECT_EQ(tipos.value("000046"), QStringList({"10", "11"}));
+}
+
 // The annulments of one commitment in one organ and unit are numbered within their day: two on the 20th
 // are 1 and 2, the one on the 25th starts again at 1.
 TEST_F(Mensal2020CasosTest, AnlNumbersTheAnnulmentsOfACommitmentWithinTheirDay) {
