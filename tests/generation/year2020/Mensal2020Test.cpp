@@ -694,6 +694,38 @@ TEST_F(Mensal2020Test, AnOtherSettlementStandsForItsDocumentInLqdButNotInAlq) {
     EXPECT_EQ(alq, QStringList({"000006|11032020|050000124006" + S("A", 8) + "11032020" + "0000000050,00"}));
 }
 
+// An annulment's settled value is the annulled settlement's original value, else its value; its
+// settlement number the annulled settlement's court number, else the annulled number.
+TEST_F(Mensal2020Test, AlqTakesTheAnnulledSettlementsOriginalValueAndCourtNumber) {
+    Empenho(1, 124, "30", "5000", {{"CATEC", "3.3.90.30.01"}});
+    const struct {
+        int pk, numsub, dia;
+        const char *valor;
+        QVariant numsuba, tce, original;
+    } linhas[] = {{1, 5, 10, "1000", QVariant(), QStringLiteral("15"), QStringLiteral("1200")},
+                  {2, 6, 11, "500", QVariant(), QVariant(), QVariant()},
+                  {3, 8, 20, "-100", 5, QVariant(), QVariant()},
+                  {4, 9, 21, "-50", 6, QVariant(), QVariant()}};
+    for (const auto &v : linhas) {
+        QVariantMap valores{{"VADEM", QLatin1String(v.valor)}};
+        if (!v.original.isNull())
+            valores.insert(QStringLiteral("VAORIGINAL"), v.original);
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", v.pk}, {"PKEMP", 1}, {"NUMSUB", v.numsub},
+                {"DATAE", QDate(2020, 3, v.dia)}, {"NUMSUBA", v.numsuba}, {"NUMSUB_TCE", v.tce}},
+               {}, valores);
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("ALQ0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(62, 28) + u'|' + r.mid(91, 26);
+    anulacoes.sort();
+    EXPECT_EQ(anulacoes, QStringList({"000006" "11032020" "000009" "21032020|0000000500,00" "0000000050,00",
+                                      "000015" "10032020" "000008" "20032020|0000001200,00" "0000000100,00"}));
+}
+
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
