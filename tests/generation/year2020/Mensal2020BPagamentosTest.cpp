@@ -244,6 +244,49 @@ TEST_F(Pagamentos2020Test, ARunTakesItsEntitiesPaymentsEachUnderItsOwnOrganAndRe
                                           "02/000010/000046/0000000200,00/00000000002"}));
 }
 
+// The amounts withheld from a budget order's parcel, each a record "14" under the order's commitment: the
+// court type of its extra-budget account by its subtype (1 gives 01, 2 gives 04, 3 gives 02, 4 gives 03,
+// any other 99), the withholding's entry number, the account's description and the amount.
+TEST_F(Pagamentos2020Test, EachWithholdingOfAnOrderIsARecordFourteenTypedByItsAccountsSubtype) {
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2020, 3, 10), "100", 77, "77");
+    const struct {
+        int extra;
+        const char *subtipo, *tipo;
+    } contas[] = {{701, "1", "01"}, {702, "2", "04"}, {703, "3", "02"}, {704, "4", "03"}, {705, "7", "99"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+                            "VALUES (1, %1, 1, %1, '01001', 'RETENCAO %1', '%2')")
+                 .arg(c.extra)
+                 .arg(QLatin1String(c.subtipo)));
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", c.extra}, {"FICHA", c.extra}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                          {"FICHA_EXTRA", c.extra}, {"BALCO", "211100"}});
+        Insere("RECEIT", {{"DB", 1}, {"NLANC", c.extra - 600}, {"FICHA", c.extra}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"PKEMP", 123}, {"NUMSUB", 1}},
+               {}, {{"VAREC", QString::number(c.extra - 700)}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0320.txt");
+    QStringList retencoes, esperadas;
+    for (const QString &r : l) {
+        EXPECT_EQ(r.size(), 428) << r.toStdString();
+        if (r.startsWith(u"14")) {
+            EXPECT_EQ(r.mid(131, 291), Brancos(291));
+            retencoes << r.mid(48, 83);
+        }
+    }
+    for (const auto &c : contas)
+        esperadas << QStringLiteral("000123") + "000046" + QLatin1String(c.tipo) + N(c.extra - 600, 6) +
+                         S(QStringLiteral("RETENCAO %1").arg(c.extra), 50) +
+                         N(c.extra - 700, 10) + ",00";
+    retencoes.sort();
+    esperadas.sort();
+    EXPECT_EQ(retencoes, esperadas);
+    EXPECT_EQ(Tipos(l).mid(0, 3), QStringList({"10", "12", "13"}));
+}
+
 TEST_F(AnulacoesPagamento2020Test, EqualConsecutiveAnnulmentsAreNumberedOneAndTwoAndStampTheirParcels) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
@@ -339,6 +382,142 @@ TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFi
     EXPECT_EQ(Ordpgtce(), antes);
     EXPECT_EQ(Contexto("SESSION_LOG"), "");
     EXPECT_EQ(Contexto("TRAVADIARIO"), "");
+}
+
+// An annulment whose apportionments net to nothing (order 904's -100.00 and +100.00 of one day) is no
+// annulment: only order 903's is written, numbered 1, and only its parcel is stamped.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentNettingToNothingIsLeftOut) {
+    Rateio(4, 904, 52, 123, 3, QDate(2020, 3, 20), "100", 89, "ESTORNO");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(54, 6) + u' ' + r.mid(68, 3) + u' ' + r.mid(101, 13);
+    EXPECT_EQ(anulacoes, QStringList({"000046 001 0000000100,00"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=null"}));
+}
+
+// Annulments of one order and commitment on two days are each the first of their day: both numbered 1,
+// and each stamps its own parcel with 1.
+TEST_F(AnulacoesPagamento2020Test, AnnulmentsOfAnotherDayStartAgainAtOne) {
+    Exec("UPDATE RATEIO_PAGAMENTO SET DTLAN = '2020-03-21' WHERE PK_RATEIO_PAGAMENTO = 3");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(60, 8) + u' ' + r.mid(68, 3);
+    anulacoes.sort();
+    EXPECT_EQ(anulacoes, QStringList({"20032020 001", "21032020 001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=1"}));
+}
+
+// An annulled withholding is a record "14" of the annulment that annuls its parcel: the annulled order's
+// number, the annulment's date and number, the account's court type, the amount made positive and the
+// entry number of the withholding it annuls.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingIsARecordFourteenOfItsAnnulment) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) VALUES (1, 701, 1, "
+         "701, '01001', 'ISS RETIDO', '2')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 701}, {"FICHA", 701}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 701}, {"BALCO", "211100"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 81}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 10)}, {"PKEMP", 123},
+                      {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 82}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 20)}, {"PKEMP", 123},
+                      {"NUMSUB", 2}},
+           {}, {{"VAREC", "-20"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0320.txt");
+    QStringList retencoes;
+    QString anulacao;
+    for (const QString &r : l) {
+        if (r.startsWith(u"10"))
+            anulacao = r.mid(68, 3);
+        if (r.startsWith(u"14")) {
+            EXPECT_EQ(r.size(), 391);
+            retencoes << anulacao + u'|' + r.mid(48, 44) + u'|' + r.mid(92, 293).trimmed();
+        }
+    }
+    ASSERT_EQ(retencoes.size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(retencoes[0].section(u'|', 1, 1),
+              QStringLiteral("000123") + "000046" + "20032020" + retencoes[0].left(3) + "04" + "0000000020,00" +
+                  "000081");
+    EXPECT_EQ(retencoes[0].section(u'|', 2), QString());
+    // under the annulment of order 903, whose parcel 2 it annuls: the number that parcel was stamped with
+    EXPECT_TRUE(Ordpgtce().contains(QStringLiteral("903/123/2=%1").arg(retencoes[0].left(3).toInt())))
+        << Ordpgtce().join(u' ').toStdString();
+}
+
+// The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
+// document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
+// order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
+// amended commitment's positive payment as the order's value and the annulled parcel's text; the
+// parcels of the amended commitment in order 910 take its number, the devolution's own order is left.
+TEST_F(Pagamentos2020Test, ADevolutionOfAnAmendmentIsReportedAgainstTheAmendedOrderOnlyWhenItsTextIsDevolve) {
+    const struct {
+        const char *cheqn;
+        bool escrita;
+    } casos[] = {{"DEVOLVE", true}, {"devolve", true}, {"DEVOLVE 1", false}, {"ESTORNO", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cheqn);
+        for (const char *t : {"RATEIO_PAGAMENTO", "SUBORD", "DESSUB", "ORDPAG", "DESPES", "ORDCRE"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Empenho(140);
+        Parcela(1, 140, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+        Subord(910, 140, 1);
+        Ordem(910, 70);
+        Rateio(1, 910, 70, 140, 1, QDate(2020, 3, 10), "500", 77, "77");
+        Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+        Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+        Parcela(2, 141, 1, "-100");
+        Subord(911, 141, 1);
+        Rateio(2, 911, 71, 141, 1, QDate(2020, 3, 22), "-100", 95, QLatin1String(c.cheqn));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0320.txt");
+        if (!c.escrita) {
+            EXPECT_EQ(Tipos(l), QStringList({"99"}));
+            EXPECT_EQ(Ordpgtce(), QStringList({"910/140/1=null", "911/141/1=null"}));
+            continue;
+        }
+        ASSERT_EQ(Tipos(l), QStringList({"10", "99"})) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0].mid(48), Reg({"000141", "000070", "22032020", "001", "2", "02032020", "10032020",
+                                     "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                                     S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+        EXPECT_EQ(Ordpgtce(), QStringList({"910/140/1=1", "911/141/1=null"}));
+    }
+}
+
+// An extra-budget annulment (kind 9): order 950 paid one parcel of each of the extra-budget commitments
+// 3001 to 3003 by one cheque, and order 950's second entries annul those of 3001 and 3002 on the 25th by
+// another. One record "10" of kind 9 numbered by the annulling entries' order, its document and source, no
+// settlement or withholding records; the parcels of every listed commitment in order 950 take its number,
+// the one not annulled and another order's are left.
+TEST_F(Pagamentos2020Test, AnExtraBudgetAnnulmentHasNoSettlementsAndStampsEveryListedCommitment) {
+    Ordem(950, 60);
+    Cheque(90, "30");
+    Cheque(91, "-20");
+    for (int pkemp = 3001; pkemp <= 3003; ++pkemp) {
+        Empenho(pkemp, {{"FICHA", 40}});
+        Paga(pkemp, 950, 60, pkemp, 1, QDate(2020, 3, 5), "10", 90, "CH90");
+        if (pkemp <= 3002) {
+            Parcela(pkemp + 3000, pkemp, 2, "-10", {{"NUMSUBA", 1}});
+            Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2020, 3, 25), "-10", 91, "CH90");
+        }
+    }
+    Subord(951, 3001, 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0320.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join(u'\n').toStdString();
+    // commitment 0, annulled order 60, the 25th, number 1, kind 9 without inscription date
+    EXPECT_EQ(l[0].mid(48, 32), "000000" "000060" "25032020" "001" "9" "00000000");
+    // the order's extra-budget payments 30,00, 20,00 annulled; the annulling entries' number
+    EXPECT_EQ(l[0].mid(88, 26), "0000000030,00" "0000000020,00");
+    EXPECT_EQ(l[0].mid(379, 6), "000061");
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
 }
 
 } // namespace

@@ -143,6 +143,19 @@ TEST_F(Mensal2020BTest, SubtypeAndSequenceOfAnExtraBudgetTransfer) {
     EXPECT_EQ(calcula(3, "005", "004"), "005|004");
 }
 
+// The subtype of another kind of entity is 9 and its number padded to two characters: a longer number is
+// cut to its first two (123 gives 912), a one-digit one padded (5 gives 905).
+TEST_F(Mensal2020BTest, SubtypeOfAnotherEntityKindTakesTheFirstTwoCharactersOfItsNumber) {
+    const TRegrasContasTCE r = RegrasContasTCE2020();
+    for (const auto &[numero, esperado] : {std::pair{"123", "912"}, std::pair{"5", "905"}}) {
+        const QString sql =
+            QStringLiteral("SELECT %1 FROM (SELECT CAST(11 AS INTEGER) AS TIPO FROM RDB$DATABASE) K, (SELECT "
+                           "CAST(NULL AS VARCHAR(3)) AS SUBTIPO_TCE FROM RDB$DATABASE) X")
+                .arg(SqlSubtipoTCE("K", "X", QStringLiteral("CAST(%1 AS INTEGER)").arg(QLatin1String(numero)), "", r));
+        EXPECT_EQ(conn->ExecSQLScalar(sql).toString(), QLatin1String(esperado)) << numero;
+    }
+}
+
 TEST_F(Mensal2020BTest, BankFilesOfAMonthWithoutAccountsHoldTheirTrailerAlone) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"CTB", "TRB", "TFR"}));
@@ -852,6 +865,70 @@ TEST_F(Mensal2020BTest, AnOrdersPaymentsOnOneAccountAreOneMovementApartFromARece
                                        Reg({"12", pagamento, caixa, "015000", "0000000050,00", Brancos(20)})}));
 }
 
+// A receipt of a transfer between entities (ledger 3237) is in EXT whatever its sign: a positive one of
+// category 0, a negative one of category 1 with its value made positive; type 04, subtype and split from
+// the destination entity (a chamber: 001 and 001). Neither is in AEX.
+TEST_F(Mensal2020BTest, ATransferReceiptIsInExtWhateverItsSignAndANegativeOneIsAPayment) {
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) VALUES (1, 710, 1, 710, '01002', "
+         "'DUODECIMO')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    for (const auto &[nlanc, valor] : {std::pair{7, "-30"}, std::pair{8, "50"}})
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", nlanc}, {"FICHA", 9}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"TRANSFENTIDADE", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QStringList l = Linhas("EXT0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    QStringList movimentos;
+    for (const QString &r : l.mid(0, 6))
+        movimentos << (r.startsWith(u"10")   ? r.left(84)
+                       : r.startsWith(u"11") ? r.left(21) + u'|' + r.mid(45, 13)
+                                             : r.left(21) + u'|' + r.mid(51, 13));
+    movimentos.sort();
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "04" + "001" + "001" + "000007";
+    const QString receita = QStringLiteral("01") + "02" + "0" + "04" + "001" + "001" + "000008";
+    EXPECT_EQ(movimentos, QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00"}),
+                                       Reg({"10", pagamento, S("DUODECIMO", 50), "0000000030,00"}),
+                                       "11" + receita + "|0000000050,00", "11" + pagamento + "|0000000030,00",
+                                       "12" + receita + "|0000000050,00", "12" + pagamento + "|0000000030,00"}));
+    EXPECT_EQ(Linhas("AEX0320.txt"), QStringList({Trailer(70, 1)}));
+}
+
+// The number of an annulled withholding without NLANC_ANULA is that of the receipt, on the same revenue
+// line, of the parcel that annuls its parcel (parcel 3 annuls parcel 2: its receipt 55); without such a
+// parcel it is the annulment's own entry number.
+TEST_F(Mensal2020BTest, AexNumbersAnAnnulledWithholdingByTheReceiptOfTheAnnullingParcel) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 61}, {"NUMSUB", 3}, {"NUMSUBA", 2}});
+    const struct {
+        int nlanc, numsub;
+        const char *valor;
+    } receitas[] = {{55, 3, "12"}, {60, 2, "-12"}, {70, 4, "-8"}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"PKEMP", 61}, {"NUMSUB", r.numsub}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000";
+    QStringList l = Linhas("AEX0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    QStringList registros = {l[0].chopped(6), l[1].chopped(6)};
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({Reg({"10", classe, "000055", "10032020", "0000000012,00", Brancos(30)}),
+                                      Reg({"10", classe, "000070", "10032020", "0000000008,00", Brancos(30)})}));
+}
+
 TEST_F(Mensal2020BTest, AexWritesEachAnnulmentOnItsOwnUnderTheEntityAndTheSheetsUnit) {
     FichaExtra(5);
     ContaBancaria(20, "20", 2020);
@@ -1223,6 +1300,171 @@ TEST_F(Lnc2020Test, EntriesComeByTheUnitTypeOfTheirEntityBeforeTheirNumber) {
                            tipo(Cabecalho(5, "03", "04032020", "1", "LANCAMENTO 5", 3), "02"),
                            tipo(Conta(5, "411110100", "0", "0000000000003,00", "00", Zeros(150), 4), "02"),
                            Trailer(1034, 5)}));
+}
+
+// The detail block of each type over one journal line whose columns are all filled: its sub-fields'
+// digits alone, in their order, zero-filled on the left to 150 (the blanks of type 06 and 07 vanish, the
+// zeros of 10 and 11 stay; a contract is its first four characters). No check fires.
+TEST_F(Lnc2020Test, EachDetailTypeWritesTheDigitsOfItsSubFieldsInOrder) {
+    FichaExtra(5);
+    const QVariantMap colunas = {{"UO", "2"},
+                                 {"CDPROGRAMA", "0012"},
+                                 {"CDFUNCAO", "04"},
+                                 {"CDSUBFUNCAO", "122"},
+                                 {"CDPROJATIV", "2001"},
+                                 {"CDCATEC", "33903001"},
+                                 {"NDOC", "45"},
+                                 {"DTREF", QDate(2020, 3, 1)},
+                                 {"NUMLIQ", 3},
+                                 {"NUMLIQA", 2},
+                                 {"DATA_XML", QDate(2020, 3, 2)},
+                                 {"ORDPGSEQ", 77},
+                                 {"CONTRATO", "1234567"},
+                                 {"ANO_CONTRATO", "2020"},
+                                 {"NDOC_TIPO", "1"},
+                                 {"RECEIT", 33},
+                                 {"FICHA_REC", 5}};
+    const QString acao = QStringLiteral("0012") + "01" + "02" + "04" + "122" + "2001";
+    const QString data = QStringLiteral("05032020");
+    const QString extra = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000033";
+    const struct {
+        const char *tipo;
+        QString bloco;
+    } casos[] = {
+        {"03", acao},
+        {"04", acao + "33903001" + "000045"},
+        {"05", acao + "33903001" + "000045" + data + "001"},
+        {"06", acao + "33903001" + "000045" + "01032020" + "000003" + "02032020"},
+        {"07", acao + "33903001" + "000045" + "01032020" + "000003" + "02032020" + "000002" + data},
+        {"08", extra},
+        {"09", extra + data},
+        {"10", acao + "33903001" + Zeros(21) + "000045" + "000077"},
+        {"11", acao + "33903001" + Zeros(21) + "000045" + "000077" + data + "001"},
+        {"13", QStringLiteral("01") + "02" + N(1234, 20) + "2020" + "1"},
+    };
+    int seq = 20;
+    for (const auto &c : casos)
+        Linha(seq, seq, 0, QDate(2020, 3, 5), "411110100", QLatin1String(c.tipo), "10", colunas), ++seq;
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QMap<int, QString> blocos;
+    for (const QString &r : Linhas("LNC0320.txt"))
+        if (r.startsWith(u"11"))
+            blocos.insert(r.mid(4, 13).toInt(), r.mid(65, 2) + u'|' + r.mid(67, 150));
+    seq = 20;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        EXPECT_EQ(blocos.value(seq++), QLatin1String(c.tipo) + u'|' + c.bloco.rightJustified(150, u'0'));
+    }
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// A detail with one of its type's fields empty (or blanks only) logs one row of its type's own code on
+// its record "11", which is written all the same; a complete one and a missing check digit log nothing.
+TEST_F(Lnc2020Test, AnIncompleteDetailLogsOneRowOfItsTypeOnItsRecord) {
+    const QVariantMap colunas = {{"UO", "2"},          {"CDPROGRAMA", "0012"},         {"CDFUNCAO", "04"},
+                                 {"CDSUBFUNCAO", "122"}, {"CDPROJATIV", "2001"},       {"CDCATEC", "33903001"},
+                                 {"NDOC", "45"},       {"DTREF", QDate(2020, 3, 1)},   {"NUMLIQ", 3},
+                                 {"NUMLIQA", 2},       {"DATA_XML", QDate(2020, 3, 2)}, {"ORDPGSEQ", 77},
+                                 {"CONTRATO", "1234567"}, {"ANO_CONTRATO", "2020"}};
+    const struct {
+        const char *tipo;
+        const char *vazio;
+        QVariant valor;
+        bool logado;
+    } casos[] = {{"03", "CDPROJATIV", "2001", false}, {"04", "NDOC", "  ", true},
+                 {"06", "DTREF", QVariant(), true},   {"07", "NUMLIQA", QVariant(), true},
+                 {"10", "CDFUNCAO", QVariant(), true}, {"13", "ANO_CONTRATO", " ", true},
+                 {"14", "DVCONTA_XML", QVariant(), false}};
+    ContaBancaria(20, "20", 2020, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(201, 20, "111120100");
+    int seq = 30;
+    for (const auto &c : casos) {
+        QVariantMap v = colunas;
+        v.insert(QLatin1String(c.vazio), c.valor);
+        if (QLatin1String(c.tipo) == u"14") {
+            v.insert(QStringLiteral("CONTA"), "20");
+            v.insert(QStringLiteral("CONTAD"), 1);
+        }
+        Linha(seq, seq, 0, QDate(2020, 3, 5), "411110100", QLatin1String(c.tipo), "10", v);
+        ++seq;
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0320.txt");
+    QMap<int, int> linhaDoDetalhe;
+    for (int i = 0; i < l.size(); ++i)
+        if (l[i].startsWith(u"11"))
+            linhaDoDetalhe.insert(l[i].mid(4, 13).toInt(), i + 1);
+    ASSERT_EQ(linhaDoDetalhe.size(), int(std::size(casos)));
+    QStringList esperado;
+    seq = 30;
+    for (const auto &c : casos) {
+        if (c.logado)
+            esperado << QStringLiteral("M.LNC.00%1|E|LNC0320.txt|%2|Detalhamento Contábil (%1) Incompleto|Verifique "
+                                       "os eventos contábeis para o lançamento %3")
+                            .arg(QLatin1String(c.tipo))
+                            .arg(linhaDoDetalhe.value(seq))
+                            .arg(seq);
+        ++seq;
+    }
+    QStringList log = Log(*g, true);
+    log.sort();
+    esperado.sort();
+    EXPECT_EQ(log, esperado);
+}
+
+// An entity of type 3 without FUNDEB or FUNDEF in its name has no unit type: "00", and its entry comes
+// first (a null sorts first). One group with debit and credit above zero gives a record for each side; a
+// group whose debits net to zero and which has no credit gives none; a negative IE stays out outside
+// December.
+TEST_F(Lnc2020Test, AnUntypedEntityIsUnitTypeZeroAndEachSideAboveZeroIsARecord) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA MUNICIPAL', 3, 3)");
+    Linha(11, 7, 0, QDate(2020, 3, 4), "411110100", QVariant(), "4", {{"UG", 3}});
+    Insere("CONDIA_TCE",
+           {{"DB", 1}, {"PK_CONDIA_TCE", 12}, {"UG", 1}, {"SEQ_SAGRES", 9}, {"IE", 0}, {"DATAE", QDate(2020, 3, 5)},
+            {"BALCO", "411110100"}, {"DISCRI", "LANCAMENTO 9"}},
+           {}, {{"DEBIT", "10"}, {"CREDI", "6"}});
+    Linha(13, 9, 0, QDate(2020, 3, 5), "111110101", QVariant(), "5");
+    Linha(14, 9, 0, QDate(2020, 3, 5), "111110101", QVariant(), "-5");
+    Linha(15, 8, -1, QDate(2020, 3, 6), "411110100", QVariant(), "3");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 3")));
+    auto tipo = [](QString r, const char *tipoUnidade) { return r.replace(2, 2, QLatin1String(tipoUnidade)); };
+    auto credito = [](QString r) { return r.replace(48, 1, u'C'); };
+    const QStringList l = Linhas("LNC0320.txt");
+    ASSERT_EQ(l.size(), 6);
+    EXPECT_EQ(l.mid(0, 3),
+              QStringList({tipo(Cabecalho(7, "03", "04032020", "1", "LANCAMENTO 7", 1), "00"),
+                           tipo(Conta(7, "411110100", "0", "0000000000004,00", "00", Zeros(150), 2), "00"),
+                           Cabecalho(9, "03", "05032020", "1", "LANCAMENTO 9", 3)}));
+    // the two sides of the group, in whichever order the database gives them
+    const QStringList lados = {Conta(9, "411110100", "0", "0000000000010,00", "00", Zeros(150), 4),
+                               credito(Conta(9, "411110100", "0", "0000000000006,00", "00", Zeros(150), 4))};
+    QStringList escritos = {l[3].left(1036) + N(4, 6), l[4].left(1036) + N(4, 6)};
+    escritos.sort();
+    QStringList esperados = lados;
+    esperados.sort();
+    EXPECT_EQ(escritos, esperados);
+    EXPECT_EQ(l[3].right(6), N(4, 6));
+    EXPECT_EQ(l[4].right(6), N(5, 6));
+    EXPECT_EQ(l[5], Trailer(1034, 6));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
+// In December every IE is read: a negative one is entry kind "0", 29 is kind 2, 30 kind 3.
+TEST_F(Lnc2020Test, DecemberTakesANegativeIeAsKindZero) {
+    Linha(11, 14, -2, QDate(2020, 12, 10), "411110100", QVariant(), "2");
+    Linha(12, 15, 29, QDate(2020, 12, 11), "411110100", QVariant(), "3");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    EXPECT_EQ(Linhas("LNC1220.txt"),
+              QStringList({Cabecalho(1, "12", "31122020", "3", QString(), 1),
+                           Cabecalho(14, "12", "10122020", "0", "LANCAMENTO 14", 2),
+                           Conta(14, "411110100", "0", "0000000000002,00", "00", Zeros(150), 3),
+                           Cabecalho(15, "12", "11122020", "2", "LANCAMENTO 15", 4),
+                           Conta(15, "411110100", "0", "0000000000003,00", "00", Zeros(150), 5),
+                           Trailer(1034, 6)}));
 }
 
 } // namespace

@@ -98,6 +98,29 @@ TEST_F(Rsp2020Test, FebruaryTakesItsTwentyNinthDayAndThePaymentsOfAnyYear) {
                            Trailer(149, 3)}));
 }
 
+// Without carried-over commitments RSP is its trailer alone. A commitment none of whose rows (nor any of
+// its origin) holds an initial value is logged on its record "10", which is written with zeros there;
+// its two rows are one record with their sum as balance, nothing paid.
+TEST_F(Rsp2020Test, ACommitmentWithoutInitialValueIsLoggedAndWrittenWithZero) {
+    {
+        auto vazio = Novo2020();
+        ASSERT_TRUE(GeraMensal(*vazio, {"RSP"}));
+        EXPECT_EQ(Linhas("RSP0320.txt"), QStringList({Trailer(149, 1)}));
+        EXPECT_TRUE(Log(*vazio).isEmpty());
+    }
+    Resto(10, 77, 10, "100", "0");
+    Resto(11, 77, 10, "50", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("01", 77, "0000000000,00", "0000000150,00", "0000000000,00", 1),
+                           Trailer(149, 2)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.RSP.0001|E|RSP0320.txt|1|Valor Original do Empenho de Resto 77 de 20/05/2019 "
+                           "não informado|Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar e "
+                           "informe"}));
+}
+
 // ---- ECL: December's closing stock is the purchasing balance's
 
 // ---- ALQ: the kind of a carried-over annulment
@@ -121,6 +144,21 @@ TEST_F(Alq2020Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearOfItsSettl
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
     EXPECT_EQ(TiposAnulacao("ALQ0320.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
+}
+
+// A settlement of a carried-over commitment whose old unit is not registered is written with unit "00",
+// its codes from the old classification, of kind "2".
+TEST_F(Alq2020Test, ACarriedOverSettlementWithoutOldUnitIsUnitZero) {
+    Resto(10, 77, 10, "500", "500", {{"CODLO_ANT", QVariant()}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 10}, {"NUMSUB", 1}, {"DATAE", QDate(2020, 3, 5)}}, {},
+           {{"VADEM", "100"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].left(27), "10" + Dotacao("00").left(4) + "01" + "00" + "04" + "122" + "2001" + "33903001");
+    EXPECT_EQ(l[0].mid(76, 1), "2");
 }
 
 class Ecl2020Test : public Mensal2020Base {
@@ -448,6 +486,139 @@ TEST_F(Mensal2020CasosTest, EmpTakesTheCommitmentsOwnLegalBasisWheneverItIsNotNu
                                     "a modalidade for Dispensa/Inexigibilidade"}));
 }
 
+// The procurement fields of record "10" (modality, legal-basis code, its text's two parts) and the
+// creditor type, one commitment per case: an OUTRO in small letters is modality 00 without a log row; a
+// dispensation's own code "0" is no basis and logged, a code the texts do not list has blank texts; an
+// inciso XVII is code 17 with its text; a creditor without type is "0".
+TEST_F(Mensal2020CasosTest, EmpProcurementFieldsAndCreditorTypeOfEachCase) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    Insere("CADLIC", {{"DB", 1}, {"PK_CADLIC", 2}, {"NUMLIC", 2}, {"CODMOD", 1},
+                      {"ARTIGO_INCISO", QStringLiteral("Art. 24, inciso XVII")}});
+    Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", 2}, {"NLICITACAO", 2}, {"NUMLIC", 2}});
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF) VALUES (1, 2, 2, 'SEM TIPO', '123')");
+    const QString inciso17 = QStringLiteral(
+        "XVII - para a aquisição de componentes ou peças de origem nacional ou estrangeira, necessários à "
+        "manutenção de equipamentos durante o período de garantia técnica, junto ao fornecedor original desses "
+        "equipamentos, quando tal condição de exclusividade for indispensável para a vigência da garantia");
+    const struct {
+        QVariantMap campos;
+        const char *modalidade, *fundamento;
+        QString texto;
+        const char *tipoCredor;
+    } casos[] = {
+        {{{"LICIT", "Outro"}}, "00", "00", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "0"}}, "10", "00", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "99"}}, "10", "99", QString(), "1"},
+        {{{"LICIT", "DISPENSA"}, {"NUMLIC", 2}, {"PROC", "15"}}, "10", "17", inciso17, "1"},
+        {{{"CODIF", 2}}, "00", "00", QString(), "0"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho(pk, 44 + pk, "14", "100", c.campos);
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    ASSERT_EQ(l.size(), 2 * int(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        SCOPED_TRACE(i);
+        const QString &r = l[2 * i];
+        EXPECT_EQ(r.mid(27, 6), N(45 + i, 6));
+        EXPECT_EQ(r.mid(33, 4), QLatin1String(casos[i].modalidade) + QLatin1String(casos[i].fundamento));
+        EXPECT_EQ(r.mid(37, 213), casos[i].texto.left(213).leftJustified(213));
+        EXPECT_EQ(r.mid(250, 282), casos[i].texto.left(282).leftJustified(282));
+        EXPECT_EQ(r.mid(642, 1), QLatin1String(casos[i].tipoCredor));
+    }
+    EXPECT_EQ(Log(*g), QStringList({"M.EMP.0003|E|EMP0320.txt|3|O Fundamento Legal deve ser informado quando "
+                                    "a modalidade for Dispensa/Inexigibilidade"}));
+}
+
+// The subject of a commitment in the free form: "99" when its procurement text holds OUTRO as written,
+// else its contract's subject (the contract read for it though its legal basis keeps it unlinked), else
+// "99". An "Outro" in small letters is no OUTRO here.
+TEST_F(Mensal2020CasosTest, EmpSubjectIsNinetyNineForOutroAsWrittenElseTheContracts) {
+    Contrato(1, "C1", {{"FUNDLEGAL", QStringLiteral("OUTRO NAO APLICAVEL")}, {"ASSUNTO", "02"}});
+    const struct {
+        const char *licit;
+        QVariant contrato;
+        const char *assunto;
+    } casos[] = {{"OUTRO", "C1", "99"}, {"Outro", "C1", "02"}, {"Outro", QVariant(), "99"}};
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Empenho(pk, 44 + pk, "14", "100", {{"LICIT", QLatin1String(c.licit)}, {"CONTRATO", c.contrato}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList assuntos, esperados;
+    for (const QString &r : Linhas("EMP0320.txt"))
+        if (r.startsWith(u"10"))
+            assuntos << r.mid(27, 6) + u'/' + r.mid(567, 2);
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        esperados << N(45 + i, 6) + u'/' + QLatin1String(casos[i].assunto);
+    EXPECT_EQ(assuntos, esperados);
+}
+
+// A commitment linked to its contract is written in the linked form whatever its own procurement data:
+// modality and legal basis zero, blank texts, no process number nor year, field 16 blanks (not zeros),
+// sequence 0 and subject 99 (not the contract's 02); a contract of an inapplicable legal basis leaves the
+// commitment in the free form, with its own procurement data and the contract's subject.
+TEST_F(Mensal2020CasosTest, EmpLinkedToItsContractIsWrittenInTheLinkedForm) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    Contrato(1, "C1", {{"ASSUNTO", "02"}});
+    Contrato(2, "C2", {{"FUNDLEGAL", QStringLiteral("Outro Não Aplicável")}, {"CONTRATONUM", "13"}});
+    const QVariantMap dispensa = {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "8"},
+                                  {"PROCLIC", "000123/20"}};
+    QVariantMap c1 = dispensa, c2 = dispensa;
+    c1.insert("CONTRATO", "C1");
+    c2.insert("CONTRATO", "C2");
+    Empenho(1, 45, "39", "100", c1);
+    Empenho(2, 46, "39", "100", c2);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0320.txt");
+    QMap<QString, QString> registros;
+    QMap<QString, QStringList> tipos;
+    for (const QString &r : l) {
+        if (r.startsWith(u"99"))
+            continue;
+        tipos[r.mid(27, 6)] << r.left(2);
+        if (r.startsWith(u"10"))
+            registros.insert(r.mid(27, 6), r.mid(33, 569 - 33));
+    }
+    EXPECT_EQ(registros.value("000045"),
+              QStringLiteral("00") + "00" + Brancos(213 + 282) + "00000000" + "0000" + Brancos(20) + "000" + "99");
+    EXPECT_EQ(tipos.value("000045"), QStringList({"10", "11", "13"}));
+    const QString r46 = registros.value("000046");
+    EXPECT_EQ(r46.left(4), "1008");
+    EXPECT_EQ(r46.mid(499, 12), "00000123" "2020");
+    // the free form's subject is the contract's
+    EXPECT_EQ(r46.right(2), "02");
+    EXPECT_EQ(tipos.value("000046"), QStringList({"10", "11"}));
+}
+
+// The annulments of one commitment in one organ and unit are numbered within their day: two on the 20th
+// are 1 and 2, the one on the 25th starts again at 1.
+TEST_F(Mensal2020CasosTest, AnlNumbersTheAnnulmentsOfACommitmentWithinTheirDay) {
+    Empenho(1, 45, "39", "1000");
+    Empenho(2, 45, "39", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 20)}});
+    Empenho(3, 45, "39", "-50", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 20)}});
+    Empenho(4, 45, "39", "-10", {{"PKEMPA", 1}, {"DATAE", QDate(2020, 3, 25)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList numeros;
+    for (const QString &r : Linhas("ANL0320.txt"))
+        if (r.startsWith(u"10"))
+            numeros << r.mid(27, 6) + u'/' + r.mid(33, 8) + u'/' + r.mid(41, 3);
+    ASSERT_EQ(numeros.size(), 3);
+    // the two of the 20th in either order, each numbered once
+    QStringList dia20 = numeros.mid(0, 2);
+    dia20.sort();
+    EXPECT_EQ(dia20, QStringList({"000045/20032020/001", "000045/20032020/002"}));
+    EXPECT_EQ(numeros[2], "000045/25032020/001");
+}
+
 TEST_F(Mensal2020CasosTest, AnlTakesTheAnnulmentsOwnContract) {
     Contrato(1, "C1");
     Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"CODLOCO", "01001"}});
@@ -556,6 +727,27 @@ TEST_F(Mensal2020CasosTest, CobTakesTheWorksOwnUnitAndTheInspectorOfItsNumber) {
     ASSERT_TRUE(GeraMensal(*g2022, {"COB"}));
     const QString r = Linhas("COB0320.txt").value(0);
     EXPECT_EQ(r.mid(4, 2) + u'|' + r.mid(257, 61), "01|" + S("FISCAL DA CHAVE", 50) + "55566677788");
+}
+
+// A unit of measure "99" is not one the court accepts: logged and written as it is. An inspector with a
+// name and no CPF is logged for the CPF alone.
+TEST_F(Mensal2020CasosTest, CobLogsAnUnknownUnitOfMeasureAndAnInspectorWithoutCpf) {
+    Obra(45, 45, "01003");
+    Exec("UPDATE CADOBRA SET LAT_INICIAL = '-16.6869', LONG_INICIAL = '-49.2648', UNIDADE = '99 - OUTRA', "
+         "QUANT = 100, LOCALIZACAO = 'RUA 1', BAIRRO = 'CENTRO'");
+    Empenho(1, 45, "51", "1500", {{"CODOBRA", 45}});
+    Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", 1}, {"NOME", "FISCAL SEM CPF"}, {"CPF", ""}});
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 45}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2020, 12, 31)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    const QStringList l = Linhas("COB0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", "03", "0045", "2020", S("PONTE", 100), "00166869", "00492648", "99", "00100",
+                         S("RUA 1", 100), S("CENTRO", 20), S("FISCAL SEM CPF", 50), Zeros(11), "000001"}));
+    EXPECT_EQ(Log(*g),
+              QStringList({"M.COB.0005|E|COB0320.txt|1|Campo \"Unidade de Medida da Obra\" com informação inválida "
+                           "(Valores Aceitos: 01,11,12,21,22,23,31,32,41,42,51,52,53,54)",
+                           "M.COB.0010|E|COB0320.txt|1|Campo \"CPF do Fiscal da Obra\" não pode ser vazio"}));
 }
 
 } // namespace

@@ -181,6 +181,41 @@ TEST_F(Mensal2020Test, EocLinksACommitmentToItsWorkAndItsContract) {
     EXPECT_EQ(Linhas("EOC0320.txt"), QStringList({Trailer(69, 1)}));
 }
 
+// A commitment of a works whose contract's legal basis does not apply is in EOC by its works, and its
+// contract record is written all the same (the contract detail has no legal-basis exclusion).
+TEST_F(Mensal2020Test, EocWritesTheContractOfACommitmentInByItsWorkWhateverItsLegalBasis) {
+    Obra(7, 45, "01003");
+    Contrato(1, "C1", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}});
+    Empenho(1, 45, "39", "1500", {{"CODOBRA", 45}, {"CONTRATO", "C1"}});
+    Exec("UPDATE DESDIS SET CODLO = '01003' WHERE FICHA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    const QString chave = QStringLiteral("0012") + "01" + "03" + "04" + "122" + "2001" + "31903900" + N(45, 6);
+    EXPECT_EQ(Linhas("EOC0320.txt"),
+              QStringList({
+                  Reg({"10", chave, Brancos(38), "000001"}),
+                  Reg({"11", chave, "03", "0045", "2020", "0000001500,00", Brancos(15), "000002"}),
+                  Reg({"12", chave, "03", "00000000000000000012", "2020", "1", "00001500,00", "000003"}),
+                  Trailer(69, 4),
+              }));
+}
+
+// A month without any movement: each file of commitments, works, contracts, settlements, extra-budget
+// movements, payments and entries is its trailer alone, at the width of its records.
+TEST_F(Mensal2020Test, AMonthWithoutMovementsGivesEachFileItsTrailerAlone) {
+    const struct {
+        const char *arquivo;
+        int filler;
+    } casos[] = {{"EMP0320.txt", 971}, {"ANL0320.txt", 341}, {"COB0320.txt", 316}, {"EOC0320.txt", 69},
+                 {"CON0320.txt", 931}, {"LQD0320.txt", 349}, {"ALQ0320.txt", 234}, {"EXT0320.txt", 82},
+                 {"AEX0320.txt", 70},  {"OPS0320.txt", 420}, {"AOP0320.txt", 383}, {"LNC0320.txt", 1034}};
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL", "COB", "EOC", "CON", "LQD", "ALQ", "EXT", "AEX", "OPS", "AOP",
+                                "LNC"}));
+    for (const auto &c : casos)
+        EXPECT_EQ(Linhas(QLatin1String(c.arquivo)), QStringList({Trailer(c.filler, 1)})) << c.arquivo;
+}
+
 TEST_F(Mensal2020Test, EmpHasNoPayrollNorContractIdAndLogsAWorkMissingForElement51) {
     Contrato(1, "C1");
     Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2019-11-15", "2020-03-31",
@@ -548,6 +583,149 @@ TEST_F(Mensal2020Test, LqdPayrollSettlementStandsForItsOwnDocument) {
     EXPECT_TRUE(l[2].endsWith(Zeros(72) + "000003")) << l[2].toStdString();
 }
 
+// The documents of the month's settlements of commitment 124: settlement 5 has an electronic invoice
+// (type 3, its access key) and another invoice (its stored key not written: 44 zeros); settlement 7 has
+// fiscal documents of types 9, 5, 7 and 6 (written 5, 2, 4 and 6); settlement 6 has none and is logged
+// after its "11", with no "12". The annulment of settlement 5, without documents, has none either and
+// no log row.
+TEST_F(Mensal2020Test, LqdDocumentTypesAndKeysAndASettlementWithoutDocuments) {
+    Empenho(1, 124, "30", "1100", {{"CATEC", "3.3.90.30.01"}});
+    auto liquidacao = [&](int pk, int numsub, int dia, const char *valor, const QVariantMap &extra = {}) {
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", 1}, {"NUMSUB", numsub}, {"DATAE", QDate(2020, 3, dia)}},
+               extra, {{"VADEM", QLatin1String(valor)}});
+    };
+    liquidacao(1, 5, 10, "1050");
+    liquidacao(2, 6, 11, "10");
+    liquidacao(3, 7, 12, "40");
+    liquidacao(4, 8, 20, "-50", {{"NUMSUBA", 5}});
+    const QString chaveNfe = QStringLiteral("52200312345678000190550010000012341000012345");
+    int pkNota = 0;
+    for (const char *tipo : {"3", "1"}) {
+        ++pkNota;
+        Insere("NOTA",
+               {{"DB", 1}, {"PK_NOTA", pkNota}, {"PKEMP", 1}, {"NUMSUB", 5}, {"TIPO_PB", QLatin1String(tipo)},
+                {"NOTA", "001234"}, {"DTLAN", QDate(2020, 3, 9)}, {"NFE_CHAVE_ACESSO", chaveNfe}},
+               {}, {{"VALOR", "500"}, {"VLR_BRUTO", "500"}});
+    }
+    int pkDoc = 0;
+    for (const char *tipo : {"9", "5", "7", "6"}) {
+        ++pkDoc;
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1}, {"PK_VIEWLIQ_DOCFISCAL", pkDoc}, {"PKEMP", 1}, {"NUMSUB", 7},
+                {"TIPODOC", QLatin1String(tipo)}, {"NUMDOC", QString::number(70 + pkDoc)},
+                {"DATADOC", QDate(2020, 3, 12)}},
+               {}, {{"VALORDOC", "10"}});
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    const QStringList l = Linhas("LQD0320.txt");
+    // each settlement's block (by its number): its records' types, and per document its type and key
+    QMap<QString, QStringList> tipos;
+    QMap<QString, QStringList> documentos;
+    QMap<QString, int> linhaAposOnze;
+    QString atual;
+    for (int i = 0; i < l.size(); ++i) {
+        const QString &r = l[i];
+        EXPECT_EQ(r.size(), 357) << r.toStdString();
+        if (r.startsWith(u"99"))
+            continue;
+        if (r.startsWith(u"10"))
+            atual = r.mid(62, 6);
+        tipos[atual] << r.left(2);
+        if (r.startsWith(u"11"))
+            linhaAposOnze[atual] = i + 2;
+        if (r.startsWith(u"12")) {
+            documentos[atual] << r.mid(76, 2) + u'|' + r.mid(104, 44);
+            EXPECT_TRUE(r.chopped(6).endsWith(Zeros(72))) << r.toStdString();
+        }
+    }
+    EXPECT_EQ(tipos.value("000005"), QStringList({"10", "11", "12", "12"}));
+    EXPECT_EQ(tipos.value("000006"), QStringList({"10", "11"}));
+    EXPECT_EQ(tipos.value("000007"), QStringList({"10", "11", "12", "12", "12", "12"}));
+    QStringList notas = documentos.value("000005");
+    notas.sort();
+    EXPECT_EQ(notas, QStringList({"01|" + Zeros(44), "03|" + chaveNfe}));
+    QStringList fiscais = documentos.value("000007");
+    fiscais.sort();
+    EXPECT_EQ(fiscais, QStringList({"02|" + Zeros(44), "04|" + Zeros(44), "05|" + Zeros(44), "06|" + Zeros(44)}));
+    EXPECT_EQ(Log(*g, true),
+              QStringList({QStringLiteral("M.LQD.0001|E|LQD0320.txt|%1|Documento Fiscal não Informado|Altere a "
+                                          "Liquidação 124/6 e informe o documento fiscal")
+                               .arg(linhaAposOnze.value("000006"))}));
+    // the annulment: its "10" and "11" alone
+    const QStringList a = Linhas("ALQ0320.txt");
+    ASSERT_EQ(a.size(), 3) << a.join(u'\n').toStdString();
+    EXPECT_EQ(a[0].left(2) + a[1].left(2) + a[2].left(2), "101199");
+}
+
+// A settlement without documents whose document text names OUTRO stands for its own document in LQD, as
+// one of FOLHA does; in ALQ only FOLHA does: the annulment of the OUTRO settlement has no "12", that of the
+// FOLHA one a generated document of kind 5 numbered by the commitment and the annulled settlement, dated
+// on the annulled settlement, of the annulled value.
+TEST_F(Mensal2020Test, AnOtherSettlementStandsForItsDocumentInLqdButNotInAlq) {
+    Empenho(1, 124, "30", "2000", {{"CATEC", "3.3.90.30.01"}});
+    const struct {
+        int pk, numsub, dia;
+        const char *valor, *doc;
+        QVariant numsuba;
+    } linhas[] = {{1, 5, 10, "1000", "OUTRO", QVariant()},
+                  {2, 6, 11, "500", "FOLHA MARCO", QVariant()},
+                  {3, 8, 20, "-100", "OUTRO", 5},
+                  {4, 9, 21, "-50", "FOLHA", 6}};
+    for (const auto &v : linhas)
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", v.pk}, {"PKEMP", 1}, {"NUMSUB", v.numsub},
+                {"DATAE", QDate(2020, 3, v.dia)}, {"DOC", QLatin1String(v.doc)}, {"NUMSUBA", v.numsuba}},
+               {}, {{"VADEM", QLatin1String(v.valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    QStringList lqd;
+    for (const QString &r : Linhas("LQD0320.txt"))
+        if (r.startsWith(u"12"))
+            lqd << r.mid(62, 6) + u'|' + r.mid(76, 12);
+    lqd.sort();
+    EXPECT_EQ(lqd, QStringList({"000005|050000124005", "000006|050000124006"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    QStringList alq;
+    for (const QString &r : Linhas("ALQ0320.txt"))
+        if (r.startsWith(u"12"))
+            alq << r.mid(62, 6) + u'|' + r.mid(68, 8) + u'|' + r.mid(90, 41);
+    EXPECT_EQ(alq, QStringList({"000006|11032020|050000124006" + S("A", 8) + "11032020" + "0000000050,00"}));
+}
+
+// An annulment's settled value is the annulled settlement's original value, else its value; its
+// settlement number the annulled settlement's court number, else the annulled number.
+TEST_F(Mensal2020Test, AlqTakesTheAnnulledSettlementsOriginalValueAndCourtNumber) {
+    Empenho(1, 124, "30", "5000", {{"CATEC", "3.3.90.30.01"}});
+    const struct {
+        int pk, numsub, dia;
+        const char *valor;
+        QVariant numsuba, tce, original;
+    } linhas[] = {{1, 5, 10, "1000", QVariant(), QStringLiteral("15"), QStringLiteral("1200")},
+                  {2, 6, 11, "500", QVariant(), QVariant(), QVariant()},
+                  {3, 8, 20, "-100", 5, QVariant(), QVariant()},
+                  {4, 9, 21, "-50", 6, QVariant(), QVariant()}};
+    for (const auto &v : linhas) {
+        QVariantMap valores{{"VADEM", QLatin1String(v.valor)}};
+        if (!v.original.isNull())
+            valores.insert(QStringLiteral("VAORIGINAL"), v.original);
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", v.pk}, {"PKEMP", 1}, {"NUMSUB", v.numsub},
+                {"DATAE", QDate(2020, 3, v.dia)}, {"NUMSUBA", v.numsuba}, {"NUMSUB_TCE", v.tce}},
+               {}, valores);
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList anulacoes;
+    for (const QString &r : Linhas("ALQ0320.txt"))
+        if (r.startsWith(u"10"))
+            anulacoes << r.mid(62, 28) + u'|' + r.mid(91, 26);
+    anulacoes.sort();
+    EXPECT_EQ(anulacoes, QStringList({"000006" "11032020" "000009" "21032020|0000000500,00" "0000000050,00",
+                                      "000015" "10032020" "000008" "20032020|0000001200,00" "0000000100,00"}));
+}
+
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
@@ -882,6 +1060,16 @@ TEST_F(Con2020Test, BlankObjectAndMissingYear) {
               "Ano não informado para o Contrato 13. O registro não será gerado no TXT até ser corrigido.");
 }
 
+// A contract without year is checked as any other before it is left out: a blank object and a blank
+// subject are logged, then the year, and no record of it is written.
+TEST_F(Con2020Test, AContractWithoutYearIsCheckedBeforeItIsLeftOut) {
+    Contrato(1, "C1", {{"ANO", QVariant()}, {"OBJETO", " "}, {"ASSUNTO", QVariant()}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+    EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0002", "M.CON.0003", "M.CON.0007", "M.CON.0008"}));
+}
+
 // Without an inciso of its own, a direct contract takes the one its procurement record names, the
 // numeral read whole and in any letter case: IX and XV are not listed (not I or X), "inciso I da Lei"
 // does not end in "inciso I".
@@ -938,6 +1126,26 @@ TEST_F(Con2020Test, AProcessNumberLosesTheFirstOfTheEarlierYearsItHoldsWhereverI
         auto g = Novo2020();
         ASSERT_TRUE(GeraMensal(*g, {"CON"}));
         EXPECT_EQ(Linhas("CON0320.txt").value(0).mid(896, 12), QLatin1String(c.esperado) + "2020");
+    }
+}
+
+// A contract of modality "99" without a procurement process takes its number from the administrative
+// process when there is one (the year text removed, the contract's year beside it); without one the zero
+// stays, and so does its year.
+TEST_F(Con2020Test, AnOtherModalityTakesTheAdministrativeProcessOnlyWhenThereIsOne) {
+    const struct {
+        QVariant nproli;
+        const char *esperado;
+    } casos[] = {{QStringLiteral("0152019"), "00000015" "2020"}, {QVariant(), "00000000" "0000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esperado);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", "OUTRO"}, {"PROCLIC", QVariant()}, {"NPROLI", c.nproli}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QString r = Linhas("CON0320.txt").value(0);
+        EXPECT_EQ(r.mid(397, 2), "99");
+        EXPECT_EQ(r.mid(896, 12), QLatin1String(c.esperado));
     }
 }
 
