@@ -680,3 +680,53 @@ TEST_F(FrmColarePrincipalTest, TwoRepresentationsAreChosenInTheWindowAndOfferThe
 }
 
 } // namespace
+
+namespace {
+
+// "Ver Representações" asks the court again and shows the list with the raw reply, on objects of
+// its own: the session keeps its list, its chosen representation and its token.
+TEST_F(FrmColarePrincipalTest, ViewingTheRepresentationsLeavesTheSessionsChoiceAndToken) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    }));
+    const TRepresentacoesUsuario *lista = janela->Sessao()->RepresentacoesUsuario();
+    const TRepresentacao *escolhida = janela->Sessao()->RepresentacaoSelecionada();
+    colare->Limpar();
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    QString resposta;
+    int linhas = -1;
+    QTimer ver;
+    ver.setInterval(20);
+    QObject::connect(&ver, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<TFrmVisualizaRepresentacoes *>(w); v && v->isVisible()) {
+                ver.stop();
+                resposta = v->mmoResponse->toPlainText();
+                linhas = v->FDM->mtRepresentacoes.RecordCount();
+                v->btnConfirmar->click();
+            }
+    });
+    ver.start();
+    QAction *item = nullptr;
+    for (QAction *a : janela->mnuPrincipal->actions())
+        if (a->text() == QString::fromUtf8("Ver Representações"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(Esperar([&] { return linhas >= 0; }, 5000));
+    EXPECT_EQ(resposta, QString::fromUtf8(kUmaRepresentacao));
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(dialogos->Count(), 0);
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_EQ(janela->Sessao()->RepresentacoesUsuario(), lista);
+    EXPECT_EQ(janela->Sessao()->RepresentacaoSelecionada(), escolhida);
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().Valor, "token-teste");
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().IdUnidadeGestora, 1);
+    ASSERT_EQ(colare->Pedidos().size(), 1u);
+    EXPECT_EQ(colare->Pedidos()[0].Caminho, "/passaporte/api/auth/representacoes");
+}
+
+} // namespace
