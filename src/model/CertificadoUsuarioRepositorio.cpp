@@ -5,6 +5,9 @@
 
 #include "foundation/data/DataValue.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QString mensagemDe(const std::exception &e) {
@@ -12,10 +15,6 @@ QString mensagemDe(const std::exception &e) {
         return z->Message();
     return QString::fromLocal8Bit(e.what());
 }
-
-// Expiry stored as text "dd/mm/yyyy[ hh:nn:ss]": read as a timestamp once "/" becomes ".".
-const char *const kVencimento = "CASE WHEN TRIM(COALESCE(A.CERT_VENCIMENTO, '')) = '' THEN NULL "
-                                "ELSE CAST(REPLACE(TRIM(A.CERT_VENCIMENTO), '/', '.') AS TIMESTAMP) END";
 
 QVariant parametroCodigo(const QString &codigo) {
     bool ok = false;
@@ -158,18 +157,67 @@ public:
 private:
     bool Aplicar(TFDQuery &q) { return AplicarEmTransacao(q).isEmpty(); }
 
+    // The user's rows, those of an expiry still to come when a moment is given, by kind and then by
+    // expiry from the latest on. The expiry is a text that another program may have written in
+    // any form, so it is judged here rather than cast by the database (one row that is no date
+    // would make the whole query fail): a blank or unreadable expiry is unknown, never expired, and
+    // comes after the dated rows of its kind; a date without a time is read as its midnight.
     QString Selecao(const QString &Login, const QString &ValidoEm, QVariantMap &params) const {
         params.insert(QStringLiteral("LOGIN"), Login.trimmed().toLower());
-        QString sql = QStringLiteral("SELECT A.* FROM DG_SENHA_ASSINATURA A "
-                                     "INNER JOIN SENHA S ON S.CODIGO = A.CODUSU "
-                                     "WHERE LOWER(TRIM(S.LOGIN)) = :LOGIN");
-        if (!ValidoEm.trimmed().isEmpty()) {
-            params.insert(QStringLiteral("VALIDOEM"), DataValidade(ValidoEm));
-            sql += QStringLiteral(" AND (CASE WHEN TRIM(COALESCE(A.CERT_VENCIMENTO, '')) = '' THEN 1 "
-                                  "WHEN %1 >= :VALIDOEM THEN 1 ELSE 0 END) = 1")
-                       .arg(QString::fromLatin1(kVencimento));
+        const QString base = QStringLiteral("SELECT A.* FROM DG_SENHA_ASSINATURA A "
+                                            "INNER JOIN SENHA S ON S.CODIGO = A.CODUSU "
+                                            "WHERE LOWER(TRIM(S.LOGIN)) = :LOGIN");
+        const bool filtrar = !ValidoEm.trimmed().isEmpty();
+        const QDateTime momento = filtrar ? DataValidade(ValidoEm) : QDateTime();
+
+        struct TChave {
+            QString Tipo, Id;
+            bool Datado = false;
+            QDateTime Vencimento;
+        };
+        std::vector<TChave> chaves;
+        {
+            auto q = Abrir(QStringLiteral("SELECT A.CERT_TIPO, A.CERT_ID, A.CERT_VENCIMENTO FROM "
+                                          "DG_SENHA_ASSINATURA A INNER JOIN SENHA S ON S.CODIGO = A.CODUSU "
+                                          "WHERE LOWER(TRIM(S.LOGIN)) = :LOGIN"),
+                           {{QStringLiteral("LOGIN"), params.value(QStringLiteral("LOGIN"))}});
+            for (q->First(); !q->Eof(); q->Next()) {
+                TChave c;
+                c.Tipo = q->FieldByName(QStringLiteral("CERT_TIPO")).AsString();
+                c.Id = q->FieldByName(QStringLiteral("CERT_ID")).AsString();
+                QString texto = q->FieldByName(QStringLiteral("CERT_VENCIMENTO")).AsString().trimmed();
+                texto.replace(QLatin1Char('.'), QLatin1Char('/'));
+                QDateTime v;
+                if (!texto.isEmpty() && TDataValue::ParseDateTimeText(texto, v) && v.isValid()) {
+                    c.Datado = true;
+                    c.Vencimento = v;
+                }
+                if (filtrar && c.Datado && c.Vencimento < momento)
+                    continue;
+                chaves.push_back(std::move(c));
+            }
         }
-        return sql + QStringLiteral(" ORDER BY A.CERT_TIPO, %1 DESC").arg(QString::fromLatin1(kVencimento));
+        std::stable_sort(chaves.begin(), chaves.end(), [](const TChave &a, const TChave &b) {
+            if (a.Tipo != b.Tipo)
+                return a.Tipo < b.Tipo;
+            if (a.Datado != b.Datado)
+                return a.Datado;
+            if (a.Datado && a.Vencimento != b.Vencimento)
+                return a.Vencimento > b.Vencimento;
+            return a.Id < b.Id;
+        });
+        if (chaves.empty())
+            return base + QStringLiteral(" AND 1 = 0");
+        QStringList quais, ordem;
+        for (size_t i = 0; i < chaves.size(); ++i) {
+            const QString t = QStringLiteral("T%1").arg(i), id = QStringLiteral("I%1").arg(i);
+            params.insert(t, chaves[i].Tipo);
+            params.insert(id, chaves[i].Id);
+            quais << QStringLiteral("(A.CERT_TIPO = :%1 AND A.CERT_ID = :%2)").arg(t, id);
+            ordem << QStringLiteral("WHEN A.CERT_TIPO = :%1 AND A.CERT_ID = :%2 THEN %3").arg(t, id).arg(i);
+        }
+        return base + QStringLiteral(" AND (%1) ORDER BY CASE %2 END")
+                          .arg(quais.join(QStringLiteral(" OR ")), ordem.join(QLatin1Char(' ')));
     }
 
     // "dd/mm/yyyy[ hh:nn[:ss]]" (or with "."); without a time the current time is taken.

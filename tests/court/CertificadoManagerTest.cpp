@@ -211,3 +211,28 @@ TEST_F(CertificadoManagerTest, RepresentativeUseIsLoggedNamingBothUsers) {
 }
 
 } // namespace
+
+namespace {
+
+// An expiry that is no date at all (written by hand or by another program) is simply not valid: it
+// neither hides the user's other certificates nor stops the choice with a database error.
+TEST_F(CertificadoManagerTest, AnExpiryThatIsNoDateIsPassedOverWithoutAnError) {
+    const struct {
+        const char *vencimento;
+    } casos[] = {{"abc"}, {"31/02/2027"}, {"99/99/9999 99:99:99"}, {"amanhã"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.vencimento);
+        conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA");
+        Linhas({{"A1", "RUIM", c.vencimento}, {"A1", "BOM", "10/10/2030"}, {"A3", "CARTAO", c.vencimento}});
+        EXPECT_EQ(Escolhido(), "BOM");
+        EXPECT_TRUE(Manager()->UsuarioPossuiCertificadoCadastrado());
+        conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA WHERE CERT_ID = 'BOM'");
+        EXPECT_EQ(Escolhido(), "CARTAO");
+        EXPECT_TRUE(Manager()->UsuarioPossuiCertificadoCadastrado());
+        conn->ExecSQL("DELETE FROM DG_SENHA_ASSINATURA WHERE CERT_ID = 'CARTAO'");
+        EXPECT_EQ(Escolhido(), "<nenhum>");
+        EXPECT_FALSE(Manager()->UsuarioPossuiCertificadoCadastrado());
+    }
+}
+
+} // namespace

@@ -80,6 +80,22 @@ TEST_F(HomologacaoTest, GetsThePdfOfTheReceiptSignsItAndPutsTheSignedBytes) {
     EXPECT_EQ(QFile::permissions(PastaHomologar()) & 0x0077, 0); // nobody but the owner
 }
 
+// Neither the download of the court's PDF nor the upload of the signed one carries the token, even
+// while the session holds one: the client certificate alone speaks for the user there.
+TEST_F(HomologacaoTest, NeitherRequestCarriesTheTokenTheSessionHolds) {
+    sessao->TokenRepresentacaoSelecionada().Valor = "tok-999";
+    sessao->TokenRepresentacaoSelecionada().IdUnidadeGestora = 3;
+    Homologar();
+    const auto pedidos = colare->Pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    for (const auto &p : pedidos) {
+        SCOPED_TRACE(p.Metodo);
+        EXPECT_FALSE(p.TemCabecalho("Authorization")) << p.Cabecalho("Authorization");
+        EXPECT_EQ(p.SujeitoCertificado, Pki().Cliente.Sujeito);
+    }
+    EXPECT_EQ(pedidos[1].Metodo, "PUT");
+}
+
 TEST_F(HomologacaoTest, TheCertificateFileForTheUtilityIsTheOwnersAloneAndNeverOutlivesTheSession) {
     // Watched while the utility works: owner-only from the start, under a name of its own.
     TModo lento("lento");

@@ -300,3 +300,36 @@ TEST(CertificadoUsuarioTest, CopyTakesEveryFieldAndStream) {
 }
 
 } // namespace
+
+namespace {
+
+// An expiry that is no date (typed by hand, or by another program in its own form) neither fails the
+// listing nor is taken for expired: it is unknown, like a blank one, and comes after the dated rows
+// of its kind, with or without a moment of validity.
+TEST_F(CertificadoRepositorioTest, AnExpiryThatIsNoDateIsListedAsUnknownWithoutAnError) {
+    conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO) "
+                  "VALUES (1, 1, 'A1', 'ID5', 'abc')");
+    conn->ExecSQL("INSERT INTO DG_SENHA_ASSINATURA (DB, CODUSU, CERT_TIPO, CERT_ID, CERT_VENCIMENTO) "
+                  "VALUES (1, 1, 'A1', 'ID6', '31/02/2027')");
+    const struct {
+        const char *validoEm;
+        QStringList ids;
+    } casos[] = {
+        {"", {"ID2", "ID1", "ID4", "ID5", "ID6", "ID3"}},
+        {"01/02/2026", {"ID2", "ID4", "ID5", "ID6", "ID3"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.validoEm);
+        std::unique_ptr<TListaCertificadosUsuario> lista;
+        EXPECT_NO_THROW(repo->ListarCertificados("joao", lista, c.validoEm));
+        EXPECT_EQ(Ids(lista), c.ids);
+        TFDQuery q(conn.get());
+        EXPECT_NO_THROW(repo->ListarCertificadosDataSet("joao", q, c.validoEm));
+        QStringList ids;
+        for (q.First(); !q.Eof(); q.Next())
+            ids << q.FieldByName("CERT_ID").AsString();
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // certificate of a representative.
 #include "court/client/windows/FrmColarePrincipal.h"
 #include "colare-simulado/ColareSimulado.h"
+#include "court/client/windows/FrmRepresentacoes.h"
 #include "court/client/windows/FrmSelecionaCertificado.h"
 #include "foundation/core/RecordingDialogService.h"
 #include "foundation/db/SqlScript.h"
@@ -563,6 +564,169 @@ TEST_F(FrmColarePrincipalTest, AFailedConversionOfTheOlderRecordOpensNothing) {
     EXPECT_TRUE(dialogos->Last().Text.startsWith(inicio)) << dialogos->Last().Text.toStdString();
     EXPECT_GT(dialogos->Last().Text.size(), inicio.size()) << "the error itself follows";
     EXPECT_TRUE(janela->pnlContent->findChildren<TFrmBaseZUVGO *>().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+QAction *ItemDoMenu(QMenuBar *barra, const QString &menu, const QString &item) {
+    for (QAction *m : barra->actions()) {
+        if (menu.isEmpty() && m->text() == item)
+            return m;
+        if (m->menu() && m->text() == menu)
+            for (QAction *a : m->menu()->actions())
+                if (a->text() == item)
+                    return a;
+    }
+    return nullptr;
+}
+
+// Without a certificate manager in the session, "Trocar Representação" and "Certificado Digial" show
+// the support error and close the window without asking the court anything or opening the
+// configuration; "Ver Representações" shows the same text under its own heading and leaves the
+// window open.
+TEST_F(FrmColarePrincipalTest, WithoutACertificateManagerTheProfileAndMenuItemsRefuseWithTheSupportError) {
+    const QString semGerenciador =
+        QStringLiteral("Não foi definido o gerenciador de certificados. Por favor entre em contato com o suporte.");
+    const struct {
+        const char *menu, *item;
+        const char *esperado; // null: the bare support error
+        bool fechada;
+    } casos[] = {
+        {nullptr, "Trocar Representação", nullptr, true},
+        {"Configurações", "Certificado Digial", nullptr, true},
+        {"", "Ver Representações", "Erro ao tentar visualizar as representações. O seguinte erro ocorreu:\n",
+         false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        SessaoDoUsuarioComUmaRepresentacao();
+        Abrir();
+        ASSERT_TRUE(Esperar([this] {
+            return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+        }));
+        janela->Sessao()->SetCertificadoManager(nullptr);
+        colare->Limpar();
+        dialogos->Clear();
+        configuracoes = 0;
+        QAction *item = c.menu ? ItemDoMenu(janela->mnuPrincipal, QString::fromUtf8(c.menu),
+                                            QString::fromUtf8(c.item))
+                               : janela->mniTrocarRepresentacao;
+        ASSERT_NE(item, nullptr);
+        item->setEnabled(true); // offered with two or more representations
+        item->trigger();
+        Esperar([this] { return dialogos->Count() >= 1; }, 3000);
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(dialogos->Last().Text,
+                  (c.esperado ? QString::fromUtf8(c.esperado) : QString()) + semGerenciador);
+        if (c.fechada)
+            EXPECT_TRUE(Fechada());
+        else
+            EXPECT_FALSE(Esperar([this] { return janela.isNull(); }, 300));
+        EXPECT_TRUE(colare->Pedidos().empty());
+        EXPECT_EQ(configuracoes, 0);
+        delete janela.data();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two representations open the choice; the token is asked for the one chosen there, the top bar
+// names it and "Trocar Representação" is offered.
+TEST_F(FrmColarePrincipalTest, TwoRepresentationsAreChosenInTheWindowAndOfferTheChange) {
+    colare->Programar(
+        "GET", "/passaporte/api/auth/representacoes",
+        TRespostaColare::Json(
+            200,
+            R"({"nome":"USUARIO TESTE","representacoes":[)"
+            R"({"codigo":31,"representacao":"Gestor","unidade":"Prefeitura de Teste",)"
+            R"("dataInicioRepresentacao":"2024-01-01","dataFimRepresentacao":"2030-12-31"},)"
+            R"({"codigo":44,"representacao":"Contador","unidade":"Câmara de Teste",)"
+            R"("dataInicioRepresentacao":"2024-01-01","dataFimRepresentacao":"2030-12-31"}]})"));
+    bool escolhaAberta = false;
+    QTimer escolher;
+    escolher.setInterval(20);
+    QObject::connect(&escolher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaRepresentacao *>(w); s && s->isVisible()) {
+                escolher.stop();
+                escolhaAberta = true;
+                s->FDM->mtRepresentacoes.First();
+                s->FDM->mtRepresentacoes.Next();
+                s->btnConfirmar->click();
+            }
+    });
+    escolher.start();
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    })) << (dialogos->Count() ? dialogos->Last().Text.toStdString() : std::string("sem mensagens"));
+    EXPECT_TRUE(escolhaAberta);
+    ASSERT_NE(janela->Sessao()->RepresentacaoSelecionada(), nullptr);
+    EXPECT_EQ(janela->Sessao()->RepresentacaoSelecionada()->Codigo, 44);
+    EXPECT_EQ(janela->lblRepresentacao->text(), QString::fromUtf8("Contador de Câmara de Teste"));
+    EXPECT_TRUE(janela->mniTrocarRepresentacao->isEnabled());
+    QStringList tokens;
+    for (const auto &p : colare->Pedidos())
+        if (p.Caminho == "/passaporte/api/auth/certificado")
+            tokens << QString::fromStdString(p.Consulta);
+    EXPECT_EQ(tokens, QStringList{"representacao=44"});
+    EXPECT_EQ(dialogos->Count(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// "Ver Representações" asks the court again and shows the list with the raw reply, on objects of
+// its own: the session keeps its list, its chosen representation and its token.
+TEST_F(FrmColarePrincipalTest, ViewingTheRepresentationsLeavesTheSessionsChoiceAndToken) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    }));
+    const TRepresentacoesUsuario *lista = janela->Sessao()->RepresentacoesUsuario();
+    const TRepresentacao *escolhida = janela->Sessao()->RepresentacaoSelecionada();
+    colare->Limpar();
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    QString resposta;
+    int linhas = -1;
+    QTimer ver;
+    ver.setInterval(20);
+    QObject::connect(&ver, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<TFrmVisualizaRepresentacoes *>(w); v && v->isVisible()) {
+                ver.stop();
+                resposta = v->mmoResponse->toPlainText();
+                linhas = v->FDM->mtRepresentacoes.RecordCount();
+                v->btnConfirmar->click();
+            }
+    });
+    ver.start();
+    QAction *item = nullptr;
+    for (QAction *a : janela->mnuPrincipal->actions())
+        if (a->text() == QString::fromUtf8("Ver Representações"))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_TRUE(Esperar([&] { return linhas >= 0; }, 5000));
+    EXPECT_EQ(resposta, QString::fromUtf8(kUmaRepresentacao));
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(dialogos->Count(), 0);
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_EQ(janela->Sessao()->RepresentacoesUsuario(), lista);
+    EXPECT_EQ(janela->Sessao()->RepresentacaoSelecionada(), escolhida);
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().Valor, "token-teste");
+    EXPECT_EQ(janela->Sessao()->TokenRepresentacaoSelecionada().IdUnidadeGestora, 1);
+    ASSERT_EQ(colare->Pedidos().size(), 1u);
+    EXPECT_EQ(colare->Pedidos()[0].Caminho, "/passaporte/api/auth/representacoes");
 }
 
 } // namespace
