@@ -119,6 +119,29 @@ TEST_F(ConverteLogTest, MovesBothPhasesIntoTheSendLogAndClearsTheOlderMarks) {
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
 }
 
+TEST_F(ConverteLogTest, AProcurementSentWithoutADateIsLoggedAtTheTimeOfTheConversion) {
+    // Phase 1 sent with a court key but no send date; its edital uploaded.
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, CODTCE) VALUES (1, 4, 4, 1, '4/2019', '2019', 'L1', '789');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 41, 41, 1, '4/2019', 4, 'PDF', 'H-7');
+)SQL"),
+                    QStringLiteral("sem data"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    const QDateTime agora(QDate(2019, 4, 5), QTime(9, 8, 7));
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "IDORIGEM = '4' AND IDCOLARE = 789 AND MES = 4 AND ANO = 2019 "
+                                             "AND CODSLP = 1"),
+              1);
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '4'").toDateTime(), agora);
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'H-7'").toDateTime(),
+              agora);
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || NOMEARQ FROM COLARE_ARQUIVOSENVIADOS WHERE "
+                    "IDCOLARE = 'H-7'")
+                  .toString(),
+              "4/2019 Edital_4_2019");
+    EXPECT_EQ(Marcas(4), "||");
+}
+
 TEST_F(ConverteLogTest, AFailureHalfWayLeavesTheDatabaseAsItWasWithTheMarkerBack) {
     const QString antes = Estado();
     auto conv = Conversor();
