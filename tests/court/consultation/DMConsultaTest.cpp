@@ -578,3 +578,75 @@ TEST_F(DMConsultaTest, NumeroDoPedidoTemAoMenosQuatroDigitosENuncaPerdeAlgum) {
     numeros.sort();
     EXPECT_EQ(numeros, (QStringList{"0007/23", "0321/23", "12345/24", "A1/23"}));
 }
+
+// The amendments' maintenance: the previous exercise's key of the same entity, contract and term;
+// a status typed in small letters stored in capitals and an emptied key stored as null.
+TEST_F(DMConsultaTest, AditivoMostraAChaveDoExercicioAnteriorDoMesmoTermoEGravaAEdicao) {
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 302},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"CODTCE", "15"},
+             {"ENVIOU_TCE", "S"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 303},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00002/25"},
+             {"DTLAN", D(2025, 7, 1)}});
+    {
+        auto ant = Anterior();
+        // The same contract there, with the first term and another term of its own.
+        Inserir(*ant, "CONTRATOS",
+                {{"DB", kDb}, {"PK_CONTRATOS", 902}, {"CODIGO", "0002/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
+        Inserir(*ant, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", 9302},
+                 {"FK_CONTRATOS", 902},
+                 {"CONTRATO", "0002/25"},
+                 {"TERMO", "00001/25"},
+                 {"DTLAN", D(2025, 6, 10)},
+                 {"CODTCE", "44"},
+                 {"ENVIOU_TCE", "S"},
+                 {"DTENVIO_TCE", D(2025, 6, 12)}});
+        Inserir(*ant, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", 9303},
+                 {"FK_CONTRATOS", 902},
+                 {"CONTRATO", "0002/25"},
+                 {"TERMO", "00003/25"},
+                 {"DTLAN", D(2025, 7, 1)},
+                 {"CODTCE", "99"}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.CarregaAditivo(QStringLiteral("12 - PREFEITURA;2025;0;;0002;;;;"));
+    TClientDataSet &mt = dm.MtAditivo;
+    ASSERT_EQ(Coluna(mt, "TERMO"), (QStringList{"00001/25", "00002/25"}));
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00001/25"));
+    EXPECT_EQ(mt.FieldByName("CODTCE_ANT").AsString(), "44");
+    EXPECT_EQ(mt.FieldByName("ENVIOU_TCE_ANT").AsString(), "S");
+    EXPECT_EQ(mt.FieldByName("DTENVIO_TCE_ANT").AsDate(), D(2025, 6, 12));
+    EXPECT_EQ(mt.FieldByName("CODTCE").AsString(), "15");
+    EXPECT_EQ(mt.FieldByName("MES").AsInteger(), 6);
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00002/25"));
+    EXPECT_TRUE(mt.FieldByName("CODTCE_ANT").IsNull()) << "no term 00002/25 there";
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    EXPECT_FALSE(dm.SalvaAditivo());
+
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00001/25"));
+    mt.Edit();
+    mt.FieldByName("CODTCE").Clear();
+    mt.FieldByName("ENVIOU_TCE").SetAsString("n");
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaAditivo());
+    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302").isNull());
+    EXPECT_EQ(Escalar("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302")
+                  .toString()
+                  .trimmed(),
+              "N");
+    EXPECT_EQ(LogsDe("CONTRATOSADITAMENTO"), 1);
+}
