@@ -38,6 +38,60 @@ TEST_F(FrmAnexosTest, TheOrderTabIsShownFrom2023AndTheCommitmentTabBefore) {
     }
 }
 
+// Leaving a record edit of the homologation window: one record is loaded at once; a number of
+// several commitments opens their search preset with it, and cancelling empties the edit; a number of
+// none, or a pandemic send of the other court environment, opens the search instead.
+TEST_F(FrmAnexosTest, LeavingARecordEditLoadsItsOnlyRecordOrOpensTheSearch) {
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, "
+                  "IDCOLARE) VALUES (1, 41, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', '3', 3, 2021, 9001)");
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, "
+                  "IDCOLARE) VALUES (1, 42, 2, 'ENVIO_RECEITAS_DESPESAS_COVID19', '4', 4, 2021, 9002)");
+    TFrmAnexarPDFHomologacao w(Contexto());
+    w.show();
+    struct TVisto {
+        QString classe, numero;
+    };
+    // Leaves the edit holding `texto`; the search window that opens, if any, is cancelled.
+    const auto sair = [&](QLineEdit *e, const QString &texto) {
+        std::optional<TVisto> visto;
+        e->setText(texto);
+        QTimer::singleShot(0, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            visto = TVisto{QString::fromLatin1(m->metaObject()->className()), {}};
+            if (auto *l = qobject_cast<TFrmLocalizaEmpenho *>(m))
+                visto->numero = l->edemp->text();
+            m->close();
+        });
+        emit e->editingFinished();
+        QApplication::processEvents();
+        return visto;
+    };
+
+    auto v = sair(w.edtEmpenho, "55");
+    ASSERT_TRUE(v.has_value()) << "two commitments numbered 55";
+    EXPECT_EQ(v->classe, "TFrmLocalizaEmpenho");
+    EXPECT_EQ(v->numero, "55");
+    EXPECT_TRUE(w.edtEmpenho->text().isEmpty());
+    EXPECT_FALSE(w.FDM->qryEmpenho.Active());
+
+    v = sair(w.edtEmpenho, "999");
+    ASSERT_TRUE(v.has_value()) << "no commitment numbered 999";
+    EXPECT_EQ(v->classe, "TFrmLocalizaEmpenho");
+    EXPECT_TRUE(v->numero.isEmpty());
+    EXPECT_FALSE(w.FDM->qryEmpenho.Active());
+
+    v = sair(w.edtEnvioRecDesCovid19, "41");
+    EXPECT_FALSE(v.has_value()) << "the send of the official environment is loaded";
+    EXPECT_TRUE(w.FDM->qryRecDesCovid19.Active());
+    EXPECT_EQ(w.FDM->qryRecDesCovid19.FieldByName("ID").AsInteger(), 41);
+
+    v = sair(w.edtEnvioRecDesCovid19, "42");
+    ASSERT_TRUE(v.has_value()) << "a send of the test environment is not found by its number";
+    EXPECT_EQ(v->classe, "TFrmPesquisarDadosEnviados");
+}
+
 TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
     const QString pdf = Pdf("homologacao.pdf", "%PDF-homologacao");
     QStringList pedidos;
