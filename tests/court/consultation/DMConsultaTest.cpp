@@ -650,3 +650,24 @@ TEST_F(DMConsultaTest, AditivoMostraAChaveDoExercicioAnteriorDoMesmoTermoEGravaA
               "N");
     EXPECT_EQ(LogsDe("CONTRATOSADITAMENTO"), 1);
 }
+
+TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 304},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00002/25"},
+             {"DTLAN", D(2025, 7, 1)}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 305},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"CODTCE", "71"}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Aditivo);
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "TERMO"), (QStringList{"00001/25", "00002/25"}));
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "ENVIOU_TCE"), (QStringList{"ENVIADO", "NÃO ENVIADO"}));
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
+}
