@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -242,6 +243,20 @@ protected:
     bool programador = false;
     TCertificadoHomologacao certificado{false, "A3", ""};
 };
+
+TEST_F(FrmReenvioTest, CtrlAInEitherReasonSelectsItsWholeText) {
+    auto f = Reenvio();
+    for (QPlainTextEdit *m : {f->mmoReenvio, f->mmoRetificacao}) {
+        SCOPED_TRACE(m->objectName().toStdString());
+        m->setPlainText("primeira linha\nsegunda linha");
+        QTextCursor c = m->textCursor();
+        c.setPosition(3);
+        m->setTextCursor(c);
+        QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(m->textCursor().selectedText(), QString("primeira linha") + QChar(0x2029) + "segunda linha");
+        EXPECT_EQ(m->toPlainText(), "primeira linha\nsegunda linha") << "the key is not typed";
+    }
+}
 
 TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonAndListsAgain) {
     Representar();
