@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <QApplication>
@@ -90,6 +91,45 @@ TEST_F(FrmAnexosTest, LeavingARecordEditLoadsItsOnlyRecordOrOpensTheSearch) {
     v = sair(w.edtEnvioRecDesCovid19, "42");
     ASSERT_TRUE(v.has_value()) << "a send of the test environment is not found by its number";
     EXPECT_EQ(v->classe, "TFrmPesquisarDadosEnviados");
+}
+
+// The rectification search opens on every request; a layout chosen leaves its requests only, and a
+// double click confirms with the clicked row current.
+TEST_F(FrmAnexosTest, TheRectificationSearchFiltersByTheChosenLayoutAndADoubleClickConfirms) {
+    for (const auto &[id, layout] : {std::pair{11, "CONTRATO_ADT"}, std::pair{12, "CONTRATO_INI"},
+                                     std::pair{13, "CONTRATO_ADT"}})
+        conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
+                      "ID_COLARE, TABELA_QUVA, CHAVE_QUVA) VALUES (1, :ID, 1, 'LIC', :L, '500', 'CONTRATOS', "
+                      "'0009/21')",
+                      {{"ID", id}, {"L", QString::fromLatin1(layout)}});
+    TFrmPesquisarSolicRetificacao dlg(Contexto());
+    auto &q = dlg.FDM->qryPesquisarSolicRetificacao;
+    const auto ids = [&q] {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("ID").AsString();
+        return r;
+    };
+    QStringList abertura, aditivos;
+    bool nenhumEscolhido = false;
+    QTimer::singleShot(0, [&] {
+        abertura = ids();
+        nenhumEscolhido = dlg.IndiceLayout() == -1;
+        ASSERT_EQ(dlg.rgpTipoLayout.size(), 8);
+        EXPECT_EQ(dlg.rgpTipoLayout[5]->text(), "Contrato Aditivo");
+        dlg.rgpTipoLayout[5]->click();
+        aditivos = ids();
+        auto *g = dlg.findChild<QTableView *>("grdRetificacao");
+        ASSERT_NE(g, nullptr);
+        const QModelIndex linha = g->model()->index(1, 0);
+        g->setCurrentIndex(linha);
+        emit g->doubleClicked(linha);
+    });
+    EXPECT_EQ(dlg.ShowModal(), mrOk);
+    EXPECT_TRUE(nenhumEscolhido);
+    EXPECT_EQ(abertura, (QStringList{"11", "12", "13"}));
+    EXPECT_EQ(aditivos, (QStringList{"11", "13"}));
+    EXPECT_EQ(q.FieldByName("ID").AsString(), "13");
 }
 
 TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
