@@ -671,3 +671,44 @@ TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
     EXPECT_EQ(Coluna(dm.cdsAditivo, "ENVIOU_TCE"), (QStringList{"ENVIADO", "NÃO ENVIADO"}));
     EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
 }
+
+// The orders' maintenance: the previous exercise's keys of the same entity, number and year; an
+// emptied key stored as null and the status in capitals.
+TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGravaAEdicao) {
+    const auto pedido = [](TFDConnection &c, int pk, const char *numped, const char *ano,
+                           const QVariantMap &extra) {
+        QVariantMap v{{"DB", kDb},        {"PK_CADPED", pk}, {"NUMPED", numped},
+                      {"EMPRESA", 12},    {"ANO", ano},      {"DATPED", D(2025, 3, 10)}};
+        v.insert(extra);
+        Inserir(c, "CADPED", v);
+    };
+    pedido(*m_atual, 701, "00012/25", "2025", {{"COD_TCE", "P-1"}, {"ENVIO_TCE", "I"}});
+    pedido(*m_atual, 702, "00013/25", "2025", {});
+    {
+        auto ant = Anterior();
+        pedido(*ant, 9701, "00012/25", "2025",
+               {{"COD_TCE", "P-ANT"}, {"ENVIO_TCE", "I"}, {"DTENVIO_TCE", D(2025, 3, 12)}});
+        pedido(*ant, 9702, "00013/25", "2024", {{"COD_TCE", "OUTRO-ANO"}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.CarregaPedido(kFiltroMarco);
+    TClientDataSet &mt = dm.MtPedido;
+    ASSERT_EQ(Coluna(mt, "NUMPED"), (QStringList{"00012/25", "00013/25"}));
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00012/25"));
+    EXPECT_EQ(mt.FieldByName("COD_TCE_ANT").AsString(), "P-ANT");
+    EXPECT_EQ(mt.FieldByName("ENVIO_TCE_ANT").AsString(), "I");
+    EXPECT_EQ(mt.FieldByName("DTENVIO_TCE_ANT").AsDate(), D(2025, 3, 12));
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00013/25"));
+    EXPECT_TRUE(mt.FieldByName("COD_TCE_ANT").IsNull()) << "the order there is of another year";
+    EXPECT_FALSE(dm.SalvaPedido());
+
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00012/25"));
+    mt.Edit();
+    mt.FieldByName("COD_TCE").Clear();
+    mt.FieldByName("ENVIO_TCE").SetAsString("c");
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaPedido());
+    EXPECT_TRUE(Escalar("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 701").isNull());
+    EXPECT_EQ(Escalar("SELECT ENVIO_TCE FROM CADPED WHERE PK_CADPED = 701").toString().trimmed(), "C");
+    EXPECT_EQ(LogsDe("CADPED"), 1);
+}
