@@ -179,8 +179,8 @@ TEST_F(HomologacaoTest, TheOrderDocumentRowCarriesTheOrderAndASecondPdfClearsIts
     dm.AbrirPedido(501);
     dm.salvarTodos({}, Pdf("p.pdf", "%PDF-pedido"), {}, {});
     const QString linha = QStringLiteral(
-        "SELECT NUMERO || '|' || TIPO || '|' || CAST(RTF AS VARCHAR(20)) || '|' || CHAVE || '|' || DB || '|' || "
-        "FK_CADLIC || '|' || CAST(DATADOC AS DATE) || '|' || NUMLIC || '|' || TPARQDIGITAL || '|' || "
+        "SELECT NUMERO || '|' || TIPO || '|' || CAST(RTF AS VARCHAR(20)) || '|' || CHAVE || '|' || DB || "
+        "'|' || FK_CADLIC || '|' || CAST(DATADOC AS DATE) || '|' || NUMLIC || '|' || TPARQDIGITAL || '|' || "
         "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501 AND "
         "CAST(RTF_BKP AS VARCHAR(50)) = 'PDF_HOMOLOG_COLARE'");
     EXPECT_EQ(Valor(linha).toString(), "0|0|CADPED|00001/21|1|601|2021-04-01|77|PDF|-");

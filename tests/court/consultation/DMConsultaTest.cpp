@@ -601,8 +601,9 @@ TEST_F(DMConsultaTest, AditivoMostraAChaveDoExercicioAnteriorDoMesmoTermoEGravaA
     {
         auto ant = Anterior();
         // The same contract there, with the first term and another term of its own.
-        Inserir(*ant, "CONTRATOS",
-                {{"DB", kDb}, {"PK_CONTRATOS", 902}, {"CODIGO", "0002/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
+        Inserir(
+            *ant, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 902}, {"CODIGO", "0002/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
         Inserir(*ant, "CONTRATOSADITAMENTO",
                 {{"DB", kDb},
                  {"PK_CONTRATOSADITAMENTO", 9302},
@@ -643,7 +644,8 @@ TEST_F(DMConsultaTest, AditivoMostraAChaveDoExercicioAnteriorDoMesmoTermoEGravaA
     mt.FieldByName("ENVIOU_TCE").SetAsString("n");
     mt.Post();
     EXPECT_TRUE(dm.SalvaAditivo());
-    EXPECT_TRUE(Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302").isNull());
+    EXPECT_TRUE(
+        Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302").isNull());
     EXPECT_EQ(Escalar("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302")
                   .toString()
                   .trimmed(),
@@ -677,8 +679,8 @@ TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
 TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGravaAEdicao) {
     const auto pedido = [](TFDConnection &c, int pk, const char *numped, const char *ano,
                            const QVariantMap &extra) {
-        QVariantMap v{{"DB", kDb},        {"PK_CADPED", pk}, {"NUMPED", numped},
-                      {"EMPRESA", 12},    {"ANO", ano},      {"DATPED", D(2025, 3, 10)}};
+        QVariantMap v{{"DB", kDb},     {"PK_CADPED", pk}, {"NUMPED", numped},
+                      {"EMPRESA", 12}, {"ANO", ano},      {"DATPED", D(2025, 3, 10)}};
         v.insert(extra);
         Inserir(c, "CADPED", v);
     };

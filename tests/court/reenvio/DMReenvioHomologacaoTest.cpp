@@ -2,8 +2,8 @@
 // members they drive, the error log of one operation, the court's list of sends awaiting
 // homologation and the browser addresses.
 #include "../layouts/LayoutFixture.h"
-#include "court/reenvio/DMHomologarColare.h"
 #include "court/layouts/DMRecDespCOVID.h"
+#include "court/reenvio/DMHomologarColare.h"
 #include "court/reenvio/DMRetransmitirColare.h"
 
 #include <QDir>
@@ -110,9 +110,10 @@ TEST_F(DMReenvioTest, FailuresOfOneOperationAreLogRowsInOrderAndTheNextOperation
 
 TEST_F(DMReenvioTest, ThePandemicResendTakesTheMonthAndYearOfItsSendAndStartsAFreshLog) {
     conn->ExecSQL("INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021')");
-    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, "
-                  "MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 50, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', "
-                  "'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 700, 'R-700')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, "
+        "MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 50, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', "
+        "'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 700, 'R-700')");
     colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("902", "REC-902"));
     TDMRetransmitirColare dm(nullptr, contexto, {}, navegador);
     dm.Log("E", "de antes", "d", "s", "X");

@@ -123,23 +123,25 @@ TEST_F(ConverteLogTest, MovesBothPhasesIntoTheSendLogAndClearsTheOlderMarks) {
 TEST_F(ConverteLogTest, TheConvertedRowsCarryTheConverterAsUserAndRepresentation) {
     auto conv = Conversor();
     EXPECT_TRUE(conv->Converter());
-    EXPECT_EQ(Valor("SELECT CODAMBIENTEENVIO || '|' || ORIGEM || '|' || IDORIGEM || '|' || CODTIPOENVIO || '|' || "
-                    "CODSPC || '|' || CODSLP || '|' || MES || '|' || ANO || '|' || IDCOLARE || '|' || "
-                    "USUARIONOME || '|' || USUARIOLOGIN || '|' || REPRESENTACAOID || '|' || REPRESENTACAONOME || "
-                    "'|' || REPRESENTACAOUNIDADE || '|' || TIPORETORNO || '|' || COALESCE(MOTIVOREENVIO, '') || "
-                    "'|' || COALESCE(OCTET_LENGTH(RETORNO), 0) FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'")
-                  .toString(),
-              "1|CADLIC|1|1|1|1|3|2019|123|Conversor|Conversor|-1|Conversor|Conversor|JSON||0");
-    EXPECT_EQ(Valor("SELECT A.CODAMBIENTEENVIO || '|' || A.ORIGEM || '|' || A.IDORIGEM || '|' || A.TIPOARQ || "
-                    "'|' || A.TIPODOC || '|' || A.NOMEARQ || '|' || A.EXTENSAOARQ || '|' || A.CODSPC || '|' || "
-                    "A.CODSLP || '|' || A.MES || '|' || A.ANO || '|' || A.USUARIONOME || '|' || A.USUARIOLOGIN || "
-                    "'|' || A.REPRESENTACAOID || '|' || A.REPRESENTACAONOME || '|' || A.REPRESENTACAOUNIDADE || "
-                    "'|' || A.TIPORETORNO || '|' || COALESCE(OCTET_LENGTH(A.RETORNO), 0) || '|' || "
-                    "IIF(A.DATAENVIO = D.DATAENVIO AND A.IDDADOSENVIADOS = D.ID, 'S', 'N') "
-                    "FROM COLARE_ARQUIVOSENVIADOS A, COLARE_DADOSENVIADOS D "
-                    "WHERE A.IDCOLARE = 'F-7' AND D.IDORIGEM = '1'")
-                  .toString(),
-              "1|CADLIC|1|1|7|Edital_1_2019|pdf|1|1|3|2019|Conversor|Conversor|-1|Conversor|Conversor|JSON|0|S");
+    EXPECT_EQ(
+        Valor("SELECT CODAMBIENTEENVIO || '|' || ORIGEM || '|' || IDORIGEM || '|' || CODTIPOENVIO || '|' || "
+              "CODSPC || '|' || CODSLP || '|' || MES || '|' || ANO || '|' || IDCOLARE || '|' || "
+              "USUARIONOME || '|' || USUARIOLOGIN || '|' || REPRESENTACAOID || '|' || REPRESENTACAONOME || "
+              "'|' || REPRESENTACAOUNIDADE || '|' || TIPORETORNO || '|' || COALESCE(MOTIVOREENVIO, '') || "
+              "'|' || COALESCE(OCTET_LENGTH(RETORNO), 0) FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'")
+            .toString(),
+        "1|CADLIC|1|1|1|1|3|2019|123|Conversor|Conversor|-1|Conversor|Conversor|JSON||0");
+    EXPECT_EQ(
+        Valor("SELECT A.CODAMBIENTEENVIO || '|' || A.ORIGEM || '|' || A.IDORIGEM || '|' || A.TIPOARQ || "
+              "'|' || A.TIPODOC || '|' || A.NOMEARQ || '|' || A.EXTENSAOARQ || '|' || A.CODSPC || '|' || "
+              "A.CODSLP || '|' || A.MES || '|' || A.ANO || '|' || A.USUARIONOME || '|' || A.USUARIOLOGIN || "
+              "'|' || A.REPRESENTACAOID || '|' || A.REPRESENTACAONOME || '|' || A.REPRESENTACAOUNIDADE || "
+              "'|' || A.TIPORETORNO || '|' || COALESCE(OCTET_LENGTH(A.RETORNO), 0) || '|' || "
+              "IIF(A.DATAENVIO = D.DATAENVIO AND A.IDDADOSENVIADOS = D.ID, 'S', 'N') "
+              "FROM COLARE_ARQUIVOSENVIADOS A, COLARE_DADOSENVIADOS D "
+              "WHERE A.IDCOLARE = 'F-7' AND D.IDORIGEM = '1'")
+            .toString(),
+        "1|CADLIC|1|1|7|Edital_1_2019|pdf|1|1|3|2019|Conversor|Conversor|-1|Conversor|Conversor|JSON|0|S");
 }
 
 TEST_F(ConverteLogTest, AProcurementSentWithoutADateIsLoggedAtTheTimeOfTheConversion) {

@@ -96,8 +96,8 @@ TEST_F(FrmAnexosTest, LeavingARecordEditLoadsItsOnlyRecordOrOpensTheSearch) {
 // The rectification search opens on every request; a layout chosen leaves its requests only, and a
 // double click confirms with the clicked row current.
 TEST_F(FrmAnexosTest, TheRectificationSearchFiltersByTheChosenLayoutAndADoubleClickConfirms) {
-    for (const auto &[id, layout] : {std::pair{11, "CONTRATO_ADT"}, std::pair{12, "CONTRATO_INI"},
-                                     std::pair{13, "CONTRATO_ADT"}})
+    for (const auto &[id, layout] :
+         {std::pair{11, "CONTRATO_ADT"}, std::pair{12, "CONTRATO_INI"}, std::pair{13, "CONTRATO_ADT"}})
         conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
                       "ID_COLARE, TABELA_QUVA, CHAVE_QUVA) VALUES (1, :ID, 1, 'LIC', :L, '500', 'CONTRATOS', "
                       "'0009/21')",

@@ -253,7 +253,8 @@ TEST_F(FrmReenvioTest, CtrlAInEitherReasonSelectsItsWholeText) {
         c.setPosition(3);
         m->setTextCursor(c);
         QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(m->textCursor().selectedText(), QString("primeira linha") + QChar(0x2029) + "segunda linha");
+        EXPECT_EQ(m->textCursor().selectedText(),
+                  QString("primeira linha") + QChar(0x2029) + "segunda linha");
         EXPECT_EQ(m->toPlainText(), "primeira linha\nsegunda linha") << "the key is not typed";
     }
 }
