@@ -577,6 +577,36 @@ TEST_F(FrmReenvioTest, TheRowsAHomologationReportsStayInTheLogAfterTheTabIsListe
     EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 1);
 }
 
+TEST_F(FrmReenvioTest, ReceiptOnAnEmptyTabWarnsAndListsAndNoRepresentationHomologatesNothing) {
+    UmaDispensaNaoHomologada();
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    for (const char *botao : {"Visualizar Recibo de Envio", "Visualizar PDF de Conferência para Homologação"}) {
+        SCOPED_TRACE(botao);
+        f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados.Close();
+        const std::size_t antes = Pedidos("GET").size();
+        dialogos->Clear();
+        aba->Pagina->Botao(QString::fromUtf8(botao))->click();
+        EXPECT_EQ(dialogos->Last().Text, "Nenhum registro selecionado!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(Pedidos("GET").size(), antes + 1) << "the tab is listed";
+    }
+    EXPECT_TRUE(enderecos.isEmpty());
+
+    // No representation chosen: the error, the wait window gone, the tab listed again, nothing homologated.
+    sessao->SetRepresentacaoSelecionada(nullptr);
+    Clicar(*aba, 14, "HOMOLOGAR");
+    const std::size_t antes = Pedidos("GET").size();
+    dialogos->Clear();
+    aba->Pagina->Botao("Homologar")->click();
+    EXPECT_EQ(dialogos->Last().Text, TRegrasTransmissao::kMsgSemRepresentacao);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
+    EXPECT_EQ(Pedidos("GET").size(), antes + 1);
+    EXPECT_TRUE(homologador->Chamadas.empty());
+    EXPECT_TRUE(Pedidos("PUT").empty());
+}
+
 TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {
     Representar();
     certificado = {false, "A1", ""};
