@@ -581,7 +581,8 @@ TEST_F(FrmReenvioTest, ReceiptOnAnEmptyTabWarnsAndListsAndNoRepresentationHomolo
     UmaDispensaNaoHomologada();
     auto f = Homologacao();
     auto *aba = f->Aba(TMembroColare::Dispensa);
-    for (const char *botao : {"Visualizar Recibo de Envio", "Visualizar PDF de Conferência para Homologação"}) {
+    for (const char *botao :
+         {"Visualizar Recibo de Envio", "Visualizar PDF de Conferência para Homologação"}) {
         SCOPED_TRACE(botao);
         f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados.Close();
         const std::size_t antes = Pedidos("GET").size();
