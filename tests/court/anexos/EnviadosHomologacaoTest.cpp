@@ -172,6 +172,26 @@ TEST_F(HomologacaoTest, SavingFourPathsShowsTheFourMessagesInOrder) {
     EXPECT_EQ(Textos(), QStringList{"Documento anexado ao Pedido com sucesso!"});
 }
 
+// The order's homologation PDF is a document row of the order; a second PDF replaces its file and
+// clears the court's id of the file uploaded before.
+TEST_F(HomologacaoTest, TheOrderDocumentRowCarriesTheOrderAndASecondPdfClearsItsCourtFileId) {
+    TDMAnexarPDFHomologacao dm(Contexto());
+    dm.AbrirPedido(501);
+    dm.salvarTodos({}, Pdf("p.pdf", "%PDF-pedido"), {}, {});
+    const QString linha = QStringLiteral(
+        "SELECT NUMERO || '|' || TIPO || '|' || CAST(RTF AS VARCHAR(20)) || '|' || CHAVE || '|' || DB || "
+        "'|' || FK_CADLIC || '|' || CAST(DATADOC AS DATE) || '|' || NUMLIC || '|' || TPARQDIGITAL || '|' || "
+        "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501 AND "
+        "CAST(RTF_BKP AS VARCHAR(50)) = 'PDF_HOMOLOG_COLARE'");
+    EXPECT_EQ(Valor(linha).toString(), "0|0|CADPED|00001/21|1|601|2021-04-01|77|PDF|-");
+
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'ARQ-9' WHERE FK_CADPED = 501");
+    dm.salvarTodos({}, Pdf("p2.pdf", "%PDF-pedido 2"), {}, {});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 1);
+    EXPECT_TRUE(Valor(linha).toString().endsWith("|-")) << Valor(linha).toString().toStdString();
+    EXPECT_EQ(Blob("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501"), "%PDF-pedido 2");
+}
+
 TEST_F(HomologacaoTest, AnExceptionStopsTheRestWithItsMessage) {
     TDMAnexarPDFHomologacao dm(Contexto());
     dm.AbrirEmpenho(100);

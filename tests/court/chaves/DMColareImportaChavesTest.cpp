@@ -345,3 +345,59 @@ TEST_F(ImportaChavesTest, TheWorkerPartsRunOnAnotherThreadWithConnectionsOfTheir
 }
 
 } // namespace
+
+namespace {
+
+// A row whose keys agree, once marked, is written again and still logged; a term whose previous
+// flag is blank has its flag cleared and the audit text tells so.
+TEST_F(ImportaChavesTest, AMarkedAgreeingRowIsWrittenAgainAndABlankPreviousTermFlagIsCleared) {
+    m_anterior->ExecSQL("UPDATE CONTRATOSADITAMENTO SET ENVIOU_TCE = NULL WHERE PK_CONTRATOSADITAMENTO = 4");
+    m_atual->ExecSQL("UPDATE CONTRATOSADITAMENTO SET ENVIOU_TCE = 'R' WHERE PK_CONTRATOSADITAMENTO = 4");
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    for (G g : {G::LicitacaoFase1, G::LicitacaoFase2, G::Dispensa, G::ContratoInicial, G::ContratoAditivo})
+        TDMColareImportaChaves::DesmarcarTodos(dm.Lista(g));
+    // Phase 1 row 000002/23 and the amendment 00002/23 agree: marked by hand.
+    TClientDataSet &f1 = dm.mtLicitacaoFase1;
+    f1.SetRecNo(2);
+    ASSERT_EQ(f1.FieldByName("SITUACAO").AsString(), "Correta");
+    TDMColareImportaChaves::MarcarDesmarcar(f1);
+    TClientDataSet &ad = dm.mtContratoAditivo;
+    ad.SetRecNo(2);
+    ASSERT_EQ(ad.FieldByName("SITUACAO").AsString(), "Correta");
+    TDMColareImportaChaves::MarcarDesmarcar(ad);
+    ASSERT_EQ(dm.mtContratoRescisao.FieldByName("IMPORTAR").AsString(), "S");
+
+    dm.ImportarRegistros(true, true, true, true, true, true, {});
+
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE NUMLIC = 2").toString(), "L1-BBB");
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 2").toString(),
+              "43");
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 4").toString(),
+              "91");
+    EXPECT_TRUE(
+        Escalar("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 4").isNull());
+    EXPECT_EQ(Escalar("SELECT CAST(DTENVIO_TCE AS DATE) FROM CONTRATOSADITAMENTO WHERE "
+                      "PK_CONTRATOSADITAMENTO = 4")
+                  .toDate(),
+              D(2023, 11, 25));
+
+    const QString cab = "---[ Campo(s) Alterado(s) ]---\r\n\r\n";
+    EXPECT_EQ(Logs(), QStringList({"maria|ALTEROU|CADLIC|" + cab +
+                                       "PK: NUMLIC=2\r\n\r\n"
+                                       "CODTCE -> Old=L1-BBB -> New=L1-BBB\r\n"
+                                       "ENVIOTCE -> Old=L1 -> New=L1\r\n"
+                                       "DTENVIO_TCE -> Old=01/06/2023 -> New=01/06/2023",
+                                   "maria|ALTEROU|CONTRATOSADITAMENTO|" + cab +
+                                       "PK: CONTRATO=0001/23 TERMO=00002/23 DTLAN=01/10/2023\r\n\r\n"
+                                       "CODTCE -> Old=43 -> New=43\r\n"
+                                       "ENVIOU_TCE -> Old=S -> New=S\r\n"
+                                       "DTENVIO_TCE -> Old=05/10/2023 -> New=05/10/2023",
+                                   "maria|ALTEROU|CONTRATOSADITAMENTO|" + cab +
+                                       "PK: CONTRATO=0003/23 TERMO=00000/00 DTLAN=20/11/2023\r\n\r\n"
+                                       "CODTCE -> Old=Em branco -> New=91\r\n"
+                                       "ENVIOU_TCE -> Old=R -> New=Apagou\r\n"
+                                       "DTENVIO_TCE -> Old=Em branco -> New=25/11/2023"}));
+}
+
+} // namespace

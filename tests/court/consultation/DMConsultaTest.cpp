@@ -578,3 +578,139 @@ TEST_F(DMConsultaTest, NumeroDoPedidoTemAoMenosQuatroDigitosENuncaPerdeAlgum) {
     numeros.sort();
     EXPECT_EQ(numeros, (QStringList{"0007/23", "0321/23", "12345/24", "A1/23"}));
 }
+
+// The amendments' maintenance: the previous exercise's key of the same entity, contract and term;
+// a status typed in small letters stored in capitals and an emptied key stored as null.
+TEST_F(DMConsultaTest, AditivoMostraAChaveDoExercicioAnteriorDoMesmoTermoEGravaAEdicao) {
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 302},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"CODTCE", "15"},
+             {"ENVIOU_TCE", "S"}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 303},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00002/25"},
+             {"DTLAN", D(2025, 7, 1)}});
+    {
+        auto ant = Anterior();
+        // The same contract there, with the first term and another term of its own.
+        Inserir(
+            *ant, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 902}, {"CODIGO", "0002/25"}, {"EMPRESA", 12}, {"ANO", "2025"}});
+        Inserir(*ant, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", 9302},
+                 {"FK_CONTRATOS", 902},
+                 {"CONTRATO", "0002/25"},
+                 {"TERMO", "00001/25"},
+                 {"DTLAN", D(2025, 6, 10)},
+                 {"CODTCE", "44"},
+                 {"ENVIOU_TCE", "S"},
+                 {"DTENVIO_TCE", D(2025, 6, 12)}});
+        Inserir(*ant, "CONTRATOSADITAMENTO",
+                {{"DB", kDb},
+                 {"PK_CONTRATOSADITAMENTO", 9303},
+                 {"FK_CONTRATOS", 902},
+                 {"CONTRATO", "0002/25"},
+                 {"TERMO", "00003/25"},
+                 {"DTLAN", D(2025, 7, 1)},
+                 {"CODTCE", "99"}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.CarregaAditivo(QStringLiteral("12 - PREFEITURA;2025;0;;0002;;;;"));
+    TClientDataSet &mt = dm.MtAditivo;
+    ASSERT_EQ(Coluna(mt, "TERMO"), (QStringList{"00001/25", "00002/25"}));
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00001/25"));
+    EXPECT_EQ(mt.FieldByName("CODTCE_ANT").AsString(), "44");
+    EXPECT_EQ(mt.FieldByName("ENVIOU_TCE_ANT").AsString(), "S");
+    EXPECT_EQ(mt.FieldByName("DTENVIO_TCE_ANT").AsDate(), D(2025, 6, 12));
+    EXPECT_EQ(mt.FieldByName("CODTCE").AsString(), "15");
+    EXPECT_EQ(mt.FieldByName("MES").AsInteger(), 6);
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00002/25"));
+    EXPECT_TRUE(mt.FieldByName("CODTCE_ANT").IsNull()) << "no term 00002/25 there";
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    EXPECT_FALSE(dm.SalvaAditivo());
+
+    ASSERT_TRUE(IrPara(mt, "TERMO", "00001/25"));
+    mt.Edit();
+    mt.FieldByName("CODTCE").Clear();
+    mt.FieldByName("ENVIOU_TCE").SetAsString("n");
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaAditivo());
+    EXPECT_TRUE(
+        Escalar("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302").isNull());
+    EXPECT_EQ(Escalar("SELECT ENVIOU_TCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 302")
+                  .toString()
+                  .trimmed(),
+              "N");
+    EXPECT_EQ(LogsDe("CONTRATOSADITAMENTO"), 1);
+}
+
+TEST_F(DMConsultaTest, AditivosMostramOEnvioEmMaiusculas) {
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 304},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00002/25"},
+             {"DTLAN", D(2025, 7, 1)}});
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 305},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 6, 10)},
+             {"CODTCE", "71"}});
+    TDMConsulta dm(Opcoes());
+    dm.AbrirLista(TListaConsulta::Aditivo);
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "TERMO"), (QStringList{"00001/25", "00002/25"}));
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "ENVIOU_TCE"), (QStringList{"ENVIADO", "NÃO ENVIADO"}));
+    EXPECT_EQ(Coluna(dm.cdsAditivo, "ID_COLARE"), (QStringList{"71", ""}));
+}
+
+// The orders' maintenance: the previous exercise's keys of the same entity, number and year; an
+// emptied key stored as null and the status in capitals.
+TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGravaAEdicao) {
+    const auto pedido = [](TFDConnection &c, int pk, const char *numped, const char *ano,
+                           const QVariantMap &extra) {
+        QVariantMap v{{"DB", kDb},     {"PK_CADPED", pk}, {"NUMPED", numped},
+                      {"EMPRESA", 12}, {"ANO", ano},      {"DATPED", D(2025, 3, 10)}};
+        v.insert(extra);
+        Inserir(c, "CADPED", v);
+    };
+    pedido(*m_atual, 701, "00012/25", "2025", {{"COD_TCE", "P-1"}, {"ENVIO_TCE", "I"}});
+    pedido(*m_atual, 702, "00013/25", "2025", {});
+    {
+        auto ant = Anterior();
+        pedido(*ant, 9701, "00012/25", "2025",
+               {{"COD_TCE", "P-ANT"}, {"ENVIO_TCE", "I"}, {"DTENVIO_TCE", D(2025, 3, 12)}});
+        pedido(*ant, 9702, "00013/25", "2024", {{"COD_TCE", "OUTRO-ANO"}});
+    }
+    TDMConsulta dm(Opcoes());
+    dm.CarregaPedido(kFiltroMarco);
+    TClientDataSet &mt = dm.MtPedido;
+    ASSERT_EQ(Coluna(mt, "NUMPED"), (QStringList{"00012/25", "00013/25"}));
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00012/25"));
+    EXPECT_EQ(mt.FieldByName("COD_TCE_ANT").AsString(), "P-ANT");
+    EXPECT_EQ(mt.FieldByName("ENVIO_TCE_ANT").AsString(), "I");
+    EXPECT_EQ(mt.FieldByName("DTENVIO_TCE_ANT").AsDate(), D(2025, 3, 12));
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00013/25"));
+    EXPECT_TRUE(mt.FieldByName("COD_TCE_ANT").IsNull()) << "the order there is of another year";
+    EXPECT_FALSE(dm.SalvaPedido());
+
+    ASSERT_TRUE(IrPara(mt, "NUMPED", "00012/25"));
+    mt.Edit();
+    mt.FieldByName("COD_TCE").Clear();
+    mt.FieldByName("ENVIO_TCE").SetAsString("c");
+    mt.Post();
+    EXPECT_TRUE(dm.SalvaPedido());
+    EXPECT_TRUE(Escalar("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 701").isNull());
+    EXPECT_EQ(Escalar("SELECT ENVIO_TCE FROM CADPED WHERE PK_CADPED = 701").toString().trimmed(), "C");
+    EXPECT_EQ(LogsDe("CADPED"), 1);
+}

@@ -2,6 +2,7 @@
 // members they drive, the error log of one operation, the court's list of sends awaiting
 // homologation and the browser addresses.
 #include "../layouts/LayoutFixture.h"
+#include "court/layouts/DMRecDespCOVID.h"
 #include "court/reenvio/DMHomologarColare.h"
 #include "court/reenvio/DMRetransmitirColare.h"
 
@@ -105,6 +106,27 @@ TEST_F(DMReenvioTest, FailuresOfOneOperationAreLogRowsInOrderAndTheNextOperation
     EXPECT_EQ(dialogos->Last().Text,
               "Alguns registros não foram enviados devido inconsistências.Verifique a aba \"Log de erros\" "
               "para mais detalhes.");
+}
+
+TEST_F(DMReenvioTest, ThePandemicResendTakesTheMonthAndYearOfItsSendAndStartsAFreshLog) {
+    conn->ExecSQL("INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, "
+        "MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 50, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', "
+        "'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 700, 'R-700')");
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("902", "REC-902"));
+    TDMRetransmitirColare dm(nullptr, contexto, {}, navegador);
+    dm.Log("E", "de antes", "d", "s", "X");
+    dm.ListarRegistrosReenvioRecDesCovid19();
+    dm.CarregarDadosReenvioRecDesCovid19();
+    Marcar(dm.RecDespCovid19()->qryVisualizaReenvio, "ENVIAR", {50}, "ID");
+    dm.RetransmitirRecDesCovid19("2", "valores corrigidos");
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/700");
+    EXPECT_EQ(Valor("SELECT IDCOLARE FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(), "902");
+    EXPECT_TRUE(dm.cdsLog.Active());
+    EXPECT_TRUE(dm.cdsLog.IsEmpty()) << "the row of before is gone";
 }
 
 TEST_F(DMReenvioTest, LayoutsNotInThisBuildAndThePandemicRoutesAreRefusedClearly) {

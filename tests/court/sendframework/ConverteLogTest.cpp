@@ -119,6 +119,54 @@ TEST_F(ConverteLogTest, MovesBothPhasesIntoTheSendLogAndClearsTheOlderMarks) {
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
 }
 
+// Every column of the rows the conversion writes for procurement 1 and its edital.
+TEST_F(ConverteLogTest, TheConvertedRowsCarryTheConverterAsUserAndRepresentation) {
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(
+        Valor("SELECT CODAMBIENTEENVIO || '|' || ORIGEM || '|' || IDORIGEM || '|' || CODTIPOENVIO || '|' || "
+              "CODSPC || '|' || CODSLP || '|' || MES || '|' || ANO || '|' || IDCOLARE || '|' || "
+              "USUARIONOME || '|' || USUARIOLOGIN || '|' || REPRESENTACAOID || '|' || REPRESENTACAONOME || "
+              "'|' || REPRESENTACAOUNIDADE || '|' || TIPORETORNO || '|' || COALESCE(MOTIVOREENVIO, '') || "
+              "'|' || COALESCE(OCTET_LENGTH(RETORNO), 0) FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '1'")
+            .toString(),
+        "1|CADLIC|1|1|1|1|3|2019|123|Conversor|Conversor|-1|Conversor|Conversor|JSON||0");
+    EXPECT_EQ(
+        Valor("SELECT A.CODAMBIENTEENVIO || '|' || A.ORIGEM || '|' || A.IDORIGEM || '|' || A.TIPOARQ || "
+              "'|' || A.TIPODOC || '|' || A.NOMEARQ || '|' || A.EXTENSAOARQ || '|' || A.CODSPC || '|' || "
+              "A.CODSLP || '|' || A.MES || '|' || A.ANO || '|' || A.USUARIONOME || '|' || A.USUARIOLOGIN || "
+              "'|' || A.REPRESENTACAOID || '|' || A.REPRESENTACAONOME || '|' || A.REPRESENTACAOUNIDADE || "
+              "'|' || A.TIPORETORNO || '|' || COALESCE(OCTET_LENGTH(A.RETORNO), 0) || '|' || "
+              "IIF(A.DATAENVIO = D.DATAENVIO AND A.IDDADOSENVIADOS = D.ID, 'S', 'N') "
+              "FROM COLARE_ARQUIVOSENVIADOS A, COLARE_DADOSENVIADOS D "
+              "WHERE A.IDCOLARE = 'F-7' AND D.IDORIGEM = '1'")
+            .toString(),
+        "1|CADLIC|1|1|7|Edital_1_2019|pdf|1|1|3|2019|Conversor|Conversor|-1|Conversor|Conversor|JSON|0|S");
+}
+
+TEST_F(ConverteLogTest, AProcurementSentWithoutADateIsLoggedAtTheTimeOfTheConversion) {
+    // Phase 1 sent with a court key but no send date; its edital uploaded.
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, CODTCE) VALUES (1, 4, 4, 1, '4/2019', '2019', 'L1', '789');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 41, 41, 1, '4/2019', 4, 'PDF', 'H-7');
+)SQL"),
+                    QStringLiteral("sem data"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    const QDateTime agora(QDate(2019, 4, 5), QTime(9, 8, 7));
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "IDORIGEM = '4' AND IDCOLARE = 789 AND MES = 4 AND ANO = 2019 "
+                                             "AND CODSLP = 1"),
+              1);
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_DADOSENVIADOS WHERE IDORIGEM = '4'").toDateTime(), agora);
+    EXPECT_EQ(Valor("SELECT DATAENVIO FROM COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'H-7'").toDateTime(),
+              agora);
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || NOMEARQ FROM COLARE_ARQUIVOSENVIADOS WHERE "
+                    "IDCOLARE = 'H-7'")
+                  .toString(),
+              "4/2019 Edital_4_2019");
+    EXPECT_EQ(Marcas(4), "||");
+}
+
 TEST_F(ConverteLogTest, AFailureHalfWayLeavesTheDatabaseAsItWasWithTheMarkerBack) {
     const QString antes = Estado();
     auto conv = Conversor();

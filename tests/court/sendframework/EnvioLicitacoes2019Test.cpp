@@ -202,4 +202,20 @@ TEST_F(EnvioLicitacoes2019Test, NothingTickedOrAlreadySentIsRefused) {
     EXPECT_TRUE(progresso.Log.isEmpty());
 }
 
+TEST_F(EnvioLicitacoes2019Test, AnotherLayoutSendsNothingAndChangesNothing) {
+    Listar();
+    Marcar({12});
+    for (auto layout : {TColareLayoutsLicitacoes2019::LICITACAOFASE2, TColareLayoutsLicitacoes2019::Nenhum}) {
+        progresso.Log.clear();
+        auto r = dm->Enviar(3, 2019, 1, layout, progresso);
+        EXPECT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+        EXPECT_TRUE(r->GetMensagem().isEmpty()) << r->GetMensagem().toStdString();
+        EXPECT_TRUE(progresso.Log.isEmpty());
+    }
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 0);
+    EXPECT_FALSE(dm->mtErros.Active() && !dm->mtErros.IsEmpty());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <QApplication>
@@ -36,6 +37,99 @@ TEST_F(FrmAnexosTest, TheOrderTabIsShownFrom2023AndTheCommitmentTabBefore) {
         EXPECT_TRUE(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.tabRetificacao)));
         EXPECT_TRUE(w.pgCadastro->isTabVisible(w.pgCadastro->indexOf(w.tabRecDesCovid19)));
     }
+}
+
+// Leaving a record edit of the homologation window: one record is loaded at once; a number of
+// several commitments opens their search preset with it, and cancelling empties the edit; a number of
+// none, or a pandemic send of the other court environment, opens the search instead.
+TEST_F(FrmAnexosTest, LeavingARecordEditLoadsItsOnlyRecordOrOpensTheSearch) {
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, "
+                  "IDCOLARE) VALUES (1, 41, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', '3', 3, 2021, 9001)");
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, "
+                  "IDCOLARE) VALUES (1, 42, 2, 'ENVIO_RECEITAS_DESPESAS_COVID19', '4', 4, 2021, 9002)");
+    TFrmAnexarPDFHomologacao w(Contexto());
+    w.show();
+    struct TVisto {
+        QString classe, numero;
+    };
+    // Leaves the edit holding `texto`; the search window that opens, if any, is cancelled.
+    const auto sair = [&](QLineEdit *e, const QString &texto) {
+        std::optional<TVisto> visto;
+        e->setText(texto);
+        QTimer::singleShot(0, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m)
+                return;
+            visto = TVisto{QString::fromLatin1(m->metaObject()->className()), {}};
+            if (auto *l = qobject_cast<TFrmLocalizaEmpenho *>(m))
+                visto->numero = l->edemp->text();
+            m->close();
+        });
+        emit e->editingFinished();
+        QApplication::processEvents();
+        return visto;
+    };
+
+    auto v = sair(w.edtEmpenho, "55");
+    ASSERT_TRUE(v.has_value()) << "two commitments numbered 55";
+    EXPECT_EQ(v->classe, "TFrmLocalizaEmpenho");
+    EXPECT_EQ(v->numero, "55");
+    EXPECT_TRUE(w.edtEmpenho->text().isEmpty());
+    EXPECT_FALSE(w.FDM->qryEmpenho.Active());
+
+    v = sair(w.edtEmpenho, "999");
+    ASSERT_TRUE(v.has_value()) << "no commitment numbered 999";
+    EXPECT_EQ(v->classe, "TFrmLocalizaEmpenho");
+    EXPECT_TRUE(v->numero.isEmpty());
+    EXPECT_FALSE(w.FDM->qryEmpenho.Active());
+
+    v = sair(w.edtEnvioRecDesCovid19, "41");
+    EXPECT_FALSE(v.has_value()) << "the send of the official environment is loaded";
+    EXPECT_TRUE(w.FDM->qryRecDesCovid19.Active());
+    EXPECT_EQ(w.FDM->qryRecDesCovid19.FieldByName("ID").AsInteger(), 41);
+
+    v = sair(w.edtEnvioRecDesCovid19, "42");
+    ASSERT_TRUE(v.has_value()) << "a send of the test environment is not found by its number";
+    EXPECT_EQ(v->classe, "TFrmPesquisarDadosEnviados");
+}
+
+// The rectification search opens on every request; a layout chosen leaves its requests only, and a
+// double click confirms with the clicked row current.
+TEST_F(FrmAnexosTest, TheRectificationSearchFiltersByTheChosenLayoutAndADoubleClickConfirms) {
+    for (const auto &[id, layout] :
+         {std::pair{11, "CONTRATO_ADT"}, std::pair{12, "CONTRATO_INI"}, std::pair{13, "CONTRATO_ADT"}})
+        conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (DB, ID, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
+                      "ID_COLARE, TABELA_QUVA, CHAVE_QUVA) VALUES (1, :ID, 1, 'LIC', :L, '500', 'CONTRATOS', "
+                      "'0009/21')",
+                      {{"ID", id}, {"L", QString::fromLatin1(layout)}});
+    TFrmPesquisarSolicRetificacao dlg(Contexto());
+    auto &q = dlg.FDM->qryPesquisarSolicRetificacao;
+    const auto ids = [&q] {
+        QStringList r;
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName("ID").AsString();
+        return r;
+    };
+    QStringList abertura, aditivos;
+    bool nenhumEscolhido = false;
+    QTimer::singleShot(0, [&] {
+        abertura = ids();
+        nenhumEscolhido = dlg.IndiceLayout() == -1;
+        ASSERT_EQ(dlg.rgpTipoLayout.size(), 8);
+        EXPECT_EQ(dlg.rgpTipoLayout[5]->text(), "Contrato Aditivo");
+        dlg.rgpTipoLayout[5]->click();
+        aditivos = ids();
+        auto *g = dlg.findChild<QTableView *>("grdRetificacao");
+        ASSERT_NE(g, nullptr);
+        const QModelIndex linha = g->model()->index(1, 0);
+        g->setCurrentIndex(linha);
+        emit g->doubleClicked(linha);
+    });
+    EXPECT_EQ(dlg.ShowModal(), mrOk);
+    EXPECT_TRUE(nenhumEscolhido);
+    EXPECT_EQ(abertura, (QStringList{"11", "12", "13"}));
+    EXPECT_EQ(aditivos, (QStringList{"11", "13"}));
+    EXPECT_EQ(q.FieldByName("ID").AsString(), "13");
 }
 
 TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {

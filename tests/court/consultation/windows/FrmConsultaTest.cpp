@@ -154,6 +154,23 @@ TEST_F(FrmConsultaTest, ManutencaoSalvaEdicoesSemMexerNaEntidadeDoPrograma) {
     EXPECT_EQ(Erros(*m_dialogos), 0);
 }
 
+TEST_F(FrmConsultaTest, TrocarAEntidadeDaManutencaoSalvaAsEdicoesSemMensagemAntesDeRecarregar) {
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    w->edmano->setValue(2025);
+    w->edmmes->setValue(3);
+    w->btnmbuscar->click();
+    auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(Coluna(m, "proclic").value(1), "000002/25");
+    ASSERT_TRUE(m->setData(m->index(1, m->ColumnOf("codtce")), QStringLiteral("K2-ENT"), Qt::EditRole));
+    ASSERT_GE(w->cbmempresa->count(), 2);
+    m_dialogos->Clear();
+    w->cbmempresa->setCurrentIndex(w->cbmempresa->currentIndex() == 1 ? 2 : 1);
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2-ENT");
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
 TEST_F(FrmConsultaTest, ImportarDoExercicioAnterior) {
     auto w = Janela();
     w->RzPageControl1->setCurrentIndex(1);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -242,6 +243,21 @@ protected:
     bool programador = false;
     TCertificadoHomologacao certificado{false, "A3", ""};
 };
+
+TEST_F(FrmReenvioTest, CtrlAInEitherReasonSelectsItsWholeText) {
+    auto f = Reenvio();
+    for (QPlainTextEdit *m : {f->mmoReenvio, f->mmoRetificacao}) {
+        SCOPED_TRACE(m->objectName().toStdString());
+        m->setPlainText("primeira linha\nsegunda linha");
+        QTextCursor c = m->textCursor();
+        c.setPosition(3);
+        m->setTextCursor(c);
+        QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(m->textCursor().selectedText(),
+                  QString("primeira linha") + QChar(0x2029) + "segunda linha");
+        EXPECT_EQ(m->toPlainText(), "primeira linha\nsegunda linha") << "the key is not typed";
+    }
+}
 
 TEST_F(FrmReenvioTest, TransmitirResendsTheTickedRowWithTheTypeAndTrimmedReasonAndListsAgain) {
     Representar();
@@ -559,6 +575,37 @@ TEST_F(FrmReenvioTest, TheRowsAHomologationReportsStayInTheLogAfterTheTabIsListe
     // Listing alone keeps the rows until the next run.
     aba->Pagina->Botao("Listar Envios Não Homologados")->click();
     EXPECT_EQ(f->DM()->cdsLog.RecordCount(), 1);
+}
+
+TEST_F(FrmReenvioTest, ReceiptOnAnEmptyTabWarnsAndListsAndNoRepresentationHomologatesNothing) {
+    UmaDispensaNaoHomologada();
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    for (const char *botao :
+         {"Visualizar Recibo de Envio", "Visualizar PDF de Conferência para Homologação"}) {
+        SCOPED_TRACE(botao);
+        f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaNaoHomologados.Close();
+        const std::size_t antes = Pedidos("GET").size();
+        dialogos->Clear();
+        aba->Pagina->Botao(QString::fromUtf8(botao))->click();
+        EXPECT_EQ(dialogos->Last().Text, "Nenhum registro selecionado!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_EQ(Pedidos("GET").size(), antes + 1) << "the tab is listed";
+    }
+    EXPECT_TRUE(enderecos.isEmpty());
+
+    // No representation chosen: the error, the wait window gone, the tab listed again, nothing homologated.
+    sessao->SetRepresentacaoSelecionada(nullptr);
+    Clicar(*aba, 14, "HOMOLOGAR");
+    const std::size_t antes = Pedidos("GET").size();
+    dialogos->Clear();
+    aba->Pagina->Botao("Homologar")->click();
+    EXPECT_EQ(dialogos->Last().Text, TRegrasTransmissao::kMsgSemRepresentacao);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
+    EXPECT_EQ(Pedidos("GET").size(), antes + 1);
+    EXPECT_TRUE(homologador->Chamadas.empty());
+    EXPECT_TRUE(Pedidos("PUT").empty());
 }
 
 TEST_F(FrmReenvioTest, AnA1WithoutPasswordWarnsAndNothingHappens) {

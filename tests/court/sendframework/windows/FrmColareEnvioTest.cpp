@@ -86,6 +86,17 @@ TEST_F(FrmColareEnvioTest, ChoicesEmbedTheBiddingWindowOnlyFor2019Procurements) 
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(FrmColareEnvioTest, ADatabaseOfAnotherExerciseOpensNoBiddingWindow) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2020' WHERE DB = 1");
+    auto f = Janela(true);
+    EXPECT_EQ(f->cboAno->currentText(), "2020");
+    const int licitacoes =
+        f->cboPrestacaoContas->findText("Licitações, Dispensas e Adesão a Registro de Preços");
+    ASSERT_GE(licitacoes, 0);
+    Escolher(f->cboPrestacaoContas, licitacoes);
+    EXPECT_EQ(f->Gerenciador()->UltimoFormAberto(), nullptr);
+}
+
 TEST_F(FrmColareEnvioTest, ListFiltersTicksAndSendShowsTheInconsistencies) {
     colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
     auto f = Janela();
