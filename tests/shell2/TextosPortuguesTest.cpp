@@ -92,6 +92,7 @@ TEST_F(TextosPortuguesTest, KeyNamesAndBoxButtonsReadAsTheProgramsOwnTexts) {
         {"QPlatformTheme", "Abort", "&Abortar"}, {"QPlatformTheme", "Retry", "&Repetir"},
         {"QPlatformTheme", "Ignore", "&Ignorar"}, {"QPlatformTheme", "Close", "&Fechar"},
         {"QWizard", "&Help", "&Ajuda"},
+        {"QColorDialog", "&Custom colors", "&Cores customizadas"},
     };
     for (const Caso &c : casos)
         EXPECT_EQ(QCoreApplication::translate(c.contexto, c.original), QString::fromUtf8(c.portugues))

@@ -143,7 +143,7 @@ const QList<TTextoPortugues> &TTextosPortugues::Tabela() {
         {"QPrintDialog", "&Print", "&Imprimir"},
         {"QPrintPreviewDialog", "Print Preview", "Visualizar impressão"},
         {"QColorDialog", "Select Color", "Selecionar cor"},
-        {"QColorDialog", "&Custom colors", "&Cores personalizadas"},
+        {"QColorDialog", "&Custom colors", "&Cores customizadas"},
         {"QFontDialog", "Select Font", "Selecionar fonte"},
         {"QFontDatabase", "Bold", "Negrito"},
         {"QFontDatabase", "Italic", "Itálico"},
