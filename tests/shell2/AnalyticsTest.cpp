@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <future>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -290,3 +292,36 @@ TEST_F(AnalyticsTest, ProgramAccessorSetsNameVersionAndLogin) {
 }
 
 } // namespace
+
+namespace {
+// A command that notes which thread ran it.
+class TComandoAnotado : public ICommand {
+public:
+    explicit TComandoAnotado(std::promise<std::thread::id> &p) : m_p(p) {}
+    ICommandPtr Execute() override {
+        m_p.set_value(std::this_thread::get_id());
+        return nullptr;
+    }
+
+private:
+    std::promise<std::thread::id> &m_p;
+};
+} // namespace
+
+TEST(AnalyticsInvoker, TwoCommandsRunOnTwoThreadsEachItsOwn) {
+    std::promise<std::thread::id> a, b;
+    auto fa = a.get_future();
+    auto fb = b.get_future();
+    TGoogleAnalyticsInvoker::New()
+        ->Add(std::make_shared<TComandoAnotado>(a))
+        ->Add(std::make_shared<TComandoAnotado>(b))
+        ->Execute();
+    // each command ran exactly once (a second run would raise on its promise), on a thread of its own
+    ASSERT_EQ(fa.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(fb.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const auto ta = fa.get(), tb = fb.get();
+    EXPECT_NE(ta, tb);
+    EXPECT_NE(ta, std::this_thread::get_id());
+    EXPECT_NE(tb, std::this_thread::get_id());
+    EXPECT_TRUE(TGoogleAnalyticsInvoker::AguardarTodos(std::chrono::seconds(10)));
+}

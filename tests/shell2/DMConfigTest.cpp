@@ -284,6 +284,20 @@ TEST_F(DMConfigRestosTest, CarriedCommitmentsTakeThePreviousValueAndCategory) {
     EXPECT_TRUE(m_cfg->CdsResto.Active());
 }
 
+TEST_F(DMConfigRestosTest, ACommitmentWithoutPreviousKeyIsLeftAsItIs) {
+    // no previous key at all: a commitment of the previous exercise with its own number is no match
+    Exec(*m_atual, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPR, FICHA, NEMPG, ANO_RESTO, VADEM, "
+                   "VAORIGINAL, CATEC_ANT2) VALUES (1, 3, 102, NULL, 10, 3, '2025', 30, 25, '3.1.90.11.00')");
+    Exec(*m_ant, "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CATEC) VALUES (1, 3, 102, 10, "
+                 "77, '3.3.90.36.00')");
+    m_cfg->Atualiza_DESPES_RP();
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 102").toString(),
+              "25.00");
+    EXPECT_EQ(Scalar("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 102").toString(), "3.1.90.11.00");
+    EXPECT_EQ(Scalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PKEMP = 100").toString(),
+              "80.00");
+}
+
 TEST_F(DMConfigRestosTest, FailedCopyLeavesTheTriggerActiveAndReportsTheError) {
     Exec(*m_atual, "CREATE EXCEPTION E_TESTE_FALHA 'falha forcada'");
     Exec(*m_atual,
@@ -360,6 +374,34 @@ TEST_F(DMConfigTest, CpfAndCnpjAreFormattedFromTheirDigits) {
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 2").toString(), "123.456.789-01");
     EXPECT_EQ(Scalar("SELECT CPF FROM RESPONSAVEIS WHERE CODIGO = 3").toString(), "123.456.789-01");
     EXPECT_TRUE(m_cfg->CdsResp.Active());
+}
+
+TEST_F(DMConfigTest, ABankDetailOfBlanksIsStoredAsNullAndATypedOneKeptAsTyped) {
+    Exec(*m_atual, "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '10', 1)");
+    Exec(*m_atual, "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, CONTADNUM, "
+                   "BALCO_TCE, DETALHE_TCE) VALUES (1, 1, 1, '10', 1, 1, '114110101', 'X')");
+    Exec(*m_atual, "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, CONTADNUM, "
+                   "BALCO_TCE, DETALHE_TCE) VALUES (1, 2, 1, '10', 2, 2, '114110102', 'Y')");
+    TFDQuery &det = m_cfg->cdsContaDetalhe;
+    det.Open();
+    struct Caso {
+        int pk;
+        const char *digitado;
+        QVariant gravado;
+    } casos[] = {{1, "   ", QVariant()}, {2, " 4455 ", QVariant(QStringLiteral(" 4455 "))}};
+    for (const Caso &c : casos) {
+        ASSERT_TRUE(det.Locate("PK_DESCON_DETALHE", c.pk));
+        det.Edit();
+        det.FieldByName("DETALHE_TCE").SetAsString(QString::fromLatin1(c.digitado));
+        det.Post();
+        const QVariant v =
+            Scalar(QStringLiteral("SELECT DETALHE_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = %1").arg(c.pk));
+        if (c.gravado.isNull())
+            EXPECT_TRUE(v.isNull()) << c.pk << ": " << v.toString().toStdString();
+        else
+            EXPECT_EQ(v.toString(), c.gravado.toString()) << c.pk;
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
 }
 
 TEST_F(DMConfigTest, PayrollProbeIsFalseWithoutTheDatabaseAndShowsNothing) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -75,6 +76,43 @@ TEST_F(TextosPortuguesTest, FileDialogButtonsAreInPortuguese) {
     salvar.show();
     EXPECT_EQ(TextosDosBotoes(&salvar), QStringList({"Cancelar", "Salvar"}));
     salvar.hide();
+}
+
+TEST_F(TextosPortuguesTest, KeyNamesAndBoxButtonsReadAsTheProgramsOwnTexts) {
+    struct Caso {
+        const char *contexto, *original, *portugues;
+    } casos[] = {
+        {"QShortcut", "Space", "Espaço"},       {"QShortcut", "End", "Fim"},
+        {"QShortcut", "Home", "Início"},        {"QShortcut", "Left", "Esquerda"},
+        {"QShortcut", "Up", "Cima"},            {"QShortcut", "Right", "Direita"},
+        {"QShortcut", "Down", "Baixo"},         {"QPlatformTheme", "&Yes", "&Sim"},
+        {"QPlatformTheme", "&No", "&Não"},      {"QPlatformTheme", "Cancel", "Cancelar"},
+        {"QPlatformTheme", "Help", "&Ajuda"},   {"QPlatformTheme", "N&o to All", "N&ão para Todos"},
+        {"QPlatformTheme", "Yes to &All", "Sim para &Todos"},
+        {"QPlatformTheme", "Abort", "&Abortar"}, {"QPlatformTheme", "Retry", "&Repetir"},
+        {"QPlatformTheme", "Ignore", "&Ignorar"}, {"QPlatformTheme", "Close", "&Fechar"},
+        {"QWizard", "&Help", "&Ajuda"},
+        {"QColorDialog", "&Custom colors", "&Cores customizadas"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(QCoreApplication::translate(c.contexto, c.original), QString::fromUtf8(c.portugues))
+            << c.contexto << ": " << c.original;
+    // What a shortcut shows is built from those names.
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_End).toString(QKeySequence::NativeText),
+              QStringLiteral("Ctrl+Fim"));
+    EXPECT_EQ(QKeySequence(Qt::Key_Home).toString(QKeySequence::NativeText), QStringLiteral("Início"));
+}
+
+TEST_F(TextosPortuguesTest, AMessageWithAnArgumentShowsItInThePortugueseTextAndAnUnknownTextStaysAsIs) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                  .arg(QStringLiteral("balanco.txt")),
+              QStringLiteral("balanco.txt já existe.\nDeseja substituí-lo?"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1\nFile not found.\nPlease verify the correct file name was given.")
+                  .arg(QStringLiteral("C:/x.txt")),
+              QStringLiteral("C:/x.txt\nArquivo não encontrado.\nVerifique se o nome do arquivo está correto."));
+    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Texto que nenhuma tabela traz"),
+              QStringLiteral("Texto que nenhuma tabela traz"));
 }
 
 TEST(TextosPortuguesTabela, OwnTableKeepsEveryPlaceholderInOrderAndAnswersAlone) {
