@@ -281,4 +281,48 @@ TEST_F(Execucao2021Test, TheUnitWithoutCourtCodeIsLoggedOncePerTypeOfTheEntities
     }
 }
 
+// A revenue deduction without court code: up to 2022 (here 2021 and 2022) the run's entry checks report it once
+// (I.0004) and stop, leaving the deduction as it is; from 2023 on every run first completes the court
+// code (9dddd.dd.d.d from the digits of the revenue code) and the name of its origin, and goes on.
+TEST_F(Execucao2021Test, ADeductionWithoutCourtCodeStopsTheRunUntil2022AndIsCompletedFrom2023) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.99.1.1', 'TESTE', "
+         "'RECEITA DE TESTE')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 901, '1.7.1.8.99.1.1', '1.7.1.8.99.1.1', NULL, NULL)");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+        bool verifica;
+    } casos[] = {
+        {2021, [&] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }, true},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }, true},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }, false},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }, false},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL, NOMRE_TCE = NULL WHERE DB = 1 AND FICHA = 901");
+        auto g = c.novo();
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"}));
+        QStringList codigos;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            codigos << g->CdsLog->FieldByName("erro").AsString();
+        const QString deducao =
+            conn->ExecSQLScalar("SELECT COALESCE(COD_TCE, '-') || '|' || COALESCE(NOMRE_TCE, '-') FROM "
+                                "RECORC_DEDUCOES WHERE DB = 1 AND FICHA = 901")
+                .toString();
+        if (c.verifica) {
+            EXPECT_EQ(codigos, QStringList({"I.0004"}));
+            EXPECT_EQ(deducao, "-|-");
+            EXPECT_FALSE(QFileInfo::exists(Pasta() + "IDE.TXT"));
+        } else {
+            EXPECT_FALSE(codigos.contains("I.0004"));
+            EXPECT_EQ(deducao, "91718.99.1.1|RECEITA DE TESTE");
+            EXPECT_TRUE(QFileInfo::exists(Pasta() + "IDE.TXT"));
+        }
+        QFile::remove(Pasta() + "IDE.TXT");
+    }
+}
+
 } // namespace
