@@ -237,10 +237,11 @@ TEST_F(Execucao2021Test, TheUnitWithoutCourtCodeIsLoggedOncePerTypeOfTheEntities
     // unit 97: budget rows of the three entities, no plan action
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
-    for (const char *sql : {"VALUES (95, 1, 95, 1, '02', '002', '07', 'N')",
-                            "VALUES (96, 1, 96, 5, '02', '002', '07', 'N')",
-                            "VALUES (97, 1, 97, 6, '02', '002', '07', 'N')"})
-        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) ") +
+    for (const char *sql :
+         {"VALUES (95, 1, 95, 1, '02', '002', '07', 'N')", "VALUES (96, 1, 96, 5, '02', '002', '07', 'N')",
+          "VALUES (97, 1, 97, 6, '02', '002', '07', 'N')"})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) ") +
              QLatin1String(sql));
     // unit 98: plan actions of the three entities only
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
@@ -251,8 +252,10 @@ TEST_F(Execucao2021Test, TheUnitWithoutCourtCodeIsLoggedOncePerTypeOfTheEntities
         Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
                             "PROJATIV) ") +
              QLatin1String(sql));
-    const QString obras = QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
-    const QString pracas = QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200208-PRACAS");
+    const QString obras =
+        QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
+    const QString pracas =
+        QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200208-PRACAS");
     const QStringList porTipo = {obras, obras, pracas, pracas};
     const QStringList porUnidade = {obras, pracas};
     const struct {
@@ -281,9 +284,10 @@ TEST_F(Execucao2021Test, TheUnitWithoutCourtCodeIsLoggedOncePerTypeOfTheEntities
     }
 }
 
-// A revenue deduction without court code: up to 2022 (here 2021 and 2022) the run's entry checks report it once
-// (I.0004) and stop, leaving the deduction as it is; from 2023 on every run first completes the court
-// code (9dddd.dd.d.d from the digits of the revenue code) and the name of its origin, and goes on.
+// A revenue deduction without court code: up to 2022 (here 2021 and 2022) the run's entry checks
+// report it once (I.0004) and stop, leaving the deduction as it is; from 2023 on every run first
+// completes the court code (9dddd.dd.d.d from the digits of the revenue code) and the name of its
+// origin, and goes on.
 TEST_F(Execucao2021Test, ADeductionWithoutCourtCodeStopsTheRunUntil2022AndIsCompletedFrom2023) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.99.1.1', 'TESTE', "
          "'RECEITA DE TESTE')");
