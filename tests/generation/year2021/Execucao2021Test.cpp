@@ -3,6 +3,10 @@
 // no PFR question with a list, the 2020 orders without one, and the flag that lets a month lacking its
 // court sequence through.
 #include "generation/year2021/Fixture2021.h"
+#include "generation/year2022/DmArqs_2022.h"
+#include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include "foundation/core/Dialogs.h"
 
@@ -220,6 +224,109 @@ TEST_F(Execucao2021Test, EntryChecksStopWithTheMessageThatPointsToTheLog) {
     EXPECT_TRUE(chamados.isEmpty());
     EXPECT_EQ(Textos(),
               QStringList({"Existem inconsistências a serem corrigidas! Verifique na aba LOG de erros!"}));
+}
+
+// The entry check of the units without court code, 2021 to 2024: each half lists its distinct units
+// with the type of the entity whose rows reach them, so a unit used by entities of two types is two rows
+// (and two entities of one type one row), through budget rows and through plan actions alike. The 2025
+// check lists each unit once.
+TEST_F(Execucao2021Test, TheUnitWithoutCourtCodeIsLoggedOncePerTypeOfTheEntitiesUsingItUntil2024) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', 5, 3)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'FUNDO', 6, 2)");
+    // unit 97: budget rows of the three entities, no plan action
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    for (const char *sql :
+         {"VALUES (95, 1, 95, 1, '02', '002', '07', 'N')", "VALUES (96, 1, 96, 5, '02', '002', '07', 'N')",
+          "VALUES (97, 1, 97, 6, '02', '002', '07', 'N')"})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) ") +
+             QLatin1String(sql));
+    // unit 98: plan actions of the three entities only
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (98, 1, '02', '002', '08', '0200208', 'PRACAS', NULL)");
+    for (const char *sql : {"VALUES (1, 1, '02', '002', '08', 'NV', '0001', '2001')",
+                            "VALUES (1, 5, '02', '002', '08', 'NV', '0001', '2002')",
+                            "VALUES (1, 6, '02', '002', '08', 'NV', '0001', '2003')"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "PROJATIV) ") +
+             QLatin1String(sql));
+    const QString obras =
+        QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200207-OBRAS");
+    const QString pracas =
+        QStringLiteral("Código do ZUV não informado para a Unidade Executora 0200208-PRACAS");
+    const QStringList porTipo = {obras, obras, pracas, pracas};
+    const QStringList porUnidade = {obras, pracas};
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+        QStringList esperado;
+    } casos[] = {
+        {2021, [&] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }, porTipo},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }, porTipo},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }, porTipo},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }, porTipo},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }, porUnidade},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+        QStringList linhas;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next()) {
+            EXPECT_EQ(g->CdsLog->FieldByName("erro").AsString(), "I.0003");
+            linhas << g->CdsLog->FieldByName("problema").AsString();
+        }
+        linhas.sort();
+        EXPECT_EQ(linhas, c.esperado);
+        EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u' ').toStdString();
+    }
+}
+
+// A revenue deduction without court code: up to 2022 (here 2021 and 2022) the run's entry checks
+// report it once (I.0004) and stop, leaving the deduction as it is; from 2023 on every run first
+// completes the court code (9dddd.dd.d.d from the digits of the revenue code) and the name of its
+// origin, and goes on.
+TEST_F(Execucao2021Test, ADeductionWithoutCourtCodeStopsTheRunUntil2022AndIsCompletedFrom2023) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.99.1.1', 'TESTE', "
+         "'RECEITA DE TESTE')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (1, 901, '1.7.1.8.99.1.1', '1.7.1.8.99.1.1', NULL, NULL)");
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqsBase>()> novo;
+        bool verifica;
+    } casos[] = {
+        {2021, [&] { return std::unique_ptr<TDmArqsBase>(Novo2021()); }, true},
+        {2022, [&] { return std::make_unique<TDmArqs_2022>(Contexto2021()); }, true},
+        {2023, [&] { return std::make_unique<TDmArqs_2023>(Contexto2021()); }, false},
+        {2024, [&] { return std::make_unique<TDmArqs_2024>(Contexto2021()); }, false},
+        {2025, [&] { return std::make_unique<TDmArqs_2025>(Contexto2021()); }, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = NULL, NOMRE_TCE = NULL WHERE DB = 1 AND FICHA = 901");
+        auto g = c.novo();
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"}));
+        QStringList codigos;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            codigos << g->CdsLog->FieldByName("erro").AsString();
+        const QString deducao =
+            conn->ExecSQLScalar("SELECT COALESCE(COD_TCE, '-') || '|' || COALESCE(NOMRE_TCE, '-') FROM "
+                                "RECORC_DEDUCOES WHERE DB = 1 AND FICHA = 901")
+                .toString();
+        if (c.verifica) {
+            EXPECT_EQ(codigos, QStringList({"I.0004"}));
+            EXPECT_EQ(deducao, "-|-");
+            EXPECT_FALSE(QFileInfo::exists(Pasta() + "IDE.TXT"));
+        } else {
+            EXPECT_FALSE(codigos.contains("I.0004"));
+            EXPECT_EQ(deducao, "91718.99.1.1|RECEITA DE TESTE");
+            EXPECT_TRUE(QFileInfo::exists(Pasta() + "IDE.TXT"));
+        }
+        QFile::remove(Pasta() + "IDE.TXT");
+    }
 }
 
 } // namespace
