@@ -3,6 +3,7 @@
 // placeholder codes, AFR's receiving organ, PFR under the "ignore" choice, PFD per entity and account,
 // PPD's type, REP from the net-worth accounts, BLP from the journal and DDA; where a rule differs from
 // 2022, the same rows under the 2022 rules beside it.
+#include "generation/support/DividasOrdemPpd.h"
 #include "generation/year2021/Balanco2021Fixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Balanco2019Fixture.h"
@@ -1010,23 +1011,7 @@ TEST_F(Balanco2021Test, PpdTakesTheMovementsOfTheDebtsNumber) {
 // unit, by description, then type, then the law's number, whatever the law's date; the type by which
 // 2021 groups is the one it writes ("02" for kind "04", else "01"), 2022's the kind as stored.
 TEST_F(Balanco2021Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingByTheTypeItWrites) {
-    // number, description, kind, law and its date
-    const struct {
-        int coddic;
-        const char *descricao, *tipo;
-        int lei;
-        const char *data;
-    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
-                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
-                   {3, "DIVIDA A", "03", 5, "2012-01-01"},
-                   {4, "DIVIDA A", "02", 7, "2009-01-01"}};
-    for (const auto &d : dividas)
-        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
-                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
-                 .arg(d.coddic)
-                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
-                 .arg(d.lei)
-                 .arg(QLatin1String(d.data)));
+    InsereDividasParaOrdemPpd([this](const QString &sql) { Exec(sql); });
     const struct {
         const char *ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
@@ -1045,11 +1030,7 @@ TEST_F(Balanco2021Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingByTheTypeItWri
         ASSERT_TRUE(Roda(*g, {"PPD"}));
         const QStringList l = Linhas("PPD2021.txt");
         ASSERT_EQ(l.size(), 5);
-        // description, type and law of each record
-        QStringList lidos;
-        for (int i = 0; i < 4; ++i)
-            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
-        EXPECT_EQ(lidos, c.ordem);
+        EXPECT_EQ(DescricaoTipoLeiPpd(l), c.ordem);
     }
 }
 

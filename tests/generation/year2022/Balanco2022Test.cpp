@@ -3,6 +3,7 @@
 // two PFR writers, the debts of PPD, BLP and REP, BLP's opening pairs kept in memory, APC's import of the
 // register's packet, REP's net positions, BAC and DDA; where a rule differs from 2023, the same rows under
 // the 2023 rules beside it.
+#include "generation/support/DividasOrdemPpd.h"
 #include "generation/year2022/Balanco2022Fixture.h"
 
 #include "foundation/db/FDConnection.h"
@@ -1148,23 +1149,7 @@ TEST_F(Dividas2022Test, BlpAndRepCountEveryMovementTypeOfADebtAndPpdItsFourField
 // unit, by description, then type as stored, then the law's number, whatever the law's date. From 2023
 // on they come by the law's date.
 TEST_F(Dividas2022Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingNotByTheLawsDate) {
-    // number, description, kind, law and its date
-    const struct {
-        int coddic;
-        const char *descricao, *tipo;
-        int lei;
-        const char *data;
-    } dividas[] = {{1, "DIVIDA B", "01", 1, "2010-01-01"},
-                   {2, "DIVIDA A", "04", 2, "2011-01-01"},
-                   {3, "DIVIDA A", "03", 5, "2012-01-01"},
-                   {4, "DIVIDA A", "02", 7, "2009-01-01"}};
-    for (const auto &d : dividas)
-        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, "
-                            "DTLEI, VLSALDOANT, VLCONTRATO) VALUES (1, %1, %1, 1, '%2', '%3', %4, '%5', 10.00, 0)")
-                 .arg(d.coddic)
-                 .arg(QLatin1String(d.descricao), QLatin1String(d.tipo))
-                 .arg(d.lei)
-                 .arg(QLatin1String(d.data)));
+    InsereDividasParaOrdemPpd([this](const QString &sql) { Exec(sql); });
     const struct {
         const char *ano;
         std::function<std::unique_ptr<TDmArqs_2026>()> novo;
@@ -1183,11 +1168,7 @@ TEST_F(Dividas2022Test, PpdWritesTheDebtsInTheOrderOfTheirGroupingNotByTheLawsDa
         ASSERT_TRUE(Roda(*g, {"PPD"}));
         const QStringList l = Linhas("PPD2022.txt");
         ASSERT_EQ(l.size(), 5);
-        // description, type and law of each record
-        QStringList lidos;
-        for (int i = 0; i < 4; ++i)
-            lidos << l[i].mid(10, 200).trimmed() + u' ' + l[i].mid(210, 2) + u' ' + l[i].mid(212, 10);
-        EXPECT_EQ(lidos, c.ordem);
+        EXPECT_EQ(DescricaoTipoLeiPpd(l), c.ordem);
     }
 }
 
