@@ -714,3 +714,117 @@ TEST_F(EstadosTest, WholeTextGuardsOfMtAndMsLeaveBlanksAtTheEndAside) {
         ++db;
     }
 }
+
+namespace {
+
+// A code a list of the state writes, or must not write, in one exercise.
+struct TCodigoDoAno {
+    const char *UF;
+    const char *Ano;
+    const char *Tabela;
+    const char *Codigo; // FONRO: the number
+    bool Escrito;
+};
+
+QString SqlPresente(const QString &tabela) {
+    if (tabela == QLatin1String("FONRO"))
+        return QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = :DB");
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C AND DB = :DB").arg(tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
+    const TCodigoDoAno casos[] = {
+        // RN 2024: the complements 3130 and 3140 come only with 2025
+        {"RN", "2024", "FONCODIGO", "3130", false},
+        {"RN", "2024", "FONCODIGO", "3140", false},
+        // RR 2024: 720 and 721 yes, 722 (of 2025) not
+        {"RR", "2024", "FONGRUPO", "720", true},
+        {"RR", "2024", "FONGRUPO", "721", true},
+        {"RR", "2024", "FONGRUPO", "722", false},
+        // PB 2025: the sources of 2025 yes, 863 and the complements 1071 and 1072 of 2026 not
+        {"PB", "2025", "FONGRUPO", "503", true},
+        {"PB", "2025", "FONGRUPO", "545", true},
+        {"PB", "2025", "FONGRUPO", "546", true},
+        {"PB", "2025", "FONGRUPO", "722", true},
+        {"PB", "2025", "FONGRUPO", "747", true},
+        {"PB", "2025", "FONGRUPO", "748", true},
+        {"PB", "2025", "FONGRUPO", "762", true},
+        {"PB", "2025", "FONGRUPO", "804", true},
+        {"PB", "2025", "FONGRUPO", "863", false},
+        {"PB", "2025", "FONCODIGO", "1010", true},
+        {"PB", "2025", "FONCODIGO", "1071", false},
+        {"PB", "2025", "FONCODIGO", "1072", false},
+        // PI: the source detail 2100 only in 2021
+        {"PI", "2020", "FONRO", "2100", false},
+        {"PI", "2021", "FONRO", "2100", true},
+        // MA: none of these in 2024; in 2025 all but 863
+        {"MA", "2024", "FONGRUPO", "503", false},
+        {"MA", "2024", "FONGRUPO", "545", false},
+        {"MA", "2024", "FONGRUPO", "546", false},
+        {"MA", "2024", "FONGRUPO", "722", false},
+        {"MA", "2024", "FONGRUPO", "747", false},
+        {"MA", "2024", "FONGRUPO", "748", false},
+        {"MA", "2024", "FONGRUPO", "762", false},
+        {"MA", "2024", "FONGRUPO", "763", false},
+        {"MA", "2024", "FONGRUPO", "804", false},
+        {"MA", "2024", "FONGRUPO", "863", false},
+        {"MA", "2025", "FONGRUPO", "503", true},
+        {"MA", "2025", "FONGRUPO", "545", true},
+        {"MA", "2025", "FONGRUPO", "546", true},
+        {"MA", "2025", "FONGRUPO", "722", true},
+        {"MA", "2025", "FONGRUPO", "747", true},
+        {"MA", "2025", "FONGRUPO", "748", true},
+        {"MA", "2025", "FONGRUPO", "762", true},
+        {"MA", "2025", "FONGRUPO", "763", true},
+        {"MA", "2025", "FONGRUPO", "804", true},
+        {"MA", "2025", "FONGRUPO", "863", false},
+        // GO: 87 from 2023, 49 from 2025
+        {"GO", "2022", "FONCODIGO", "87", false},
+        {"GO", "2023", "FONCODIGO", "87", true},
+        {"GO", "2024", "FONCODIGO", "49", false},
+        {"GO", "2025", "FONCODIGO", "49", true},
+        // MS: the complement 7350 only in 2023
+        {"MS", "2023", "FONCODIGO", "7350", true},
+        {"MS", "2024", "FONCODIGO", "7350", false},
+        // MG: the source 704 in 2023 and from 2025, not in 2024
+        {"MG", "2023", "FONGRUPO", "704", true},
+        {"MG", "2024", "FONGRUPO", "704", false},
+        {"MG", "2025", "FONGRUPO", "704", true},
+        // AL: the source of art. 5 of the supplementary law 173/2020, current and previous exercise
+        {"AL", "2022", "FONRO", "17070000", true},
+        {"AL", "2022", "FONRO", "27077071", true},
+        // PA 2021: the details 0011111 to 0013120 only for the current exercise, 2152100 only for previous ones
+        {"PA", "2021", "FONRO", "10011111", true},
+        {"PA", "2021", "FONRO", "20011111", false},
+        {"PA", "2021", "FONRO", "10013120", true},
+        {"PA", "2021", "FONRO", "20013120", false},
+        {"PA", "2021", "FONRO", "22152100", true},
+        {"PA", "2021", "FONRO", "12152100", false},
+        // MT: these sources and details come only with 2025
+        {"MT", "2024", "FONRO", "0000702", false},
+        {"MT", "2024", "FONRO", "3130000", false},
+        {"MT", "2024", "FONRO", "3140000", false},
+        {"MT", "2025", "FONRO", "0000702", true},
+        {"MT", "2025", "FONRO", "3130000", true},
+        {"MT", "2025", "FONRO", "3140000", true},
+    };
+    // one entity per state and exercise
+    QMap<QString, int> entidades;
+    for (const TCodigoDoAno &c : casos) {
+        const QString chave = QString::fromLatin1(c.UF) + c.Ano;
+        if (entidades.contains(chave))
+            continue;
+        const int db = entidades.size() + 1;
+        entidades.insert(chave, db);
+        SCOPED_TRACE(chave.toStdString());
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+    }
+    for (const TCodigoDoAno &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " " + c.Tabela + " " + c.Codigo);
+        const int db = entidades.value(QString::fromLatin1(c.UF) + c.Ano);
+        EXPECT_EQ(Valor(SqlPresente(QString::fromLatin1(c.Tabela)), {{"C", c.Codigo}, {"DB", db}}).toLongLong(),
+                  c.Escrito ? 1 : 0);
+    }
+}
