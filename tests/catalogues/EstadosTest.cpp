@@ -828,3 +828,96 @@ TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
                   c.Escrito ? 1 : 0);
     }
 }
+
+namespace {
+
+// A database seeded for one exercise and then for the next: which tables the second run leaves as
+// they were (keys, codes and texts), and codes that must be there after it.
+struct TCasoPassagem {
+    const char *UF;
+    const char *Antes;
+    const char *Depois;
+    std::vector<const char *> Intactas;
+    std::vector<std::pair<const char *, const char *>> Presentes; // table, code
+    std::vector<std::pair<const char *, int>> Acrescidas;          // table, rows added by the second run
+};
+
+QString SqlRetrato(const QString &tabela) {
+    QString colunas;
+    if (tabela == QLatin1String("FONINDUSO") || tabela == QLatin1String("FONRO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(DESCRICAO, '')");
+    else if (tabela == QLatin1String("FONGRUPO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(FONGRUPODESC, '')");
+    else if (tabela == QLatin1String("VINGRUPO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(VINGRUPONOME, '')");
+    else if (tabela == QLatin1String("VINCODIGO"))
+        colunas = QStringLiteral("PK_%1 || '|' || VINGRUPO || '.' || %1 || '|' || COALESCE(VINCODIGONOME, '')");
+    else
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(FONCODIGODESC, '')");
+    return QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R FROM %2 WHERE DB = 1 ORDER BY PK_%2)")
+        .arg(colunas.arg(tabela), tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, ADatabaseSeededForTheExerciseBeforeGetsOnlyWhatItsGuardsLetThrough) {
+    const TCasoPassagem casos[] = {
+        // PI 2020: the indicator "2" and the link group "170" of 2019 hold those steps back; the source
+        // groups (sentinel 550) and the source details (sentinel 9130) are new
+        {"PI", "2019", "2020", {"FONINDUSO", "VINGRUPO", "VINCODIGO"}, {{"FONGRUPO", "550"}, {"FONRO", "9130"}}, {}},
+        // PI 2024: the sentinels 704 and 7000 were written in 2023
+        {"PI", "2023", "2024", {"FONGRUPO", "FONRO"}, {}, {}},
+        // TO 2023: indicators held back, source groups written (604 is new), markers held back by 9020;
+        // the group 704 of 2022 stays
+        {"TO", "2022", "2023", {"FONINDUSO", "FONCODIGO"}, {{"FONGRUPO", "604"}, {"FONGRUPO", "704"}}, {}},
+        // PA 2023 and 2024 share list and sentinel
+        {"PA", "2023", "2024", {"FONRO"}, {}, {}},
+        // PB: the step adds and rewrites, it never deletes
+        {"PB", "2019", "2020", {}, {{"FONCODIGO", "970"}}, {}},
+        // SE 2023: its sentinel is new, the whole list is written and 36 rows are added
+        {"SE", "2022", "2023", {}, {{"FONRO", "16593220"}}, {{"FONRO", 36}}},
+        // RR 2026: the source-group probe looks for 863, which only that list writes
+        {"RR", "2025", "2026", {}, {{"FONGRUPO", "863"}}, {}},
+    };
+    for (const TCasoPassagem &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Antes + " > " + c.Depois);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        for (const char *t : kTabelas)
+            m_admin->ExecSQL(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        EXPECT_EQ(Semear(c.UF, c.Antes), 0) << m_ultimosErros.toStdString();
+        QMap<QString, QString> retratos;
+        QMap<QString, long long> linhas;
+        for (const char *t : kTabelas) {
+            retratos.insert(t, Texto(SqlRetrato(t)));
+            linhas.insert(t, Contar(t));
+        }
+        m_admin->ExecSQL("UPDATE CADCLI SET MEXER = :M", {{"M", c.Depois}});
+        EXPECT_EQ(Semear(c.UF, c.Depois), 0) << m_ultimosErros.toStdString();
+        for (const char *t : c.Intactas)
+            EXPECT_EQ(Texto(SqlRetrato(t)), retratos.value(t)) << t;
+        for (const auto &[t, codigo] : c.Presentes) {
+            const QString sql = QLatin1String(t) == QLatin1String("FONRO")
+                                    ? QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = 1")
+                                    : QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C AND DB = 1").arg(t);
+            EXPECT_EQ(Valor(sql, {{"C", codigo}}).toLongLong(), 1) << t << " " << codigo;
+        }
+        for (const auto &[t, n] : c.Acrescidas)
+            EXPECT_EQ(Contar(t) - linhas.value(t), n) << t;
+    }
+}
+
+TEST_F(EstadosTest, AmWithItsSourceMarkerButNotItsComplementMarkerGetsOnlyTheComplements) {
+    Cliente(1, "2025", "AM");
+    InserirLinha(*m_admin, "FONGRUPO", {{"DB", 1}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "762"}, {"FONGRUPODESC", "x"}});
+    // another entity's complement marker does not hold the complements back
+    InserirLinha(*m_admin, "FONCODIGO", {{"DB", 2}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "2301"}});
+    EXPECT_EQ(Semear("AM", "2025"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONINDUSO"), 0);
+    EXPECT_EQ(Contar("FONGRUPO"), 1);
+    EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 1"), "x");
+    EXPECT_EQ(Contar("FONCODIGO"), 49);
+    EXPECT_EQ(Contar("FONRO"), 1);
+    EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = 0 AND DB = 1"),
+              "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos");
+    EXPECT_EQ(Contar("FONCODIGO", 2), 1);
+}
