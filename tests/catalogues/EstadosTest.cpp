@@ -921,3 +921,80 @@ TEST_F(EstadosTest, AmWithItsSourceMarkerButNotItsComplementMarkerGetsOnlyTheCom
               "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos");
     EXPECT_EQ(Contar("FONCODIGO", 2), 1);
 }
+
+namespace {
+
+// A row whose text was changed after a first run: a guard whose sentinel that run wrote holds it
+// back; a step without guard, or whose sentinel its list never writes, writes it again.
+struct TCasoReescrita {
+    const char *UF;
+    const char *Ano;
+    const char *Tabela;
+    const char *Codigo; // FONRO: the number
+    const char *Texto;  // the list's text
+    bool Reescrita;
+};
+
+QString ColunaTexto(const QString &tabela) {
+    if (tabela == QLatin1String("FONGRUPO"))
+        return QStringLiteral("FONGRUPODESC");
+    if (tabela == QLatin1String("FONCODIGO"))
+        return QStringLiteral("FONCODIGODESC");
+    return QStringLiteral("DESCRICAO");
+}
+
+QString CondicaoCodigo(const QString &tabela) {
+    return tabela == QLatin1String("FONRO") ? QStringLiteral("FONRO = CAST(:C AS BIGINT)")
+                                            : QStringLiteral("%1 = :C").arg(tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, StepsWhoseSentinelTheirListDoesNotWriteRunAtEveryCall) {
+    const TCasoReescrita casos[] = {
+        // RN 2024: the complements' sentinel 3130 is of 2025; the groups' 721 is written
+        {"RN", "2024", "FONCODIGO", "0000", "Não se aplica", true},
+        {"RN", "2024", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", false},
+        // RN 2025: 722 is not in the list; the complements' 2211 is
+        {"RN", "2025", "FONINDUSO", "1", "Recursos do Exercício Corrente", true},
+        {"RN", "2025", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", true},
+        {"RN", "2025", "FONCODIGO", "0000", "Não se aplica", false},
+        // RR 2024: no 3140 before 2025
+        {"RR", "2024", "FONCODIGO", "0000", "Não se aplica", true},
+        // BA: the groups until 605 (2023), 605, 704 and 546 (2024: 546 comes in 2026); the details
+        // at every run
+        {"BA", "2023", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", false},
+        {"BA", "2024", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", true},
+        {"BA", "2023", "FONRO", "0", "Não se Aplica", true},
+        // RO: the details' sentinel 3130 comes in 2025
+        {"RO", "2024", "FONRO", "0", "Sem Detalhamento", true},
+        {"RO", "2025", "FONRO", "0", "Sem Detalhamento", false},
+        {"RO", "2025", "FONCODIGO", "500", "Recursos não Vinculados de Impostos", false},
+        // GO 2021 has no guard; MT 2024's sentinel is of 2025; RS 2024's 0546 too
+        {"GO", "2021", "FONCODIGO", "00", "Recursos Ordinários", true},
+        {"MT", "2024", "FONCODIGO", "500", "Recursos não Vinculados de Impostos", true},
+        {"RS", "2024", "FONCODIGO", "0500", "Recursos não Vinculados de Impostos", true},
+        {"RS", "2024", "FONRO", "0", "Não se aplica", true},
+        // PI 2025: the groups until 546 exists
+        {"PI", "2025", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", false},
+        // MS 2023: the marker source holds the sources back; the complements follow while 1071 is missing
+        {"MS", "2023", "FONINDUSO", "1", "Recursos do Exercício Corrente", false},
+        {"MS", "2023", "FONCODIGO", "1001", "Identificação das despesas com manutenção e desenvolvimento do ensino",
+         true},
+    };
+    int db = 1;
+    for (const TCasoReescrita &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " " + c.Tabela + " " + c.Codigo);
+        const QString tabela = QString::fromLatin1(c.Tabela);
+        const QString onde = CondicaoCodigo(tabela) + QStringLiteral(" AND DB = :DB");
+        const QVariantMap p{{"C", c.Codigo}, {"DB", db}};
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(ColunaTexto(tabela), tabela) + onde;
+        EXPECT_EQ(Texto(sql, p), QString::fromUtf8(c.Texto));
+        m_admin->ExecSQL(QStringLiteral("UPDATE %1 SET %2 = 'mudado' WHERE ").arg(tabela, ColunaTexto(tabela)) + onde, p);
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Texto(sql, p), c.Reescrita ? QString::fromUtf8(c.Texto) : QStringLiteral("mudado"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ").arg(tabela) + onde, p).toInt(), 1);
+        ++db;
+    }
+}
