@@ -382,3 +382,47 @@ TEST_F(ExpurgoTest, RsUpTo2023IsHeldBackOnlyByBothOfItsSources) {
         ++db;
     }
 }
+
+TEST_F(ExpurgoTest, PiUpTo2018DeletesNonDefaultLinkCodesOnlyWhenTheGroup540HasOne) {
+    // an unused link code that is not a default one (882.001) goes only when a code of the group 540
+    // exists; the unused default code 880.000 goes in both cases, and its group with it
+    struct TCaso {
+        bool com540;
+        bool fica882;
+    };
+    const TCaso casos[] = {{false, true}, {true, false}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.com540);
+        Cliente(db, "2018", "PI");
+        Vinculo(db, "880", "000");
+        Vinculo(db, "882", "001", "N");
+        if (c.com540)
+            Vinculo(db, "540", "001", "N");
+        Semear("PI", "2018", db);
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '882' AND VINCODIGO = '001'"), c.fica882 ? 1 : 0);
+        EXPECT_EQ(Codigos("VINGRUPO", db).contains("882"), c.fica882);
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '880'"), 0);
+        EXPECT_FALSE(Codigos("VINGRUPO", db).contains("880"));
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '540' AND VINCODIGO = '001'"), 0);
+        ++db;
+    }
+}
+
+TEST_F(ExpurgoTest, PiBefore2018WritesNothingWhereItsGuardOrItsExerciseSaysSo) {
+    // 2014 with a default link code held back; 2015 to 2017 have no list. No notice in any case.
+    const char *anos[] = {"2014", "2015", "2016", "2017"};
+    int db = 1;
+    for (const char *ano : anos) {
+        SCOPED_TRACE(ano);
+        Cliente(db, ano, "PI");
+        Vinculo(db, "880", "000");
+        Grupo(db, "5");
+        EXPECT_EQ(Semear("PI", ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Codigos("FONGRUPO", db), QStringList({"5"}));
+        EXPECT_EQ(Codigos("VINGRUPO", db), QStringList({"880"}));
+        EXPECT_EQ(Contar("VINCODIGO", db), 1);
+        ++db;
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
