@@ -998,3 +998,38 @@ TEST_F(EstadosTest, StepsWhoseSentinelTheirListDoesNotWriteRunAtEveryCall) {
         ++db;
     }
 }
+
+TEST_F(EstadosTest, MsSourcesOf2020And2021FollowTheirOwnProbes) {
+    // 2020: the six sources again while any of 07, 65, 68 is missing; 2021: the six sources again
+    // while 18 does not read "Transferências do FUNDEB - Impostos 70%" letter for letter. The base
+    // sources are held back by their own marker 54, so only these steps may touch the rows.
+    struct TCaso {
+        const char *ano;
+        std::vector<std::pair<const char *, const char *>> linhas; // code, text
+        const char *conferida;                                     // a code of the step
+        bool escrita;
+    };
+    const char *base = "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais";
+    const TCaso casos[] = {
+        {"2020", {{"07", "antigo"}, {"65", "antigo"}}, "07", true},
+        {"2020", {{"07", "antigo"}, {"65", "antigo"}, {"68", "antigo"}}, "07", false},
+        {"2021", {{"18", "TRANSFERÊNCIAS DO FUNDEB - IMPOSTOS 70%"}, {"19", "antigo"}}, "19", true},
+        {"2021", {{"18", "Transferências do FUNDEB - Impostos 70%"}, {"19", "antigo"}}, "19", false},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + std::to_string(db));
+        Cliente(db, c.ano, "MS");
+        InserirLinha(*m_admin, "FONCODIGO",
+                     {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "54"}, {"FONCODIGODESC", QString::fromUtf8(base)}});
+        for (const auto &[codigo, texto] : c.linhas)
+            InserirLinha(*m_admin, "FONCODIGO",
+                         {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", codigo},
+                          {"FONCODIGODESC", QString::fromUtf8(texto)}});
+        EXPECT_EQ(Semear("MS", c.ano, db), 0) << m_ultimosErros.toStdString();
+        const QString texto = Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = :C AND DB = :DB",
+                                    {{"C", c.conferida}, {"DB", db}});
+        EXPECT_EQ(texto != "antigo", c.escrita) << texto.toStdString();
+        ++db;
+    }
+}
