@@ -1033,3 +1033,46 @@ TEST_F(EstadosTest, MsSourcesOf2020And2021FollowTheirOwnProbes) {
         ++db;
     }
 }
+
+TEST_F(EstadosTest, RowsAlreadyStoredKeepTheirKeysAndTakeTheListsTexts) {
+    // RN 2019 on a database with some link groups but not 116: those are renamed in place, the
+    // missing ones added
+    Cliente(1, "2019", "RN");
+    InserirLinha(*m_admin, "VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "001"}, {"VINGRUPONOME", "antigo"}});
+    InserirLinha(*m_admin, "VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "410"}, {"VINGRUPONOME", "antigo"}});
+    const QString chaves = Texto("SELECT LIST(PK_VINGRUPO, ' ') FROM (SELECT PK_VINGRUPO FROM VINGRUPO WHERE DB = 1 "
+                                 "ORDER BY VINGRUPO)");
+    EXPECT_EQ(Semear("RN", "2019"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("VINGRUPO"), 54);
+    EXPECT_EQ(Texto("SELECT LIST(PK_VINGRUPO, ' ') FROM (SELECT PK_VINGRUPO FROM VINGRUPO WHERE DB = 1 AND "
+                    "VINGRUPO IN ('001', '410') ORDER BY VINGRUPO)"),
+              chaves);
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '001' AND DB = 1"), "Recursos Ordinários");
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '410' AND DB = 1"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Defensoria Pública do Estado");
+
+    // TO: the detail 0 is written only where the table has none, so a stored one keeps its text
+    Cliente(2, "2022", "TO");
+    InserirLinha(*m_admin, "FONRO", {{"DB", 2}, {"PK_FONRO", 0}, {"FONRO", 0}, {"DESCRICAO", "guardado"}});
+    EXPECT_EQ(Semear("TO", "2022", 2), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONRO", 2), 1);
+    EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = 0 AND DB = 2"), "guardado");
+
+    // BA writes 503 from 2024 without the final point that PI and TO give it from 2025
+    const char *casos[][3] = {{"BA", "2023", nullptr},
+                              {"BA", "2024", "Apoio financeiro da União em decorrência de estado de calamidade pública"},
+                              {"PI", "2024", nullptr},
+                              {"PI", "2025", "Apoio financeiro da União em decorrência de estado de calamidade pública."},
+                              {"TO", "2025", "Apoio financeiro da União em decorrência de estado de calamidade pública."}};
+    int db = 3;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
+        EXPECT_EQ(Semear(c[0], c[1], db), 0) << m_ultimosErros.toStdString();
+        const QVariant v = Valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '503' AND DB = :DB", {{"DB", db}});
+        if (c[2])
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c[2]));
+        else
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        ++db;
+    }
+}
