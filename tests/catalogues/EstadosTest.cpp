@@ -1076,3 +1076,45 @@ TEST_F(EstadosTest, RowsAlreadyStoredKeepTheirKeysAndTakeTheListsTexts) {
         ++db;
     }
 }
+
+TEST_F(EstadosTest, MarkersOfTheNationalListsHoldTheirBlocksBackWhateverElseIsMissing) {
+    // the rows put there (table, code, text); whether the lists were written
+    struct TLinha {
+        const char *tabela, *codigo, *texto;
+    };
+    struct TCaso {
+        const char *uf, *ano;
+        std::vector<TLinha> linhas;
+        const char *contada; // a table the block would fill
+        bool escrita;
+    };
+    const TCaso casos[] = {
+        // RS 2025: 1546 present, nothing is deleted or added
+        {"RS", "2025", {{"FONCODIGO", "1546", "x"}, {"FONCODIGO", "0500", "x"}}, "FONCODIGO", false},
+        // MA 2025: 762 present, 503 missing
+        {"MA", "2025", {{"FONGRUPO", "762", "x"}}, "FONINDUSO", false},
+        // MT 2023: 502 must read "RECURSOS N..." in upper case, and 501 "OUTROS RECURSOS N..."
+        {"MT", "2023", {{"FONCODIGO", "502", "Recursos não vinculados"}, {"FONCODIGO", "501", "outros recursos não"}},
+         "FONINDUSO", false},
+        {"MT", "2023", {{"FONCODIGO", "502", "Outros"}, {"FONCODIGO", "501", "outros recursos não"}}, "FONINDUSO",
+         true},
+        {"MT", "2023", {{"FONCODIGO", "502", "Recursos não vinculados"}}, "FONINDUSO", true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano + " " + std::to_string(db));
+        Cliente(db, c.ano, c.uf);
+        long long antes = 0;
+        for (const TLinha &l : c.linhas) {
+            const QString t = QString::fromLatin1(l.tabela);
+            InserirLinha(*m_admin, t,
+                         {{"DB", db}, {"PK_" + t, 0}, {t, l.codigo},
+                          {t == "FONGRUPO" ? "FONGRUPODESC" : "FONCODIGODESC", QString::fromUtf8(l.texto)}});
+            if (t == QLatin1String(c.contada))
+                ++antes;
+        }
+        EXPECT_EQ(Semear(c.uf, c.ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar(c.contada, db) > antes, c.escrita);
+        ++db;
+    }
+}
