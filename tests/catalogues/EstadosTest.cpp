@@ -477,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Estados, EstadosRamosTest, ::testing::ValuesIn(kCasos),
 TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
     const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"}, {"SE", "2019"},
                               {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"}, {"PE", "2022"}, {"GO", "2020"},
-                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}};
+                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}, {"RO", "2021"}, {"RS", "2022"},
+                              {"MS", "2018"}, {"MT", "2021"}, {"SP", "2020"}, {"PE", "2020"}, {"RN", "2017"}};
     int db = 1;
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
@@ -759,6 +760,10 @@ TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
         // PI: the source detail 2100 only in 2021
         {"PI", "2020", "FONRO", "2100", false},
         {"PI", "2021", "FONRO", "2100", true},
+        // PI: 863 comes with 2026, and an exercise after 2026 gets the lists of 2026
+        {"PI", "2025", "FONGRUPO", "863", false},
+        {"PI", "2026", "FONGRUPO", "863", true},
+        {"PI", "2027", "FONGRUPO", "863", true},
         // MA: none of these in 2024; in 2025 all but 863
         {"MA", "2024", "FONGRUPO", "503", false},
         {"MA", "2024", "FONGRUPO", "545", false},
