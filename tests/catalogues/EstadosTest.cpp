@@ -1123,3 +1123,51 @@ TEST_F(EstadosTest, MarkersOfTheNationalListsHoldTheirBlocksBackWhateverElseIsMi
         ++db;
     }
 }
+
+TEST_F(EstadosTest, EachBlocksFailureIsShownWithItsOwnMessage) {
+    // every catalogue unreadable: the first statement of each block fails and the block's handler,
+    // or the run's where the block has none, reports it in one error dialog
+    for (const char *t : kTabelas)
+        m_admin->ExecDirect(QStringLiteral("REVOKE SELECT ON %1 FROM BHOWJXT7").arg(QLatin1String(t)));
+    const char *const fontes = "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO ";
+    struct TCaso {
+        const char *uf, *ano;
+        QString prefixo;
+    };
+    const QString geral = QStringLiteral("Atualizando Fontes \rErro: ");
+    const TCaso casos[] = {
+        {"CE", "2022", geral},
+        {"RS", "2024", geral},
+        {"AM", "2025", geral},
+        {"AL", "2022", geral},
+        {"GO", "2021", geral},
+        {"SE", "2020", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2020! \r\rERRO:"},
+        {"PI", "2020", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2020! \r\rERRO:"},
+        {"TO", "2023", QString::fromUtf8(fontes) + "de acordo com o SICAP 2023! \r\rERRO:"},
+        {"SE", "2022", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2022! \r\rERRO:"},
+        {"SP", "2023", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o AUDESP 2023! \r\rERRO:")},
+        {"PA", "2021", QString::fromUtf8(fontes) + "de acordo com o ECONTAS ! \r\rERRO:"},
+        {"PE", "2021", QString::fromUtf8(fontes) + "de acordo com o SAGRES ! \r\rERRO:"},
+        {"MG", "2023", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o TORVIM! \r\rERRO:")},
+        {"RO", "2024", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o SIGAP! \r\rERRO:")},
+        {"MA", "2024", QString::fromUtf8(fontes) + QString::fromUtf8("de acordo com a tabela do TCE-MA em conformidade com "
+                                                                     "PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!\r\rERRO:")},
+        {"MT", "2024", QString::fromUtf8("Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS "
+                                         "conforme a tabela do APLIC.\rErro: ")},
+        {"MS", "2024", QString::fromUtf8("Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de "
+                                         "acordo com a tabela disponibilizada pelo TORVIM.\rErro: ")},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
+        const int antes = m_dialogos->Count();
+        Semear(c.uf, c.ano, db);
+        ASSERT_EQ(m_dialogos->Count(), antes + 1);
+        EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+        const QString texto = m_dialogos->Last().Text;
+        EXPECT_TRUE(texto.startsWith(c.prefixo)) << texto.toStdString();
+        EXPECT_GT(texto.size(), c.prefixo.size());
+        EXPECT_EQ(m_ultimosErros, texto);
+        ++db;
+    }
+}
