@@ -120,6 +120,17 @@ long long TGravadoresCatalogo::Contar(const QString &tabela, const QString &colu
         .toLongLong();
 }
 
+void TGravadoresCatalogo::Abrir(const QString &tabela) const {
+    static const QStringList catalogos{QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"),
+                                       QStringLiteral("VINGRUPO"),  QStringLiteral("VINCODIGO"),
+                                       QStringLiteral("FONCODIGO"), QStringLiteral("FONRO")};
+    // only the six catalogues reach the statement
+    if (!catalogos.contains(tabela))
+        return;
+    m_conexao.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM ") + tabela + Filtro(QStringLiteral("WHERE")),
+                            ParamsDB());
+}
+
 void TGravadoresCatalogo::Linha(const QString &tabela, const QString &codigo,
                                 const std::function<void()> &fn) {
     TTransacaoEscopo ponto(m_conexao, TPontoSalvamento::Sim);

@@ -234,6 +234,7 @@ void TRoteiroCatalogo::Executar(TGravadoresCatalogo &g, int exercicio) const {
         switch (i.Tipo) {
         case TInstrucaoRoteiro::Tabela:
             tabela = i.Campos[0].Texto;
+            g.Abrir(tabela);
             break;
         case TInstrucaoRoteiro::Linha:
             if ((i.Desde && exercicio < i.Desde) || (i.Ate && exercicio > i.Ate))

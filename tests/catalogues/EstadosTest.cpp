@@ -477,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(Estados, EstadosRamosTest, ::testing::ValuesIn(kCasos),
 TEST_F(EstadosTest, ExercisesNoBranchNamesWriteNothing) {
     const char *casos[][2] = {{"RN", "2018"}, {"RR", "2017"}, {"PB", "2017"}, {"TO", "2021"}, {"SE", "2019"},
                               {"AL", "2021"}, {"BA", "2019"}, {"PA", "2019"}, {"PE", "2022"}, {"GO", "2020"},
-                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}};
+                              {"MT", "2022"}, {"AM", "2024"}, {"MA", "2017"}, {"RO", "2021"}, {"RS", "2022"},
+                              {"MS", "2018"}, {"MT", "2021"}, {"SP", "2020"}, {"PE", "2020"}, {"RN", "2017"}};
     int db = 1;
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
@@ -711,6 +712,462 @@ TEST_F(EstadosTest, WholeTextGuardsOfMtAndMsLeaveBlanksAtTheEndAside) {
         // held back: the table counted holds only the row put there above, if any
         const long long retida = QLatin1String(c.contada) == QLatin1String(c.tabela) ? 1 : 0;
         EXPECT_EQ(Contar(QString::fromLatin1(c.contada), db), retida);
+        ++db;
+    }
+}
+
+namespace {
+
+// A code a list of the state writes, or must not write, in one exercise.
+struct TCodigoDoAno {
+    const char *UF;
+    const char *Ano;
+    const char *Tabela;
+    const char *Codigo; // FONRO: the number
+    bool Escrito;
+};
+
+QString SqlPresente(const QString &tabela) {
+    if (tabela == QLatin1String("FONRO"))
+        return QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = :DB");
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C AND DB = :DB").arg(tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, CodesOfLaterExercisesAreWrittenOnlyFromTheirExercise) {
+    const TCodigoDoAno casos[] = {
+        // RN 2024: the complements 3130 and 3140 come only with 2025
+        {"RN", "2024", "FONCODIGO", "3130", false},
+        {"RN", "2024", "FONCODIGO", "3140", false},
+        // RR 2024: 720 and 721 yes, 722 (of 2025) not
+        {"RR", "2024", "FONGRUPO", "720", true},
+        {"RR", "2024", "FONGRUPO", "721", true},
+        {"RR", "2024", "FONGRUPO", "722", false},
+        // PB 2025: the sources of 2025 yes, 863 and the complements 1071 and 1072 of 2026 not
+        {"PB", "2025", "FONGRUPO", "503", true},
+        {"PB", "2025", "FONGRUPO", "545", true},
+        {"PB", "2025", "FONGRUPO", "546", true},
+        {"PB", "2025", "FONGRUPO", "722", true},
+        {"PB", "2025", "FONGRUPO", "747", true},
+        {"PB", "2025", "FONGRUPO", "748", true},
+        {"PB", "2025", "FONGRUPO", "762", true},
+        {"PB", "2025", "FONGRUPO", "804", true},
+        {"PB", "2025", "FONGRUPO", "863", false},
+        {"PB", "2025", "FONCODIGO", "1010", true},
+        {"PB", "2025", "FONCODIGO", "1071", false},
+        {"PB", "2025", "FONCODIGO", "1072", false},
+        // PI: the source detail 2100 only in 2021
+        {"PI", "2020", "FONRO", "2100", false},
+        {"PI", "2021", "FONRO", "2100", true},
+        // PI: 863 comes with 2026, and an exercise after 2026 gets the lists of 2026
+        {"PI", "2025", "FONGRUPO", "863", false},
+        {"PI", "2026", "FONGRUPO", "863", true},
+        {"PI", "2027", "FONGRUPO", "863", true},
+        // MA: none of these in 2024; in 2025 all but 863
+        {"MA", "2024", "FONGRUPO", "503", false},
+        {"MA", "2024", "FONGRUPO", "545", false},
+        {"MA", "2024", "FONGRUPO", "546", false},
+        {"MA", "2024", "FONGRUPO", "722", false},
+        {"MA", "2024", "FONGRUPO", "747", false},
+        {"MA", "2024", "FONGRUPO", "748", false},
+        {"MA", "2024", "FONGRUPO", "762", false},
+        {"MA", "2024", "FONGRUPO", "763", false},
+        {"MA", "2024", "FONGRUPO", "804", false},
+        {"MA", "2024", "FONGRUPO", "863", false},
+        {"MA", "2025", "FONGRUPO", "503", true},
+        {"MA", "2025", "FONGRUPO", "545", true},
+        {"MA", "2025", "FONGRUPO", "546", true},
+        {"MA", "2025", "FONGRUPO", "722", true},
+        {"MA", "2025", "FONGRUPO", "747", true},
+        {"MA", "2025", "FONGRUPO", "748", true},
+        {"MA", "2025", "FONGRUPO", "762", true},
+        {"MA", "2025", "FONGRUPO", "763", true},
+        {"MA", "2025", "FONGRUPO", "804", true},
+        {"MA", "2025", "FONGRUPO", "863", false},
+        // GO: 87 from 2023, 49 from 2025
+        {"GO", "2022", "FONCODIGO", "87", false},
+        {"GO", "2023", "FONCODIGO", "87", true},
+        {"GO", "2024", "FONCODIGO", "49", false},
+        {"GO", "2025", "FONCODIGO", "49", true},
+        // MS: the complement 7350 only in 2023
+        {"MS", "2023", "FONCODIGO", "7350", true},
+        {"MS", "2024", "FONCODIGO", "7350", false},
+        // MG: the source 704 in 2023 and from 2025, not in 2024
+        {"MG", "2023", "FONGRUPO", "704", true},
+        {"MG", "2024", "FONGRUPO", "704", false},
+        {"MG", "2025", "FONGRUPO", "704", true},
+        // AL: the source of art. 5 of the supplementary law 173/2020, current and previous exercise
+        {"AL", "2022", "FONRO", "17070000", true},
+        {"AL", "2022", "FONRO", "27077071", true},
+        // PA 2021: the details 0011111 to 0013120 only for the current exercise, 2152100 only for previous ones
+        {"PA", "2021", "FONRO", "10011111", true},
+        {"PA", "2021", "FONRO", "20011111", false},
+        {"PA", "2021", "FONRO", "10013120", true},
+        {"PA", "2021", "FONRO", "20013120", false},
+        {"PA", "2021", "FONRO", "22152100", true},
+        {"PA", "2021", "FONRO", "12152100", false},
+        // MT: these sources and details come only with 2025
+        {"MT", "2024", "FONRO", "0000702", false},
+        {"MT", "2024", "FONRO", "3130000", false},
+        {"MT", "2024", "FONRO", "3140000", false},
+        {"MT", "2025", "FONRO", "0000702", true},
+        {"MT", "2025", "FONRO", "3130000", true},
+        {"MT", "2025", "FONRO", "3140000", true},
+    };
+    // one entity per state and exercise
+    QMap<QString, int> entidades;
+    for (const TCodigoDoAno &c : casos) {
+        const QString chave = QString::fromLatin1(c.UF) + c.Ano;
+        if (entidades.contains(chave))
+            continue;
+        const int db = entidades.size() + 1;
+        entidades.insert(chave, db);
+        SCOPED_TRACE(chave.toStdString());
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+    }
+    for (const TCodigoDoAno &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " " + c.Tabela + " " + c.Codigo);
+        const int db = entidades.value(QString::fromLatin1(c.UF) + c.Ano);
+        EXPECT_EQ(Valor(SqlPresente(QString::fromLatin1(c.Tabela)), {{"C", c.Codigo}, {"DB", db}}).toLongLong(),
+                  c.Escrito ? 1 : 0);
+    }
+}
+
+namespace {
+
+// A database seeded for one exercise and then for the next: which tables the second run leaves as
+// they were (keys, codes and texts), and codes that must be there after it.
+struct TCasoPassagem {
+    const char *UF;
+    const char *Antes;
+    const char *Depois;
+    std::vector<const char *> Intactas;
+    std::vector<std::pair<const char *, const char *>> Presentes; // table, code
+    std::vector<std::pair<const char *, int>> Acrescidas;          // table, rows added by the second run
+};
+
+QString SqlRetrato(const QString &tabela) {
+    QString colunas;
+    if (tabela == QLatin1String("FONINDUSO") || tabela == QLatin1String("FONRO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(DESCRICAO, '')");
+    else if (tabela == QLatin1String("FONGRUPO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(FONGRUPODESC, '')");
+    else if (tabela == QLatin1String("VINGRUPO"))
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(VINGRUPONOME, '')");
+    else if (tabela == QLatin1String("VINCODIGO"))
+        colunas = QStringLiteral("PK_%1 || '|' || VINGRUPO || '.' || %1 || '|' || COALESCE(VINCODIGONOME, '')");
+    else
+        colunas = QStringLiteral("PK_%1 || '|' || %1 || '|' || COALESCE(FONCODIGODESC, '')");
+    return QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R FROM %2 WHERE DB = 1 ORDER BY PK_%2)")
+        .arg(colunas.arg(tabela), tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, ADatabaseSeededForTheExerciseBeforeGetsOnlyWhatItsGuardsLetThrough) {
+    const TCasoPassagem casos[] = {
+        // PI 2020: the indicator "2" and the link group "170" of 2019 hold those steps back; the source
+        // groups (sentinel 550) and the source details (sentinel 9130) are new
+        {"PI", "2019", "2020", {"FONINDUSO", "VINGRUPO", "VINCODIGO"}, {{"FONGRUPO", "550"}, {"FONRO", "9130"}}, {}},
+        // PI 2024: the sentinels 704 and 7000 were written in 2023
+        {"PI", "2023", "2024", {"FONGRUPO", "FONRO"}, {}, {}},
+        // TO 2023: indicators held back, source groups written (604 is new), markers held back by 9020;
+        // the group 704 of 2022 stays
+        {"TO", "2022", "2023", {"FONINDUSO", "FONCODIGO"}, {{"FONGRUPO", "604"}, {"FONGRUPO", "704"}}, {}},
+        // PA 2023 and 2024 share list and sentinel
+        {"PA", "2023", "2024", {"FONRO"}, {}, {}},
+        // PB: the step adds and rewrites, it never deletes
+        {"PB", "2019", "2020", {}, {{"FONCODIGO", "970"}}, {}},
+        // SE 2023: its sentinel is new, the whole list is written and 36 rows are added
+        {"SE", "2022", "2023", {}, {{"FONRO", "16593220"}}, {{"FONRO", 36}}},
+        // RR 2026: the source-group probe looks for 863, which only that list writes
+        {"RR", "2025", "2026", {}, {{"FONGRUPO", "863"}}, {}},
+    };
+    for (const TCasoPassagem &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Antes + " > " + c.Depois);
+        m_admin->ExecSQL("DELETE FROM CADCLI");
+        for (const char *t : kTabelas)
+            m_admin->ExecSQL(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        EXPECT_EQ(Semear(c.UF, c.Antes), 0) << m_ultimosErros.toStdString();
+        QMap<QString, QString> retratos;
+        QMap<QString, long long> linhas;
+        for (const char *t : kTabelas) {
+            retratos.insert(t, Texto(SqlRetrato(t)));
+            linhas.insert(t, Contar(t));
+        }
+        m_admin->ExecSQL("UPDATE CADCLI SET MEXER = :M", {{"M", c.Depois}});
+        EXPECT_EQ(Semear(c.UF, c.Depois), 0) << m_ultimosErros.toStdString();
+        for (const char *t : c.Intactas)
+            EXPECT_EQ(Texto(SqlRetrato(t)), retratos.value(t)) << t;
+        for (const auto &[t, codigo] : c.Presentes) {
+            const QString sql = QLatin1String(t) == QLatin1String("FONRO")
+                                    ? QStringLiteral("SELECT COUNT(*) FROM FONRO WHERE FONRO = CAST(:C AS BIGINT) AND DB = 1")
+                                    : QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 = :C AND DB = 1").arg(t);
+            EXPECT_EQ(Valor(sql, {{"C", codigo}}).toLongLong(), 1) << t << " " << codigo;
+        }
+        for (const auto &[t, n] : c.Acrescidas)
+            EXPECT_EQ(Contar(t) - linhas.value(t), n) << t;
+    }
+}
+
+TEST_F(EstadosTest, AmWithItsSourceMarkerButNotItsComplementMarkerGetsOnlyTheComplements) {
+    Cliente(1, "2025", "AM");
+    InserirLinha(*m_admin, "FONGRUPO", {{"DB", 1}, {"PK_FONGRUPO", 0}, {"FONGRUPO", "762"}, {"FONGRUPODESC", "x"}});
+    // another entity's complement marker does not hold the complements back
+    InserirLinha(*m_admin, "FONCODIGO", {{"DB", 2}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "2301"}});
+    EXPECT_EQ(Semear("AM", "2025"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONINDUSO"), 0);
+    EXPECT_EQ(Contar("FONGRUPO"), 1);
+    EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 1"), "x");
+    EXPECT_EQ(Contar("FONCODIGO"), 49);
+    EXPECT_EQ(Contar("FONRO"), 1);
+    EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = 0 AND DB = 1"),
+              "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos");
+    EXPECT_EQ(Contar("FONCODIGO", 2), 1);
+}
+
+namespace {
+
+// A row whose text was changed after a first run: a guard whose sentinel that run wrote holds it
+// back; a step without guard, or whose sentinel its list never writes, writes it again.
+struct TCasoReescrita {
+    const char *UF;
+    const char *Ano;
+    const char *Tabela;
+    const char *Codigo; // FONRO: the number
+    const char *Texto;  // the list's text
+    bool Reescrita;
+};
+
+QString ColunaTexto(const QString &tabela) {
+    if (tabela == QLatin1String("FONGRUPO"))
+        return QStringLiteral("FONGRUPODESC");
+    if (tabela == QLatin1String("FONCODIGO"))
+        return QStringLiteral("FONCODIGODESC");
+    return QStringLiteral("DESCRICAO");
+}
+
+QString CondicaoCodigo(const QString &tabela) {
+    return tabela == QLatin1String("FONRO") ? QStringLiteral("FONRO = CAST(:C AS BIGINT)")
+                                            : QStringLiteral("%1 = :C").arg(tabela);
+}
+
+} // namespace
+
+TEST_F(EstadosTest, StepsWhoseSentinelTheirListDoesNotWriteRunAtEveryCall) {
+    const TCasoReescrita casos[] = {
+        // RN 2024: the complements' sentinel 3130 is of 2025; the groups' 721 is written
+        {"RN", "2024", "FONCODIGO", "0000", "Não se aplica", true},
+        {"RN", "2024", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", false},
+        // RN 2025: 722 is not in the list; the complements' 2211 is
+        {"RN", "2025", "FONINDUSO", "1", "Recursos do Exercício Corrente", true},
+        {"RN", "2025", "FONGRUPO", "500", "Recursos não Vinculados de Impostos", true},
+        {"RN", "2025", "FONCODIGO", "0000", "Não se aplica", false},
+        // RR 2024: no 3140 before 2025
+        {"RR", "2024", "FONCODIGO", "0000", "Não se aplica", true},
+        // BA: the groups until 605 (2023), 605, 704 and 546 (2024: 546 comes in 2026); the details
+        // at every run
+        {"BA", "2023", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", false},
+        {"BA", "2024", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", true},
+        {"BA", "2023", "FONRO", "0", "Não se Aplica", true},
+        // RO: the details' sentinel 3130 comes in 2025
+        {"RO", "2024", "FONRO", "0", "Sem Detalhamento", true},
+        {"RO", "2025", "FONRO", "0", "Sem Detalhamento", false},
+        {"RO", "2025", "FONCODIGO", "500", "Recursos não Vinculados de Impostos", false},
+        // GO 2021 has no guard; MT 2024's sentinel is of 2025; RS 2024's 0546 too
+        {"GO", "2021", "FONCODIGO", "00", "Recursos Ordinários", true},
+        {"MT", "2024", "FONCODIGO", "500", "Recursos não Vinculados de Impostos", true},
+        {"RS", "2024", "FONCODIGO", "0500", "Recursos não Vinculados de Impostos", true},
+        {"RS", "2024", "FONRO", "0", "Não se aplica", true},
+        // PI 2025: the groups until 546 exists
+        {"PI", "2025", "FONGRUPO", "502", "Recursos não vinculados da compensação de impostos", false},
+        // MS 2023: the marker source holds the sources back; the complements follow while 1071 is missing
+        {"MS", "2023", "FONINDUSO", "1", "Recursos do Exercício Corrente", false},
+        {"MS", "2023", "FONCODIGO", "1001", "Identificação das despesas com manutenção e desenvolvimento do ensino",
+         true},
+    };
+    int db = 1;
+    for (const TCasoReescrita &c : casos) {
+        SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " " + c.Tabela + " " + c.Codigo);
+        const QString tabela = QString::fromLatin1(c.Tabela);
+        const QString onde = CondicaoCodigo(tabela) + QStringLiteral(" AND DB = :DB");
+        const QVariantMap p{{"C", c.Codigo}, {"DB", db}};
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(ColunaTexto(tabela), tabela) + onde;
+        EXPECT_EQ(Texto(sql, p), QString::fromUtf8(c.Texto));
+        m_admin->ExecSQL(QStringLiteral("UPDATE %1 SET %2 = 'mudado' WHERE ").arg(tabela, ColunaTexto(tabela)) + onde, p);
+        EXPECT_EQ(Semear(c.UF, c.Ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Texto(sql, p), c.Reescrita ? QString::fromUtf8(c.Texto) : QStringLiteral("mudado"));
+        EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ").arg(tabela) + onde, p).toInt(), 1);
+        ++db;
+    }
+}
+
+TEST_F(EstadosTest, MsSourcesOf2020And2021FollowTheirOwnProbes) {
+    // 2020: the six sources again while any of 07, 65, 68 is missing; 2021: the six sources again
+    // while 18 does not read "Transferências do FUNDEB - Impostos 70%" letter for letter. The base
+    // sources are held back by their own marker 54, so only these steps may touch the rows.
+    struct TCaso {
+        const char *ano;
+        std::vector<std::pair<const char *, const char *>> linhas; // code, text
+        const char *conferida;                                     // a code of the step
+        bool escrita;
+    };
+    const char *base = "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais";
+    const TCaso casos[] = {
+        {"2020", {{"07", "antigo"}, {"65", "antigo"}}, "07", true},
+        {"2020", {{"07", "antigo"}, {"65", "antigo"}, {"68", "antigo"}}, "07", false},
+        {"2021", {{"18", "TRANSFERÊNCIAS DO FUNDEB - IMPOSTOS 70%"}, {"19", "antigo"}}, "19", true},
+        {"2021", {{"18", "Transferências do FUNDEB - Impostos 70%"}, {"19", "antigo"}}, "19", false},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + std::to_string(db));
+        Cliente(db, c.ano, "MS");
+        InserirLinha(*m_admin, "FONCODIGO",
+                     {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", "54"}, {"FONCODIGODESC", QString::fromUtf8(base)}});
+        for (const auto &[codigo, texto] : c.linhas)
+            InserirLinha(*m_admin, "FONCODIGO",
+                         {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", codigo},
+                          {"FONCODIGODESC", QString::fromUtf8(texto)}});
+        EXPECT_EQ(Semear("MS", c.ano, db), 0) << m_ultimosErros.toStdString();
+        const QString texto = Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = :C AND DB = :DB",
+                                    {{"C", c.conferida}, {"DB", db}});
+        EXPECT_EQ(texto != "antigo", c.escrita) << texto.toStdString();
+        ++db;
+    }
+}
+
+TEST_F(EstadosTest, RowsAlreadyStoredKeepTheirKeysAndTakeTheListsTexts) {
+    // RN 2019 on a database with some link groups but not 116: those are renamed in place, the
+    // missing ones added
+    Cliente(1, "2019", "RN");
+    InserirLinha(*m_admin, "VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "001"}, {"VINGRUPONOME", "antigo"}});
+    InserirLinha(*m_admin, "VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 0}, {"VINGRUPO", "410"}, {"VINGRUPONOME", "antigo"}});
+    const QString chaves = Texto("SELECT LIST(PK_VINGRUPO, ' ') FROM (SELECT PK_VINGRUPO FROM VINGRUPO WHERE DB = 1 "
+                                 "ORDER BY VINGRUPO)");
+    EXPECT_EQ(Semear("RN", "2019"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("VINGRUPO"), 54);
+    EXPECT_EQ(Texto("SELECT LIST(PK_VINGRUPO, ' ') FROM (SELECT PK_VINGRUPO FROM VINGRUPO WHERE DB = 1 AND "
+                    "VINGRUPO IN ('001', '410') ORDER BY VINGRUPO)"),
+              chaves);
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '001' AND DB = 1"), "Recursos Ordinários");
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '410' AND DB = 1"),
+              "Recursos vinculados ao RPPS - Plano Previdenciário - Defensoria Pública do Estado");
+
+    // TO: the detail 0 is written only where the table has none, so a stored one keeps its text
+    Cliente(2, "2022", "TO");
+    InserirLinha(*m_admin, "FONRO", {{"DB", 2}, {"PK_FONRO", 0}, {"FONRO", 0}, {"DESCRICAO", "guardado"}});
+    EXPECT_EQ(Semear("TO", "2022", 2), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Contar("FONRO", 2), 1);
+    EXPECT_EQ(Texto("SELECT DESCRICAO FROM FONRO WHERE FONRO = 0 AND DB = 2"), "guardado");
+
+    // BA writes 503 from 2024 without the final point that PI and TO give it from 2025
+    const char *casos[][3] = {{"BA", "2023", nullptr},
+                              {"BA", "2024", "Apoio financeiro da União em decorrência de estado de calamidade pública"},
+                              {"PI", "2024", nullptr},
+                              {"PI", "2025", "Apoio financeiro da União em decorrência de estado de calamidade pública."},
+                              {"TO", "2025", "Apoio financeiro da União em decorrência de estado de calamidade pública."}};
+    int db = 3;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
+        EXPECT_EQ(Semear(c[0], c[1], db), 0) << m_ultimosErros.toStdString();
+        const QVariant v = Valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '503' AND DB = :DB", {{"DB", db}});
+        if (c[2])
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c[2]));
+        else
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        ++db;
+    }
+}
+
+TEST_F(EstadosTest, MarkersOfTheNationalListsHoldTheirBlocksBackWhateverElseIsMissing) {
+    // the rows put there (table, code, text); whether the lists were written
+    struct TLinha {
+        const char *tabela, *codigo, *texto;
+    };
+    struct TCaso {
+        const char *uf, *ano;
+        std::vector<TLinha> linhas;
+        const char *contada; // a table the block would fill
+        bool escrita;
+    };
+    const TCaso casos[] = {
+        // RS 2025: 1546 present, nothing is deleted or added
+        {"RS", "2025", {{"FONCODIGO", "1546", "x"}, {"FONCODIGO", "0500", "x"}}, "FONCODIGO", false},
+        // MA 2025: 762 present, 503 missing
+        {"MA", "2025", {{"FONGRUPO", "762", "x"}}, "FONINDUSO", false},
+        // MT 2023: 502 must read "RECURSOS N..." in upper case, and 501 "OUTROS RECURSOS N..."
+        {"MT", "2023", {{"FONCODIGO", "502", "Recursos não vinculados"}, {"FONCODIGO", "501", "outros recursos não"}},
+         "FONINDUSO", false},
+        {"MT", "2023", {{"FONCODIGO", "502", "Outros"}, {"FONCODIGO", "501", "outros recursos não"}}, "FONINDUSO",
+         true},
+        {"MT", "2023", {{"FONCODIGO", "502", "Recursos não vinculados"}}, "FONINDUSO", true},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano + " " + std::to_string(db));
+        Cliente(db, c.ano, c.uf);
+        long long antes = 0;
+        for (const TLinha &l : c.linhas) {
+            const QString t = QString::fromLatin1(l.tabela);
+            InserirLinha(*m_admin, t,
+                         {{"DB", db}, {"PK_" + t, 0}, {t, l.codigo},
+                          {t == "FONGRUPO" ? "FONGRUPODESC" : "FONCODIGODESC", QString::fromUtf8(l.texto)}});
+            if (t == QLatin1String(c.contada))
+                ++antes;
+        }
+        EXPECT_EQ(Semear(c.uf, c.ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Contar(c.contada, db) > antes, c.escrita);
+        ++db;
+    }
+}
+
+TEST_F(EstadosTest, EachBlocksFailureIsShownWithItsOwnMessage) {
+    // every catalogue unreadable: the first statement of each block fails and the block's handler,
+    // or the run's where the block has none, reports it in one error dialog
+    for (const char *t : kTabelas)
+        m_admin->ExecDirect(QStringLiteral("REVOKE SELECT ON %1 FROM BHOWJXT7").arg(QLatin1String(t)));
+    const char *const fontes = "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO ";
+    struct TCaso {
+        const char *uf, *ano;
+        QString prefixo;
+    };
+    const QString geral = QStringLiteral("Atualizando Fontes \rErro: ");
+    const TCaso casos[] = {
+        {"CE", "2022", geral},
+        {"RS", "2024", geral},
+        {"AM", "2025", geral},
+        {"AL", "2022", geral},
+        {"GO", "2021", geral},
+        {"SE", "2020", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2020! \r\rERRO:"},
+        {"PI", "2020", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2020! \r\rERRO:"},
+        {"TO", "2023", QString::fromUtf8(fontes) + "de acordo com o SICAP 2023! \r\rERRO:"},
+        {"SE", "2022", QString::fromUtf8(fontes) + "de acordo com o SAGRES 2022! \r\rERRO:"},
+        {"SP", "2023", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o AUDESP 2023! \r\rERRO:")},
+        {"PA", "2021", QString::fromUtf8(fontes) + "de acordo com o ECONTAS ! \r\rERRO:"},
+        {"PE", "2021", QString::fromUtf8(fontes) + "de acordo com o SAGRES ! \r\rERRO:"},
+        {"MG", "2023", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o TORVIM! \r\rERRO:")},
+        {"RO", "2024", QString::fromUtf8(fontes) + QString::fromUtf8("e CODIGO DE APLICAÇÃO de acordo com o SIGAP! \r\rERRO:")},
+        {"MA", "2024", QString::fromUtf8(fontes) + QString::fromUtf8("de acordo com a tabela do TCE-MA em conformidade com "
+                                                                     "PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!\r\rERRO:")},
+        {"MT", "2024", QString::fromUtf8("Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS "
+                                         "conforme a tabela do APLIC.\rErro: ")},
+        {"MS", "2024", QString::fromUtf8("Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de "
+                                         "acordo com a tabela disponibilizada pelo TORVIM.\rErro: ")},
+    };
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
+        const int antes = m_dialogos->Count();
+        Semear(c.uf, c.ano, db);
+        ASSERT_EQ(m_dialogos->Count(), antes + 1);
+        EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+        const QString texto = m_dialogos->Last().Text;
+        EXPECT_TRUE(texto.startsWith(c.prefixo)) << texto.toStdString();
+        EXPECT_GT(texto.size(), c.prefixo.size());
+        EXPECT_EQ(m_ultimosErros, texto);
         ++db;
     }
 }

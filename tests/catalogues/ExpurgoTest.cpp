@@ -302,3 +302,127 @@ TEST_F(RealinhamentoTest, AFailingStatementOfTheRealignmentUndoesTheWholeBlock) 
 }
 
 } // namespace
+
+TEST_F(ExpurgoTest, AMarkerPresentLeavesTheDatabaseAsItWasUnusedRowsIncluded) {
+    // the marker row (table, code) that holds the block back; an unused indicator "8" and group "77"
+    // that the block would otherwise delete
+    struct TCaso {
+        const char *uf, *ano, *tabela, *codigo;
+    };
+    const TCaso casos[] = {
+        {"MG", "2020", "VINGRUPO", "062"},  {"MG", "2021", "VINGRUPO", "030"},
+        {"MG", "2022", "VINGRUPO", "034"},  {"RO", "2023", "FONCODIGO", "721"},
+        {"RO", "2022", "FONCODIGO", "604"}, {"GO", "2022", "FONCODIGO", "95"},
+        {"MT", "2018", "FONRO", "5"},
+    };
+    const char *const tabelas[] = {"FONINDUSO", "FONGRUPO", "VINGRUPO", "VINCODIGO", "FONCODIGO", "FONRO"};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.ano);
+        Cliente(db, c.ano, c.uf);
+        const QString tabela = QString::fromLatin1(c.tabela);
+        InserirLinha(*m_admin, tabela,
+                     {{"DB", db}, {"PK_" + tabela, 0}, {tabela, tabela == "FONRO" ? QVariant(5) : QVariant(c.codigo)}});
+        InserirLinha(*m_admin, "FONINDUSO", {{"DB", db}, {"PK_FONINDUSO", 0}, {"FONINDUSO", "8"}});
+        Grupo(db, "77");
+        QStringList antes;
+        for (const char *t : tabelas)
+            antes << Codigos(t, db).join(' ');
+        const int dialogos = m_dialogos->Count();
+        EXPECT_EQ(Semear(c.uf, c.ano, db), 0) << m_ultimosErros.toStdString();
+        QStringList depois;
+        for (const char *t : tabelas)
+            depois << Codigos(t, db).join(' ');
+        EXPECT_EQ(depois, antes);
+        EXPECT_EQ(Texto("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '77' AND DB = :DB", {{"DB", db}}),
+                  "antigo");
+        EXPECT_EQ(m_dialogos->Count(), dialogos);
+        ++db;
+    }
+}
+
+TEST_F(ExpurgoTest, MgUpTo2019AlwaysWritesItsGroup060AlsoWhenItsMarkerHoldsTheRestBack) {
+    Cliente(1, "2019", "MG");
+    Grupo(1, "23");
+    InserirLinha(*m_admin, "FONINDUSO", {{"DB", 1}, {"PK_FONINDUSO", 0}, {"FONINDUSO", "8"}});
+    EXPECT_EQ(Semear("MG", "2019"), 0) << m_ultimosErros.toStdString();
+    EXPECT_EQ(Codigos("VINGRUPO", 1), QStringList({"060"}));
+    EXPECT_EQ(Texto("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '060' AND DB = 1"),
+              QString::fromUtf8("TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD."));
+    EXPECT_EQ(Texto("SELECT VINCODIGO || '|' || VINCODIGONOME || '|' || DETALHAMENTO || '|' || PADRAO "
+                    "FROM VINCODIGO WHERE VINGRUPO = '060' AND DB = 1"),
+              QString::fromUtf8("000|TRANSF.UNIÃO-BÔNUS ASS.CONTR. PART.PROD.|TRANSF.UNIÃO-BÔNUS ASS.CONTR. "
+                                "PART.PROD.|S"));
+    EXPECT_EQ(Codigos("FONGRUPO", 1), QStringList({"23"}));
+    EXPECT_EQ(Codigos("FONINDUSO", 1), QStringList({"8"}));
+}
+
+TEST_F(ExpurgoTest, RsUpTo2023IsHeldBackOnlyByBothOfItsSources) {
+    // 0502 and 0605 both present: nothing written; one of them missing: all three lists, nothing deleted
+    struct TCaso {
+        std::vector<const char *> fontes;
+        bool escrita;
+    };
+    const TCaso casos[] = {{{"0502", "0605"}, false}, {{"0502"}, true}, {{"0605"}, true}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(db);
+        Cliente(db, "2023", "RS");
+        for (const char *f : c.fontes)
+            InserirLinha(*m_admin, "FONCODIGO",
+                         {{"DB", db}, {"PK_FONCODIGO", 0}, {"FONCODIGO", f}, {"FONCODIGODESC", "antigo"}});
+        Grupo(db, "77");
+        EXPECT_EQ(Semear("RS", "2023", db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Codigos("FONGRUPO", db).contains("77"), true);
+        EXPECT_EQ(Contar("FONGRUPO", db) > 1, c.escrita);
+        EXPECT_EQ(Contar("FONRO", db) > 0, c.escrita);
+        EXPECT_EQ(Texto("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '0502' AND DB = :DB", {{"DB", db}}) !=
+                      "antigo",
+                  c.escrita);
+        ++db;
+    }
+}
+
+TEST_F(ExpurgoTest, PiUpTo2018DeletesNonDefaultLinkCodesOnlyWhenTheGroup540HasOne) {
+    // an unused link code that is not a default one (882.001) goes only when a code of the group 540
+    // exists; the unused default code 880.000 goes in both cases, and its group with it
+    struct TCaso {
+        bool com540;
+        bool fica882;
+    };
+    const TCaso casos[] = {{false, true}, {true, false}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.com540);
+        Cliente(db, "2018", "PI");
+        Vinculo(db, "880", "000");
+        Vinculo(db, "882", "001", "N");
+        if (c.com540)
+            Vinculo(db, "540", "001", "N");
+        Semear("PI", "2018", db);
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '882' AND VINCODIGO = '001'"), c.fica882 ? 1 : 0);
+        EXPECT_EQ(Codigos("VINGRUPO", db).contains("882"), c.fica882);
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '880'"), 0);
+        EXPECT_FALSE(Codigos("VINGRUPO", db).contains("880"));
+        EXPECT_EQ(Contar("VINCODIGO", db, "AND VINGRUPO = '540' AND VINCODIGO = '001'"), 0);
+        ++db;
+    }
+}
+
+TEST_F(ExpurgoTest, PiBefore2018WritesNothingWhereItsGuardOrItsExerciseSaysSo) {
+    // 2014 with a default link code held back; 2015 to 2017 have no list. No notice in any case.
+    const char *anos[] = {"2014", "2015", "2016", "2017"};
+    int db = 1;
+    for (const char *ano : anos) {
+        SCOPED_TRACE(ano);
+        Cliente(db, ano, "PI");
+        Vinculo(db, "880", "000");
+        Grupo(db, "5");
+        EXPECT_EQ(Semear("PI", ano, db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Codigos("FONGRUPO", db), QStringList({"5"}));
+        EXPECT_EQ(Codigos("VINGRUPO", db), QStringList({"880"}));
+        EXPECT_EQ(Contar("VINCODIGO", db), 1);
+        ++db;
+    }
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}

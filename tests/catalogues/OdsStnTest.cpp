@@ -193,4 +193,34 @@ TEST_F(StnTest, Edition2019DropsTheObsoleteMarkerAndThePurgeKeepsCodesInUse) {
     EXPECT_EQ(Contar("FONTE_STN", 2), 268);
 }
 
+TEST_F(StnTest, AStoredCodeIsRenamedInPlaceAndKeepsItsExplanationWhereTheEditionGivesNone) {
+    // 2020 gives no explanation: the stored one stays; 2018 has no edition and leaves the table as it is
+    struct TCaso {
+        const char *ano;
+        const char *codigo;
+        bool renomeado;
+        bool funcaoMantida;
+    };
+    const TCaso casos[] = {{"2020", "1.001.0000", true, true}, {"2018", "1.001.0000", false, true}};
+    int db = 1;
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.ano);
+        Cliente(db, c.ano, "GO");
+        InserirLinha(*m_admin, "FONTE_STN",
+                     {{"DB", db}, {"PK_FONTE_STN", 0}, {"FONTE_STN", c.codigo}, {"NOME", "antigo"},
+                      {"FUNCAO", "guardada"}});
+        const QVariantMap p{{"C", c.codigo}, {"DB", db}};
+        const QString pk = Texto("SELECT PK_FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p);
+        EXPECT_EQ(Atualizar(db), 0) << m_ultimosErros.toStdString();
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p).toInt(), 1);
+        EXPECT_EQ(Texto("SELECT PK_FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p), pk);
+        const QString nome = Texto("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p);
+        const QString funcao = Texto("SELECT FUNCAO FROM FONTE_STN WHERE FONTE_STN = :C AND DB = :DB", p);
+        EXPECT_EQ(nome != "antigo", c.renomeado) << nome.toStdString();
+        EXPECT_FALSE(funcao.trimmed().isEmpty());
+        EXPECT_EQ(funcao == "guardada", c.funcaoMantida) << funcao.toStdString();
+        ++db;
+    }
+}
+
 } // namespace
