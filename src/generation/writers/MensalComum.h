@@ -58,7 +58,9 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes);
 struct TOpcoesCOB {
     // A work is written once when a contract tied to it was signed in the month or a commitment of the
     // month names it, with the court code of its own unit; else once per unit of its month's
-    // commitments (the unit of the allocation, else the work's own).
+    // commitments (the unit of the allocation, else the work's own). Each work being one row of its
+    // register, the works come by number, year and unit; else as the distinct rows of the works and their
+    // month's units are sorted: by organ, unit, number, year and the other columns in turn.
     bool ContratoOuEmpenhoDoMes = false;
     // The inspections of a work are those naming its number (CADOBRA.NUMERO) rather than its register
     // key (SEQUENCIAL).
@@ -68,10 +70,6 @@ struct TOpcoesCOB {
     // unit of its sheet; a work named in the month by other entities' commitments alone is written once,
     // under its own unit. Else the units of any commitment naming the number.
     bool EmpenhosDaEntidadeDaObra = false;
-    // The works come by number, year and unit (each a row of its register, no order of the rows asked).
-    // Else they come as the distinct rows of the works and their month's units are sorted: by organ,
-    // unit, number, year and the other columns in turn.
-    bool OrdemPorObra = false;
 };
 void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes);
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo);

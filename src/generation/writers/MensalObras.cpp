@@ -45,7 +45,7 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
             "%5 AS NOMEFISCALOBRA, %6 AS CPFFISCALOBRA "
             "FROM CADOBRA A JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA %3"
             "WHERE A.EMPRESA IN (%7) AND %4 ORDER BY ") +
-            (opcoes.OrdemPorObra ? QStringLiteral("3, 4, 2")
+            (opcoes.ContratoOuEmpenhoDoMes ? QStringLiteral("3, 4, 2")
                                  : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
         const QString sql =
             opcoes.ContratoOuEmpenhoDoMes

@@ -45,7 +45,6 @@ namespace {
 // COB: the works with a contract signed or a commitment of the month, their inspectors by number
 TOpcoesCOB OpcoesCOB2020() {
     TOpcoesCOB o;
-    o.OrdemPorObra = true;
     o.ContratoOuEmpenhoDoMes = true;
     o.FiscalPeloNumero = true;
     return o;

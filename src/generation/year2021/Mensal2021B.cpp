@@ -44,7 +44,6 @@ TOpcoesAOC OpcoesAOC2021() {
 
 TOpcoesCOB OpcoesCOB2021() {
     TOpcoesCOB o;
-    o.OrdemPorObra = true;
     o.ContratoOuEmpenhoDoMes = true;
     return o;
 }
