@@ -171,14 +171,18 @@ void GeraLoaPRO(TDmArqsBase &g, const TOpcoesLoa &o) {
         const QString acoes =
             o.PlanoAnterior
                 ? kAcoesProgramaAnterior
+                // The program's plan programs as one row (the greatest of their first indicators): a
+                // program in two plan programs counts each action once, not once per plan program.
                 : QStringLiteral(
-                      "(SELECT FIRST 1 C.DESCRICAO FROM PLA_PPAINDICADOR I JOIN PLA_PPACADINDICADOR C "
-                      "ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR WHERE I.FK_PLA_PPAPROG = "
-                      "G.PK_PLA_PPAPROG "
-                      "ORDER BY I.PK_PLA_PPAINDICADOR) AS INDICADOR "
+                      "G.INDICADOR "
                       "FROM PLA_PPA_LISTA_ACOES('A', :INICIO) L "
                       "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = L.FK_TABPROGRAMA "
-                      "JOIN PLA_PPAPROG G ON G.FK_TABPROGRAMA = L.FK_TABPROGRAMA) X ");
+                      "JOIN (SELECT GI.FK_TABPROGRAMA, MAX(GI.INDICADOR) AS INDICADOR FROM ("
+                      "SELECT G.FK_TABPROGRAMA, (SELECT FIRST 1 C.DESCRICAO FROM PLA_PPAINDICADOR I "
+                      "JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = I.FK_PLA_PPACADINDICADOR "
+                      "WHERE I.FK_PLA_PPAPROG = G.PK_PLA_PPAPROG ORDER BY I.PK_PLA_PPAINDICADOR) AS INDICADOR "
+                      "FROM PLA_PPAPROG G) GI GROUP BY GI.FK_TABPROGRAMA) G "
+                      "ON G.FK_TABPROGRAMA = L.FK_TABPROGRAMA) X ");
         AbreConsultaParams(
             g,
             QStringLiteral(

@@ -434,6 +434,23 @@ TEST_F(LoaArquivosTest, PlanFilesReportLawsProgramsAndMergedActions) {
         }));
 }
 
+// A program registered in two plan programs: each action's amounts count once in its PRO record (not
+// once per plan program), and the indicator is the greatest of the plan programs' first indicators.
+TEST_F(LoaArquivosTest, AProgramOfTwoPlanProgramsCountsEachActionOnce) {
+    Exec("INSERT INTO PLA_PPAPROG (DB, PK_PLA_PPAPROG, FK_TABPROGRAMA) VALUES (1, 22, 10)");
+    Exec("INSERT INTO PLA_PPAINDICADOR (DB, PK_PLA_PPAINDICADOR, FK_PLA_PPAPROG, FK_PLA_PPACADINDICADOR) "
+         "VALUES (1, 3, 22, 31)");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+    // actions 60 and 61: 1000 + 500.25, 2000, 3000, 4000; "TAXA DE GESTAO" (plan program 22's first
+    // indicator) is greater than "SERVIDORES CAPACITADOS" (plan program 20's)
+    const QStringList l = QString::fromLatin1(Saida("PRO2026.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "0001", "1", S("GESTAO ADMINISTRATIVA", 50), QString(295, u'A') + "BCDEF",
+                         "000000001500,25", "000000002000,00", "000000003000,00", "000000004000,00",
+                         S("TAXA DE GESTAO", 50), Brancos(133), "000001"}));
+}
+
 TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
