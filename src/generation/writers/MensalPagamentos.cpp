@@ -273,11 +273,13 @@ const QString kParcela = QStringLiteral(
 std::pair<QString, QString> UnidadeDetalhe(TRamo r, bool anteriorDoResto = false) {
     switch (r) {
     case TRamo::Resto:
+        // (a looked-up value, not a join: a code listed with several former codes multiplies no payment;
+        // without a unit of its own, the first registered former unit by its former code)
         if (anteriorDoResto)
-            return {Unidade("COALESCE(UNO.CODAUDESP, TU.CODAUDESP)"),
-                    "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "
-                    "LEFT JOIN TABUNIDADE_ANT ANT ON ANT.CODLO_ATUAL = EMP.CODLO_ANT AND ANT.DB = EMP.DB "
-                    "LEFT JOIN TABUNIDADE TU ON TU.CODLO = ANT.CODLO_ANT "};
+            return {Unidade("COALESCE(UNO.CODAUDESP, (SELECT FIRST 1 TU.CODAUDESP FROM TABUNIDADE_ANT ANT "
+                            "JOIN TABUNIDADE TU ON TU.CODLO = ANT.CODLO_ANT WHERE ANT.CODLO_ATUAL = "
+                            "EMP.CODLO_ANT AND ANT.DB = EMP.DB ORDER BY ANT.CODLO_ANT, TU.CODAUDESP))"),
+                    "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "};
         return {Unidade("UNO.CODAUDESP"), "LEFT JOIN TABUNIDADE UNO ON UNO.CODLO = EMP.CODLO_ANT "};
     case TRamo::Extra:
         return {

@@ -296,6 +296,51 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+// A carried-over commitment's unit whose code is listed twice as a current code among the former units
+// (two units merged into it) is still one unit: the order is written once with what it paid, its bank
+// document and source once with their value. The commitment's own unit comes first; without one, the
+// first of its former units by former code.
+TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPaymentCountsOnce) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 71, '07', '001', '01', '07001', 'ANTIGA A', 7)");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 72, '07', '002', '01', '07002', 'ANTIGA B', 8)");
+    const struct { const char *codloAnt, *unidade; } casos[] = {{"01001", "01"}, {"09009", "07"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codloAnt);
+        Exec("DELETE FROM TABUNIDADE_ANT");
+        Exec("DELETE FROM DESPES");
+        for (const char *anterior : {"07002", "07001"})
+            Exec(QStringLiteral(
+                     "INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '%1', '%2')")
+                     .arg(QLatin1String(c.codloAnt), QLatin1String(anterior)));
+        Empenho(124, {{"FICHA", 30},
+                      {"DATAE", QDate(2025, 6, 1)},
+                      {"CODLO_ANT", c.codloAnt},
+                      {"CFPRO_ANT", "10.301.0005.2010"},
+                      {"CATEC_ANT", "3.3.90.39.00"}});
+        if (qstrcmp(c.codloAnt, "01001") == 0) {
+            Ordem(124, 124, "RESTO");
+            Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+            Cheque(124, "10");
+        }
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QString ini = Reg({"0005", "01", QLatin1String(c.unidade), "10", "301", "2010", "33903900",
+                                 Zeros(21), "000124", "000124"});
+        const QStringList l = Linhas("OPS0326.txt");
+        ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+        // type 3, inscribed on the commitment's date, issued on the payment's, 10,00 paid
+        EXPECT_EQ(l[0].mid(0, 2 + 58 + 1 + 8 + 8 + 13),
+                  Reg({"10", ini, "3", "01062025", "12032026", "0000000010,00"}));
+        EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 124), "01", "0000000010,00", "12032026",
+                             "0000000010,00", Brancos(302), "000002"}));
+        EXPECT_EQ(l[2],
+                  Reg({"13", ini, Conta("56789", 124), "100500", "0000000010,00", Brancos(319), "000003"}));
+    }
+}
 
 // A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
