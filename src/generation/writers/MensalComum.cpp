@@ -38,6 +38,11 @@ QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &
     return g.ListaEntidadesSql(params, QStringLiteral("ENT"));
 }
 
+QString SqlGrupoVinculoNumero(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE 0 END")
+        .arg(coluna);
+}
+
 QString Classificacao(TDmArqsBase &g, TClientDataSet *q) {
     return Junta({g.FormataCampo("N", Campo(q, "CODPROGRAMA"), 4, "CodPrograma"),
                   g.FormataCampo("N", Campo(q, "CODORGAO"), 2, "codOrgao"),

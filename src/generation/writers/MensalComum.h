@@ -502,6 +502,11 @@ QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes);
 // integer), ANO (the exercise), INI and FIM (the month's first and last day).
 QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params);
 
+// A link group (VINGRUPO, a text column) as the whole number it holds, as a SQL expression: 0 when it is
+// null, blank or holds anything but digits (blanks around them aside), so that comparing it with a
+// number never fails on a stored text that is no number.
+QString SqlGrupoVinculoNumero(const QString &coluna);
+
 // Court type of a budget alteration ("1".."18", "" when none applies) from its line's dotation and credit
 // kind (CREDITO; empty counts as ordinary), its value, kind IE and the decree's TIPOMOV; `alteradaAntes`:
 // a special-credit line already altered in an earlier month.

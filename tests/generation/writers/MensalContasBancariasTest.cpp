@@ -719,6 +719,26 @@ TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
         EXPECT_EQ(linha.size(), 96);
 }
 
+// Only a link group of 500 or more that never moved leaves its detail out of the sources' balances; a
+// link group stored as a text that is no number is below it (kept like a blank one), and the file is
+// written all the same.
+TEST_F(SaldosTest, ADetailWhoseLinkGroupIsNoNumberKeepsItsSourceBalances) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", "X9"}});
+    Movimento(1, 101, QDate(2026, 2, 10), "200", "0");
+    Detalhe(102, 10, "10", 2, "12345", {{"VINGRUPO", "501"}}); // never moved: left out of "91"
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList saldos;
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"90"))
+            saldos << l.left(6) + u'|' + l.mid(58, 13);
+        else if (l.startsWith(u"91"))
+            saldos << l.left(6) + u'|' + l.mid(6, 6) + u'|' + l.mid(64, 13);
+    // the source is 1, 00 and X9: its digits 1009, zero-filled on the left
+    EXPECT_EQ(saldos, QStringList({"900102|0000000200,00", "910102|001009|0000000200,00"}));
+}
+
 // The bodies and units come in ascending order whatever order their details were registered in, and
 // the sources of each in the order of group, code and binding group, the code 869 read as "00" and so
 // before the code 50.

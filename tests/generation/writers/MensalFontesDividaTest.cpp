@@ -148,6 +148,30 @@ TEST_F(MensalFontesDividaTest, DfrLooksBackOnlyToTheExercisesFirstDay) {
     EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+// A detail group is a number of 500 or more; a link group stored blank, or as a text that is no number,
+// is no detail group: its details and allocations are not reported, earlier ones do not make another
+// group old, and the file is written all the same with the groups that do move.
+TEST_F(MensalFontesDividaTest, DfrTakesABlankOrNonNumericLinkGroupAsNoDetailGroup) {
+    for (const char *grupo : {"", "   ", "X9"}) {
+        SCOPED_TRACE(std::string("link group '") + grupo + "'");
+        Exec("DELETE FROM ORDCAI");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM DESDIS");
+        // 502 (not sent) first moves in March; beside it a bank detail and an allocation of the odd
+        // group that move in February and in March, on the codes of 502 and 501
+        MovimentoBancario(1, 2, "502", QDate(2026, 3, 4));
+        MovimentoBancario(2, 2, QLatin1String(grupo), QDate(2026, 2, 10));
+        MovimentoBancario(3, 1, QLatin1String(grupo), QDate(2026, 3, 11));
+        Empenho(1, 1, QLatin1String(grupo), QDate(2026, 2, 12));
+        Empenho(2, 1, QLatin1String(grupo), QDate(2026, 3, 13));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+        EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+        EXPECT_EQ(g->GetQuantidadeErros(), 0);
+    }
+}
+
 // A movement belongs to the month of its date whatever the time of day stored with it: a bank movement,
 // a commitment and a debt movement of the month's last day in the afternoon count in that month.
 TEST_F(MensalFontesDividaTest, DfrAndDicCountAMovementOfTheMonthsLastDayWhateverItsTimeOfDay) {
