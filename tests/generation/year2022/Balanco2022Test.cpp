@@ -733,6 +733,36 @@ TEST_F(Balanco2022Test, PfdWritesAGroupWithEachOfItsSourcesAndAnOldBalanceAsType
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An old balance (openings alone, no sheet) kept under two sources: each record "11" carries its own
+// source's openings, 30,00 and 40,00, which add up to the 70,00 of the record "10"; the account's whole
+// balance under each source would write it twice.
+TEST_F(Balanco2022Test, PfdOldBalanceOfTwoSourcesGivesEachSourceItsOwnOpenings) {
+    Conta("218810300", "SALDO ANTIGO", "F");
+    // entry kind, credit and source code (group 1, binding 100)
+    const struct {
+        int ie;
+        const char *credito, *codigo;
+    } aberturas[] = {{0, "30.00", "5"}, {1, "40.00", "7"}};
+    for (const auto &a : aberturas)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '2022-01-01', '218810300', 0, "
+                            "%3, '1', '%4', '100')")
+                 .arg(++m_pk)
+                 .arg(a.ie)
+                 .arg(QLatin1String(a.credito), QLatin1String(a.codigo)));
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2022", S(QStringLiteral("SALDO ANTIGO"), 200), "03", "000"});
+    // previous balance, inscriptions, payments, cancellations, take-overs, current balance
+    auto valores = [&](const char *saldo) { return Reg({V(saldo), z, z, z, z, V(saldo)}); };
+    EXPECT_EQ(Saida("PFD2022.txt"), Arquivo({Reg({"10", conta, valores("70,00"), Brancos(6), "000001"}),
+                                             Reg({"11", conta, "105100", valores("30,00"), "000002"}),
+                                             Reg({"11", conta, "107100", valores("40,00"), "000003"}),
+                                             Trailer(297, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // ---- PFR
 
 TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {
