@@ -763,6 +763,52 @@ TEST_F(Balanco2022Test, PfdOldBalanceOfTwoSourcesGivesEachSourceItsOwnOpenings) 
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The breakdown of a "2188" deposits account other than the four named ones is its seventh to fifteenth
+// characters from 2022 to 2025: two accounts of one title and sheet type that differ only from their
+// sixteenth character on are one breakdown (199000000, written "199"), one record "10" with both
+// inscriptions and one record "11". In 2026 the breakdown is the account from its seventh character on:
+// a record "10" and "11" for each account.
+TEST_F(Balanco2022Test, PfdBreakdownOfALongDepositsAccountByYear) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    for (const auto &[conta, valor] :
+         {std::pair{"2188101990000001", "10.00"}, std::pair{"2188101990000002", "20.00"}}) {
+        Conta(conta, "OUTROS DEPOSITOS", "F");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, 5, '2022-03-01', '%2', 0, %3, 5)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(conta), QLatin1String(valor)));
+    }
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2022", S(QStringLiteral("OUTROS DEPOSITOS"), 200), "01", "199"});
+    // previous balance, inscriptions, payments, cancellations, take-overs, current balance
+    auto valores = [&](const char *valor) { return Reg({z, V(valor), z, z, z, V(valor)}); };
+    const QString umaConta =
+        Arquivo({Reg({"10", conta, valores("30,00"), Brancos(6), "000001"}),
+                 Reg({"11", conta, "100000", valores("30,00"), "000002"}), Trailer(297, 3)});
+    const QString duasContas =
+        Arquivo({Reg({"10", conta, valores("10,00"), Brancos(6), "000001"}),
+                 Reg({"11", conta, "100000", valores("10,00"), "000002"}),
+                 Reg({"10", conta, valores("20,00"), Brancos(6), "000003"}),
+                 Reg({"11", conta, "100000", valores("20,00"), "000004"}), Trailer(297, 5)});
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString esperado;
+    } casos[] = {
+        {"2022", [this] { return Novo2022(); }, umaConta},
+        {"2023", [this] { return Novo2023Em2022(); }, umaConta},
+        {"2024", [this] { return std::make_unique<TDmArqs_2024>(Contexto2022()); }, umaConta},
+        {"2025", [this] { return std::make_unique<TDmArqs_2025>(Contexto2022()); }, umaConta},
+        {"2026", [this] { return std::make_unique<TDmArqs_2026>(Contexto2022()); }, duasContas},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"PFD"}));
+        EXPECT_EQ(Saida("PFD2022.txt"), c.esperado);
+    }
+}
+
 // ---- PFR
 
 TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {
