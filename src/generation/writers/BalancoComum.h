@@ -268,6 +268,9 @@ struct TOpcoesBalancoPFD {
     // characters, or the extra-budget sheet's SUBTIPO_TCE when they are "000"; otherwise the account
     // from its seventh character on.
     bool DesdobramentoPelaFicha = false;
+    // (Without `DesdobramentoPelaFicha`.) The breakdown of such an account is its seventh to fifteenth
+    // characters (at most nine); otherwise the account from its seventh character on.
+    bool DesdobramentoDoSetimoAoDecimoQuinto = false;
     // Every value of a record of the entries with a sheet sums only the entries on a sheet of their own
     // whose breakdown (from their own account and sheet) is the record's; otherwise the previous and
     // the current balance sum every entry of the account.

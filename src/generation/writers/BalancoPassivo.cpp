@@ -596,7 +596,8 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
         opcoes.DesdobramentoPelaFicha
             ? QStringLiteral("COALESCE(NULLIF(SUBSTRING(A.BALCO FROM 7 FOR 3), '000'), "
                              "CAST(F.SUBTIPO_TCE AS VARCHAR(30)))")
-            : QStringLiteral("SUBSTRING(A.BALCO FROM 7)");
+        : opcoes.DesdobramentoDoSetimoAoDecimoQuinto ? QStringLiteral("SUBSTRING(A.BALCO FROM 7 FOR 9)")
+                                                     : QStringLiteral("SUBSTRING(A.BALCO FROM 7)");
     const QString desdobra =
         QStringLiteral("CAST(CASE WHEN COALESCE(F.TIPOBALANCO_TCE, 0) IN (2, 3) THEN '000' "
                        "WHEN A.BALCO STARTING WITH '2188' THEN CASE A.BALCO WHEN '218810102' THEN '001' "

@@ -45,6 +45,7 @@ TOpcoesBalancoPFD OpcoesBalancoPFD2020() {
     TOpcoesBalancoPFD o;
     o.PorConta = true;
     o.FontesDasEntidadesIguais = true;
+    o.DesdobramentoDoSetimoAoDecimoQuinto = true;
     return o;
 }
 

@@ -123,6 +123,7 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         TOpcoesBalancoPFD o;
         o.ChecksNomeiamAsContas = true;
         o.EntidadesDoGrupoSomadas = true;
+        o.DesdobramentoDoSetimoAoDecimoQuinto = true;
         GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),

@@ -2,8 +2,8 @@
 // units in use of an entity (ORGAO) find the multi-year plan's actions in PPA_ACOES by power, organ and
 // unit, AFD counts only the bank movements that carry a launch date, those of every entity whose
 // detail rows bear the court account, DES takes the execution of its element and source records from
-// the commitments whose key names the allocation, and BLP's guidance on its check ends with an empty
-// line.
+// the commitments whose key names the allocation, BLP's guidance on its check ends with an empty line,
+// and PFD's breakdown of a deposits account is its seventh to fifteenth characters.
 #include "generation/year2025/DmArqs_2025.h"
 #include "generation/year2025/Escritores2025.h"
 #include "generation/writers/BalancoComum.h"
@@ -24,6 +24,12 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
         TOpcoesBalancoDES opcoes = OpcoesBalancoDESDoOrgao();
         opcoes.ExecucaoPelaChaveDaDotacao = true;
         GeraBalancoDES(*p, opcoes);
+    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
+        TOpcoesBalancoPFD o;
+        o.FontesDasEntidadesIguais = true;
+        o.DesdobramentoDoSetimoAoDecimoQuinto = true;
+        GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("BLP"), [p](const QString &) {
         TOpcoesBalancoBLP o;

@@ -733,6 +733,82 @@ TEST_F(Balanco2022Test, PfdWritesAGroupWithEachOfItsSourcesAndAnOldBalanceAsType
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An old balance (openings alone, no sheet) kept under two sources: each record "11" carries its own
+// source's openings, 30,00 and 40,00, which add up to the 70,00 of the record "10"; the account's whole
+// balance under each source would write it twice.
+TEST_F(Balanco2022Test, PfdOldBalanceOfTwoSourcesGivesEachSourceItsOwnOpenings) {
+    Conta("218810300", "SALDO ANTIGO", "F");
+    // entry kind, credit and source code (group 1, binding 100)
+    const struct {
+        int ie;
+        const char *credito, *codigo;
+    } aberturas[] = {{0, "30.00", "5"}, {1, "40.00", "7"}};
+    for (const auto &a : aberturas)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, %2, '2022-01-01', '218810300', 0, "
+                            "%3, '1', '%4', '100')")
+                 .arg(++m_pk)
+                 .arg(a.ie)
+                 .arg(QLatin1String(a.credito), QLatin1String(a.codigo)));
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2022", S(QStringLiteral("SALDO ANTIGO"), 200), "03", "000"});
+    // previous balance, inscriptions, payments, cancellations, take-overs, current balance
+    auto valores = [&](const char *saldo) { return Reg({V(saldo), z, z, z, z, V(saldo)}); };
+    EXPECT_EQ(Saida("PFD2022.txt"), Arquivo({Reg({"10", conta, valores("70,00"), Brancos(6), "000001"}),
+                                             Reg({"11", conta, "105100", valores("30,00"), "000002"}),
+                                             Reg({"11", conta, "107100", valores("40,00"), "000003"}),
+                                             Trailer(297, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The breakdown of a "2188" deposits account other than the four named ones is its seventh to fifteenth
+// characters from 2022 to 2025: two accounts of one title and sheet type that differ only from their
+// sixteenth character on are one breakdown (199000000, written "199"), one record "10" with both
+// inscriptions and one record "11". In 2026 the breakdown is the account from its seventh character on:
+// a record "10" and "11" for each account.
+TEST_F(Balanco2022Test, PfdBreakdownOfALongDepositsAccountByYear) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
+    for (const auto &[conta, valor] :
+         {std::pair{"2188101990000001", "10.00"}, std::pair{"2188101990000002", "20.00"}}) {
+        Conta(conta, "OUTROS DEPOSITOS", "F");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, 5, '2022-03-01', '%2', 0, %3, 5)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(conta), QLatin1String(valor)));
+    }
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2022", S(QStringLiteral("OUTROS DEPOSITOS"), 200), "01", "199"});
+    // previous balance, inscriptions, payments, cancellations, take-overs, current balance
+    auto valores = [&](const char *valor) { return Reg({z, V(valor), z, z, z, V(valor)}); };
+    const QString umaConta =
+        Arquivo({Reg({"10", conta, valores("30,00"), Brancos(6), "000001"}),
+                 Reg({"11", conta, "100000", valores("30,00"), "000002"}), Trailer(297, 3)});
+    const QString duasContas =
+        Arquivo({Reg({"10", conta, valores("10,00"), Brancos(6), "000001"}),
+                 Reg({"11", conta, "100000", valores("10,00"), "000002"}),
+                 Reg({"10", conta, valores("20,00"), Brancos(6), "000003"}),
+                 Reg({"11", conta, "100000", valores("20,00"), "000004"}), Trailer(297, 5)});
+    const struct {
+        const char *ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+        QString esperado;
+    } casos[] = {
+        {"2022", [this] { return Novo2022(); }, umaConta},
+        {"2023", [this] { return Novo2023Em2022(); }, umaConta},
+        {"2024", [this] { return std::make_unique<TDmArqs_2024>(Contexto2022()); }, umaConta},
+        {"2025", [this] { return std::make_unique<TDmArqs_2025>(Contexto2022()); }, umaConta},
+        {"2026", [this] { return std::make_unique<TDmArqs_2026>(Contexto2022()); }, duasContas},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(Roda(*g, {"PFD"}));
+        EXPECT_EQ(Saida("PFD2022.txt"), c.esperado);
+    }
+}
+
 // ---- PFR
 
 TEST_F(Balanco2022Test, PfrOfTheFileListIsTheTrailerAloneWhenTheAccountingMovementIsIgnored) {

@@ -80,6 +80,31 @@ TEST_F(Balanco2023FinanceiroTest, Group1Code5Linkage001Is105001AndATitleWithAQuo
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// An AFR entry counts once, whatever its allocations say: the registration of 70,00 on unit 01001 is of an
+// expense allocation whose extra-budget sheet is on the same account and on the unit 01002, and carries a
+// revenue allocation of a second such sheet as well. Joining the entry to both sheets and to both units
+// would count it four times.
+TEST_F(Balanco2023FinanceiroTest, AfrCountsAnEntryOnceWhateverItsSheetsAndUnits) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES (2, 1, "
+         "'01', '001', '02', '01002', 'SECRETARIA', 2)");
+    for (int extra : {7, 8})
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE, CODLO_EX) VALUES (1, %1, 1, "
+                            "%1, '113110101', '01002')")
+                 .arg(extra));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 8)");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, CODLO, FICHA_DES, "
+         "FICHA_REC) VALUES (1, 9500, 1, 4, '2023-05-01', '113110101', 70.00, 0, '01001', 7, 8)");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2023", S("CREDITOS", 200), "901"});
+    const QString valores = Reg({z, V("70,00"), z, z, z, V("70,00")});
+    EXPECT_EQ(Saida("AFR2023.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
+                                             Reg({"11", conta, "100000", valores, "000002"}), Trailer(295, 3)}));
+}
+
 // The cash book's discounts stay out of every figure of AFD: a line whose cheque number holds "DESCON" as
 // stored, or whose name holds "RECEITA DESC" in any letter case; a cheque number "desconto" in small
 // letters is an ordinary line.
