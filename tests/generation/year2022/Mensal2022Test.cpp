@@ -907,6 +907,48 @@ TEST_F(Empenhos2022Test, EocTakesAFilledOlderClassificationAsTheElementAndTheOwn
     EXPECT_EQ(Linhas("EOC0322.txt"), esperado);
 }
 
+// EMP and EOC of 2022 read the month's commitments under rules of their own: EMP the kinds OR, GL, ES
+// and AD of a line flagged 'N' as stored, reinforcements included; EOC every kind of a line flagged 'N'
+// in any letter case that names a work, reinforcements left out. A negative row is in neither.
+TEST_F(Empenhos2022Test, EmpAndEocEachTakeTheMonthsCommitmentsByTheirOwnRule) {
+    // sheet 21: the classification of sheet 20 on a line flagged in small letters
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'n', '01001', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) "
+         "VALUES (1, 80, 8, '2021', 1, '01001', 'PONTE')");
+    const struct {
+        int pkemp;
+        const char *tpem, *valor;
+        QVariantMap extra;
+        bool emp, eoc;
+    } casos[] = {
+        {1, "OR", "100", {}, true, true},
+        {2, "DA", "100", {}, false, true},                                   // a kind EMP does not list
+        {3, "OR", "100", {{"REFORCO", "S"}, {"PKEMPA", 1}}, true, false},    // a reinforcement of 1
+        {4, "GL", "100", {{"FICHA", 21}}, false, true},                      // the line flagged 'n'
+        {5, "AN", "-40", {{"PKEMPA", 1}}, false, false},                     // an annulment of 1
+    };
+    for (const auto &c : casos) {
+        QVariantMap extra = c.extra;
+        extra.insert(QStringLiteral("CODOBRA"), 80);
+        extra.insert(QStringLiteral("LICIT"), QStringLiteral("OUTROS"));
+        Empenho(c.pkemp, "3", "30", "01", QLatin1String(c.tpem), QLatin1String(c.valor), extra);
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "EOC"}));
+    for (const bool emp : {true, false}) {
+        SCOPED_TRACE(emp ? "EMP" : "EOC");
+        QStringList esperados, numeros;
+        for (const auto &c : casos)
+            if (emp ? c.emp : c.eoc)
+                esperados << N(c.pkemp, 6);
+        for (const QString &r : Registros(emp ? QStringLiteral("EMP0322.txt") : QStringLiteral("EOC0322.txt"), "10"))
+            numeros << r.mid(27, 6);
+        EXPECT_EQ(numeros, esperados);
+    }
+}
+
 // CON of 2022 is the trailer alone in any month, whatever contracts and commitments of contracts the
 // database holds, and logs nothing.
 TEST_F(Empenhos2022Test, ConIsItsTrailerAloneWhateverTheContracts) {
@@ -1580,7 +1622,9 @@ TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPa
         const char *desconto, *anulado;
         bool documento;
     };
-    const TCaso casos[] = {{"80", "20", true}, {"100", "0", true}, {"80", "0", false}, {"70", "20", false}};
+    // an installment never annulled (no annulled part stored) has nothing annulled
+    const TCaso casos[] = {{"80", "20", true},  {"100", "0", true},   {"80", "0", false},
+                           {"70", "20", false}, {"100", "NULL", true}, {"80", "NULL", false}};
     for (const TCaso &c : casos) {
         SCOPED_TRACE(std::string("discount ") + c.desconto + ", annulled " + c.anulado);
         Exec(QStringLiteral("UPDATE DESSUB SET DESCO = %1, ANULA = %2")
