@@ -296,6 +296,42 @@ TEST_F(Loa2020Test, UocTypesAUnitOfThePlanByItsEntityAndAUnitOfTheBudgetAloneByI
                                              Trailer(56, 3)}));
 }
 
+// Which entities and units the plan lists. ORGAO: the city hall by its budget, the fund by an action of
+// the plan law; the council, whose only action is of an amending law, is no organ of the plan. UOC: a unit
+// of the budget with an action of any entity is no budget unit of its own, but a unit of the actions, once
+// per entity that acts in it (the council's amending action too); a unit of the budget without actions
+// is listed by its own type, one of extra-budget sheets alone is not listed.
+TEST_F(Loa2020Test, TheOrgansAndUnitsOfThePlanByTheRowsTheyHave) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO DE SAUDE', 3, 4)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 1, 1, 1, 100)");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 2, '01', '001', "
+         "'01', 'AL')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'01', 'NV')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'SECRETARIA', 2, '5')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '02')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (3, 1, 3, 1, 'S', '01', '001', '03')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList orgaos;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        orgaos << l.left(17);
+    orgaos.sort();
+    // no manager and no CPF in the register: eleven zeros
+    EXPECT_EQ(orgaos, QStringList({"10" "01" "00000000000" "01", "10" "03" "00000000000" "04", "99" + Brancos(15)}));
+    EXPECT_EQ(LogDe(*g, "ORGAO.TXT").size(), 2);
+    EXPECT_EQ(Saida("UOC2020.txt"), Arquivo({Reg({"10", "01", "02", S("SECRETARIA", 50), "05", N(1, 6)}),
+                                             Reg({"10", "02", "01", S("GABINETE", 50), "02", N(2, 6)}),
+                                             Reg({"10", "03", "01", S("GABINETE", 50), "04", N(3, 6)}),
+                                             Trailer(56, 4)}));
+}
+
 // A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
 // reports it and its record "21" carries six zero amounts.
 TEST_F(Loa2020Test, LdoAScheduleOnlyUnderTheCodes9999IsEmpty) {
