@@ -242,6 +242,40 @@ TEST_F(Loa2020Test, RecADeductionWithoutBudgetLinesOfItsCodeIsItsRecordAlone) {
                                   "10" "01" "01" "917180121", "99" + Brancos(13)}));
 }
 
+// Which budget revenue lines REC reads: every entity's (the council's line on a unit the register lacks
+// is its own record under unit 00), a line coded "9" as a deduction of its origin (negated, "91" and the
+// origin's digits after its first), a line coded "95" none, and a deduction of another module than the
+// budget's ("L") none.
+TEST_F(Loa2020Test, RecReadsTheRevenueLinesOfEveryEntityAndTheBudgetModulesDeductions) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91718012', 'FPM', 'A', "
+         "'9171801210')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9171801210', 'DEDUCAO DO FPM', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '95175001', 'FUNDEB', 'A', "
+         "'9517500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9517500100', 'DEDUCAO FUNDEB', 'A')");
+    const char *linha = "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, "
+                        "FONGRUPO, FONCODIGO) VALUES (1, %1, '%2', %3, '01', '001', '%4', %5, '1', '0')";
+    Exec(QString::fromLatin1(linha).arg(2).arg("91718012").arg(1).arg("01").arg("30.00"));
+    Exec(QString::fromLatin1(linha).arg(3).arg("95175001").arg(1).arg("01").arg("40.00"));
+    Exec(QString::fromLatin1(linha).arg(4).arg("11125001").arg(2).arg("09").arg("5.00"));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, MODULO) "
+         "VALUES (1, 1, '91718012', '11125001', 50.25, '91718.01.2.1', 'L')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    auto v = [](const char *valor) { return QString::fromLatin1(valor).rightJustified(15, u'0'); };
+    EXPECT_EQ(Saida("REC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), v("1000,00"), N(1, 6)}),
+                       Reg({"11", "01", "01", "111250010", "102", v("1000,00"), Brancos(97), N(2, 6)}),
+                       Reg({"10", "02", "00", "111250010", S("IMPOSTO PREDIAL", 100), v("5,00"), N(3, 6)}),
+                       Reg({"11", "02", "00", "111250010", "100", v("5,00"), Brancos(97), N(4, 6)}),
+                       Reg({"10", "01", "01", "911718012", S("DEDUCAO DO FPM", 100), "-00000000030,00", N(5, 6)}),
+                       Reg({"11", "01", "01", "911718012", "100", "-00000000030,00", Brancos(97), N(6, 6)}),
+                       Trailer(128, 7)}));
+}
+
 TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
     Exec("UPDATE CADCLI SET COD_MUNIC = '0123'");
     auto g = Novo2020();
