@@ -203,6 +203,32 @@ TEST_F(Loa2020Test, DspImpositiveAmountIsThatOfTheSources80To82) {
                        Reg({"11", chave, "281", quinhentos, quinhentos, N(5, 6)}), Trailer(56, 6)}));
 }
 
+// Which budget expense lines DSP reads: every entity's, whatever their dotation (none, or a negative
+// one, is an element of its own all the same), each key once with the sum of its lines.
+TEST_F(Loa2020Test, DspReadsTheExpenseLinesOfEveryEntityWhateverTheirDotation) {
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    const char *linha = "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                        "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                        "DOTAC) VALUES (1, %1, %1, %2, '01', '001', '01', '0007', '04', '122', '2015', '3', '3', "
+                        "'90', '%3', '1', '2', %4)";
+    Exec(QString::fromLatin1(linha).arg(2).arg(1).arg("36").arg("-100.00"));
+    Exec(QString::fromLatin1(linha).arg(3).arg(2).arg("39").arg("0"));
+    Exec(QString::fromLatin1(linha).arg(4).arg(1).arg("30").arg("25.50"));
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    const QString acao = "0007" "01" "01" "04" "122" "2015";
+    const QString acaoCamara = "0007" "02" "01" "04" "122" "2015";
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Saida("DSP2020.txt"),
+              Arquivo({Reg({"10", acao, "339030", "000000000525,50", Brancos(18), N(1, 6)}),
+                       Reg({"11", acao, "339030", "102", "000000000525,50", zero, N(2, 6)}),
+                       Reg({"10", acao, "339036", "-00000000100,00", Brancos(18), N(3, 6)}),
+                       Reg({"11", acao, "339036", "102", "-00000000100,00", zero, N(4, 6)}),
+                       Reg({"10", acaoCamara, "339039", zero, Brancos(18), N(5, 6)}),
+                       Reg({"11", acaoCamara, "339039", "102", zero, zero, N(6, 6)}), Trailer(56, 7)}));
+}
+
 // A deduction of the budget is negated under its court code; the seven codes of the court's table carry
 // the court's name, any other code a blank one (not the name stored with the deduction).
 TEST_F(Loa2020Test, RecNamesOnlyTheDeductionsOfTheCourtsTable) {
