@@ -223,6 +223,28 @@ TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
     EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2020.txt|1|")) << log[1].toStdString();
 }
 
+// The works ROP reads: the chosen entity's works of the exercise on a registered unit, with their own
+// value (an asset linked to one gives it no other value); the council's work, not chosen, and a work on
+// a unit the register lacks are not written.
+TEST_F(Balanco2020Test, RopWritesTheChosenEntitysWorksOfTheExerciseOnARegisteredUnit) {
+    const char *obra = "INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) "
+                       "VALUES (1, %1, %2, '2020', %3, '%4', '%5', %6, %7)";
+    Exec(QString::fromLatin1(obra).arg(1).arg(7).arg(1).arg("01001").arg("ESCOLA").arg("800.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(2).arg(8).arg(2).arg("01001").arg("PLENARIO").arg("90.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(3).arg(9).arg(1).arg("09999").arg("SEM UNIDADE").arg("70.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(4).arg(10).arg(1).arg("01001").arg("PRACA").arg("300.00").arg("55"));
+    Exec("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, VALAQU_PAT) VALUES (1, 55, 1, 1000.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ROP"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("ROP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", S("ESCOLA", 200), "0007", "2020", V("800,00"), z, z, z, V("800,00"),
+                            "000001"}),
+                       Reg({"10", "01", "01", S("PRACA", 200), "0010", "2020", V("300,00"), z, z, z, V("300,00"),
+                            "000002"}),
+                       Trailer(277, 3)}));
+}
+
 TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
     DiarioDasDuasEntidades(2020);
     // 500,00 paid out of the 300,00 retained
