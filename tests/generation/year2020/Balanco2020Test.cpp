@@ -280,6 +280,47 @@ TEST_F(Balanco2020Test, PfdAnAccountWithAnOpeningBalanceAloneIsOfTypeThree) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// The accounts PFD reads: the chosen entity's entries on an extra-budget sheet of its own, on the "2188"
+// accounts or on 113510800. An account whose entries have no sheet but are not openings alone is no
+// account of either part; the council's account on a sheet of its own is not chosen.
+TEST_F(Balanco2020Test, PfdReadsTheChosenEntitysAccountsOfASheetOrOfOpeningsAlone) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, 1)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 2, 7, 1)");
+    Conta("218810199", "CONSIGNACOES", "F");
+    Conta("113510800", "ADIANTAMENTOS", "F");
+    // entity, account, kind, debit, credit, sheet
+    const struct {
+        int ug;
+        const char *conta;
+        int ie;
+        const char *debito, *credito, *ficha;
+    } lancamentos[] = {{1, "218810199", 0, "0", "70.00", "NULL"},
+                       {1, "218810199", 5, "0", "30.00", "NULL"},
+                       {1, "113510800", 5, "25.00", "0", "6"},
+                       {2, "218810199", 5, "0", "90.00", "7"}};
+    for (const auto &x : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, %3, '2020-04-01', '%4', %5, %6, %7, "
+                            "'1', '5', '100')")
+                 .arg(++m_pk)
+                 .arg(x.ug)
+                 .arg(x.ie)
+                 .arg(QLatin1String(x.conta), QLatin1String(x.debito), QLatin1String(x.credito),
+                      QLatin1String(x.ficha)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    EXPECT_TRUE(l[0].startsWith(QLatin1String("10"))) << l[0].toStdString();
+    EXPECT_TRUE(l[0].contains(QLatin1String("ADIANTAMENTOS"))) << l[0].toStdString();
+    // type 1, breakdown "000"; an asset: nothing before, 25,00 entered, nothing paid, cancelled or taken
+    // over, 25,00 at the end
+    EXPECT_EQ(l[0].mid(210, 83), QStringLiteral("01") + "000" + z + V("25,00") + z + z + z + V("25,00"));
+    EXPECT_EQ(l[1].mid(210, 89), QStringLiteral("01") + "000" + "105100" + z + V("25,00") + z + z + z + V("25,00"));
+    EXPECT_TRUE(l[2].startsWith(QLatin1String("99")));
+}
+
 // Two accounts of one title and breakdown give a record each, and each is followed by the sources of
 // both (same organ, unit, year, title, type and breakdown); a sheet without balance type names the
 // entity and the account.
