@@ -223,6 +223,28 @@ TEST_F(Balanco2020Test, RopAFiveCharacterWorkCodeIsReportedAndKeepsTheWidth) {
     EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2020.txt|1|")) << log[1].toStdString();
 }
 
+// The works ROP reads: the chosen entity's works of the exercise on a registered unit, with their own
+// value (an asset linked to one gives it no other value); the council's work, not chosen, and a work on
+// a unit the register lacks are not written.
+TEST_F(Balanco2020Test, RopWritesTheChosenEntitysWorksOfTheExerciseOnARegisteredUnit) {
+    const char *obra = "INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) "
+                       "VALUES (1, %1, %2, '2020', %3, '%4', '%5', %6, %7)";
+    Exec(QString::fromLatin1(obra).arg(1).arg(7).arg(1).arg("01001").arg("ESCOLA").arg("800.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(2).arg(8).arg(2).arg("01001").arg("PLENARIO").arg("90.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(3).arg(9).arg(1).arg("09999").arg("SEM UNIDADE").arg("70.00").arg("NULL"));
+    Exec(QString::fromLatin1(obra).arg(4).arg(10).arg(1).arg("01001").arg("PRACA").arg("300.00").arg("55"));
+    Exec("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, EMPRESA_PAT, VALAQU_PAT) VALUES (1, 55, 1, 1000.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ROP"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("ROP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", S("ESCOLA", 200), "0007", "2020", V("800,00"), z, z, z, V("800,00"),
+                            "000001"}),
+                       Reg({"10", "01", "01", S("PRACA", 200), "0010", "2020", V("300,00"), z, z, z, V("300,00"),
+                            "000002"}),
+                       Trailer(277, 3)}));
+}
+
 TEST_F(Balanco2020Test, PfdANegativeBalanceIsReportedAndStillWritten) {
     DiarioDasDuasEntidades(2020);
     // 500,00 paid out of the 300,00 retained
@@ -256,6 +278,47 @@ TEST_F(Balanco2020Test, PfdAnAccountWithAnOpeningBalanceAloneIsOfTypeThree) {
     EXPECT_EQ(l[1].left(2), "11");
     EXPECT_EQ(l[1].mid(210, 89), QStringLiteral("03") + "000" + "100000" + V("70,00") + z + z + z + z + V("70,00"));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// The accounts PFD reads: the chosen entity's entries on an extra-budget sheet of its own, on the "2188"
+// accounts or on 113510800. An account whose entries have no sheet but are not openings alone is no
+// account of either part; the council's account on a sheet of its own is not chosen.
+TEST_F(Balanco2020Test, PfdReadsTheChosenEntitysAccountsOfASheetOrOfOpeningsAlone) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, 1)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 7, 2, 7, 1)");
+    Conta("218810199", "CONSIGNACOES", "F");
+    Conta("113510800", "ADIANTAMENTOS", "F");
+    // entity, account, kind, debit, credit, sheet
+    const struct {
+        int ug;
+        const char *conta;
+        int ie;
+        const char *debito, *credito, *ficha;
+    } lancamentos[] = {{1, "218810199", 0, "0", "70.00", "NULL"},
+                       {1, "218810199", 5, "0", "30.00", "NULL"},
+                       {1, "113510800", 5, "25.00", "0", "6"},
+                       {2, "218810199", 5, "0", "90.00", "7"}};
+    for (const auto &x : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %2, %3, '2020-04-01', '%4', %5, %6, %7, "
+                            "'1', '5', '100')")
+                 .arg(++m_pk)
+                 .arg(x.ug)
+                 .arg(x.ie)
+                 .arg(QLatin1String(x.conta), QLatin1String(x.debito), QLatin1String(x.credito),
+                      QLatin1String(x.ficha)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    EXPECT_TRUE(l[0].startsWith(QLatin1String("10"))) << l[0].toStdString();
+    EXPECT_TRUE(l[0].contains(QLatin1String("ADIANTAMENTOS"))) << l[0].toStdString();
+    // type 1, breakdown "000"; an asset: nothing before, 25,00 entered, nothing paid, cancelled or taken
+    // over, 25,00 at the end
+    EXPECT_EQ(l[0].mid(210, 83), QStringLiteral("01") + "000" + z + V("25,00") + z + z + z + V("25,00"));
+    EXPECT_EQ(l[1].mid(210, 89), QStringLiteral("01") + "000" + "105100" + z + V("25,00") + z + z + z + V("25,00"));
+    EXPECT_TRUE(l[2].startsWith(QLatin1String("99")));
 }
 
 // Two accounts of one title and breakdown give a record each, and each is followed by the sources of

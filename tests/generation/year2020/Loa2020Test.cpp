@@ -203,6 +203,32 @@ TEST_F(Loa2020Test, DspImpositiveAmountIsThatOfTheSources80To82) {
                        Reg({"11", chave, "281", quinhentos, quinhentos, N(5, 6)}), Trailer(56, 6)}));
 }
 
+// Which budget expense lines DSP reads: every entity's, whatever their dotation (none, or a negative
+// one, is an element of its own all the same), each key once with the sum of its lines.
+TEST_F(Loa2020Test, DspReadsTheExpenseLinesOfEveryEntityWhateverTheirDotation) {
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    const char *linha = "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, "
+                        "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                        "DOTAC) VALUES (1, %1, %1, %2, '01', '001', '01', '0007', '04', '122', '2015', '3', '3', "
+                        "'90', '%3', '1', '2', %4)";
+    Exec(QString::fromLatin1(linha).arg(2).arg(1).arg("36").arg("-100.00"));
+    Exec(QString::fromLatin1(linha).arg(3).arg(2).arg("39").arg("0"));
+    Exec(QString::fromLatin1(linha).arg(4).arg(1).arg("30").arg("25.50"));
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    const QString acao = "0007" "01" "01" "04" "122" "2015";
+    const QString acaoCamara = "0007" "02" "01" "04" "122" "2015";
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Saida("DSP2020.txt"),
+              Arquivo({Reg({"10", acao, "339030", "000000000525,50", Brancos(18), N(1, 6)}),
+                       Reg({"11", acao, "339030", "102", "000000000525,50", zero, N(2, 6)}),
+                       Reg({"10", acao, "339036", "-00000000100,00", Brancos(18), N(3, 6)}),
+                       Reg({"11", acao, "339036", "102", "-00000000100,00", zero, N(4, 6)}),
+                       Reg({"10", acaoCamara, "339039", zero, Brancos(18), N(5, 6)}),
+                       Reg({"11", acaoCamara, "339039", "102", zero, zero, N(6, 6)}), Trailer(56, 7)}));
+}
+
 // A deduction of the budget is negated under its court code; the seven codes of the court's table carry
 // the court's name, any other code a blank one (not the name stored with the deduction).
 TEST_F(Loa2020Test, RecNamesOnlyTheDeductionsOfTheCourtsTable) {
@@ -240,6 +266,40 @@ TEST_F(Loa2020Test, RecADeductionWithoutBudgetLinesOfItsCodeIsItsRecordAlone) {
         tipos << l.left(15);
     EXPECT_EQ(tipos, QStringList({"10" "01" "01" "111250010", "11" "01" "01" "111250010",
                                   "10" "01" "01" "917180121", "99" + Brancos(13)}));
+}
+
+// Which budget revenue lines REC reads: every entity's (the council's line on a unit the register lacks
+// is its own record under unit 00), a line coded "9" as a deduction of its origin (negated, "91" and the
+// origin's digits after its first), a line coded "95" none, and a deduction of another module than the
+// budget's ("L") none.
+TEST_F(Loa2020Test, RecReadsTheRevenueLinesOfEveryEntityAndTheBudgetModulesDeductions) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '91718012', 'FPM', 'A', "
+         "'9171801210')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9171801210', 'DEDUCAO DO FPM', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, CODRE_ORIGEM) VALUES (1, '95175001', 'FUNDEB', 'A', "
+         "'9517500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO) VALUES (1, '9517500100', 'DEDUCAO FUNDEB', 'A')");
+    const char *linha = "INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, "
+                        "FONGRUPO, FONCODIGO) VALUES (1, %1, '%2', %3, '01', '001', '%4', %5, '1', '0')";
+    Exec(QString::fromLatin1(linha).arg(2).arg("91718012").arg(1).arg("01").arg("30.00"));
+    Exec(QString::fromLatin1(linha).arg(3).arg("95175001").arg(1).arg("01").arg("40.00"));
+    Exec(QString::fromLatin1(linha).arg(4).arg("11125001").arg(2).arg("09").arg("5.00"));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, MODULO) "
+         "VALUES (1, 1, '91718012', '11125001', 50.25, '91718.01.2.1', 'L')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g, {"REC"}));
+    auto v = [](const char *valor) { return QString::fromLatin1(valor).rightJustified(15, u'0'); };
+    EXPECT_EQ(Saida("REC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), v("1000,00"), N(1, 6)}),
+                       Reg({"11", "01", "01", "111250010", "102", v("1000,00"), Brancos(97), N(2, 6)}),
+                       Reg({"10", "02", "00", "111250010", S("IMPOSTO PREDIAL", 100), v("5,00"), N(3, 6)}),
+                       Reg({"11", "02", "00", "111250010", "100", v("5,00"), Brancos(97), N(4, 6)}),
+                       Reg({"10", "01", "01", "911718012", S("DEDUCAO DO FPM", 100), "-00000000030,00", N(5, 6)}),
+                       Reg({"11", "01", "01", "911718012", "100", "-00000000030,00", Brancos(97), N(6, 6)}),
+                       Trailer(128, 7)}));
 }
 
 TEST_F(Loa2020Test, ThePlaceholdersAreEmptyFilesNamedByMunicipalityAndYear) {
@@ -294,6 +354,42 @@ TEST_F(Loa2020Test, UocTypesAUnitOfThePlanByItsEntityAndAUnitOfTheBudgetAloneByI
     EXPECT_EQ(Saida("UOC2020.txt"), Arquivo({Reg({"10", "01", "03", S("OBRAS", 50), "03", N(1, 6)}),
                                              Reg({"10", "01", "01", S("GABINETE", 50), "01", N(2, 6)}),
                                              Trailer(56, 3)}));
+}
+
+// Which entities and units the plan lists. ORGAO: the city hall by its budget, the fund by an action of
+// the plan law; the council, whose only action is of an amending law, is no organ of the plan. UOC: a unit
+// of the budget with an action of any entity is no budget unit of its own, but a unit of the actions, once
+// per entity that acts in it (the council's amending action too); a unit of the budget without actions
+// is listed by its own type, one of extra-budget sheets alone is not listed.
+TEST_F(Loa2020Test, TheOrgansAndUnitsOfThePlanByTheRowsTheyHave) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO DE SAUDE', 3, 4)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, DOTAC) VALUES (1, 1, 1, 1, 100)");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 2, '01', '001', "
+         "'01', 'AL')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'01', 'NV')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'SECRETARIA', 2, '5')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (2, 1, 2, 1, 'N', '01', '001', '02')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (3, 1, 3, 1, 'S', '01', '001', '03')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList orgaos;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        orgaos << l.left(17);
+    orgaos.sort();
+    // no manager and no CPF in the register: eleven zeros
+    EXPECT_EQ(orgaos, QStringList({"10" "01" "00000000000" "01", "10" "03" "00000000000" "04", "99" + Brancos(15)}));
+    EXPECT_EQ(LogDe(*g, "ORGAO.TXT").size(), 2);
+    EXPECT_EQ(Saida("UOC2020.txt"), Arquivo({Reg({"10", "01", "02", S("SECRETARIA", 50), "05", N(1, 6)}),
+                                             Reg({"10", "02", "01", S("GABINETE", 50), "02", N(2, 6)}),
+                                             Reg({"10", "03", "01", S("GABINETE", 50), "04", N(3, 6)}),
+                                             Trailer(56, 4)}));
 }
 
 // A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
