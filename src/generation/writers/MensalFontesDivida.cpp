@@ -8,6 +8,21 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes) {
     GeraMensalDFR(g, mes, TOpcoesDFR());
 }
 
+namespace {
+
+// A binding group column read as a number: a blank group, or one that is no number, is none (it is
+// never a detail group), where comparing the stored text with a number would stop the statement.
+QString GrupoComoNumero(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END").arg(coluna);
+}
+
+// The binding group of `coluna` is a detail group (500 and above).
+QString GrupoDetalhado(const QString &coluna) {
+    return GrupoComoNumero(coluna) + QStringLiteral(" >= 500");
+}
+
+} // namespace
+
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
     const QString nome = NomeArquivoMensal(g, QStringLiteral("DFR"), mes);
     ExecutaEscritor(g, nome, [&] {
@@ -29,7 +44,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                                              "D2.EMPRESA = D.EMPRESA ")
                             : QStringLiteral("JOIN DESCON D2 ON D2.PK_DESCON = DD2.FK_DESCON AND D2.DB = DD2.DB AND "
                                              "D2.EMPRESA = D.EMPRESA ");
-        anterior += QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND DD2.VINGRUPO >= 500 ") +
+        anterior += QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND %1 ")
+                        .arg(GrupoDetalhado(QStringLiteral("DD2.VINGRUPO"))) +
                     (o.AnteriorSoDoExercicio ? QStringLiteral("AND O2.DTLAN >= :INIANO ") : QString()) +
                     QStringLiteral("AND O2.DTLAN < :INI");
         if (o.AnteriorSoComValor)
@@ -57,12 +73,12 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO %4"
                 "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
-                "WHERE D.EMPRESA IN (%1) AND %6.VINGRUPO >= 500 AND O.DTLAN >= :INI AND "
+                "WHERE D.EMPRESA IN (%1) AND %6 AND O.DTLAN >= :INI AND "
                 "O.DTLAN < :DEPOIS AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
                 "%5 AND DD2.DB = O2.DB %3) OR %2)")
                 .arg(ents, naoEnviado, anterior, origem, detalheAnterior,
-                     o.PelosCodigos ? QStringLiteral("VG") : QStringLiteral("DD"));
+                     GrupoDetalhado(o.PelosCodigos ? QStringLiteral("VG.VINGRUPO") : QStringLiteral("DD.VINGRUPO")));
         if (o.ComEmpenhos)
             sql +=
                 QStringLiteral(
@@ -72,12 +88,13 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                     "JOIN VINGRUPO VG ON VG.PK_VINGRUPO = VC.FK_VINGRUPO AND VG.DB = VC.DB "
                     "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA AND E.DB = DD.DB "
                     "JOIN DESPES DP ON DP.FK_DESDIS = DD.PK_DESDIS AND DP.DB = DD.DB "
-                    "WHERE DD.EMPRESA IN (%1) AND DD.VINGRUPO >= 500 AND DP.DATAE >= :INI AND "
+                    "WHERE DD.EMPRESA IN (%1) AND %3 AND DP.DATAE >= :INI AND "
                     "DP.DATAE < :DEPOIS AND "
                     "(NOT EXISTS (SELECT 1 FROM DESPES DP2 JOIN DESDIS DD2 ON DD2.PK_DESDIS = DP2.FK_DESDIS "
                     "AND DD2.DB = DP2.DB WHERE DP2.DB = DD.DB AND DD2.FK_VINCODIGO = DD.FK_VINCODIGO AND "
-                    "DD2.VINGRUPO >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
-                    .arg(ents, naoEnviado);
+                    "%4 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
+                    .arg(ents, naoEnviado, GrupoDetalhado(QStringLiteral("DD.VINGRUPO")),
+                         GrupoDetalhado(QStringLiteral("DD2.VINGRUPO")));
         AbreConsultaParams(g, sql, p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())
