@@ -194,3 +194,8 @@ TVerificaGrupoVinculo VerificadorGrupoVinculo(TDmArqsEscritores &g) {
         return !estado->v || estado->v->VERIFICA_GRUPO_VINCULO(vingrupo);
     };
 }
+
+QString SqlGrupoComoNumero(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE 0 END")
+        .arg(coluna);
+}

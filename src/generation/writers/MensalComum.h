@@ -371,6 +371,10 @@ struct TLeiturasHodometro {
 };
 TLeiturasHodometro LeiturasHodometro(double inicial, double final_, const QString &viroukm);
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes);
+// A binding group column (text) read as a number in SQL: a blank group, or one that is no number,
+// reads as 0 (never a detail group of 500 and above), where comparing the stored text with a number
+// would stop the statement with a conversion error.
+QString SqlGrupoComoNumero(const QString &coluna);
 // Where a year's DFR differs from 2026's (the defaults).
 struct TOpcoesDFR {
     // A group moving again while the court has not confirmed it (ENVIADO_TCE not 'S') is reported again.

@@ -825,7 +825,8 @@ QString SqlInterna(bool abertas) {
 
 // A detail of a binding group from 500 on that never moved up to the month is left out.
 const QString kSemGrupoParado =
-    QStringLiteral("AND NOT (CAST(COALESCE(NULLIF(TRIM(D.VINGRUPO), ''), '0') AS INTEGER) >= 500 "
+    QStringLiteral("AND NOT (") + SqlGrupoComoNumero(QStringLiteral("D.VINGRUPO")) +
+    QStringLiteral(" >= 500 "
                    "AND NOT EXISTS (SELECT 1 FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
                    "EXTRACT(MONTH FROM Z.DTLAN) <= :MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND "
                    "CAST(COALESCE(Z.DEBIT, 0) + COALESCE(Z.CREDI, 0) AS NUMERIC(14, 2)) <> 0)) ");

@@ -10,15 +10,10 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes) {
 
 namespace {
 
-// A binding group column read as a number: a blank group, or one that is no number, is none (it is
-// never a detail group), where comparing the stored text with a number would stop the statement.
-QString GrupoComoNumero(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END").arg(coluna);
-}
-
-// The binding group of `coluna` is a detail group (500 and above).
+// The binding group of `coluna` is a detail group (500 and above); a blank group or one that is no
+// number is none.
 QString GrupoDetalhado(const QString &coluna) {
-    return GrupoComoNumero(coluna) + QStringLiteral(" >= 500");
+    return SqlGrupoComoNumero(coluna) + QStringLiteral(" >= 500");
 }
 
 } // namespace
