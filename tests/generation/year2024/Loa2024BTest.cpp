@@ -424,6 +424,48 @@ TEST_F(Dfr2024BTest, EachSideLooksBackOnlyAtItsOwnKindOfMovement) {
     }
 }
 
+// A binding group is a detail group when its number is 500 or above; a bank detail or an allocation
+// whose group is blank or is no number has no detail group: nothing of it is reported and the file is
+// written. Group 502 moves first in March by the bank.
+TEST_F(Dfr2024BTest, AGroupThatIsBlankOrNoNumberIsNoDetailGroup) {
+    const QDate marco(2024, 3, 9);
+    auto linha = [this](const char *grupo, const QVariant &codigo, const QDate &data) {
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", 150},
+                          {"FICHA", 150},
+                          {"EMPRESA", 1},
+                          {"VINGRUPO", grupo},
+                          {"FK_VINCODIGO", codigo}});
+        Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 50}, {"PKEMP", 50}, {"FK_DESDIS", 150}, {"DATAE", data}});
+    };
+    struct TCaso {
+        const char *nome;
+        std::function<void()> dados;
+    } casos[] = {
+        {"a bank detail without a group moved in March",
+         [&] {
+             Insere("DESCON_DETALHE", {{"DB", 1}, {"PK_DESCON_DETALHE", 7}, {"FK_DESCON", 1}, {"VINGRUPO", ""}});
+             Insere("ORDCAI", {{"DB", 1}, {"REG", 7}, {"FK_DESCON_DETALHE", 7}, {"DTLAN", marco}});
+         }},
+        {"an allocation of a blank group committed in March", [&] { linha("", QVariant(), marco); }},
+        {"an allocation of group 502's code whose group is a text, committed in March",
+         [&] { linha("S/N", 20, marco); }},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM ORDCAI");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM DESDIS");
+        MovimentoBancario(1, 2, "502", marco);
+        c.dados();
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+        EXPECT_EQ(Saida("DFR0324.txt"), Arquivo({Dfr("502", "CONVENIO DA MERENDA", 1), Trailer(205, 2)}));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

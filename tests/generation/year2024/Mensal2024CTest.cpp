@@ -244,6 +244,35 @@ TEST_F(Ctb2025e2024Test, ADiscountWrittenInSmallLettersStaysOutOfTheAccountAndIt
     }
 }
 
+// A detail whose binding group is no number is of no detail group (500 and above): it keeps its place
+// among the sources of its account and of its body and unit, and the file is written. Its source is the
+// group 1, the code 869 as "00" and the binding group as stored, of which the field keeps the digits.
+TEST_F(Ctb2025e2024Test, ABindingGroupThatIsNoNumberIsNoDetailGroup) {
+    const struct {
+        const char *grupo, *fonte;
+    } casos[] = {{"S/N", "000100"}, {"12A", "010012"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        auto g = Exercicio(2024);
+        ContaBancaria(10, "10", 2024);
+        Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", c.grupo}});
+        Movimento(1, 101, QDate(2024, 3, 10), "300", "0");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString v = QStringLiteral("0000000300,00");
+        EXPECT_EQ(Saida("CTB0324.txt"),
+                  Arquivo({
+                      Reg({"10", kConta, kZero, v, kZero, v, Brancos(10), "000001"}),
+                      Reg({"11", kConta, QLatin1String(c.fonte), kZero, v, kZero, QStringLiteral("0000") + v,
+                           "000002"}),
+                      Reg({"90", "01", "02", kZero, kZero, kZero, kZero, v, kZero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", QLatin1String(c.fonte), kZero, kZero, kZero, kZero, v, kZero,
+                           "000004"}),
+                      Trailer(88, 5),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // A revenue deduction named in small letters: 2026 tells it by the name as written in the accounts and
 // their sources (so it enters them) and by the name in capitals in the balances of the bodies and units
 // (so it stays out of them); 2025 and 2024 read the name in capitals everywhere.
