@@ -431,4 +431,21 @@ TEST_F(DMConfigTest, FundGroupsAndPlanUnitsTakeNoNewRowsAndSentFlagReadsInPortug
     EXPECT_TRUE(TDMConfig::ValorEnviado("talvez").isNull());
 }
 
+// The fund-link groups of 500 and above: a group stored blank or as a text that is no number is not
+// one of them, and does not keep the others from being listed.
+TEST_F(DMConfigTest, FundGroupsFromFiveHundredPassOverAGroupThatIsNoNumber) {
+    Exec(*m_atual, "DELETE FROM VINGRUPO");
+    Exec(*m_atual, "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, 91, '600', 'Seiscentos')");
+    Exec(*m_atual, "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, 92, 'S/N', 'Sem numero')");
+    Exec(*m_atual, "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, 93, '', 'Em branco')");
+    Exec(*m_atual, "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, 94, '499', 'Abaixo')");
+    Exec(*m_atual, "INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, 95, '500', 'Quinhentos')");
+    TFDQuery &q = m_cfg->sqlVincodigo;
+    ASSERT_NO_THROW(q.Open());
+    QStringList grupos;
+    for (q.First(); !q.Eof(); q.Next())
+        grupos << q.FieldByName(QStringLiteral("VINGRUPO")).AsString();
+    EXPECT_EQ(grupos, (QStringList{QStringLiteral("500"), QStringLiteral("600")}));
+}
+
 } // namespace
