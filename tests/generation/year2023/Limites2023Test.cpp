@@ -1,9 +1,9 @@
 // Boundary cases of the 2023 monthly files on small fixtures, each expectation worked out from the
-// file's layout: the signs of the cash book's lines and the widths of the balances in CTB, the checks and
-// the cut fields of a work in COB, a work whose unit is not registered in EOC, the numbering and the
-// contract links of ANL, the cancellations of RSP, and in LNC the totals of an entry kept apart by their
-// court history but not repeated by the lines' own history codes and the detail of a transfer between
-// the accounts of two units.
+// file's layout: the signs of the cash book's lines, a line's missing side and the widths of the balances
+// in CTB, the checks and the cut fields of a work in COB, a work whose unit is not registered in EOC, the
+// numbering and the contract links of ANL, the cancellations of RSP, and in LNC the totals of an entry
+// kept apart by their court history but not repeated by the lines' own history codes and the detail of a
+// transfer between the accounts of two units.
 #include "generation/year2023/Fixture2023.h"
 
 namespace {
@@ -158,6 +158,41 @@ TEST_F(Limites2023Test, CtbWritesTheUnitsBalancesOfDetailsWithoutAnAccountRecord
                            Reg({"91", "01", "02", "100000", zero, zero, zero, zero, cinquenta, zero, "000002"}),
                            Reg({"90", "01", "03", zero, zero, zero, zero, zero, zero, Brancos(6), "000003"}),
                            Trailer(88, 4)}));
+}
+
+// A cash-book line that carries only one side (the other null) moves its account by that side alone,
+// in the entries and exits and in every balance alike: unit 2's detail got 1000 in February with no
+// debit and paid 200 in March with no credit (opening 1000, exit 200, closing 800); unit 3's detail of
+// source group 500 got 50 in March with no debit, which is a movement of an amount, so its source keeps
+// its unit balance too. Reading the missing side as nothing instead of zero would leave the balances
+// without these lines while the entries and exits still counted them.
+TEST_F(Limites2023Test, CtbReadsTheMissingSideOfACashBookLineAsZero) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(102, 10, "10", 2, "777", {{"UNIDADE_TCE", "3"}, {"VINGRUPO", "500"}});
+    MovimentoBanco(1, 101, QDate(2023, 2, 10), "1000", "NULL");
+    MovimentoBanco(2, 101, QDate(2023, 3, 8), "NULL", "200");
+    MovimentoBanco(3, 102, QDate(2023, 3, 9), "50", "NULL");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString unidade2 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString unidade3 = QStringLiteral("01") + "03" + "001" + "0012" + "000000000777" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00"), mil = QStringLiteral("0000001000,00"),
+                  duzentos = QStringLiteral("0000000200,00"), oitocentos = QStringLiteral("0000000800,00"),
+                  cinquenta = QStringLiteral("0000000050,00");
+    EXPECT_EQ(
+        Linhas("CTB0323.txt"),
+        QStringList({Reg({"10", unidade2, mil, zero, duzentos, oitocentos, Brancos(10), "000001"}),
+                     Reg({"11", unidade2, "100000", mil, zero, duzentos, "00000000000800,00", "000002"}),
+                     Reg({"10", unidade3, zero, cinquenta, zero, cinquenta, Brancos(10), "000003"}),
+                     Reg({"11", unidade3, "100500", zero, cinquenta, zero, "00000000000050,00", "000004"}),
+                     Reg({"90", "01", "02", zero, zero, zero, zero, oitocentos, zero, Brancos(6), "000005"}),
+                     Reg({"91", "01", "02", "100000", zero, zero, zero, zero, oitocentos, zero, "000006"}),
+                     Reg({"90", "01", "03", zero, zero, zero, zero, cinquenta, zero, Brancos(6), "000007"}),
+                     Reg({"91", "01", "03", "100500", zero, zero, zero, zero, cinquenta, zero, "000008"}),
+                     Trailer(88, 9)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // ---------------------------------------------------------------- COB
