@@ -381,7 +381,7 @@ struct TOpcoesDFR {
     bool ComEmpenhos = true;
     // An earlier bank movement of the group counts only on an account of the same entity ...
     bool AnteriorSoDaEntidade = false;
-    // ... and only when its debit plus credit is not zero.
+    // ... and only when its debit plus credit is not zero (a side left empty counting as zero).
     bool AnteriorSoComValor = false;
     // ... and only on the same account detail: a group is reported for each detail of it that moves
     // for the first time in the exercise.

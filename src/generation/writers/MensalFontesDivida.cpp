@@ -33,8 +33,10 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                         .arg(SqlGrupoVinculoNumero(QStringLiteral("DD2.VINGRUPO"))) +
                     (o.AnteriorSoDoExercicio ? QStringLiteral("AND O2.DTLAN >= :INIANO ") : QString()) +
                     QStringLiteral("AND O2.DTLAN < :INI");
+        // (a side left empty is no amount on that side: the other side's still counts, as CTB reads it)
         if (o.AnteriorSoComValor)
-            anterior += QStringLiteral(" AND CAST(O2.DEBIT + O2.CREDI AS NUMERIC(14, 2)) <> 0");
+            anterior += QStringLiteral(
+                " AND CAST(COALESCE(O2.DEBIT, 0) + COALESCE(O2.CREDI, 0) AS NUMERIC(14, 2)) <> 0");
         if (o.AnteriorSoDoDetalhe)
             anterior += QStringLiteral(" AND DD2.PK_DESCON_DETALHE = DD.PK_DESCON_DETALHE");
         // the group, the details' movements and their accounts: by the keys, or by the codes (the group's

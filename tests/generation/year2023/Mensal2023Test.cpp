@@ -359,6 +359,27 @@ TEST_F(Mensal2023Test, DfrFirstMovementOfTheEntitysOwnAccountsWithAnAmount) {
     EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("504", "CONVENIO D", 1), Trailer(205, 2)}));
 }
 
+// An earlier movement that carries one side only (the other null) has the amount of that side: group 501
+// got 10 in February with no debit, so it moved before with an amount and is not reported in March; group
+// 502 had a debit of 0 and no credit in February, which is no amount, so March is still its first
+// movement. Reading the missing side as nothing would report 501 again as first used in March.
+TEST_F(Mensal2023Test, DfrReadsTheMissingSideOfAnEarlierMovementAsZero) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    int reg = 0;
+    auto movimento = [&](int pk, const char *grupo, const QDate &data, const char *debito,
+                         const char *credito) {
+        MovimentoComValor(++reg, grupo, data, 1, debito, credito, pk * 10);
+    };
+    movimento(1, "501", QDate(2023, 3, 10), "5", "0");
+    movimento(2, "502", QDate(2023, 3, 10), "5", "0");
+    movimento(1, "501", QDate(2023, 2, 10), "NULL", "10");
+    movimento(2, "502", QDate(2023, 2, 10), "0", "NULL");
+    ASSERT_TRUE(Gera(*Novo2023(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("502", "CONVENIO B", 1), Trailer(205, 2)}));
+}
+
 // A consolidated run of the city hall and the council: the groups first moved in March on the accounts of
 // each entity are listed under that entity's court code (the run's entity list, not one entity alone).
 TEST_F(Mensal2023Test, DfrOfAConsolidatedRunListsTheGroupsOfEveryEntity) {
