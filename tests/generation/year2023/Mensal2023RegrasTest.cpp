@@ -305,6 +305,35 @@ TEST_F(Mensal2023RegrasTest, RecFindsTheAccountsOfAHeadingByItsOrganAndUnitReadA
     EXPECT_EQ(Saida("REC0323.txt"), rec2023);
 }
 
+// A revenue line created without initial forecast (TOTOR null) whose forecast was raised by 200,00 in
+// February and that collected 300,00 in March: its heading's forecast is the 200,00 of the change, as an
+// initial forecast of zero would give; a missing initial forecast must not wipe the line's changes out.
+TEST_F(Mensal2023RegrasTest, RecForecastOfALineWithoutInitialForecastIsItsChanges) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU', 'A', '1112500100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '1112500100', 'IMPOSTO PREDIAL', "
+         "'IMPOSTO PREDIAL', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "11125001"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 2, '2023-02-15', 200)");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 20}, {"FICHA", 2}, {"DTLAN", QDate(2023, 3, 12)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", "300"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0323.txt").value(0), Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100),
+                                                   "0000000200,00", "0000000300,00", "0000000300,00", "000001"}));
+}
+
 // Law 45 authorised twice, on 20 December 2022 (10% of the budget) and on 10 February 2023 (20%); the
 // month's decree names it under a date of its own (11 February). The supplementary credit's law is
 // written once, with the authorising row of the exercise: its date and its share of the budget.
