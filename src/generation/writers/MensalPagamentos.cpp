@@ -239,12 +239,15 @@ QString ComFlagsDaOrdem(QString sql, const TOpcoesPagamentos &o) {
 }
 
 // A documents or sources statement under `SemTextoNaoEDesconto`: a row without document text passes the
-// test that leaves the payments by discount out.
+// test that leaves the payments by discount out, in capitals or as written (the extra-budget annulments').
 QString ComTextoNuloSemDesconto(QString sql, const TOpcoesPagamentos &o) {
     if (o.SemTextoNaoEDesconto)
-        for (const char *c : {"RATPAG.CHEQN", "RATPAGORIG.CHEQN"})
+        for (const char *c : {"RATPAG.CHEQN", "RATPAGORIG.CHEQN"}) {
             sql.replace(QStringLiteral("UPPER(%1) NOT LIKE '%DESCON%'").arg(QLatin1String(c)),
                         QStringLiteral("UPPER(COALESCE(%1, '')) NOT LIKE '%DESCON%'").arg(QLatin1String(c)));
+            sql.replace(QStringLiteral(" %1 NOT LIKE '%DESCON%'").arg(QLatin1String(c)),
+                        QStringLiteral(" COALESCE(%1, '') NOT LIKE '%DESCON%'").arg(QLatin1String(c)));
+        }
     return sql;
 }
 

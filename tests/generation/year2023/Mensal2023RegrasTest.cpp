@@ -1261,6 +1261,31 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopReportTheDocumentsOfAPaymentWithoutDocumen
     }
 }
 
+// The annulment by order 1045 of 5,00 of the extra-budget order 945 is written alike whether its rows
+// carry a document text or none: its record "10", then its bank document and the document's source. An
+// extra-budget annulment without text is no annulment by discount either, as a budget one is not.
+TEST_F(Mensal2023RegrasTest, AopReportsTheDocumentsOfAnExtraBudgetAnnulmentWithoutDocumentText) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(45);
+    QStringList comTexto;
+    for (const bool semTexto : {false, true}) {
+        SCOPED_TRACE(semTexto ? "without text" : "with a text");
+        if (semTexto)
+            Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL");
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0323.txt");
+        QStringList tipos;
+        for (const QString &r : l)
+            tipos << r.left(2);
+        EXPECT_EQ(tipos, QStringList({"10", "12", "13", "99"}));
+        if (semTexto)
+            EXPECT_EQ(l, comTexto);
+        else
+            comTexto = l;
+    }
+}
+
 // Order 946 pays, and order 1046 annuls, commitment 46 of an earlier exercise (program 0005, function 10,
 // subfunction 301, action 2010, element 3.3.90.39.99 of unit 01001) on budget sheet 20 of the ledger of
 // carried-over commitments: the payment and its annulment are one carried over (type 3, the earlier
