@@ -783,6 +783,37 @@ TEST_F(Rec2021Test, AHeadingWithoutBankAccountRowsHasItsRecord10AloneInRecAndNoR
     EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
 }
 
+// A cash detail (account 40) whose account register row is missing: its collection of 30 and its
+// reversal of 3 in March are money received and given back in cash all the same. REC keeps the 30 in
+// its "10" and under the cash's court account among its "11", and ARE reports the reversal, in 2019, 2020
+// and 2021 alike, so that each file's records "11" add up to its "10" (the register row gives only the
+// bank data, which cash takes from its chart code).
+TEST_F(Rec2021Test, ACollectionOnADetailWithoutItsAccountRegisterKeepsItsBankRecords) {
+    Detalhe(401, 40, 1, "111110101");
+    Coleta(6, 1, "40", "30");
+    Coleta(7, 1, "40", "-3");
+    const QString rub = QStringLiteral("111250010");
+    for (const int ano : {2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        // cash: 100 of account 20 and 30 of the detail without register
+        const QStringList rec = Linhas("REC0321.txt").filter(QRegularExpression("^11.{4}" + rub));
+        EXPECT_EQ(rec, QStringList({Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
+                                    Reg({"11", "01", "02", rub, kCaixa, "0000000130,00", Brancos(104), "000004"})}));
+        // the month's collection of the heading: 100 + 5 + 7 + 30
+        const QStringList dez = Linhas("REC0321.txt").filter(QRegularExpression("^10.{4}" + rub));
+        ASSERT_EQ(dez.size(), 1);
+        EXPECT_EQ(dez[0].mid(128, 13), QStringLiteral("0000000142,00"));
+        // the reversals 10 and 3
+        EXPECT_EQ(Saida("ARE0321.txt"),
+                  Arquivo({Reg({"10", "01", "02", rub, "0000000013,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                           Reg({"11", "01", "02", rub, kCaixa, "0000000013,00", Brancos(233), "000002"}),
+                           Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000013,00", Brancos(227), "000003"}),
+                           Trailer(281, 4)}));
+    }
+}
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
