@@ -921,6 +921,44 @@ TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTh
 }
 
 
+// Commitment 7 carried in two rows of other previous-year keys (100: balance 100; 200: balance 60) is
+// two records "10" in 2021. The month's payment of 25 on the row of key 100 and the cancellation of 10
+// of the row of key 200 belong each to its own record: neither is written twice.
+TEST_F(Rsp2021Test, EachPreviousYearKeyOfACommitmentTakesItsOwnPaymentsAndCancellations) {
+    Resto(40, 7, 100, "100", "300");
+    Resto(41, 7, 200, "60", "0");
+    Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 40}, {"DTLAN", QDate(2021, 3, 10)}},
+           {}, {{"VALOR", "25"}});
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 42},
+            {"PKEMP", 42},
+            {"PKEMPA", 41},
+            {"FICHA", 30},
+            {"NEMPG", 7},
+            {"DATAE", QDate(2021, 3, 15)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "04.122.0001.2001"},
+            {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "-10"}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // each "10" (its balance and payment) with the cancellations written after it (date, number, value)
+    QStringList blocos;
+    for (const QString &l : Linhas("RSP0321.txt")) {
+        if (l.startsWith(u"10"))
+            blocos << l.mid(125, 13) + u'/' + l.mid(138, 13);
+        else if (l.startsWith(u"11") && !blocos.isEmpty())
+            blocos.last() += u' ' + l.mid(112, 8) + u'/' + l.mid(120, 3) + u'/' + l.mid(123, 13);
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos, QStringList({"0000000060,00/0000000000,00 15032021/001/0000000010,00",
+                                   "0000000100,00/0000000025,00"}))
+        << Linhas("RSP0321.txt").join(u'\n').toStdString();
+}
+
 // From 2022 on, the initial value of a carried-over commitment is that of a row with the same number,
 // creditor, former unit and classification: a row without former unit, or without the nature that
 // CATEC_ANT2 stands in for, is the same commitment as itself and its other rows, so its initial value is
