@@ -687,10 +687,6 @@ struct TOpcoesCTB {
     // (Computed codes.) January's registered opening balance of a court account of "10" is that of the
     // details of the accounts open after the month's last day (the sources of "11" keep every detail's).
     bool InicialSoDasContasAbertas = false;
-    // An account ("10") whose court codes hold a null (a bank the register lacks) finds no source rows:
-    // its sources are looked up by the account's codes as texts, which a null never equals. Else a null
-    // code of the account and of its sources agree.
-    bool CodigoNuloSemFontes = false;
 };
 void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes);
 // EMP and ANL: `ModalidadeAdiantamento` gives an advance (TPEM 'AD') the modality "15" of its own (else it

@@ -9,7 +9,6 @@
 #include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -1254,17 +1253,11 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                 .Anexa("S", QString(), 10)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            const QStringList chavesFontes = {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA",
-                                              "CONTA",    "DVCONTA",    "TIPOCONTA"};
-            FiltraDetalhe(fontes, q, chavesFontes);
-            // (where the year asks it) a null court code of the account is no value its sources can have
-            const bool semFontes =
-                fontes->Eof() || (opcoes.CodigoNuloSemFontes &&
-                                  std::any_of(chavesFontes.cbegin(), chavesFontes.cend(),
-                                              [&](const QString &c) { return q->FieldByName(c).IsNull(); }));
-            if (semFontes && opcoes.SemFontesSemAviso)
+            FiltraDetalhe(fontes, q,
+                          {"CODORGAO", "CODUNIDADE", "BANCO", "AGENCIA", "CONTA", "DVCONTA", "TIPOCONTA"});
+            if (fontes->Eof() && opcoes.SemFontesSemAviso)
                 continue;
-            if (semFontes && opcoes.SemFontesComoReg11) {
+            if (fontes->Eof() && opcoes.SemFontesComoReg11) {
                 // the account keeps its record "10"; the run goes on
                 loga("M.CTB.REG11", QStringLiteral("erro no ctb - reg 11"),
                      QStringLiteral("erro no ctb - reg 11: a Conta Bancária ") + contaDv +
@@ -1275,7 +1268,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                      QStringLiteral("Entre em contato com suporte para acerto"));
                 continue;
             }
-            if (semFontes) {
+            if (fontes->Eof()) {
                 if (!opcoes.InconsistenciaSoComValores || !inicial.IsZero() || !entrada.IsZero() || !saida.IsZero() ||
                     !final_.IsZero())
                     loga("M.CTB.00XX",

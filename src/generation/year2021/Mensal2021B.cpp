@@ -118,8 +118,6 @@ TOpcoesCTB OpcoesCTB2021() {
     o.MovimentosDeQualquerEntidade = true;
     o.InicialSoDasContasAbertas = true;
     o.InicialDeQualquerEntidade = false;
-    // an account with a null court code (no bank in its register) is written without its "11"
-    o.CodigoNuloSemFontes = true;
     return o;
 }
 

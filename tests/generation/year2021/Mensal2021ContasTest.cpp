@@ -217,25 +217,25 @@ TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogs
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
-// Account 10's register has no bank (BANCO null), so its court bank code is null: 2021 looks its sources
-// up by the account's seven values as texts, and a null one matches no source row, so the account is
-// written without its "11" (and nothing is logged). 2020 compares the values as read, the null bank
-// of the account and of its source alike, and writes the "11".
-TEST_F(Contas2021Test, CtbFindsNoSourcesForAnAccountWithoutBankCode) {
+// Account 10's register has no bank (BANCO null), so its court bank code is null, and so is that of its
+// one source row. The account is written with its "11" all the same, in 2021 as in 2020: the sources of
+// an account are those of its seven court codes, a missing bank on both sides included (as TRB keeps the
+// destinations of an origin without unit), so no movement of the account is left out of its sources.
+TEST_F(Contas2021Test, CtbWritesTheSourcesOfAnAccountWithoutBankCode) {
     Conta(10, "12345", 101, "111120100", {{"BANCO", QVariant()}});
     MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
     const QString zero = QStringLiteral("0000000000,00"), trezentos = QStringLiteral("0000000300,00");
     const QString conta = QStringLiteral("01") + "02" + "000" + "0012" + "000000012345" + "1" + "01";
-    const QString dez = Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"});
-    auto g = Novo2021();
-    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
-    EXPECT_EQ(Registros("CTB0321.txt", "1"), QStringList({dez}));
-    EXPECT_EQ(Registros("CTB0321.txt", "90").size() + Registros("CTB0321.txt", "91").size(), 2);
-    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
-    auto g2020 = Novo2020Em2021();
-    ASSERT_TRUE(GeraMensal(*g2020, {"CTB"}));
-    EXPECT_EQ(Registros("CTB0321.txt", "1"),
-              QStringList({dez, Reg({"11", conta, "100000", zero, trezentos, zero, "00000000000300,00", "000002"})}));
+    const QStringList esperado = {
+        Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+        Reg({"11", conta, "100000", zero, trezentos, zero, "00000000000300,00", "000002"})};
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020);
+        std::unique_ptr<TDmArqs_2020> g = de2020 ? Novo2020Em2021() : Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(Registros("CTB0321.txt", "1"), esperado);
+        EXPECT_TRUE(Log(*g).filter("M.CTB.00XX").isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
 }
 
 // Account 80's executing unit 01009 is no registered unit: its court account has no unit, so it has no
