@@ -581,7 +581,8 @@ struct TOpcoesRSP {
     bool OriginalSomado = false;
     // The carried-over commitments are told apart by their previous-year key (PKEMPR) too, and not by
     // creditor, unit or classification; the initial value is that of the first row of the same key
-    // that has one, else of the first row of the same number in an allocation of the same entity.
+    // that has one, else of the first row of the same number in an allocation of the same entity; the
+    // month's payments and cancellations of a record are those of its own key's rows.
     // Else the rows of one number, creditor, unit and classification are one commitment, whose initial
     // value is that of its first row with one.
     bool PelaChaveAnterior = false;

@@ -65,7 +65,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
         const QString pagos =
             QStringLiteral("SELECT PC.CODAUDESP AS CODORGAO, ") +
             SqlDotacaoOrigem("PA", "PU", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
-            QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, R.VALOR "
+            QStringLiteral(" AS DOTORIGP2002, PA.NEMPG, PA.DATAE, PA.PKEMPR, R.VALOR "
                            "FROM RATEIO_PAGAMENTO R JOIN DESPES PA ON PA.PKEMP = R.PKEMP AND PA.DB = R.DB "
                            "JOIN DESDIS PB ON PB.FICHA = PA.FICHA AND PB.DB = PA.DB "
                            "JOIN TABEMPRESA PC ON PC.EMPRESA = PB.EMPRESA "
@@ -105,15 +105,19 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                                  "R.EMPRESA, R.DB")
                 : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, "
                                  "R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
+        // (told apart by the previous-year key) each record takes the payments and the cancellations of
+        // its own key alone: a payment of one key is not the other's, nor counted twice
+        const bool porChave = opcoes.PelaChaveAnterior && !opcoes.OriginalSomado && !opcoes.AgrupaPelaOrigem;
         AbreConsultaParams(
             g,
             QStringLiteral(
-                "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, R.NROEMPENHO, "
+                "SELECT R.CODORGAO, CAST(NULL AS VARCHAR(21)) AS DOTORIGP2001, R.DOTORIGP2002, %5R.NROEMPENHO, "
                 "R.DTEMPENHO, R.NOMECREDOR, %3 AS VLRORIGINAL, SUM(R.VADEM) AS SLDANTERIOR, "
                 "COALESCE((SELECT SUM(P.VALOR) FROM (%1) P WHERE P.CODORGAO = R.CODORGAO AND P.NEMPG = "
-                "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002), 0) AS VLRPAGO "
+                "R.NROEMPENHO AND P.DATAE = R.DTEMPENHO AND P.DOTORIGP2002 = R.DOTORIGP2002%6), 0) AS VLRPAGO "
                 "FROM (%2) R GROUP BY %4")
-                .arg(pagos, restos, original, grupo),
+                .arg(pagos, restos, original, grupo, porChave ? QStringLiteral("R.PKEMPR, ") : QString(),
+                     porChave ? QStringLiteral(" AND P.PKEMPR IS NOT DISTINCT FROM R.PKEMPR") : QString()),
             p);
         // The month's cancellations: negative rows naming the commitment they cancel (G).
         TFDQuery *cancel = g.CdsSql2;
@@ -124,7 +128,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 SqlDotacaoOrigem("G", "U", opcoes.UnidadePelosUltimosDigitos, opcoes.NaturezaSoCatecAnt) +
                 QStringLiteral(
                     " AS DOTORIGP2002, G.NEMPG AS NROEMPENHO, G.DATAE AS DTEMPENHO, F.NOME AS NOMECREDOR, "
-                    "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL "
+                    "A.PKEMP AS NRCANCEL, A.DATAE AS DTCANCEL, SUM(A.VADEM) * -1 AS VLRCANCEL%2 "
                     "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
                     "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                     "JOIN DESPES G ON G.PKEMP = A.PKEMPA AND G.DB = A.DB "
@@ -132,8 +136,9 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                     "JOIN DESFOR F ON F.CODIF = A.CODIF "
                     "WHERE B.EMPRESA IN (%1) AND B.BALCO LIKE '3211%' AND A.VADEM < 0 AND "
                     "EXTRACT(MONTH FROM A.DATAE) = :MES AND EXTRACT(YEAR FROM A.DATAE) = :ANO "
-                    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 8, 7")
-                    .arg(ents),
+                    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8%3 ORDER BY 8, 7")
+                    .arg(ents, porChave ? QStringLiteral(", G.PKEMPR") : QString(),
+                         porChave ? QStringLiteral(", 10") : QString()),
             p);
 
         auto inicio = [&](const char *tipo, TClientDataSet *d) {
@@ -167,7 +172,9 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 .Anexa(CampoSequencia(g))
                 .Grava();
             // numbered within the date of the cancellation
-            FiltraDetalhe(cancel, q, {"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
+            FiltraDetalhe(cancel, q,
+                          porChave ? QStringList{"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO", "PKEMPR"}
+                                   : QStringList{"CODORGAO", "DOTORIGP2002", "NROEMPENHO", "DTEMPENHO"});
             if (!opcoes.NumeracaoContinua) {
                 numero = 0;
                 ultimaData.clear();

@@ -378,6 +378,22 @@ TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
     EXPECT_EQ(Linhas("AEX0321.txt").last(), Trailer(70, 8));
 }
 
+// A retention's annulment (parcel 1 of commitment 99) whose parcel two later parcels annul, each with a
+// receipt on the sheet: the movement is one record "10" of its own value, under the first of those
+// receipts' numbers; reaching the annulling parcels must not repeat it once per parcel.
+TEST_F(Aex2021Test, AnAnnulmentIsOneRecordHoweverManyParcelsAnnulItsParcel) {
+    for (const auto &[pk, numsub] : {std::pair{1, 2}, std::pair{2, 3}})
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", pk}, {"PKEMP", 99}, {"NUMSUB", numsub}, {"NUMSUBA", 1}});
+    Receita(22, QDate(2021, 2, 9), "6", {{"PKEMP", 99}, {"NUMSUB", 3}});
+    Receita(21, QDate(2021, 2, 9), "5", {{"PKEMP", 99}, {"NUMSUB", 2}});
+    Receita(30, QDate(2021, 3, 11), "-30", {{"PKEMP", 99}, {"NUMSUB", 1}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    EXPECT_EQ(Saida("AEX0321.txt"), QByteArray("10") + Classe(21).toLatin1() + "11032021" + "0000000030,00" +
+                                        QByteArray(30, ' ') + "000001\r\n" + "99" + QByteArray(70, ' ') +
+                                        "000002\r\n");
+}
+
 // ---- ALQ: as 2022's but for the documents copied onto the annulments
 
 using Alq2021Test = RestosSobre<Mensal2021BTest, 2021>;

@@ -217,6 +217,27 @@ TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogs
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// Account 10's register has no bank (BANCO null), so its court bank code is null, and so is that of its
+// one source row. The account is written with its "11" all the same, in 2021 as in 2020: the sources of
+// an account are those of its seven court codes, a missing bank on both sides included (as TRB keeps the
+// destinations of an origin without unit), so no movement of the account is left out of its sources.
+TEST_F(Contas2021Test, CtbWritesTheSourcesOfAnAccountWithoutBankCode) {
+    Conta(10, "12345", 101, "111120100", {{"BANCO", QVariant()}});
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    const QString zero = QStringLiteral("0000000000,00"), trezentos = QStringLiteral("0000000300,00");
+    const QString conta = QStringLiteral("01") + "02" + "000" + "0012" + "000000012345" + "1" + "01";
+    const QStringList esperado = {
+        Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+        Reg({"11", conta, "100000", zero, trezentos, zero, "00000000000300,00", "000002"})};
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020);
+        std::unique_ptr<TDmArqs_2020> g = de2020 ? Novo2020Em2021() : Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(Registros("CTB0321.txt", "1"), esperado);
+        EXPECT_TRUE(Log(*g).filter("M.CTB.00XX").isEmpty()) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // Account 80's executing unit 01009 is no registered unit: its court account has no unit, so it has no
 // "10" and no "11" (their unit is an inner join), while its balance counts in the "90" and "91" of its
 // body under unit 00 (theirs a left join, the missing unit read as 0).
@@ -783,6 +804,37 @@ TEST_F(Rec2021Test, AHeadingWithoutBankAccountRowsHasItsRecord10AloneInRecAndNoR
     EXPECT_EQ(Saida("ARE0321.txt"), AreEsperado());
 }
 
+// A cash detail (account 40) whose account register row is missing: its collection of 30 and its
+// reversal of 3 in March are money received and given back in cash all the same. REC keeps the 30 in
+// its "10" and under the cash's court account among its "11", and ARE reports the reversal, in 2019, 2020
+// and 2021 alike, so that each file's records "11" add up to its "10" (the register row gives only the
+// bank data, which cash takes from its chart code).
+TEST_F(Rec2021Test, ACollectionOnADetailWithoutItsAccountRegisterKeepsItsBankRecords) {
+    Detalhe(401, 40, 1, "111110101");
+    Coleta(6, 1, "40", "30");
+    Coleta(7, 1, "40", "-3");
+    const QString rub = QStringLiteral("111250010");
+    for (const int ano : {2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        // cash: 100 of account 20 and 30 of the detail without register
+        const QStringList rec = Linhas("REC0321.txt").filter(QRegularExpression("^11.{4}" + rub));
+        EXPECT_EQ(rec, QStringList({Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
+                                    Reg({"11", "01", "02", rub, kCaixa, "0000000130,00", Brancos(104), "000004"})}));
+        // the month's collection of the heading: 100 + 5 + 7 + 30
+        const QStringList dez = Linhas("REC0321.txt").filter(QRegularExpression("^10.{4}" + rub));
+        ASSERT_EQ(dez.size(), 1);
+        EXPECT_EQ(dez[0].mid(128, 13), QStringLiteral("0000000142,00"));
+        // the reversals 10 and 3
+        EXPECT_EQ(Saida("ARE0321.txt"),
+                  Arquivo({Reg({"10", "01", "02", rub, "0000000013,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                           Reg({"11", "01", "02", rub, kCaixa, "0000000013,00", Brancos(233), "000002"}),
+                           Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000013,00", Brancos(227), "000003"}),
+                           Trailer(281, 4)}));
+    }
+}
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
@@ -889,6 +941,44 @@ TEST_F(Rsp2021Test, ThePaymentsOfACommitmentWithoutRegisteredFormerUnitCountByTh
     }
 }
 
+
+// Commitment 7 carried in two rows of other previous-year keys (100: balance 100; 200: balance 60) is
+// two records "10" in 2021. The month's payment of 25 on the row of key 100 and the cancellation of 10
+// of the row of key 200 belong each to its own record: neither is written twice.
+TEST_F(Rsp2021Test, EachPreviousYearKeyOfACommitmentTakesItsOwnPaymentsAndCancellations) {
+    Resto(40, 7, 100, "100", "300");
+    Resto(41, 7, 200, "60", "0");
+    Insere("RATEIO_PAGAMENTO", {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 40}, {"DTLAN", QDate(2021, 3, 10)}},
+           {}, {{"VALOR", "25"}});
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 42},
+            {"PKEMP", 42},
+            {"PKEMPA", 41},
+            {"FICHA", 30},
+            {"NEMPG", 7},
+            {"DATAE", QDate(2021, 3, 15)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "04.122.0001.2001"},
+            {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "-10"}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // each "10" (its balance and payment) with the cancellations written after it (date, number, value)
+    QStringList blocos;
+    for (const QString &l : Linhas("RSP0321.txt")) {
+        if (l.startsWith(u"10"))
+            blocos << l.mid(125, 13) + u'/' + l.mid(138, 13);
+        else if (l.startsWith(u"11") && !blocos.isEmpty())
+            blocos.last() += u' ' + l.mid(112, 8) + u'/' + l.mid(120, 3) + u'/' + l.mid(123, 13);
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos, QStringList({"0000000060,00/0000000000,00 15032021/001/0000000010,00",
+                                   "0000000100,00/0000000025,00"}))
+        << Linhas("RSP0321.txt").join(u'\n').toStdString();
+}
 
 // From 2022 on, the initial value of a carried-over commitment is that of a row with the same number,
 // creditor, former unit and classification: a row without former unit, or without the nature that

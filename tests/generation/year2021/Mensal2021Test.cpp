@@ -137,6 +137,22 @@ TEST_F(Mensal2021Test, TfrLeavesOutATransferBetweenExecutingUnits) {
     EXPECT_TRUE(QString::fromLatin1(Saida("TFR0321.txt")).contains("0000000007,00"));
 }
 
+// A move between two sources inside account 10, whose register names no executing unit: the same
+// executing unit on both sides is asked by the units' codes, which a missing one never equals, so 2021
+// writes no TFR record for it; 2020 asks nothing of the units and writes it.
+TEST_F(Mensal2021Test, TfrLeavesOutAMoveInsideAnAccountWithoutExecutingUnit) {
+    ContaBancaria(10, "10", 2021, {{"CODLOCC", QVariant()}, {"FK_TABUNIDADE", QVariant()}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100", QVariant(), "01");
+    Transferencia(1, 101, 102, QDate(2021, 3, 5), "80");
+    auto g = Novo2021();
+    ASSERT_TRUE(Gera(*g, {"TFR"}));
+    EXPECT_EQ(Saida("TFR0321.txt"), Arquivo({Trailer(51, 1)}));
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(Gera(*g2020, {"TFR"}));
+    EXPECT_TRUE(QString::fromLatin1(Saida("TFR0321.txt")).contains("0000000080,00"));
+}
+
 // Three sub-accounts of one register account, all under the chart code 114110901: two hold the court
 // account 1111, one 2222. In 2021 the court account is the sub-account's own number, so the move from
 // 1111 to 2222 is one between two court accounts (no TFR record) and the move inside 1111 is written
