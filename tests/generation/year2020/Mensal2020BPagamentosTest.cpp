@@ -137,6 +137,47 @@ TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPar
     EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
 }
 
+// Which payments have a document record: one made by withholdings (its text says DESCON) only when they
+// settle its whole instalment, an instalment never annulled (no annulled value stored) included; one
+// without document text none at all (only a text that does not say DESCON makes a document), its order
+// written all the same.
+TEST_F(Pagamentos2020Test, AWithholdingSettlingANeverAnnulledInstalmentHasItsDocumentAPaymentWithoutTextNone) {
+    // commitment 123: instalment 1 of 100.00 withheld whole, its annulled value null
+    Empenho(123);
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "100", {{"ANULA", QVariant()}});
+    Exec("UPDATE DESSUB SET DESCO = 100 WHERE PK_DESSUB = 1");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2020, 3, 10), "100", 77, "DESCONTO INSS");
+    Cheque(77, "100");
+    // commitment 124: instalment 1 of 50.00 withheld in part (30.00): its withholding is no document
+    Empenho(124);
+    Ordem(902, 47);
+    Parcela(2, 124, 1, "50", {{"ANULA", QVariant()}});
+    Exec("UPDATE DESSUB SET DESCO = 30 WHERE PK_DESSUB = 2");
+    Subord(902, 124, 1);
+    Rateio(2, 902, 47, 124, 1, QDate(2020, 3, 10), "30", 78, "DESCONTO ISS");
+    Cheque(78, "30");
+    // commitment 125: paid 70.00 by a payment without document text
+    Empenho(125);
+    Ordem(903, 48);
+    Parcela(3, 125, 1, "70");
+    Subord(903, 125, 1);
+    Rateio(3, 903, 48, 125, 1, QDate(2020, 3, 10), "70", 79, QString());
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE PK_RATEIO_PAGAMENTO = 3");
+    Cheque(79, "70");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // record type, commitment and order of every record but the trailer; a document's associated value
+    QStringList registros;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (!r.startsWith(QLatin1String("99")))
+            registros << r.left(2) + u' ' + r.mid(48, 12) +
+                             (r.startsWith(QLatin1String("12")) ? u' ' + r.mid(122, 13) : QString());
+    EXPECT_EQ(registros, QStringList({"10 000123000046", "12 000123000046 0000000000,00", "13 000123000046",
+                                      "10 000124000047", "10 000125000048"}));
+}
+
 TEST_F(Pagamentos2020Test, OrdersComeInTheOrderOfTheCommitmentsTheyPayEachWithItsOwnDetails) {
     // order 901 (number 46) pays commitment 20, the later order 902 (number 47) commitment 10
     Empenho(20);
