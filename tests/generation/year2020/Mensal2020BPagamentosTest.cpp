@@ -561,4 +561,32 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetAnnulmentHasNoSettlementsAndStampsEveryL
     EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
 }
 
+// An extra-budget line without ledger account is no line of earlier exercises: its payment order is one
+// of kind 9 in OPS and the order's annulment one of kind 9 in AOP, as with its ledger account stored (and
+// as EXT reports the payment and a withholding on such a line is numbered).
+TEST_F(Pagamentos2020Test, AnExtraBudgetLineWithoutLedgerAccountHasItsOrdersAndAnnulmentsOfKindNine) {
+    Ordem(950, 60);
+    Cheque(90, "30");
+    Cheque(91, "-10");
+    Empenho(3001, {{"FICHA", 40}});
+    Paga(3001, 950, 60, 3001, 1, QDate(2020, 3, 5), "30", 90, "CH90");
+    Parcela(6001, 3001, 2, "-10", {{"NUMSUBA", 1}});
+    Rateio(6001, 950, 61, 3001, 2, QDate(2020, 3, 25), "-10", 91, "CH90");
+    for (const QVariant &balco : {QVariant(QStringLiteral("211100")), QVariant()}) {
+        SCOPED_TRACE(balco.isNull() ? "without ledger account" : "211100");
+        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET BALCO = :B WHERE FICHA = 40"), {{QStringLiteral("B"), balco}});
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
+        const QStringList ops = Linhas("OPS0320.txt");
+        ASSERT_EQ(Tipos(ops), QStringList({"10", "12", "13", "99"})) << ops.join(u'\n').toStdString();
+        // commitment 0, order 60, kind 9 without inscription date, paid 30,00 on the 5th
+        EXPECT_EQ(ops[0].mid(48, 42), "000000" "000060" "9" "00000000" "05032020" "0000000030,00");
+        const QStringList aop = Linhas("AOP0320.txt");
+        ASSERT_EQ(Tipos(aop), QStringList({"10", "12", "13", "99"})) << aop.join(u'\n').toStdString();
+        // commitment 0, annulled order 60, the 25th, number 1, kind 9; the order paid 30,00, 10,00 annulled
+        EXPECT_EQ(aop[0].mid(48, 32), "000000" "000060" "25032020" "001" "9" "00000000");
+        EXPECT_EQ(aop[0].mid(88, 26), "0000000030,00" "0000000010,00");
+    }
+}
+
 } // namespace
