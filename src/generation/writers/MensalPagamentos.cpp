@@ -220,10 +220,15 @@ const QString kJuncaoContaExtraRegistrada = QStringLiteral(
     "JOIN EXTRA EXT ON EXT.EMPRESA = FIC.EMPRESA AND EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.DB = FIC.DB ");
 
 // An OPS or AOP statement under `ExtraSemContaRegistrada`: the extra-budget account of the sheet
-// outer-joined.
+// outer-joined; under `ExtraSemContaContabil`: a sheet without ledger account of the extra-budget kind.
 QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraSemContaRegistrada)
         sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
+    // (ExtraSemContaContabil) the extra-budget kind's test, and what an annulled extra-budget order paid
+    if (o.ExtraSemContaContabil)
+        for (const char *c : {"FIC.BALCO", "F.BALCO"})
+            sql.replace(QStringLiteral("AND %1 NOT LIKE '3211%'").arg(QLatin1String(c)),
+                        QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3211%'").arg(QLatin1String(c)));
     return sql;
 }
 

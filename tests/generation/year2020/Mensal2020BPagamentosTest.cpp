@@ -137,6 +137,47 @@ TEST_F(Pagamentos2020Test, AnInstallmentSettledByWithholdingsNetOfItsAnnulledPar
     EXPECT_EQ(documentos(), QStringList({"0000000000,00"}));
 }
 
+// Which payments have a document record: one made by withholdings (its text says DESCON) only when they
+// settle its whole instalment, an instalment never annulled (no annulled value stored) included; one
+// without document text none at all (only a text that does not say DESCON makes a document), its order
+// written all the same.
+TEST_F(Pagamentos2020Test, AWithholdingSettlingANeverAnnulledInstalmentHasItsDocumentAPaymentWithoutTextNone) {
+    // commitment 123: instalment 1 of 100.00 withheld whole, its annulled value null
+    Empenho(123);
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "100", {{"ANULA", QVariant()}});
+    Exec("UPDATE DESSUB SET DESCO = 100 WHERE PK_DESSUB = 1");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2020, 3, 10), "100", 77, "DESCONTO INSS");
+    Cheque(77, "100");
+    // commitment 124: instalment 1 of 50.00 withheld in part (30.00): its withholding is no document
+    Empenho(124);
+    Ordem(902, 47);
+    Parcela(2, 124, 1, "50", {{"ANULA", QVariant()}});
+    Exec("UPDATE DESSUB SET DESCO = 30 WHERE PK_DESSUB = 2");
+    Subord(902, 124, 1);
+    Rateio(2, 902, 47, 124, 1, QDate(2020, 3, 10), "30", 78, "DESCONTO ISS");
+    Cheque(78, "30");
+    // commitment 125: paid 70.00 by a payment without document text
+    Empenho(125);
+    Ordem(903, 48);
+    Parcela(3, 125, 1, "70");
+    Subord(903, 125, 1);
+    Rateio(3, 903, 48, 125, 1, QDate(2020, 3, 10), "70", 79, QString());
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE PK_RATEIO_PAGAMENTO = 3");
+    Cheque(79, "70");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    // record type, commitment and order of every record but the trailer; a document's associated value
+    QStringList registros;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (!r.startsWith(QLatin1String("99")))
+            registros << r.left(2) + u' ' + r.mid(48, 12) +
+                             (r.startsWith(QLatin1String("12")) ? u' ' + r.mid(122, 13) : QString());
+    EXPECT_EQ(registros, QStringList({"10 000123000046", "12 000123000046 0000000000,00", "13 000123000046",
+                                      "10 000124000047", "10 000125000048"}));
+}
+
 TEST_F(Pagamentos2020Test, OrdersComeInTheOrderOfTheCommitmentsTheyPayEachWithItsOwnDetails) {
     // order 901 (number 46) pays commitment 20, the later order 902 (number 47) commitment 10
     Empenho(20);
@@ -518,6 +559,34 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetAnnulmentHasNoSettlementsAndStampsEveryL
     EXPECT_EQ(l[0].mid(88, 26), "0000000030,00" "0000000020,00");
     EXPECT_EQ(l[0].mid(379, 6), "000061");
     EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=null", "951/3001/1=null"}));
+}
+
+// An extra-budget line without ledger account is no line of earlier exercises: its payment order is one
+// of kind 9 in OPS and the order's annulment one of kind 9 in AOP, as with its ledger account stored (and
+// as EXT reports the payment and a withholding on such a line is numbered).
+TEST_F(Pagamentos2020Test, AnExtraBudgetLineWithoutLedgerAccountHasItsOrdersAndAnnulmentsOfKindNine) {
+    Ordem(950, 60);
+    Cheque(90, "30");
+    Cheque(91, "-10");
+    Empenho(3001, {{"FICHA", 40}});
+    Paga(3001, 950, 60, 3001, 1, QDate(2020, 3, 5), "30", 90, "CH90");
+    Parcela(6001, 3001, 2, "-10", {{"NUMSUBA", 1}});
+    Rateio(6001, 950, 61, 3001, 2, QDate(2020, 3, 25), "-10", 91, "CH90");
+    for (const QVariant &balco : {QVariant(QStringLiteral("211100")), QVariant()}) {
+        SCOPED_TRACE(balco.isNull() ? "without ledger account" : "211100");
+        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET BALCO = :B WHERE FICHA = 40"), {{QStringLiteral("B"), balco}});
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS", "AOP"}));
+        const QStringList ops = Linhas("OPS0320.txt");
+        ASSERT_EQ(Tipos(ops), QStringList({"10", "12", "13", "99"})) << ops.join(u'\n').toStdString();
+        // commitment 0, order 60, kind 9 without inscription date, paid 30,00 on the 5th
+        EXPECT_EQ(ops[0].mid(48, 42), "000000" "000060" "9" "00000000" "05032020" "0000000030,00");
+        const QStringList aop = Linhas("AOP0320.txt");
+        ASSERT_EQ(Tipos(aop), QStringList({"10", "12", "13", "99"})) << aop.join(u'\n').toStdString();
+        // commitment 0, annulled order 60, the 25th, number 1, kind 9; the order paid 30,00, 10,00 annulled
+        EXPECT_EQ(aop[0].mid(48, 32), "000000" "000060" "25032020" "001" "9" "00000000");
+        EXPECT_EQ(aop[0].mid(88, 26), "0000000030,00" "0000000010,00");
+    }
 }
 
 } // namespace

@@ -901,6 +901,72 @@ TEST_F(Mensal2020BTest, ATransferReceiptIsInExtWhateverItsSignAndANegativeOneIsA
     EXPECT_EQ(Linhas("AEX0320.txt"), QStringList({Trailer(70, 1)}));
 }
 
+// A movement is reported whatever is missing around it that its records do not read: a receipt on an
+// extra-budget revenue line without ledger account is an ordinary receipt (EXT) and its annulment an
+// annulment (AEX), a payment on an extra-budget expense line without ledger account an ordinary payment,
+// not movements of no file; a transfer receipt whose origin entity is not registered is still a transfer
+// (the records read the destination entity alone).
+TEST_F(Mensal2020BTest, AMovementWithoutLedgerAccountOrRegisteredOriginEntityIsStillReported) {
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 720, 1, 720, '01002', 'CAUCAO', '1', '001', '000')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 112}, {"FICHA", 12}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 720}, {"BALCO", QVariant()}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) VALUES (1, 710, 1, 710, '01002', "
+         "'DUODECIMO')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    // entity 9 is no registered entity
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 9}, {"ENTIDADEDESTINO", 2}});
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+        QVariant transferencia;
+    } receitas[] = {{11, 12, "40", QVariant()}, {12, 12, "-15", QVariant()}, {8, 9, "50", 1}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", r.nlanc}, {"FICHA", r.ficha}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}, {"TRANSFENTIDADE", r.transferencia}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    // order 55 pays 25.00 of commitment 63 on expense line 62 of the same account, without ledger account
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 62, 62, 1, "
+         "'S', 720, NULL)");
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 63}, {"PKEMP", 63}, {"FICHA", 62}, {"NEMPG", 63},
+                      {"DATAE", QDate(2020, 3, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "25"}});
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"ORDPG", 950}, {"ORDPGSEQ", 55}, {"EMPRESA", 1}, {"PKEMP", 63},
+            {"NUMSUB", 1}, {"NEMPG", 63}, {"DTLAN", QDate(2020, 3, 12)}, {"CONTA", "20"}, {"CONTAD", 1},
+            {"CHEQN", "CH"}},
+           {}, {{"VALOR", "25"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    // organ 01, the sheets' unit 02: the receipt (0) and the payment (1) of the line's type 01/001/000,
+    // then the transfer receipt (0) of 04/001/001
+    const QString caucao = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000011";
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000055";
+    const QString duodecimo = QStringLiteral("01") + "02" + "0" + "04" + "001" + "001" + "000008";
+    const QStringList ext = Linhas("EXT0320.txt");
+    ASSERT_EQ(ext.size(), 10) << ext.join(u'\n').toStdString();
+    EXPECT_EQ(ext[0], Reg({"10", caucao, S("CAUCAO", 50), "0000000040,00", "000001"}));
+    EXPECT_EQ(ext[1], Reg({"11", caucao, caixa, "0000000040,00", Brancos(26), "000002"}));
+    EXPECT_EQ(ext[2], Reg({"12", caucao, caixa, "100000", "0000000040,00", Brancos(20), "000003"}));
+    EXPECT_EQ(ext[3], Reg({"10", pagamento, S("CAUCAO", 50), "0000000025,00", "000004"}));
+    EXPECT_EQ(ext[4], Reg({"11", pagamento, caixa, "0000000025,00", Brancos(26), "000005"}));
+    EXPECT_EQ(ext[5], Reg({"12", pagamento, caixa, "100000", "0000000025,00", Brancos(20), "000006"}));
+    EXPECT_EQ(ext[6], Reg({"10", duodecimo, S("DUODECIMO", 50), "0000000050,00", "000007"}));
+    EXPECT_EQ(ext[7], Reg({"11", duodecimo, caixa, "0000000050,00", Brancos(26), "000008"}));
+    EXPECT_EQ(ext[8], Reg({"12", duodecimo, caixa, "100000", "0000000050,00", Brancos(20), "000009"}));
+    const QString anulada = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000012" + "10032020";
+    EXPECT_EQ(Linhas("AEX0320.txt"),
+              QStringList({Reg({"10", anulada, "0000000015,00", Brancos(30), "000001"}),
+                           Reg({"11", anulada, caixa, "0000000015,00", Brancos(6), "000002"}),
+                           Reg({"12", anulada, caixa, "100000", "0000000015,00", "000003"}), Trailer(70, 4)}));
+}
+
 // The number of an annulled withholding without NLANC_ANULA is that of the receipt, on the same revenue
 // line, of the parcel that annuls its parcel (parcel 3 annuls parcel 2: its receipt 55); without such a
 // parcel it is the annulment's own entry number.
