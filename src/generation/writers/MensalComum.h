@@ -975,10 +975,6 @@ struct TOpcoesPagamentos {
     // OPS and AOP: an extra-budget payment or annulment is reported also when its sheet's extra-budget
     // account (EXTRA) is not registered, its unit then empty; else only with its account.
     bool ExtraSemContaRegistrada = false;
-    // OPS and AOP: an extra-budget allocation without ledger account (BALCO null) is no allocation of
-    // earlier exercises: its payments and annulments are extra-budget ones (kind 9), as EXT reports them;
-    // else such an allocation is of no kind and they are left out.
-    bool ExtraSemContaContabil = false;
     // OPS, with `ExtraEEstrangeiroComoGravados`: a retention's commitment is still of an extra-budget
     // allocation (no extra-budget entry number) by its flag 'S' in any letter case.
     bool RetencaoDeExtraEmQualquerCaixa = false;

@@ -80,7 +80,9 @@ QString Condicao(TRamo r) {
     case TRamo::Resto:
         return QStringLiteral("FIC.BALCO LIKE '3211%'");
     case TRamo::Extra:
-        return QStringLiteral("FIC.BALCO NOT LIKE '3211%' AND UPPER(FIC.EXTRA) = 'S'");
+        // (a sheet without ledger account is none of the carried-over ledger: its payments are
+        // extra-budget ones, as the extra-budget file reports them)
+        return QStringLiteral("COALESCE(FIC.BALCO, '') NOT LIKE '3211%' AND UPPER(FIC.EXTRA) = 'S'");
     case TRamo::Desconto:
         break;
     }
@@ -220,15 +222,10 @@ const QString kJuncaoContaExtraRegistrada = QStringLiteral(
     "JOIN EXTRA EXT ON EXT.EMPRESA = FIC.EMPRESA AND EXT.EXTRA = FIC.FICHA_EXTRA AND EXT.DB = FIC.DB ");
 
 // An OPS or AOP statement under `ExtraSemContaRegistrada`: the extra-budget account of the sheet
-// outer-joined; under `ExtraSemContaContabil`: a sheet without ledger account of the extra-budget kind.
+// outer-joined.
 QString ComContaExtra(QString sql, const TOpcoesPagamentos &o) {
     if (o.ExtraSemContaRegistrada)
         sql.replace(kJuncaoContaExtra, QStringLiteral("LEFT ") + kJuncaoContaExtra);
-    // (ExtraSemContaContabil) the extra-budget kind's test, and what an annulled extra-budget order paid
-    if (o.ExtraSemContaContabil)
-        for (const char *c : {"FIC.BALCO", "F.BALCO"})
-            sql.replace(QStringLiteral("AND %1 NOT LIKE '3211%'").arg(QLatin1String(c)),
-                        QStringLiteral("AND COALESCE(%1, '') NOT LIKE '3211%'").arg(QLatin1String(c)));
     return sql;
 }
 
@@ -704,7 +701,7 @@ QString SqlAnulacoes(const QString &ents, const TOpcoesPagamentos &opcoes) {
                "F.DB = "
                "E.DB WHERE R.ORDPG = U.ORDPG_ANT AND R.DB = U.DB AND R.VALOR > 0 AND UPPER(F.EXTRA) = 'S' "
                "AND "
-               "F.BALCO NOT LIKE '3211%') ELSE (SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = "
+               "COALESCE(F.BALCO, '') NOT LIKE '3211%') ELSE (SELECT SUM(R.VALOR) FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = "
                "U.ORDPG_ANT AND R.PKEMP = U.PKEMP AND R.DB = U.DB AND R.VALOR > 0) END, 0) AS VLOP FROM (") +
            Uniao(ramos) +
            QStringLiteral(") U ORDER BY U.NROP, U.NROEMPENHO, U.DOTORIGP2001, U.DTANULACAO, U.NRANULACAOOP");

@@ -74,8 +74,6 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.RetencaoPelaFicha = true;
     o.ResponsavelPagamentoComoGravado = true;
     o.DescricaoSemAcentos = false;
-    // an extra-budget sheet without ledger account is of the extra-budget kind, as in EXT
-    o.ExtraSemContaContabil = true;
     return o;
 }
 

@@ -1286,6 +1286,40 @@ TEST_F(Mensal2023RegrasTest, AopReportsTheDocumentsOfAnExtraBudgetAnnulmentWitho
     }
 }
 
+// The extra-budget sheet 40 without ledger account (BALCO null) is no sheet of the carried-over ledger
+// (3211...): the extra-budget order 945 and its annulment by order 1045 are written as they are when the
+// sheet's account is 211100, each with its bank document and source, the order's value whole; a test on
+// the missing account that left them out would drop a payment the bank accounts show.
+TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAnExtraBudgetPaymentOfASheetWithoutLedgerAccount) {
+    OrdensDeFichaExtraEOrcamentaria();
+    AnulacaoDaOrdem(45);
+    Exec("DELETE FROM RATEIO_PAGAMENTO WHERE PKEMP = 46");
+    const struct {
+        const char *arquivo;
+        QStringList tipos;
+    } casos[] = {{"OPS0323.txt", {"10", "12", "13", "99"}}, {"AOP0323.txt", {"10", "12", "13", "99"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        QStringList comConta;
+        for (const bool semConta : {false, true}) {
+            SCOPED_TRACE(semConta ? "without ledger account" : "with ledger account 211100");
+            Exec(semConta ? "UPDATE DESDIS SET BALCO = NULL WHERE FICHA = 40"
+                          : "UPDATE DESDIS SET BALCO = '211100' WHERE FICHA = 40");
+            auto g = Novo2023();
+            ASSERT_TRUE(GeraMensal(*g, {QLatin1String(c.arquivo).left(3)}));
+            const QStringList l = Linhas(QLatin1String(c.arquivo));
+            QStringList tipos;
+            for (const QString &r : l)
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, c.tipos);
+            if (semConta)
+                EXPECT_EQ(l, comConta);
+            else
+                comConta = l;
+        }
+    }
+}
+
 // Order 946 pays, and order 1046 annuls, commitment 46 of an earlier exercise (program 0005, function 10,
 // subfunction 301, action 2010, element 3.3.90.39.99 of unit 01001) on budget sheet 20 of the ledger of
 // carried-over commitments: the payment and its annulment are one carried over (type 3, the earlier
