@@ -275,7 +275,7 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
         g.Conexao()->ForEachRow(
             QStringLiteral(
-                "SELECT EXTRA FROM EXTRA WHERE EMPRESA IN (%1) AND CODLO_EX IS NULL AND BALCO NOT LIKE "
+                "SELECT EXTRA FROM EXTRA WHERE EMPRESA IN (%1) AND CODLO_EX IS NULL AND COALESCE(BALCO, '') NOT LIKE "
                 "'3211%' ORDER BY EXTRA")
                 .arg(ents),
             p, [](const QList<TDbColumn> &) {},

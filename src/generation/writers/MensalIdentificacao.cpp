@@ -223,7 +223,8 @@ void GeraMensalUOC(TDmArqsBase &g, const QString &mes, const TOpcoesUOC &opcoes)
              colunas +
              QStringLiteral("FROM EXTRA X JOIN TABUNIDADE B ON B.CODLO = X.CODLO_EX "
                             "JOIN TABEMPRESA C ON C.EMPRESA = X.EMPRESA "
-                            "WHERE X.BALCO NOT STARTING WITH '3211' AND X.BALCO NOT STARTING WITH '3237' "
+                            "WHERE COALESCE(X.BALCO, '') NOT STARTING WITH '3211' AND COALESCE(X.BALCO, '') "
+                            "NOT STARTING WITH '3237' "
                             "AND X.EMPRESA IN (%1) ORDER BY 1, 2, 3"))
                 .arg(entsU),
             pu);

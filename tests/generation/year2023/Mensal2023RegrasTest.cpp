@@ -1402,6 +1402,33 @@ TEST_F(Mensal2023RegrasTest, EveryExerciseWritesAPaymentOfACarriedOverCommitment
     }
 }
 
+// The extra-budget account 700 of unit 01002 (court unit 2), whose movements EXT reports under that
+// unit, has no ledger account (BALCO null): it is no account of the carried-over ledger (3211...) nor a
+// transfer between entities (3237...), so UOC lists its unit as it does when the account is 211100.
+TEST_F(Mensal2023RegrasTest, UocListsTheUnitOfAnExtraBudgetAccountWithoutLedgerAccount) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) VALUES (1, 700, 1, 700, '01002', "
+         "'CAUCAO')");
+    QStringList comConta;
+    for (const bool semConta : {false, true}) {
+        SCOPED_TRACE(semConta ? "without ledger account" : "with ledger account 211100");
+        Exec(semConta ? "UPDATE EXTRA SET BALCO = NULL" : "UPDATE EXTRA SET BALCO = '211100'");
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+        const QStringList unidades = Registros("UOC0323.txt", "10");
+        QStringList daFazenda;
+        for (const QString &r : unidades)
+            if (r.mid(2, 4) == u"0102")
+                daFazenda << r.mid(6, 50).trimmed();
+        EXPECT_EQ(daFazenda, QStringList({"FAZENDA"}));
+        if (semConta)
+            EXPECT_EQ(unidades, comConta);
+        else
+            comConta = unidades;
+    }
+}
+
 // The manager with an empty area code, the accountant with both parts and the internal control without
 // number: ORGAO and UOC concatenate the two parts, so a null one gives none and an empty one adds nothing
 // (2024 writes none without both filled).

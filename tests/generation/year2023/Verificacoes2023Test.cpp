@@ -1,7 +1,7 @@
 // The checks of the 2023 monthly files that read a movement's own classification: EXT reports each
 // movement whose extra-budgetary sheet lacks its type, subtype or subtype breakdown, one row per missing
 // column in that order, on the line of the movement's record "10", and still writes the movement with
-// zeros there.
+// zeros there; and it tells a sheet without unit before any record, one without ledger account too.
 #include "generation/year2023/Fixture2023.h"
 
 namespace {
@@ -68,6 +68,28 @@ TEST_F(Verificacoes2023Test, ExtReportsEachMissingClassificationColumnOfAMovemen
     EXPECT_EQ(PartesDosRegistros("EXT0323.txt", "10", {{7, 8}, {15, 6}, {71, 13}}),
               QStringList({"00000000/000005/0000000050,00", "01001001/000006/0000000050,00",
                            "00001002/000007/0000000050,00"}));
+}
+
+// The extra-budgetary sheet 700 has no unit, and its receipt of March is written under unit 00: the file
+// tells the missing unit before any record whether the sheet's ledger account is 211100 or missing (a
+// sheet without ledger account is none of the carried-over ledger, which alone needs no unit).
+TEST_F(Verificacoes2023Test, ExtTellsASheetWithoutUnitAlsoWithoutLedgerAccount) {
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Recebimento(700, 70, 5, "01", 1, "001");
+    Exec("UPDATE EXTRA SET CODLO_EX = NULL");
+    const QString esperado =
+        QStringLiteral("M.EXT.0001|E|EXT0323.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
+                       "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe para a "
+                       "Ficha Extra 700");
+    for (const bool semConta : {false, true}) {
+        SCOPED_TRACE(semConta ? "without ledger account" : "with ledger account 211100");
+        Exec(semConta ? "UPDATE EXTRA SET BALCO = NULL" : "UPDATE EXTRA SET BALCO = '211100'");
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+        EXPECT_EQ(Log(*g, true), QStringList({esperado}));
+        EXPECT_EQ(PartesDosRegistros("EXT0323.txt", "10", {{5, 2}, {15, 6}}), QStringList({"00/000005"}));
+    }
 }
 
 } // namespace
