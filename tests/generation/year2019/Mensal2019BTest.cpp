@@ -1452,4 +1452,42 @@ TEST_F(Mensal2019BTest, LncLogsABlankRevenueCodeAndWritesAnEntryWithoutDetailTyp
                            "contábeis para o lançamento 10"}));
 }
 
+// LNC of 2019: an entry whose two lines share their detail type (none: "00") but not their history code
+// (HISTO) has that type once, so each of its account sums is one record "11": the debit of 100,00 and the
+// credit of 100,00, not each twice.
+TEST_F(Mensal2019BTest, LncWritesEachSumOnceWhenTheLinesOfATypeDifferInTheirHistory) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "621200000"}, {"TITCO", "REALIZADA"}, {"TIPO", "A"}});
+    auto linha = [this](int pk, const char *balco, const char *historico, const char *debito,
+                        const char *credito) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1}, {"PK_CONDIA_TCE", pk}, {"UG", 1}, {"SEQ_SAGRES", 10}, {"IE", 0},
+                {"DATAE", QDate(2019, 3, 5)}, {"BALCO", QLatin1String(balco)},
+                {"HISTO", QLatin1String(historico)}, {"DISCRI", "LANCAMENTO 10"}},
+               {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    };
+    linha(11, "411110100", "A", "100", "0");
+    linha(12, "621200000", "B", "0", "100");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0319.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", "01", N(10, 13), "03", "05032019", "1", "05032019", S("LANCAMENTO 10", 1000),
+                         "000001"}));
+    auto soma = [](const char *balco, const char *natureza) {
+        return Reg({"11", "01", N(10, 13), QLatin1String(balco) + Zeros(21), "0", natureza, "0000000000100,00",
+                    "00", Zeros(150), Brancos(819)});
+    };
+    // the two sums, whichever comes first, each with its own line number
+    QStringList somas{l[1].chopped(6), l[2].chopped(6)};
+    somas.sort();
+    QStringList esperadas{soma("411110100", "D"), soma("621200000", "C")};
+    esperadas.sort();
+    EXPECT_EQ(somas, esperadas);
+    EXPECT_EQ(l[1].right(6), "000002");
+    EXPECT_EQ(l[2].right(6), "000003");
+    EXPECT_EQ(l[3], Trailer(1034, 4));
+}
+
 } // namespace
