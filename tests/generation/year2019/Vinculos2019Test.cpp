@@ -64,6 +64,29 @@ TEST_F(Vinculos2019Test, EocWritesEachTieOfACommitmentAndNoWorkWithoutUnitNorRei
                            Trailer(69, 5)}));
 }
 
+// EOC reads the commitments of the month of any kind and on a line budgetary by its flag in any letter
+// case, while EMP keeps to the kinds OR, GL, ES and AD: commitment 45, of kind "XX", on work 9 is in EOC
+// and not in EMP; its annulment (a negative value) and commitment 47 of April, both on work 9, are in
+// neither.
+TEST_F(Vinculos2019Test, EocTakesACommitmentOfAnyKindOnALineFlaggedInAnyCase) {
+    Obra(9, 9, "01003");
+    Empenho2019(1, 45, "51", "1500", {{"CODOBRA", 9}, {"TPEM", "XX"}});
+    Empenho2019(2, 45, "51", "-50", {{"CODOBRA", 9}, {"TPEM", "XX"}, {"PKEMPA", 1}});
+    Empenho(3, 47, "51", "300", {{"CODOBRA", 9}, {"DATAE", QDate(2019, 4, 2)}});
+    for (const char *marca : {"N", "n"}) {
+        SCOPED_TRACE(marca);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 1").arg(QLatin1String(marca)));
+        auto g = Novo2019();
+        ASSERT_TRUE(GeraMensal(*g, {"EOC", "EMP"}));
+        EXPECT_EQ(Linhas("EOC0319.txt"),
+                  QStringList({Reg({"10", Classificacao("31905100", 45), Brancos(38), "000001"}),
+                               Reg({"11", Classificacao("31905100", 45), "03", "0009", "2020", "0000001500,00",
+                                    Brancos(15), "000002"}),
+                               Trailer(69, 3)}));
+        EXPECT_EQ(Linhas("EMP0319.txt"), QStringList({Trailer(971, 1)}));
+    }
+}
+
 // A waiver under code 02 (creditor of type "01"), then a waiver under code 6 (creditor of no type), then
 // a non-competitive procurement under code 13 with process number 0 (creditor of type "02").
 TEST_F(Vinculos2019Test, EmpWritesTheTextOfEachCommitmentsOwnLegalBasisAndItsCreditorType) {
