@@ -554,6 +554,35 @@ TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
     EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
 }
 
+// TFR takes a transfer inside one court account when the two details' sources differ in any of their six
+// columns, or agree in all six and in the court ledger account: from detail 101 (source 1.00.000 under
+// 111120100) 40.00 go to 104 (the same source and ledger account) and 2.00 to 106 (only its national
+// treasury source differs), both summed under the destination source 1.00.000; the 9.00 that go to 105
+// (the same source under 111120200) are no move between sources.
+TEST_F(Transferencias2019Test, TfrTakesAMoveBetweenSourcesOrBetweenDetailsOfOneSourceAndLedgerAccount) {
+    ContaBancaria(10, "10", 2019);
+    auto detalhe = [this](int pk, const char *balco, const char *stn) {
+        DetalheContaBancaria(pk, 10, "10", pk % 100, "55555",
+                             {{"FONCODIGO", "00"}, {"FONINDUSO", "1"}, {"VINCODIGO", "0001"},
+                              {"FONTE_STN", QLatin1String(stn)}, {"BALCO_TCE", QLatin1String(balco)}});
+    };
+    detalhe(101, "111120100", "100");
+    detalhe(104, "111120100", "100");
+    detalhe(105, "111120200", "100");
+    detalhe(106, "111120100", "101");
+    Transferencia(1, 101, 104, "40");
+    Transferencia(2, 101, 105, "9");
+    Transferencia(3, 101, 106, "2");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("TFR0319.txt"),
+              QStringList({Reg({"10", conta, "100000", "0000000042,00", Brancos(6), "000001"}),
+                           Reg({"11", conta, "100000", "100000", "0000000042,00", "000002"}),
+                           Trailer(51, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // Two origins whose court codes differ in their check digit alone are two accounts: each lists only its
 // own destination, so every transfer is written once and each "10" adds up to its "11" (2018 is 2019's).
 TEST_F(Transferencias2019Test, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
