@@ -780,6 +780,39 @@ TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
               "0000000900,00");
 }
 
+// DIC writes every debt of the run's entity every month, one without movements and whose unit and
+// creditor are not registered too (unit 00, no creditor name, type or document, its opening balance
+// carried); a debt of another entity is not the run's.
+TEST_F(Mensal2019BTest, DicWritesEveryDebtOfTheEntityWithOrWithoutItsUnitAndCreditor) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    auto divida = [this](int pk, int empresa, const char *orgao, const char *unidade, int codif) {
+        Exec(QStringLiteral("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, "
+                            "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, %1, %1, %2, '01', "
+                            "'%3', '%4', '01', 7, '2018-02-01', %5, 800, 300)")
+                 .arg(pk)
+                 .arg(empresa)
+                 .arg(QLatin1String(orgao), QLatin1String(unidade))
+                 .arg(codif));
+    };
+    divida(1, 1, "001", "01", 1);
+    divida(2, 1, "009", "09", 99);
+    divida(3, 2, "001", "01", 1);
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList l = Linhas("DIC0319.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString valores = QStringLiteral("0000000300,00") + "0000000800,00" + "0000000000,00" + "0000000000,00" +
+                            "0000000000,00" + "0000000000,00" + "0000000300,00";
+    QStringList registros{l[0].chopped(6), l[1].chopped(6)};
+    registros.sort();
+    QStringList esperados{
+        Reg({"10", "01", "01", "01", "00072018", "01022018", S("FORNECEDOR A", 80), "1", "12345678000190", valores}),
+        Reg({"10", "01", "00", "01", "00072018", "01022018", Brancos(80), "0", Zeros(14), valores})};
+    esperados.sort();
+    EXPECT_EQ(registros, esperados);
+    EXPECT_EQ(l[2], Trailer(208, 3));
+}
+
 // DFR of 2019: a detail group of 500 or more moving in the month, its details found by the group's code,
 // its movements by their account and sub-account codes, is reported unless it moved with an amount in an
 // earlier month on an account of the same entity; the court's confirmation and the commitments do not
