@@ -112,7 +112,8 @@ TEST_F(Mensal2019Test, IsiLogsAMissingEmptyOrBlankPortalLink) {
 TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
     struct TCaso {
         const char *inicio, *fim;
-        bool conta; // in office in March 2019
+        bool conta;                // in office in March 2019
+        const char *nula = nullptr; // a date of the term left null
     };
     const TCaso casos[] = {
         {"2018-11-01", "2020-12-31", true},  // begins in November of the year before
@@ -121,12 +122,17 @@ TEST_F(Mensal2019Test, OrgaoAndUocTakeAPersonWhoseTermHasADayInTheMonth) {
         {"2019-03-31", "2019-03-31", true},  // the month's last day alone
         {"2019-04-01", "2019-12-31", false}, // from the month after
         {"2018-01-01", "2019-02-28", false}, // until the month before
+        // a missing date leaves the person out, even of a term that would cover the month
+        {"2019-01-01", "2019-12-31", false, "DATA_FIM"},
+        {"2019-01-01", "2019-12-31", false, "DATA_INICIO"},
     };
     const QString cpf = QStringLiteral("00000000005");
     for (const TCaso &c : casos) {
-        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim);
+        SCOPED_TRACE(std::string(c.inicio) + " a " + c.fim + (c.nula ? std::string(" sem ") + c.nula : std::string()));
         Exec("DELETE FROM RESPONSAVEIS");
         Responsavel(5, QStringLiteral("2 - Gestor"), QLatin1String(c.inicio), QLatin1String(c.fim));
+        if (c.nula)
+            Exec(QStringLiteral("UPDATE RESPONSAVEIS SET %1 = NULL").arg(QLatin1String(c.nula)));
         auto g = Novo2019();
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         const QString orgao = QString::fromLatin1(Saida("ORGAO.TXT")).section(QStringLiteral("\r\n"), 0, 0);
