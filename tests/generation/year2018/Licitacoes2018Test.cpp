@@ -1303,6 +1303,48 @@ TEST_F(Licitacoes2018Test, ASupplierWithTwoFinalPricesOfOneItemIsAccreditedOnceF
     EXPECT_EQ(l[4], Trailer(1038, 5));
 }
 
+// The biddings of a run are those whose own row (CADLICITACAO) names an entity of the run's list,
+// whatever entity the bidding's register row names; a bidding without modality is neither a bidding
+// nor a waiver, and a price registry adhesion needs its price-registry flag set (a null one is none).
+TEST_F(Licitacoes2018Test, TheBiddingsOfARunAreThoseOfItsEntitiesByTheBiddingsOwnRow) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 5, 2)");
+    Licitacao(70, "PP01");
+    Licitacao(71, "PP01");
+    Exec("UPDATE CADLICITACAO SET EMPRESA = 2 WHERE NUMLIC = 71");
+    Licitacao(72, "PP01");
+    Exec("UPDATE CADLICITACAO SET MODLIC = NULL WHERE NUMLIC = 72");
+    Licitacao(73, "DI01", {{"ARTIGO_INCISO", "ART. 24"}});
+    Exec("UPDATE CADLICITACAO SET EMPRESA = 2 WHERE NUMLIC = 73");
+    Licitacao(74, "PP01", {{"REGISTROPRECO", QVariant()}, {"CARONA", "S"}});
+    const auto processos = [&](const char *arquivo) {
+        QStringList p;
+        for (const QString &r : Linhas(QLatin1String(arquivo) + QStringLiteral("0318.txt")))
+            if (r.startsWith(u"10"))
+                p << r.mid(2, 4) + u'/' + r.mid(10, 12);
+        return p;
+    };
+    const struct {
+        const char *entidades;
+        QStringList abl, dsi;
+    } casos[] = {
+        {"1", {"0100/" + N(70, 12), "0100/" + N(74, 12)}, {}},
+        {"1,2", {"0100/" + N(70, 12), "0500/" + N(71, 12), "0100/" + N(74, 12)}, {"0500/000000000073"}},
+    };
+    for (const auto &c : casos) {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"ABL", "ARP", "DSI"}, QStringLiteral("03 - MARÇO"),
+                               QLatin1String(c.entidades)));
+        EXPECT_EQ(processos("ABL"), c.abl) << c.entidades;
+        EXPECT_EQ(processos("ARP"), QStringList()) << c.entidades;
+        // the waiver's process number is in positions 7 to 18
+        QStringList dsi;
+        for (const QString &r : Linhas("DSI0318.txt"))
+            if (r.startsWith(u"10"))
+                dsi << r.mid(2, 4) + u'/' + r.mid(6, 12);
+        EXPECT_EQ(dsi, c.dsi) << c.entidades;
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
