@@ -119,14 +119,14 @@ void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(g.CdsSql5,
                     SqlPrecosFinais(
                         SqlIdentificacaoProcesso(QStringLiteral("14")), s.Dispensas(),
-                        QStringLiteral("AND I.SUBEM = 1 "),
-                        [](TRamoItens r) { return ColunasFornecedor(r, false); }, ordem),
+                        SqlVencedores(),
+                        [](TRamoItens r) { return ColunasFornecedor(r, false); }, ordem, false),
                     s.Params);
         AbreDetalhe(g.CdsSql6,
                     SqlPrecosFinais(
                         SqlIdentificacaoProcesso(QStringLiteral("15")), s.Dispensas(),
                         QStringLiteral("AND (COALESCE(LA.CHAMADAPUB, 'N') = 'S') "),
-                        [](TRamoItens r) { return ColunasFornecedor(r, true); }, ordem),
+                        [](TRamoItens r) { return ColunasFornecedor(r, true); }, ordem, false),
                     s.Params);
         const QList<TChaveDetalhe> chaves = ChavesProcesso();
         TFDQuery *q = g.CdsSql;

@@ -11,7 +11,7 @@
 void GeraMensalHML(TDmArqsBase &g, const QString &mes) {
     EscreveArquivoLicitacoes(g, "HML", mes, 321, [&](const TSelecaoLicitacoes2018 &s) {
         // only the winners' final prices
-        const QString vencedores = QStringLiteral("AND I.SUBEM = 1 ");
+        const QString vencedores = SqlVencedores();
         const QString ordem = QStringLiteral("X.NUMLIC, X.SESSAO, X.CODIF, X.NROLOTE, X.NROITEM");
         AbreConsultaParams(g,
                            SqlPrecosFinais(SqlIdentificacao(QStringLiteral("10")), s.Licitacoes(), vencedores,
@@ -174,7 +174,7 @@ void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(
             g.CdsSql3,
             SqlPrecosFinais(
-                SqlIdentificacaoAdesao(QStringLiteral("12")), s.Adesoes(), QStringLiteral("AND I.SUBEM = 1 "),
+                SqlIdentificacaoAdesao(QStringLiteral("12")), s.Adesoes(), SqlVencedores(),
                 [](TRamoItens r) {
                     return QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DSCITEM, "
                                           "CAST(COALESCE(I.VAUNF, 0) AS NUMERIC(18,4)) AS PRECOUNITARIO, "
@@ -188,7 +188,7 @@ void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
         AbreDetalhe(
             g.CdsSql4,
             SqlPrecosFinais(
-                SqlIdentificacaoAdesao(QStringLiteral("20")), s.Adesoes(), QStringLiteral("AND I.SUBEM = 1 "),
+                SqlIdentificacaoAdesao(QStringLiteral("20")), s.Adesoes(), SqlVencedores(),
                 [](TRamoItens r) {
                     return QStringLiteral(" %1 AS NROLOTE, S.ITEMP AS NROITEM, %2 AS DSCITEM, "
                                           "CAST(COALESCE(I.PERCF, 0) AS NUMERIC(18,4)) AS PERCDESCONTO, "

@@ -628,12 +628,13 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
 // ---- JGL
 
 QString SqlPrecosFinais(const QString &identificacao, const QString &selecao, const QString &condicao,
-                        const std::function<QString(TRamoItens)> &colunas, const QString &ordem) {
+                        const std::function<QString(TRamoItens)> &colunas, const QString &ordem,
+                        bool comColocacao) {
     return SqlUniaoRamos(
         [&](TRamoItens r) {
-            return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, I.CODIF, "
-                                  "I.SUBEM, ")
+            return QStringLiteral("SELECT '%1' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC, I.CODIF, ")
                        .arg(NomeRamo(r)) +
+                   (comColocacao ? QStringLiteral("I.SUBEM, ") : QString()) +
                    identificacao + u',' + SqlColunasDocumento(QStringLiteral("F")) + u',' + colunas(r) +
                    u' ' + SqlPrecosFinaisDoRamo(r) + QStringLiteral("WHERE ") + SqlCondicaoRamo(r) +
                    condicao + QStringLiteral("AND ") + selecao;

@@ -242,6 +242,13 @@ QString SqlUnidadeFinal(TRamoItens r) {
     return SqlUnidadeItem(r);
 }
 
+QString SqlVencedores() {
+    // the text is compared as the number it holds, never converted when it holds none (a blank place
+    // would stop the query with a conversion error)
+    return QStringLiteral("AND (CASE WHEN TRIM(I.SUBEM) SIMILAR TO '[0-9]+' THEN CAST(TRIM(I.SUBEM) AS "
+                          "INTEGER) END = 1) ");
+}
+
 QString SqlUniaoRamos(const std::function<QString(TRamoItens)> &ramo, const QString &ordem) {
     QStringList partes;
     for (TRamoItens r : kRamosItens)

@@ -125,10 +125,16 @@ QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentifi
                     const QString &nomeValor);
 // The eight classification fields of such a row.
 QString CampoDotacao(TDmArqsBase &g, TClientDataSet *q);
+// The condition ("AND ...") that keeps the winners' final prices: the place I.SUBEM read as the number
+// 1 ("01" as well); a place stored blank or as a text that is no number is no winner.
+QString SqlVencedores();
 // The UNION of the final-price branches with the `identificacao` columns, the document of the
 // participant F, the branch's `colunas`, the extra `condicao` ("AND ...") and the `selecao` of the file.
+// With `comColocacao` the place I.SUBEM is one of the columns, so two final prices of one participant
+// and item in different places are two rows; without it they are one.
 QString SqlPrecosFinais(const QString &identificacao, const QString &selecao, const QString &condicao,
-                        const std::function<QString(TRamoItens)> &colunas, const QString &ordem);
+                        const std::function<QString(TRamoItens)> &colunas, const QString &ordem,
+                        bool comColocacao = true);
 // Final-price columns: NROLOTE, NROITEM, DSCITEM, VLUNITARIO, QUANTIDADE, UNIDADE; and NROLOTE, NROITEM,
 // PERCDESCONTO.
 QString ColunasPrecoFinal(TRamoItens r);

@@ -142,7 +142,14 @@ protected:
     // A final price of the participant for the item, with its proposal (winner: SUBEM 1).
     void PrecoFinal(int numlic, int codif, int itemp, const char *valor, const char *quantidade,
                     int subem = 1, const char *desconto = "0") {
-        const int pk = numlic * 10000 + codif * 10 + itemp;
+        PrecoFinalNaColocacao(numlic, codif, itemp, valor, quantidade, QString::number(subem), desconto);
+    }
+    // The same with the place (SUBEM) as stored, a text; `pk` 0 numbers the rows by bidding, participant
+    // and item.
+    void PrecoFinalNaColocacao(int numlic, int codif, int itemp, const char *valor, const char *quantidade,
+                               const QVariant &subem, const char *desconto = "0", int pk = 0) {
+        if (!pk)
+            pk = numlic * 10000 + codif * 10 + itemp;
         Insere("CADPRO_PROPOSTA",
                {{"DB", 1},
                 {"PK_CADPRO_PROPOSTA", pk},
@@ -150,7 +157,7 @@ protected:
                 {"CODIF", codif},
                 {"SESSAO", 1},
                 {"ITEMP", itemp},
-                {"SUBEM", QString::number(subem)}},
+                {"SUBEM", subem}},
                {}, {{"QUAN1", quantidade}, {"VAUN1", valor}});
         Insere("CADPRO_FINAL",
                {{"DB", 1},
@@ -158,7 +165,7 @@ protected:
                 {"NUMLIC", numlic},
                 {"CODIF", codif},
                 {"ITEMP", itemp},
-                {"SUBEM", QString::number(subem)},
+                {"SUBEM", subem},
                 {"ULT_SESSAO", 1}},
                {}, {{"VAUNF", valor}, {"PERCF", desconto}});
     }

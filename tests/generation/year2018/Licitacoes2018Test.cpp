@@ -1237,6 +1237,114 @@ TEST_F(Licitacoes2018Test, TheSourceOfABudgetLineReadsItsGroupAsANumberAndTheCod
     }
 }
 
+// The winners are the final prices whose place reads as the number 1: one stored "01" wins, one stored
+// blank or as a text that is no number is no winner, and neither stops the homologation, the adhesion
+// or the waiver file. Each file carries the winner's records alone.
+TEST_F(Licitacoes2018Test, APlaceStoredBlankOrNoNumberIsNoWinnerAndStopsNoFile) {
+    Licitacao(60, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    Licitacao(61, "DI01", {{"ARTIGO_INCISO", "ART. 24"}});
+    const struct {
+        int codif;
+        const char *documento, *colocacao;
+    } participantes[] = {{501, "12.345.678/0001-90", "01"}, {502, "98.765.432/0001-10", ""},
+                         {503, "11.111.111/0001-11", "X"}};
+    for (const auto &p : participantes)
+        Fornecedor(p.codif, "01", QStringLiteral("Papelaria %1").arg(p.codif), p.documento);
+    for (int numlic : {60, 61}) {
+        Item(numlic, 1, "900.001", 0, "10", "2.5");
+        for (const auto &p : participantes) {
+            Participante(numlic, p.codif);
+            PrecoFinalNaColocacao(numlic, p.codif, 1, "2.4", "10", QLatin1String(p.colocacao));
+        }
+    }
+    const QString vencedor = "2" + QStringLiteral("12345678000190");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"HML", "ARP", "DSI"})) << Log(*g).join(u'\n').toStdString();
+    // the homologation: the winner's item, its discount and its dates
+    const QStringList hml = Linhas("HML0318.txt");
+    ASSERT_EQ(hml.size(), 4) << hml.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(hml[i].left(37), QLatin1String(i == 0 ? "10" : i == 1 ? "20" : "30") + Ident(60) + vencedor)
+            << i;
+    // the adhesion: the process, its quoted item, the winner's final price and its discount
+    const QStringList arp = Linhas("ARP0318.txt");
+    ASSERT_EQ(arp.size(), 5) << arp.join(u'\n').toStdString();
+    EXPECT_EQ(arp[2].left(2) + arp[2].mid(417, 15), "12" + vencedor);
+    EXPECT_EQ(arp[3].left(2) + arp[3].mid(389, 15), "20" + vencedor);
+    // the waiver: the process, its quoted item and the winner's final price
+    const QStringList dsi = Linhas("DSI0318.txt");
+    ASSERT_EQ(dsi.size(), 4) << dsi.join(u'\n').toStdString();
+    EXPECT_EQ(dsi[2].left(38), "14" + QStringLiteral("0102") + N(61, 12) + "2018" + "1" + vencedor);
+}
+
+// A waiver's suppliers are one record "14" per winning price and one record "15" per accredited
+// supplier and item, whatever place its final prices hold: a supplier with a second final price of the
+// same item in its last session, of another place, is accredited once for it.
+TEST_F(Licitacoes2018Test, ASupplierWithTwoFinalPricesOfOneItemIsAccreditedOnceForIt) {
+    Licitacao(62, "IN01", {{"CHAMADAPUB", "S"}, {"ARTIGO_INCISO", "ART. 25"}});
+    Item(62, 1, "900.001", 0, "10", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(62, 501);
+    PrecoFinal(62, 501, 1, "2.4", "10", 1);
+    Insere("CADPRO_FINAL", {{"DB", 1},
+                            {"PK_CADPRO_FINAL", 999001},
+                            {"NUMLIC", 62},
+                            {"CODIF", 501},
+                            {"ITEMP", 1},
+                            {"SUBEM", "2"},
+                            {"ULT_SESSAO", 1}},
+           {}, {{"VAUNF", "2.4"}, {"PERCF", "0"}});
+    const QStringList l = Gera2018("DSI");
+    // the process, its quoted item, the winning price, the accreditation; the trailer
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString fornecedor = "0102" + N(62, 12) + "2018" + "3" + "2" + "12345678000190";
+    EXPECT_EQ(l[2].left(38), "14" + fornecedor);
+    EXPECT_EQ(l[3].left(38), "15" + fornecedor);
+    EXPECT_EQ(l[4], Trailer(1038, 5));
+}
+
+// The biddings of a run are those whose own row (CADLICITACAO) names an entity of the run's list,
+// whatever entity the bidding's register row names; a bidding without modality is neither a bidding
+// nor a waiver, and a price registry adhesion needs its price-registry flag set (a null one is none).
+TEST_F(Licitacoes2018Test, TheBiddingsOfARunAreThoseOfItsEntitiesByTheBiddingsOwnRow) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 5, 2)");
+    Licitacao(70, "PP01");
+    Licitacao(71, "PP01");
+    Exec("UPDATE CADLICITACAO SET EMPRESA = 2 WHERE NUMLIC = 71");
+    Licitacao(72, "PP01");
+    Exec("UPDATE CADLICITACAO SET MODLIC = NULL WHERE NUMLIC = 72");
+    Licitacao(73, "DI01", {{"ARTIGO_INCISO", "ART. 24"}});
+    Exec("UPDATE CADLICITACAO SET EMPRESA = 2 WHERE NUMLIC = 73");
+    Licitacao(74, "PP01", {{"REGISTROPRECO", QVariant()}, {"CARONA", "S"}});
+    const auto processos = [&](const char *arquivo) {
+        QStringList p;
+        for (const QString &r : Linhas(QLatin1String(arquivo) + QStringLiteral("0318.txt")))
+            if (r.startsWith(u"10"))
+                p << r.mid(2, 4) + u'/' + r.mid(10, 12);
+        return p;
+    };
+    const struct {
+        const char *entidades;
+        QStringList abl, dsi;
+    } casos[] = {
+        {"1", {"0100/" + N(70, 12), "0100/" + N(74, 12)}, {}},
+        {"1,2", {"0100/" + N(70, 12), "0500/" + N(71, 12), "0100/" + N(74, 12)}, {"0500/000000000073"}},
+    };
+    for (const auto &c : casos) {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"ABL", "ARP", "DSI"}, QStringLiteral("03 - MARÇO"),
+                               QLatin1String(c.entidades)));
+        EXPECT_EQ(processos("ABL"), c.abl) << c.entidades;
+        EXPECT_EQ(processos("ARP"), QStringList()) << c.entidades;
+        // the waiver's process number is in positions 7 to 18
+        QStringList dsi;
+        for (const QString &r : Linhas("DSI0318.txt"))
+            if (r.startsWith(u"10"))
+                dsi << r.mid(2, 4) + u'/' + r.mid(6, 12);
+        EXPECT_EQ(dsi, c.dsi) << c.entidades;
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
