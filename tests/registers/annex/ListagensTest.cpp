@@ -342,6 +342,24 @@ TEST_F(ListagensTest, CommitmentsTakeOnlyTheMonthsReinforcementsAndSettlements) 
     EXPECT_TRUE(e2.endsWith("|CONSTRUTORA DOIS|1.400,00|900,00")) << e2.toStdString();
 }
 
+// A reinforcement flagged in lower case is a reinforcement all the same (the payables report reads the
+// flag ignoring case): it has no line of its own, so its amount goes to its commitment's unsettled part
+// instead of leaving the listing altogether.
+TEST_F(ListagensTest, AReinforcementFlaggedInLowerCaseCountsInItsCommitment) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+         "REFORCO) VALUES (1, 52, 52, 2, 101, 2, '2026-03-25', 50.00, 2, '3.3.90.30.00', 'RF', 's')");
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QStringList e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.contains("|0000002|"))
+            e2 << l;
+    // settled 1300 as before; unsettled 2000 + 300 + 50 - 1300
+    EXPECT_EQ(e2, (QStringList{"0101|0200201041220001.3.3.90.30|0000002|1000000|05/03/2026|CONSTRUTORA DOIS|"
+                               "1.300,00|1.050,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL.:|6.300,00|1.750,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+}
+
 TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {
     // E50, the newest commitment, on sheet 99: the lowest sheet comes first. E2 and E6 (sheet 101) are
     // numbered on either side of E5 (sheet 102), yet print together.
