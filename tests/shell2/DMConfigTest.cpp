@@ -509,3 +509,67 @@ TEST_F(DMConfigTest, ExtraSheetsListedAreThoseOutsideTransfersAndCarriedCommitme
 }
 
 } // namespace
+
+namespace {
+
+// The executing units of an entity: those of its budget expense or revenue sheets, of its plan actions
+// (the new plan tables from 2026), named as previous unit by its carried commitments, or owning its bank
+// accounts; never power 99, each unit once.
+TEST_F(DMConfigTest, EntityUnitsAreThoseItsSheetsActionsCarriedCommitmentsAndAccountsName) {
+    for (const char *sql : {
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 1, '02', '002', '01', '0200201', 'DESPESA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 2, '02', '002', '02', '0200202', 'ACAO NOVA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 3, '02', '002', '03', '0200203', 'ACAO ANTIGA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 4, '02', '002', '04', '0200204', 'RESTO')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 5, '02', '002', '05', '0200205', 'RECEITA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 6, '02', '002', '06', '0200206', 'CONTA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 7, '99', '001', '01', '9900101', 'PODER 99')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 8, '02', '002', '08', '0200208', 'OUTRA ENTIDADE')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 9, '02', '002', '09', '0200209', 'FICHA EXTRA')",
+             // 01: a budget expense sheet, and a bank account too (listed once)
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '002', '01')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) VALUES "
+             "(1, 1, '0001', 1, '02', '002', '01')",
+             // 02: an action of the new plan; 03: one of the old plan only
+             "INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 2)",
+             "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 3)",
+             // 04: the previous unit of a commitment of a carried-commitment sheet
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 2, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CODLO_ANT) VALUES (1, 1, 1, 2, 10, "
+             "'0200204')",
+             // 05: a budget revenue sheet; 06: a bank account
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '002', '05')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) VALUES "
+             "(1, 2, '0002', 1, '02', '002', '06')",
+             // power 99, a sheet of entity 2, an extra-budget sheet: none of them
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 3, 3, 1, 'N', '99', '001', '01')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 4, 4, 2, 'N', '02', '002', '08')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 5, 5, 1, 'S', '02', '002', '09')",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &uni = m_cfg->CdsUniExec;
+    uni.SetParam("EMPRESA", 1);
+    uni.Open();
+    QStringList unidades;
+    for (uni.First(); !uni.Eof(); uni.Next())
+        unidades << uni.FieldByName(QStringLiteral("CODLO")).AsString();
+    unidades.sort();
+    EXPECT_EQ(unidades, (QStringList{"0200201", "0200202", "0200204", "0200205", "0200206"}));
+}
+
+} // namespace
