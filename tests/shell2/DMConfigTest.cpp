@@ -449,3 +449,127 @@ TEST_F(DMConfigTest, FundGroupsFromFiveHundredPassOverAGroupThatIsNoNumber) {
 }
 
 } // namespace
+
+namespace {
+
+// The extras page lists the sheets outside the duodecimal transfers (3237) and the carried commitments
+// (3211) that have a movement; the transfers page lists the 3237 sheets with a receipt or a commitment.
+TEST_F(DMConfigTest, ExtraSheetsListedAreThoseOutsideTransfersAndCarriedCommitmentsWithAMovement) {
+    for (const char *sql : {
+             // 501: a receipt of a revenue sheet linked by its key
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 9501, 1, 501, '211100')",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9201, 201, 1, 'S', 501, 9501)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 1, 201, 9201, "
+             "'2026-03-10', 10)",
+             // 502: a commitment of an expense sheet linked by its key
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 9502, 1, 502, '211200')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9302, 302, 1, 'S', 502, 9502)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, DATAE, VADEM) "
+             "VALUES (1, 9002, 2, 9302, 302, '2026-03-10', 20)",
+             // 503: a court journal row of its entity; 504: one of another entity only
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 9503, 1, 503, '211300')",
+             "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, DATAE, FICHA_DES) VALUES (1, 1, 1, '2026-03-10', "
+             "503)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO) VALUES (1, 9504, 1, 504, '211400')",
+             "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, DATAE, FICHA_REC) VALUES (1, 2, 2, '2026-03-10', "
+             "504)",
+             // 505: an opening balance; 506: nothing at all
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9505, 1, 505, "
+             "'211500', 5)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9506, 1, 506, "
+             "'211600', 0)",
+             // 507: no ledger account, with an independent credit: outside both excluded accounts
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CREDI_INDEPEND) VALUES (1, 9507, 1, 507, 7)",
+             // 508 a transfer sheet and 509 a carried-commitment sheet, both with movement
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9508, 1, 508, "
+             "'323700', 8)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
+             "'2026-03-10', 80)",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9509, 1, 509, "
+             "'321100', 9)",
+             // 510: a transfer sheet without receipt or commitment
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, SALDO_INICIAL) VALUES (1, 9510, 1, 510, "
+             "'323710', 10)",
+         })
+        Exec(*m_atual, sql);
+    const auto fichas = [](TFDQuery &q) {
+        q.Close();
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName(QStringLiteral("EXTRA")).AsString();
+        return out;
+    };
+    EXPECT_EQ(fichas(m_cfg->CdsExtra), (QStringList{"501", "502", "503", "505", "507"}));
+    EXPECT_EQ(fichas(m_cfg->CdsExtraRepasse), (QStringList{"508"}));
+}
+
+} // namespace
+
+namespace {
+
+// The executing units of an entity: those of its budget expense or revenue sheets, of its plan actions
+// (the new plan tables from 2026), named as previous unit by its carried commitments, or owning its bank
+// accounts; never power 99, each unit once.
+TEST_F(DMConfigTest, EntityUnitsAreThoseItsSheetsActionsCarriedCommitmentsAndAccountsName) {
+    for (const char *sql : {
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 1, '02', '002', '01', '0200201', 'DESPESA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 2, '02', '002', '02', '0200202', 'ACAO NOVA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 3, '02', '002', '03', '0200203', 'ACAO ANTIGA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 4, '02', '002', '04', '0200204', 'RESTO')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 5, '02', '002', '05', '0200205', 'RECEITA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 6, '02', '002', '06', '0200206', 'CONTA')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 7, '99', '001', '01', '9900101', 'PODER 99')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 8, '02', '002', '08', '0200208', 'OUTRA ENTIDADE')",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) VALUES "
+             "(1, 9, '02', '002', '09', '0200209', 'FICHA EXTRA')",
+             // 01: a budget expense sheet, and a bank account too (listed once)
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '002', '01')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) VALUES "
+             "(1, 1, '0001', 1, '02', '002', '01')",
+             // 02: an action of the new plan; 03: one of the old plan only
+             "INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 2)",
+             "INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 3)",
+             // 04: the previous unit of a commitment of a carried-commitment sheet
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 2, 1, 'S', "
+             "'321100')",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, CODLO_ANT) VALUES (1, 1, 1, 2, 10, "
+             "'0200204')",
+             // 05: a budget revenue sheet; 06: a bank account
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '002', '05')",
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, PODERCC, ORGAOCC, UNIDADECC) VALUES "
+             "(1, 2, '0002', 1, '02', '002', '06')",
+             // power 99, a sheet of entity 2, an extra-budget sheet: none of them
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 3, 3, 1, 'N', '99', '001', '01')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 4, 4, 2, 'N', '02', '002', '08')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 5, 5, 1, 'S', '02', '002', '09')",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &uni = m_cfg->CdsUniExec;
+    uni.SetParam("EMPRESA", 1);
+    uni.Open();
+    QStringList unidades;
+    for (uni.First(); !uni.Eof(); uni.Next())
+        unidades << uni.FieldByName(QStringLiteral("CODLO")).AsString();
+    unidades.sort();
+    EXPECT_EQ(unidades, (QStringList{"0200201", "0200202", "0200204", "0200205", "0200206"}));
+}
+
+} // namespace

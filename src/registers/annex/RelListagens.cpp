@@ -178,9 +178,11 @@ QString TdmRel_Listagem_Emp_GO::SqlRelatorio() {
                        "JOIN DESPES y ON y.PKEMP = L.PKEMP AND y.DB = L.DB "
                        "WHERE y.PKEMPA = b.PKEMP AND y.DB = b.DB AND y.VADEM < 0 AND y.TPEM = 'DA' AND ") +
         Mes(QStringLiteral("L.DATAE")) + QStringLiteral("), 0))");
+    // A reinforcement flagged in either case: it has no line of its own (REFORCO is filled), so its
+    // amount counts here or nowhere.
     const QString reforcos =
         QStringLiteral("COALESCE((SELECT SUM(z.VADEM) FROM DESPES z WHERE z.PKEMPA = b.PKEMP AND z.DB = b.DB "
-                       "AND z.REFORCO = 'S' AND ") +
+                       "AND UPPER(z.REFORCO) = 'S' AND ") +
         Mes(QStringLiteral("z.DATAE")) + QStringLiteral("), 0)");
     return QStringLiteral(
                "SELECT b.PKEMP, b.FICHA AS CODIGO, b.NEMPG AS NUMEROEMPENHO, "

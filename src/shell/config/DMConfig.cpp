@@ -42,9 +42,10 @@ const QString kSqlLiq = QStringLiteral(
     "AND EXTRACT(YEAR FROM L.DATAE) < (SELECT CAST(MEXER AS INTEGER) FROM CADCLI ROWS 1) "
     "ORDER BY S.EMPRESA, E.ANO_RESTO, E.NEMPG");
 
+// A sheet without ledger account is outside both accounts: it is listed when it has a movement.
 const QString kSqlExtra = QStringLiteral(
     "SELECT X.* FROM EXTRA X "
-    "WHERE X.BALCO NOT LIKE '3237%' AND X.BALCO NOT LIKE '3211%' AND ("
+    "WHERE COALESCE(X.BALCO, '') NOT LIKE '3237%' AND COALESCE(X.BALCO, '') NOT LIKE '3211%' AND ("
     " EXISTS (SELECT 1 FROM RECEIT R JOIN RECDIS D ON R.FK_FICHA = D.PK_RECDIS WHERE D.FK_EXTRA = X.PK_EXTRA)"
     " OR EXISTS (SELECT 1 FROM DESPES E JOIN DESDIS D ON E.FK_DESDIS = D.PK_DESDIS WHERE D.FK_EXTRA = "
     "X.PK_EXTRA)"

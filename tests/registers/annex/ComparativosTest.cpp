@@ -115,6 +115,36 @@ TEST_F(ComparativosTest, ExpenditureGroupsByUnitAndActionWithTheirTotals) {
     EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);
 }
 
+// The names are looked up by code: an element named under several modalities (the element table's key
+// is category, group, modality and element) gives its sheet one line with its amounts once, and a sheet
+// whose unit has no name in the unit table still counts, under a blank name (a blank text is no text
+// of the band).
+TEST_F(ComparativosTest, ExpenditureSheetsComeOnceWhateverTheNameTablesHold) {
+    ClassificarDespesa();
+    ExecTodos({
+        "INSERT INTO TABELEMENTO (DB, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, NOME) "
+        "VALUES (1, '3', '3', '50', '30', 'MATERIAL DE CONSUMO')",
+        "INSERT INTO TABELEMENTO (DB, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, NOME) "
+        "VALUES (1, '3', '3', '71', '30', 'MATERIAL DE CONSUMO')",
+        "DELETE FROM TABUNIDADE WHERE UNIDADE = '02'",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Comp_Desp_GO>();
+    QStringList fichas;
+    for (const QString &g : Grupos(doc))
+        if (g.startsWith(QStringLiteral("H9 ")))
+            fichas << g.section(u'|', 0, 0);
+    EXPECT_EQ(fichas, (QStringList{"H9 0101", "H9 0106", "H9 0102"}));
+    // the amounts of the three sheets, each once (as in the listing above)
+    EXPECT_TRUE(
+        Linhas(doc, TBandKind::Summary)
+            .value(0)
+            .startsWith("TOTAL GERAL|18.000,00|500,00|2.000,00|300,00|20.200,00|9.300,00|10.300,00|9.900,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+    EXPECT_TRUE(Grupos(doc).contains(QStringLiteral("F4 TOTAL -|8.000,00|0,00|0,00|0,00|8.000,00|5.000,00|"
+                                                    "5.000,00|3.000,00")))
+        << Grupos(doc).join('\n').toStdString();
+}
+
 TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
     ReceitaDeTerceiros();
     const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();

@@ -99,6 +99,19 @@ TEST_F(CronogramaTest, MarchShowsRealisedAmountsUpToMarchAndEveryBudgetMonth) {
             << secao;
 }
 
+// A forecast counts once when the entity has it among its revenue records, however many of its records
+// (of several sources) carry that code; the title's row stays one.
+TEST_F(CronogramaTest, AForecastCountsOnceWhateverTheNumberOfRecordsWithItsCode) {
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FONGRUPO, FONCODIGO) "
+         "VALUES (1, 9, 9, '1112.50.0.1.00', 1, 'N', '150', '0000')");
+    const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+    const QStringList linhas = Linhas(doc, TBandKind::Detail, "Relatorio");
+    EXPECT_EQ(linhas.filter(QStringLiteral("IMPOSTOS, TAXAS E CONTRIBUIÇÕES")),
+              (QStringList{"IMPOSTOS, TAXAS E CONTRIBUIÇÕES|100,00|0,00|100,00|1.000,00|100,00|830,00|100,00|0,00"}));
+    EXPECT_EQ(Linhas(doc, TBandKind::Summary, "Relatorio").value(0),
+              "TOTAL:|1.150,00|2.000,00|1.150,00|1.000,00|1.650,00|3.730,00|1.150,00|0,00");
+}
+
 TEST_F(CronogramaTest, EachSectionHasItsPageHeaderAndItsOwnSignatureBlock) {
     const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
     EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);

@@ -264,6 +264,38 @@ TEST_F(ListagensTest, PayrollComesInTheOrderOfItsGroupedColumnsTheAllocationBefo
     EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL|6.050,00|"));
 }
 
+// The creditor only names a row: a personnel commitment whose creditor code has no row among the
+// creditors still has its line, without a name, and its amount in each listing's total.
+TEST_F(ListagensTest, ACommitmentWhoseCreditorIsMissingStillCountsInEachListing) {
+    ExecTodos({
+        // E62 on sheet 102: committed 100 on 4 March, paid on the 9th, not settled.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 62, 62, 102, 62, '2026-03-04', 100.00, 99, '3.1.90.11.00', 'OR')",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 62, 62, 1, '2026-03-09', "
+        "100.00)",
+    });
+    const struct {
+        std::function<TReportDocument()> rodar;
+        const char *linha, *total;
+    } casos[] = {
+        {[this] { return Rodar<TdmRel_Listagem_Pag_GO>(); },
+         "102|02002020123610022002.3.1.90.11.00|62|09/03/2026|04/03/2026|100,00", "TOTAL|6.500,00"},
+        {[this] { return Rodar<TdmRel_Analitico_Pag_GO>(); },
+         "102|02002020123610022002.3.1.90.11.00|62|04/03/2026|03/2026|100,00", "TOTAL|5.800,00"},
+        // nothing of it settled: all of it unsettled
+        {[this] { return Rodar<TdmRel_Listagem_Emp_GO>(); },
+         "0102|0200202012361002.3.1.90.11|0000062|1500000|04/03/2026|0,00|100,00", "TOTAL.:|6.300,00|1.800,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linha);
+        const TReportDocument doc = c.rodar();
+        EXPECT_TRUE(Linhas(doc, TBandKind::Detail).contains(QString::fromUtf8(c.linha)))
+            << Linhas(doc, TBandKind::Detail).join('\n').toStdString();
+        EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith(QString::fromUtf8(c.total)))
+            << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+    }
+}
+
 TEST_F(ListagensTest, CommitmentsShowReinforcementsInTheUnsettledPartAndNoLineOfTheirOwn) {
     const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
     QStringList linhas = Linhas(doc, TBandKind::Detail);
@@ -308,6 +340,24 @@ TEST_F(ListagensTest, CommitmentsTakeOnlyTheMonthsReinforcementsAndSettlements) 
             e2 = l;
     // settled 1500 + 100 on the 31st, less the March annulment's 200; unsettled 2000 + 300 - 1400
     EXPECT_TRUE(e2.endsWith("|CONSTRUTORA DOIS|1.400,00|900,00")) << e2.toStdString();
+}
+
+// A reinforcement flagged in lower case is a reinforcement all the same (the payables report reads the
+// flag ignoring case): it has no line of its own, so its amount goes to its commitment's unsettled part
+// instead of leaving the listing altogether.
+TEST_F(ListagensTest, AReinforcementFlaggedInLowerCaseCountsInItsCommitment) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+         "REFORCO) VALUES (1, 52, 52, 2, 101, 2, '2026-03-25', 50.00, 2, '3.3.90.30.00', 'RF', 's')");
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QStringList e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.contains("|0000002|"))
+            e2 << l;
+    // settled 1300 as before; unsettled 2000 + 300 + 50 - 1300
+    EXPECT_EQ(e2, (QStringList{"0101|0200201041220001.3.3.90.30|0000002|1000000|05/03/2026|CONSTRUTORA DOIS|"
+                               "1.300,00|1.050,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("TOTAL.:|6.300,00|1.750,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
 }
 
 TEST_F(ListagensTest, CommitmentsPrintInSheetOrderWhateverTheirNumbers) {

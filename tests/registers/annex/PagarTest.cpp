@@ -296,6 +296,29 @@ TEST_F(PagarTest, ExtraBudgetListsAccountsWithMovementOfTheMonthOnly) {
         << Linhas(doc, TBandKind::Summary).value(0).toStdString();
 }
 
+// Every extra-budget account of the entity with a movement in the month: one without ledger account is
+// no unpaid-balance account and prints; an account of another entity does not, whatever its receipts.
+TEST_F(PagarTest, ExtraBudgetListsAnAccountWithoutLedgerAccountAndNoneOfAnotherEntity) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, DESCRICAO) VALUES (1, 507, 1, 507, 'CAUÇÕES')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA) "
+        "VALUES (1, 207, 207, '2188.01', 1, 'S', 507)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 41, 207, '2026-03-09', 25.00)",
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, DESCRICAO) VALUES (1, 508, 2, 508, '211100', "
+        "'INSS DO FUNDO')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 208, 208, '2188.01', 2, 'S', 508, '211100')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 42, 208, '2026-03-09', 35.00)",
+    });
+    const TReportDocument doc = Rodar<TDMRelDespRecExtra_GO>();
+    // The fixture's accounts of the month as in the test above, 507 among them by its description.
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"503|ADIANTAMENTOS|50,00|0,00", "507|CAUÇÕES|25,00|0,00", "501|INSS RETIDO|200,00|0,00",
+                           "504|TRANSFERÊNCIAS DA PREFEITURA|400,00|0,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("Total Geral:|675,00|0,00"))
+        << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+}
+
 TEST_F(PagarTest, EachReportExportsItsTitleMonthCaptionsTotalsAndSigners) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
