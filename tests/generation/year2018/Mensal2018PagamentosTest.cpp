@@ -286,6 +286,28 @@ TEST_F(Pagamentos2018Test, AnExtraBudgetPaymentWithoutRegisteredAccountIsReporte
                               "13:01", "99:  "}));
 }
 
+// An extra-budget sheet is one flagged 'S' whose ledger account does not begin with 3211; sheet 42 has no
+// ledger account stored, so it is one of them: order 906 (64) paying its commitment 310 by document 91
+// is an extra-budget order of unit 01 with its document and source, and its annulment is reported as
+// the registered sheet's is.
+TEST_F(Pagamentos2018Test, AnExtraBudgetSheetWithoutLedgerAccountIsExtraBudget) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 42, 42, 1, 'S', 700)");
+    Empenho(310, {{"FICHA", 42}});
+    Ordem(906, 64);
+    Paga(1, 906, 64, 310, 1, QDate(2018, 3, 10), "50", 91, "91");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList l;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        l << r.left(2) + u':' + r.mid(8, 2) + (r.startsWith(u"10") ? u':' + r.mid(54, 6) + u':' + r.mid(60, 1) : QString());
+    EXPECT_EQ(l, QStringList({"10:01:000064:9", "12:01", "13:01", "99:  "}));
+}
+
+TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentOfASheetWithoutLedgerAccountIsReported) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 42, 42, 1, 'S', 700)");
+    ConfereAnulacaoExtra(42, "01");
+}
+
 TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
     // order 901 (46) paid installment 1 of commitment 123 by a discount of 50.00 on 10 March; order 920
     // (70) undoes it on 25 March: a settlement of value 0 with a discount of -50.00 and its paying document

@@ -87,6 +87,24 @@ TEST_F(Mensal2018Test, UocWritesTheFormerUnitOfARemaindersCommitment) {
     EXPECT_FALSE(unidades().contains("03 OBRAS")) << unidades().join(u'\n').toStdString();
 }
 
+// The extra-budgetary accounts left out of UOC are those whose ledger account begins with 3211 or 3237:
+// an account of unit 03 without a ledger account stored brings its unit in, one of unit 02 on 323710
+// does not.
+TEST_F(Mensal2018Test, UocWritesTheUnitOfAnExtraBudgetAccountWithoutLedgerAccount) {
+    Exec("DELETE FROM RECDIS");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) "
+         "VALUES (1, 800, 1, 800, '01003', 'CAUCAO')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) "
+         "VALUES (1, 801, 1, 801, '01002', 'REPASSE', '323710')");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("UOC0318.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.mid(4, 2);
+    EXPECT_EQ(unidades, QStringList({"01", "03"}));
+}
+
 // ---- TRB, TFR
 
 TEST_F(Mensal2018Test, TrbTakesTheTransfersBetweenRegisterAccountsAndLogsEveryChangeOfSource) {
@@ -2096,6 +2114,17 @@ TEST_F(Ext2018Test, ATransferIsTypedByItsDestinationsTypeAlone) {
         EXPECT_EQ(classes.value(c.numero), u'0' + QLatin1String(c.classe)) << c.numero;
     EXPECT_EQ(classes.value(16), "104002000");
     EXPECT_EQ(classes.size(), 6);
+}
+
+// The accounts without unit that EXT tells are those whose ledger account does not begin with 3211: one
+// without a ledger account stored is one of them (703), one of the carried-over ledger (704) is not.
+TEST_F(Ext2018Test, AnAccountWithoutUnitNorLedgerAccountIsLogged) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, DESCRICAO) VALUES (1, 703, 1, 703, 'CAUCAO')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, DESCRICAO, BALCO) "
+         "VALUES (1, 704, 1, 704, 'RESTOS', '321100')");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Log(*g), QStringList({"M.EXT.0001|E|EXT0318.txt|1|Campo \"Código da Unidade\" não pode ser vazio"}));
 }
 
 TEST_F(Ext2018Test, ABlankSubtypeIsLoggedOncePerRowOfTheMovement) {
