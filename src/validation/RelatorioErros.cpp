@@ -325,8 +325,11 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO() {
                        .arg(QString::fromLatin1(ficha), QString::fromLatin1(orcamento)) +
                    algum + QStringLiteral(")") + FiltroDBParam(QStringLiteral("A"), QStringLiteral("AND"));
         };
-        auto q = Abrir(c, selecao("RECEITA", "RECDIS", "RECORC") + QStringLiteral(" UNION ALL ") +
-                              selecao("DESPESA", "DESDIS", "DESORC") + QStringLiteral(" ORDER BY 1, 2"));
+        // The budget module keeps no key on its sheets: a sheet with two rows there that differ from it
+        // the same way is one line (the union removes the duplicate), in the order of all its columns.
+        auto q = Abrir(c, selecao("RECEITA", "RECDIS", "RECORC") + QStringLiteral(" UNION ") +
+                              selecao("DESPESA", "DESDIS", "DESORC") +
+                              QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"));
         const std::pair<const char *, const char *> partes[] = {
             {"DESPESA",
              "As seguintes Fichas da Despesa estão com informações divergentes no vazadu zorodi e no "

@@ -350,6 +350,46 @@ TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
     EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
 }
 
+// The budget module keeps no key on its sheets: a sheet can have two rows there. Two rows that differ
+// from the sheet in the same fields give one line; rows that differ in other fields give a line each,
+// in the order of the flags (a field that agrees before one that differs).
+TEST_P(RelatorioErrosTest, SheetDifferingTheSameWayFromTwoBudgetRowsIsListedOnce) {
+    Cliente(5, "2024", "RR");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "VALUES (5, 1, 3, 1, 'N', '1', '100', '001')");
+    for (int i = 0; i < 2; ++i)
+        m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                         "VALUES (5, 3, 1, '2', '100', '001')");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "VALUES (5, 2, 4, 1, 'N', '1', '100', '001')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                     "VALUES (5, 4, 1, '2', '100', '001')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                     "VALUES (5, 4, 1, '1', '100', '002')");
+    Ficha(*m_admin, 1, 10, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET FONGRUPO = '500' WHERE FICHA = 10");
+    for (int pk : {1, 2})
+        m_admin->ExecSQL(
+            "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, FONGRUPO) VALUES (5, :PK, 10, 1, '501')",
+            {{"PK", pk}});
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "As seguintes Fichas da Despesa estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 10: \"Grupo\" da Fonte de Recurso.",
+        "",
+        QString::fromUtf8(
+            "As seguintes Fichas da Receita estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 3: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+        QString::fromUtf8("Ficha 4: \"Código\" do Código de Aplicação."),
+        "Ficha 4: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
+}
+
 TEST_P(RelatorioErrosTest, ChecksComeInTheirFixedOrderWithTheirSeparators) {
     Cliente(5, "2024", "RR");
     m_admin->ExecSQL("DELETE FROM TABEMPRESA WHERE EMPRESA = 1");
