@@ -283,7 +283,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
             listar(QStringLiteral(
                        "SELECT DISTINCT B.EMPRESA, A.CONTA FROM DESCON_DETALHE A INNER JOIN DESCON B ON "
                        "B.PK_DESCON = A.FK_DESCON WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL)") +
-                       filtroA + QStringLiteral(" ORDER BY 2"),
+                       filtroA + QStringLiteral(" ORDER BY 1, 2"),
                    {QStringLiteral("Detalhamentos de Contas Bancárias estão com a Fonte STN vazia!!! "),
                     QStringLiteral(
                         "Solução: Informe a Fonte STN para o Detalhamento da Conta através do cadastro de "

@@ -215,6 +215,42 @@ TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023)
     }
 }
 
+// Bank accounts whose details lack the national source: one line per entity and account, however
+// many details, in the order of the entity (a number) and then of the account.
+TEST_P(RelatorioFontesTest, AccountsWithoutNationalSourceOncePerEntityAndAccountInThatOrder) {
+    Cliente(5, "2024", "GO");
+    const struct {
+        int pk;
+        const char *conta;
+        int empresa;
+    } contas[] = {{1, "111", 2}, {2, "222", 1}, {3, "30", 10}};
+    for (const auto &k : contas)
+        m_admin->ExecSQL("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (5, :PK, :C, :E)",
+                         {{"PK", k.pk}, {"C", k.conta}, {"E", k.empresa}});
+    const struct {
+        int pk, descon, num;
+        const char *stn;
+    } detalhes[] = {{1, 1, 1, nullptr}, {2, 2, 1, nullptr}, {3, 2, 2, " "}, {4, 3, 1, nullptr},
+                    {5, 3, 2, "1.500"}};
+    for (const auto &d : detalhes)
+        m_admin->ExecSQL("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTADNUM, "
+                         "FONTE_STN) VALUES (5, :PK, :D, (SELECT CONTA FROM DESCON WHERE PK_DESCON = :D), :N, "
+                         ":S)",
+                         {{"PK", d.pk},
+                          {"D", d.descon},
+                          {"N", d.num},
+                          {"S", d.stn ? QVariant(QString::fromLatin1(d.stn)) : QVariant()}});
+    const QStringList esperado = {
+        QString::fromUtf8("Detalhamentos de Contas Bancárias estão com a Fonte STN vazia!!! "),
+        QString::fromUtf8(
+            "Solução: Informe a Fonte STN para o Detalhamento da Conta através do cadastro de Conta Bancária."),
+        QString::fromUtf8("Conta n.º 222 --- Entidade: 1"),
+        QString::fromUtf8("Conta n.º 111 --- Entidade: 2"),
+        QString::fromUtf8("Conta n.º 30 --- Entidade: 10"),
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), esperado);
+}
+
 TEST_P(RelatorioFontesTest, ListingsComeInTheirFixedOrderRevenueThenExpenseThenNationalSources) {
     Cliente(5, "2024", "SP");
     // The sheets are stored against the listings' order: each kind of sheet from its last listing
