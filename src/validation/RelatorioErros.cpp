@@ -325,8 +325,11 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO() {
                        .arg(QString::fromLatin1(ficha), QString::fromLatin1(orcamento)) +
                    algum + QStringLiteral(")") + FiltroDBParam(QStringLiteral("A"), QStringLiteral("AND"));
         };
-        auto q = Abrir(c, selecao("RECEITA", "RECDIS", "RECORC") + QStringLiteral(" UNION ALL ") +
-                              selecao("DESPESA", "DESDIS", "DESORC") + QStringLiteral(" ORDER BY 1, 2"));
+        // The budget module keeps no key on its sheets: a sheet with two rows there that differ from it
+        // the same way is one line (the union removes the duplicate), in the order of all its columns.
+        auto q = Abrir(c, selecao("RECEITA", "RECDIS", "RECORC") + QStringLiteral(" UNION ") +
+                              selecao("DESPESA", "DESDIS", "DESORC") +
+                              QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"));
         const std::pair<const char *, const char *> partes[] = {
             {"DESPESA",
              "As seguintes Fichas da Despesa estão com informações divergentes no vazadu zorodi e no "
@@ -412,32 +415,40 @@ bool TVerificacoesCadastro::CorrigeEmpenhosExtras() {
         c.ExecSQL(QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'V' WHERE COALESCE(CORR_EXTRA, '') <> 'V'") +
                       estado,
                   db);
+        // Extra sheets are numbered per entity, so an old extra sheet is its entity and its number.
+        auto chave = [](TFDQuery &q, const char *extra) {
+            return Texto(q, "EMPRESA").trimmed() + QLatin1Char('/') + Texto(q, extra).trimmed();
+        };
         // Open commitments of the old extra sheets: commitment -> old extra sheet.
         QHash<QString, QString> extraAnterior;
         {
             auto q = Abrir(
-                ant, QStringLiteral("select a.pkemp, c.extra as ficha from despes a inner join desdis b on "
-                                    "b.ficha = a.ficha and b.db=a.db inner join extra c on c.extra = "
-                                    "b.ficha_extra and c.empresa=b.empresa and c.db=b.db where b.extra = "
-                                    "'S' and substring(b.balco from 1 for 4) not in ('3237', '3211') and "
-                                    "a.vadem > 0 and cast(a.vadem as numeric(14,2)) - (cast(a.vapag as "
-                                    "numeric(14,2)) + cast(a.anula as numeric(14,2))) <> 0 ") +
+                ant, QStringLiteral(
+                         "select a.pkemp, b.empresa, c.extra as ficha from despes a inner join desdis b on "
+                         "b.ficha = a.ficha and b.db=a.db inner join extra c on c.extra = "
+                         "b.ficha_extra and c.empresa=b.empresa and c.db=b.db where b.extra = "
+                         "'S' and substring(b.balco from 1 for 4) not in ('3237', '3211') and "
+                         "a.vadem > 0 and cast(a.vadem as numeric(14,2)) - (cast(a.vapag as "
+                         "numeric(14,2)) + cast(a.anula as numeric(14,2))) <> 0 ") +
                          FiltroDBParam(QStringLiteral("b"), QStringLiteral("AND")) +
                          QStringLiteral(" order by a.pkemp "));
             for (q->First(); !q->Eof(); q->Next())
-                extraAnterior.insert(Texto(*q, "PKEMP").trimmed(), Texto(*q, "FICHA").trimmed());
+                extraAnterior.insert(Texto(*q, "PKEMP").trimmed(), chave(*q, "FICHA"));
         }
-        // Old extra sheet number -> the new sheet linked to its successor.
+        // Old extra sheet -> the new sheet of the same entity linked to its successor.
         QHash<QString, QString> fichaNova;
         {
             auto q = Abrir(
-                c, QStringLiteral("select a.ficha, b.extra_ant from desdis a inner join extra b on b.extra "
-                                  "= a.ficha_extra and b.empresa=a.empresa and a.db=b.db ") +
+                c, QStringLiteral(
+                       "select a.ficha, a.empresa, b.extra_ant from desdis a inner join extra b on b.extra "
+                       "= a.ficha_extra and b.empresa=a.empresa and a.db=b.db ") +
                        FiltroDBParam(QStringLiteral("a"), QStringLiteral("where")) +
                        QStringLiteral(" order by a.ficha"));
             for (q->First(); !q->Eof(); q->Next()) {
-                const QString antiga = Texto(*q, "EXTRA_ANT").trimmed();
-                if (!antiga.isEmpty() && !fichaNova.contains(antiga))
+                if (Texto(*q, "EXTRA_ANT").trimmed().isEmpty())
+                    continue;
+                const QString antiga = chave(*q, "EXTRA_ANT");
+                if (!fichaNova.contains(antiga))
                     fichaNova.insert(antiga, Texto(*q, "FICHA").trimmed());
             }
         }

@@ -44,8 +44,9 @@ bool TVerificacoesCadastro::RegrasFonro() {
 }
 
 QString TVerificacoesCadastro::DetalheDivergenciaFicha(const QString &Ficha, const QString &FichaExtra,
-                                                       const QString &tabela) {
-    // Read from the sheet's own table: a revenue pair's solution comes from its revenue sheets.
+                                                       const QString &tabela, const QString &empresa) {
+    // Read from the sheet's own table: a revenue pair's solution comes from its revenue sheets. Extra
+    // sheets are numbered per entity, so the sheets of the extra sheet are those of the pair's entity.
     auto vazio = [](const QString &v) { return v.trimmed().isEmpty(); };
     const QString filtroA = FiltroDBParam(QStringLiteral("A"), QStringLiteral("AND"));
     TFDConnection &c = *m_conexao;
@@ -63,12 +64,15 @@ QString TVerificacoesCadastro::DetalheDivergenciaFicha(const QString &Ficha, con
             QStringLiteral(
                 "SELECT %1 A.%2 AS A, B.%2 AS B, C.%2 AS C FROM %3 A %4 EXTRA B ON B.EMPRESA = "
                 "A.EMPRESA AND B.EXTRA = A.FICHA_EXTRA AND B.DB = A.DB %4 %2 C ON %5 AND C.DB = A.DB "
-                "WHERE (A.FICHA = :FICHA OR B.EXTRA = :EXTRA) ")
+                "WHERE (A.FICHA = :FICHA OR (B.EXTRA = :EXTRA AND B.EMPRESA = :EMPRESA)) ")
                 .arg(grupo ? QString() : QStringLiteral("DISTINCT"), k, tabela, junta, catalogo) +
             filtroA +
             // Only the first row is looked at: the distinct rows in the order of their values.
             (grupo ? QString() : QStringLiteral(" ORDER BY 1, 2, 3"));
-        auto q = Abrir(c, sql, {{QStringLiteral("FICHA"), Ficha}, {QStringLiteral("EXTRA"), FichaExtra}});
+        auto q = Abrir(c, sql,
+                       {{QStringLiteral("FICHA"), Ficha},
+                        {QStringLiteral("EXTRA"), FichaExtra},
+                        {QStringLiteral("EMPRESA"), empresa}});
         if (q->IsEmpty())
             continue;
         q->First();
@@ -217,9 +221,10 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
         for (q->First(); !q->Eof(); q->Next()) {
             const QString ficha = Texto(*q, QStringLiteral("FICHA"));
             const QString fichaExtra = Texto(*q, QStringLiteral("FICHA_EXTRA"));
+            const QString empresa = Texto(*q, QStringLiteral("EMPRESA"));
             r << QString::fromUtf8(f.rotulo) + ficha + QStringLiteral(" --- Ficha Extra: ") + fichaExtra +
-                     QStringLiteral(" --- Entidade: ") + Texto(*q, QStringLiteral("EMPRESA")) +
-                     QStringLiteral("  ") + kCrLf + DetalheDivergenciaFicha(ficha, fichaExtra, tabela);
+                     QStringLiteral(" --- Entidade: ") + empresa + QStringLiteral("  ") + kCrLf +
+                     DetalheDivergenciaFicha(ficha, fichaExtra, tabela, empresa);
         }
     };
 
@@ -283,7 +288,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE() {
             listar(QStringLiteral(
                        "SELECT DISTINCT B.EMPRESA, A.CONTA FROM DESCON_DETALHE A INNER JOIN DESCON B ON "
                        "B.PK_DESCON = A.FK_DESCON WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL)") +
-                       filtroA + QStringLiteral(" ORDER BY 2"),
+                       filtroA + QStringLiteral(" ORDER BY 1, 2"),
                    {QStringLiteral("Detalhamentos de Contas Bancárias estão com a Fonte STN vazia!!! "),
                     QStringLiteral(
                         "Solução: Informe a Fonte STN para o Detalhamento da Conta através do cadastro de "

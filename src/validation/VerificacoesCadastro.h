@@ -212,7 +212,8 @@ private:
     bool CorrigeEmpenhosExtras();
     // The FONRO switch of the sources report: "RO", or ('CONTAS','HABIL_FONRO') = "S".
     bool RegrasFonro();
-    QString DetalheDivergenciaFicha(const QString &Ficha, const QString &FichaExtra, const QString &tabela);
+    QString DetalheDivergenciaFicha(const QString &Ficha, const QString &FichaExtra, const QString &tabela,
+                                    const QString &empresa);
     // The coordinate test and range text of one axis ("LATITUDE" or "LONGITUDE").
     QString Intervalo(const QString &codigo, const QString &eixo, const QString &rotulo,
                       const QString &prefixoErro);

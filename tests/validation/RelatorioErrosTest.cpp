@@ -31,12 +31,13 @@ protected:
         m_admin.reset();
     }
     static void Ficha(TFDConnection &c, int pk, int ficha, const char *extra, const QVariant &fichaExtra = {},
-                      const char *balco = "3.3.90.30", double satua = 0, int db = 5) {
+                      const char *balco = "3.3.90.30", double satua = 0, int db = 5, int empresa = 1) {
         c.ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, SATUA) "
-                  "VALUES (:DB, :PK, :F, 1, :E, :FE, :B, :S)",
+                  "VALUES (:DB, :PK, :F, :EMP, :E, :FE, :B, :S)",
                   {{"DB", db},
                    {"PK", pk},
                    {"F", ficha},
+                   {"EMP", empresa},
                    {"E", extra},
                    {"FE", fichaExtra},
                    {"B", balco},
@@ -56,9 +57,9 @@ protected:
                    {"D", data},
                    {"V", vadem}});
     }
-    static void Extra(TFDConnection &c, int pk, int extra, const QVariant &extraAnt = {}) {
-        c.ExecSQL("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, EXTRA_ANT) VALUES (5, :PK, 1, :E, :A)",
-                  {{"PK", pk}, {"E", extra}, {"A", extraAnt}});
+    static void Extra(TFDConnection &c, int pk, int extra, const QVariant &extraAnt = {}, int empresa = 1) {
+        c.ExecSQL("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, EXTRA_ANT) VALUES (5, :PK, :EMP, :E, :A)",
+                  {{"PK", pk}, {"EMP", empresa}, {"E", extra}, {"A", extraAnt}});
     }
     // Two open commitments of 2023 on the extra sheet 300 (and one on 301, which has no successor),
     // carried into 2024 on the extra sheet 400, whose budget sheet is 55.
@@ -240,6 +241,29 @@ TEST_P(RelatorioErrosTest, OnlyCommitmentsStillOwedOnTheOldExtraSheetAreCorrecte
     EXPECT_EQ(Estado().toString(), "C");
 }
 
+// Extra sheets are numbered per entity: two entities of the database can both have had an extra sheet
+// 300, each carried into a successor of its own. A carried commitment goes to the sheet of its own
+// entity's successor, never to the other entity's.
+TEST_P(RelatorioErrosTest, CarriedCommitmentGoesToTheSuccessorOfItsOwnEntity) {
+    Cliente(5, "2024", "GO");
+    Extra(*m_ant, 1, 300, {}, 1);
+    Extra(*m_ant, 2, 300, {}, 2);
+    Ficha(*m_ant, 1, 9300, "S", 300, "2.1.8.8", 0, 5, 1);
+    Ficha(*m_ant, 2, 9310, "S", 300, "2.1.8.8", 0, 5, 2);
+    Empenho(*m_ant, 1, 70, 9300, QDate(2023, 5, 2), 100);
+    Empenho(*m_ant, 2, 80, 9310, QDate(2023, 5, 2), 200);
+    Extra(*m_admin, 1, 400, 300, 1);
+    Extra(*m_admin, 2, 410, 300, 2);
+    Ficha(*m_admin, 1, 55, "N", 400, "3.3.90.30", 0, 5, 1);
+    Ficha(*m_admin, 2, 66, "N", 410, "3.3.90.30", 0, 5, 2);
+    Empenho(*m_admin, 1, 1, 9400, QDate(2024, 1, 2), 100, 70);
+    Empenho(*m_admin, 2, 2, 9410, QDate(2024, 1, 2), 200, 80);
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(1), "55");
+    EXPECT_EQ(FichaDe(2), "66");
+    EXPECT_EQ(Estado().toString(), "C");
+}
+
 TEST_P(RelatorioErrosTest, FailureInTheMiddleOfTheCorrectionUndoesItAll) {
     Cliente(5, "2024", "GO");
     Transportados();
@@ -324,6 +348,46 @@ TEST_P(RelatorioErrosTest, SourcesDifferingBetweenModulesInRR) {
         "Ficha 4: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
     };
     EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), esperado);
+}
+
+// The budget module keeps no key on its sheets: a sheet can have two rows there. Two rows that differ
+// from the sheet in the same fields give one line; rows that differ in other fields give a line each,
+// in the order of the flags (a field that agrees before one that differs).
+TEST_P(RelatorioErrosTest, SheetDifferingTheSameWayFromTwoBudgetRowsIsListedOnce) {
+    Cliente(5, "2024", "RR");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "VALUES (5, 1, 3, 1, 'N', '1', '100', '001')");
+    for (int i = 0; i < 2; ++i)
+        m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                         "VALUES (5, 3, 1, '2', '100', '001')");
+    m_admin->ExecSQL(
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FONINDUSO, VINGRUPO, VINCODIGO) "
+        "VALUES (5, 2, 4, 1, 'N', '1', '100', '001')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                     "VALUES (5, 4, 1, '2', '100', '001')");
+    m_admin->ExecSQL("INSERT INTO RECORC (DB, FICHA, EMPRESA, FONINDUSO, VINGRUPO, VINCODIGO) "
+                     "VALUES (5, 4, 1, '1', '100', '002')");
+    Ficha(*m_admin, 1, 10, "N");
+    m_admin->ExecSQL("UPDATE DESDIS SET FONGRUPO = '500' WHERE FICHA = 10");
+    for (int pk : {1, 2})
+        m_admin->ExecSQL(
+            "INSERT INTO DESORC (DB, PK_DESORC, FICHA, EMPRESA, FONGRUPO) VALUES (5, :PK, 10, 1, '501')",
+            {{"PK", pk}});
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "As seguintes Fichas da Despesa estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 10: \"Grupo\" da Fonte de Recurso.",
+        "",
+        QString::fromUtf8(
+            "As seguintes Fichas da Receita estão com informações divergentes no vazadu zorodi e no "
+            "módulo orçamento:"),
+        "Ficha 3: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+        QString::fromUtf8("Ficha 4: \"Código\" do Código de Aplicação."),
+        "Ficha 4: \"Identificador de Uso\" da Fonte de Recurso (IDUSO).",
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), esperado);
 }
 
 TEST_P(RelatorioErrosTest, ChecksComeInTheirFixedOrderWithTheirSeparators) {

@@ -30,12 +30,14 @@ protected:
         for (const char *sql : catalogos)
             m_admin->ExecSQL(sql);
     }
-    // One row of EXTRA, RECDIS or DESDIS of entity 1 with the given columns.
+    // One row of EXTRA, RECDIS or DESDIS of entity 1 (unless the columns name another) with the given
+    // columns.
     void Linha(const QString &tabela, const QVariantMap &colunas) {
         static int pk = 0;
         QVariantMap c = colunas;
         c.insert("DB", 5);
-        c.insert("EMPRESA", 1);
+        if (!c.contains("EMPRESA"))
+            c.insert("EMPRESA", 1);
         c.insert(tabela == "EXTRA" ? "PK_EXTRA" : "PK_" + tabela, ++pk);
         QStringList nomes = c.keys(), marcas;
         for (const QString &n : nomes)
@@ -133,6 +135,29 @@ TEST_P(RelatorioFontesTest, OnlyTheFirstRowOfEachFieldDecidesTheSolution) {
     }
 }
 
+// Extra sheets are numbered per entity: the solution of a pair reads the sheets of the pair's own
+// extra sheet, not those of another entity's extra sheet of the same number.
+TEST_P(RelatorioFontesTest, SolutionReadsOnlyTheSheetsOfThePairsOwnEntity) {
+    Cliente(5, "2024", "GO");
+    Extra(600, {});
+    Folha("DESDIS", 9010, 600, {{"VINCODIGO", "002"}});
+    // entity 2's extra sheet 600 and its sheet, whose link code is in no catalogue and sorts first
+    Linha("EXTRA", Com(kCompleta, {{"EXTRA", 600}, {"BALCO", "218810"}, {"EMPRESA", 2}}));
+    Linha("DESDIS",
+          Com(kCompleta,
+              {{"FICHA", 20}, {"EXTRA", "N"}, {"FICHA_EXTRA", 600}, {"EMPRESA", 2}, {"VINCODIGO", "000"}}));
+    const QStringList esperado = {
+        QString::fromUtf8(
+            "Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas "
+            "de despesa !!!"),
+        QString::fromUtf8(
+            "Ficha Desp. n.º 9010 --- Ficha Extra: 600 --- Entidade: 1  \r\n"
+            "Solução Ficha Desp. n° 9010 - Verrifique, os dados do VINCODIGO da Ficha e da Ficha "
+            "Extra, os mesmo estão em desacordo. VINCODIGO Ficha: 002, Ficha Extra: 001\r\n"),
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), esperado);
+}
+
 TEST_P(RelatorioFontesTest, DetailSourceRulesOfSCAndRO) {
     struct {
         const char *uf, *habil;
@@ -180,7 +205,8 @@ TEST_P(RelatorioFontesTest, DetailOfAnExtraSheetFillsOnlyItsSheetsWithoutOne) {
     ASSERT_EQ(r.size(), 2) << r.join('|').toStdString();
     EXPECT_EQ(r[0], QString::fromUtf8("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as "
                                       "seguintes fichas de receita !!!"));
-    EXPECT_TRUE(r[1].startsWith(QString::fromUtf8("Ficha Rec. n.º 9006 --- Ficha Extra: 701 --- Entidade: 1")));
+    EXPECT_TRUE(
+        r[1].startsWith(QString::fromUtf8("Ficha Rec. n.º 9006 --- Ficha Extra: 701 --- Entidade: 1")));
 }
 
 TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023) {
@@ -213,6 +239,43 @@ TEST_P(RelatorioFontesTest, NationalSourcesFrom2019AndSurplusIdentifierFrom2023)
         Cliente(5, c.ano, c.uf);
         EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), c.esperado);
     }
+}
+
+// Bank accounts whose details lack the national source: one line per entity and account, however
+// many details, in the order of the entity (a number) and then of the account.
+TEST_P(RelatorioFontesTest, AccountsWithoutNationalSourceOncePerEntityAndAccountInThatOrder) {
+    Cliente(5, "2024", "GO");
+    const struct {
+        int pk;
+        const char *conta;
+        int empresa;
+    } contas[] = {{1, "111", 2}, {2, "222", 1}, {3, "30", 10}};
+    for (const auto &k : contas)
+        m_admin->ExecSQL("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (5, :PK, :C, :E)",
+                         {{"PK", k.pk}, {"C", k.conta}, {"E", k.empresa}});
+    const struct {
+        int pk, descon, num;
+        const char *stn;
+    } detalhes[] = {
+        {1, 1, 1, nullptr}, {2, 2, 1, nullptr}, {3, 2, 2, " "}, {4, 3, 1, nullptr}, {5, 3, 2, "1.500"}};
+    for (const auto &d : detalhes)
+        m_admin->ExecSQL(
+            "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTADNUM, "
+            "FONTE_STN) VALUES (5, :PK, :D, (SELECT CONTA FROM DESCON WHERE PK_DESCON = :D), :N, "
+            ":S)",
+            {{"PK", d.pk},
+             {"D", d.descon},
+             {"N", d.num},
+             {"S", d.stn ? QVariant(QString::fromLatin1(d.stn)) : QVariant()}});
+    const QStringList esperado = {
+        QString::fromUtf8("Detalhamentos de Contas Bancárias estão com a Fonte STN vazia!!! "),
+        QString::fromUtf8("Solução: Informe a Fonte STN para o Detalhamento da Conta através do cadastro de "
+                          "Conta Bancária."),
+        QString::fromUtf8("Conta n.º 222 --- Entidade: 1"),
+        QString::fromUtf8("Conta n.º 111 --- Entidade: 2"),
+        QString::fromUtf8("Conta n.º 30 --- Entidade: 10"),
+    };
+    EXPECT_EQ(Novo(5)->VERIFICACOES_DESCON_DETALHE(), esperado);
 }
 
 TEST_P(RelatorioFontesTest, ListingsComeInTheirFixedOrderRevenueThenExpenseThenNationalSources) {
