@@ -117,19 +117,40 @@ QString SqlDespesas(bool reenvio) {
         QStringLiteral("CAST(0 AS NUMERIC(18,2)), CAST(0 AS NUMERIC(18,2)), SUM(P.VALOR) "
                        "FROM RATEIO_PAGAMENTO P JOIN DESPES A ON A.DB = P.DB AND A.PKEMP = P.PKEMP ") +
         base + QStringLiteral("WHERE ") + alocacao + ano.arg(QStringLiteral("P.DTLAN")) + covid;
-    const QString contaCovid =
+    // A commitment whose own link is not the pandemic's but that was paid in the exercise from a
+    // pandemic bank account counts under that account's source: its value once, each of its
+    // liquidations once and each such payment once, however many of them it has.
+    const QString pagamentosCovid =
+        QStringLiteral("SELECT P.DB, P.PKEMP, P.VALOR, E.FONGRUPO || E.FONCODIGO || E.VINGRUPO AS FONTE "
+                       "FROM RATEIO_PAGAMENTO P "
+                       "JOIN DESCON_DETALHE E ON E.DB = P.DB AND E.CONTA = P.CONTA AND E.CONTAD = P.CONTAD "
+                       "JOIN VINCODIGO F ON F.DB = E.DB AND F.VINGRUPO = E.VINGRUPO AND F.VINCODIGO = "
+                       "E.VINCODIGO WHERE UPPER(F.FILTROPADRAO) = 'COVID19' ") +
+        ano.arg(QStringLiteral("P.DTLAN"));
+    const QString fontesCovid = QStringLiteral("(SELECT DISTINCT DB, PKEMP, FONTE FROM (") + pagamentosCovid +
+                                QStringLiteral(") Y) X ON X.DB = A.DB AND X.PKEMP = A.PKEMP ");
+    const QString semVinculoCovid =
+        QStringLiteral("WHERE ") + alocacao +
+        QStringLiteral("AND UPPER(COALESCE(C.FILTROPADRAO, 'X')) <> 'COVID19' AND EXISTS (SELECT 1 FROM "
+                       "VIEWLIQ LQ WHERE LQ.DB = A.DB AND LQ.PKEMP = A.PKEMP) GROUP BY 1, 2");
+    const QString contaCovidEmpenhado =
         QStringLiteral("SELECT ") + natureza +
-        QStringLiteral("E.FONGRUPO || E.FONCODIGO || E.VINGRUPO AS FONTE_RECURSO, "
-                       "SUM(A.VADEM), SUM(L.VADEM), SUM(P.VALOR) "
-                       "FROM RATEIO_PAGAMENTO P JOIN DESPES A ON A.DB = P.DB AND A.PKEMP = P.PKEMP "
-                       "JOIN VIEWLIQ L ON L.DB = A.DB AND L.PKEMP = A.PKEMP ") +
-        base +
-        QStringLiteral("JOIN DESCON_DETALHE E ON E.DB = A.DB AND E.CONTA = P.CONTA AND E.CONTAD = P.CONTAD "
-                       "JOIN VINCODIGO F ON F.DB = A.DB AND F.VINGRUPO = E.VINGRUPO AND F.VINCODIGO = "
-                       "E.VINCODIGO WHERE ") +
-        alocacao + ano.arg(QStringLiteral("P.DTLAN")) +
-        QStringLiteral("AND UPPER(F.FILTROPADRAO) = 'COVID19' "
-                       "AND UPPER(COALESCE(C.FILTROPADRAO, 'X')) <> 'COVID19' GROUP BY 1, 2");
+        QStringLiteral("X.FONTE, SUM(A.VADEM), CAST(0 AS NUMERIC(18,2)), CAST(0 AS NUMERIC(18,2)) "
+                       "FROM DESPES A ") +
+        base + QStringLiteral("JOIN ") + fontesCovid + semVinculoCovid;
+    const QString contaCovidLiquidado =
+        QStringLiteral("SELECT ") + natureza +
+        QStringLiteral("X.FONTE, CAST(0 AS NUMERIC(18,2)), SUM(L.VADEM), CAST(0 AS NUMERIC(18,2)) "
+                       "FROM VIEWLIQ L JOIN DESPES A ON A.DB = L.DB AND A.PKEMP = L.PKEMP ") +
+        base + QStringLiteral("JOIN ") + fontesCovid + semVinculoCovid;
+    const QString contaCovidPago =
+        QStringLiteral("SELECT ") + natureza +
+        QStringLiteral("X.FONTE, CAST(0 AS NUMERIC(18,2)), CAST(0 AS NUMERIC(18,2)), SUM(X.VALOR) "
+                       "FROM DESPES A ") +
+        base + QStringLiteral("JOIN (") + pagamentosCovid +
+        QStringLiteral(") X ON X.DB = A.DB AND X.PKEMP = A.PKEMP ") + semVinculoCovid;
+    const QString contaCovid = contaCovidEmpenhado + QStringLiteral(" UNION ALL ") + contaCovidLiquidado +
+                               QStringLiteral(" UNION ALL ") + contaCovidPago;
     return QStringLiteral("SELECT NATUREZA_DESPESA, FONTE_RECURSO, SUM(TOTAL_EMPENHADO) AS TOTAL_EMPENHADO, "
                           "SUM(TOTAL_LIQUIDADO) AS TOTAL_LIQUIDADO, SUM(TOTAL_PAGO) AS TOTAL_PAGO FROM (") +
            empenhado + QStringLiteral(" UNION ALL ") + liquidado + QStringLiteral(" UNION ALL ") + pago +

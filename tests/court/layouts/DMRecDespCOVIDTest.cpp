@@ -446,3 +446,22 @@ TEST_F(DMRecDespCOVIDTest, EachTotalTakesTheYearOfItsOwnDate) {
     EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos),
               QStringList({"339030|1500100|500|380|329.99", "339039|3700100|200|200|150"}));
 }
+
+// A commitment paid from the pandemic account counts its value once, each of its liquidations once and
+// each payment from that account once, however many liquidations and payments it has: commitment 2
+// (200) liquidated 120 + 80 and paid 150 + 50 from the pandemic account, and 30 from another account.
+TEST_F(DMRecDespCOVIDTest, ACommitmentPaidFromThePandemicAccountCountsEachValueOnce) {
+    conn->ExecSQL("UPDATE VIEWLIQ SET VADEM = 120 WHERE DB = 1 AND PK_VIEWLIQ = 2");
+    conn->ExecSQL("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, 6, 2, '2021-04-06', 80)");
+    conn->ExecSQL("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) "
+                  "VALUES (1, 6, 2, '2021-05-10', 50, '2', 1)");
+    conn->ExecSQL("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) "
+                  "VALUES (1, 7, 2, '2021-05-11', 30, '1', 1)");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    const QStringList esperado = {"339030|1500100|500|300|250", "339039|3700100|200|200|200"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos), esperado);
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), esperado);
+}
