@@ -186,6 +186,19 @@ TEST_F(DMContratoInicialTest, TheWriteBackGoesToTheContractOrToTheCommitment) {
     EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"C:15/2019", "E:35"}));
 }
 
+// Process 120 is set to generate contracts in small letters ('s'), which the lists read as yes: its
+// contract 0016/21 is built and written back as a contract, not refused as a commitment not found.
+TEST_F(DMContratoInicialTest, AProcessSetToGenerateContractsInSmallLettersSendsItsContract) {
+    ASSERT_EQ(Valor("SELECT GERA_CONTRATO_TCE FROM CADLIC WHERE NUMLIC = 120").toString(), "s");
+    EnviarMarcados({"C:0016/21"}, TRespostaColare::Envio("916", "R-16"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    ASSERT_EQ(Envios().size(), 1u);
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0016/21'").toInt(), 916);
+    EXPECT_EQ(Valor("SELECT ENVIOU_TCE FROM CONTRATOS WHERE CODIGO = '0016/21'").toString(), "I");
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"C:0016/21"}));
+}
+
 TEST_F(DMContratoInicialTest, AWriteBackThatFailsKeepsTheCourtIdInTheErrorAndTheLog) {
     // SEQTCE holds a number: an id that is not one cannot be written.
     EnviarMarcados({"C:15/2019"}, TRespostaColare::Envio("X-77", "R-1"));
