@@ -118,12 +118,13 @@ struct TOrigemReceita {
     }
 };
 
-// The chosen entities' revenue allocations (A2, of kind 'N', not '9') that a row of the allocation A
-// (entity C, revenue code E) of an entity not chosen joins, as a sub-select of the select list `%1`: same
-// court organ and item (`nivel` 1), and source (2) and detail (3); with `comRecebimento`, only those with
-// a receipt.
+// The chosen entities' revenue allocations (A2, of kind 'N', of the codes `codigos`: not '9' by default)
+// that a row of the allocation A (entity C, revenue code E) of an entity not chosen joins, as a sub-select
+// of the select list `%1`: same court organ and item (`nivel` 1), and source (2) and detail (3); with
+// `comRecebimento`, only those with a receipt.
 QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false,
-                                     const TOrigemReceita &origem = {}) {
+                                     const TOrigemReceita &origem = {},
+                                     const QString &codigos = QStringLiteral("A2.CODRE NOT STARTING WITH '9'")) {
     QString mesma = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND %1 = %2")
                         .arg(origem.Rubrica(QStringLiteral("E2")), origem.Rubrica(QStringLiteral("E")));
     if (nivel >= 2)
@@ -135,9 +136,9 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
             " AND EXISTS (SELECT 0 FROM RECEIT R2 WHERE R2.FICHA = A2.FICHA AND R2.DB = A2.DB)");
     return QStringLiteral("(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
                           "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB %4"
-                          "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
+                          "WHERE A2.EXTRA = 'N' AND %5 AND A2.EMPRESA IN (%2) "
                           "AND %3)")
-        .arg(QStringLiteral("%1"), ents, mesma, origem.Juncao(QStringLiteral("E2"), QStringLiteral("F2")));
+        .arg(QStringLiteral("%1"), ents, mesma, origem.Juncao(QStringLiteral("E2"), QStringLiteral("F2")), codigos);
 }
 
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
@@ -221,12 +222,24 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  origem.Juncao(QStringLiteral("E"), QStringLiteral("F")), QString::number(ramo));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
-    const QString todasDeducoes =
+    const QString outrosCodigos = QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'");
+    QString todasDeducoes =
         outrasDeducoes
-            ? deducoes + QStringLiteral(" UNION ALL ") +
-                  alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
-                            QStringLiteral(" * -1"), false, QString(), 1)
+            ? deducoes + QStringLiteral(" UNION ALL ") + alocacoes(outrosCodigos, QStringLiteral(" * -1"), false, QString(), 1)
             : deducoes;
+    if (outrasDeducoes && outrasEntidades > 0) {
+        // summed as the revenues are, the other deductions take the changes and receipts of the entities
+        // not chosen that share the organ as well, on the chosen ones' allocations of the same item (and
+        // source and detail), under the chosen ones' name
+        const QString escolhidos = SqlReceitasEscolhidasDaLinha(
+            ents, outrasEntidades, false, origem, QString(outrosCodigos).replace(QStringLiteral("A."), QStringLiteral("A2.")));
+        todasDeducoes += QStringLiteral(" UNION ALL ") +
+                         alocacoes(outrosCodigos + QStringLiteral(" AND EXISTS ") + escolhidos.arg(QStringLiteral("0")),
+                                   QStringLiteral(" * -1"), true,
+                                   escolhidos.arg(QStringLiteral("MIN(%1)").arg(
+                                       origem.Nome(QStringLiteral("E2"), QStringLiteral("F2"), nome))),
+                                   1);
+    }
     if (porLinha)
         return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
     const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());

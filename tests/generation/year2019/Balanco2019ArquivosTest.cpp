@@ -142,6 +142,50 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
 }
 
+// The "9" codes outside the deductions table are summed as the revenues are, so their changes and
+// receipts are those of every entity of the court organ: entity 3 shares the chosen entity's organ, and
+// its restitution of the same item, source and detail (estimate 7,00, change 2,00, receipt 5,00) adds
+// its change and its receipt, not its estimate, to the restitution's records, signs inverted; entity 4
+// has another organ and adds nothing. 2018 writes REC as 2019 does.
+TEST_F(Balanco2019ArquivosTest, RecTakesTheNineCodesMovementsOfEveryEntityOfTheCourtOrganAsItsRevenues) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'AUTARQUIA', 9, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', "
+         "'RESTITUICAO DO IPTU', 'RESTITUICAO IPTU', '91118011')");
+    const struct {
+        int ficha, empresa;
+        const char *previsto, *alteracao, *recebido;
+    } restituicoes[] = {{30, 1, "40.00", "3.00", "25.00"}, {31, 3, "7.00", "2.00", "5.00"}, {32, 4, "9.00", "4.00", "6.00"}};
+    for (const auto &r : restituicoes) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '91118011', %2, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.previsto)));
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, '2019-06-30', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.alteracao)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+    }
+    // estimate 40,00; updated 40,00 + 3,00 + 2,00; collected 25,00 + 5,00
+    const QString valores = Reg({"-000000040,00", "-000000045,00", "-000000030,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "091118011", S("RESTITUICAO DO IPTU", 100), valores, "000001"}),
+        Reg({"11", "01", "091118011", "100", valores, Brancos(97), "000002"}),
+        Reg({"12", "01", "091118011", "100", "100", "-000000030,00", Brancos(120), "000003"}), Trailer(150, 4)};
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        EXPECT_EQ(Linhas("REC2019.txt"), esperados);
+    }
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
