@@ -106,6 +106,31 @@ TEST_F(Balanco2019Test, ComIsItsTrailerWithoutCompensatedEntriesAndLogsANegative
                                     "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
+// The entries each amount of a compensated account takes: the previous balance every opening (kinds 0
+// and 1) of any date, the inscriptions the kinds 2 to 29 of the exercise, the write-offs the credits of
+// the kinds 30 and above of the exercise, the current balance the kinds up to 34 of the exercise; an
+// entry of the year before counts only as an opening, and the council (not chosen) on the same account
+// counts nowhere.
+TEST_F(Balanco2019Test, ComTakesEachAmountFromItsKindsAndYearOfTheChosenEntitysEntries) {
+    Conta("711100000", "GARANTIAS");
+    Lanc(1, "711100000", 0, "2018-12-31", "100.00", "0");
+    Lanc(1, "711100000", 5, "2018-06-01", "500.00", "0");
+    Lanc(1, "711100000", 1, "2019-01-01", "40.00", "0");
+    Lanc(1, "711100000", 5, "2019-03-01", "50.00", "10.00");
+    Lanc(1, "711100000", 30, "2019-12-31", "0", "15.00");
+    Lanc(1, "711100000", 35, "2019-12-31", "0", "7.00");
+    Lanc(2, "711100000", 5, "2019-03-01", "999.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"COM"}));
+    const QString z = V("0,00");
+    // previous 100 + 40; inscriptions 50 - 10; write-offs 15 + 7; current 40 + 40 - 15
+    EXPECT_EQ(Saida("COM2019.txt"),
+              Arquivo({Reg({"10", "01", "01", "2019", S("GARANTIAS", 200), "01", V("140,00"), V("40,00"), z,
+                            V("22,00"), z, V("65,00"), "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // ---- BLP
 
 TEST_F(Balanco2019Test, BlpHasThirteenCharacterAmountsAndLeavesTheJournalAndTheLock) {
