@@ -117,6 +117,10 @@ struct TOpcoesBalancoREC {
     // its items (the query is the deductions' part followed by the revenues'); otherwise all in the order
     // of their items.
     bool DeducoesAntesDasReceitas = false;
+    // A deduction's estimate counts once in each record that sums it (organ and code, and source), however
+    // many allocations of its code (CODRE_REF) of the chosen entities the record gathers; otherwise once
+    // for each of those allocations.
+    bool DeducaoPrevistaUmaVez = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 // REC as 2026 writes it: the sources as the rows spell their code, the changes and receipts of every

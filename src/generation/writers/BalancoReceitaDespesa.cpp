@@ -155,9 +155,12 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
 // same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name;
 // and so on the deductions, by the deduction's code. Their estimates stay out.
 // `origem`: how a revenue code finds its item and name.
+// `previstaUmaVez` (TOpcoesBalancoREC::DeducaoPrevistaUmaVez): a deduction's estimate stands on the first
+// of the chosen allocations of its code that share the organ (`nivelPrevisto` 1), and source (2) and
+// detail (3) of the row, as deep as the file's level, and 0 on the others.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
                     bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0,
-                    const TOrigemReceita &origem = {}) {
+                    const TOrigemReceita &origem = {}, bool previstaUmaVez = false, int nivelPrevisto = 1) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -184,7 +187,21 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                                 : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
                  previsto);
     };
-    QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), QStringLiteral("A.VALOR * -1"));
+    QString previsto = QStringLiteral("A.VALOR * -1");
+    if (previstaUmaVez) {
+        // (the deduction row meets every allocation of its code: its estimate goes on one of those its
+        // record gathers)
+        QString mesma = QStringLiteral("B3.CODRE = A.CODRE_REF AND B3.DB = A.DB AND C3.CODAUDESP = C.CODAUDESP");
+        if (nivelPrevisto >= 2)
+            mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("B"), QStringLiteral("B3"));
+        if (nivelPrevisto >= 3)
+            mesma += QStringLiteral(" AND B3.VINGRUPO IS NOT DISTINCT FROM B.VINGRUPO");
+        previsto = QStringLiteral("CASE WHEN B.PK_RECDIS = (SELECT MIN(B3.PK_RECDIS) FROM RECDIS B3 JOIN TABEMPRESA C3 "
+                                  "ON C3.EMPRESA = B3.EMPRESA WHERE B3.EMPRESA IN (%1) AND %2) THEN A.VALOR * -1 "
+                                  "ELSE 0 END")
+                       .arg(ents, mesma);
+    }
+    QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), previsto);
     if (outrasEntidades > 0) {
         // the other entities' allocations of a deduction's code whose changes and receipts deduct from
         // the deduction's sheet, where a chosen entity of their organ has an allocation of that code
@@ -308,7 +325,7 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
                              const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
                              bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
                              bool outrasEntidades = false, const TOrigemReceita &origem = {},
-                             bool deducoesPrimeiro = false) {
+                             bool deducoesPrimeiro = false, bool previstaUmaVez = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -341,24 +358,26 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
         return o.join(QStringLiteral(", "));
     };
     // how deep the rows of the entities not chosen must match: item, source, detail
-    const int nivel = !outrasEntidades                              ? 0
-                      : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
-                      : chaves.contains(QLatin1String("FONCODIGO")) ? 2
-                                                                    : 1;
+    const int nivelChaves = chaves.contains(QLatin1String("VINGRUPO"))  ? 3
+                            : chaves.contains(QLatin1String("FONCODIGO")) ? 2
+                                                                          : 1;
+    const int nivel = outrasEntidades ? nivelChaves : 0;
     if (porLinha) {
         // positional order: the keys lead both parts of the union (with `deducoesPrimeiro` the part
         // leads them: 1 the deductions', 2 the revenues')
         const auto ramo = [&](int r) {
             return deducoesPrimeiro ? QStringLiteral("%1 AS RAMO, ").arg(r) : QString();
         };
-        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem) +
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem, previstaUmaVez,
+                           nivelChaves) +
                QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
                    .arg(ramo(1) + colunas, chaves,
                         SqlReceitasComRecebimento(ents, ramo(2) + colunas, chaves, nivel, origem),
                         deducoesPrimeiro ? QStringLiteral("1, ") + ordem(true, 2) : ordem(true));
     }
     // (with `deducoesPrimeiro` the groups of the deductions' rows first)
-    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem, previstaUmaVez,
+                       nivelChaves) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %3")
                .arg(colunas + (deducoesPrimeiro ? QStringLiteral(", MIN(RAMO) AS RAMO") : QString()), chaves,
@@ -674,19 +693,21 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
                                                                           : nomeGravado,
                                                 porLinha, opcoes.OutrasDeducoesComoReceitas,
                                                 opcoes.NomeDaOrigemPeloNOMRE, outras, origem,
-                                                opcoes.DeducoesAntesDasReceitas),
+                                                opcoes.DeducoesAntesDasReceitas, opcoes.DeducaoPrevistaUmaVez),
                            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
                                          nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem, false,
+                                         opcoes.DeducaoPrevistaUmaVez),
                     p);
         AbreDetalhe(detalhes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
                                          false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem, false,
+                                         opcoes.DeducaoPrevistaUmaVez),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

@@ -3,8 +3,8 @@
 // - REP: the three amounts in 13 characters (a record of 59);
 // - BLP: the two amounts in 13 characters (a record of 38), and the industrial assets (group "05") on
 //   every "1232101" account instead of the "123210198" ones only;
-// - REC: the deductions only under the codes starting "95", the other "9" codes summed as revenues
-//   with their signs inverted;
+// - REC: the deductions only under the codes starting "95", each gathered once in a record whatever the
+//   allocations of its code, the other "9" codes summed as revenues with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account whose unit is not registered left out;
@@ -73,6 +73,8 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.OutrasDeducoesComoReceitas = true;
         o.NomeDaOrigemPeloNOMRE = true;
         o.MovimentosDeQualquerEntidade = true;
+        // each record gathers a deduction once, whatever the allocations of its code
+        o.DeducaoPrevistaUmaVez = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),

@@ -186,6 +186,50 @@ TEST_F(Balanco2019ArquivosTest, RecTakesTheNineCodesMovementsOfEveryEntityOfTheC
     }
 }
 
+// A deduction is gathered once in each record that sums it: its "95" code has two allocations of the
+// chosen entity (sources 1/00 and 1/01), so the deduction row meets both, yet its estimate of 10,00
+// counts once in the heading and once in each source, beside what each allocation collected (8,00 and
+// 3,00). 2018 writes REC as 2019 does.
+TEST_F(Balanco2019ArquivosTest, RecCountsADeductionsEstimateOnceWhateverTheAllocationsOfItsCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {20, "9511", "0", "00"}, {21, "9511", "0", "01"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', -8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, '2019-02-11', -3.00)");
+    const QString estimativa = Reg({"-000000010,00", "-000000010,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), estimativa,
+             V("11,00")}),
+        Reg({"11", "01", "911210110", "100", estimativa, V("8,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+        Reg({"11", "01", "911210110", "101", estimativa, V("3,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "101", "100", V("3,00"), Brancos(120)})};
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        QStringList deducao;
+        for (const QString &l : Linhas("REC2019.txt"))
+            if (l.mid(4, 9) == u"911210110")
+                deducao << l.chopped(6);
+        EXPECT_EQ(deducao, esperados);
+    }
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
