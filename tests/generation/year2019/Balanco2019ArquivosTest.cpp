@@ -551,7 +551,7 @@ TEST_F(Balanco2019ArquivosTest, AfrSourcesOfATitleAreEachAccountsOwn) {
     ConfereAfrPorConta([this] { return Novo2019(); }, 2019, true);
 }
 
-// A record "10" per entity, account and entry year, each followed by the sources of every account of
+// A record "10" per entity and account, each followed by the sources of every account of
 // the same organ, unit, kind and title: two accounts of one title give two records "10" of their own
 // values, each followed by the same two records "11".
 TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
@@ -577,6 +577,35 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
     EXPECT_EQ(registros10, QStringList({V("30,00"), V("70,00")}));
     EXPECT_TRUE(l[6].startsWith(u"99"));
     ConfereLarguras("AFR2019.txt", 303);
+}
+
+// An account's values are those of its entries of every year, written under the file's exercise; its
+// entries of two years (an opening of 31 December 2018 and an inscription of the exercise) are one record
+// "10" and one record "11" of its source: a record for each year would tell the same account twice.
+// 2018 writes AFR as 2019 does.
+TEST_F(Balanco2019ArquivosTest, AfrWritesAnAccountsEntriesOfEveryYearAsOneRecord) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Lanc(1, "113110101", 1, "2018-12-31", "40.00", "0");
+    Lanc(1, "113110101", 4, "2019-03-01", "70.00", "0");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO = '113110101'");
+    const QString conta = Reg({"01", "01", "2019", S("CREDITOS", 200), "901"});
+    const QString z = V("0,00");
+    // previous balance 40, inscriptions 70, current balance 110
+    const QString valores = Reg({V("40,00"), V("70,00"), z, z, z, V("110,00")});
+    const QByteArray esperado = Arquivo(
+        {Reg({"10", conta, valores, Brancos(6), N(1, 6)}), Reg({"11", conta, "100000", valores, N(2, 6)}),
+         Trailer(295, 3)});
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        EXPECT_EQ(Saida("AFR2019.txt"), esperado);
+    }
 }
 
 // The records "10" come as the grouped statement returns them, by entity and account before the title:
