@@ -265,6 +265,27 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     EXPECT_EQ(l.mid(239, 16), V15("1050,00") + "D");
 }
 
+// BAC's accounts are those the chosen entities' entries use and the chart holds: an account only the
+// council (not chosen) uses gives no record, nor does the city hall's account missing from the chart;
+// the account both use carries the council's entries too.
+TEST_F(Balanco2019Test, BacWritesTheChartsAccountsOfTheChosenEntitysEntriesOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("111110200", "CAIXA DA CAMARA", "F");
+    Lanc(1, "111110100", 5, "2019-03-01", "100.00", "0");
+    Lanc(2, "111110100", 5, "2019-03-01", "15.00", "0");
+    Lanc(2, "111110200", 5, "2019-03-01", "30.00", "0");
+    Lanc(1, "111119900", 5, "2019-03-01", "50.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QStringList l = Linhas("BAC2019.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(2, 30), QStringLiteral("111110100").rightJustified(30, u'0'));
+    // ordinary debits 100 + 15, the final balance the same
+    EXPECT_EQ(l[0].mid(149, 15), V15("115,00"));
+    EXPECT_EQ(l[0].mid(239, 16), V15("115,00") + "D");
+    EXPECT_EQ(l[1], Trailer(253, 2));
+}
+
 // A negative balance is written as its absolute value of nature "C"; a zero one is of nature "D".
 TEST_F(Balanco2019Test, BacWritesANegativeBalanceAsCreditAndAZeroOneAsDebit) {
     Conta("111110100", "CAIXA", "F");
