@@ -155,17 +155,21 @@ TEST_F(Balanco2019ArquivosTest, RecTakesTheNineCodesMovementsOfEveryEntityOfTheC
     const struct {
         int ficha, empresa;
         const char *previsto, *alteracao, *recebido;
-    } restituicoes[] = {{30, 1, "40.00", "3.00", "25.00"}, {31, 3, "7.00", "2.00", "5.00"}, {32, 4, "9.00", "4.00", "6.00"}};
+    } restituicoes[] = {
+        {30, 1, "40.00", "3.00", "25.00"}, {31, 3, "7.00", "2.00", "5.00"}, {32, 4, "9.00", "4.00", "6.00"}};
     for (const auto &r : restituicoes) {
-        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
-                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '91118011', %2, 'N', %3, '1', '00', '100')")
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '91118011', %2, 'N', %3, '1', '00', '100')")
                  .arg(r.ficha)
                  .arg(r.empresa)
                  .arg(QLatin1String(r.previsto)));
-        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, '2019-06-30', %2)")
+        Exec(QStringLiteral(
+                 "INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, '2019-06-30', %2)")
                  .arg(r.ficha)
                  .arg(QLatin1String(r.alteracao)));
-        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', %2)")
+        Exec(QStringLiteral(
+                 "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', %2)")
                  .arg(r.ficha)
                  .arg(QLatin1String(r.recebido)));
     }
@@ -174,10 +178,12 @@ TEST_F(Balanco2019ArquivosTest, RecTakesTheNineCodesMovementsOfEveryEntityOfTheC
     const QStringList esperados = {
         Reg({"10", "01", "091118011", S("RESTITUICAO DO IPTU", 100), valores, "000001"}),
         Reg({"11", "01", "091118011", "100", valores, Brancos(97), "000002"}),
-        Reg({"12", "01", "091118011", "100", "100", "-000000030,00", Brancos(120), "000003"}), Trailer(150, 4)};
+        Reg({"12", "01", "091118011", "100", "100", "-000000030,00", Brancos(120), "000003"}),
+        Trailer(150, 4)};
     const std::pair<const char *, TNovo> geradores[] = {
         {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
-        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
     for (const auto &[ano, novo] : geradores) {
         SCOPED_TRACE(ano);
         auto g = novo();
@@ -199,25 +205,30 @@ TEST_F(Balanco2019ArquivosTest, RecCountsADeductionsEstimateOnceWhateverTheAlloc
         const char *codre, *previsto, *codigo;
     } receitas[] = {{10, "11125001", "1000.00", "00"}, {20, "9511", "0", "00"}, {21, "9511", "0", "01"}};
     for (const auto &r : receitas)
-        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
-                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
                  .arg(r.ficha)
                  .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
-    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
-         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
-    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', -8.00)");
-    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, '2019-02-11', -3.00)");
+    Exec(
+        "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+        "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, "
+         "'2019-02-10', -8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, "
+         "'2019-02-11', -3.00)");
     const QString estimativa = Reg({"-000000010,00", "-000000010,00"});
     const QStringList esperados = {
-        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100), estimativa,
-             V("11,00")}),
+        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+             estimativa, V("11,00")}),
         Reg({"11", "01", "911210110", "100", estimativa, V("8,00"), Brancos(97)}),
         Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
         Reg({"11", "01", "911210110", "101", estimativa, V("3,00"), Brancos(97)}),
         Reg({"12", "01", "911210110", "101", "100", V("3,00"), Brancos(120)})};
     const std::pair<const char *, TNovo> geradores[] = {
         {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
-        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
     for (const auto &[ano, novo] : geradores) {
         SCOPED_TRACE(ano);
         auto g = novo();
@@ -586,7 +597,8 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
 TEST_F(Balanco2019ArquivosTest, AfrWritesAnAccountsEntriesOfEveryYearAsOneRecord) {
     Conta("113110101", "CREDITOS", "F");
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Exec(
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
     Lanc(1, "113110101", 1, "2018-12-31", "40.00", "0");
     Lanc(1, "113110101", 4, "2019-03-01", "70.00", "0");
     Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO = '113110101'");
@@ -594,12 +606,12 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesAnAccountsEntriesOfEveryYearAsOneRecord
     const QString z = V("0,00");
     // previous balance 40, inscriptions 70, current balance 110
     const QString valores = Reg({V("40,00"), V("70,00"), z, z, z, V("110,00")});
-    const QByteArray esperado = Arquivo(
-        {Reg({"10", conta, valores, Brancos(6), N(1, 6)}), Reg({"11", conta, "100000", valores, N(2, 6)}),
-         Trailer(295, 3)});
+    const QByteArray esperado = Arquivo({Reg({"10", conta, valores, Brancos(6), N(1, 6)}),
+                                         Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)});
     const std::pair<const char *, TNovo> geradores[] = {
         {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
-        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
     for (const auto &[ano, novo] : geradores) {
         SCOPED_TRACE(ano);
         auto g = novo();
