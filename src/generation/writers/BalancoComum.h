@@ -96,7 +96,8 @@ struct TOpcoesBalancoREC {
     // up to zero is still written); otherwise the summed collected amount of a group must not be zero.
     bool ReceitasComArrecadacao = false;
     // The deductions (RECORC_DEDUCOES) count only under the codes starting "95"; the allocations of the
-    // other codes starting "9" are summed as revenues (the revenue table's item and name), each amount
+    // other codes starting "9" are summed as revenues (the revenue table's item and name, and with
+    // MovimentosDeQualquerEntidade the changes and receipts of the organ's other entities), each amount
     // with its sign inverted. Otherwise every code starting "9" is read from the deductions.
     bool OutrasDeducoesComoReceitas = false;
     // The text of a revenue item is the name NOMRE of its origin code's row; otherwise its NOMREC.
@@ -116,6 +117,10 @@ struct TOpcoesBalancoREC {
     // its items (the query is the deductions' part followed by the revenues'); otherwise all in the order
     // of their items.
     bool DeducoesAntesDasReceitas = false;
+    // A deduction's estimate counts once in each record that sums it (organ and code, and source), however
+    // many allocations of its code (CODRE_REF) of the chosen entities the record gathers; otherwise once
+    // for each of those allocations.
+    bool DeducaoPrevistaUmaVez = false;
 };
 void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes);
 // REC as 2026 writes it: the sources as the rows spell their code, the changes and receipts of every

@@ -118,12 +118,14 @@ struct TOrigemReceita {
     }
 };
 
-// The chosen entities' revenue allocations (A2, of kind 'N', not '9') that a row of the allocation A
-// (entity C, revenue code E) of an entity not chosen joins, as a sub-select of the select list `%1`: same
-// court organ and item (`nivel` 1), and source (2) and detail (3); with `comRecebimento`, only those with
-// a receipt.
-QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false,
-                                     const TOrigemReceita &origem = {}) {
+// The chosen entities' revenue allocations (A2, of kind 'N', of the codes `codigos`: not '9' by default)
+// that a row of the allocation A (entity C, revenue code E) of an entity not chosen joins, as a sub-select
+// of the select list `%1`: same court organ and item (`nivel` 1), and source (2) and detail (3); with
+// `comRecebimento`, only those with a receipt.
+QString
+SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRecebimento = false,
+                             const TOrigemReceita &origem = {},
+                             const QString &codigos = QStringLiteral("A2.CODRE NOT STARTING WITH '9'")) {
     QString mesma = QStringLiteral("C2.CODAUDESP = C.CODAUDESP AND %1 = %2")
                         .arg(origem.Rubrica(QStringLiteral("E2")), origem.Rubrica(QStringLiteral("E")));
     if (nivel >= 2)
@@ -135,9 +137,10 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
             " AND EXISTS (SELECT 0 FROM RECEIT R2 WHERE R2.FICHA = A2.FICHA AND R2.DB = A2.DB)");
     return QStringLiteral("(SELECT %1 FROM RECDIS A2 JOIN TABEMPRESA C2 ON C2.EMPRESA = A2.EMPRESA "
                           "JOIN RECTAB E2 ON E2.CODRE = A2.CODRE AND E2.DB = A2.DB %4"
-                          "WHERE A2.EXTRA = 'N' AND A2.CODRE NOT STARTING WITH '9' AND A2.EMPRESA IN (%2) "
+                          "WHERE A2.EXTRA = 'N' AND %5 AND A2.EMPRESA IN (%2) "
                           "AND %3)")
-        .arg(QStringLiteral("%1"), ents, mesma, origem.Juncao(QStringLiteral("E2"), QStringLiteral("F2")));
+        .arg(QStringLiteral("%1"), ents, mesma, origem.Juncao(QStringLiteral("E2"), QStringLiteral("F2")),
+             codigos);
 }
 
 // One row per revenue allocation (and per deduction of one) of the chosen entities, with its values of
@@ -154,9 +157,12 @@ QString SqlReceitasEscolhidasDaLinha(const QString &ents, int nivel, bool comRec
 // same organ and item (1), and source (2) and detail (3) as deep as the file's level, whatever the name;
 // and so on the deductions, by the deduction's code. Their estimates stay out.
 // `origem`: how a revenue code finds its item and name.
+// `previstaUmaVez` (TOpcoesBalancoREC::DeducaoPrevistaUmaVez): a deduction's estimate stands on the first
+// of the chosen allocations of its code that share the organ (`nivelPrevisto` 1), and source (2) and
+// detail (3) of the row, as deep as the file's level, and 0 on the others.
 QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bool porLinha = false,
                     bool outrasDeducoes = false, bool nomre = false, int outrasEntidades = 0,
-                    const TOrigemReceita &origem = {}) {
+                    const TOrigemReceita &origem = {}, bool previstaUmaVez = false, int nivelPrevisto = 1) {
     const QString recalp = QStringLiteral(
         "COALESCE((SELECT SUM(Z.VALOR) FROM RECALP Z WHERE Z.FICHA = %1.FICHA AND Z.DB = %1.DB "
         "AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO%2), 0)");
@@ -183,7 +189,23 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                                 : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
                  previsto);
     };
-    QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), QStringLiteral("A.VALOR * -1"));
+    QString previsto = QStringLiteral("A.VALOR * -1");
+    if (previstaUmaVez) {
+        // (the deduction row meets every allocation of its code: its estimate goes on one of those its
+        // record gathers)
+        QString mesma =
+            QStringLiteral("B3.CODRE = A.CODRE_REF AND B3.DB = A.DB AND C3.CODAUDESP = C.CODAUDESP");
+        if (nivelPrevisto >= 2)
+            mesma += QStringLiteral(" AND ") + MesmaFonte(QStringLiteral("B"), QStringLiteral("B3"));
+        if (nivelPrevisto >= 3)
+            mesma += QStringLiteral(" AND B3.VINGRUPO IS NOT DISTINCT FROM B.VINGRUPO");
+        previsto = QStringLiteral(
+                       "CASE WHEN B.PK_RECDIS = (SELECT MIN(B3.PK_RECDIS) FROM RECDIS B3 JOIN TABEMPRESA C3 "
+                       "ON C3.EMPRESA = B3.EMPRESA WHERE B3.EMPRESA IN (%1) AND %2) THEN A.VALOR * -1 "
+                       "ELSE 0 END")
+                       .arg(ents, mesma);
+    }
+    QString deducoes = deducoesDe(QStringLiteral("IN (%1)").arg(ents), previsto);
     if (outrasEntidades > 0) {
         // the other entities' allocations of a deduction's code whose changes and receipts deduct from
         // the deduction's sheet, where a chosen entity of their organ has an allocation of that code
@@ -221,12 +243,27 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  origem.Juncao(QStringLiteral("E"), QStringLiteral("F")), QString::number(ramo));
     };
     // (by line, the other deductions are deductions as well: each row must have collected something)
-    const QString todasDeducoes =
-        outrasDeducoes
-            ? deducoes + QStringLiteral(" UNION ALL ") +
-                  alocacoes(QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'"),
-                            QStringLiteral(" * -1"), false, QString(), 1)
-            : deducoes;
+    const QString outrosCodigos =
+        QStringLiteral("A.CODRE STARTING WITH '9' AND A.CODRE NOT STARTING WITH '95'");
+    QString todasDeducoes = outrasDeducoes
+                                ? deducoes + QStringLiteral(" UNION ALL ") +
+                                      alocacoes(outrosCodigos, QStringLiteral(" * -1"), false, QString(), 1)
+                                : deducoes;
+    if (outrasDeducoes && outrasEntidades > 0) {
+        // summed as the revenues are, the other deductions take the changes and receipts of the entities
+        // not chosen that share the organ as well, on the chosen ones' allocations of the same item (and
+        // source and detail), under the chosen ones' name
+        const QString escolhidos = SqlReceitasEscolhidasDaLinha(
+            ents, outrasEntidades, false, origem,
+            QString(outrosCodigos).replace(QStringLiteral("A."), QStringLiteral("A2.")));
+        todasDeducoes +=
+            QStringLiteral(" UNION ALL ") +
+            alocacoes(outrosCodigos + QStringLiteral(" AND EXISTS ") + escolhidos.arg(QStringLiteral("0")),
+                      QStringLiteral(" * -1"), true,
+                      escolhidos.arg(QStringLiteral("MIN(%1)").arg(
+                          origem.Nome(QStringLiteral("E2"), QStringLiteral("F2"), nome))),
+                      1);
+    }
     if (porLinha)
         return QStringLiteral("WITH RECURSIVE DED AS (%1) ").arg(todasDeducoes);
     const QString receitas = alocacoes(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString());
@@ -291,11 +328,11 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
 
 // `especificacaoDeducao`: the deductions' ESPECIFICACAO (the name stored with the deduction by
 // default).
-QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool previsao,
-                             const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
-                             bool porLinha = false, bool outrasDeducoes = false, bool nomre = false,
-                             bool outrasEntidades = false, const TOrigemReceita &origem = {},
-                             bool deducoesPrimeiro = false) {
+QString SqlReceitasAgrupadas(
+    const QString &ents, const QString &chaves, bool previsao,
+    const QString &especificacaoDeducao = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))"),
+    bool porLinha = false, bool outrasDeducoes = false, bool nomre = false, bool outrasEntidades = false,
+    const TOrigemReceita &origem = {}, bool deducoesPrimeiro = false, bool previstaUmaVez = false) {
     const QString valores = previsao
                                 ? QStringLiteral("CAST(SUM(VLPREVISTO) AS NUMERIC(14,2)) AS VLPREVISTO, "
                                                  "CAST(SUM(VLATUALIZADO) AS NUMERIC(14,2)) AS VLATUALIZADO, ")
@@ -328,24 +365,27 @@ QString SqlReceitasAgrupadas(const QString &ents, const QString &chaves, bool pr
         return o.join(QStringLiteral(", "));
     };
     // how deep the rows of the entities not chosen must match: item, source, detail
-    const int nivel = !outrasEntidades                              ? 0
-                      : chaves.contains(QLatin1String("VINGRUPO"))  ? 3
-                      : chaves.contains(QLatin1String("FONCODIGO")) ? 2
-                                                                    : 1;
+    const int nivelChaves = chaves.contains(QLatin1String("VINGRUPO"))    ? 3
+                            : chaves.contains(QLatin1String("FONCODIGO")) ? 2
+                                                                          : 1;
+    const int nivel = outrasEntidades ? nivelChaves : 0;
     if (porLinha) {
         // positional order: the keys lead both parts of the union (with `deducoesPrimeiro` the part
         // leads them: 1 the deductions', 2 the revenues')
         const auto ramo = [&](int r) {
             return deducoesPrimeiro ? QStringLiteral("%1 AS RAMO, ").arg(r) : QString();
         };
-        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem) +
-               QStringLiteral("SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
+        return SqlReceitas(ents, especificacaoDeducao, true, outrasDeducoes, nomre, nivel, origem,
+                           previstaUmaVez, nivelChaves) +
+               QStringLiteral(
+                   "SELECT %1 FROM DED WHERE VLARRECADADO <> 0 GROUP BY %2 UNION ALL %3 ORDER BY %4")
                    .arg(ramo(1) + colunas, chaves,
                         SqlReceitasComRecebimento(ents, ramo(2) + colunas, chaves, nivel, origem),
                         deducoesPrimeiro ? QStringLiteral("1, ") + ordem(true, 2) : ordem(true));
     }
     // (with `deducoesPrimeiro` the groups of the deductions' rows first)
-    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem) +
+    return SqlReceitas(ents, especificacaoDeducao, false, outrasDeducoes, nomre, nivel, origem,
+                       previstaUmaVez, nivelChaves) +
            QStringLiteral("SELECT %1 FROM DED "
                           "GROUP BY %2 HAVING CAST(SUM(VLARRECADADO) AS NUMERIC(14,2)) <> 0 ORDER BY %3")
                .arg(colunas + (deducoesPrimeiro ? QStringLiteral(", MIN(RAMO) AS RAMO") : QString()), chaves,
@@ -655,25 +695,27 @@ void GeraBalancoREC(TDmArqsBase &g, const TOpcoesBalancoREC &opcoes) {
         const QString nomeGravado = QStringLiteral("CAST(A.NOMRE_TCE AS VARCHAR(250))");
         const bool outras = opcoes.MovimentosDeQualquerEntidade;
         const TOrigemReceita origem{opcoes.ReceitaSemOrigemCadastrada};
-        AbreConsultaParams(g,
-                           SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
-                                                opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos)
-                                                                          : nomeGravado,
-                                                porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                                opcoes.NomeDaOrigemPeloNOMRE, outras, origem,
-                                                opcoes.DeducoesAntesDasReceitas),
-                           pTextos);
+        AbreConsultaParams(
+            g,
+            SqlReceitasAgrupadas(
+                ents, QStringLiteral("CODORGAO, RUBRICA, ESPECIFICACAO"), true,
+                opcoes.DeducoesPelaTabela ? SqlEspecificacaoDeducaoTabela(pTextos) : nomeGravado, porLinha,
+                opcoes.OutrasDeducoesComoReceitas, opcoes.NomeDaOrigemPeloNOMRE, outras, origem,
+                opcoes.DeducoesAntesDasReceitas, opcoes.DeducaoPrevistaUmaVez),
+            pTextos);
         TFDQuery *q = g.CdsSql, *fontes = g.CdsSql2, *detalhes = g.CdsSql3;
         const TLimpaFiltro limpa2(fontes), limpa3(detalhes);
         AbreDetalhe(fontes,
                     SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO"), true,
                                          nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem, false,
+                                         opcoes.DeducaoPrevistaUmaVez),
                     p);
         AbreDetalhe(detalhes,
-                    SqlReceitasAgrupadas(ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"),
-                                         false, nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
-                                         opcoes.NomeDaOrigemPeloNOMRE, outras, origem),
+                    SqlReceitasAgrupadas(
+                        ents, QStringLiteral("CODORGAO, RUBRICA, FONGRUPO, FONCODIGO, VINGRUPO"), false,
+                        nomeGravado, porLinha, opcoes.OutrasDeducoesComoReceitas,
+                        opcoes.NomeDaOrigemPeloNOMRE, outras, origem, false, opcoes.DeducaoPrevistaUmaVez),
                     p);
         auto inicio = [&](const char *tipo, TClientDataSet *ds) {
             return Junta({g.FormataCampo("N", QLatin1String(tipo), 2),

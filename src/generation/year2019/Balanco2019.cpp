@@ -3,14 +3,11 @@
 // - REP: the three amounts in 13 characters (a record of 59);
 // - BLP: the two amounts in 13 characters (a record of 38), and the industrial assets (group "05") on
 //   every "1232101" account instead of the "123210198" ones only;
-// - REC: the deductions only under the codes starting "95", the other "9" codes summed as revenues
-//   with their signs inverted;
+// - REC: the deductions only under the codes starting "95", each gathered once in a record whatever the
+//   allocations of its code, the other "9" codes summed as revenues with their signs inverted;
 // - DES: every non-zero change of kind 8 or above a transposition (the negative ones are no
 //   reduction), the authorised budget of a source with all its changes;
 // - AFD: a bank account whose unit is not registered left out;
-// - AFR: a record "10" per entity, account and entry year, in the order of the entity and the account,
-//   each followed by the sources of every account of the same organ, unit, kind and title, each account's
-//   own;
 // - PFD: only the entries on an extra-budget sheet, every value of a record (the balances too) summing
 //   the entries whose sheet has its balance type;
 // - APB: one row per asset on its own account (no per-account values), in the order of its columns (the
@@ -73,20 +70,14 @@ void RegistraEscritores2019Balanco(TDmArqs_2019 &g) {
         o.OutrasDeducoesComoReceitas = true;
         o.NomeDaOrigemPeloNOMRE = true;
         o.MovimentosDeQualquerEntidade = true;
+        // each record gathers a deduction once, whatever the allocations of its code
+        o.DeducaoPrevistaUmaVez = true;
         GeraBalancoREC(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),
                        [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDES2019()); });
     g.RegistraEscritor(balanco, QStringLiteral("AFD"),
                        [p](const QString &) { GeraBalancoAFD(*p, OpcoesBalancoAFD2019()); });
-    g.RegistraEscritor(balanco, QStringLiteral("AFR"), [p](const QString &) {
-        TOpcoesBalancoAFR o;
-        o.SoComFichaExtra = true;
-        o.FontesDasContasIguais = true;
-        o.FontesDeCadaConta = true;
-        o.OrdemDaContaNoDiario = true;
-        GeraBalancoAFR(*p, o);
-    });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
                        [p](const QString &) { GeraBalancoAPB(*p, OpcoesBalancoAPB2019()); });
     g.RegistraEscritor(balanco, QStringLiteral("PFD"),

@@ -142,6 +142,105 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
 }
 
+// The "9" codes outside the deductions table are summed as the revenues are, so their changes and
+// receipts are those of every entity of the court organ: entity 3 shares the chosen entity's organ, and
+// its restitution of the same item, source and detail (estimate 7,00, change 2,00, receipt 5,00) adds
+// its change and its receipt, not its estimate, to the restitution's records, signs inverted; entity 4
+// has another organ and adds nothing. 2018 writes REC as 2019 does.
+TEST_F(Balanco2019ArquivosTest, RecTakesTheNineCodesMovementsOfEveryEntityOfTheCourtOrganAsItsRevenues) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 4, 'AUTARQUIA', 9, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', "
+         "'RESTITUICAO DO IPTU', 'RESTITUICAO IPTU', '91118011')");
+    const struct {
+        int ficha, empresa;
+        const char *previsto, *alteracao, *recebido;
+    } restituicoes[] = {
+        {30, 1, "40.00", "3.00", "25.00"}, {31, 3, "7.00", "2.00", "5.00"}, {32, 4, "9.00", "4.00", "6.00"}};
+    for (const auto &r : restituicoes) {
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '91118011', %2, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.previsto)));
+        Exec(QStringLiteral(
+                 "INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, %1, '2019-06-30', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.alteracao)));
+        Exec(QStringLiteral(
+                 "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+    }
+    // estimate 40,00; updated 40,00 + 3,00 + 2,00; collected 25,00 + 5,00
+    const QString valores = Reg({"-000000040,00", "-000000045,00", "-000000030,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "091118011", S("RESTITUICAO DO IPTU", 100), valores, "000001"}),
+        Reg({"11", "01", "091118011", "100", valores, Brancos(97), "000002"}),
+        Reg({"12", "01", "091118011", "100", "100", "-000000030,00", Brancos(120), "000003"}),
+        Trailer(150, 4)};
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        EXPECT_EQ(Linhas("REC2019.txt"), esperados);
+    }
+}
+
+// A deduction is gathered once in each record that sums it: its "95" code has two allocations of the
+// chosen entity (sources 1/00 and 1/01), so the deduction row meets both, yet its estimate of 10,00
+// counts once in the heading and once in each source, beside what each allocation collected (8,00 and
+// 3,00). 2018 writes REC as 2019 does.
+TEST_F(Balanco2019ArquivosTest, RecCountsADeductionsEstimateOnceWhateverTheAllocationsOfItsCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {20, "9511", "0", "00"}, {21, "9511", "0", "01"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    Exec(
+        "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+        "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, "
+         "'2019-02-10', -8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, "
+         "'2019-02-11', -3.00)");
+    const QString estimativa = Reg({"-000000010,00", "-000000010,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+             estimativa, V("11,00")}),
+        Reg({"11", "01", "911210110", "100", estimativa, V("8,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+        Reg({"11", "01", "911210110", "101", estimativa, V("3,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "101", "100", V("3,00"), Brancos(120)})};
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        QStringList deducao;
+        for (const QString &l : Linhas("REC2019.txt"))
+            if (l.mid(4, 9) == u"911210110")
+                deducao << l.chopped(6);
+        EXPECT_EQ(deducao, esperados);
+    }
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
@@ -463,7 +562,7 @@ TEST_F(Balanco2019ArquivosTest, AfrSourcesOfATitleAreEachAccountsOwn) {
     ConfereAfrPorConta([this] { return Novo2019(); }, 2019, true);
 }
 
-// A record "10" per entity, account and entry year, each followed by the sources of every account of
+// A record "10" per entity and account, each followed by the sources of every account of
 // the same organ, unit, kind and title: two accounts of one title give two records "10" of their own
 // values, each followed by the same two records "11".
 TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourcesOfItsTitle) {
@@ -489,6 +588,36 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesARecordPerAccountEachFollowedByTheSourc
     EXPECT_EQ(registros10, QStringList({V("30,00"), V("70,00")}));
     EXPECT_TRUE(l[6].startsWith(u"99"));
     ConfereLarguras("AFR2019.txt", 303);
+}
+
+// An account's values are those of its entries of every year, written under the file's exercise; its
+// entries of two years (an opening of 31 December 2018 and an inscription of the exercise) are one record
+// "10" and one record "11" of its source: a record for each year would tell the same account twice.
+// 2018 writes AFR as 2019 does.
+TEST_F(Balanco2019ArquivosTest, AfrWritesAnAccountsEntriesOfEveryYearAsOneRecord) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec(
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Lanc(1, "113110101", 1, "2018-12-31", "40.00", "0");
+    Lanc(1, "113110101", 4, "2019-03-01", "70.00", "0");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO = '113110101'");
+    const QString conta = Reg({"01", "01", "2019", S("CREDITOS", 200), "901"});
+    const QString z = V("0,00");
+    // previous balance 40, inscriptions 70, current balance 110
+    const QString valores = Reg({V("40,00"), V("70,00"), z, z, z, V("110,00")});
+    const QByteArray esperado = Arquivo({Reg({"10", conta, valores, Brancos(6), N(1, 6)}),
+                                         Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)});
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018",
+         [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        EXPECT_EQ(Saida("AFR2019.txt"), esperado);
+    }
 }
 
 // The records "10" come as the grouped statement returns them, by entity and account before the title:

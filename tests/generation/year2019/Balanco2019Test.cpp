@@ -106,6 +106,31 @@ TEST_F(Balanco2019Test, ComIsItsTrailerWithoutCompensatedEntriesAndLogsANegative
                                     "negativo!\rVerifique: \rConta contábil: 712100000"}));
 }
 
+// The entries each amount of a compensated account takes: the previous balance every opening (kinds 0
+// and 1) of any date, the inscriptions the kinds 2 to 29 of the exercise, the write-offs the credits of
+// the kinds 30 and above of the exercise, the current balance the kinds up to 34 of the exercise; an
+// entry of the year before counts only as an opening, and the council (not chosen) on the same account
+// counts nowhere.
+TEST_F(Balanco2019Test, ComTakesEachAmountFromItsKindsAndYearOfTheChosenEntitysEntries) {
+    Conta("711100000", "GARANTIAS");
+    Lanc(1, "711100000", 0, "2018-12-31", "100.00", "0");
+    Lanc(1, "711100000", 5, "2018-06-01", "500.00", "0");
+    Lanc(1, "711100000", 1, "2019-01-01", "40.00", "0");
+    Lanc(1, "711100000", 5, "2019-03-01", "50.00", "10.00");
+    Lanc(1, "711100000", 30, "2019-12-31", "0", "15.00");
+    Lanc(1, "711100000", 35, "2019-12-31", "0", "7.00");
+    Lanc(2, "711100000", 5, "2019-03-01", "999.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"COM"}));
+    const QString z = V("0,00");
+    // previous 100 + 40; inscriptions 50 - 10; write-offs 15 + 7; current 40 + 40 - 15
+    EXPECT_EQ(Saida("COM2019.txt"),
+              Arquivo({Reg({"10", "01", "01", "2019", S("GARANTIAS", 200), "01", V("140,00"), V("40,00"), z,
+                            V("22,00"), z, V("65,00"), "000001"}),
+                       Trailer(288, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 // ---- BLP
 
 TEST_F(Balanco2019Test, BlpHasThirteenCharacterAmountsAndLeavesTheJournalAndTheLock) {
@@ -238,6 +263,27 @@ TEST_F(Balanco2019Test, BacOfOneEntityCarriesTheEntriesOfEveryEntity) {
     EXPECT_EQ(l.mid(149, 15), V15("0,00"));
     EXPECT_EQ(l.mid(164, 15), V15("20,00"));
     EXPECT_EQ(l.mid(239, 16), V15("1050,00") + "D");
+}
+
+// BAC's accounts are those the chosen entities' entries use and the chart holds: an account only the
+// council (not chosen) uses gives no record, nor does the city hall's account missing from the chart;
+// the account both use carries the council's entries too.
+TEST_F(Balanco2019Test, BacWritesTheChartsAccountsOfTheChosenEntitysEntriesOnly) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("111110200", "CAIXA DA CAMARA", "F");
+    Lanc(1, "111110100", 5, "2019-03-01", "100.00", "0");
+    Lanc(2, "111110100", 5, "2019-03-01", "15.00", "0");
+    Lanc(2, "111110200", 5, "2019-03-01", "30.00", "0");
+    Lanc(1, "111119900", 5, "2019-03-01", "50.00", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"BAC"}));
+    const QStringList l = Linhas("BAC2019.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(2, 30), QStringLiteral("111110100").rightJustified(30, u'0'));
+    // ordinary debits 100 + 15, the final balance the same
+    EXPECT_EQ(l[0].mid(149, 15), V15("115,00"));
+    EXPECT_EQ(l[0].mid(239, 16), V15("115,00") + "D");
+    EXPECT_EQ(l[1], Trailer(253, 2));
 }
 
 // A negative balance is written as its absolute value of nature "C"; a zero one is of nature "D".
