@@ -153,7 +153,8 @@ TEST_F(VerificacoesDosAnosTest, OnlyThe2019BalanceStopsOnAChosenEntityWithoutSta
 // without court code (null here, blank there) is one I.0004 that stops the run and nothing is changed;
 // from 2023 every run first gives each row the code made of the digits of its revenue code
 // (9dddd.dd.d.d) and, where its court name is null or blank, the name of its origin revenue in the same
-// database (none when that database has no such revenue), and goes on.
+// database (none when that database has no such revenue), and goes on. The completion comes before the
+// log is looked at: a run that another entity's missing court code stops has completed them all the same.
 TEST_F(VerificacoesDosAnosTest, TheDeductionsOfEveryDatabaseAreCheckedUntil2022AndCompletedFrom2023) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA DO FPM')");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (2, '1.7.1.8.01.1.1', 'FPM', 'FPM DO FUNDO')");
@@ -180,28 +181,40 @@ TEST_F(VerificacoesDosAnosTest, TheDeductionsOfEveryDatabaseAreCheckedUntil2022A
     };
     const QStringList completadas = {"1|1|91718.01.1.1|COTA DO FPM", "2|1|91718.01.1.1|FPM DO FUNDO",
                                      "2|2|91718.01.5.1|-", "2|3|91112.50.0.1|NOME PROPRIO"};
-    for (const QString &a : kAnos) {
-        SCOPED_TRACE(a.toStdString());
-        const int ano = a.toInt();
-        Exec("DELETE FROM RECORC_DEDUCOES");
-        for (const char *l : linhas)
-            Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
-                                "VALUES (%1)")
-                     .arg(QLatin1String(l)));
-        const QStringList antes = deducoes();
-        auto g = NovoDoAno(ano);
-        const bool terminou = Gera(*g, TiposGeracao::LOA, QStringLiteral("IDE"));
-        if (ano <= 2022) {
-            EXPECT_FALSE(terminou);
-            EXPECT_EQ(Problemas(*g),
-                      QStringList({"I.0004 Existem Códigos de Receita do Fundeb a Correlacionar"}));
-            EXPECT_EQ(Textos(), QStringList({Inconsistencias(ano)}));
-            EXPECT_EQ(deducoes(), antes);
-        } else {
-            EXPECT_TRUE(terminou);
-            EXPECT_EQ(Problemas(*g), QStringList());
-            EXPECT_EQ(deducoes(), completadas);
-            EXPECT_TRUE(chamados.contains("IDE"));
+    const QString semCodigo =
+        QStringLiteral("I.0001 Código do ZUV não informado para a Unidade Gestora 5-CAMARA MUNICIPAL");
+    const QString deducaoSemCodigo = QStringLiteral("I.0004 Existem Códigos de Receita do Fundeb a Correlacionar");
+    for (const bool outraInconsistencia : {false, true}) {
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+        Exec("DELETE FROM TABEMPRESA WHERE EMPRESA = 5");
+        if (outraInconsistencia) {
+            Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA MUNICIPAL', "
+                 "NULL, 2)");
+            Dotacao(5, 5, "'N'", "001");
+        }
+        for (const QString &a : kAnos) {
+            SCOPED_TRACE(a.toStdString() + (outraInconsistencia ? " with entity 5 without court code" : ""));
+            const int ano = a.toInt();
+            Exec("DELETE FROM RECORC_DEDUCOES");
+            for (const char *l : linhas)
+                Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, "
+                                    "NOMRE_TCE) VALUES (%1)")
+                         .arg(QLatin1String(l)));
+            const QStringList antes = deducoes();
+            auto g = NovoDoAno(ano);
+            const bool terminou = Gera(*g, TiposGeracao::LOA, QStringLiteral("IDE"));
+            QStringList log;
+            if (outraInconsistencia)
+                log << semCodigo;
+            if (ano <= 2022)
+                log << deducaoSemCodigo;
+            EXPECT_EQ(Problemas(*g), log);
+            EXPECT_EQ(deducoes(), ano <= 2022 ? antes : completadas);
+            EXPECT_EQ(terminou, log.isEmpty());
+            if (log.isEmpty())
+                EXPECT_TRUE(chamados.contains("IDE"));
+            else
+                EXPECT_EQ(Textos(), QStringList({Inconsistencias(ano)}));
         }
     }
 }
