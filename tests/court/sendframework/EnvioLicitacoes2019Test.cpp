@@ -226,6 +226,29 @@ TEST_F(EnvioLicitacoes2019Test, InconsistenciesStopOnlyTheirProcurement) {
     EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
 }
 
+TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithoutTheFilesIdIsAFailureAndNotLogged) {
+    for (const char *corpo : {R"({"mensagem":"recebido"})", R"({"arquivo":"  "})"}) {
+        SCOPED_TRACE(corpo);
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(200, corpo));
+        Listar();
+        Marcar({12});
+        Enviar();
+        // The edital failed: the proof is not tried, nothing is in the file log.
+        EXPECT_EQ(Uploads().size(), 1u);
+        EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.003"});
+        EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+    }
+    // So the next send uploads the edital again.
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-2"));
+    Listar();
+    Marcar({12});
+    Enviar();
+    EXPECT_EQ(Uploads().size(), 2u);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "IDCOLARE = 'ARQ-2'"), 2);
+}
+
 TEST_F(EnvioLicitacoes2019Test, NothingTickedOrAlreadySentIsRefused) {
     Listar();
     auto r = Enviar();

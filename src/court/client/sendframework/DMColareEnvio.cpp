@@ -529,6 +529,12 @@ qint64 TColareTransmissorLicitacaoFase1::EnviarArquivo(int Mes, int Ano, int Tip
     const QFileInfo info(CaminhoArquivo);
     const QString idColare =
         json.is_object() && json.contains("arquivo") ? TColareJson::Texto(json["arquivo"]) : QString();
+    // Without the file's id the upload is not taken as done: a file-log row would stop every later
+    // send of the document while no id of it is known.
+    if (idColare.trimmed().isEmpty())
+        throw EZuvError(QStringLiteral("O Colare respondeu sem a chave do arquivo: ") + texto + kLineBreak +
+                        QStringLiteral("O Colare pode já ter recebido o arquivo; ele será enviado de novo no "
+                                       "próximo envio."));
     TColareLog log(&m_recursos.Conexao(), [this] { return m_recursos.Agora(); });
     return log.RegistrarArquivoEnviado(
         static_cast<std::uint8_t>(m_recursos.Ambiente()), TCADLICTabela::GetTabela(),
