@@ -194,6 +194,27 @@ INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, 
     EXPECT_EQ(Marcas(4), "||");
 }
 
+// The older program wrote its empty date as 30/12/1899: that is no send date either, and the rows
+// take the conversion's time for date, month and year alike.
+TEST_F(ConverteLogTest, AProcurementWithTheEmptyDateIsLoggedAtTheTimeOfTheConversion) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) VALUES (1, 5, 5, 1, '5/2019', '2019', 'L1', '1899-12-30 00:00:00', '790');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 51, 51, 1, '5/2019', 5, 'PDF', 'I-7');
+)SQL"),
+                    QStringLiteral("data vazia"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || CAST(DATAENVIO AS VARCHAR(30)) FROM "
+                    "COLARE_DADOSENVIADOS WHERE IDORIGEM = '5'")
+                  .toString(),
+              "4/2019 2019-04-05 09:08:07.0000");
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || CAST(DATAENVIO AS VARCHAR(30)) FROM "
+                    "COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'I-7'")
+                  .toString(),
+              "4/2019 2019-04-05 09:08:07.0000");
+    EXPECT_EQ(Marcas(5), "||");
+}
+
 TEST_F(ConverteLogTest, AFailureHalfWayLeavesTheDatabaseAsItWasWithTheMarkerBack) {
     const QString antes = Estado();
     auto conv = Conversor();
