@@ -144,6 +144,33 @@ TEST_F(ConverteLogTest, TheConvertedRowsCarryTheConverterAsUserAndRepresentation
         "1|CADLIC|1|1|7|Edital_1_2019|pdf|1|1|3|2019|Conversor|Conversor|-1|Conversor|Conversor|JSON|0|S");
 }
 
+// Procurement 1 (phase 1) has, besides its two uploaded PDFs, documents that are not converted: the
+// edital also kept as a DOC under the same document number and key, a phase-2 minute, a document of a
+// model without court type and an edital whose court id is blank. Each keeps its older mark; only the
+// converted documents' own rows are cleared.
+TEST_F(ConverteLogTest, OnlyThePhasesUploadedPdfsAreConvertedAndEachClearsItsOwnRowOnly) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO MODELO_RTF (DB, CODIGO, TITULO, CODIGO_TCE) VALUES (1, 4, 'Sem tipo', NULL);
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 14, 11, 1, '1/2019', 1, 'DOC', 'F-DOC');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 15, 15, 3, '1/2019', 1, 'PDF', 'F-1');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 16, 16, 4, '1/2019', 1, 'PDF', 'F-N');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 17, 17, 1, '1/2019', 1, 'PDF', '  ');
+)SQL"),
+                    QStringLiteral("documentos"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(Valor("SELECT LIST(IDCOLARE, ',') FROM (SELECT IDCOLARE FROM COLARE_ARQUIVOSENVIADOS "
+                    "WHERE IDORIGEM = '1' ORDER BY TIPODOC)")
+                  .toString(),
+              "F-15,F-7");
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 4);
+    EXPECT_EQ(Valor("SELECT LIST(PK_DOCUMENTOS_RTF || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '-'), ',') FROM "
+                    "(SELECT PK_DOCUMENTOS_RTF, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE NUMLIC = 1 "
+                    "ORDER BY PK_DOCUMENTOS_RTF)")
+                  .toString(),
+              "11=-,12=-,13=-,14=F-DOC,15=F-1,16=F-N,17=  ");
+}
+
 TEST_F(ConverteLogTest, AProcurementSentWithoutADateIsLoggedAtTheTimeOfTheConversion) {
     // Phase 1 sent with a court key but no send date; its edital uploaded.
     TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
@@ -165,6 +192,27 @@ INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, 
                   .toString(),
               "4/2019 Edital_4_2019");
     EXPECT_EQ(Marcas(4), "||");
+}
+
+// The older program wrote its empty date as 30/12/1899: that is no send date either, and the rows
+// take the conversion's time for date, month and year alike.
+TEST_F(ConverteLogTest, AProcurementWithTheEmptyDateIsLoggedAtTheTimeOfTheConversion) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) VALUES (1, 5, 5, 1, '5/2019', '2019', 'L1', '1899-12-30 00:00:00', '790');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 51, 51, 1, '5/2019', 5, 'PDF', 'I-7');
+)SQL"),
+                    QStringLiteral("data vazia"));
+    auto conv = Conversor();
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || CAST(DATAENVIO AS VARCHAR(30)) FROM "
+                    "COLARE_DADOSENVIADOS WHERE IDORIGEM = '5'")
+                  .toString(),
+              "4/2019 2019-04-05 09:08:07.0000");
+    EXPECT_EQ(Valor("SELECT MES || '/' || ANO || ' ' || CAST(DATAENVIO AS VARCHAR(30)) FROM "
+                    "COLARE_ARQUIVOSENVIADOS WHERE IDCOLARE = 'I-7'")
+                  .toString(),
+              "4/2019 2019-04-05 09:08:07.0000");
+    EXPECT_EQ(Marcas(5), "||");
 }
 
 TEST_F(ConverteLogTest, AFailureHalfWayLeavesTheDatabaseAsItWasWithTheMarkerBack) {

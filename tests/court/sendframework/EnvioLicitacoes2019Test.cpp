@@ -85,6 +85,44 @@ TEST_F(EnvioLicitacoes2019Test, SentStatusComesFromTheLatestPhase1RowOfThisEnvir
     EXPECT_EQ(Situacao(15), "ENVIADO");
 }
 
+TEST_F(EnvioLicitacoes2019Test, AProcurementIsSentWhenAnyOfItsPhase1RowsHasACourtId) {
+    // 12: sent with a court id, then a later row of the same layout without one; 15: only a row
+    // without a court id.
+    Enviado(12, 1);
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODSPC, "
+                  "CODSLP, DATAENVIO) VALUES (1, 50, 1, 'CADLIC', '12', 1, 1, '2019-03-25')");
+    conn->ExecSQL("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODSPC, "
+                  "CODSLP, DATAENVIO) VALUES (1, 51, 1, 'CADLIC', '15', 1, 1, '2019-03-26')");
+    Listar();
+    EXPECT_EQ(dm->qryRegistros.RecordCount(), 2); // each procurement once
+    EXPECT_EQ(Situacao(12), "ENVIADO");
+    // the date shown is the send's that carries the court id
+    EXPECT_EQ(dm->qryRegistros.FieldByName("DATAENVIO").AsDateTime().date(), QDate(2019, 3, 20));
+    EXPECT_EQ(Situacao(15), "NÃO ENVIADO");
+    EXPECT_EQ(dm->qryRegistros.FieldByName("DATAENVIO").AsDateTime().date(), QDate(2019, 3, 26));
+}
+
+TEST_F(EnvioLicitacoes2019Test, AProcurementWithoutAKnownModalityIsNotListed) {
+    // 20: a modality without legal description; 21: a modality code with no modality; 22: neither
+    // modality code nor modality text; 23: no modality code and a blank text; 24: a lower-case waiver
+    // text. All of March, of entity 1, with items.
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 5, 5, NULL);
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, COMP) VALUES (1, 20, 20, 1, '20/2019', '2019', '2019-03-20', 5, '3');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, COMP) VALUES (1, 21, 21, 1, '21/2019', '2019', '2019-03-21', 9, '3');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, COMP) VALUES (1, 22, 22, 1, '22/2019', '2019', '2019-03-22', '3');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, MODLIC, COMP) VALUES (1, 23, 23, 1, '23/2019', '2019', '2019-03-23', '', '3');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, MODLIC, COMP) VALUES (1, 24, 24, 1, '24/2019', '2019', '2019-03-24', 'di02', '3');
+)SQL"),
+                    QStringLiteral("modalidades"));
+    Listar();
+    QStringList numlics;
+    for (dm->qryRegistros.First(); !dm->qryRegistros.Eof(); dm->qryRegistros.Next())
+        numlics << dm->qryRegistros.FieldByName("NUMLIC").AsString();
+    // A blank modality text is no waiver's; an unknown modality is not taken for one.
+    EXPECT_EQ(numlics, (QStringList{"12", "15", "23"}));
+}
+
 TEST_F(EnvioLicitacoes2019Test, SendUploadsBothDocumentsLogsThemAndWarnsTheDataIsNotSent) {
     Listar();
     Marcar({12});
@@ -186,6 +224,29 @@ TEST_F(EnvioLicitacoes2019Test, InconsistenciesStopOnlyTheirProcurement) {
                     .contains("Dados técnicos: \r\n{\"message\":\"arquivo inv"))
         << dm->mtErros.FieldByName("Mensagem").AsString().toStdString();
     EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+}
+
+TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithoutTheFilesIdIsAFailureAndNotLogged) {
+    for (const char *corpo : {R"({"mensagem":"recebido"})", R"({"arquivo":"  "})"}) {
+        SCOPED_TRACE(corpo);
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(200, corpo));
+        Listar();
+        Marcar({12});
+        Enviar();
+        // The edital failed: the proof is not tried, nothing is in the file log.
+        EXPECT_EQ(Uploads().size(), 1u);
+        EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.003"});
+        EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+    }
+    // So the next send uploads the edital again.
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-2"));
+    Listar();
+    Marcar({12});
+    Enviar();
+    EXPECT_EQ(Uploads().size(), 2u);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "IDCOLARE = 'ARQ-2'"), 2);
 }
 
 TEST_F(EnvioLicitacoes2019Test, NothingTickedOrAlreadySentIsRefused) {

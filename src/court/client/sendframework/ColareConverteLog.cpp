@@ -4,6 +4,7 @@
 #include "court/client/session/ColareLog.h"
 #include "foundation/db/FDQuery.h"
 #include "foundation/db/TransacaoEscopo.h"
+#include "foundation/utils/Utils.h"
 #include "model/Modelos.h"
 #include "platform/Errors.h"
 
@@ -386,7 +387,8 @@ void TColareConverteLog::ConverterLicitacoes(int fase) {
             continue;
         }
         QDateTime data = lic.FieldByName(QStringLiteral("DTENVIO_TCE")).AsDateTime();
-        if (!data.isValid())
+        // no date, or the older program's empty one: the send is dated now, its period too
+        if (TDateUtils::IsEmpty(data))
             data = m_recursos.Agora();
         const int mes = data.date().month();
         const int ano = data.date().year();

@@ -102,7 +102,10 @@ TDMColareEnvioBase::TDMColareEnvioBase(QObject *parent, TContextoLayoutColare co
 
 void TLicitacaoFase1DAO2019::Listar(int Entidade, int Mes, TFDQuery &DataSet,
                                     const std::shared_ptr<IGridConfig> &GridConfig) {
-    // The latest data row of this layout, origin and environment tells whether the procurement went.
+    // A data row of this layout, origin and environment with a court id tells that the procurement went
+    // (the latest such row gives the date); without one, the latest row of the three. One row each.
+    // A procurement whose modality is unknown (no legal description, no modality text) is taken for
+    // no kind and left out, as a waiver is.
     DataSet.Close();
     DataSet.SetSQL(QStringLiteral(
         "SELECT CAST('N' AS VARCHAR(1)) AS ENVIAR, "
@@ -114,14 +117,14 @@ void TLicitacaoFase1DAO2019::Listar(int Entidade, int Mes, TFDQuery &DataSet,
         "FROM CADLIC LIC "
         "LEFT JOIN MODLIC ON MODLIC.DB = LIC.DB AND MODLIC.CODMOD = LIC.CODMOD "
         "LEFT JOIN COLARE_DADOSENVIADOS DADENV ON DADENV.ID = ("
-        "  SELECT MAX(D.ID) FROM COLARE_DADOSENVIADOS D WHERE D.DB = LIC.DB AND UPPER(D.ORIGEM) = 'CADLIC' "
+        "  SELECT FIRST 1 D.ID FROM COLARE_DADOSENVIADOS D "
+        "  WHERE D.DB = LIC.DB AND UPPER(D.ORIGEM) = 'CADLIC' "
         "  AND D.IDORIGEM = CAST(LIC.NUMLIC AS VARCHAR(20)) AND D.CODSPC = :SPC AND D.CODSLP = :SLP "
-        "  AND D.CODAMBIENTEENVIO = :AMBIENTE) "
+        "  AND D.CODAMBIENTEENVIO = :AMBIENTE ORDER BY IIF(D.IDCOLARE IS NULL, 1, 0), D.ID DESC) "
         "WHERE LIC.DB = :DB AND LIC.EMPRESA = :EMPRESA AND EXTRACT(MONTH FROM LIC.DTENV) = :MES "
         "AND LIC.ANO = '2019' "
-        "AND ((UPPER(COALESCE(MODLIC.DESCMODLEI, '')) NOT IN ('DISPENSA', 'INEXIGIBILIDADE') "
-        "      AND LIC.CODMOD IS NOT NULL) "
-        "  OR (LIC.CODMOD IS NULL AND UPPER(COALESCE(LIC.MODLIC, '')) NOT IN ('DI01', 'DI02', 'IN01'))) "
+        "AND (UPPER(MODLIC.DESCMODLEI) NOT IN ('DISPENSA', 'INEXIGIBILIDADE') "
+        "  OR (LIC.CODMOD IS NULL AND UPPER(LIC.MODLIC) NOT IN ('DI01', 'DI02', 'IN01'))) "
         "AND (LIC.COMP = '3' OR EXISTS (SELECT 1 FROM CADPROLIC P WHERE P.DB = LIC.DB AND P.NUMLIC = "
         "LIC.NUMLIC)) "
         "ORDER BY LIC.ANO, LIC.PROCLIC"));
@@ -527,6 +530,12 @@ qint64 TColareTransmissorLicitacaoFase1::EnviarArquivo(int Mes, int Ano, int Tip
     const QFileInfo info(CaminhoArquivo);
     const QString idColare =
         json.is_object() && json.contains("arquivo") ? TColareJson::Texto(json["arquivo"]) : QString();
+    // Without the file's id the upload is not taken as done: a file-log row would stop every later
+    // send of the document while no id of it is known.
+    if (idColare.trimmed().isEmpty())
+        throw EZuvError(QStringLiteral("O Colare respondeu sem a chave do arquivo: ") + texto + kLineBreak +
+                        QStringLiteral("O Colare pode já ter recebido o arquivo; ele será enviado de novo no "
+                                       "próximo envio."));
     TColareLog log(&m_recursos.Conexao(), [this] { return m_recursos.Agora(); });
     return log.RegistrarArquivoEnviado(
         static_cast<std::uint8_t>(m_recursos.Ambiente()), TCADLICTabela::GetTabela(),
