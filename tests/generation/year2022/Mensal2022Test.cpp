@@ -1853,6 +1853,70 @@ TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedR
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Which annulled receipts AEX of 2022 reads: the month's negative receipts on a revenue sheet flagged
+// 'S' in any letter case, of an extra-budget entry of the sheet's own entity among the chosen ones, off
+// the transfer ledger (3237...; a sheet without ledger account is none of it), whose detail its key names
+// and whose own account code is registered. Each annulment has its own number and value.
+TEST_F(Pagamentos2022Test, AexReadsTheMonthsAnnulledReceiptsOfTheChosenEntitiesExtraBudgetSheets) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    // the council's entry of the same number 700
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 701, 2, 700, '01001', 'INSS RETIDO CAMARA', 1)");
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant extra, balco;
+        int empresa;
+        const char *conta;
+        bool comDetalhe;
+        QDate data;
+        bool aex;
+    } casos[] = {
+        {"S", "218810000", 1, "0001", true, QDate(2022, 3, 14), true},
+        {"s", "218810000", 1, "0001", true, QDate(2022, 3, 14), true},   // flagged in small letters
+        {"S", nulo, 1, "0001", true, QDate(2022, 3, 14), true},          // without ledger account
+        {nulo, "218810000", 1, "0001", true, QDate(2022, 3, 14), false}, // without flag
+        {"N", "218810000", 1, "0001", true, QDate(2022, 3, 14), false},  // a budget sheet
+        {"S", "323710000", 1, "0001", true, QDate(2022, 3, 14), false},  // a transfer between entities
+        {"S", "218810000", 2, "0001", true, QDate(2022, 3, 14), false},  // the council's sheet
+        {"S", "218810000", 1, "9999", true, QDate(2022, 3, 14), false},  // an unregistered account code
+        {"S", "218810000", 1, "0001", false, QDate(2022, 3, 14), false}, // no detail named
+        {"S", "218810000", 1, "0001", true, QDate(2022, 4, 1), false},   // of the next month
+    };
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        const int ficha = 70 + i, nlanc = 10 + i;
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha},
+                          {"FICHA", ficha},
+                          {"EMPRESA", c.empresa},
+                          {"EXTRA", c.extra},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", c.balco}});
+        QVariantMap receita{{"DB", 1},
+                            {"NLANC", nlanc},
+                            {"FICHA", ficha},
+                            {"DTLAN", c.data},
+                            {"CONTA", QLatin1String(c.conta)},
+                            {"CONTAD", 1}};
+        if (c.comDetalhe)
+            receita.insert(QStringLiteral("FK_DESCON_DETALHE"), 1);
+        Insere("RECEIT", receita, {}, {{"VAREC", QStringLiteral("-%1").arg(i)}});
+        if (c.aex)
+            esperados << N(nlanc, 6) + u'/' + N(i, 10) + QStringLiteral(",00");
+    }
+    // a receipt of the month is no annulment
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 40}, {"FICHA", 71}, {"DTLAN", QDate(2022, 3, 14)}, {"CONTA", "0001"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}},
+           {}, {{"VAREC", "50"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList lidos = PartesDosRegistros("AEX0322.txt", "10", {{15, 6}, {29, 13}});
+    lidos.sort();
+    EXPECT_EQ(lidos, esperados);
+}
+
 // A month without extra-budgetary movements: EXT and AEX are their trailers alone, and EXT still tells,
 // before it, the entry without unit (line 1).
 TEST_F(Pagamentos2022Test, ExtAndAexOfAMonthWithoutMovementsAreTheirTrailersAndExtStillTellsAnEntryWithoutUnit) {
