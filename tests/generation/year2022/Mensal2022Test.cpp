@@ -756,6 +756,58 @@ TEST_F(Empenhos2022Test, AnAnnulmentIsOfTheMonthOfItsOwnDateWithTheCommitmentsRe
     }
 }
 
+// ANL of 2022 reads the month's negative rows on the run's entities' lines flagged 'N' as stored whose
+// annulled commitment exists and is of the kind OR, GL, ES or AD as stored; the annulment row's own kind
+// is not asked. Each annulment below has its own value, the record "10" telling it.
+TEST_F(Empenhos2022Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlaggedNAsStored) {
+    // sheet 21: sheet 20 flagged in small letters; sheet 22: the same of entity 2, outside the run
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'n', '01001', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 2, 'N', '01001', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    const struct {
+        int pkemp;
+        QVariant tpem;
+    } empenhos[] = {{1, "OR"}, {2, "GL"}, {3, "ES"}, {4, "AD"}, {5, "DA"}, {6, "or"}, {7, QVariant()}};
+    for (const auto &e : empenhos)
+        Empenho(e.pkemp, "3", "30", "01", "OR", "1000", {{"TPEM", e.tpem}, {"LICIT", "OUTROS"}});
+    const struct {
+        int pk, anulado;
+        QVariantMap extra;
+        bool anl;
+    } casos[] = {
+        {101, 1, {}, true},
+        {102, 2, {}, true},
+        {103, 3, {}, true},
+        {104, 4, {}, true},
+        {105, 5, {}, false},                                 // of an addendum
+        {106, 6, {}, false},                                 // of a kind in small letters
+        {107, 7, {}, false},                                 // of a commitment without kind
+        {108, 1, {{"FICHA", 21}}, false},                    // on the line flagged 'n'
+        {109, 1, {{"FICHA", 22}}, false},                    // another entity's line
+        {110, 1, {{"DATAE", QDate(2022, 4, 1)}}, false},     // of the next month
+        {111, 99, {}, false},                                // of no registered commitment
+        {112, 1, {{"TPEM", QVariant()}}, true},              // without a kind of its own
+    };
+    for (const auto &c : casos) {
+        QVariantMap extra = c.extra;
+        extra.insert(QStringLiteral("PKEMPA"), c.anulado);
+        Empenho(c.pk, "3", "30", "01", "AN", QStringLiteral("-%1").arg(c.pk - 100), extra);
+    }
+    // a row of value zero is no annulment
+    Empenho(113, "3", "30", "01", "AN", "0", {{"PKEMPA", 1}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList esperados;
+    for (const auto &c : casos)
+        if (c.anl)
+            esperados << N(c.anulado, 6) + u'/' + N(c.pk - 100, 10) + QStringLiteral(",00");
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), esperados);
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
@@ -1799,6 +1851,70 @@ TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedR
                        Reg({"12", anulacao, conta, "100100", "0000000020,00", "000003"}),
                        Reg({"10", retencao, "0000000003,00", Brancos(30), "000004"}), Trailer(70, 5)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Which annulled receipts AEX of 2022 reads: the month's negative receipts on a revenue sheet flagged
+// 'S' in any letter case, of an extra-budget entry of the sheet's own entity among the chosen ones, off
+// the transfer ledger (3237...; a sheet without ledger account is none of it), whose detail its key names
+// and whose own account code is registered. Each annulment has its own number and value.
+TEST_F(Pagamentos2022Test, AexReadsTheMonthsAnnulledReceiptsOfTheChosenEntitiesExtraBudgetSheets) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    // the council's entry of the same number 700
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 701, 2, 700, '01001', 'INSS RETIDO CAMARA', 1)");
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant extra, balco;
+        int empresa;
+        const char *conta;
+        bool comDetalhe;
+        QDate data;
+        bool aex;
+    } casos[] = {
+        {"S", "218810000", 1, "0001", true, QDate(2022, 3, 14), true},
+        {"s", "218810000", 1, "0001", true, QDate(2022, 3, 14), true},   // flagged in small letters
+        {"S", nulo, 1, "0001", true, QDate(2022, 3, 14), true},          // without ledger account
+        {nulo, "218810000", 1, "0001", true, QDate(2022, 3, 14), false}, // without flag
+        {"N", "218810000", 1, "0001", true, QDate(2022, 3, 14), false},  // a budget sheet
+        {"S", "323710000", 1, "0001", true, QDate(2022, 3, 14), false},  // a transfer between entities
+        {"S", "218810000", 2, "0001", true, QDate(2022, 3, 14), false},  // the council's sheet
+        {"S", "218810000", 1, "9999", true, QDate(2022, 3, 14), false},  // an unregistered account code
+        {"S", "218810000", 1, "0001", false, QDate(2022, 3, 14), false}, // no detail named
+        {"S", "218810000", 1, "0001", true, QDate(2022, 4, 1), false},   // of the next month
+    };
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        const int ficha = 70 + i, nlanc = 10 + i;
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha},
+                          {"FICHA", ficha},
+                          {"EMPRESA", c.empresa},
+                          {"EXTRA", c.extra},
+                          {"FICHA_EXTRA", 700},
+                          {"BALCO", c.balco}});
+        QVariantMap receita{{"DB", 1},
+                            {"NLANC", nlanc},
+                            {"FICHA", ficha},
+                            {"DTLAN", c.data},
+                            {"CONTA", QLatin1String(c.conta)},
+                            {"CONTAD", 1}};
+        if (c.comDetalhe)
+            receita.insert(QStringLiteral("FK_DESCON_DETALHE"), 1);
+        Insere("RECEIT", receita, {}, {{"VAREC", QStringLiteral("-%1").arg(i)}});
+        if (c.aex)
+            esperados << N(nlanc, 6) + u'/' + N(i, 10) + QStringLiteral(",00");
+    }
+    // a receipt of the month is no annulment
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 40}, {"FICHA", 71}, {"DTLAN", QDate(2022, 3, 14)}, {"CONTA", "0001"},
+                      {"CONTAD", 1}, {"FK_DESCON_DETALHE", 1}},
+           {}, {{"VAREC", "50"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList lidos = PartesDosRegistros("AEX0322.txt", "10", {{15, 6}, {29, 13}});
+    lidos.sort();
+    EXPECT_EQ(lidos, esperados);
 }
 
 // A month without extra-budgetary movements: EXT and AEX are their trailers alone, and EXT still tells,

@@ -199,6 +199,59 @@ TEST_F(Empenhos2024Test, TheAnnulmentOfAnAdvanceWithAContractGetsItsContractReco
         EXPECT_EQ(r.size(), 349);
 }
 
+// ANL of 2024 reads the month's negative rows on the run's entities' lines flagged 'N' as stored whose
+// annulled commitment exists and is of the kind OR, GL, ES or AD as stored; the annulment row's own kind
+// is not asked. Each annulment below has its own value, the record "10" telling it.
+TEST_F(Empenhos2024Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlaggedNAsStored) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    // sheet 21: sheet 20 flagged in small letters; sheet 22: the same of entity 2, outside the run
+    for (const auto &[ficha, empresa, extra] : {std::tuple{21, 1, "n"}, std::tuple{22, 2, "N"}})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, %2, '%3', "
+                            "'01001', '0001', '04', '122', '2001', '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(empresa)
+                 .arg(QLatin1String(extra)));
+    const struct {
+        int pkemp;
+        QVariant tpem;
+    } empenhos[] = {{1, "OR"}, {2, "GL"}, {3, "ES"}, {4, "AD"}, {5, "DA"}, {6, "or"}, {7, QVariant()}};
+    for (const auto &e : empenhos)
+        Empenho(e.pkemp, "30", "01", "OR", "1000", {{"TPEM", e.tpem}, {"LICIT", "OUTROS"}});
+    const struct {
+        int pk, anulado;
+        QVariantMap extra;
+        bool anl;
+    } casos[] = {
+        {101, 1, {}, true},
+        {102, 2, {}, true},
+        {103, 3, {}, true},
+        {104, 4, {}, true},
+        {105, 5, {}, false},                             // of an addendum
+        {106, 6, {}, false},                             // of a kind in small letters
+        {107, 7, {}, false},                             // of a commitment without kind
+        {108, 1, {{"FICHA", 21}}, false},                // on the line flagged 'n'
+        {109, 1, {{"FICHA", 22}}, false},                // another entity's line
+        {110, 1, {{"DATAE", QDate(2024, 4, 1)}}, false}, // of the next month
+        {111, 99, {}, false},                            // of no registered commitment
+        {112, 1, {{"TPEM", QVariant()}}, true},          // without a kind of its own
+    };
+    for (const auto &c : casos) {
+        QVariantMap extra = c.extra;
+        extra.insert(QStringLiteral("PKEMPA"), c.anulado);
+        Empenho(c.pk, "30", "01", "AN", QStringLiteral("-%1").arg(c.pk - 100), extra);
+    }
+    // a row of value zero is no annulment
+    Empenho(113, "30", "01", "AN", "0", {{"PKEMPA", 1}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList esperados;
+    for (const auto &c : casos)
+        if (c.anl)
+            esperados << N(c.anulado, 6) + u'/' + N(c.pk - 100, 10) + QStringLiteral(",00");
+    EXPECT_EQ(PartesDosRegistros("ANL0324.txt", "10", {{27, 6}, {65, 13}}), esperados);
+}
+
 // A dispensation whose procurement names inciso IV, with the commitment's own legal basis null, empty,
 // blank or "08": 2025 and 2024 take the commitment's code only when it is filled, so an empty or blank one
 // falls back on the procurement's inciso (code 4 and its text), as a null one does; 2026 takes it whenever

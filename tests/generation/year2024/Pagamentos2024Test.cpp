@@ -163,6 +163,66 @@ TEST_F(Pagamentos2024Test, ACarriedOverOrderOfARenamedUnitKeepsItsDocumentsUnder
     EXPECT_EQ(l2025[2].left(2 + ini2025.size()), Reg({"13", ini2025}));
 }
 
+// Which payment lines OPS of 2024 writes a record "10" for: those of the run's entities dated in the
+// month (of any year), on a budget line flagged 'N' in any letter case (kind 2), a line of the
+// carried-over ledger (kind 3) or a line flagged 'S' in any letter case off that ledger (kind 9), each
+// order's lines of one day summing above zero. A line flagged neither way is of no kind.
+TEST_F(Pagamentos2024Test, OpsWritesTheMonthsPaymentsOfTheRunsEntitiesOnLinesOfEachKind) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    // sheet 21: a budget line flagged in small letters; 41: an extra-budget one flagged so; 42: a line of
+    // the extra-budget account without flag; 22: a budget line of entity 2
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 21, 21, 1, 'n', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 's', 700, '211100')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 42, 42, 1, NULL, 700, '211100')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 22, 22, 2, 'N', '01001', '0001', '04', '122', '2001')");
+    const struct {
+        int ficha;
+        QDate data;
+        int empresa;
+        const char *tipo; // kind of the record "10", none when null
+    } casos[] = {
+        {20, QDate(2024, 3, 10), 1, "2"},
+        {21, QDate(2024, 3, 10), 1, "2"},
+        {30, QDate(2024, 3, 10), 1, "3"},
+        {40, QDate(2024, 3, 10), 1, "9"},
+        {41, QDate(2024, 3, 10), 1, "9"},
+        {42, QDate(2024, 3, 10), 1, nullptr},
+        {22, QDate(2024, 3, 10), 2, nullptr},   // another entity's payment
+        {20, QDate(2024, 4, 1), 1, nullptr},    // of the next month
+        {20, QDate(2024, 3, 31), 1, "2"},       // of the month's last day
+        {20, QDate(2023, 3, 10), 1, "2"},       // of March of another year
+    };
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        const int pkemp = 500 + i, ordpg = 900 + i;
+        Empenho(pkemp, {{"FICHA", c.ficha}, {"CODLO_ANT", "01001"}, {"CFPRO_ANT", "04.122.0001.2001"},
+                        {"CATEC_ANT", "3.3.90.30.01"}});
+        Ordem(ordpg, i);
+        Cheque(i, "100");
+        Rateio(i, ordpg, i, pkemp, 1, c.data, "100", i, QStringLiteral("CH%1").arg(i));
+        Exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET EMPRESA = %1 WHERE PK_RATEIO_PAGAMENTO = %2")
+                 .arg(c.empresa)
+                 .arg(i));
+        if (c.tipo)
+            esperados << N(i, 6) + u'/' + QLatin1String(c.tipo);
+    }
+    // an order whose two lines of one day on one commitment cancel out
+    Empenho(600);
+    Ordem(960, 60);
+    Cheque(60, "100");
+    Rateio(60, 960, 60, 600, 1, QDate(2024, 3, 12), "100", 60, "CH60");
+    Rateio(61, 960, 60, 600, 1, QDate(2024, 3, 12), "-100", 60, "CH60");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0324.txt", "10", {{2 + 52, 6}, {2 + 58, 1}}), esperados);
+}
+
 TEST_F(Pagamentos2024Test, EveryDocumentSourceGetsItsOwnCodeAMissingGroupReadAsZero) {
     // detail 2 of the account: no source group, code 500, binding group 02; detail 3: group 7, code 869
     Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
