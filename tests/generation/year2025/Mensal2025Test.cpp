@@ -637,4 +637,85 @@ TEST_F(Mensal2025Test, EocGivesTheWorkRecordOnlyForAWorkWhoseUnitIsRegistered) {
                                       "10/000002/" + Brancos(38), "99/" + Brancos(6) + u'/' + Brancos(38)}));
 }
 
+// Which commitments of March 2025 the commitment files carry, one commitment on work 8 at a time. EMP
+// takes a commitment of the month (of any year: the month alone is compared) of kind OR, GL, ES or AD as
+// stored, of positive value, on a budget sheet of the chosen entity whose flag is 'N' as stored; EOC takes
+// one whatever its kind, on a sheet flagged 'N' in any letter case, unless it reinforces another; COB
+// lists the work of a commitment of the month of the exercise, whatever its sheet, kind or value.
+TEST_F(Mensal2025Test, CommitmentFilesTakeTheMonthsCommitmentsByTheirSheetKindValueAndEntity) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "8, 8, '2025', 1, '01001', 'PONTE', '02 - METRO')");
+    const struct {
+        QVariant extra;
+        const char *tpem, *valor;
+        QDate data;
+        int empresa;
+        QVariant reforco;
+        int emp, eoc, cob;
+    } casos[] = {
+        {"N", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"n", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {QVariant(), "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"S", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "GL", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "ES", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "AD", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "or", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {"N", "DA", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {"N", "OR", "0", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "OR", "-100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "OR", "100", QDate(2025, 3, 10), 1, "S", 1, 0, 1},
+        {"N", "OR", "100", QDate(2025, 4, 1), 1, QVariant(), 0, 0, 0},
+        {"N", "OR", "100", QDate(2025, 2, 28), 1, QVariant(), 0, 0, 0},
+        {"N", "OR", "100", QDate(2024, 3, 10), 1, QVariant(), 1, 1, 0},
+        {"N", "OR", "100", QDate(2025, 3, 10), 2, QVariant(), 0, 0, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5 reforço %6")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.tpem), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .arg(c.reforco.isNull() ? QStringLiteral("null") : c.reforco.toString())
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 1},
+                {"PKEMP", 1},
+                {"FICHA", 20},
+                {"NEMPG", 1},
+                {"DATAE", c.data},
+                {"TPEM", QLatin1String(c.tpem)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"CODOBRA", 8},
+                {"REFORCO", c.reforco},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP", "EOC", "COB"}));
+        const QStringList emp = Tipos("EMP0325.txt"), eoc = Tipos("EOC0325.txt"), cob = Tipos("COB0325.txt");
+        EXPECT_EQ(emp.count("10"), c.emp) << emp.join(u' ').toStdString();
+        // each commitment of EMP with its source and its work
+        EXPECT_EQ(emp.count("11"), c.emp);
+        EXPECT_EQ(emp.count("12"), c.emp);
+        EXPECT_EQ(eoc.count("10"), c.eoc) << eoc.join(u' ').toStdString();
+        EXPECT_EQ(eoc.count("11"), c.eoc);
+        EXPECT_EQ(cob.count("10"), c.cob) << cob.join(u' ').toStdString();
+    }
+}
+
 } // namespace
