@@ -718,4 +718,101 @@ TEST_F(Mensal2025Test, CommitmentFilesTakeTheMonthsCommitmentsByTheirSheetKindVa
     }
 }
 
+// Which liquidations LQD and ALQ of March 2025 carry, one at a time, of commitment 1 on sheet 20. A
+// liquidation of the month (of any year) on a budget sheet flagged 'N' as stored is of the exercise (kind
+// 1); one of the month of the exercise on a sheet of the ledger of carried-over commitments (3211),
+// whatever its flag, is carried over (kind 2), and on a budget sheet of that ledger it is written once, as
+// carried over; LQD takes the positive ones, ALQ the negative ones (annulling liquidation 1 of 60); none
+// of the next month, of a zero value or of another entity's sheet.
+TEST_F(Mensal2025Test, LiquidationFilesTakeTheMonthsLiquidationsByTheSheetsFlagLedgerAndYear) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 1},
+            {"PKEMP", 1},
+            {"FICHA", 20},
+            {"NEMPG", 1},
+            {"DATAE", QDate(2024, 3, 1)},
+            {"TPEM", "OR"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "30"},
+            {"DESDOBRO", "01"},
+            {"CODIF", 1},
+            {"VINGRUPO", "100"},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "04.122.0001.2001"},
+            {"CATEC_ANT", "3.3.90.30.01"},
+            {"PRODU", "MATERIAL"}},
+           {}, {{"VADEM", "100"}});
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        const char *valor;
+        int empresa;
+        const char *lqd; // the kinds of the records "10" of LQD
+        int alq;
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 12), "60", 1, "1", 0},
+        {"n", QVariant(), QDate(2025, 3, 12), "60", 1, "", 0},
+        {QVariant(), QVariant(), QDate(2025, 3, 12), "60", 1, "", 0},
+        {"S", "211100", QDate(2025, 3, 12), "60", 1, "", 0},
+        {"S", "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {QVariant(), "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {"N", "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {"S", "321100", QDate(2024, 3, 12), "60", 1, "", 0},
+        {"N", QVariant(), QDate(2024, 3, 12), "60", 1, "1", 0},
+        {"N", "321100", QDate(2024, 3, 12), "60", 1, "1", 0},
+        {"N", QVariant(), QDate(2025, 4, 1), "60", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "0", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "60", 2, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"n", QVariant(), QDate(2025, 3, 12), "-10", 1, "", 0},
+        {"S", "211100", QDate(2025, 3, 12), "-10", 1, "", 0},
+        {"S", "321100", QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"N", "321100", QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"S", "321100", QDate(2024, 3, 12), "-10", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 4, 1), "-10", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "-10", 2, "", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate), QLatin1String(c.valor))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B, EMPRESA = :M WHERE FICHA = 20",
+             {{"E", c.extra}, {"B", c.balco}, {"M", c.empresa}});
+        const bool anulacao = QByteArray(c.valor).startsWith('-');
+        if (anulacao)
+            Insere("VIEWLIQ",
+                   {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2024, 12, 2)}}, {},
+                   {{"VADEM", "60"}});
+        Insere("VIEWLIQ",
+               {{"DB", 1},
+                {"PK_VIEWLIQ", 2},
+                {"PKEMP", 1},
+                {"NUMSUB", 2},
+                {"NUMSUBA", anulacao ? QVariant(1) : QVariant()},
+                {"DATAE", c.data}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+        QString tipos;
+        for (const QString &l : Linhas("LQD0325.txt"))
+            if (l.startsWith(u"10"))
+                tipos += l.mid(76, 1);
+        EXPECT_EQ(tipos, QLatin1String(c.lqd));
+        EXPECT_EQ(Tipos("ALQ0325.txt").count("10"), c.alq) << Tipos("ALQ0325.txt").join(u' ').toStdString();
+    }
+}
+
 } // namespace
