@@ -815,4 +815,68 @@ TEST_F(Mensal2025Test, LiquidationFilesTakeTheMonthsLiquidationsByTheSheetsFlagL
     }
 }
 
+// Which annulments ANL of March 2025 carries, one at a time: a negative commitment row of the month (of
+// any year) on a budget sheet of the chosen entity flagged 'N' as stored, annulling a commitment of kind
+// OR, GL, ES or AD as stored; none annulling another kind or no commitment at all.
+TEST_F(Mensal2025Test, AnlTakesTheMonthsAnnulmentsOfBudgetCommitmentsOfTheFourKinds) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    auto empenho = [this](int pk, const QDate &data, const QString &tpem, const QString &valor,
+                          const QVariant &pkempa) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"PKEMPA", pkempa},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", data},
+                {"TPEM", tpem},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", valor}});
+    };
+    const struct {
+        QVariant extra;
+        const char *tpem, *valor;
+        QDate data;
+        int empresa, anulado, anl;
+    } casos[] = {
+        {"N", "OR", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"n", "OR", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {QVariant(), "OR", "-40", QDate(2025, 3, 20), 1, 1, 0}, {"S", "OR", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "GL", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"N", "ES", "-40", QDate(2025, 3, 20), 1, 1, 1},
+        {"N", "AD", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"N", "DA", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "or", "-40", QDate(2025, 3, 20), 1, 1, 0},  {"N", "OR", "-40", QDate(2025, 4, 1), 1, 1, 0},
+        {"N", "OR", "-40", QDate(2024, 3, 20), 1, 1, 1},  {"N", "OR", "0", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "OR", "-40", QDate(2025, 3, 20), 2, 1, 0},  {"N", "OR", "-40", QDate(2025, 3, 20), 1, 9, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5 anula %6")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.tpem), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .arg(c.anulado)
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        empenho(1, QDate(2025, 3, 2), QLatin1String(c.tpem), QStringLiteral("100"), QVariant());
+        empenho(2, c.data, QStringLiteral("AN"), QLatin1String(c.valor), c.anulado);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+        const QStringList anl = Tipos("ANL0325.txt");
+        EXPECT_EQ(anl.count("10"), c.anl) << anl.join(u' ').toStdString();
+        EXPECT_EQ(anl.count("11"), c.anl);
+    }
+}
+
 } // namespace
