@@ -349,4 +349,116 @@ TEST_F(Mensal2025bTest, TheOtherFilesOfTheStretchAreWrittenUnderThe2025NamesAndW
     }
 }
 
+// ---------------------------------------------------------------- OPS
+
+// Which payment lines of March 2025 OPS carries, one line of order 900 at a time, and as which kind of
+// order: a budget one (2) on a sheet flagged 'N' in any letter case, a carried-over one (3) on a sheet of
+// the ledger 3211 whatever its flag (and then only as carried over, never also as a budget one), an
+// extra-budgetary one (9) on a sheet flagged 'S' in any letter case of any other ledger or of none. The
+// line's month alone counts; a line of zero or below, of the next month or of another entity is in none.
+TEST_F(Mensal2025bTest, OpsTakesTheMonthsPaymentLinesAsBudgetCarriedOverOrExtraBudgetOrders) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 40, 40, 1, 'N', 700, '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, '001', '1234', "
+         "'56789', '0', '01', '1', '869', '500')");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 77, 150)");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "04.122.0001.2001"},
+                      {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        const char *valor;
+        int empresa;
+        const char *tipos; // the order kinds of the records "10"
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 10), "150", 1, "2"},
+        {"n", QVariant(), QDate(2025, 3, 10), "150", 1, "2"},
+        {"N", "333900000", QDate(2025, 3, 10), "150", 1, "2"},
+        {QVariant(), QVariant(), QDate(2025, 3, 10), "150", 1, ""},
+        {"N", "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {"S", "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {QVariant(), "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {"S", "211100000", QDate(2025, 3, 10), "150", 1, "9"},
+        {"s", "211100000", QDate(2025, 3, 10), "150", 1, "9"},
+        {"S", QVariant(), QDate(2025, 3, 10), "150", 1, "9"},
+        {"N", QVariant(), QDate(2025, 4, 1), "150", 1, ""},
+        {"N", QVariant(), QDate(2024, 3, 10), "150", 1, "2"},
+        {"N", QVariant(), QDate(2025, 3, 10), "0", 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 10), "-150", 1, ""},
+        {"S", "211100000", QDate(2025, 3, 10), "-150", 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 10), "150", 2, ""},
+        {"S", "211100000", QDate(2025, 3, 10), "150", 2, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate), QLatin1String(c.valor))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B WHERE FICHA = 40", {{"E", c.extra}, {"B", c.balco}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", 1},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", 45},
+                {"EMPRESA", c.empresa},
+                {"PKEMP", 300},
+                {"NUMSUB", 1},
+                {"NEMPG", 300},
+                {"DTLAN", c.data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", 77},
+                {"CHEQN", "77"},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QString tipos;
+        QStringList registros;
+        for (const QString &l : Linhas("OPS0325.txt")) {
+            registros << l.left(2);
+            if (l.startsWith(u"10"))
+                tipos += l.mid(2 + 46 + 6 + 6, 1);
+        }
+        EXPECT_EQ(tipos, QLatin1String(c.tipos)) << registros.join(u' ').toStdString();
+        // each order with its bank document and its source
+        EXPECT_EQ(registros.count("12"), tipos.size());
+        EXPECT_EQ(registros.count("13"), tipos.size());
+    }
+}
+
 } // namespace
