@@ -461,4 +461,57 @@ TEST_F(Mensal2025bTest, OpsTakesTheMonthsPaymentLinesAsBudgetCarriedOverOrExtraB
     }
 }
 
+// ---------------------------------------------------------------- TRB and TFR
+
+// Which transfers of March 2025 TRB and TFR carry, one at a time, from a detail of account 20 of the
+// chosen entity: TRB one to another court account (another account number, or the detail of another
+// entity's account); TFR one to another source of the same court account; neither one to a detail of the
+// same court account and source, one whose only difference is a source group missing on one side, one of
+// the next month or of March of the year before, or one from another entity's account.
+TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetweenSourcesOfOne) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(20, "20", 2025);
+    ContaBancaria(22, "22", 2025, {{"EMPRESA", 2}});
+    DetalheContaBancaria(201, 20, "20", 1, "55555");
+    DetalheContaBancaria(202, 20, "20", 2, "66666");
+    DetalheContaBancaria(203, 20, "20", 3, "55555", {{"FONCODIGO", "500"}});
+    DetalheContaBancaria(204, 20, "20", 4, "55555");
+    DetalheContaBancaria(205, 22, "22", 1, "77777");
+    DetalheContaBancaria(206, 20, "20", 6, "55555", {{"FONGRUPO", QVariant()}});
+    const struct {
+        int origem, destino;
+        QDate data;
+        int trb, tfr;
+    } casos[] = {
+        {201, 202, QDate(2025, 3, 5), 1, 0}, {201, 205, QDate(2025, 3, 5), 1, 0},
+        {201, 203, QDate(2025, 3, 5), 0, 1}, {201, 204, QDate(2025, 3, 5), 0, 0},
+        {201, 206, QDate(2025, 3, 5), 0, 0}, {201, 202, QDate(2025, 4, 1), 0, 0},
+        {201, 203, QDate(2025, 4, 1), 0, 0}, {201, 202, QDate(2024, 3, 5), 0, 0},
+        {201, 203, QDate(2024, 3, 5), 0, 0}, {205, 201, QDate(2025, 3, 5), 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2 em %3").arg(c.origem).arg(c.destino).arg(c.data.toString(Qt::ISODate))
+                         .toStdString());
+        Exec("DELETE FROM TRANSFERENCIA");
+        Insere("TRANSFERENCIA", {{"DB", 1},
+                                 {"PK_TRANSFERENCIA", 1},
+                                 {"NTRANSF", 1},
+                                 {"DTLAN", c.data},
+                                 {"FK_FK_TRANSFERENCIA_CONTADORIG", c.origem},
+                                 {"FK_FK_TRANSFERENCIA_CONTADDEST", c.destino}},
+               {}, {{"VALOR", "300"}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        for (const auto &[arquivo, n] : {std::pair{"TRB0325.txt", c.trb}, std::pair{"TFR0325.txt", c.tfr}}) {
+            QStringList tipos;
+            for (const QString &l : Linhas(QLatin1String(arquivo)))
+                tipos << l.left(2);
+            EXPECT_EQ(tipos.count("10"), n) << arquivo << ": " << tipos.join(u' ').toStdString();
+            EXPECT_EQ(tipos.count("11"), n) << arquivo;
+        }
+    }
+}
+
 } // namespace
