@@ -256,4 +256,22 @@ TEST_F(Extra2025Test, ExtLogsEachMissingCourtTypeOfTheAccountOnTheLineOfItsRecor
                                                              "000" + "000001");
 }
 
+// A movement on an account without court type, subtype or split still has its bank account and its
+// source after it: the account and source rows are found by the movement's columns compared as text, a
+// missing value as an empty one, in EXT as in AEX.
+TEST_F(Extra2025Test, AMovementWithoutCourtTypesKeepsItsAccountAndSourceRecords) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL WHERE EXTRA = 700");
+    Receita(1, QDate(2025, 3, 2), "900");
+    Receita(2, QDate(2025, 3, 10), "-250");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    for (const char *arquivo : {"EXT0325.txt", "AEX0325.txt"}) {
+        QStringList tipos;
+        for (const QString &r : Linhas(QLatin1String(arquivo)))
+            tipos << r.left(2);
+        EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
+    }
+}
+
+
 } // namespace
