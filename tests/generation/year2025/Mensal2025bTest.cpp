@@ -514,4 +514,117 @@ TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetw
     }
 }
 
+// ---------------------------------------------------------------- AOP
+
+// Which annulments of payments AOP of March 2025 carries, one at a time: the negative line of order 900
+// annulling instalment 1 of commitment 300, paid on 10 March. As in OPS, it is a budget one (2) on a sheet
+// flagged 'N' in any letter case, a carried-over one (3) on a sheet of the ledger 3211 whatever its flag,
+// written once, an extra-budgetary one (9) on a sheet flagged 'S' of any other ledger or of none; none on
+// a sheet without flag of another ledger, in the next month or of another entity.
+TEST_F(Mensal2025bTest, AopTakesTheMonthsAnnulmentLinesAsBudgetCarriedOverOrExtraBudgetOrders) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 40, 40, 1, 'N', 700, '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, '001', '1234', "
+         "'56789', '0', '01', '1', '869', '500')");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 77, 1000)");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 88, -100)");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "04.122.0001.2001"},
+                      {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "1000"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
+           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 2}, {"PKEMP", 300}, {"NUMSUB", 2}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
+           {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 300, 1)");
+    auto rateio = [this](int pk, int seq, int numsub, const QDate &data, const char *valor, int empresa,
+                         int cheque) {
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", empresa},
+                {"PKEMP", 300},
+                {"NUMSUB", numsub},
+                {"NEMPG", 300},
+                {"DTLAN", data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", "77"},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    };
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        int empresa;
+        const char *tipos; // the order kinds of the records "10"
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 20), 1, "2"},
+        {"n", QVariant(), QDate(2025, 3, 20), 1, "2"},
+        {QVariant(), QVariant(), QDate(2025, 3, 20), 1, ""},
+        {"N", "321100000", QDate(2025, 3, 20), 1, "3"},
+        {"S", "321100000", QDate(2025, 3, 20), 1, "3"},
+        {"S", "211100000", QDate(2025, 3, 20), 1, "9"},
+        {"s", "211100000", QDate(2025, 3, 20), 1, "9"},
+        {"S", QVariant(), QDate(2025, 3, 20), 1, "9"},
+        {"N", QVariant(), QDate(2025, 4, 2), 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 20), 2, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 entidade %4")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B WHERE FICHA = 40", {{"E", c.extra}, {"B", c.balco}});
+        rateio(1, 45, 1, QDate(2025, 3, 10), "1000", 1, 77);
+        rateio(2, 46, 2, c.data, "-100", c.empresa, 88);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        QString tipos;
+        QStringList registros;
+        for (const QString &l : Linhas("AOP0325.txt")) {
+            registros << l.left(2);
+            if (l.startsWith(u"10"))
+                tipos += l.mid(2 + 46 + 6 + 6 + 8 + 3, 1);
+        }
+        EXPECT_EQ(tipos, QLatin1String(c.tipos)) << registros.join(u' ').toStdString();
+    }
+}
+
 } // namespace
