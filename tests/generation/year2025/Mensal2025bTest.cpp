@@ -148,6 +148,51 @@ TEST_F(Restos2025Test, ContractsFileIsItsTrailerAlone) {
     EXPECT_EQ(Saida("CON0325.txt"), QByteArray("99") + QByteArray(931, ' ') + "000001\r\n");
 }
 
+// Which carried-over commitments and cancellations RSP of March 2025 carries: a commitment of positive
+// balance on a sheet of the ledger 3211 of the chosen entity, whatever the sheet's flag, with its
+// cancellations dated in March of the exercise; none on a sheet of another ledger or of none, or of
+// another entity; a cancellation of April or of March of the year before is not written.
+TEST_F(Restos2025Test, RspTakesTheCommitmentsOfTheCarriedOverLedgerAndTheMonthsCancellations) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        QVariant extra, balco;
+        int empresa;
+        const char *saldo;
+        QDate cancelamento;
+        int restos, cancelamentos;
+    } casos[] = {
+        {"N", "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {"S", "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {QVariant(), "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {"N", QVariant(), 1, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "211100000", 1, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "321110000", 2, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "321110000", 1, "400", QDate(2025, 4, 2), 1, 0},
+        {"N", "321110000", 1, "400", QDate(2024, 3, 10), 1, 0},
+        {"N", "321110000", 1, "0", QDate(2025, 3, 10), 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 entidade %3 saldo %4 cancelado em %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString())
+                         .arg(c.empresa)
+                         .arg(QLatin1String(c.saldo), c.cancelamento.toString(Qt::ISODate))
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B, EMPRESA = :M WHERE FICHA = 30",
+             {{"E", c.extra}, {"B", c.balco}, {"M", c.empresa}});
+        Resto(10, 77, QLatin1String(c.saldo));
+        Cancelamento(20, 10, c.cancelamento, QStringLiteral("-100"));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("RSP0325.txt"))
+            tipos << l.left(2);
+        EXPECT_EQ(tipos.count("10"), c.restos) << tipos.join(u' ').toStdString();
+        EXPECT_EQ(tipos.count("11"), c.cancelamentos) << tipos.join(u' ').toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- CVC
 
 // The vehicle type and subtype of 2025, evaluated by the database engine as the writer's query does.
