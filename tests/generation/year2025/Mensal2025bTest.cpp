@@ -312,6 +312,45 @@ TEST_F(Mensal2025bTest, LncUnitTypeOfAFundebFundAndOfTypesWithoutACourtCode) {
     EXPECT_EQ(Linhas("LNC0325.txt"), esperado);
 }
 
+// Which journal entries LNC carries, one entry at a time: those of the chosen entity dated in the run's
+// month (the month alone is compared); outside December only the ordinary ones (entry kind 0 to 29, none
+// without kind), in December the closing ones and those without kind too.
+TEST_F(Mensal2025bTest, LncTakesTheMonthsEntriesOfTheEntityOrdinaryOnesOutsideDecember) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C) VALUES (1, '621310100', 'RESULTADO', 'A', 'D')");
+    const struct {
+        QDate data;
+        QVariant ie;
+        int ug;
+        const char *mes;
+        int entradas;
+    } casos[] = {
+        {QDate(2025, 3, 2), 0, 1, "03 - MARÇO", 1},       {QDate(2025, 3, 2), 29, 1, "03 - MARÇO", 1},
+        {QDate(2025, 3, 2), 30, 1, "03 - MARÇO", 0},      {QDate(2025, 3, 2), -1, 1, "03 - MARÇO", 0},
+        {QDate(2025, 3, 2), QVariant(), 1, "03 - MARÇO", 0}, {QDate(2025, 4, 1), 0, 1, "03 - MARÇO", 0},
+        {QDate(2025, 3, 2), 0, 2, "03 - MARÇO", 0},       {QDate(2024, 3, 2), 0, 1, "03 - MARÇO", 1},
+        {QDate(2025, 12, 31), 30, 1, "12 - DEZEMBRO", 1}, {QDate(2025, 12, 31), QVariant(), 1, "12 - DEZEMBRO", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 tipo %2 entidade %3 mês %4")
+                         .arg(c.data.toString(Qt::ISODate), c.ie.isNull() ? QStringLiteral("null") : c.ie.toString())
+                         .arg(c.ug)
+                         .arg(QString::fromUtf8(c.mes))
+                         .toStdString());
+        Exec("DELETE FROM CONDIA_TCE");
+        LinhaDiario(1, 77, c.data, "621310100", QVariant(), "1", "0", {{"UG", c.ug}, {"IE", c.ie}});
+        auto g = Novo2025();
+        ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QString::fromUtf8(c.mes), false, false,
+                                     QStringList({"LNC - ARQUIVO"})));
+        const QString nome = QStringLiteral("LNC") + QString::fromUtf8(c.mes).left(2) + QStringLiteral("25.txt");
+        QStringList tipos;
+        for (const QString &l : Linhas(nome))
+            tipos << l.left(2);
+        ASSERT_FALSE(tipos.isEmpty()) << nome.toStdString();
+        EXPECT_EQ(tipos.count("10"), c.entradas) << tipos.join(u' ').toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- repair of the court bank columns
 
 // A detail without its court account number has every detail typed by its court ledger account (cash
