@@ -283,6 +283,68 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsMachineryOfSubtype
         EXPECT_EQ(l.size(), 262);
 }
 
+// Which fuel commitments close CVC of March 2025 (records "20"), one commitment at a time: those of March
+// of the exercise, of positive value, on a budget sheet of the chosen entity flagged 'N' as stored, whose
+// nature is one of the three fuel and lubricant ones as written with its points; ECL, without any stock
+// movement, writes none of them.
+TEST_F(Mensal2025bTest, FleetFilesTakeTheMonthsFuelCommitmentsOfBudgetSheets) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    const struct {
+        QVariant extra;
+        const char *catec, *valor;
+        QDate data;
+        int empresa, empenhos;
+    } casos[] = {
+        {"N", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.02", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.03", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.04", "100", QDate(2025, 3, 10), 1, 0},
+        {"N", "33903001", "100", QDate(2025, 3, 10), 1, 0},
+        {"n", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {QVariant(), "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {"S", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "0", QDate(2025, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2025, 4, 1), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2024, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2025, 3, 10), 2, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.catec), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 1},
+                {"PKEMP", 1},
+                {"FICHA", 20},
+                {"NEMPG", 1},
+                {"DATAE", c.data},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CATEC", QLatin1String(c.catec)}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC", "ECL"}));
+        for (const auto &[arquivo, n] : {std::pair{"CVC0325.txt", c.empenhos}, std::pair{"ECL0325.txt", 0}}) {
+            QStringList tipos;
+            for (const QString &l : Linhas(QLatin1String(arquivo)))
+                tipos << l.left(2);
+            ASSERT_FALSE(tipos.isEmpty()) << arquivo;
+            EXPECT_EQ(tipos.count("20"), n) << arquivo << ": " << tipos.join(u' ').toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- LNC
 
 // The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
