@@ -345,6 +345,77 @@ TEST_F(Mensal2025bTest, FleetFilesTakeTheMonthsFuelCommitmentsOfBudgetSheets) {
     }
 }
 
+// ---------------------------------------------------------------- DIC
+
+// Which debts DIC of March 2025 carries, one debt at a time: one of the chosen entity not of origin 4,
+// registered in March of the exercise or owing a balance at the end of February; none registered in
+// March of another year or in April without a balance, none whose balance was paid off before March
+// (even if it moves in March), none of origin 4, none of another entity.
+TEST_F(Mensal2025bTest, DicTakesTheDebtsRegisteredInTheMonthOrOwingAtThePreviousMonthsEnd) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        QDate inscricao;
+        int origem, empresa;
+        const char *saldoAnterior; // the balance moved before March, nullptr for none
+        bool moveNoMes;
+        int dividas;
+    } casos[] = {
+        {QDate(2025, 3, 5), 1, 1, nullptr, false, 1},
+        {QDate(2025, 3, 5), 4, 1, nullptr, false, 0},
+        {QDate(2025, 3, 5), 1, 2, nullptr, false, 0},
+        {QDate(2024, 3, 5), 1, 1, nullptr, false, 0},
+        {QDate(2025, 4, 1), 1, 1, nullptr, false, 0},
+        {QDate(2020, 1, 15), 1, 1, "500", false, 1},
+        {QDate(2020, 1, 15), 4, 1, "500", false, 0},
+        {QDate(2020, 1, 15), 1, 2, "500", false, 0},
+        {QDate(2020, 1, 15), 1, 1, "0", true, 0},
+        {QDate(2020, 1, 15), 1, 1, nullptr, true, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("inscrita em %1 origem %2 entidade %3 saldo %4 %5")
+                         .arg(c.inscricao.toString(Qt::ISODate))
+                         .arg(c.origem)
+                         .arg(c.empresa)
+                         .arg(c.saldoAnterior ? QLatin1String(c.saldoAnterior) : QLatin1String("nenhum"),
+                              c.moveNoMes ? QStringLiteral("move em março") : QString())
+                         .toStdString());
+        Exec("DELETE FROM DIVIDA_PARCELA_MOV");
+        Exec("DELETE FROM DIVIDA_PARCELA");
+        Exec("DELETE FROM DIVIDA");
+        Insere("DIVIDA", {{"DB", 1},
+                          {"PKDIV", 1},
+                          {"NDIV", "1"},
+                          {"EMPRESA", c.empresa},
+                          {"PODER", "01"},
+                          {"ORGAO", "001"},
+                          {"UNIDADE", "01"},
+                          {"LEI", "45"},
+                          {"LEI_DATA", QDate(2019, 6, 10)},
+                          {"DATA_INSCR", c.inscricao},
+                          {"ORIGEM", c.origem},
+                          {"NATUREZA", 2},
+                          {"GRUPO", 1},
+                          {"TIPO", 1}});
+        Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+        auto movimento = [&](int tipo, const QDate &data, const char *valor) {
+            Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+                   {{"VALOR", QLatin1String(valor)}});
+        };
+        if (c.saldoAnterior) {
+            movimento(1, QDate(2024, 5, 2), "500");
+            if (QByteArray(c.saldoAnterior) == "0")
+                movimento(4, QDate(2025, 2, 10), "-500");
+        }
+        if (c.moveNoMes)
+            movimento(2, QDate(2025, 3, 12), "30");
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+        const QStringList l = Linhas("DIC0325.txt");
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.size() - 1, c.dividas) << l.join(u'\n').left(400).toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- LNC
 
 // The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
