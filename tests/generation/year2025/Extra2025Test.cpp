@@ -1,6 +1,8 @@
 // The 2025 extra-budgetary files EXT and AEX: the account register of a movement's bank-account detail.
 #include "generation/year2025/Fixture2025.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class Extra2025Test : public Teste2025Base {
@@ -115,6 +117,123 @@ TEST_F(Extra2025Test, TheSourceOfTheAccountRecordsIsItsGroupCodeAndBindingGroupI
     }
 }
 
+// Which entries EXT and AEX of March 2025 carry, one entry at a time: a receipt on a revenue sheet, or a
+// payment from an expense sheet, whose sheet is extra-budgetary by its flag 'S' in any letter case (none
+// without flag, none flagged 'N'); a transfer sheet (ledger 3237) only through a transfer between
+// entities, so an entry on one without transfer is in neither file; a payment from the ledger of
+// carried-over commitments (3211) is no extra-budgetary one, a receipt there is; a sheet without ledger
+// account is of neither ledger. EXT takes the positive entries of the month, AEX the negative ones; an
+// entry of zero, of the next month, of March of the year before or on another entity's sheet is in none.
+TEST_F(Extra2025Test, ExtAndAexTakeTheMonthsEntriesOnExtraBudgetarySheetsOfTheChosenEntity) {
+    // expense sheet 6 of the same account 700; commitment 300 on it
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 6},
+                      {"FICHA", 6},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "211100"}});
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 6},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 1)},
+                      {"TPEM", "OR"}});
+    // the same account 700 of entity 2
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 701, 2, 700, '01003', 'INSS RETIDO', 1, 1, '000')");
+    const struct {
+        bool pagamento;
+        QVariant extra, balco;
+        QDate data;
+        const char *valor;
+        int empresa, ext, aex;
+    } casos[] = {
+        {false, "S", "211100", QDate(2025, 3, 2), "900", 1, 1, 0},
+        {false, "s", "211100", QDate(2025, 3, 2), "900", 1, 1, 0},
+        {false, QVariant(), "211100", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {false, "N", "211100", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {false, "S", QVariant(), QDate(2025, 3, 2), "900", 1, 1, 0},
+        {false, "S", "321100", QDate(2025, 3, 2), "900", 1, 1, 0},
+        {false, "S", "323700", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {false, "S", "211100", QDate(2025, 4, 2), "900", 1, 0, 0},
+        {false, "S", "211100", QDate(2024, 3, 2), "900", 1, 0, 0},
+        {false, "S", "211100", QDate(2025, 3, 2), "0", 1, 0, 0},
+        {false, "S", "211100", QDate(2025, 3, 2), "900", 2, 0, 0},
+        {false, "S", "211100", QDate(2025, 3, 2), "-250", 1, 0, 1},
+        {false, "s", QVariant(), QDate(2025, 3, 2), "-250", 1, 0, 1},
+        {false, QVariant(), "211100", QDate(2025, 3, 2), "-250", 1, 0, 0},
+        {false, "S", "211100", QDate(2025, 4, 2), "-250", 1, 0, 0},
+        {false, "S", "211100", QDate(2025, 3, 2), "-250", 2, 0, 0},
+        {true, "S", "211100", QDate(2025, 3, 2), "900", 1, 1, 0},
+        {true, "s", "211100", QDate(2025, 3, 2), "900", 1, 1, 0},
+        {true, QVariant(), "211100", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {true, "N", "211100", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {true, "S", QVariant(), QDate(2025, 3, 2), "900", 1, 1, 0},
+        {true, "S", "321100", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {true, "S", "323700", QDate(2025, 3, 2), "900", 1, 0, 0},
+        {true, "S", "211100", QDate(2025, 4, 2), "900", 1, 0, 0},
+        {true, "S", "211100", QDate(2024, 3, 2), "900", 1, 0, 0},
+        {true, "S", "211100", QDate(2025, 3, 2), "0", 1, 0, 0},
+        {true, "S", "211100", QDate(2025, 3, 2), "900", 2, 0, 0},
+        {true, "S", "211100", QDate(2025, 3, 2), "-250", 1, 0, 1},
+        {true, "s", QVariant(), QDate(2025, 3, 2), "-250", 1, 0, 1},
+        {true, "S", "321100", QDate(2025, 3, 2), "-250", 1, 0, 0},
+        {true, QVariant(), "211100", QDate(2025, 3, 2), "-250", 1, 0, 0},
+        {true, "S", "211100", QDate(2024, 3, 2), "-250", 1, 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5 entidade %6")
+                         .arg(c.pagamento ? "pagamento" : "receita", c.extra.isNull() ? "null" : c.extra.toString(),
+                              c.balco.isNull() ? "null" : c.balco.toString(), c.data.toString(Qt::ISODate),
+                              QLatin1String(c.valor))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM RECEIT");
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        const QString tabela = c.pagamento ? QStringLiteral("DESDIS") : QStringLiteral("RECDIS");
+        const int ficha = c.pagamento ? 6 : 5;
+        Exec(QStringLiteral("UPDATE %1 SET EXTRA = :E, BALCO = :B, EMPRESA = :M WHERE FICHA = %2")
+                          .arg(tabela)
+                          .arg(ficha),
+                      {{"E", c.extra}, {"B", c.balco}, {"M", c.empresa}});
+        Exec(QStringLiteral("UPDATE %1 SET EXTRA = 'S', BALCO = '211100', EMPRESA = 1 WHERE FICHA = %2")
+                          .arg(c.pagamento ? QStringLiteral("RECDIS") : QStringLiteral("DESDIS"))
+                          .arg(c.pagamento ? 5 : 6));
+        if (c.pagamento)
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", 1},
+                    {"ORDPG", 900},
+                    {"ORDPGSEQ", 45},
+                    {"EMPRESA", c.empresa},
+                    {"PKEMP", 300},
+                    {"NUMSUB", 1},
+                    {"NEMPG", 300},
+                    {"DTLAN", c.data},
+                    {"CONTA", "20"},
+                    {"CONTAD", 1}},
+                   {}, {{"VALOR", QLatin1String(c.valor)}});
+        else
+            Receita(1, c.data, c.valor);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        const QStringList ext = Linhas("EXT0325.txt"), aex = Linhas("AEX0325.txt");
+        EXPECT_EQ(ext.filter(QRegularExpression("^10")).size(), c.ext) << ext.join("\n").toStdString();
+        EXPECT_EQ(aex.filter(QRegularExpression("^10")).size(), c.aex) << aex.join("\n").toStdString();
+        // the category: 0 a receipt, 1 a payment
+        for (const QStringList *l : {&ext, &aex}) {
+            for (const QString &r : *l) {
+                if (r.startsWith(u"10")) {
+                    EXPECT_EQ(r.mid(6, 1), c.pagamento ? QStringLiteral("1") : QStringLiteral("0")) << r.toStdString();
+                }
+            }
+        }
+    }
+}
+
 // A receipt whose account has no court type, subtype or split logs one entry for each missing piece
 // (M.EXT.0002, M.EXT.0003, M.EXT.0004), on the line of its record "10", which is written all the same
 // with zeros in those fields; a split of blanks is missing as an empty one is.
@@ -136,5 +255,23 @@ TEST_F(Extra2025Test, ExtLogsEachMissingCourtTypeOfTheAccountOnTheLineOfItsRecor
     EXPECT_EQ(l[0].left(2 + 2 + 2 + 1 + 2 + 3 + 3 + 6), QStringLiteral("10") + "01" + "03" + "0" + "00" + "000" +
                                                              "000" + "000001");
 }
+
+// A movement on an account without court type, subtype or split still has its bank account and its
+// source after it: the account and source rows are found by the movement's columns compared as text, a
+// missing value as an empty one, in EXT as in AEX.
+TEST_F(Extra2025Test, AMovementWithoutCourtTypesKeepsItsAccountAndSourceRecords) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL WHERE EXTRA = 700");
+    Receita(1, QDate(2025, 3, 2), "900");
+    Receita(2, QDate(2025, 3, 10), "-250");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    for (const char *arquivo : {"EXT0325.txt", "AEX0325.txt"}) {
+        QStringList tipos;
+        for (const QString &r : Linhas(QLatin1String(arquivo)))
+            tipos << r.left(2);
+        EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"})) << arquivo;
+    }
+}
+
 
 } // namespace

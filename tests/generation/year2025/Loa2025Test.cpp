@@ -905,4 +905,59 @@ TEST_F(Loa2025Test, PayrollAndProcurementFilesKeepTheir2026Layouts) {
     EXPECT_EQ(Saida("DSI0325.txt"), Arquivo({Trailer(1038, 1)}));
 }
 
+// Which commitments the payroll file EFP of March 2025 carries, one at a time: those of the month (the
+// year is not asked) of positive value on a sheet of group 1 of the chosen entity with a registered unit,
+// whatever the sheet's extra-budgetary flag; none of another group or of none, of zero or below, of
+// another month, of another entity or on a sheet whose unit is not registered.
+TEST_F(Loa2025Test, PayrollFileTakesTheMonthsCommitmentsOfGroupOneSheets) {
+    const struct {
+        QVariant grupo, extra, codlo;
+        const char *valor;
+        QDate data;
+        int empresa, registros;
+    } casos[] = {
+        {"1", "N", "01001", "100", QDate(2025, 3, 10), 1, 1},
+        {"3", "N", "01001", "100", QDate(2025, 3, 10), 1, 0},
+        {QVariant(), "N", "01001", "100", QDate(2025, 3, 10), 1, 0},
+        {"1", "S", "01001", "100", QDate(2025, 3, 10), 1, 1},
+        {"1", QVariant(), "01001", "100", QDate(2025, 3, 10), 1, 1},
+        {"1", "N", "01001", "0", QDate(2025, 3, 10), 1, 0},
+        {"1", "N", "01001", "-50", QDate(2025, 3, 10), 1, 0},
+        {"1", "N", "01001", "100", QDate(2024, 3, 10), 1, 1},
+        {"1", "N", "01001", "100", QDate(2025, 4, 1), 1, 0},
+        {"1", "N", "01001", "100", QDate(2025, 3, 10), 2, 0},
+        {"1", "N", "01009", "100", QDate(2025, 3, 10), 1, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("grupo %1 extra %2 unidade %3 %4 %5 entidade %6")
+                         .arg(c.grupo.toString(), c.extra.toString(), c.codlo.toString(), QLatin1String(c.valor),
+                              c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET CODLO = :L, PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', "
+             "PROJATIV = '2001', GRUPO = :G, EXTRA = :E, EMPRESA = :M WHERE FICHA = 1",
+             {{"L", c.codlo}, {"G", c.grupo}, {"E", c.extra}, {"M", c.empresa}});
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 101},
+                {"PKEMP", 101},
+                {"FICHA", 1},
+                {"NEMPG", 15},
+                {"DATAE", c.data},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "1"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "11"},
+                {"DESDOBRO", "01"}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+        const QStringList l = Linhas("EFP0325.txt");
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.size() - 1, c.registros) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l.last(), Trailer(52, c.registros + 1));
+    }
+}
+
 } // namespace

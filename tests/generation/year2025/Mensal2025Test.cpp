@@ -637,4 +637,246 @@ TEST_F(Mensal2025Test, EocGivesTheWorkRecordOnlyForAWorkWhoseUnitIsRegistered) {
                                       "10/000002/" + Brancos(38), "99/" + Brancos(6) + u'/' + Brancos(38)}));
 }
 
+// Which commitments of March 2025 the commitment files carry, one commitment on work 8 at a time. EMP
+// takes a commitment of the month (of any year: the month alone is compared) of kind OR, GL, ES or AD as
+// stored, of positive value, on a budget sheet of the chosen entity whose flag is 'N' as stored; EOC takes
+// one whatever its kind, on a sheet flagged 'N' in any letter case, unless it reinforces another; COB
+// lists the work of a commitment of the month of the exercise, whatever its sheet, kind or value.
+TEST_F(Mensal2025Test, CommitmentFilesTakeTheMonthsCommitmentsByTheirSheetKindValueAndEntity) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, UNIDADE) VALUES (1, "
+         "8, 8, '2025', 1, '01001', 'PONTE', '02 - METRO')");
+    const struct {
+        QVariant extra;
+        const char *tpem, *valor;
+        QDate data;
+        int empresa;
+        QVariant reforco;
+        int emp, eoc, cob;
+    } casos[] = {
+        {"N", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"n", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {QVariant(), "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"S", "OR", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "GL", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "ES", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "AD", "100", QDate(2025, 3, 10), 1, QVariant(), 1, 1, 1},
+        {"N", "or", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {"N", "DA", "100", QDate(2025, 3, 10), 1, QVariant(), 0, 1, 1},
+        {"N", "OR", "0", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "OR", "-100", QDate(2025, 3, 10), 1, QVariant(), 0, 0, 1},
+        {"N", "OR", "100", QDate(2025, 3, 10), 1, "S", 1, 0, 1},
+        {"N", "OR", "100", QDate(2025, 4, 1), 1, QVariant(), 0, 0, 0},
+        {"N", "OR", "100", QDate(2025, 2, 28), 1, QVariant(), 0, 0, 0},
+        {"N", "OR", "100", QDate(2024, 3, 10), 1, QVariant(), 1, 1, 0},
+        {"N", "OR", "100", QDate(2025, 3, 10), 2, QVariant(), 0, 0, 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5 reforço %6")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.tpem), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .arg(c.reforco.isNull() ? QStringLiteral("null") : c.reforco.toString())
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 1},
+                {"PKEMP", 1},
+                {"FICHA", 20},
+                {"NEMPG", 1},
+                {"DATAE", c.data},
+                {"TPEM", QLatin1String(c.tpem)},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"CODOBRA", 8},
+                {"REFORCO", c.reforco},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP", "EOC", "COB"}));
+        const QStringList emp = Tipos("EMP0325.txt"), eoc = Tipos("EOC0325.txt"), cob = Tipos("COB0325.txt");
+        EXPECT_EQ(emp.count("10"), c.emp) << emp.join(u' ').toStdString();
+        // each commitment of EMP with its source and its work
+        EXPECT_EQ(emp.count("11"), c.emp);
+        EXPECT_EQ(emp.count("12"), c.emp);
+        EXPECT_EQ(eoc.count("10"), c.eoc) << eoc.join(u' ').toStdString();
+        EXPECT_EQ(eoc.count("11"), c.eoc);
+        EXPECT_EQ(cob.count("10"), c.cob) << cob.join(u' ').toStdString();
+    }
+}
+
+// Which liquidations LQD and ALQ of March 2025 carry, one at a time, of commitment 1 on sheet 20. A
+// liquidation of the month (of any year) on a budget sheet flagged 'N' as stored is of the exercise (kind
+// 1); one of the month of the exercise on a sheet of the ledger of carried-over commitments (3211),
+// whatever its flag, is carried over (kind 2), and on a budget sheet of that ledger it is written once, as
+// carried over; LQD takes the positive ones, ALQ the negative ones (annulling liquidation 1 of 60); none
+// of the next month, of a zero value or of another entity's sheet.
+TEST_F(Mensal2025Test, LiquidationFilesTakeTheMonthsLiquidationsByTheSheetsFlagLedgerAndYear) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Insere("DESPES",
+           {{"DB", 1},
+            {"PK_DESPES", 1},
+            {"PKEMP", 1},
+            {"FICHA", 20},
+            {"NEMPG", 1},
+            {"DATAE", QDate(2024, 3, 1)},
+            {"TPEM", "OR"},
+            {"CATEGORIA", "3"},
+            {"GRUPO", "3"},
+            {"MODALIDADE", "90"},
+            {"ELEMENTO", "30"},
+            {"DESDOBRO", "01"},
+            {"CODIF", 1},
+            {"VINGRUPO", "100"},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "04.122.0001.2001"},
+            {"CATEC_ANT", "3.3.90.30.01"},
+            {"PRODU", "MATERIAL"}},
+           {}, {{"VADEM", "100"}});
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        const char *valor;
+        int empresa;
+        const char *lqd; // the kinds of the records "10" of LQD
+        int alq;
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 12), "60", 1, "1", 0},
+        {"n", QVariant(), QDate(2025, 3, 12), "60", 1, "", 0},
+        {QVariant(), QVariant(), QDate(2025, 3, 12), "60", 1, "", 0},
+        {"S", "211100", QDate(2025, 3, 12), "60", 1, "", 0},
+        {"S", "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {QVariant(), "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {"N", "321100", QDate(2025, 3, 12), "60", 1, "2", 0},
+        {"S", "321100", QDate(2024, 3, 12), "60", 1, "", 0},
+        {"N", QVariant(), QDate(2024, 3, 12), "60", 1, "1", 0},
+        {"N", "321100", QDate(2024, 3, 12), "60", 1, "1", 0},
+        {"N", QVariant(), QDate(2025, 4, 1), "60", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "0", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "60", 2, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"n", QVariant(), QDate(2025, 3, 12), "-10", 1, "", 0},
+        {"S", "211100", QDate(2025, 3, 12), "-10", 1, "", 0},
+        {"S", "321100", QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"N", "321100", QDate(2025, 3, 12), "-10", 1, "", 1},
+        {"S", "321100", QDate(2024, 3, 12), "-10", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 4, 1), "-10", 1, "", 0},
+        {"N", QVariant(), QDate(2025, 3, 12), "-10", 2, "", 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate), QLatin1String(c.valor))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM VIEWLIQ");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B, EMPRESA = :M WHERE FICHA = 20",
+             {{"E", c.extra}, {"B", c.balco}, {"M", c.empresa}});
+        const bool anulacao = QByteArray(c.valor).startsWith('-');
+        if (anulacao)
+            Insere("VIEWLIQ",
+                   {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 1}, {"DATAE", QDate(2024, 12, 2)}}, {},
+                   {{"VADEM", "60"}});
+        Insere("VIEWLIQ",
+               {{"DB", 1},
+                {"PK_VIEWLIQ", 2},
+                {"PKEMP", 1},
+                {"NUMSUB", 2},
+                {"NUMSUBA", anulacao ? QVariant(1) : QVariant()},
+                {"DATAE", c.data}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+        QString tipos;
+        for (const QString &l : Linhas("LQD0325.txt"))
+            if (l.startsWith(u"10"))
+                tipos += l.mid(76, 1);
+        EXPECT_EQ(tipos, QLatin1String(c.lqd));
+        EXPECT_EQ(Tipos("ALQ0325.txt").count("10"), c.alq) << Tipos("ALQ0325.txt").join(u' ').toStdString();
+    }
+}
+
+// Which annulments ANL of March 2025 carries, one at a time: a negative commitment row of the month (of
+// any year) on a budget sheet of the chosen entity flagged 'N' as stored, annulling a commitment of kind
+// OR, GL, ES or AD as stored; none annulling another kind or no commitment at all.
+TEST_F(Mensal2025Test, AnlTakesTheMonthsAnnulmentsOfBudgetCommitmentsOfTheFourKinds) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    auto empenho = [this](int pk, const QDate &data, const QString &tpem, const QString &valor,
+                          const QVariant &pkempa) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"PKEMPA", pkempa},
+                {"FICHA", 20},
+                {"NEMPG", pk},
+                {"DATAE", data},
+                {"TPEM", tpem},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "14"},
+                {"DESDOBRO", "01"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"PRODU", "MATERIAL"}},
+               {}, {{"VADEM", valor}});
+    };
+    const struct {
+        QVariant extra;
+        const char *tpem, *valor;
+        QDate data;
+        int empresa, anulado, anl;
+    } casos[] = {
+        {"N", "OR", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"n", "OR", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {QVariant(), "OR", "-40", QDate(2025, 3, 20), 1, 1, 0}, {"S", "OR", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "GL", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"N", "ES", "-40", QDate(2025, 3, 20), 1, 1, 1},
+        {"N", "AD", "-40", QDate(2025, 3, 20), 1, 1, 1},  {"N", "DA", "-40", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "or", "-40", QDate(2025, 3, 20), 1, 1, 0},  {"N", "OR", "-40", QDate(2025, 4, 1), 1, 1, 0},
+        {"N", "OR", "-40", QDate(2024, 3, 20), 1, 1, 1},  {"N", "OR", "0", QDate(2025, 3, 20), 1, 1, 0},
+        {"N", "OR", "-40", QDate(2025, 3, 20), 2, 1, 0},  {"N", "OR", "-40", QDate(2025, 3, 20), 1, 9, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5 anula %6")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.tpem), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .arg(c.anulado)
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        empenho(1, QDate(2025, 3, 2), QLatin1String(c.tpem), QStringLiteral("100"), QVariant());
+        empenho(2, c.data, QStringLiteral("AN"), QLatin1String(c.valor), c.anulado);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+        const QStringList anl = Tipos("ANL0325.txt");
+        EXPECT_EQ(anl.count("10"), c.anl) << anl.join(u' ').toStdString();
+        EXPECT_EQ(anl.count("11"), c.anl);
+    }
+}
+
 } // namespace

@@ -148,6 +148,51 @@ TEST_F(Restos2025Test, ContractsFileIsItsTrailerAlone) {
     EXPECT_EQ(Saida("CON0325.txt"), QByteArray("99") + QByteArray(931, ' ') + "000001\r\n");
 }
 
+// Which carried-over commitments and cancellations RSP of March 2025 carries: a commitment of positive
+// balance on a sheet of the ledger 3211 of the chosen entity, whatever the sheet's flag, with its
+// cancellations dated in March of the exercise; none on a sheet of another ledger or of none, or of
+// another entity; a cancellation of April or of March of the year before is not written.
+TEST_F(Restos2025Test, RspTakesTheCommitmentsOfTheCarriedOverLedgerAndTheMonthsCancellations) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        QVariant extra, balco;
+        int empresa;
+        const char *saldo;
+        QDate cancelamento;
+        int restos, cancelamentos;
+    } casos[] = {
+        {"N", "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {"S", "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {QVariant(), "321110000", 1, "400", QDate(2025, 3, 10), 1, 1},
+        {"N", QVariant(), 1, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "211100000", 1, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "321110000", 2, "400", QDate(2025, 3, 10), 0, 0},
+        {"N", "321110000", 1, "400", QDate(2025, 4, 2), 1, 0},
+        {"N", "321110000", 1, "400", QDate(2024, 3, 10), 1, 0},
+        {"N", "321110000", 1, "0", QDate(2025, 3, 10), 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 entidade %3 saldo %4 cancelado em %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString())
+                         .arg(c.empresa)
+                         .arg(QLatin1String(c.saldo), c.cancelamento.toString(Qt::ISODate))
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B, EMPRESA = :M WHERE FICHA = 30",
+             {{"E", c.extra}, {"B", c.balco}, {"M", c.empresa}});
+        Resto(10, 77, QLatin1String(c.saldo));
+        Cancelamento(20, 10, c.cancelamento, QStringLiteral("-100"));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("RSP0325.txt"))
+            tipos << l.left(2);
+        EXPECT_EQ(tipos.count("10"), c.restos) << tipos.join(u' ').toStdString();
+        EXPECT_EQ(tipos.count("11"), c.cancelamentos) << tipos.join(u' ').toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- CVC
 
 // The vehicle type and subtype of 2025, evaluated by the database engine as the writer's query does.
@@ -238,6 +283,139 @@ TEST_F(Mensal2025bTest, VehicleFileOf2025WritesTheMiniLoaderAsMachineryOfSubtype
         EXPECT_EQ(l.size(), 262);
 }
 
+// Which fuel commitments close CVC of March 2025 (records "20"), one commitment at a time: those of March
+// of the exercise, of positive value, on a budget sheet of the chosen entity flagged 'N' as stored, whose
+// nature is one of the three fuel and lubricant ones as written with its points; ECL, without any stock
+// movement, writes none of them.
+TEST_F(Mensal2025bTest, FleetFilesTakeTheMonthsFuelCommitmentsOfBudgetSheets) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    const struct {
+        QVariant extra;
+        const char *catec, *valor;
+        QDate data;
+        int empresa, empenhos;
+    } casos[] = {
+        {"N", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.02", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.03", "100", QDate(2025, 3, 10), 1, 1},
+        {"N", "3.3.90.30.04", "100", QDate(2025, 3, 10), 1, 0},
+        {"N", "33903001", "100", QDate(2025, 3, 10), 1, 0},
+        {"n", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {QVariant(), "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {"S", "3.3.90.30.01", "100", QDate(2025, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "0", QDate(2025, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2025, 4, 1), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2024, 3, 10), 1, 0},
+        {"N", "3.3.90.30.01", "100", QDate(2025, 3, 10), 2, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              QLatin1String(c.catec), QLatin1String(c.valor), c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM DESPES");
+        Exec("UPDATE DESDIS SET EXTRA = :E, EMPRESA = :M WHERE FICHA = 20", {{"E", c.extra}, {"M", c.empresa}});
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", 1},
+                {"PKEMP", 1},
+                {"FICHA", 20},
+                {"NEMPG", 1},
+                {"DATAE", c.data},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "30"},
+                {"DESDOBRO", "01"},
+                {"CATEC", QLatin1String(c.catec)}},
+               {}, {{"VADEM", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC", "ECL"}));
+        for (const auto &[arquivo, n] : {std::pair{"CVC0325.txt", c.empenhos}, std::pair{"ECL0325.txt", 0}}) {
+            QStringList tipos;
+            for (const QString &l : Linhas(QLatin1String(arquivo)))
+                tipos << l.left(2);
+            ASSERT_FALSE(tipos.isEmpty()) << arquivo;
+            EXPECT_EQ(tipos.count("20"), n) << arquivo << ": " << tipos.join(u' ').toStdString();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- DIC
+
+// Which debts DIC of March 2025 carries, one debt at a time: one of the chosen entity not of origin 4,
+// registered in March of the exercise or owing a balance at the end of February; none registered in
+// March of another year or in April without a balance, none whose balance was paid off before March
+// (even if it moves in March), none of origin 4, none of another entity.
+TEST_F(Mensal2025bTest, DicTakesTheDebtsRegisteredInTheMonthOrOwingAtThePreviousMonthsEnd) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        QDate inscricao;
+        int origem, empresa;
+        const char *saldoAnterior; // the balance moved before March, nullptr for none
+        bool moveNoMes;
+        int dividas;
+    } casos[] = {
+        {QDate(2025, 3, 5), 1, 1, nullptr, false, 1},
+        {QDate(2025, 3, 5), 4, 1, nullptr, false, 0},
+        {QDate(2025, 3, 5), 1, 2, nullptr, false, 0},
+        {QDate(2024, 3, 5), 1, 1, nullptr, false, 0},
+        {QDate(2025, 4, 1), 1, 1, nullptr, false, 0},
+        {QDate(2020, 1, 15), 1, 1, "500", false, 1},
+        {QDate(2020, 1, 15), 4, 1, "500", false, 0},
+        {QDate(2020, 1, 15), 1, 2, "500", false, 0},
+        {QDate(2020, 1, 15), 1, 1, "0", true, 0},
+        {QDate(2020, 1, 15), 1, 1, nullptr, true, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("inscrita em %1 origem %2 entidade %3 saldo %4 %5")
+                         .arg(c.inscricao.toString(Qt::ISODate))
+                         .arg(c.origem)
+                         .arg(c.empresa)
+                         .arg(c.saldoAnterior ? QLatin1String(c.saldoAnterior) : QLatin1String("nenhum"),
+                              c.moveNoMes ? QStringLiteral("move em março") : QString())
+                         .toStdString());
+        Exec("DELETE FROM DIVIDA_PARCELA_MOV");
+        Exec("DELETE FROM DIVIDA_PARCELA");
+        Exec("DELETE FROM DIVIDA");
+        Insere("DIVIDA", {{"DB", 1},
+                          {"PKDIV", 1},
+                          {"NDIV", "1"},
+                          {"EMPRESA", c.empresa},
+                          {"PODER", "01"},
+                          {"ORGAO", "001"},
+                          {"UNIDADE", "01"},
+                          {"LEI", "45"},
+                          {"LEI_DATA", QDate(2019, 6, 10)},
+                          {"DATA_INSCR", c.inscricao},
+                          {"ORIGEM", c.origem},
+                          {"NATUREZA", 2},
+                          {"GRUPO", 1},
+                          {"TIPO", 1}});
+        Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+        auto movimento = [&](int tipo, const QDate &data, const char *valor) {
+            Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+                   {{"VALOR", QLatin1String(valor)}});
+        };
+        if (c.saldoAnterior) {
+            movimento(1, QDate(2024, 5, 2), "500");
+            if (QByteArray(c.saldoAnterior) == "0")
+                movimento(4, QDate(2025, 2, 10), "-500");
+        }
+        if (c.moveNoMes)
+            movimento(2, QDate(2025, 3, 12), "30");
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+        const QStringList l = Linhas("DIC0325.txt");
+        ASSERT_FALSE(l.isEmpty());
+        EXPECT_EQ(l.size() - 1, c.dividas) << l.join(u'\n').left(400).toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- LNC
 
 // The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
@@ -265,6 +443,45 @@ TEST_F(Mensal2025bTest, LncUnitTypeOfAFundebFundAndOfTypesWithoutACourtCode) {
     }
     esperado << Trailer(1034, ++seq);
     EXPECT_EQ(Linhas("LNC0325.txt"), esperado);
+}
+
+// Which journal entries LNC carries, one entry at a time: those of the chosen entity dated in the run's
+// month (the month alone is compared); outside December only the ordinary ones (entry kind 0 to 29, none
+// without kind), in December the closing ones and those without kind too.
+TEST_F(Mensal2025bTest, LncTakesTheMonthsEntriesOfTheEntityOrdinaryOnesOutsideDecember) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, TIPO, D_C) VALUES (1, '621310100', 'RESULTADO', 'A', 'D')");
+    const struct {
+        QDate data;
+        QVariant ie;
+        int ug;
+        const char *mes;
+        int entradas;
+    } casos[] = {
+        {QDate(2025, 3, 2), 0, 1, "03 - MARÇO", 1},       {QDate(2025, 3, 2), 29, 1, "03 - MARÇO", 1},
+        {QDate(2025, 3, 2), 30, 1, "03 - MARÇO", 0},      {QDate(2025, 3, 2), -1, 1, "03 - MARÇO", 0},
+        {QDate(2025, 3, 2), QVariant(), 1, "03 - MARÇO", 0}, {QDate(2025, 4, 1), 0, 1, "03 - MARÇO", 0},
+        {QDate(2025, 3, 2), 0, 2, "03 - MARÇO", 0},       {QDate(2024, 3, 2), 0, 1, "03 - MARÇO", 1},
+        {QDate(2025, 12, 31), 30, 1, "12 - DEZEMBRO", 1}, {QDate(2025, 12, 31), QVariant(), 1, "12 - DEZEMBRO", 1},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 tipo %2 entidade %3 mês %4")
+                         .arg(c.data.toString(Qt::ISODate), c.ie.isNull() ? QStringLiteral("null") : c.ie.toString())
+                         .arg(c.ug)
+                         .arg(QString::fromUtf8(c.mes))
+                         .toStdString());
+        Exec("DELETE FROM CONDIA_TCE");
+        LinhaDiario(1, 77, c.data, "621310100", QVariant(), "1", "0", {{"UG", c.ug}, {"IE", c.ie}});
+        auto g = Novo2025();
+        ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QString::fromUtf8(c.mes), false, false,
+                                     QStringList({"LNC - ARQUIVO"})));
+        const QString nome = QStringLiteral("LNC") + QString::fromUtf8(c.mes).left(2) + QStringLiteral("25.txt");
+        QStringList tipos;
+        for (const QString &l : Linhas(nome))
+            tipos << l.left(2);
+        ASSERT_FALSE(tipos.isEmpty()) << nome.toStdString();
+        EXPECT_EQ(tipos.count("10"), c.entradas) << tipos.join(u' ').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- repair of the court bank columns
@@ -346,6 +563,284 @@ TEST_F(Mensal2025bTest, TheOtherFilesOfTheStretchAreWrittenUnderThe2025NamesAndW
         EXPECT_TRUE(linhas.last().startsWith(u"99")) << a.codigo;
         for (const QString &l : linhas)
             EXPECT_EQ(l.size(), a.largura) << a.codigo;
+    }
+}
+
+// ---------------------------------------------------------------- OPS
+
+// Which payment lines of March 2025 OPS carries, one line of order 900 at a time, and as which kind of
+// order: a budget one (2) on a sheet flagged 'N' in any letter case, a carried-over one (3) on a sheet of
+// the ledger 3211 whatever its flag (and then only as carried over, never also as a budget one), an
+// extra-budgetary one (9) on a sheet flagged 'S' in any letter case of any other ledger or of none. The
+// line's month alone counts; a line of zero or below, of the next month or of another entity is in none.
+TEST_F(Mensal2025bTest, OpsTakesTheMonthsPaymentLinesAsBudgetCarriedOverOrExtraBudgetOrders) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 40, 40, 1, 'N', 700, '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, '001', '1234', "
+         "'56789', '0', '01', '1', '869', '500')");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 77, 150)");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "04.122.0001.2001"},
+                      {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        const char *valor;
+        int empresa;
+        const char *tipos; // the order kinds of the records "10"
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 10), "150", 1, "2"},
+        {"n", QVariant(), QDate(2025, 3, 10), "150", 1, "2"},
+        {"N", "333900000", QDate(2025, 3, 10), "150", 1, "2"},
+        {QVariant(), QVariant(), QDate(2025, 3, 10), "150", 1, ""},
+        {"N", "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {"S", "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {QVariant(), "321100000", QDate(2025, 3, 10), "150", 1, "3"},
+        {"S", "211100000", QDate(2025, 3, 10), "150", 1, "9"},
+        {"s", "211100000", QDate(2025, 3, 10), "150", 1, "9"},
+        {"S", QVariant(), QDate(2025, 3, 10), "150", 1, "9"},
+        {"N", QVariant(), QDate(2025, 4, 1), "150", 1, ""},
+        {"N", QVariant(), QDate(2024, 3, 10), "150", 1, "2"},
+        {"N", QVariant(), QDate(2025, 3, 10), "0", 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 10), "-150", 1, ""},
+        {"S", "211100000", QDate(2025, 3, 10), "-150", 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 10), "150", 2, ""},
+        {"S", "211100000", QDate(2025, 3, 10), "150", 2, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 entidade %5")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate), QLatin1String(c.valor))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B WHERE FICHA = 40", {{"E", c.extra}, {"B", c.balco}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", 1},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", 45},
+                {"EMPRESA", c.empresa},
+                {"PKEMP", 300},
+                {"NUMSUB", 1},
+                {"NEMPG", 300},
+                {"DTLAN", c.data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", 77},
+                {"CHEQN", "77"},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", QLatin1String(c.valor)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QString tipos;
+        QStringList registros;
+        for (const QString &l : Linhas("OPS0325.txt")) {
+            registros << l.left(2);
+            if (l.startsWith(u"10"))
+                tipos += l.mid(2 + 46 + 6 + 6, 1);
+        }
+        EXPECT_EQ(tipos, QLatin1String(c.tipos)) << registros.join(u' ').toStdString();
+        // each order with its bank document and its source
+        EXPECT_EQ(registros.count("12"), tipos.size());
+        EXPECT_EQ(registros.count("13"), tipos.size());
+    }
+}
+
+// ---------------------------------------------------------------- TRB and TFR
+
+// Which transfers of March 2025 TRB and TFR carry, one at a time, from a detail of account 20 of the
+// chosen entity: TRB one to another court account (another account number, or the detail of another
+// entity's account); TFR one to another source of the same court account; neither one to a detail of the
+// same court account and source, one whose only difference is a source group missing on one side, one of
+// the next month or of March of the year before, or one from another entity's account.
+TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetweenSourcesOfOne) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(20, "20", 2025);
+    ContaBancaria(22, "22", 2025, {{"EMPRESA", 2}});
+    DetalheContaBancaria(201, 20, "20", 1, "55555");
+    DetalheContaBancaria(202, 20, "20", 2, "66666");
+    DetalheContaBancaria(203, 20, "20", 3, "55555", {{"FONCODIGO", "500"}});
+    DetalheContaBancaria(204, 20, "20", 4, "55555");
+    DetalheContaBancaria(205, 22, "22", 1, "77777");
+    DetalheContaBancaria(206, 20, "20", 6, "55555", {{"FONGRUPO", QVariant()}});
+    const struct {
+        int origem, destino;
+        QDate data;
+        int trb, tfr;
+    } casos[] = {
+        {201, 202, QDate(2025, 3, 5), 1, 0}, {201, 205, QDate(2025, 3, 5), 1, 0},
+        {201, 203, QDate(2025, 3, 5), 0, 1}, {201, 204, QDate(2025, 3, 5), 0, 0},
+        {201, 206, QDate(2025, 3, 5), 0, 0}, {201, 202, QDate(2025, 4, 1), 0, 0},
+        {201, 203, QDate(2025, 4, 1), 0, 0}, {201, 202, QDate(2024, 3, 5), 0, 0},
+        {201, 203, QDate(2024, 3, 5), 0, 0}, {205, 201, QDate(2025, 3, 5), 0, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2 em %3").arg(c.origem).arg(c.destino).arg(c.data.toString(Qt::ISODate))
+                         .toStdString());
+        Exec("DELETE FROM TRANSFERENCIA");
+        Insere("TRANSFERENCIA", {{"DB", 1},
+                                 {"PK_TRANSFERENCIA", 1},
+                                 {"NTRANSF", 1},
+                                 {"DTLAN", c.data},
+                                 {"FK_FK_TRANSFERENCIA_CONTADORIG", c.origem},
+                                 {"FK_FK_TRANSFERENCIA_CONTADDEST", c.destino}},
+               {}, {{"VALOR", "300"}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        for (const auto &[arquivo, n] : {std::pair{"TRB0325.txt", c.trb}, std::pair{"TFR0325.txt", c.tfr}}) {
+            QStringList tipos;
+            for (const QString &l : Linhas(QLatin1String(arquivo)))
+                tipos << l.left(2);
+            EXPECT_EQ(tipos.count("10"), n) << arquivo << ": " << tipos.join(u' ').toStdString();
+            EXPECT_EQ(tipos.count("11"), n) << arquivo;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- AOP
+
+// Which annulments of payments AOP of March 2025 carries, one at a time: the negative line of order 900
+// annulling instalment 1 of commitment 300, paid on 10 March. As in OPS, it is a budget one (2) on a sheet
+// flagged 'N' in any letter case, a carried-over one (3) on a sheet of the ledger 3211 whatever its flag,
+// written once, an extra-budgetary one (9) on a sheet flagged 'S' of any other ledger or of none; none on
+// a sheet without flag of another ledger, in the next month or of another entity.
+TEST_F(Mensal2025bTest, AopTakesTheMonthsAnnulmentLinesAsBudgetCarriedOverOrExtraBudgetOrders) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 40, 40, 1, 'N', 700, '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'INSS RETIDO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC) VALUES (1, 1, '0001', 1, '01001')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, "
+         "DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 1, '0001', 1, '001', '1234', "
+         "'56789', '0', '01', '1', '869', '500')");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 77, 1000)");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 88, -100)");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "04.122.0001.2001"},
+                      {"CATEC_ANT", "3.3.90.30.01"}},
+           {}, {{"VADEM", "1000"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
+           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 2}, {"PKEMP", 300}, {"NUMSUB", 2}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
+           {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 300, 1)");
+    auto rateio = [this](int pk, int seq, int numsub, const QDate &data, const char *valor, int empresa,
+                         int cheque) {
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", empresa},
+                {"PKEMP", 300},
+                {"NUMSUB", numsub},
+                {"NEMPG", 300},
+                {"DTLAN", data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1},
+                {"CHEQORDR", cheque},
+                {"CHEQN", "77"},
+                {"TIPODOCFINAN", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    };
+    const struct {
+        QVariant extra, balco;
+        QDate data;
+        int empresa;
+        const char *tipos; // the order kinds of the records "10"
+    } casos[] = {
+        {"N", QVariant(), QDate(2025, 3, 20), 1, "2"},
+        {"n", QVariant(), QDate(2025, 3, 20), 1, "2"},
+        {QVariant(), QVariant(), QDate(2025, 3, 20), 1, ""},
+        {"N", "321100000", QDate(2025, 3, 20), 1, "3"},
+        {"S", "321100000", QDate(2025, 3, 20), 1, "3"},
+        {"S", "211100000", QDate(2025, 3, 20), 1, "9"},
+        {"s", "211100000", QDate(2025, 3, 20), 1, "9"},
+        {"S", QVariant(), QDate(2025, 3, 20), 1, "9"},
+        {"N", QVariant(), QDate(2025, 4, 2), 1, ""},
+        {"N", QVariant(), QDate(2025, 3, 20), 2, ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 entidade %4")
+                         .arg(c.extra.isNull() ? QStringLiteral("null") : c.extra.toString(),
+                              c.balco.isNull() ? QStringLiteral("null") : c.balco.toString(),
+                              c.data.toString(Qt::ISODate))
+                         .arg(c.empresa)
+                         .toStdString());
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("UPDATE DESDIS SET EXTRA = :E, BALCO = :B WHERE FICHA = 40", {{"E", c.extra}, {"B", c.balco}});
+        rateio(1, 45, 1, QDate(2025, 3, 10), "1000", 1, 77);
+        rateio(2, 46, 2, c.data, "-100", c.empresa, 88);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        QString tipos;
+        QStringList registros;
+        for (const QString &l : Linhas("AOP0325.txt")) {
+            registros << l.left(2);
+            if (l.startsWith(u"10"))
+                tipos += l.mid(2 + 46 + 6 + 6 + 8 + 3, 1);
+        }
+        EXPECT_EQ(tipos, QLatin1String(c.tipos)) << registros.join(u' ').toStdString();
     }
 }
 
