@@ -309,6 +309,36 @@ TEST_F(MensalFontesDividaTest, DicWritesTheCreditorsKindOfPersonOrZero) {
                          QStringLiteral("000000000000%1").arg(c.codif);
     EXPECT_EQ(credores, esperados);
 }
+// Which debts DIC lists: the run's entity's, registered in the month of the exercise (with nothing
+// owed all the same) or owing at the previous month's end; one registered in March of the previous
+// exercise and settled is not, nor the council's. A debt of two instalments sums the month's movements
+// of both, each once.
+TEST_F(MensalFontesDividaTest, DicListsTheRunsDebtsOfTheMonthOrStillOwingEachMovementOnce) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 2)}});
+    Divida(2, {{"DATA_INSCR", QDate(2025, 3, 2)}});
+    Divida(3, {{"EMPRESA", 2}, {"DATA_INSCR", QDate(2026, 3, 2)}});
+    Movimento(3, 1, QDate(2026, 3, 3), "33");
+    Divida(4, {});
+    Insere(QStringLiteral("DIVIDA_PARCELA"), {{"DB", 1}, {"PKDIVPARC", 40}, {"PKDIV", 4}});
+    Movimento(4, 1, QDate(2020, 1, 15), "100");
+    Movimento(40, 1, QDate(2020, 1, 15), "100");
+    Movimento(4, 4, QDate(2026, 3, 10), "-10");
+    Movimento(40, 4, QDate(2026, 3, 11), "-5");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    // from position 120: opening, contracting, amortization, cancellation, assumption, updating, closing
+    QStringList valores;
+    for (const QString &l : Linhas("DIC0326.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(119, 91);
+    valores.sort();
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(valores, QStringList({zero.repeated(7), QStringLiteral("0000000200,00") + zero +
+                                                          QStringLiteral("0000000015,00") + zero.repeated(3) +
+                                                          QStringLiteral("0000000185,00")}));
+}
+
 TEST_F(MensalFontesDividaTest, DicInJanuaryOpensAtTheEndOfThePreviousExercise) {
     // registered in January without a creditor: listed for its registration month; the movement of
     // 31 December 2025 is in the opening balance, that of 1 January is not
