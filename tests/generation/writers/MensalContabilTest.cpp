@@ -94,6 +94,45 @@ TEST_F(MensalContabilTest, PctInJanuarySendsTheChartUnderEveryUnitTypeOfTheManag
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The unit types of PCT are those of the run's entity's budget sheets (flag 'N'), and only when a manager
+// of that entity starts in January: an extra-budget sheet's unit, or one whose flag is unset, and a
+// unit of the council's sheet give no record "10"; the council's own January manager sends nothing for
+// the city hall.
+TEST_F(MensalContabilTest, PctTakesTheUnitTypesOfTheRunsBudgetSheetsUnderItsOwnManager) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        int pk, empresa;
+        const char *extra, *tipo;
+    } fichas[] = {{2, 1, "S", "03"}, {3, 1, nullptr, "04"}, {4, 2, "N", "05"}};
+    for (const auto &f : fichas) {
+        Insere(QStringLiteral("TABUNIDADE"), {{"DB", 1},
+                                              {"PK_TABUNIDADE", f.pk},
+                                              {"PODER", "01"},
+                                              {"ORGAO", "001"},
+                                              {"UNIDADE", QStringLiteral("%1").arg(f.pk, 2, 10, QChar(u'0'))},
+                                              {"CODLO", QStringLiteral("0100%1").arg(f.pk)},
+                                              {"NOME", QStringLiteral("UNIDADE %1").arg(f.pk)},
+                                              {"CODTCE", QLatin1String(f.tipo)}});
+        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
+                                          {"PK_DESDIS", f.pk},
+                                          {"FICHA", f.pk},
+                                          {"EMPRESA", f.empresa},
+                                          {"EXTRA", f.extra ? QVariant(f.extra) : QVariant()},
+                                          {"CODLO", QStringLiteral("0100%1").arg(f.pk)}});
+    }
+    Conta("100000000", QStringLiteral("ATIVO"), "S", "D", QVariant(), {"100000000"});
+    Responsavel(1, QStringLiteral("2 - Gestor"), "2026-01-02", "2026-12-31", {{"EMPRESA", 2}});
+    ASSERT_TRUE(Gera(*NovoMensal(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Saida("PCT0126.txt"), Arquivo({Trailer(177, 1)})) << "the council's manager alone";
+    Responsavel(2, QStringLiteral("2 - Gestor"), "2026-01-02", "2026-12-31");
+    ASSERT_TRUE(Gera(*NovoMensal(), {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    QStringList tipos;
+    for (const QString &l : Linhas("PCT0126.txt"))
+        if (l.startsWith(u"10"))
+            tipos << l.mid(2, 2);
+    EXPECT_EQ(tipos, QStringList{"01"});
+}
+
 TEST_F(MensalContabilTest, PctHoldsItsTrailerAloneOutsideJanuaryOrWithoutAManagerStartingInJanuary) {
     Conta("100000000", QStringLiteral("ATIVO"), "S", "D", QVariant(), {"100000000"});
     const QByteArray trailer = Arquivo({Trailer(177, 1)});

@@ -967,6 +967,19 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// The month is that of the exercise: March of the previous year, or the first day of April, is in
+// neither file, between accounts or between sources.
+TEST_F(TransferenciasTest, ATransferOfAnotherYearsOrTheNextMonthIsInNeitherFile) {
+    Transf(1, 101, 201, QDate(2025, 3, 2), "100");
+    Transf(2, 101, 102, QDate(2025, 3, 5), "70");
+    Transf(3, 101, 201, QDate(2026, 4, 1), "8");
+    Transf(4, 101, 102, QDate(2026, 4, 1), "6");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Saida("TRB0326.txt"), Arquivo({Trailer(69, 1)}));
+    EXPECT_EQ(Saida("TFR0326.txt"), Arquivo({Trailer(51, 1)}));
+}
+
 // A transfer belongs to the entity of its origin's account: from the city hall to the council's account
 // (court organ 2) it is in the city hall's file alone, from the council to the city hall in the council's
 // alone, each under its origin's court codes.

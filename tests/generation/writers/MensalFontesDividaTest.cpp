@@ -172,6 +172,36 @@ TEST_F(MensalFontesDividaTest, DfrTakesABlankOrNonNumericLinkGroupAsNoDetailGrou
     }
 }
 
+// A group moved in an earlier month of the exercise comes again only while its flag is null or 'N'
+// (a blank or lower-case flag is neither); a group is the run's when the run's entity moves it in the
+// month (the council's movement alone, or the city hall's in the next month, gives none).
+TEST_F(MensalFontesDividaTest, DfrReportsAGroupAgainOnlyUnderANullOrNFlag) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    const struct {
+        int pk;
+        const char *grupo, *enviado;
+        bool deNovo;
+    } casos[] = {{11, "511", nullptr, true}, {12, "512", "N", true}, {13, "513", "S", false},
+                 {14, "514", "n", false},    {15, "515", " ", false}};
+    QStringList esperado;
+    for (const auto &c : casos) {
+        const QString nome = QStringLiteral("GRUPO ") + QLatin1String(c.grupo);
+        GrupoDetalhe(c.pk, c.grupo, nome.toLatin1().constData(), c.enviado);
+        MovimentoBancario(c.pk * 10, c.pk, QLatin1String(c.grupo), QDate(2026, 2, 3));
+        MovimentoBancario(c.pk * 10 + 1, c.pk, QLatin1String(c.grupo), QDate(2026, 3, 3));
+        if (c.deNovo)
+            esperado << Dfr(c.grupo, nome, 0).chopped(6);
+    }
+    GrupoDetalhe(16, "516", "GRUPO 516", nullptr);
+    MovimentoBancario(160, 16, "516", QDate(2026, 3, 4), 2); // the council's account
+    GrupoDetalhe(17, "517", "GRUPO 517", nullptr);
+    MovimentoBancario(170, 17, "517", QDate(2026, 4, 1)); // the next month
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(GruposDfr("DFR0326.txt"), esperado);
+}
+
 // A movement belongs to the month of its date whatever the time of day stored with it: a bank movement,
 // a commitment and a debt movement of the month's last day in the afternoon count in that month.
 TEST_F(MensalFontesDividaTest, DfrAndDicCountAMovementOfTheMonthsLastDayWhateverItsTimeOfDay) {
@@ -279,6 +309,36 @@ TEST_F(MensalFontesDividaTest, DicWritesTheCreditorsKindOfPersonOrZero) {
                          QStringLiteral("000000000000%1").arg(c.codif);
     EXPECT_EQ(credores, esperados);
 }
+// Which debts DIC lists: the run's entity's, registered in the month of the exercise (with nothing
+// owed all the same) or owing at the previous month's end; one registered in March of the previous
+// exercise and settled is not, nor the council's. A debt of two instalments sums the month's movements
+// of both, each once.
+TEST_F(MensalFontesDividaTest, DicListsTheRunsDebtsOfTheMonthOrStillOwingEachMovementOnce) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 2)}});
+    Divida(2, {{"DATA_INSCR", QDate(2025, 3, 2)}});
+    Divida(3, {{"EMPRESA", 2}, {"DATA_INSCR", QDate(2026, 3, 2)}});
+    Movimento(3, 1, QDate(2026, 3, 3), "33");
+    Divida(4, {});
+    Insere(QStringLiteral("DIVIDA_PARCELA"), {{"DB", 1}, {"PKDIVPARC", 40}, {"PKDIV", 4}});
+    Movimento(4, 1, QDate(2020, 1, 15), "100");
+    Movimento(40, 1, QDate(2020, 1, 15), "100");
+    Movimento(4, 4, QDate(2026, 3, 10), "-10");
+    Movimento(40, 4, QDate(2026, 3, 11), "-5");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    // from position 120: opening, contracting, amortization, cancellation, assumption, updating, closing
+    QStringList valores;
+    for (const QString &l : Linhas("DIC0326.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(119, 91);
+    valores.sort();
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(valores, QStringList({zero.repeated(7), QStringLiteral("0000000200,00") + zero +
+                                                          QStringLiteral("0000000015,00") + zero.repeated(3) +
+                                                          QStringLiteral("0000000185,00")}));
+}
+
 TEST_F(MensalFontesDividaTest, DicInJanuaryOpensAtTheEndOfThePreviousExercise) {
     // registered in January without a creditor: listed for its registration month; the movement of
     // 31 December 2025 is in the opening balance, that of 1 January is not

@@ -282,6 +282,44 @@ TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
                        Cvc20("000012", "339030", "01", "10032026", 2), Trailer(254, 3)}));
 }
 
+// The fuel commitments of records "20": positive, of the three fuel natures, dated in the month of the
+// exercise, on a budget sheet (flag 'N') of the run's entity whose unit is registered.
+TEST_F(MensalFrotaTest, CvcFuelCommitmentsAreTheRunsBudgetSheetsOfTheMonthOfTheExercise) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    const struct {
+        int ficha, empresa;
+        const char *extra, *codlo;
+    } fichas[] = {{2, 1, "S", "01001"}, {3, 1, nullptr, "01001"}, {4, 2, "N", "01001"}, {5, 1, "N", "09999"}};
+    for (const auto &f : fichas)
+        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
+                                          {"PK_DESDIS", f.ficha},
+                                          {"FICHA", f.ficha},
+                                          {"EMPRESA", f.empresa},
+                                          {"EXTRA", f.extra ? QVariant(f.extra) : QVariant()},
+                                          {"PROGRAMA", "0004"},
+                                          {"FUNCAO", "04"},
+                                          {"SUBFUNCAO", "122"},
+                                          {"PROJATIV", "2001"},
+                                          {"CODLO", QLatin1String(f.codlo)}});
+    const struct {
+        int pk, ficha;
+        QDate data;
+        bool listado;
+    } casos[] = {{21, 1, QDate(2026, 3, 5), true},   {22, 2, QDate(2026, 3, 5), false},
+                 {23, 3, QDate(2026, 3, 5), false},  {24, 4, QDate(2026, 3, 5), false},
+                 {25, 5, QDate(2026, 3, 5), false},  {26, 1, QDate(2025, 3, 5), false},
+                 {27, 1, QDate(2026, 3, 31), true}};
+    for (const auto &c : casos) {
+        Empenho(c.pk, c.pk, c.data, "3.3.90.30.01", "10");
+        Exec(QStringLiteral("UPDATE DESPES SET FICHA = %1 WHERE PKEMP = %2").arg(c.ficha).arg(c.pk));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc20("000021", "339030", "01", "05032026", 1),
+                       Cvc20("000027", "339030", "01", "31032026", 2), Trailer(254, 3)}));
+}
+
 // The stock of the city hall: gasoline, diesel (issued more than it received), ethanol, a lubricant,
 // and paper (not reported); a requisition of another entity or of April is not in it.
 TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {

@@ -182,6 +182,49 @@ TEST_F(MensalRestosTest, ARunTakesItsOwnEntitysRowsInitialValueAndPayments) {
     }
 }
 
+// Which rows RSP reads: a carried-over commitment is a positive balance on a sheet whose ledger begins
+// 3211 (a sheet of ledger 3111, or one where 3211 comes later in the code, carries none); a cancellation
+// is a negative row on such a sheet, dated in the month of the exercise, that names a commitment.
+TEST_F(MensalRestosTest, OnlyTheLedger3211SheetsAndTheMonthsCancellationsOfTheExerciseAreRead) {
+    for (const auto &[ficha, balco] : {std::pair{33, "311110000"}, std::pair{34, "132110000"}})
+        Insere(QStringLiteral("DESDIS"), {{"DB", 1},
+                                          {"PK_DESDIS", ficha},
+                                          {"FICHA", ficha},
+                                          {"EMPRESA", 1},
+                                          {"EXTRA", "N"},
+                                          {"CODLO", "01001"},
+                                          {"BALCO", QLatin1String(balco)}});
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1200}});
+    Resto(12, 78, "300", {{"FICHA", 33}, {"VAORIGINAL", 400}});
+    Resto(13, 79, "200", {{"FICHA", 34}, {"VAORIGINAL", 400}});
+    const struct {
+        int pkemp, pkempa, ficha;
+        QDate data;
+        const char *valor;
+        const char *porque;
+    } cancelamentos[] = {
+        {20, 10, 30, QDate(2026, 3, 10), "-100", "read"},
+        {21, 10, 30, QDate(2025, 3, 11), "-40", "March of the previous exercise"},
+        {22, 10, 33, QDate(2026, 3, 12), "-30", "on a sheet of another ledger"},
+        {23, 999, 30, QDate(2026, 3, 13), "-20", "naming no commitment"},
+        {24, 10, 30, QDate(2026, 4, 1), "-10", "the next month"},
+    };
+    for (const auto &c : cancelamentos) {
+        CancelamentoResto(c.pkemp, c.pkempa, c.data, QLatin1String(c.valor));
+        if (c.ficha != 30)
+            Exec(QStringLiteral("UPDATE DESPES SET FICHA = %1 WHERE PKEMP = %2").arg(c.ficha).arg(c.pkemp));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001000,00", "0000000000,00",
+                                "000001"}),
+                           Reg({Inicio("11", kDot, 77), "10032026", "001", "0000000100,00", Brancos(15),
+                                "000002"}),
+                           Trailer(149, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
