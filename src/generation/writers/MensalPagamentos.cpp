@@ -1616,8 +1616,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 tipoEmpenho == u"AD" || tipoEmpenho == u"DA" ? (pkempa.isNull() ? QString() : pkempa.toString())
                                                              : pkemp;
             // the details of this annulment only, not of the order's other annulments of the commitment
+            // (another day's, or another annulled order's, as its sources are told)
             const TTermos porEmpenho{{"ORDPG", ordpg.toString()},
                                      {"PKEMP", id},
+                                     {"NROP", Texto(anuls, "NROP")},
                                      {"DTANULACAO", Texto(anuls, "DTANULACAO")},
                                      {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
             if (!extra)
