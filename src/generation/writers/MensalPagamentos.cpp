@@ -1283,8 +1283,14 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
             gravacao.Grava(nAnulacao, anuls.FieldByName("ORDPG").Value(), anuls.FieldByName("PKEMP").Value(),
                            anuls.FieldByName("DB").Value());
         GravaAnulacao10(g, anuls, nAnulacao);
-        for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
-             liqs.Next()) {
+        // the settlements of this annulment only, not of the order's other annulments of the commitment
+        // (another annulled order's or another day's)
+        const TTermos daAnulacao{{"ORDPG", Texto(anuls, "ORDPG")},
+                                 {"PKEMP", Texto(anuls, "PKEMP")},
+                                 {"NROP", Texto(anuls, "NROP")},
+                                 {"DTANULACAO", Texto(anuls, "DTANULACAO")},
+                                 {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
+        for (Filtra(liqs, daAnulacao); !liqs.Eof(); liqs.Next()) {
             if (StrToIntDef(Texto(liqs, "NROEMPENHO"), 0) != 0)
                 GravaAnulacao11(g, liqs, nAnulacao);
             const TTermos parcela{{"ORDPG", Texto(liqs, "ORDPG")},
