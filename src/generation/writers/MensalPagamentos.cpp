@@ -1647,8 +1647,11 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 for (; !fontes.Eof(); fontes.Next())
                     GravaAnulacao13(g, fontes, nAnulacao);
             }
+            // the retentions given back with this annulment's own annulled order (their date is the
+            // entry's, so not compared)
             if (!extra)
-                for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
+                for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}, {"NROOP", Texto(anuls, "NROP")}});
+                     !rets.Eof(); rets.Next())
                     GravaAnulacao14(g, rets, nAnulacao);
         }
         g.FechaArquivo(383);
