@@ -1283,8 +1283,14 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
             gravacao.Grava(nAnulacao, anuls.FieldByName("ORDPG").Value(), anuls.FieldByName("PKEMP").Value(),
                            anuls.FieldByName("DB").Value());
         GravaAnulacao10(g, anuls, nAnulacao);
-        for (Filtra(liqs, {{"ORDPG", Texto(anuls, "ORDPG")}, {"PKEMP", Texto(anuls, "PKEMP")}}); !liqs.Eof();
-             liqs.Next()) {
+        // the settlements of this annulment only, not of the order's other annulments of the commitment
+        // (another annulled order's or another day's)
+        const TTermos daAnulacao{{"ORDPG", Texto(anuls, "ORDPG")},
+                                 {"PKEMP", Texto(anuls, "PKEMP")},
+                                 {"NROP", Texto(anuls, "NROP")},
+                                 {"DTANULACAO", Texto(anuls, "DTANULACAO")},
+                                 {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
+        for (Filtra(liqs, daAnulacao); !liqs.Eof(); liqs.Next()) {
             if (StrToIntDef(Texto(liqs, "NROEMPENHO"), 0) != 0)
                 GravaAnulacao11(g, liqs, nAnulacao);
             const TTermos parcela{{"ORDPG", Texto(liqs, "ORDPG")},
@@ -1616,8 +1622,10 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 tipoEmpenho == u"AD" || tipoEmpenho == u"DA" ? (pkempa.isNull() ? QString() : pkempa.toString())
                                                              : pkemp;
             // the details of this annulment only, not of the order's other annulments of the commitment
+            // (another day's, or another annulled order's, as its sources are told)
             const TTermos porEmpenho{{"ORDPG", ordpg.toString()},
                                      {"PKEMP", id},
+                                     {"NROP", Texto(anuls, "NROP")},
                                      {"DTANULACAO", Texto(anuls, "DTANULACAO")},
                                      {"NRANULACAOOP", Texto(anuls, "NRANULACAOOP")}};
             if (!extra)
@@ -1639,8 +1647,11 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                 for (; !fontes.Eof(); fontes.Next())
                     GravaAnulacao13(g, fontes, nAnulacao);
             }
+            // the retentions given back with this annulment's own annulled order (their date is the
+            // entry's, so not compared)
             if (!extra)
-                for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}}); !rets.Eof(); rets.Next())
+                for (Filtra(rets, {{"ORDPG", ordpg.toString()}, {"PKEMP", pkemp}, {"NROOP", Texto(anuls, "NROP")}});
+                     !rets.Eof(); rets.Next())
                     GravaAnulacao14(g, rets, nAnulacao);
         }
         g.FechaArquivo(383);

@@ -512,6 +512,41 @@ TEST_F(AnulacoesPagamento2018Test, AnAnnulmentsDetailsHangUnderTheSettlementOfIt
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=2"}));
 }
 
+// One annulling order that takes back two instalments of a commitment paid by two orders makes two
+// annulments, one per annulled order; each is followed by the settlement, document and source of its own
+// annulled payment alone, never by the other's. Order 903 (number 51) annuls 100.00 of instalment 1,
+// paid by order 901 (46), with document 88, and 50.00 of instalment 2, paid by order 902 (47), with
+// document 89.
+TEST_F(Pagamentos2018Test, EachAnnulledOrderOfOneAnnullingOrderTakesOnlyItsOwnDetails) {
+    Empenho(123);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Ordem(903, 51);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "600", 77, "77");
+    Paga(2, 902, 47, 123, 2, QDate(2018, 3, 10), "400", 78, "78");
+    Paga(3, 903, 51, 123, 3, QDate(2018, 3, 20), "-100", 88, "88", {{"NUMSUBA", 1}});
+    Paga(4, 903, 51, 123, 4, QDate(2018, 3, 20), "-50", 89, "89", {{"NUMSUBA", 2}});
+    Liquidacao(123, "1000");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // each record's type and annulled order number (field 11, after the classification and commitment),
+    // with the annulled value of a "10" and an "11" and the document number of a "12"
+    QStringList l;
+    for (const QString &r : Linhas("AOP0318.txt")) {
+        QString k = r.left(2) + u':' + r.mid(54, 6);
+        if (r.startsWith(u"10"))
+            k += u':' + r.mid(101, 13);
+        else if (r.startsWith(u"11"))
+            k += u':' + r.mid(85, 13);
+        else if (r.startsWith(u"12"))
+            k += u':' + r.mid(95, 15);
+        l << (r.startsWith(u"99") ? QStringLiteral("99") : k);
+    }
+    EXPECT_EQ(l, QStringList({"10:000046:0000000100,00", "11:000046:0000000100,00", "12:000046:" + N(88, 15),
+                              "13:000046", "10:000047:0000000050,00", "11:000047:0000000050,00",
+                              "12:000047:" + N(89, 15), "13:000047", "99"}));
+}
+
 TEST_F(AnulacoesPagamento2018Test, ARefundWhateverItsTextStampsNothingAndTheOthersAreNumberedAgain) {
     // refund 131 of commitment 123 (type DA, document text not DEVOLVE) on 20 March, by order 906
     Empenho(131, {{"TPEM", "DA"}, {"PKEMPA", 123}});

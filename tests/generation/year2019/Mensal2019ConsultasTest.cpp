@@ -603,6 +603,61 @@ TEST_F(AnulacoesPagamento2019Test, TheAnnulmentOfAPaymentByWithholdingsHasNoDocu
     EXPECT_EQ(Tipos(Linhas("AOP0319.txt")), QStringList({"10", "99"}));
 }
 
+// One annulling order that takes back two instalments of a commitment paid by two orders makes two
+// annulments, one per annulled order; each is followed by the settlement, document, source and given-back
+// retention of its own annulled payment alone, never by the other's. Order 903 (number 51) annuls 100.00
+// of instalment 1, paid by order 901 (46) with cheque 77, and 50.00 of instalment 2, paid by order 902
+// (47) with cheque 78; its instalments give back 10.00 and 5.00 of the retention account 700.
+TEST_F(AnulacoesPagamento2019Test, EachAnnulledOrderOfOneAnnullingOrderTakesOnlyItsOwnDetails) {
+    Empenho(123);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Ordem(903, 51);
+    Paga(1, 901, 46, 123, 1, QDate(2019, 3, 10), "600", 77, "77");
+    Paga(2, 902, 47, 123, 2, QDate(2019, 3, 10), "400", 78, "78");
+    Paga(3, 903, 51, 123, 3, QDate(2019, 3, 20), "-100", 88, "ESTORNO", {{"NUMSUBA", 1}});
+    Paga(4, 903, 51, 123, 4, QDate(2019, 3, 20), "-50", 89, "ESTORNO", {{"NUMSUBA", 2}});
+    Liquidacao(123, "1000");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', "
+         "700)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 9, 50, '2019-03-20', "
+         "-10, 123, 3)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 10, 50, '2019-03-20', "
+         "-5, 123, 4)");
+    // each record's type and annulled order number (field 11, after the classification and commitment),
+    // with the document number of a "12" and the annulled value of a "10", an "11" and a "14"
+    auto registros = [&]() {
+        QStringList l;
+        for (const QString &r : Linhas("AOP0319.txt")) {
+            QString k = r.left(2) + u':' + r.mid(54, 6);
+            if (r.startsWith(u"10"))
+                k += u':' + r.mid(101, 13);
+            else if (r.startsWith(u"11"))
+                k += u':' + r.mid(85, 13);
+            else if (r.startsWith(u"12"))
+                k += u':' + r.mid(95, 15);
+            else if (r.startsWith(u"14"))
+                k += u':' + r.mid(73, 13);
+            l << (r.startsWith(u"99") ? QStringLiteral("99") : k);
+        }
+        return l;
+    };
+    const QStringList esperado{"10:000046:0000000100,00", "11:000046:0000000100,00", "12:000046:" + N(77, 15),
+                               "13:000046",
+                               "14:000046:0000000010,00",
+                               "10:000047:0000000050,00", "11:000047:0000000050,00", "12:000047:" + N(78, 15),
+                               "13:000047",
+                               "14:000047:0000000005,00",
+                               "99"};
+    // 2020 alike
+    for (int ano : {2019, 2020}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(Gera(*g, {"AOP"}));
+        EXPECT_EQ(registros(), esperado);
+    }
+}
+
 // The detail records ("11" to "13") that follow an annulment.
 using AnulacoesDetalhes2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
 
