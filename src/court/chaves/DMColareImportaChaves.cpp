@@ -1,6 +1,7 @@
 #include "court/chaves/DMColareImportaChaves.h"
 
 #include "foundation/core/LogDB.h"
+#include "foundation/db/SqlText.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "foundation/utils/Utils.h"
 #include "model/DMConexoes.h"
@@ -153,8 +154,7 @@ const QString kOrdAditivo = QStringLiteral(" ORDER BY A.CONTRATO, A.DTLAN, A.TER
 // The term's year (its 7th and 8th characters) and the contract's year; null when not digits.
 const QString kAnoTermo = QStringLiteral("(CASE WHEN SUBSTRING(A.TERMO FROM 7 FOR 2) SIMILAR TO '[0-9]+' "
                                          "THEN CAST(SUBSTRING(A.TERMO FROM 7 FOR 2) AS INTEGER) END)");
-const QString kAnoContrato =
-    QStringLiteral("(CASE WHEN TRIM(C.ANO) SIMILAR TO '[0-9]+' THEN CAST(TRIM(C.ANO) AS INTEGER) END)");
+const QString kAnoContrato = QStringLiteral("(") + SqlInteiroDoTexto(QStringLiteral("C.ANO")) + QStringLiteral(")");
 const QString kProcessoLigado = QStringLiteral(
     "EXISTS (SELECT 1 FROM CADLICITACAO CL JOIN CADLIC L ON L.NUMLIC = CL.NUMLIC AND L.DB = CL.DB "
     "WHERE CL.NLICITACAO = C.NUMLIC AND CL.DB = C.DB)");

@@ -4,6 +4,7 @@
 #include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/DMRetificacao.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/SqlText.h"
 #include "model/DMConexoes.h"
 #include "model/DMSessao.h"
 
@@ -684,8 +685,7 @@ void TDMLayoutColare::EnviarDocumentosLicitacao(
 }
 
 QString TDMLayoutColare::Lugar(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END")
-        .arg(coluna);
+    return SqlInteiroDoTexto(coluna);
 }
 
 QString TDMLayoutColare::NumeroPedido(const QString &coluna) {

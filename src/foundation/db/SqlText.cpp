@@ -71,3 +71,7 @@ bool ChangesMetadata(const QString &sql) {
         QRegularExpression::CaseInsensitiveOption);
     return re.match(SqlCodeOnly(sql)).hasMatch();
 }
+
+QString SqlInteiroDoTexto(const QString &coluna) {
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END").arg(coluna);
+}

@@ -18,6 +18,11 @@ void ScanSql(const QString &sql, const std::function<void(TSqlRun kind, qsizetyp
 // The text with every literal and comment replaced by one blank: what is left is statement text only.
 QString SqlCodeOnly(const QString &sql);
 
+// A SQL expression: the text column (or expression) `coluna` read as the whole number it holds, blanks
+// around it aside; null when it is null, blank or holds anything but digits, so that comparing a stored
+// text with a number never stops a statement with a conversion error.
+QString SqlInteiroDoTexto(const QString &coluna);
+
 // The statement is an EXECUTE PROCEDURE, whose outputs (if any) come back as one row.
 bool IsExecuteProcedure(const QString &sql);
 

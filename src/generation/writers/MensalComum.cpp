@@ -2,6 +2,7 @@
 
 #include "foundation/core/DM.h"
 #include "foundation/db/FSQuery.h"
+#include "foundation/db/SqlText.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/writers/DmArqsEscritores.h"
 #include "generation/writers/Escritores2026.h"
@@ -39,8 +40,7 @@ QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &
 }
 
 QString SqlGrupoVinculoNumero(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) ELSE 0 END")
-        .arg(coluna);
+    return QStringLiteral("COALESCE(%1, 0)").arg(SqlInteiroDoTexto(coluna));
 }
 
 QString Classificacao(TDmArqsBase &g, TClientDataSet *q) {

@@ -1,6 +1,7 @@
 #include "generation/year2018/LicitacoesSelecao2018.h"
 
 #include "foundation/db/FDQuery.h"
+#include "foundation/db/SqlText.h"
 #include "generation/core/DmArqsBase.h"
 #include "generation/writers/LoaComum.h"
 #include "generation/writers/MensalComum.h"
@@ -243,10 +244,7 @@ QString SqlUnidadeFinal(TRamoItens r) {
 }
 
 QString SqlVencedores() {
-    // the text is compared as the number it holds, never converted when it holds none (a blank place
-    // would stop the query with a conversion error)
-    return QStringLiteral("AND (CASE WHEN TRIM(I.SUBEM) SIMILAR TO '[0-9]+' THEN CAST(TRIM(I.SUBEM) AS "
-                          "INTEGER) END = 1) ");
+    return QStringLiteral("AND ") + SqlInteiroDoTexto(QStringLiteral("I.SUBEM")) + QStringLiteral(" = 1 ");
 }
 
 QString SqlUniaoRamos(const std::function<QString(TRamoItens)> &ramo, const QString &ordem) {

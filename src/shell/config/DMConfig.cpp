@@ -4,6 +4,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/core/LogDB.h"
+#include "foundation/db/SqlText.h"
 #include "foundation/db/TransacaoEscopo.h"
 
 #include <QRegularExpression>
@@ -71,11 +72,10 @@ const QString kSqlContaDetalhe = QStringLiteral(
     "WHERE D.BALCO_TCE LIKE '114%' OR D.BALCO_TCE LIKE '111115001%' OR D.BALCO_TCE LIKE '111115003%' "
     "ORDER BY D.CONTA, D.CONTADNUM");
 
-// (a group stored blank or as a text that is no number is below 500, never a conversion error)
+// (a group stored blank or as a text that is no number is none of them, never a conversion error)
 const QString kSqlVincodigo =
-    QStringLiteral("SELECT VINGRUPO, VINGRUPONOME, ENVIADO_TCE, ENVIADO_TCE AS FENVIADO_TCE FROM VINGRUPO "
-                   "WHERE CASE WHEN TRIM(VINGRUPO) SIMILAR TO '[0-9]+' THEN CAST(TRIM(VINGRUPO) AS INTEGER) "
-                   "ELSE 0 END >= 500 ORDER BY VINGRUPO");
+    QStringLiteral("SELECT VINGRUPO, VINGRUPONOME, ENVIADO_TCE, ENVIADO_TCE AS FENVIADO_TCE FROM VINGRUPO WHERE ") +
+    SqlInteiroDoTexto(QStringLiteral("VINGRUPO")) + QStringLiteral(" >= 500 ORDER BY VINGRUPO");
 
 const QString kSqlUniMedida = QStringLiteral("SELECT CODIGO, SIGLA, DESCRICAO, ESPECIFICACAO, SIGLA_TCE, "
                                              "PK_PPA_CADUNIMEDIDA, DB FROM PPA_CADUNIMEDIDA");
