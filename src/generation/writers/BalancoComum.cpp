@@ -55,6 +55,12 @@ void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function
     });
 }
 
+TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao() {
+    TOpcoesBalancoPFD o;
+    o.FontesDasEntidadesIguais = true;
+    return o;
+}
+
 TOpcoesBalancoDES OpcoesBalancoDESDoOrgao() {
     TOpcoesBalancoDES o;
     o.FonteDasFontesComoGravada = true;
@@ -92,13 +98,8 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
     // changes and execution of every entity of the court organ beside the chosen ones' budget.
     g.RegistraEscritor(balanco, QStringLiteral("REC"),
                        [p](const QString &) { GeraBalancoREC(*p, OpcoesBalancoRECDoOrgao()); });
-    // PFD: under each record "10" the sources of every entity of the same organ, unit, year, title, type
-    // and breakdown
-    g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o;
-        o.FontesDasEntidadesIguais = true;
-        GeraBalancoPFD(*p, o);
-    });
+    g.RegistraEscritor(balanco, QStringLiteral("PFD"),
+                       [p](const QString &) { GeraBalancoPFD(*p, OpcoesBalancoPFDDoOrgao()); });
     g.RegistraEscritor(balanco, QStringLiteral("DES"),
                        [p](const QString &) { GeraBalancoDES(*p, OpcoesBalancoDESDoOrgao()); });
     g.RegistraEscritor(balanco, QStringLiteral("ISI"), [p](const QString &) {

@@ -306,6 +306,9 @@ struct TOpcoesBalancoPFD {
     bool EntidadesDoGrupoSomadas = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
+// PFD as 2026 writes it: under each record "10" the sources of every entity of the same organ, unit,
+// year, title, type and breakdown.
+TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao();
 
 // Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's
 // amortisation, cancellation, take-over and correction of a debt.

@@ -26,8 +26,7 @@ void RegistraEscritores2025Balanco(TDmArqs_2025 &g) {
         GeraBalancoDES(*p, opcoes);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PFD"), [p](const QString &) {
-        TOpcoesBalancoPFD o;
-        o.FontesDasEntidadesIguais = true;
+        TOpcoesBalancoPFD o = OpcoesBalancoPFDDoOrgao();
         o.DesdobramentoDoSetimoAoDecimoQuinto = true;
         GeraBalancoPFD(*p, o);
     });
