@@ -306,6 +306,29 @@ namespace {
 // debt of the demo's register saves; the debt movements open from the main window's pop-up menu;
 // the repair of the council's March gives it numbers no other month of the council holds; and the
 // configuration grid refuses a value longer than its column with a message and saves the next edit.
+// The configuration screen lists the fund-link groups from 500 on; a group stored blank or as a text
+// that is no number is none of them, and the page still opens.
+TEST_F(ProgramaConstruido, TheConfigurationScreenListsTheGroupsFromFiveHundredPassingOverOneThatIsNoNumber) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecDirect(QStringLiteral("INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) "
+                                        "VALUES (1, 990001, 'S/N', 'Sem número')"));
+        banco.ExecDirect(QStringLiteral("INSERT INTO VINGRUPO (DB, PK_VINGRUPO, VINGRUPO, VINGRUPONOME) "
+                                        "VALUES (1, 990002, '', 'Em branco')"));
+        banco.Close();
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("grupos-vinculo")));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;
+    EXPECT_EQ(Linhas(relato, "grupos "), QStringList({"grupos lista=500|501"})) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+}
+
 TEST_F(ProgramaConstruido, TheRegistersTakeAmountsAsShownAndARefusedOneLeavesTheProgramRunning) {
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros")));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << visto;

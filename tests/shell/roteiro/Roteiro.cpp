@@ -237,6 +237,8 @@ public:
             MontaRepresentacoes();
         else if (cenario == QLatin1String("pesquisa-recusada"))
             MontaPesquisaRecusada();
+        else if (cenario == QLatin1String("grupos-vinculo"))
+            MontaGruposVinculo();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1466,6 +1468,60 @@ private:
     // The registers as a clerk meets them on the demo: a refused amount in the fixed assets and in
     // the complement, an amount typed as shown saved, the first new debt saved, the debt movements
     // from the main window's pop-up menu, and the sequence repair of the council's March.
+    // The configuration screen's page of the fund-link groups: the groups it lists, told once the grid
+    // has read them, or the box shown instead; then the screen closed.
+    void MontaGruposVinculo() {
+        const QString config = QStringLiteral("FrmConfig");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("página dos grupos"),
+             [config] {
+                 QWidget *w = Janela(config);
+                 auto *g = w && w->isVisible() ? w->findChild<QTableView *>(QStringLiteral("grdFonte")) : nullptr;
+                 if (!g)
+                     return false;
+                 // every page control on the way to the grid shows the page that holds it
+                 for (QTabWidget *abas : w->findChildren<QTabWidget *>())
+                     for (int i = 0; i < abas->count(); ++i)
+                         if (abas->widget(i)->isAncestorOf(g))
+                             abas->setCurrentIndex(i);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("grupos lidos"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("grupos caixa")))
+                     return true;
+                 QWidget *w = Janela(config);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdFonte")) : nullptr;
+                 if (!g || !g->model() || g->model()->rowCount() == 0)
+                     return false;
+                 const int c = Coluna(g, QStringLiteral("Código"));
+                 QStringList grupos;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     grupos << g->model()->index(r, c < 0 ? 0 : c).data().toString().trimmed();
+                 Registra(QStringLiteral("grupos lista=") + grupos.join(u'|'));
+                 return true;
+             },
+             20000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Visivel<QMessageBox>())
+                     return Caixa(QStringLiteral("grupos caixa"));
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 if (auto *b = w->findChild<QAbstractButton *>(QStringLiteral("BtnSair")); b && b->isEnabled())
+                     Clica(b);
+                 return false;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
     void MontaRegistros() {
         m_limiteTotalMs = 150000;
         m_passos = {PassoPrincipal()};
