@@ -860,6 +860,33 @@ TEST_F(SaldosTest, TheSourceCodes869And00OfOneBodyAndUnitAreOneSourceBalance) {
         << l.join("\n").toStdString();
 }
 
+// The source of an account's record "11" is built as the body and unit's "91" builds it, and as the
+// transfer files build theirs: the group read as a number, the code (869 as "00") and the binding group,
+// so a group stored "01" is the six digits of group 1 and not the first six of "01" joined to the rest.
+TEST_F(SaldosTest, AnAccountsSourceReadsItsGroupAsANumberAsTheBodyAndUnitsDoes) {
+    struct Caso {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    };
+    const Caso casos[] = {{"01", "05", "100", "105100"}, {" 2", "869", "100", "200100"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.grupo);
+        Exec("DELETE FROM ORDCAI");
+        Exec("DELETE FROM DESCON_DETALHE");
+        Exec("DELETE FROM DESCON");
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345",
+                {{"FONGRUPO", c.grupo}, {"FONCODIGO", c.codigo}, {"VINGRUPO", c.vinculo}});
+        Movimento(1, 101, QDate(2026, 3, 10), "40", "0");
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QStringList l = Linhas("CTB0326.txt");
+        ASSERT_EQ(l.size(), 5) << l.join("\n").toStdString();
+        EXPECT_EQ(l[1].left(2) + u'|' + l[1].mid(28, 6), QStringLiteral("11|") + QLatin1String(c.fonte));
+        EXPECT_EQ(l[3].left(2) + u'|' + l[3].mid(6, 6), QStringLiteral("91|") + QLatin1String(c.fonte));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // Outside January an opening balance of a source other than group 2 is no fault; a negative one is, told
 // by its source as well as by its account.
 TEST_F(SaldosTest, ANegativeOpeningBalanceOfASourceOutsideJanuaryIsToldOnlyAsNegative) {
