@@ -1313,8 +1313,11 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                 TRegistroFixo(g)
                     .Anexa("N", "11", 2)
                     .Anexa(conta)
+                    // the group the number it holds, as "91" writes the same source
                     .Anexa("N",
-                           Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") + Campo(fontes, "VINGRUPO"),
+                           opcoes.FonteComoGravada
+                               ? Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") + Campo(fontes, "VINGRUPO")
+                               : FonteDaLinha(fontes),
                            6, "fonte")
                     .Anexa(valor(fInicial, 13, "saldoinicial"))
                     .Anexa(CampoValor(g, fontes, "VLRENTRADA"))
