@@ -500,6 +500,35 @@ TEST_F(Ctb2025e2024Test, TheCheckDigitLosesItsMinusOneAndTheSourceJoinsGroupCode
     }
 }
 
+// A source group stored with a leading zero or blank is the group it holds, in the account's sources as in
+// its body's and unit's: group 1, code 869 as "00" and binding group 000 is 100000 in "11" and "91" alike
+// (the stored text joined would be 0100000, cut to 010000).
+TEST_F(Ctb2025e2024Test, ASourceGroupStoredWithALeadingZeroIsTheSameSourceInTheAccountAndTheUnit) {
+    const QString trezentos = QStringLiteral("0000000300,00");
+    const char *const grupos[] = {"01", " 1", "001"};
+    for (const int ano : {2026, 2025, 2024}) {
+        for (const char *grupo : grupos) {
+            SCOPED_TRACE(QStringLiteral("%1 [%2]").arg(ano).arg(QLatin1String(grupo)).toStdString());
+            auto g = Exercicio(ano);
+            ContaBancaria(10, "10", ano);
+            Detalhe(101, 10, "10", 1, "12345", {{"FONGRUPO", QLatin1String(grupo)}});
+            Movimento(1, 101, QDate(ano, 3, 10), "300", "0");
+            ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+            EXPECT_EQ(Saida(QStringLiteral("CTB03%1.txt").arg(ano % 100)),
+                      Arquivo({
+                          Reg({"10", kConta, kZero, trezentos, kZero, trezentos, Brancos(10), "000001"}),
+                          Reg({"11", kConta, "100000", kZero, trezentos, kZero, QStringLiteral("0000") + trezentos,
+                               "000002"}),
+                          Reg({"90", "01", "02", kZero, kZero, kZero, kZero, trezentos, kZero, Brancos(6),
+                               "000003"}),
+                          Reg({"91", "01", "02", "100000", kZero, kZero, kZero, kZero, trezentos, kZero,
+                               "000004"}),
+                          Trailer(88, 5),
+                      }));
+        }
+    }
+}
+
 // 2025, March: an account whose entries before the month net -100 opens negative and, with 30 in, closes
 // at -70; each balance below zero is told, those of the account under its "10", those of its source under
 // its "11"; outside January an opening balance of a source other than group 2 is no error.
