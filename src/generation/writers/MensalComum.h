@@ -274,6 +274,10 @@ struct TOpcoesEXT {
     // AEX: an annulled receipt also needs an account register of the entry's own account code (CONTA),
     // besides the one of the detail its key names; else the detail's register alone.
     bool RegistroDaContaDoLancamento = true;
+    // EXT (three statements): the movements' statement groups by and gives the sheet's whole
+    // description, which the record "10" writes as the account records have it (its line breaks out,
+    // then its first 50 characters); else the statement cuts it to its first 50 characters.
+    bool DescricaoInteiraNosMovimentos = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);

@@ -168,7 +168,9 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                        QStringLiteral(" AS NREXTRAORCAMENTARIA, ");
         int chaves = 9;
         if (nivel == TNivel::Movimento)
-            cols += QStringLiteral("SUBSTRING(X.DESCRICAO FROM 1 FOR 50) AS DESEXTRAORC");
+            cols += opcoes.DescricaoInteiraNosMovimentos
+                        ? QStringLiteral("X.DESCRICAO AS DESEXTRAORC")
+                        : QStringLiteral("SUBSTRING(X.DESCRICAO FROM 1 FOR 50) AS DESEXTRAORC");
         else {
             cols += QStringLiteral("X.DESCRICAO AS DESEXTRAORC, ") + ContaExtra(opcoes);
             chaves = 15;
@@ -307,7 +309,8 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
             TRegistroFixo(g)
                 .Anexa("N", "10", 2)
                 .Anexa(ClasseExt(g, d))
-                .Anexa("S", Campo(d, "DESEXTRAORC").left(50), 50)
+                // the record core takes the line breaks out before it keeps the first 50 characters
+                .Anexa("S", Campo(d, "DESEXTRAORC"), 50)
                 .Anexa(CampoValor(g, d, "VALOR"))
                 .Anexa(CampoSequencia(g))
                 .Grava();

@@ -88,12 +88,14 @@ TOpcoesPagamentos OpcoesAOP2020() {
 
 // EXT and AEX with the 2020 codes and the account register of the detail's account code; EXT writes
 // each receipt and each transfer payment between entities as a source record of its own (a payment order
-// outside the transfers sums its payments by account and source)
+// outside the transfers sums its payments by account and source); its movements take the sheet's whole
+// description
 TOpcoesEXT OpcoesEXT2020() {
     TOpcoesEXT o;
     o.CodigosCalculados = RegrasContasTCE2020();
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;
+    o.DescricaoInteiraNosMovimentos = true;
     return o;
 }
 

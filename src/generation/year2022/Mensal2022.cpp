@@ -73,11 +73,14 @@ TOpcoesRSP OpcoesRSP2022() {
     return o;
 }
 
+// EXT: the computed court codes, the account register of the detail's account code, an expense line's
+// extra-budget flag in any letter case, and the movements by the sheet's whole description.
 TOpcoesEXT OpcoesEXT2022() {
     TOpcoesEXT o;
     o.CodigosCalculados = RegrasContasTCE2022();
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;
+    o.DescricaoInteiraNosMovimentos = true;
     return o;
 }
 

@@ -823,6 +823,45 @@ TEST_F(Mensal2020BTest, WithholdingsHaveNoAccountRecordsAndCarriedOverPaymentsAr
                            Trailer(70, 2)}));
 }
 
+// The movement record "10" writes the sheet's description as the account record has it: the whole text
+// loses its line breaks, and then its first 50 characters are written (a description cut to 50 before
+// the breaks come out would lose as many characters as it had breaks). Under 2020's rules and under
+// 2022's alike.
+TEST_F(Mensal2020BTest, AMovementsDescriptionLosesItsLineBreaksBeforeItIsCutToFifty) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 5}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "20"},
+            {"CONTAD", 1}, {"FK_DESCON_DETALHE", 201}},
+           {}, {{"VAREC", "30"}});
+    const QString resto = QStringLiteral("SERVIDORES DA PREFEITURA MUNICIPAL DO EXEMPLO");
+    const struct {
+        QString descricao, escrita;
+    } casos[] = {
+        // a break pair, two carriage returns, a lone carriage return, all within the first 50
+        {QStringLiteral("INSS RETIDO\r\n") + resto, QStringLiteral("INSS RETIDO") + resto},
+        {QStringLiteral("INSS\r\rRETIDO ") + resto, QStringLiteral("INSSRETIDO ") + resto},
+        {QStringLiteral("INSS RETIDO\r") + resto, QStringLiteral("INSS RETIDO") + resto},
+        // no break: the first 50 characters of a longer text
+        {QStringLiteral("INSS RETIDO ") + resto, QStringLiteral("INSS RETIDO ") + resto},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.escrita.toStdString());
+        ASSERT_GT(c.escrita.size(), 50);
+        Exec(QStringLiteral("UPDATE EXTRA SET DESCRICAO = :D WHERE EXTRA = 700"), {{"D", c.descricao}});
+        auto g2020 = Novo2020();
+        auto g2022 = Novo2022Em2020();
+        for (TDmArqsBase *g : {static_cast<TDmArqsBase *>(g2020.get()), static_cast<TDmArqsBase *>(g2022.get())}) {
+            ASSERT_TRUE(Gera(*g, {"EXT"}));
+            const QStringList l = Linhas("EXT0320.txt");
+            ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+            EXPECT_EQ(l[0].size(), 90);
+            EXPECT_EQ(l[0].mid(21, 50), c.escrita.left(50));
+        }
+    }
+}
+
 // The apportionments of one payment order on one extra-budget account are one movement, their sum down
 // to the source; a receipt of the same number is a movement of its own (a receipt, not a payment).
 TEST_F(Mensal2020BTest, AnOrdersPaymentsOnOneAccountAreOneMovementApartFromAReceiptOfItsNumber) {
