@@ -639,6 +639,31 @@ TEST_F(Rec2021Test, AnOriginWithoutNameHeadsItsLinesOnceWithABlankName) {
         << l.join(u'\n').toStdString();
 }
 
+// The court's names of the deductions keep their dashes, typographic quotes and "Nº" in the file's code
+// page, a name longer than the field cut to its first 100 characters.
+TEST_F(Rec2021Test, ADeductionsCourtNameKeepsItsSignsAndIsCutTo100) {
+    const struct {
+        const char *codigo, *rubrica, *nome;
+    } casos[] = {
+        {"91718.06.1.1", "917180611",
+         "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96 - Principal"},
+        // (the first 100 of its 108 characters)
+        {"91118.01.4.0", "911180140", "Restituição ITBI - Imposto sobre Transmissão “Inter Vivos” de Bens Imóveis e de "
+                         "Direitos Reais sobre"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QLatin1String(c.codigo)));
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QString nome = QString::fromUtf8(c.nome);
+        const QByteArray registro =
+            Arquivo({Reg({"10", "01", "02", QLatin1String(c.rubrica), S(nome, 100), "-000000040,00",
+                          "0000000008,00", "0000000008,00", "000006"})});
+        EXPECT_TRUE(Saida("REC0321.txt").contains(registro)) << Saida("REC0321.txt").toStdString();
+    }
+}
+
 // As in 2020, 2022 and 2023, a deduction whose own revenue code is not in the revenue table is not
 // written (2023 gives it first the court code of that code): the revenue line is the file's only "10".
 TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
