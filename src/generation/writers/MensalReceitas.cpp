@@ -305,9 +305,11 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
         // the year's collection up to the month: the positive entries, or with the reversals
         const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
         const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
+        // (by the origin: its row's name, blank too, and the line's own code's only without that row, so
+        // that the lines of one origin make one heading)
         const QString especificacao =
             opcoes.OrigemDeTodoTipo || opcoes.NomePelaOrigem
-                ? QStringLiteral("COALESCE(F.NOMRE, E.NOMRE)")
+                ? QStringLiteral("CASE WHEN F.CODRE IS NULL THEN E.NOMRE ELSE F.NOMRE END")
                 : QStringLiteral("(SELECT FIRST 1 T.NOMREC FROM RECTAB T WHERE SUBSTRING(T.CODRE FROM 1 FOR 11) = ") +
                       rubrica + QStringLiteral(" AND T.DB = A.DB ORDER BY T.CODRE)");
         // `codigo`: which lines; `fator`: " * -1" to turn a deduction's signs; `doMes`, `ateMes`: which

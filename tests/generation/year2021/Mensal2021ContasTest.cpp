@@ -608,6 +608,62 @@ TEST_F(Rec2021Test, TheAnnulmentOfALineWithoutOriginCodeIsHeadedByItsOwnCodeInEv
     EXPECT_EQ(Linhas("REC0321.txt").filter(QRegularExpression("^100102" + rub)).size(), 1);
 }
 
+// A revenue heading is named by its origin code's row, and by the line's own code only when that row is
+// missing: an origin registered without a name heads two lines of other codes (and names) under it
+// with one "10" of blank name, whose accounts are written once (the cash 100 + 20, the other account
+// 12). Taking the lines' own names there would split the heading into two "10" of the same code, each
+// followed by all of its accounts.
+TEST_F(Rec2021Test, AnOriginWithoutNameHeadsItsLinesOnceWithABlankName) {
+    Exec("UPDATE RECTAB SET NOMRE = NULL WHERE CODRE = '1112500100'");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', "
+         "'IPTU ATRASADO', 'IPTU', 'A', '1112500100')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "11125002"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "30"}});
+    Coleta(6, 6, "20", "20");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString rub = QStringLiteral("111250010");
+    const QStringList l = Linhas("REC0321.txt");
+    const QStringList rubrica = l.filter(QRegularExpression("^1[012]0102" + rub));
+    // forecast 100 + 30; the month's 112 + 20; the year's 102 (with the reversal of 10) + 20
+    EXPECT_EQ(rubrica, QStringList({Reg({"10", "01", "02", rub, Brancos(100), "0000000130,00", "0000000132,00",
+                                         "0000000122,00", "000001"}),
+                                    Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104),
+                                         "000002"}),
+                                    Reg({"12", "01", "02", rub, kOutraConta, "100000", "0000000012,00",
+                                         Brancos(98), "000003"}),
+                                    Reg({"11", "01", "02", rub, kCaixa, "0000000120,00", Brancos(104), "000004"}),
+                                    Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000120,00", Brancos(98),
+                                         "000005"})}))
+        << l.join(u'\n').toStdString();
+}
+
+// The court's names of the deductions keep their dashes, typographic quotes and "Nº" in the file's code
+// page, a name longer than the field cut to its first 100 characters.
+TEST_F(Rec2021Test, ADeductionsCourtNameKeepsItsSignsAndIsCutTo100) {
+    const struct {
+        const char *codigo, *rubrica, *nome;
+    } casos[] = {
+        {"91718.06.1.1", "917180611",
+         "Dedução de Receitas de Transferência Financeira do ICMS – Desoneração – L.C. Nº 87/96 - Principal"},
+        // (the first 100 of its 108 characters)
+        {"91118.01.4.0", "911180140", "Restituição ITBI - Imposto sobre Transmissão “Inter Vivos” de Bens Imóveis e de "
+                         "Direitos Reais sobre"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QLatin1String(c.codigo)));
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        const QString nome = QString::fromUtf8(c.nome);
+        const QByteArray registro =
+            Arquivo({Reg({"10", "01", "02", QLatin1String(c.rubrica), S(nome, 100), "-000000040,00",
+                          "0000000008,00", "0000000008,00", "000006"})});
+        EXPECT_TRUE(Saida("REC0321.txt").contains(registro)) << Saida("REC0321.txt").toStdString();
+    }
+}
+
 // As in 2020, 2022 and 2023, a deduction whose own revenue code is not in the revenue table is not
 // written (2023 gives it first the court code of that code): the revenue line is the file's only "10".
 TEST_F(Rec2021Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
