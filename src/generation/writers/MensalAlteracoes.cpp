@@ -99,14 +99,6 @@ QString Valor(const Currency &c) {
     return CurrToStr(c);
 }
 
-// A NUMERIC read straight from the connection: Currency on one back end, a number on the other.
-Currency Moeda(const QVariant &v) {
-    if (v.isNull())
-        return Currency();
-    if (v.metaType() == QMetaType::fromType<Currency>())
-        return v.value<Currency>();
-    return Currency::FromDouble(v.toDouble());
-}
 
 } // namespace
 
@@ -263,7 +255,7 @@ private:
             [&](QVector<QVariant> &r) {
                 TLinha l;
                 l.ficha = {r[0].toInt(), r[1].toInt()};
-                l.dotac = Moeda(r[2]);
+                l.dotac = MoedaDoBanco(r[2]);
                 l.creditoGravado = r[3].toString().trimmed();
                 l.credito = atosComoGravados ? l.creditoGravado : l.creditoGravado.toUpper();
                 l.orcamentaria = r[4].toInt() == 1;
@@ -324,7 +316,7 @@ private:
                     a.nlanc = r[0].toInt();
                     a.dtlan = r[1].toDate();
                     a.mes = a.dtlan.month();
-                    a.valor = Moeda(r[2]);
+                    a.valor = MoedaDoBanco(r[2]);
                     a.ficha = ficha;
                     a.temFicha = true;
                     a.decreto = r[5].toInt();
@@ -338,7 +330,7 @@ private:
             QStringLiteral("SELECT LEI FROM PARAMORC"), {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) { m_leisOrcamento.insert(r[0].toString().trimmed()); });
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
-        m_totalOrcamento = Moeda(total);
+        m_totalOrcamento = MoedaDoBanco(total);
         g.Conexao()->ForEachRow(
             QStringLiteral("SELECT LEI, DTLEI, AUTPERC, %1 FROM AUTORCAM ORDER BY LEI, DTLEI")
                 .arg(m_opcoes.MarcaDeRemanejamentoComoGravada
@@ -346,7 +338,7 @@ private:
                          : QStringLiteral("UPPER(COALESCE(LEI_REMANEJAMENTO, ''))")),
             {}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), Moeda(r[2]),
+                m_autorcam << TLeiAutorizada{r[0].toString().trimmed(), r[1].toDate(), MoedaDoBanco(r[2]),
                                              r[3].toString().trimmed() == u"S"};
             });
         // the plan laws as distinct laws and dates: by number (a text), then by date

@@ -1,12 +1,20 @@
 #include "generation/writers/MensalComum.h"
 
 #include "foundation/core/DM.h"
+#include "foundation/data/DataValue.h"
 #include "foundation/db/FSQuery.h"
 #include "foundation/db/SqlText.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/writers/DmArqsEscritores.h"
 #include "generation/writers/Escritores2026.h"
 #include "generation/writers/MensalContabil.h"
+
+Currency MoedaDoBanco(const QVariant &v) {
+    QVariant c;
+    if (TDataValue::IsNull(v) || !TDataValue::Convert(v, TFieldType::ftCurrency, c))
+        return Currency();
+    return c.value<Currency>();
+}
 
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes) {
     return codigo + mes + g.Exerc.mid(2, 2) + QStringLiteral(".txt");

@@ -13,6 +13,10 @@ class IFSQuery;
 // Answer of the registry-data validator for a binding group (VINGRUPO) of a commitment's source.
 using TVerificaGrupoVinculo = std::function<bool(const QString &vingrupo)>;
 
+// An amount read straight from the connection (a NUMERIC sum), exactly; null, or a value that is no
+// amount, gives zero.
+Currency MoedaDoBanco(const QVariant &v);
+
 // ---- monthly writers, each given the two-digit month
 void GeraMensalIDE(TDmArqsBase &g, const QString &mes);
 void GeraMensalORGAO(TDmArqsBase &g, const QString &mes);

@@ -1022,13 +1022,6 @@ Currency Arredondado(TClientDataSet *d, const char *campo) {
     return d->FieldByName(QLatin1String(campo)).AsCurrency().Round(2);
 }
 
-// A summed amount of the database (NUMERIC), exactly.
-Currency Moeda(const QVariant &v) {
-    QVariant c;
-    if (TDataValue::IsNull(v) || !TDataValue::Convert(v, TFieldType::ftCurrency, c))
-        return Currency();
-    return c.value<Currency>();
-}
 
 } // namespace
 
@@ -1188,10 +1181,10 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                     QStringList k;
                     for (int i = 0; i < 7; ++i)
                         k << r[i].toString();
-                    const Currency v = Moeda(r[10]);
+                    const Currency v = MoedaDoBanco(r[10]);
                     // (the accounts open after the month alone, where the year asks it)
                     const bool soAbertas = opcoes.InicialSoDasContasAbertas && r.size() > 11;
-                    inicialConta[k.join(u'|')] += soAbertas ? Moeda(r[11]) : v;
+                    inicialConta[k.join(u'|')] += soAbertas ? MoedaDoBanco(r[11]) : v;
                     k << r[7].toString() << r[8].toString() << r[9].toString();
                     inicialFonte[k.join(u'|')] += v;
                 });

@@ -479,12 +479,7 @@ QHash<QString, TEstoqueMes> EstoqueMesAMes(TDmArqsBase &g, const QString &subtip
                 .arg(subtipo),
             pm, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                auto unidades = [&](int k) {
-                    QVariant c;
-                    if (TDataValue::IsNull(r[k]) || !TDataValue::Convert(r[k], TFieldType::ftCurrency, c))
-                        return qint64(0);
-                    return Unidades(c.value<Currency>());
-                };
+                auto unidades = [&](int k) { return Unidades(MoedaDoBanco(r[k])); };
                 const QString chave = r[0].toString() + u'|' + r[1].toString();
                 TEstoqueMes e;
                 e.Inicial = unidades(2);
