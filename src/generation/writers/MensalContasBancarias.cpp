@@ -6,7 +6,6 @@
 
 #include "foundation/core/DM.h"
 #include "generation/writers/DmArqsEscritores.h"
-#include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 
 #include <optional>

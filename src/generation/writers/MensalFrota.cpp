@@ -2,7 +2,6 @@
 // the month's fuel commitments) and ECL (the stock of each kind of fuel and lubricant).
 #include "generation/writers/MensalComum.h"
 
-#include "foundation/data/DataValue.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/core/DmArqsBase.h"
 
