@@ -83,6 +83,8 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                     "%4 >= 500 AND DP2.DATAE >= :INIANO AND DP2.DATAE < :INI) OR %2)")
                     .arg(ents, naoEnviado, SqlGrupoVinculoNumero(QStringLiteral("DD.VINGRUPO")),
                          SqlGrupoVinculoNumero(QStringLiteral("DD2.VINGRUPO")));
+        // the order the distinct rows come in, written out
+        sql += QStringLiteral(" ORDER BY 1, 2, 3");
         AbreConsultaParams(g, sql, p);
         TFDQuery *q = g.CdsSql;
         for (q->First(); !q->Eof(); q->Next())

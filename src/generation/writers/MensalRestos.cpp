@@ -93,18 +93,20 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                       "Z.CODLO_ANT IS NOT DISTINCT FROM R.CODLO_ANT AND Z.CFPRO_ANT IS NOT DISTINCT FROM "
                       "R.CFPRO_ANT AND Z.CATEC_ANT IS NOT DISTINCT FROM R.CATEC_ANT AND ZB.EMPRESA = R.EMPRESA "
                       "AND Z.VAORIGINAL <> 0), 0)");
+        // grouped, and in the order of the grouping, written out
+        const auto ordenado = [](const QString &colunas) { return colunas + QStringLiteral(" ORDER BY ") + colunas; };
         const QString grupo =
             opcoes.OriginalSomado
                 ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR ORDER BY "
                                  "R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO")
             : opcoes.AgrupaPelaOrigem
-                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.PKEMPR, "
-                                 "R.DB")
+                ? ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.PKEMPR, "
+                                 "R.DB"))
             : opcoes.PelaChaveAnterior
-                ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
-                                 "R.EMPRESA, R.DB")
-                : QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, "
-                                 "R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT");
+                ? ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
+                                 "R.EMPRESA, R.DB"))
+                : ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.EMPRESA, "
+                                 "R.CODIF, R.CODLO_ANT, R.CFPRO_ANT, R.CATEC_ANT"));
         // (told apart by the previous-year key) each record takes the payments and the cancellations of
         // its own key alone: a payment of one key is not the other's, nor counted twice
         const bool porChave = opcoes.PelaChaveAnterior && !opcoes.OriginalSomado && !opcoes.AgrupaPelaOrigem;
