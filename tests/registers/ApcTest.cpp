@@ -2,6 +2,7 @@
 // stored packet, numbering, blank amounts, deletion of the last row, an unreachable previous
 // exercise, two users saving in turn, and the printed list.
 #include "RegistrosFixture.h"
+#include "platform/ValueText.h"
 #include "registers/core/DmAPC.h"
 
 #include <QFileInfo>
@@ -338,6 +339,49 @@ TEST_P(ApcTest, TheListPrintsTheKindsInWordsAnUnknownKindAsItsCodeAndTheTotals) 
     const QRegularExpression total(
         "Total\\s+R\\$ 60,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 60,00");
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+// The APC and BLP files carry every amount in cents: an amount typed with more places is kept in
+// cents (halves away from zero), and the balance is the sum of those cents, as the file shows them.
+TEST_P(ApcTest, AmountsTypedBeyondTheCentsAreKeptInCentsAndTheBalanceAddsThem) {
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    const char *const campos[] = {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao",
+                                  "vsaldo"};
+    struct TCaso {
+        const char *especificacao;
+        const char *digitados[5];
+        const char *gravados[6];
+    } casos[] = {
+        // 0,01 + 0,01: the balance of the cents, not 0,005 + 0,005
+        {"MEIOS CENTAVOS", {"0,005", "0,005", "0", "0", "0"}, {"0,01", "0,01", "0", "0", "0", "0,02"}},
+        // 10,00 + 0,00 - 0,02 - 0,01 + 1,24
+        {"CASAS A MAIS",
+         {"10,004", "0,0049", "0,015", "0,0051", "1,2351"},
+         {"10", "0", "0,02", "0,01", "1,24", "11,21"}},
+        // a negative half goes away from zero as well: 5,00 - 0,01
+        {"NEGATIVO", {"5", "-0,005", "0", "0", "0"}, {"5", "-0,01", "0", "0", "0", "4,99"}},
+    };
+    for (const TCaso &c : casos) {
+        apc.Inserir();
+        cds->FieldByName("tplancto").SetAsString("01");
+        cds->FieldByName("especificacao").SetAsString(c.especificacao);
+        for (int i = 0; i < 5; ++i)
+            cds->FieldByName(campos[i]).SetAsString(QString::fromLatin1(c.digitados[i]));
+        ASSERT_TRUE(apc.Confirmar()) << c.especificacao;
+    }
+    // What the generators read: the stored document.
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    ASSERT_EQ(lido.RecordCount(), 3);
+    for (const TCaso &c : casos) {
+        ASSERT_TRUE(lido.Locate("especificacao", QString::fromLatin1(c.especificacao))) << c.especificacao;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lido.FieldByName(campos[i]).AsCurrency(), StrToCurr(QString::fromLatin1(c.gravados[i])))
+                << c.especificacao << " " << campos[i] << " " << lido.FieldByName(campos[i]).AsString().toStdString();
+    }
 }
 
 TEST(ApcTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {

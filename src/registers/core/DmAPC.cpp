@@ -24,6 +24,13 @@ TdmAPC::TdmAPC(TDM &dm, QObject *parent) : QObject(parent), m_dm(dm) {
     cdsapc.SetInterposerRules(false);
     CriarCampos();
     cdsapc.AddHandler(TDataSetEvent::BeforePost, [](TClientDataSet &ds) {
+        // The APC and BLP files carry the amounts in cents: each is kept in cents (halves away from
+        // zero), so the balance is the sum of what the file shows.
+        for (const char *c : kValores) {
+            TField f = ds.FieldByName(QString::fromLatin1(c));
+            if (!f.IsNull() && f.AsCurrency().Round(2) != f.AsCurrency())
+                f.SetAsCurrency(f.AsCurrency().Round(2));
+        }
         auto v = [&](const char *c) { return ds.FieldByName(QString::fromLatin1(c)).AsCurrency(); };
         ds.FieldByName(QStringLiteral("vsaldo"))
             .SetAsCurrency(v("vsaldoant") + v("vinscricao") - v("vrecebimento") - v("vcancelamento") +
