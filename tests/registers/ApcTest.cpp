@@ -124,6 +124,68 @@ TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnc
     EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
 }
 
+// The previous balance carried is the previous item's balance. One stored without a balance (an amount
+// left blank) carries the balance of its amounts, a blank one counting as 0, as every balance of the
+// register: the item is not carried as settled.
+TEST_P(ApcTest, AnItemStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
+    const char *const campos[] = {"vsaldoant",     "vinscricao",  "vrecebimento",
+                                  "vcancelamento", "vemcampacao", "vsaldo"};
+    const struct {
+        int seq;
+        const char *valores[6]; // nullptr: blank
+        const char *carregado;
+    } casos[] = {
+        {1, {"10", "5", nullptr, "0", "0", nullptr}, "15"},
+        {2, {nullptr, "100", "30", nullptr, "2,5", nullptr}, "72,5"},
+        {3, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, "0"},
+        // a stored balance is carried as stored
+        {4, {"10", "0", "0", "0", "0", "7"}, "7"},
+    };
+    // The previous document as another program may have stored it: the balance as it was kept.
+    TClientDataSet cds;
+    cds.SetInterposerRules(false);
+    cds.AddFieldDef("sequencial", TFieldType::ftInteger);
+    cds.AddFieldDef("empresa", TFieldType::ftInteger);
+    cds.AddFieldDef("codorgao", TFieldType::ftString, 2);
+    cds.AddFieldDef("unidade", TFieldType::ftString, 2);
+    cds.AddFieldDef("exercicio", TFieldType::ftInteger);
+    cds.AddFieldDef("tplancto", TFieldType::ftString, 50);
+    for (const char *c : campos)
+        cds.AddFieldDef(c, TFieldType::ftCurrency);
+    cds.AddFieldDef("especificacao", TFieldType::ftString, 200);
+    cds.CreateDataSet();
+    for (const auto &c : casos) {
+        cds.Append();
+        cds.FieldByName("sequencial").SetAsInteger(c.seq);
+        cds.FieldByName("empresa").SetAsInteger(1);
+        cds.FieldByName("exercicio").SetAsInteger(2024);
+        cds.FieldByName("tplancto").SetAsString("01");
+        for (int i = 0; i < 6; ++i)
+            if (c.valores[i])
+                cds.FieldByName(campos[i]).SetAsString(QString::fromLatin1(c.valores[i]));
+        cds.Post();
+    }
+    cds.MergeChangeLog();
+    auto c = m_env.Conectar(TSuiteDatabase::Contabil, 2025);
+    c->ExecSQL("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
+               "(1, 1, 'APC2025.XML', :A, CURRENT_TIMESTAMP)",
+               {{"A", cds.SaveToXml()}});
+
+    TdmAPC apc(*m_dm);
+    TClientDataSet *novo = apc.Carrega_Dados();
+    ASSERT_NE(novo, nullptr);
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    ASSERT_EQ(lido.RecordCount(), 4);
+    for (const auto &caso : casos) {
+        ASSERT_TRUE(lido.Locate("sequencial", caso.seq)) << caso.seq;
+        for (const char *campo : {"vsaldoant", "vsaldo"})
+            EXPECT_EQ(lido.FieldByName(campo).AsCurrency(), StrToCurr(QString::fromLatin1(caso.carregado)))
+                << caso.seq << " " << campo << " " << lido.FieldByName(campo).AsString().toStdString();
+    }
+}
+
 TEST_P(ApcTest, APreviousYearFileInTheFolderIsStoredInThePreviousDatabaseAndCarriedFrom) {
     const QString pasta = m_dm->ConfDb()->PastaDadosAnterior();
     const QString arquivo = pasta.isEmpty() ? QStringLiteral("APC2025.XML") : QDir(pasta).filePath("APC2025.XML");
