@@ -2,6 +2,7 @@
 // stored packet, numbering, blank amounts, deletion of the last row, an unreachable previous
 // exercise, two users saving in turn, and the printed list.
 #include "RegistrosFixture.h"
+#include "platform/ValueText.h"
 #include "registers/core/DmAPC.h"
 
 #include <QFileInfo>
@@ -121,6 +122,68 @@ TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnc
     m_dialogos->Clear();
     EXPECT_FALSE(apc.ConfereEntidade("999"));
     EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
+}
+
+// The previous balance carried is the previous item's balance. One stored without a balance (an amount
+// left blank) carries the balance of its amounts, a blank one counting as 0, as every balance of the
+// register: the item is not carried as settled.
+TEST_P(ApcTest, AnItemStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
+    const char *const campos[] = {"vsaldoant",     "vinscricao",  "vrecebimento",
+                                  "vcancelamento", "vemcampacao", "vsaldo"};
+    const struct {
+        int seq;
+        const char *valores[6]; // nullptr: blank
+        const char *carregado;
+    } casos[] = {
+        {1, {"10", "5", nullptr, "0", "0", nullptr}, "15"},
+        {2, {nullptr, "100", "30", nullptr, "2,5", nullptr}, "72,5"},
+        {3, {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}, "0"},
+        // a stored balance is carried as stored
+        {4, {"10", "0", "0", "0", "0", "7"}, "7"},
+    };
+    // The previous document as another program may have stored it: the balance as it was kept.
+    TClientDataSet cds;
+    cds.SetInterposerRules(false);
+    cds.AddFieldDef("sequencial", TFieldType::ftInteger);
+    cds.AddFieldDef("empresa", TFieldType::ftInteger);
+    cds.AddFieldDef("codorgao", TFieldType::ftString, 2);
+    cds.AddFieldDef("unidade", TFieldType::ftString, 2);
+    cds.AddFieldDef("exercicio", TFieldType::ftInteger);
+    cds.AddFieldDef("tplancto", TFieldType::ftString, 50);
+    for (const char *c : campos)
+        cds.AddFieldDef(c, TFieldType::ftCurrency);
+    cds.AddFieldDef("especificacao", TFieldType::ftString, 200);
+    cds.CreateDataSet();
+    for (const auto &c : casos) {
+        cds.Append();
+        cds.FieldByName("sequencial").SetAsInteger(c.seq);
+        cds.FieldByName("empresa").SetAsInteger(1);
+        cds.FieldByName("exercicio").SetAsInteger(2024);
+        cds.FieldByName("tplancto").SetAsString("01");
+        for (int i = 0; i < 6; ++i)
+            if (c.valores[i])
+                cds.FieldByName(campos[i]).SetAsString(QString::fromLatin1(c.valores[i]));
+        cds.Post();
+    }
+    cds.MergeChangeLog();
+    auto c = m_env.Conectar(TSuiteDatabase::Contabil, 2025);
+    c->ExecSQL("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
+               "(1, 1, 'APC2025.XML', :A, CURRENT_TIMESTAMP)",
+               {{"A", cds.SaveToXml()}});
+
+    TdmAPC apc(*m_dm);
+    TClientDataSet *novo = apc.Carrega_Dados();
+    ASSERT_NE(novo, nullptr);
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    ASSERT_EQ(lido.RecordCount(), 4);
+    for (const auto &caso : casos) {
+        ASSERT_TRUE(lido.Locate("sequencial", caso.seq)) << caso.seq;
+        for (const char *campo : {"vsaldoant", "vsaldo"})
+            EXPECT_EQ(lido.FieldByName(campo).AsCurrency(), StrToCurr(QString::fromLatin1(caso.carregado)))
+                << caso.seq << " " << campo << " " << lido.FieldByName(campo).AsString().toStdString();
+    }
 }
 
 TEST_P(ApcTest, APreviousYearFileInTheFolderIsStoredInThePreviousDatabaseAndCarriedFrom) {
@@ -338,6 +401,49 @@ TEST_P(ApcTest, TheListPrintsTheKindsInWordsAnUnknownKindAsItsCodeAndTheTotals) 
     const QRegularExpression total(
         "Total\\s+R\\$ 60,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 0,00\\s+R\\$ 60,00");
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+// The APC and BLP files carry every amount in cents: an amount typed with more places is kept in
+// cents (halves away from zero), and the balance is the sum of those cents, as the file shows them.
+TEST_P(ApcTest, AmountsTypedBeyondTheCentsAreKeptInCentsAndTheBalanceAddsThem) {
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    const char *const campos[] = {"vsaldoant", "vinscricao", "vrecebimento", "vcancelamento", "vemcampacao",
+                                  "vsaldo"};
+    struct TCaso {
+        const char *especificacao;
+        const char *digitados[5];
+        const char *gravados[6];
+    } casos[] = {
+        // 0,01 + 0,01: the balance of the cents, not 0,005 + 0,005
+        {"MEIOS CENTAVOS", {"0,005", "0,005", "0", "0", "0"}, {"0,01", "0,01", "0", "0", "0", "0,02"}},
+        // 10,00 + 0,00 - 0,02 - 0,01 + 1,24
+        {"CASAS A MAIS",
+         {"10,004", "0,0049", "0,015", "0,0051", "1,2351"},
+         {"10", "0", "0,02", "0,01", "1,24", "11,21"}},
+        // a negative half goes away from zero as well: 5,00 - 0,01
+        {"NEGATIVO", {"5", "-0,005", "0", "0", "0"}, {"5", "-0,01", "0", "0", "0", "4,99"}},
+    };
+    for (const TCaso &c : casos) {
+        apc.Inserir();
+        cds->FieldByName("tplancto").SetAsString("01");
+        cds->FieldByName("especificacao").SetAsString(c.especificacao);
+        for (int i = 0; i < 5; ++i)
+            cds->FieldByName(campos[i]).SetAsString(QString::fromLatin1(c.digitados[i]));
+        ASSERT_TRUE(apc.Confirmar()) << c.especificacao;
+    }
+    // What the generators read: the stored document.
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    ASSERT_EQ(lido.RecordCount(), 3);
+    for (const TCaso &c : casos) {
+        ASSERT_TRUE(lido.Locate("especificacao", QString::fromLatin1(c.especificacao))) << c.especificacao;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lido.FieldByName(campos[i]).AsCurrency(), StrToCurr(QString::fromLatin1(c.gravados[i])))
+                << c.especificacao << " " << campos[i] << " " << lido.FieldByName(campos[i]).AsString().toStdString();
+    }
 }
 
 TEST(ApcTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {

@@ -92,6 +92,47 @@ TEST_P(DividaTest, AFailureOnTheSecondCarriedRowLeavesTheTableEmptyAndIsShown) {
         << m_dialogos->Last().Text.toStdString();
 }
 
+// The previous balance carried is the previous exercise's current balance. One stored without a
+// balance (a movement left blank) is its amounts' balance, a blank one counting as 0, as every balance
+// of the register: the debt is not carried as paid off.
+TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
+    const struct {
+        int coddic;
+        const char *amounts; // VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, VLENCAMPACAO,
+                             // VLATUALIZACAO, VLSALDOATUAL as stored
+        const char *saldoAnt;
+    } casos[] = {
+        {5, "1000, 200, NULL, 0, 0, 50, NULL", "1250.00"},
+        {9, "NULL, 300, 10, NULL, 5.5, NULL, NULL", "295.50"},
+        {11, "NULL, NULL, NULL, NULL, NULL, NULL, NULL", "0.00"},
+        // a stored balance is carried as stored
+        {12, "1000, 0, NULL, 0, 0, 0, 400", "400.00"},
+    };
+    QString sql;
+    for (const auto &c : casos)
+        sql += QStringLiteral(
+                   "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                   "TPLANCAMENTO, LEI, DTLEI, CODIF, VLSALDOANT, VLCONTRATO, VLAMORTIZACAO, VLCANCELAMENTO, "
+                   "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, %1, %1, 'DIVIDA %1', 1, '02', '002', "
+                   "'01', '01', 123, '2020-05-04', 7, %2);\n")
+                   .arg(c.coddic)
+                   .arg(QString::fromLatin1(c.amounts));
+    Executar(sql, 2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 4);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    for (const auto &c : casos) {
+        for (const char *coluna : {"VLSALDOANT", "VLSALDOATUAL"})
+            EXPECT_EQ(Escalar(QStringLiteral("SELECT CAST(%1 AS VARCHAR(20)) FROM ZUVGO_DIC WHERE CODDIC = %2")
+                                  .arg(QLatin1String(coluna))
+                                  .arg(c.coddic))
+                          .toString()
+                          .toStdString(),
+                      c.saldoAnt)
+                << c.coddic << " " << coluna;
+    }
+}
+
 TEST_P(DividaTest, AnUnreachablePreviousExerciseSkipsTheCarryOverSilently) {
     Executar(kDividasAnteriores, 2025);
     ASSERT_TRUE(QFile::remove(m_env.Arquivo(TSuiteDatabase::Contabil, 2025)));

@@ -13,6 +13,16 @@ const char *const kMovimentos[] = {"vinscricao", "vrecebimento", "vcancelamento"
 const char *const kValores[] = {"vsaldoant",     "vinscricao",  "vrecebimento",
                                 "vcancelamento", "vemcampacao", "vsaldo"};
 
+// vsaldoant + vinscricao - vrecebimento - vcancelamento + vemcampacao of the current row, each in cents
+// and a blank or missing one as 0.
+Currency SaldoDosValores(TClientDataSet &ds) {
+    auto v = [&](const char *c) {
+        const auto f = ds.FindField(QString::fromLatin1(c));
+        return f && !f->IsNull() ? f->AsCurrency().Round(2) : Currency();
+    };
+    return v("vsaldoant") + v("vinscricao") - v("vrecebimento") - v("vcancelamento") + v("vemcampacao");
+}
+
 bool Editando(TClientDataSet &cds) {
     return cds.State() == TDataSetState::dsEdit || cds.State() == TDataSetState::dsInsert;
 }
@@ -24,10 +34,14 @@ TdmAPC::TdmAPC(TDM &dm, QObject *parent) : QObject(parent), m_dm(dm) {
     cdsapc.SetInterposerRules(false);
     CriarCampos();
     cdsapc.AddHandler(TDataSetEvent::BeforePost, [](TClientDataSet &ds) {
-        auto v = [&](const char *c) { return ds.FieldByName(QString::fromLatin1(c)).AsCurrency(); };
-        ds.FieldByName(QStringLiteral("vsaldo"))
-            .SetAsCurrency(v("vsaldoant") + v("vinscricao") - v("vrecebimento") - v("vcancelamento") +
-                           v("vemcampacao"));
+        // The APC and BLP files carry the amounts in cents: each is kept in cents (halves away from
+        // zero), so the balance is the sum of what the file shows.
+        for (const char *c : kValores) {
+            TField f = ds.FieldByName(QString::fromLatin1(c));
+            if (!f.IsNull() && f.AsCurrency().Round(2) != f.AsCurrency())
+                f.SetAsCurrency(f.AsCurrency().Round(2));
+        }
+        ds.FieldByName(QStringLiteral("vsaldo")).SetAsCurrency(SaldoDosValores(ds));
     });
     cdsapc.AddHandler(TDataSetEvent::OnNewRecord, [](TClientDataSet &ds) {
         for (const char *c : kValores)
@@ -76,8 +90,11 @@ void TdmAPC::CopiarLinhas(TClientDataSet &origem, bool transporte) {
                 if (auto f = origem.FindField(n))
                     cdsapc.FieldByName(n).SetValue(f->Value());
             }
-            if (auto f = origem.FindField(QStringLiteral("vsaldo")))
-                cdsapc.FieldByName(QStringLiteral("vsaldoant")).SetAsCurrency(f->AsCurrency());
+            // An item stored without its balance (an amount left blank) carries the balance of its
+            // amounts, a blank one counting as 0, as every balance here does.
+            const auto saldo = origem.FindField(QStringLiteral("vsaldo"));
+            cdsapc.FieldByName(QStringLiteral("vsaldoant"))
+                .SetAsCurrency(saldo && !saldo->IsNull() ? saldo->AsCurrency() : SaldoDosValores(origem));
             for (const char *c : kMovimentos)
                 cdsapc.FieldByName(QString::fromLatin1(c)).SetAsCurrency(Currency());
         } else {

@@ -172,8 +172,11 @@ bool TDMDic::TransportarDividas() {
             }
             CdsDic.FieldByName(QStringLiteral("PK_ZUVGO_DIC"))
                 .SetAsLargeInt(-anterior.FieldByName(QStringLiteral("PK_ZUVGO_DIC")).AsLargeInt());
+            // A debt stored without its balance (an amount left blank) carries the balance of its
+            // amounts, a blank one counting as 0, as every balance here does.
+            TField saldo = anterior.FieldByName(QStringLiteral("VLSALDOATUAL"));
             CdsDic.FieldByName(QStringLiteral("VLSALDOANT"))
-                .SetAsCurrency(anterior.FieldByName(QStringLiteral("VLSALDOATUAL")).AsCurrency());
+                .SetAsCurrency(saldo.IsNull() ? SaldoAtual(anterior) : saldo.AsCurrency());
             CdsDic.FieldByName(QStringLiteral("CODIF")).Clear();
             CdsDic.Post();
             ++carregadas;
