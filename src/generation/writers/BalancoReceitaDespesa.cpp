@@ -189,7 +189,8 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                                 : QStringLiteral("A.CODRE_REF STARTING WITH '9'"),
                  previsto);
     };
-    QString previsto = QStringLiteral("A.VALOR * -1");
+    // (an estimate never stored is none: the changes of the year still make the updated estimate)
+    QString previsto = QStringLiteral("COALESCE(A.VALOR, 0) * -1");
     if (previstaUmaVez) {
         // (the deduction row meets every allocation of its code: its estimate goes on one of those its
         // record gathers)
@@ -201,7 +202,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
             mesma += QStringLiteral(" AND B3.VINGRUPO IS NOT DISTINCT FROM B.VINGRUPO");
         previsto = QStringLiteral(
                        "CASE WHEN B.PK_RECDIS = (SELECT MIN(B3.PK_RECDIS) FROM RECDIS B3 JOIN TABEMPRESA C3 "
-                       "ON C3.EMPRESA = B3.EMPRESA WHERE B3.EMPRESA IN (%1) AND %2) THEN A.VALOR * -1 "
+                       "ON C3.EMPRESA = B3.EMPRESA WHERE B3.EMPRESA IN (%1) AND %2) THEN COALESCE(A.VALOR, 0) * -1 "
                        "ELSE 0 END")
                        .arg(ents, mesma);
     }
@@ -238,7 +239,7 @@ QString SqlReceitas(const QString &ents, const QString &especificacaoDeducao, bo
                  (outras ? QStringLiteral("NOT IN (") : QStringLiteral("IN (")) + ents + u')', codigos, sinal,
                  especificacao.isEmpty() ? origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nome)
                                          : especificacao,
-                 outras ? QStringLiteral("0") : QStringLiteral("A.TOTOR"),
+                 outras ? QStringLiteral("0") : QStringLiteral("COALESCE(A.TOTOR, 0)"),
                  origem.Rubrica(QStringLiteral("E")),
                  origem.Juncao(QStringLiteral("E"), QStringLiteral("F")), QString::number(ramo));
     };
@@ -312,7 +313,8 @@ QString SqlReceitasComRecebimento(const QString &ents, const QString &colunas, c
     };
     const QString nomre = QStringLiteral("NOMRE");
     QString linhas = alocacoes(QStringLiteral("IN (%1)").arg(ents), QString(),
-                               origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nomre), QStringLiteral("A.TOTOR"));
+                               origem.Nome(QStringLiteral("E"), QStringLiteral("F"), nomre),
+                               QStringLiteral("COALESCE(A.TOTOR, 0)"));
     if (outrasEntidades > 0) {
         // (under the name of the chosen allocations with a receipt it matches)
         const QString escolhidas = SqlReceitasEscolhidasDaLinha(ents, outrasEntidades, true, origem);

@@ -322,6 +322,75 @@ protected:
         return rubricas;
     }
 
+    // REC of `ano` from each generator of `novos`: an estimate that was never stored is no estimate, not a
+    // reason to drop the year's changes of it. The IPTU has two allocations, sheet 10 with 1000,00
+    // estimated and sheet 11 with no estimate at all, each changed in June (+50,00 and +40,00) and each
+    // with a receipt (300,00 and 20,00); its deduction of the court's code 91121.01.1.0 has no stored
+    // estimate either, a change of -15,00 and 80,00 deducted. The item's updated estimate is its estimate
+    // plus every change of the year; the deduction's, its (empty) estimate plus its change.
+    void ConfereRecSemPrevisaoGravada(
+        std::initializer_list<std::pair<const char *, std::function<std::unique_ptr<TDmArqs_2026>()>>> novos,
+        int ano) {
+        for (const char *const *r : {std::array{"11125001", "IPTU"}.data(), std::array{"9511", "DEDUCAO"}.data()})
+            Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '%1', "
+                                "'%2', '%2', '%1')")
+                     .arg(QLatin1String(r[0]), QLatin1String(r[1])));
+        // ficha, revenue code, forecast (NULL: none stored)
+        const struct {
+            int ficha;
+            const char *codre, *previsto;
+        } receitas[] = {{10, "11125001", "1000.00"}, {11, "11125001", "NULL"}, {20, "9511", "0"}};
+        for (const auto &r : receitas)
+            Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, "
+                                "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', "
+                                "'100')")
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+        Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, "
+             "10, '11125001', '9511', NULL, '91121.01.1.0', 'DEDUCAO IPTU')");
+        // sheet, sheet deducted from, amount: the changes of June and the receipts of March
+        const struct {
+            int ficha;
+            const char *deduz, *valor;
+        } alteracoes[] = {{10, "NULL", "50.00"}, {11, "NULL", "40.00"}, {20, "10", "-15.00"}},
+          recebimentos[] = {{10, "NULL", "300.00"}, {11, "NULL", "20.00"}, {20, "10", "-80.00"}};
+        int nlanc = 0;
+        for (const auto &a : alteracoes)
+            Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, %1, "
+                                "%2, %3, '%4-06-30', %5)")
+                     .arg(++nlanc)
+                     .arg(a.ficha)
+                     .arg(QLatin1String(a.deduz))
+                     .arg(ano)
+                     .arg(QLatin1String(a.valor)));
+        for (const auto &r : recebimentos)
+            Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, "
+                                "%2, %3, '%4-03-10', %5)")
+                     .arg(++nlanc)
+                     .arg(r.ficha)
+                     .arg(QLatin1String(r.deduz))
+                     .arg(ano)
+                     .arg(QLatin1String(r.valor)));
+        const QString iptu = V("1000,00") + V("1090,00") + V("320,00");
+        const QString deducao = V("0,00") + QStringLiteral("-000000015,00") + V("80,00");
+        for (const auto &[regras, novo] : novos) {
+            SCOPED_TRACE(regras);
+            auto g = novo();
+            ASSERT_TRUE(Roda(*g, {"REC"}));
+            // record type and item, then estimate, updated estimate and collected amount (the records "10"
+            // and the source 1/00's records "11")
+            QStringList valores;
+            for (const QString &l : Linhas(QStringLiteral("REC%1.txt").arg(ano)))
+                if (l.startsWith(QLatin1String("10")))
+                    valores << l.left(2) + l.mid(4, 9) + u' ' + l.mid(113, 39);
+                else if (l.startsWith(QLatin1String("11")))
+                    valores << l.left(2) + l.mid(4, 9) + u' ' + l.mid(16, 39);
+            valores.sort();
+            EXPECT_EQ(valores, QStringList({"10011125001 " + iptu, "10911210110 " + deducao,
+                                            "11011125001 " + iptu, "11911210110 " + deducao}));
+        }
+    }
+
     // The four control accounts of the balance sheet's opening pairs, in the chart.
     void ContasControle() {
         for (const char *conta : {"237110100", "237110200", "631710000", "631100000"})

@@ -480,6 +480,14 @@ TEST_F(Balanco2020Test, RecWritesTheDeductionsBeforeTheRevenues) {
               QStringList({"011125001", "011145111", "911100000", "911210110"}));
 }
 
+// An allocation without a stored estimate, and a deduction without one, keep the changes of the year in
+// their updated estimate, under the 2020 rules and the newer ones alike.
+TEST_F(Balanco2020Test, RecAnEstimateNeverStoredKeepsTheChangesOfTheYear) {
+    ConfereRecSemPrevisaoGravada({{"2020", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2020()); }},
+                                  {"2022", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2022Em2020()); }}},
+                                 2020);
+}
+
 TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetails) {
     DuasAcoes();
     auto g = Novo2020();

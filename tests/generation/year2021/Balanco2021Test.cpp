@@ -370,6 +370,12 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
                  Trailer(150, 7)}));
 }
 
+// The 2021 rule sums the revenues of the allocations with a receipt: one without a stored estimate still
+// adds its changes of the year to the updated estimate, and so does a deduction without one.
+TEST_F(Balanco2021Test, RecAnEstimateNeverStoredKeepsTheChangesOfTheYear) {
+    ConfereRecSemPrevisaoGravada({{"2021", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }}}, 2021);
+}
+
 // A deduction is summed over its rows (one per sheet it deducts from) that collected something: a row
 // that collected nothing adds nothing, not even its forecast, and rows whose collections cancel out
 // still give the deduction its record "10", with nothing collected and no source under it. 2022 sums
