@@ -58,6 +58,7 @@ void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function
 TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao() {
     TOpcoesBalancoPFD o;
     o.FontesDasEntidadesIguais = true;
+    o.FontesNaOrdemGravada = true;
     return o;
 }
 

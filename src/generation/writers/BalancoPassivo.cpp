@@ -672,13 +672,33 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     QStringList deRamo;
     for (const TValorPFD &v : valoresF)
         deRamo << QStringLiteral("R1_") + QLatin1String(v.nome) << QStringLiteral("R2_") + QLatin1String(v.nome);
+    // The sources as the entries spell them (869 read as "00"), carried to the records "11" to order them
+    // (the lowest spelling of a source spelt two ways).
+    const bool ordemGravada = fonte && opcoes.FontesNaOrdemGravada;
+    const QString gravadaR =
+        ordemGravada ? QStringLiteral(", CAST(COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1') AS VARCHAR(3)) AS "
+                                      "GRUPOGRAVADO, CAST(CASE WHEN COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') = "
+                                      "'869' THEN '00' ELSE COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') END AS "
+                                      "VARCHAR(4)) AS CODIGOGRAVADO")
+                     : QString();
+    const QString gravadaMin =
+        ordemGravada ? QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS CODIGOGRAVADO")
+                     : QString();
+    const QString gravadaC = ordemGravada ? QStringLiteral(", GRUPOGRAVADO, CODIGOGRAVADO") : QString();
+    QString ordem = chaves;
+    if (ordemGravada) {
+        // (by their places in the select list: after the keys and the six values)
+        const int n = int(chaves.count(u',')) + 1;
+        ordem.replace(QStringLiteral("FONGRUPO, FONCODIGO"),
+                      QStringLiteral("%1, %2, FONGRUPO, FONCODIGO").arg(n + 7).arg(n + 8));
+    }
     return QStringLiteral(
-               "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C FROM (SELECT A.UG, A.BALCO, "
+               "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C%12 FROM (SELECT A.UG, A.BALCO, "
                "COALESCE(U.CODAUDESP, 0) AS CODORGAO, U.COD_UNID AS CODUNIDADE, A.EXERCICIO, "
                "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
                "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, CASE WHEN F.EXTRA "
                "IS NOT NULL THEN 1 ELSE 0 END AS FX, F.TIPOBALANCO_TCE AS TB, %2 AS DESDOBRA, CASE WHEN P.BALCO "
-               "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3 "
+               "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3%13 "
                "FROM (%4) A LEFT JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
                "LEFT JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
@@ -687,13 +707,13 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                "(PARTITION BY UG, BALCO) AS K FROM L), "
                "C AS (SELECT %6, CASE WHEN FX = 1 THEN COALESCE(TB, 0) ELSE 3 END AS TIPO, CASE WHEN FX = 1 THEN "
                "DESDOBRA ELSE CAST('000' AS VARCHAR(30)) END AS DESDOBRATIPO, CASE WHEN FX = 1 THEN 1 ELSE 2 END "
-               "AS RAMO, %11 FROM W WHERE JF = 1 AND ((FX = 1 AND IE <= 34)%7)), "
-               "V AS (SELECT %6, TIPO, DESDOBRATIPO, %8 FROM C GROUP BY %6, TIPO, DESDOBRATIPO) "
+               "AS RAMO, %11%14 FROM W WHERE JF = 1 AND ((FX = 1 AND IE <= 34)%7)), "
+               "V AS (SELECT %6, TIPO, DESDOBRATIPO, %8%12 FROM C GROUP BY %6, TIPO, DESDOBRATIPO) "
                "SELECT %9, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
                "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
                "AS VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10 FROM V GROUP BY %9 ORDER BY %9")
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10%12 FROM V GROUP BY %9 ORDER BY %15")
         .arg(colunasLinha, desdobra, colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
              opcoes.SoLancamentosDaFichaDoTipo
                  ? QString()
@@ -707,7 +727,8 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                  (opcoes.EntidadesDoGrupoSomadas && !opcoes.PorConta && !fonte
                       ? QStringLiteral(", CAST(LIST(DISTINCT CAST(UG AS VARCHAR(12)), ', ') AS VARCHAR(2000)) AS UG")
                       : QString()),
-             deRamo.join(QStringLiteral(", ")));
+             deRamo.join(QStringLiteral(", ")))
+        .arg(gravadaMin, gravadaR, gravadaC, ordem);
 }
 
 } // namespace
