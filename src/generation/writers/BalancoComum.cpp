@@ -59,6 +59,7 @@ TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao() {
     TOpcoesBalancoPFD o;
     o.FontesDasEntidadesIguais = true;
     o.FontesNaOrdemGravada = true;
+    o.Fonte869NaOrdemComo00 = true;
     return o;
 }
 

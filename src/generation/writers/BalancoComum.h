@@ -207,9 +207,12 @@ struct TOpcoesBalancoAFR {
     // the account's code whatever its title); otherwise by organ, unit, kind and title.
     bool OrdemDaContaNoDiario = false;
     // With `FontesDasContasIguais`: the sources of the records "11" come in the order of their group and
-    // code as the entries spell them, as texts (code "20" before code "5"), the code 869 read as "00" as
-    // the sources' grouping reads it; otherwise in the order of their numbers.
+    // code as the entries spell them, as texts (code "20" before code "5") (with the lowest spelling of a source spelt
+    // two ways); otherwise in the order of their numbers.
     bool FontesNaOrdemGravada = false;
+    // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
+    // sorts it; otherwise its own place among the codes as texts.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -309,9 +312,12 @@ struct TOpcoesBalancoPFD {
     // of the balance type names the group's entities.
     bool EntidadesDoGrupoSomadas = false;
     // (Without `TipoPelaConta`.) The sources of the records "11" come in the order of their group and code
-    // as the entries spell them, as texts (code "20" before code "5"), the code 869 read as "00" as the
-    // sources' grouping reads it; otherwise in the order of their numbers.
+    // as the entries spell them, as texts (code "20" before code "5") (with the lowest spelling of a source spelt two
+    // ways); otherwise in the order of their numbers.
     bool FontesNaOrdemGravada = false;
+    // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
+    // sorts it; otherwise its own place among the codes as texts.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 // PFD as 2026 writes it: under each record "10" the sources of every entity of the same organ, unit,

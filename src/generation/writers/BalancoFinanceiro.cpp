@@ -255,8 +255,8 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                                    : QString());
     const QString grupoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')");
     const QString codigoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')");
-    // (the source as the entry spells it, by which the records "11" may be ordered: the code 869 read as
-    // "00", as the sources' grouping reads it)
+    // (the source as the entry spells it, by which the records "11" may be ordered; the code 869 read as
+    // "00" where the sources' grouping reads it so)
     const bool ordemGravada = fonte && porConta && opcoes.FontesNaOrdemGravada;
     QString lanc = QStringLiteral(
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
@@ -268,9 +268,13 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI%3")
                        .arg(SqlFonte(grupoGravado, codigoGravado), ramo,
                             ordemGravada
-                                ? QStringLiteral(", CAST(%1 AS VARCHAR(3)) AS GRUPOGRAVADO, CAST(CASE WHEN %2 = "
-                                                 "'869' THEN '00' ELSE %2 END AS VARCHAR(4)) AS CODIGOGRAVADO")
-                                      .arg(grupoGravado, codigoGravado)
+                                ? QStringLiteral(", CAST(%1 AS VARCHAR(3)) AS GRUPOGRAVADO, CAST(%2 AS VARCHAR(4)) "
+                                                 "AS CODIGOGRAVADO")
+                                      .arg(grupoGravado,
+                                           opcoes.Fonte869NaOrdemComo00
+                                               ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END")
+                                                     .arg(codigoGravado)
+                                               : codigoGravado)
                                 : QString());
     const QString proprios = lanc + QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                                                    "AND B.DB = A.DB JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
@@ -427,6 +431,7 @@ void GeraBalancoAFR(TDmArqsBase &g) {
     opcoes.FontesDasContasIguais = true;
     opcoes.OrdemDaContaNoDiario = true;
     opcoes.FontesNaOrdemGravada = true;
+    opcoes.Fonte869NaOrdemComo00 = true;
     GeraBalancoAFR(g, opcoes);
 }
 

@@ -672,15 +672,18 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     QStringList deRamo;
     for (const TValorPFD &v : valoresF)
         deRamo << QStringLiteral("R1_") + QLatin1String(v.nome) << QStringLiteral("R2_") + QLatin1String(v.nome);
-    // The sources as the entries spell them (869 read as "00"), carried to the records "11" to order them
-    // (the lowest spelling of a source spelt two ways).
+    // The sources as the entries spell them (869 read as "00" where the year's grouping reads it so),
+    // carried to the records "11" to order them (the lowest spelling of a source spelt two ways).
     const bool ordemGravada = fonte && opcoes.FontesNaOrdemGravada;
     const QString gravadaR =
-        ordemGravada ? QStringLiteral(", CAST(COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1') AS VARCHAR(3)) AS "
-                                      "GRUPOGRAVADO, CAST(CASE WHEN COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') = "
-                                      "'869' THEN '00' ELSE COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') END AS "
-                                      "VARCHAR(4)) AS CODIGOGRAVADO")
-                     : QString();
+        ordemGravada
+            ? QStringLiteral(", CAST(COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1') AS VARCHAR(3)) AS GRUPOGRAVADO, "
+                             "CAST(%1 AS VARCHAR(4)) AS CODIGOGRAVADO")
+                  .arg(opcoes.Fonte869NaOrdemComo00
+                           ? QStringLiteral("CASE WHEN COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') = '869' THEN "
+                                            "'00' ELSE COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') END")
+                           : QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')"))
+            : QString();
     const QString gravadaMin =
         ordemGravada ? QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS CODIGOGRAVADO")
                      : QString();

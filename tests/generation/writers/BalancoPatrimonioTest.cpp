@@ -441,17 +441,7 @@ TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {
 // Entries of one account under the codes "5", "869" and "20" of group 1 (binding 100): the sources come
 // as their grouping reads and sorts the codes, as texts with 869 read as "00": "00", "20", "5".
 TEST_F(BalancoPatrimonioTest, AfrListsTheSourcesOfAnAccountByTheirCodesAsTexts) {
-    Exec("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO, IDENTIFICADOR_SUP_FINAN) VALUES (1, '113110101', "
-         "'CREDITOS', 'F')");
-    for (const char *codigo : {"'5'", "'869'", "'20'"})
-        LancCreditos("2026-06-01", "10.00", "0", "'1'", codigo, "'100'");
-    auto g = NovoBalanco();
-    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
-    QStringList fontes;
-    for (const QString &l : Linhas("AFR2026.txt"))
-        if (l.startsWith(u"11"))
-            fontes << l.mid(2 + 2 + 2 + 4 + 200 + 3, 6);
-    EXPECT_EQ(fontes, QStringList({"100100", "120100", "105100"}));
+    ConfereFontesAfrNaOrdem([this] { return NovoBalanco(); }, 2026, {"100100", "120100", "105100"});
 }
 
 // One account with registrations of 30,00 dated in 2025 and 20,00 in 2026: a record "10" for each entry

@@ -747,21 +747,7 @@ TEST_F(BalancoSinteseTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
 // records "11" come as the sources' grouping reads and sorts the codes, as texts with 869 read as "00":
 // "00", "20", "5".
 TEST_F(BalancoSinteseTest, PfdListsTheSourcesOfAnAccountByTheirCodesAsTexts) {
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
-    Conta("218810101", "CONSIGNACOES", "F");
-    for (const char *codigo : {"5", "869", "20"})
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2026-03-01', "
-                            "'218810101', 0, 10.00, 5, '1', '%2', '100')")
-                 .arg(++m_pk)
-                 .arg(QLatin1String(codigo)));
-    auto g = NovoBalanco();
-    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
-    QStringList fontes;
-    for (const QString &l : Linhas("PFD2026.txt"))
-        if (l.startsWith(u"11"))
-            fontes << l.mid(2 + 2 + 2 + 4 + 200 + 2 + 3, 6);
-    EXPECT_EQ(fontes, QStringList({"100100", "120100", "105100"}));
+    ConfereFontesPfdNaOrdem([this] { return NovoBalanco(); }, 2026, {"100100", "120100", "105100"});
 }
 
 TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
