@@ -311,7 +311,7 @@ struct TOpcoesBalancoPFD {
     // every chosen entity alike, followed by the records "11" of those sources summed likewise; the check
     // of the balance type names the group's entities.
     bool EntidadesDoGrupoSomadas = false;
-    // (Without `TipoPelaConta`.) The sources of the records "11" come in the order of their group and code
+    // The sources of the records "11" come in the order of their group and code
     // as the entries spell them, as texts (code "20" before code "5") (with the lowest spelling of a source spelt two
     // ways); otherwise in the order of their numbers.
     bool FontesNaOrdemGravada = false;
