@@ -207,8 +207,8 @@ struct TOpcoesBalancoAFR {
     // the account's code whatever its title); otherwise by organ, unit, kind and title.
     bool OrdemDaContaNoDiario = false;
     // With `FontesDasContasIguais`: the sources of the records "11" come in the order of their group and
-    // code as the entries spell them, as texts (code "20" before code "5") (with the lowest spelling of a source spelt
-    // two ways); otherwise in the order of their numbers.
+    // code as the entries spell them, as texts (code "20" before code "5"; a source spelt two ways in its
+    // lowest spelling); otherwise in the order of their numbers.
     bool FontesNaOrdemGravada = false;
     // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
     // sorts it; otherwise its own place among the codes as texts.
@@ -311,9 +311,9 @@ struct TOpcoesBalancoPFD {
     // every chosen entity alike, followed by the records "11" of those sources summed likewise; the check
     // of the balance type names the group's entities.
     bool EntidadesDoGrupoSomadas = false;
-    // The sources of the records "11" come in the order of their group and code
-    // as the entries spell them, as texts (code "20" before code "5") (with the lowest spelling of a source spelt two
-    // ways); otherwise in the order of their numbers.
+    // The sources of the records "11" come in the order of their group and code as the entries spell them,
+    // as texts (code "20" before code "5"; a source spelt two ways in its lowest spelling); otherwise in
+    // the order of their numbers.
     bool FontesNaOrdemGravada = false;
     // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
     // sorts it; otherwise its own place among the codes as texts.
