@@ -58,6 +58,8 @@ void GeraArquivoBalanco(TDmArqsBase &g, const QString &nome, const std::function
 TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao() {
     TOpcoesBalancoPFD o;
     o.FontesDasEntidadesIguais = true;
+    o.FontesNaOrdemGravada = true;
+    o.Fonte869NaOrdemComo00 = true;
     return o;
 }
 

@@ -206,6 +206,13 @@ struct TOpcoesBalancoAFR {
     // entity and account, then organ, unit, entry year, title and kind (so an account's records follow
     // the account's code whatever its title); otherwise by organ, unit, kind and title.
     bool OrdemDaContaNoDiario = false;
+    // With `FontesDasContasIguais`: the sources of the records "11" come in the order of their group and
+    // code as the entries spell them, as texts (code "20" before code "5"; a source spelt two ways in its
+    // lowest spelling); otherwise in the order of their numbers.
+    bool FontesNaOrdemGravada = false;
+    // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
+    // sorts it; otherwise its own place among the codes as texts.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoAFR(TDmArqsBase &g, const TOpcoesBalancoAFR &opcoes);
 
@@ -304,10 +311,17 @@ struct TOpcoesBalancoPFD {
     // every chosen entity alike, followed by the records "11" of those sources summed likewise; the check
     // of the balance type names the group's entities.
     bool EntidadesDoGrupoSomadas = false;
+    // The sources of the records "11" come in the order of their group and code as the entries spell them,
+    // as texts (code "20" before code "5"; a source spelt two ways in its lowest spelling); otherwise in
+    // the order of their numbers.
+    bool FontesNaOrdemGravada = false;
+    // With `FontesNaOrdemGravada`: the code 869 takes the place of "00", as a grouping that reads it so
+    // sorts it; otherwise its own place among the codes as texts.
+    bool Fonte869NaOrdemComo00 = false;
 };
 void GeraBalancoPFD(TDmArqsBase &g, const TOpcoesBalancoPFD &opcoes);
 // PFD as 2026 writes it: under each record "10" the sources of every entity of the same organ, unit,
-// year, title, type and breakdown.
+// year, title, type and breakdown, in the order of their codes as texts.
 TOpcoesBalancoPFD OpcoesBalancoPFDDoOrgao();
 
 // Where the consolidated-debt files (PPD, and the debt groups of BLP and REP) take the year's

@@ -253,6 +253,11 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                                          .arg(opcoes.ContasDeTodosOsAnos ? QStringLiteral("0")
                                                                          : QStringLiteral("EXTRACT(YEAR FROM A.DATAE)"))
                                    : QString());
+    const QString grupoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')");
+    const QString codigoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')");
+    // (the source as the entry spells it, by which the records "11" may be ordered; the code 869 read as
+    // "00" where the sources' grouping reads it so)
+    const bool ordemGravada = fonte && porConta && opcoes.FontesNaOrdemGravada;
     QString lanc = QStringLiteral(
                "SELECT %2E.CODAUDESP AS CODORGAO, E.COD_UNID AS CODUNIDADE, "
                "CAST(B.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
@@ -260,10 +265,17 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                "THEN '002' WHEN E.TIPO = 12 THEN '003' ELSE '9' || LPAD(E.EMPRESA, 2, '0') END AS VARCHAR(12)) "
                "AS TIPO, %1, "
                "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
-               "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI")
-                       .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
-                                     QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")),
-                            ramo);
+               "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI%3")
+                       .arg(SqlFonte(grupoGravado, codigoGravado), ramo,
+                            ordemGravada
+                                ? QStringLiteral(", CAST(%1 AS VARCHAR(3)) AS GRUPOGRAVADO, CAST(%2 AS VARCHAR(4)) "
+                                                 "AS CODIGOGRAVADO")
+                                      .arg(grupoGravado,
+                                           opcoes.Fonte869NaOrdemComo00
+                                               ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END")
+                                                     .arg(codigoGravado)
+                                               : codigoGravado)
+                                : QString());
     const QString proprios = lanc + QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                                                    "AND B.DB = A.DB JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
                                                    "WHERE A.UG IN (%1) AND A.BALCO STARTING WITH '113' "
@@ -320,12 +332,26 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
         }
         const QString linha = (ramos ? QStringLiteral("RAMO, ") : QString()) +
                               QStringLiteral("UG, BALCO, CODORGAO, CODUNIDADE, EXERCICIO, ESPECIFICACAO, TIPO") + fontes;
+        // The sources in the order of their spelling as texts (the lowest of a source spelt two ways), then
+        // by their numbers; otherwise by their numbers alone.
+        QString ordem = chavesK;
+        QString gravadaS, gravadaK, gravada;
+        if (ordemGravada) {
+            gravadaS = QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS CODIGOGRAVADO");
+            gravadaK = QStringLiteral(", S.GRUPOGRAVADO, S.CODIGOGRAVADO");
+            gravada = QStringLiteral(", MIN(K.GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(K.CODIGOGRAVADO) AS CODIGOGRAVADO");
+            // (by their places in the select list: after the keys and the six values)
+            const int n = int(chavesK.count(u',')) + 1;
+            ordem.replace(QStringLiteral("K.FONGRUPO"),
+                          QStringLiteral("%1, %2, K.FONGRUPO").arg(n + 7).arg(n + 8));
+        }
         return QStringLiteral("WITH RECURSIVE LANC AS (%1), "
-                              "S AS (SELECT %2, %3 FROM LANC GROUP BY %2), "
-                              "K AS (SELECT S.%4, %5 FROM S) "
-                              "SELECT %6, %7 FROM K GROUP BY %6 ORDER BY %8")
+                              "S AS (SELECT %2, %3%9 FROM LANC GROUP BY %2), "
+                              "K AS (SELECT S.%4, %5%10 FROM S) "
+                              "SELECT %6, %7%11 FROM K GROUP BY %6 ORDER BY %8")
             .arg(uniao, linha, somas, QString(linha).replace(QStringLiteral(", "), QStringLiteral(", S.")),
-                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")), chavesK);
+                 totais.join(QStringLiteral(", ")), chavesK, valores.join(QStringLiteral(", ")), ordem, gravadaS)
+            .arg(gravadaK, gravada);
     }
     return QStringLiteral(
                "WITH RECURSIVE LANC AS (%1) "
@@ -399,11 +425,13 @@ void GeraBalancoAFD(TDmArqsBase &g, const TOpcoesBalancoAFD &opcoes) {
 }
 
 // The file of 2026: a record "10" per entity, account and entry year, in the order of the journal's
-// grouping (entity and account first).
+// grouping (entity and account first); under each, the sources in the order of their codes as texts.
 void GeraBalancoAFR(TDmArqsBase &g) {
     TOpcoesBalancoAFR opcoes;
     opcoes.FontesDasContasIguais = true;
     opcoes.OrdemDaContaNoDiario = true;
+    opcoes.FontesNaOrdemGravada = true;
+    opcoes.Fonte869NaOrdemComo00 = true;
     GeraBalancoAFR(g, opcoes);
 }
 

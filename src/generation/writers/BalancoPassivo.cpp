@@ -515,6 +515,18 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                                   QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")))
               : QString();
     const QString chaveFonte = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
+    // The sources as the entries spell them (869 read as "00" where the year's grouping reads it so),
+    // carried to the records "11" to order them (the lowest spelling of a source spelt two ways).
+    const bool ordemGravada = fonte && opcoes.FontesNaOrdemGravada;
+    const QString gravadaR =
+        ordemGravada
+            ? QStringLiteral(", CAST(COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1') AS VARCHAR(3)) AS GRUPOGRAVADO, "
+                             "CAST(%1 AS VARCHAR(4)) AS CODIGOGRAVADO")
+                  .arg(opcoes.Fonte869NaOrdemComo00
+                           ? QStringLiteral("CASE WHEN COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') = '869' THEN "
+                                            "'00' ELSE COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') END")
+                           : QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')"))
+            : QString();
     // a value of one side of the account (asset or liability), under `cond` or one condition per side
     auto ladoDe = [](const QString &doAtivo, const QString &condAtivo, const QString &condPassivo,
                      const char *seAtivo, const char *sePassivo) {
@@ -571,11 +583,11 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
         return QStringLiteral(
                    "WITH J AS (SELECT A.UG, A.BALCO, COALESCE(U.CODAUDESP, 0) AS CODORGAO, "
                    "U.COD_UNID AS CODUNIDADE, A.EXERCICIO, CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, "
-                   "A.IE, A.D, A.C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF%1 "
+                   "A.IE, A.D, A.C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF%1%9 "
                    "FROM (%2) A JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
                    "JOIN TABEMPRESA U ON U.EMPRESA = A.UG), "
-                   "W AS (SELECT J.*, %3 FROM J), "
-                   "G AS (SELECT DISTINCT %4, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN '01' ELSE '03' END "
+                   "W AS (SELECT J.*, %3%10 FROM J), "
+                   "G AS (SELECT DISTINCT %4%11, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN '01' ELSE '03' END "
                    "AS VARCHAR(2)) AS TIPO, CAST(CASE WHEN BALCO STARTING WITH '2188' THEN CASE BALCO "
                    "WHEN '218810102' THEN '001' WHEN '218810101' THEN '002' WHEN '218810104' THEN '003' "
                    "WHEN '218810108' THEN '004' ELSE SUBSTRING(BALCO FROM 7 FOR 9) END ELSE '000' END "
@@ -587,9 +599,16 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                      .join(QStringLiteral(", ")),
                  colunas, valores.join(QStringLiteral(", ")),
                  // the groups in the order of their columns: organ, title, entity, unit, year, type,
-                 // breakdown, account (and source)
+                 // breakdown, account (and source: as spelt, where the year orders the sources so)
                  QStringLiteral("CODORGAO, ESPECIFICACAO, UG, CODUNIDADE, EXERCICIO, TIPO, DESDOBRATIPO, BALCO") +
-                     chaveFonte);
+                     (ordemGravada ? QStringLiteral(", GRUPOMIN, CODIGOMIN") : QString()) + chaveFonte)
+            .arg(gravadaR,
+                 // (the lowest spelling of each source of the account, so that one spelt two ways stays one row)
+                 ordemGravada ? QStringLiteral(", MIN(GRUPOGRAVADO) OVER (PARTITION BY UG, BALCO, FONGRUPO, "
+                                               "FONCODIGO, VINGRUPO) AS GRUPOMIN, MIN(CODIGOGRAVADO) OVER (PARTITION "
+                                               "BY UG, BALCO, FONGRUPO, FONCODIGO, VINGRUPO) AS CODIGOMIN")
+                              : QString(),
+                 ordemGravada ? QStringLiteral(", GRUPOMIN, CODIGOMIN") : QString());
     }
     // The breakdown of an entry from its account and its sheet.
     const QString outros2188 =
@@ -672,13 +691,24 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     QStringList deRamo;
     for (const TValorPFD &v : valoresF)
         deRamo << QStringLiteral("R1_") + QLatin1String(v.nome) << QStringLiteral("R2_") + QLatin1String(v.nome);
+    const QString gravadaMin =
+        ordemGravada ? QStringLiteral(", MIN(GRUPOGRAVADO) AS GRUPOGRAVADO, MIN(CODIGOGRAVADO) AS CODIGOGRAVADO")
+                     : QString();
+    const QString gravadaC = ordemGravada ? QStringLiteral(", GRUPOGRAVADO, CODIGOGRAVADO") : QString();
+    QString ordem = chaves;
+    if (ordemGravada) {
+        // (by their places in the select list: after the keys and the six values)
+        const int n = int(chaves.count(u',')) + 1;
+        ordem.replace(QStringLiteral("FONGRUPO, FONCODIGO"),
+                      QStringLiteral("%1, %2, FONGRUPO, FONCODIGO").arg(n + 7).arg(n + 8));
+    }
     return QStringLiteral(
-               "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C FROM (SELECT A.UG, A.BALCO, "
+               "WITH L AS (SELECT %1, SUM(D) AS D, SUM(C) AS C%12 FROM (SELECT A.UG, A.BALCO, "
                "COALESCE(U.CODAUDESP, 0) AS CODORGAO, U.COD_UNID AS CODUNIDADE, A.EXERCICIO, "
                "CAST(P.TITCO AS VARCHAR(250)) AS ESPECIFICACAO, A.IE, COALESCE(A.DEBIT, 0) AS D, "
                "COALESCE(A.CREDI, 0) AS C, COALESCE(A.ISF, P.IDENTIFICADOR_SUP_FINAN) AS ISF, CASE WHEN F.EXTRA "
                "IS NOT NULL THEN 1 ELSE 0 END AS FX, F.TIPOBALANCO_TCE AS TB, %2 AS DESDOBRA, CASE WHEN P.BALCO "
-               "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3 "
+               "IS NOT NULL AND U.EMPRESA IS NOT NULL THEN 1 ELSE 0 END AS JF%3%13 "
                "FROM (%4) A LEFT JOIN CONPLA_TCE P ON P.BALCO = A.BALCO AND P.DB = A.DB "
                "LEFT JOIN TABEMPRESA U ON U.EMPRESA = A.UG "
                "LEFT JOIN EXTRA F ON F.EMPRESA = A.UG AND F.DB = A.DB AND F.EXTRA = COALESCE(A.FICHA_REC, "
@@ -687,13 +717,13 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                "(PARTITION BY UG, BALCO) AS K FROM L), "
                "C AS (SELECT %6, CASE WHEN FX = 1 THEN COALESCE(TB, 0) ELSE 3 END AS TIPO, CASE WHEN FX = 1 THEN "
                "DESDOBRA ELSE CAST('000' AS VARCHAR(30)) END AS DESDOBRATIPO, CASE WHEN FX = 1 THEN 1 ELSE 2 END "
-               "AS RAMO, %11 FROM W WHERE JF = 1 AND ((FX = 1 AND IE <= 34)%7)), "
-               "V AS (SELECT %6, TIPO, DESDOBRATIPO, %8 FROM C GROUP BY %6, TIPO, DESDOBRATIPO) "
+               "AS RAMO, %11%14 FROM W WHERE JF = 1 AND ((FX = 1 AND IE <= 34)%7)), "
+               "V AS (SELECT %6, TIPO, DESDOBRATIPO, %8%12 FROM C GROUP BY %6, TIPO, DESDOBRATIPO) "
                "SELECT %9, CAST(SUM(SALDOANTERIOR) AS NUMERIC(14,2)) AS SALDOANTERIOR, "
                "CAST(SUM(VLINSCRICAO) AS NUMERIC(14,2)) AS VLINSCRICAO, CAST(SUM(VLPAGO) AS NUMERIC(14,2)) "
                "AS VLPAGO, CAST(SUM(VLCANCELAMENTO) AS NUMERIC(14,2)) AS VLCANCELAMENTO, "
                "CAST(SUM(VLENCAMPACAO) AS NUMERIC(14,2)) AS VLENCAMPACAO, "
-               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10 FROM V GROUP BY %9 ORDER BY %9")
+               "CAST(SUM(VLSALDOATUAL) AS NUMERIC(14,2)) AS VLSALDOATUAL%10%12 FROM V GROUP BY %9 ORDER BY %15")
         .arg(colunasLinha, desdobra, colFonte, linhasSomadas, janelas.join(QStringLiteral(", ")), colunasGrupo,
              opcoes.SoLancamentosDaFichaDoTipo
                  ? QString()
@@ -707,7 +737,8 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
                  (opcoes.EntidadesDoGrupoSomadas && !opcoes.PorConta && !fonte
                       ? QStringLiteral(", CAST(LIST(DISTINCT CAST(UG AS VARCHAR(12)), ', ') AS VARCHAR(2000)) AS UG")
                       : QString()),
-             deRamo.join(QStringLiteral(", ")));
+             deRamo.join(QStringLiteral(", ")))
+        .arg(gravadaMin, gravadaR, gravadaC, ordem);
 }
 
 } // namespace

@@ -46,6 +46,9 @@ TOpcoesBalancoPFD OpcoesBalancoPFD2020() {
     o.PorConta = true;
     o.FontesDasEntidadesIguais = true;
     o.DesdobramentoDoSetimoAoDecimoQuinto = true;
+    // the sources under each record in the order of their codes as the entries spell them (869 in its own
+    // place)
+    o.FontesNaOrdemGravada = true;
     return o;
 }
 
@@ -118,6 +121,9 @@ void RegistraEscritores2020Balanco(TDmArqs_2020 &g) {
         o.FontesDeCadaConta = true;
         o.ContasDeTodosOsAnos = true;
         o.OrdemDaContaNoDiario = true;
+        // the sources under each record in the order of their codes as the entries spell them (869 in its
+        // own place)
+        o.FontesNaOrdemGravada = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APC"), [p](const QString &) {

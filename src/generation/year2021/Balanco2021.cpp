@@ -79,6 +79,9 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
         o.OrdemDaContaNoDiario = true;
+        // the sources under each record in the order of their codes as the entries spell them (869 in its
+        // own place)
+        o.FontesNaOrdemGravada = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"), [p](const QString &) {
@@ -106,6 +109,9 @@ void RegistraEscritores2021Balanco(TDmArqs_2021 &g) {
         o.FontesDasEntidadesIguais = true;
         o.DesdobramentoPelaFicha = true;
         o.ValoresPelaFichaDoLancamento = true;
+        // the sources under each record in the order of their codes as the entries spell them (869 in its
+        // own place)
+        o.FontesNaOrdemGravada = true;
         GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"), [p](const QString &) {

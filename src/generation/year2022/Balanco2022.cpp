@@ -110,6 +110,9 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.FontesDasContasIguais = true;
         o.FontesDeCadaConta = true;
         o.OrdemDaContaNoDiario = true;
+        // the sources under each record in the order of their codes as the entries spell them (869 in its
+        // own place)
+        o.FontesNaOrdemGravada = true;
         GeraBalancoAFR(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("APB"),
@@ -124,6 +127,9 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
         o.ChecksNomeiamAsContas = true;
         o.EntidadesDoGrupoSomadas = true;
         o.DesdobramentoDoSetimoAoDecimoQuinto = true;
+        // the sources under each record in the order of their codes as the entries spell them (869 in its
+        // own place)
+        o.FontesNaOrdemGravada = true;
         GeraBalancoPFD(*p, o);
     });
     g.RegistraEscritor(balanco, QStringLiteral("PPD"),

@@ -51,6 +51,54 @@ protected:
         EXPECT_EQ(titulos, QStringList({"ZELADORIA A RECEBER", "ADIANTAMENTOS"}));
     }
 
+    // AFR of `ano` from the generator `novo` on the entries of one financial account 113110101 (10,00 each,
+    // registrations of 1 March) under the codes "5", "869" and "20" of group 1 (binding 100): the source
+    // fields of its records "11", in order, are `esperadas`. With `fichaExtra` the entries are of an
+    // expense allocation of an extra-budget sheet, for the years that count only those.
+    template <class TNovo>
+    void ConfereFontesAfrNaOrdem(TNovo novo, int ano, const QStringList &esperadas, bool fichaExtra = false) {
+        Conta("113110101", "CREDITOS", "F");
+        if (fichaExtra) {
+            Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+            Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+        }
+        for (const char *codigo : {"5", "869", "20"})
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_DES, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 4, '%2-03-01', "
+                                "'113110101', 10.00, 0, %3, '1', '%4', '100')")
+                     .arg(++m_pk)
+                     .arg(ano)
+                     .arg(fichaExtra ? QStringLiteral("7") : QStringLiteral("NULL"), QLatin1String(codigo)));
+        auto g = novo();
+        ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+        QStringList fontes;
+        for (const QString &l : Linhas(QStringLiteral("AFR%1.txt").arg(ano)))
+            if (l.startsWith(u"11"))
+                fontes << l.mid(2 + 2 + 2 + 4 + 200 + 3, 6);
+        EXPECT_EQ(fontes, esperadas);
+    }
+    // PFD of `ano` from the generator `novo` on the entries of one deposits account 218810101 of a sheet of
+    // balance type 1 (credits of 10,00 on 1 March) under the codes "5", "869" and "20" of group 1 (binding
+    // 100): the source fields of its records "11", in order, are `esperadas`.
+    template <class TNovo> void ConfereFontesPfdNaOrdem(TNovo novo, int ano, const QStringList &esperadas) {
+        Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+        Conta("218810101", "CONSIGNACOES", "F");
+        for (const char *codigo : {"5", "869", "20"})
+            Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                                "FICHA_REC, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '%2-03-01', "
+                                "'218810101', 0, 10.00, 5, '1', '%3', '100')")
+                     .arg(++m_pk)
+                     .arg(ano)
+                     .arg(QLatin1String(codigo)));
+        auto g = novo();
+        ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+        QStringList fontes;
+        for (const QString &l : Linhas(QStringLiteral("PFD%1.txt").arg(ano)))
+            if (l.startsWith(u"11"))
+                fontes << l.mid(2 + 2 + 2 + 4 + 200 + 2 + 3, 6);
+        EXPECT_EQ(fontes, esperadas);
+    }
+
     // Budget sheets of entity 1, unit 1 (01.001.01, CODLO 01001), action 1 (programme 0001, 04.122,
     // `projativ`) and element 3.3.90.30, group 1 and each of `codigos` (from sheet `primeira` on), 10 each.
     void FichasDeFontes(int primeira, const char *projativ, const QStringList &codigos) {

@@ -438,6 +438,12 @@ TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {
                                              Trailer(295, 4)}));
 }
 
+// Entries of one account under the codes "5", "869" and "20" of group 1 (binding 100): the sources come
+// as their grouping reads and sorts the codes, as texts with 869 read as "00": "00", "20", "5".
+TEST_F(BalancoPatrimonioTest, AfrListsTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesAfrNaOrdem([this] { return NovoBalanco(); }, 2026, {"100100", "120100", "105100"});
+}
+
 // One account with registrations of 30,00 dated in 2025 and 20,00 in 2026: a record "10" for each entry
 // year, both with the account's values of every year, each followed by the sources of both years.
 TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerEntryYearEachFollowedByTheSourcesOfEveryYear) {

@@ -743,6 +743,13 @@ TEST_F(BalancoSinteseTest, PfdRecordsOfEntitiesAlikeEachCarryTheSourcesOfBoth) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Entries of one deposits account under the codes "5", "869" and "20" of group 1 (binding 100): the
+// records "11" come as the sources' grouping reads and sorts the codes, as texts with 869 read as "00":
+// "00", "20", "5".
+TEST_F(BalancoSinteseTest, PfdListsTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesPfdNaOrdem([this] { return NovoBalanco(); }, 2026, {"100100", "120100", "105100"});
+}
+
 TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
     Exec("ALTER TABLE DESFOR DROP NOME");
     auto g = NovoBalanco();

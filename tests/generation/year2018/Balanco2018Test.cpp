@@ -562,6 +562,12 @@ TEST_F(Balanco2018Test, BlpTakesTheControlBalancesFromTheControlledAccounts) {
     EXPECT_EQ(Saida("BLP2018.txt"), "99" + QByteArray(30, ' ') + "000001\r\n");
 }
 
+// Entries under the codes "5", "869" and "20" of group 1: the sources of PFD come as their grouping
+// sorts the codes, as texts with 869 in its own place: "20", "5", "869".
+TEST_F(Balanco2018Test, PfdWritesTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesPfdNaOrdem([this] { return Novo2018(); }, 2018, {"120100", "105100", "100100"});
+}
+
 // PFD's groups come in the order of their columns: an entity's accounts by their titles before their
 // years and numbers, so 218810102 "CONSIGNACOES" comes before 218810101 "RETENCOES" (of 2017, then
 // of 2018).

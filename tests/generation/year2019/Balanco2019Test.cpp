@@ -15,6 +15,12 @@ namespace {
 
 class Balanco2019Test : public Balanco2019TestBase {};
 
+// Entries under the codes "5", "869" and "20" of group 1: the sources of PFD come as their grouping
+// sorts the codes, as texts with 869 in its own place: "20", "5", "869".
+TEST_F(Balanco2019Test, PfdWritesTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesPfdNaOrdem([this] { return Novo2019(); }, 2019, {"120100", "105100", "100100"});
+}
+
 TEST_F(Balanco2019Test, DdaAndAnEmptyApbAreTheirTrailers) {
     auto g = Novo2019();
     ASSERT_TRUE(Roda(*g, {"DDA", "APB"}));

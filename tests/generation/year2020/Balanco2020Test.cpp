@@ -39,6 +39,13 @@ TEST_F(Balanco2020Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
     ConfereAfrNaOrdemDasContas([this] { return Novo2020(); }, 2020, true);
 }
 
+// Entries under the codes "5", "869" and "20" of group 1: the sources of AFR and of PFD come as their
+// grouping sorts the codes, as texts with 869 in its own place: "20", "5", "869".
+TEST_F(Balanco2020Test, AfrAndPfdWriteTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesAfrNaOrdem([this] { return Novo2020(); }, 2020, {"120100", "105100", "100100"}, true);
+    ConfereFontesPfdNaOrdem([this] { return Novo2020(); }, 2020, {"120100", "105100", "100100"});
+}
+
 TEST_F(Balanco2020Test, IdeWithoutACityHallHasNoLine) {
     Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE TIPO = 1");
     auto g = Novo2020();

@@ -43,6 +43,13 @@ protected:
     }
 };
 
+// Entries under the codes "5", "869" and "20" of group 1: the sources of AFR and of PFD come as their
+// grouping sorts the codes, as texts with 869 in its own place: "20", "5", "869".
+TEST_F(Balanco2021Test, AfrAndPfdWriteTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesAfrNaOrdem([this] { return Novo2021(); }, 2021, {"120100", "105100", "100100"});
+    ConfereFontesPfdNaOrdem([this] { return Novo2021(); }, 2021, {"120100", "105100", "100100"});
+}
+
 TEST_F(Balanco2021Test, DdaIsItsTrailerAndPfrUnderTheIgnoreChoiceToo) {
     Lanc(1, "111110100", 5, "2021-03-01", "10.00", "0");
     auto g = Novo2021();

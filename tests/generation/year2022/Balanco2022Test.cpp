@@ -532,6 +532,13 @@ TEST_F(Balanco2022Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
     ConfereAfrNaOrdemDasContas([this] { return Novo2022(); }, 2022);
 }
 
+// Entries under the codes "5", "869" and "20" of group 1: the sources of AFR and of PFD come as their
+// grouping sorts the codes, as texts with 869 in its own place: "20", "5", "869".
+TEST_F(Balanco2022Test, AfrAndPfdWriteTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesAfrNaOrdem([this] { return Novo2022(); }, 2022, {"120100", "105100", "100100"});
+    ConfereFontesPfdNaOrdem([this] { return Novo2022(); }, 2022, {"120100", "105100", "100100"});
+}
+
 // ---- APB
 
 TEST_F(Balanco2022Test, ApbEmptyIsItsTenDigitTrailer) {

@@ -1,7 +1,7 @@
 // The order of the 2023 balance records where a fixture of one row cannot show it: DES writes its
 // actions by organ, unit and action number, whatever their programs, and the sources of an element by
-// their codes as texts; AFD the sources of an account by their codes as texts, 869 read as "00"; AFR its
-// accounts by entity and account before their titles.
+// their codes as texts; AFD, AFR and PFD the sources of an account by their codes as texts, 869 read as
+// "00"; AFR its accounts by entity and account before their titles.
 #include "generation/year2023/Balanco2023Fixture.h"
 
 namespace {
@@ -46,6 +46,13 @@ TEST_F(Balanco2023OrdemTest, AfdWritesTheSourcesOfAnAccountByTheirCodesAsTexts) 
     auto g = Novo2023();
     ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
     EXPECT_EQ(FontesAFD("AFD2023.txt"), QStringList({"100100", "120100", "105100"}));
+}
+
+// Entries under the codes "5", "869" and "20" of group 1: the sources of AFR and of PFD come as their
+// grouping reads and sorts the codes, as texts with 869 read as "00": "00", "20", "5".
+TEST_F(Balanco2023OrdemTest, AfrAndPfdWriteTheSourcesOfAnAccountByTheirCodesAsTexts) {
+    ConfereFontesAfrNaOrdem([this] { return Novo2023(); }, 2023, {"100100", "120100", "105100"});
+    ConfereFontesPfdNaOrdem([this] { return Novo2023(); }, 2023, {"100100", "120100", "105100"});
 }
 
 } // namespace
