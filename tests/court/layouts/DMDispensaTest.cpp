@@ -308,6 +308,41 @@ TEST_F(DMDispensaTest, AQuoteWithoutAPlaceLeavesItsSupplierOutOfTheContracted) {
     }
 }
 
+// A supplier holds one number of each certificate for the court. When it has renewed one, the body
+// before 2020 sends the number the contract layouts send for the same supplier: the latest issued,
+// and among certificates without an issue date the last registered.
+TEST_F(DMDispensaTest, ASupplierWithTwoINSSCertificatesSendsTheMostRecentAsTheContractsDo) {
+    const struct {
+        const char *caso;
+        const char *emissaoAntiga, *emissaoNova;
+        const char *esperado;
+    } casos[] = {
+        {"renewed later", "2020-06-01", "2021-01-10", "INSS-4"},
+        {"registered later but issued earlier", "2020-06-01", "2019-01-10", "INSS-1"},
+        {"neither dated: the last registered", nullptr, nullptr, "INSS-4"},
+        {"only the new one dated", nullptr, "2019-01-10", "INSS-4"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("DELETE FROM DESFORCRC WHERE DB = 1 AND CODCRC = 4");
+        conn->ExecSQL("UPDATE DESFORCRC SET DATAEMICRC = :D WHERE DB = 1 AND CODCRC = 1",
+                      {{"D", c.emissaoAntiga ? QVariant(QDate::fromString(c.emissaoAntiga, Qt::ISODate))
+                                             : QVariant(QMetaType(QMetaType::QDate))}});
+        conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, FK_DESFOR, DESCCERTIDAO, DOCNUMCRC, "
+                      "DATAEMICRC) VALUES (1, 4, 300, 300, 'Certidão INSS renovada', 'INSS-4', :D)",
+                      {{"D", c.emissaoNova ? QVariant(QDate::fromString(c.emissaoNova, Qt::ISODate))
+                                           : QVariant(QMetaType(QMetaType::QDate))}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        ASSERT_EQ(j["fornecedorContratado"].size(), 1u);
+        const TJson &f = j["fornecedorContratado"][0];
+        EXPECT_EQ(f["numeroCertidaoRegularidadeINSS"].get<std::string>(), c.esperado);
+        EXPECT_EQ(f["numeroCertidaoRegularidadeFGTS"], "FGTS-2");
+        EXPECT_EQ(f["numeroCNDT"], "CNDT-3");
+    }
+}
+
 TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
     // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
     conn->ExecSQL(
