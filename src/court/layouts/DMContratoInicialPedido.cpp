@@ -1,6 +1,7 @@
 #include "court/layouts/DMContratoInicialPedido.h"
 
 #include "court/layouts/ContratoInicialSql.h"
+#include "foundation/db/SqlText.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ QString RamoPedidos(TLista lista) {
              ? QStringLiteral("CAST(P.NUMPED AS VARCHAR(8)), ")
              : QStringLiteral("CAST(") + TDMLayoutColare::NumeroPedido(QStringLiteral("P.NUM")) +
                    QStringLiteral(" || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(16)), ")) +
+        // The order's number is stored as text: one that is no number has none, and the list opens.
+        QStringLiteral("CAST(NULL AS VARCHAR(30)), CAST(") + SqlInteiroDoTexto(QStringLiteral("P.NUM")) +
         QStringLiteral(
-            "CAST(NULL AS VARCHAR(30)), CAST(P.NUM AS INTEGER), CAST(EXTRACT(MONTH FROM P.DATPED) AS "
-            "SMALLINT), CAST(EXTRACT(YEAR FROM P.DATPED) AS INTEGER), CAST(NULL AS DATE), F.CODIF, "
+            " AS INTEGER), CAST(EXTRACT(MONTH FROM P.DATPED) AS SMALLINT), CAST(EXTRACT(YEAR FROM P.DATPED) AS INTEGER), CAST(NULL AS DATE), F.CODIF, "
             "CAST(F.NOME AS VARCHAR(50)), CAST(F.INSMF AS VARCHAR(18)), CAST(L.DISCR AS VARCHAR(1024)), "
             "L.NUMLIC, P.PK_CADPED FROM CADPED P ") +
         ProcessoPedido(QStringLiteral("P")) +

@@ -383,3 +383,35 @@ TEST_F(DMContratoInicialPedidoTest, AWaiverWordInsideTheModalityInCapitalsIsKind
 }
 
 } // namespace
+
+// An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and
+// the lists still open: the entity's other contracts and orders stay ready to send.
+TEST_F(DMContratoInicialPedidoTest, AnOrderNumberWithLettersKeepsEveryListOpen) {
+    conn->ExecSQL("UPDATE CADPED SET NUM = '12A' WHERE PK_CADPED = 9001");
+    dm->ListarRegistrosEnvio("03", "2023");
+    QStringList linhas = Linhas(dm->qryVisualizaEnvio);
+    EXPECT_TRUE(linhas.removeOne("C:0017/21"));
+    EXPECT_TRUE(linhas.removeOne("P:")) << "the order with letters, without a number";
+    EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16", "P:13"}));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "PK_CADPED", "9001"));
+    EXPECT_TRUE(dm->qryVisualizaEnvio.FieldByName("NEMPG").IsNull());
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("CODIGO").AsString(), "12A/23");
+
+    // Sent beside order 13, it is held back with its own error row and order 13 goes.
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    MarcarPor(dm->qryVisualizaEnvio, "PK_CADPED", {"9001"});
+    MarcarPor(dm->qryVisualizaEnvio, "NEMPG", {"13"});
+    dm->TransmitirJSON("03", "2023");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.contains("\"12A\"")) << erros[0].Detalhe.toStdString();
+    EXPECT_TRUE(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").isNull());
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9002").toString(), "5556");
+
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    dm->ListarRegistrosReenvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaReenvio, "PK_CADPED", "9001"));
+    EXPECT_TRUE(dm->qryVisualizaReenvio.FieldByName("NEMPG").IsNull());
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;R-12"});
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaNaoHomologados, "PK_CADPED", "9001"));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "R-12");
+}
