@@ -805,3 +805,35 @@ TEST_F(DMDispensaTest, AReferenceValueIsRoundedToCentsHalfAwayFromZero) {
         EXPECT_EQ(TColareJson::Escrever(itens[i]["quantidade"]), quantidades[i]) << i;
     }
 }
+
+// The kind of an opinion is a letter kept in a text column that takes any text. A longer text is none
+// of the letters: the opinion goes without its kind, and the body is built as for any other opinion.
+TEST_F(DMDispensaTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
+    const struct {
+        const char *parecer;
+        std::optional<int> tipo;
+    } casos[] = {
+        {"j", 1},
+        {"Parecer jurídico favorável à contratação direta", std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.parecer);
+        conn->ExecSQL("UPDATE PARECERLIC SET PARECER = :P WHERE CODPARECER = 1",
+                      {{"P", QString::fromUtf8(c.parecer)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        for (int exercicio : {2019, 2020}) {
+            SCOPED_TRACE(exercicio);
+            erros.clear();
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+            EXPECT_TRUE(erros.empty());
+            ASSERT_EQ(j["parecer"].size(), 1u);
+            const TJson &p = j["parecer"][0];
+            EXPECT_EQ(p.contains("codTipoParecer"), c.tipo.has_value());
+            if (c.tipo)
+                EXPECT_EQ(p["codTipoParecer"], *c.tipo);
+            EXPECT_EQ(p["dataParecer"], "2019-05-08");
+            EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
+        }
+    }
+}
