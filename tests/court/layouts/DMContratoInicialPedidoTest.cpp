@@ -415,3 +415,43 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderNumberWithLettersKeepsEveryListOpen) 
     ASSERT_TRUE(Posicionar(dm->qryVisualizaNaoHomologados, "PK_CADPED", "9001"));
     EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "R-12");
 }
+
+// The suite keeps a document's RTF text, and its backup, in the columns that mark an order's own PDFs.
+// An ordinary document of the database, with its long RTF text, is simply not one of them: the
+// order's body, its send and its homologation go as without it.
+TEST_F(DMContratoInicialPedidoTest, OtherDocumentsWithTheirRtfTextLeaveTheOrdersPDFsToBeFound) {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Times New Roman;}} "
+                                       "Edital do processo licitatório, com todas as suas cláusulas}");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, CHAVE, NUMLIC, "
+                  "TPARQDIGITAL) VALUES (1, 99001, 1, :R, :R, '140/2023', 140, 'RTF')",
+                  {{"R", rtf}});
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 99002, 1, :R, :R, 9001, '0012/23', 'RTF')",
+                  {{"R", rtf}});
+
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5555", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2023");
+    MarcarPor(dm->qryVisualizaEnvio, "NEMPG", {"12"});
+    dm->TransmitirJSON("03", "2023");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts[0].Corpo));
+    EXPECT_EQ(corpo["idDocumentoPDF"], "PED-DOC-1");
+    EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "PED-PUB-1");
+    ASSERT_EQ(corpo["empenho"].size(), 1u);
+    EXPECT_EQ(corpo["empenho"][0]["idDocumentoPDF"], "PED-DOC-1");
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5555");
+
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (1, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog-ped");
+}
