@@ -36,12 +36,12 @@ void GravarDocumentoPedido(TFDConnection &conexao, TClientDataSet &pedido, const
                            const QByteArray &bytes) {
     TFDQuery q(&conexao);
     q.SetCachedUpdates(true);
-    // Both values bound; the kind is compared as text of the blob column.
+    // Both values bound. The marks are compared with the whole RTF and RTF_BKP texts, which for every
+    // other document hold its RTF text: a cut of them would overflow on a long one.
     q.SetSQL(QStringLiteral(
         "SELECT PK_DOCUMENTOS_RTF, ID_DOC, NUMERO, TIPO, RTF, RTF_BKP, CHAVE, FK_CADPED, DATADOC, NUMLIC, "
         "ARQDIGITAL, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, DB, FK_CADLIC FROM DOCUMENTOS_RTF "
-        "WHERE CAST(RTF AS VARCHAR(20)) = 'CADPED' AND FK_CADPED = :FK_CADPED "
-        "AND CAST(RTF_BKP AS VARCHAR(150)) = :TIPO AND DB = :DB"));
+        "WHERE RTF = 'CADPED' AND FK_CADPED = :FK_CADPED AND RTF_BKP = :TIPO AND DB = :DB"));
     const QVariant pk = pedido.FieldByName(QStringLiteral("PK_CADPED")).Value();
     q.SetParam(QStringLiteral("FK_CADPED"), pk);
     q.SetParam(QStringLiteral("TIPO"), marcador);

@@ -1,5 +1,7 @@
 #pragma once
 // SQL pieces the two initial-contract layouts share (internal to them).
+#include "foundation/db/SqlText.h"
+
 #include <QString>
 
 namespace ContratoInicialSql {
@@ -33,9 +35,11 @@ inline QString PeriodoContratoAte(const QString &campoData) {
         .arg(campoData);
 }
 
-// The contract's (alias C) year as the list's number; a blank one is none.
+// The contract's (alias C) year as the list's number; one that is blank or holds anything but digits
+// is none.
 inline QString AnoContrato() {
-    return QStringLiteral("CAST(NULLIF(TRIM(C.ANO), '') AS INTEGER) AS ANO, ");
+    return QStringLiteral("CAST(") + SqlInteiroDoTexto(QStringLiteral("C.ANO")) +
+           QStringLiteral(" AS INTEGER) AS ANO, ");
 }
 
 // The procurement (alias L) counts as global when its judgement criterion says so.

@@ -1,6 +1,7 @@
 #include "court/layouts/DMContratoInicialPedido.h"
 
 #include "court/layouts/ContratoInicialSql.h"
+#include "foundation/db/SqlText.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ QString RamoPedidos(TLista lista) {
              ? QStringLiteral("CAST(P.NUMPED AS VARCHAR(8)), ")
              : QStringLiteral("CAST(") + TDMLayoutColare::NumeroPedido(QStringLiteral("P.NUM")) +
                    QStringLiteral(" || '/' || SUBSTRING(P.ANO FROM 3 FOR 2) AS VARCHAR(16)), ")) +
+        // The order's number is stored as text: one that is no number has none, and the list opens.
+        QStringLiteral("CAST(NULL AS VARCHAR(30)), CAST(") + SqlInteiroDoTexto(QStringLiteral("P.NUM")) +
         QStringLiteral(
-            "CAST(NULL AS VARCHAR(30)), CAST(P.NUM AS INTEGER), CAST(EXTRACT(MONTH FROM P.DATPED) AS "
-            "SMALLINT), CAST(EXTRACT(YEAR FROM P.DATPED) AS INTEGER), CAST(NULL AS DATE), F.CODIF, "
+            " AS INTEGER), CAST(EXTRACT(MONTH FROM P.DATPED) AS SMALLINT), CAST(EXTRACT(YEAR FROM P.DATPED) AS INTEGER), CAST(NULL AS DATE), F.CODIF, "
             "CAST(F.NOME AS VARCHAR(50)), CAST(F.INSMF AS VARCHAR(18)), CAST(L.DISCR AS VARCHAR(1024)), "
             "L.NUMLIC, P.PK_CADPED FROM CADPED P ") +
         ProcessoPedido(QStringLiteral("P")) +
@@ -237,13 +239,16 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirRegistro(TTipoRegistroC
         {{QStringLiteral("PK_CADPED"), Pk(ds)}});
 }
 
+// An order's own PDFs are marked in the document's RTF and RTF_BKP texts, which for every other
+// document hold its RTF text: the marks are compared with the whole texts, never with a cut of them
+// that a long RTF text would overflow.
 std::unique_ptr<TFDQuery> TDMContratoInicialPedido::DocumentoPedido(qint64 pk, const QString &marcador,
                                                                     bool soPdf) {
     return Abrir(
         QStringLiteral("SELECT D.PK_DOCUMENTOS_RTF, D.CHAVE, P.NUMPED, D.ARQDIGITAL, D.NOME_ARQDIGITAL_TCE "
                        "FROM DOCUMENTOS_RTF D JOIN CADPED P ON P.PK_CADPED = D.FK_CADPED "
-                       "WHERE D.DB = :DB AND CAST(D.RTF AS VARCHAR(20)) = 'CADPED' "
-                       "AND CAST(D.RTF_BKP AS VARCHAR(30)) = :MARCA AND D.FK_CADPED = :PK ") +
+                       "WHERE D.DB = :DB AND D.RTF = 'CADPED' "
+                       "AND D.RTF_BKP = :MARCA AND D.FK_CADPED = :PK ") +
             (soPdf ? QStringLiteral("AND D.ARQDIGITAL IS NOT NULL ") : QString()) +
             (soPdf && marcador == QLatin1String("DOCUMENTO") ? QStringLiteral("AND D.TPARQDIGITAL = 'PDF' ")
                                                              : QString()) +
@@ -383,7 +388,7 @@ std::unique_ptr<TFDQuery> TDMContratoInicialPedido::AbrirEmpenhos(TTipoRegistroC
                      "D.NOME_ARQDIGITAL_TCE AS CHAVE_DOCUMENTO_PDF, (SELECT SUM(I.PRCTOT) FROM ICADPED I "
                      "WHERE I.DB = P.DB AND I.FK_CADPED = P.PK_CADPED) AS VADEM FROM CADPED P "
                      "JOIN DOCUMENTOS_RTF D ON D.DB = P.DB AND D.FK_CADPED = P.PK_CADPED AND "
-                     "CAST(D.RTF AS VARCHAR(20)) = 'CADPED' AND CAST(D.RTF_BKP AS VARCHAR(30)) = 'DOCUMENTO' "
+                     "D.RTF = 'CADPED' AND D.RTF_BKP = 'DOCUMENTO' "
                      "AND D.ARQDIGITAL IS NOT NULL WHERE P.DB = :DB AND P.PK_CADPED = :PK "
                      "ORDER BY D.PK_DOCUMENTOS_RTF ROWS 1"),
                  {{QStringLiteral("PK"), Pk(reg)}});
@@ -408,11 +413,11 @@ TArquivoPDFColare TDMContratoInicialPedido::PDFHomologacao(const QString &chave)
     TArquivoPDFColare r;
     auto q =
         Abrir(QStringLiteral("SELECT D.ARQDIGITAL FROM DOCUMENTOS_RTF D WHERE D.DB = :DB AND "
-                             "CAST(D.RTF AS VARCHAR(20)) = 'CADPED' AND "
-                             "CAST(D.RTF_BKP AS VARCHAR(30)) = 'PDF_HOMOLOG_COLARE' AND D.FK_CADPED = :PK "
+                             "D.RTF = 'CADPED' AND "
+                             "D.RTF_BKP = 'PDF_HOMOLOG_COLARE' AND D.FK_CADPED = :PK "
                              "AND EXISTS (SELECT 1 FROM DOCUMENTOS_RTF X WHERE X.DB = D.DB AND "
-                             "X.FK_CADPED = D.FK_CADPED AND CAST(X.RTF AS VARCHAR(20)) = 'CADPED' AND "
-                             "CAST(X.RTF_BKP AS VARCHAR(30)) = 'DOCUMENTO' AND X.ARQDIGITAL IS NOT NULL) "
+                             "X.FK_CADPED = D.FK_CADPED AND X.RTF = 'CADPED' AND "
+                             "X.RTF_BKP = 'DOCUMENTO' AND X.ARQDIGITAL IS NOT NULL) "
                              "ORDER BY D.PK_DOCUMENTOS_RTF"),
               {{QStringLiteral("PK"), chave.toLongLong()}});
     if (q->IsEmpty() || q->FieldByName(QStringLiteral("ARQDIGITAL")).IsNull())

@@ -3,9 +3,8 @@
 #include "court/client/session/DMColarePrincipal.h"
 #include "court/client/transport/ColareTransmissor.h"
 #include "court/layouts/CodigosDispensa.h"
+#include "court/layouts/ContratoInicialSql.h"
 #include "court/layouts/JsonColare.h"
-
-#include <QRegularExpression>
 
 using namespace jsoncolare;
 
@@ -131,9 +130,6 @@ const QString kSqlContratados =
                    "GROUP BY F.CODIF, W.NUMLIC, F.CODTIP, F.INSMF, F.INEST, F.UF, F.INSCIM, F.TIPO_EMPRESA, "
                    "F.NUMREGISTRO_CVM ORDER BY MIN(") +
     TDMLayoutLicitacao::Lugar(QStringLiteral("W.SUBEM")) + QStringLiteral("), F.CODIF");
-
-const QString kSqlCertidoes = QStringLiteral(
-    "SELECT DESCCERTIDAO, DOCNUMCRC FROM DESFORCRC WHERE DB = :DB AND CODIF = :CODIF ORDER BY CODCRC");
 
 QString SqlPrecoContratado() {
     return QStringLiteral(
@@ -303,28 +299,18 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
         for (f->First(); !f->Eof(); f->Next()) {
             const int codif = static_cast<int>(Inteiro(*f, "CODIF"));
             const QVariantMap pCodif{{QStringLiteral("CODIF"), codif}};
-            QString inss, fgts, cndt;
-            static const QRegularExpression reInss(QStringLiteral("certidão.*inss")),
-                reFgts(QStringLiteral("certidão.*fgts")), reCndt(QStringLiteral("cndt"));
-            auto crc = Abrir(kSqlCertidoes, pCodif);
-            for (crc->First(); !crc->Eof(); crc->Next()) {
-                const QString d = Texto(*crc, "DESCCERTIDAO").toLower();
-                const QString numero = Texto(*crc, "DOCNUMCRC");
-                if (inss.isNull() && reInss.match(d).hasMatch())
-                    inss = numero.isNull() ? QStringLiteral("") : numero;
-                if (fgts.isNull() && reFgts.match(d).hasMatch())
-                    fgts = numero.isNull() ? QStringLiteral("") : numero;
-                if (cndt.isNull() && reCndt.match(d).hasMatch())
-                    cndt = numero.isNull() ? QStringLiteral("") : numero;
-            }
+            // One certificate of each kind: the most recent when the supplier has several, as the
+            // contract layouts send it.
+            auto crc = Abrir(ContratoInicialSql::Certidoes(QStringLiteral("CODIF = :CODIF")), pCodif);
+            const TCertidoesFornecedor certidoes = Certidoes(*crc);
             TJson o = TJson::object();
             if (auto t = TipoDocumento(Texto(*f, "CODTIP")))
                 o["codTipoDocumento"] = *t;
             o["numeroDocumento"] = Utf8(Texto(*f, "INSMF"));
             o["numeroInscricaoEstadual"] = Utf8(Texto(*f, "INEST"));
-            o["numeroCertidaoRegularidadeINSS"] = Utf8(inss);
-            o["numeroCertidaoRegularidadeFGTS"] = Utf8(fgts);
-            o["numeroCNDT"] = Utf8(cndt);
+            o["numeroCertidaoRegularidadeINSS"] = Utf8(certidoes.Inss);
+            o["numeroCertidaoRegularidadeFGTS"] = Utf8(certidoes.Fgts);
+            o["numeroCNDT"] = Utf8(certidoes.Cndt);
             const auto ibge = TCodigosDispensa::CodIbgeUF(Texto(*f, "UF"));
             o["codIbgeInscricaoEstadual"] = Utf8(ibge ? QString::number(*ibge) : QString());
             o["empresaDeCapitalAbertoCVM"] =

@@ -86,7 +86,8 @@ QString SqlMapaPrecos() {
         .arg(kGlobal);
 }
 
-// The bidder's row of the last bidding session with its qualification.
+// The bidder's row of the last bidding session with its qualification; the session's note is a text of
+// any length and goes whole.
 QString SqlHabilitacao() {
     const QString propostas = QStringLiteral(
         "FROM CADPRO_PROPOSTA P WHERE P.DB = S.DB AND P.NUMLIC = S.NUMLIC AND P.SESSAO = S.SESSAO AND "
@@ -107,7 +108,7 @@ QString SqlHabilitacao() {
                "ORDER BY P.PK_CADPRO_PROPOSTA), "
                "(SELECT FIRST 1 P.MOTIVOFOR %1AND UPPER(P.STATUSFOR) IN ('D', 'I') AND "
                "TRIM(COALESCE(P.MOTIVOFOR, '')) <> '' ORDER BY P.PK_CADPRO_PROPOSTA)) "
-               "WHEN 'N' THEN CAST(S.OBS AS VARCHAR(1000)) WHEN 'I' THEN CAST(S.OBS AS VARCHAR(1000)) END, "
+               "WHEN 'N' THEN S.OBS WHEN 'I' THEN S.OBS END, "
                "'Desclassificado') AS MOTIVODAINABILITACAO "
                "FROM PROLICS S JOIN CADLIC L ON L.DB = S.DB AND L.NUMLIC = S.NUMLIC "
                "JOIN DESFOR F ON F.CODIF = S.CODIF "

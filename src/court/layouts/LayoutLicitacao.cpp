@@ -82,9 +82,12 @@ QString TDMLayoutLicitacao::SqlPublicacoes() {
         "ORDER BY DTPUB, PK_PUBLICLIC");
 }
 
+// The opinion's kind is a letter kept in a text of any length: its start is read, so that a longer
+// text is one that names no kind instead of stopping the body.
 QString TDMLayoutLicitacao::SqlPareceres() {
     return QStringLiteral(
-        "SELECT DISTINCT P.PARECERDT, CAST(P.PARECER AS VARCHAR(10)) AS PARECER, F.INSMF, F.CODIF, "
+        "SELECT DISTINCT P.PARECERDT, CAST(SUBSTRING(P.PARECER FROM 1 FOR 1000) AS VARCHAR(1000)) AS "
+        "PARECER, F.INSMF, F.CODIF, "
         "CASE WHEN P.PARECERRESPTPDOC <> 'C' THEN P.PARECERRESPDOC ELSE "
         "(SELECT FIRST 1 C.DOCNUMCRC FROM DESFORCRC C WHERE C.DB = P.DB AND C.CODIF = F.CODIF AND "
         "UPPER(C.DESCCERTIDAO) IN ('OAB', 'CRC') ORDER BY C.CODCRC) END AS REGISTROORGAODECLASSE, F.UF "

@@ -78,6 +78,28 @@ TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheBytesAndClearsTheCourtId) {
     EXPECT_TRUE(docs[0].semIdTce);
 }
 
+// The marks of an order's PDFs share the RTF and RTF_BKP columns with every other document's RTF text:
+// a document with its long RTF text, of the same order or of another record, is no order PDF and does
+// not stop the save.
+TEST_F(AnexaPedidoTest, ADocumentWithItsRtfTextDoesNotStopTheOrdersPdfBeingSaved) {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Times New Roman;}} "
+                                       "Pedido de compra com a descrição completa dos itens}");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 99001, 1, :R, :R, 501, '00001/21', 'RTF')",
+                  {{"R", rtf}});
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 99002, 1, :R, :R, '77/21', 'RTF')",
+                  {{"R", rtf}});
+    TdmAnexaPedido dm(Contexto());
+    dm.AbrirPedido(501);
+    EXPECT_TRUE(dm.salvar("501", "DOCUMENTO", Pdf("doc.pdf", "%PDF-doc")));
+    EXPECT_EQ(Textos(), QStringList{"Documento PDF importado com sucesso!"});
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501 AND ARQDIGITAL IS NOT NULL")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 3) << "the two others kept as they were";
+}
+
 TEST_F(AnexaPedidoTest, TwoOrdersOfOneBiddingBothKeepTheirDocuments) {
     TdmAnexaPedido dm(Contexto());
     dm.AbrirPedido(501);

@@ -412,3 +412,19 @@ TEST_F(DMAdesaoRegistroPrecoTest, ADocumentWithoutItsFileGoesBlankAndAGoneProces
 }
 
 } // namespace
+
+// The kind of an opinion is a letter kept in a text column that takes any text. A longer text is none
+// of the letters: the opinion goes without its kind, and the adhesion's body is built as for any other.
+TEST_F(DMAdesaoRegistroPrecoTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE PARECERLIC SET PARECER = :P WHERE CODPARECER = 20",
+                  {{"P", QString::fromUtf8("Parecer técnico sobre a adesão à ata")}});
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
+    ASSERT_EQ(j["parecer"].size(), 1u);
+    EXPECT_FALSE(j["parecer"][0].contains("codTipoParecer"));
+    EXPECT_EQ(j["parecer"][0]["dataParecer"], "2021-01-18");
+    EXPECT_EQ(j["parecer"][0]["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
+}

@@ -383,3 +383,75 @@ TEST_F(DMContratoInicialPedidoTest, AWaiverWordInsideTheModalityInCapitalsIsKind
 }
 
 } // namespace
+
+// An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and
+// the lists still open: the entity's other contracts and orders stay ready to send.
+TEST_F(DMContratoInicialPedidoTest, AnOrderNumberWithLettersKeepsEveryListOpen) {
+    conn->ExecSQL("UPDATE CADPED SET NUM = '12A' WHERE PK_CADPED = 9001");
+    dm->ListarRegistrosEnvio("03", "2023");
+    QStringList linhas = Linhas(dm->qryVisualizaEnvio);
+    EXPECT_TRUE(linhas.removeOne("C:0017/21"));
+    EXPECT_TRUE(linhas.removeOne("P:")) << "the order with letters, without a number";
+    EXPECT_EQ(linhas, QStringList({"C:15/2019", "C:0016/21", "C:0018/21", "C:0019/23", "P:16", "P:13"}));
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "PK_CADPED", "9001"));
+    EXPECT_TRUE(dm->qryVisualizaEnvio.FieldByName("NEMPG").IsNull());
+    EXPECT_EQ(dm->qryVisualizaEnvio.FieldByName("CODIGO").AsString(), "12A/23");
+
+    // Sent beside order 13, it is held back with its own error row and order 13 goes.
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    MarcarPor(dm->qryVisualizaEnvio, "PK_CADPED", {"9001"});
+    MarcarPor(dm->qryVisualizaEnvio, "NEMPG", {"13"});
+    dm->TransmitirJSON("03", "2023");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.contains("\"12A\"")) << erros[0].Detalhe.toStdString();
+    EXPECT_TRUE(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").isNull());
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9002").toString(), "5556");
+
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    dm->ListarRegistrosReenvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaReenvio, "PK_CADPED", "9001"));
+    EXPECT_TRUE(dm->qryVisualizaReenvio.FieldByName("NEMPG").IsNull());
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;R-12"});
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaNaoHomologados, "PK_CADPED", "9001"));
+    EXPECT_EQ(dm->qryVisualizaNaoHomologados.FieldByName("RECIBO").AsString(), "R-12");
+}
+
+// The suite keeps a document's RTF text, and its backup, in the columns that mark an order's own PDFs.
+// An ordinary document of the database, with its long RTF text, is simply not one of them: the
+// order's body, its send and its homologation go as without it.
+TEST_F(DMContratoInicialPedidoTest, OtherDocumentsWithTheirRtfTextLeaveTheOrdersPDFsToBeFound) {
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Times New Roman;}} "
+                                       "Edital do processo licitatório, com todas as suas cláusulas}");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, CHAVE, NUMLIC, "
+                  "TPARQDIGITAL) VALUES (1, 99001, 1, :R, :R, '140/2023', 140, 'RTF')",
+                  {{"R", rtf}});
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL) VALUES (1, 99002, 1, :R, :R, 9001, '0012/23', 'RTF')",
+                  {{"R", rtf}});
+
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5555", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2023");
+    MarcarPor(dm->qryVisualizaEnvio, "NEMPG", {"12"});
+    dm->TransmitirJSON("03", "2023");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts[0].Corpo));
+    EXPECT_EQ(corpo["idDocumentoPDF"], "PED-DOC-1");
+    EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "PED-PUB-1");
+    ASSERT_EQ(corpo["empenho"].size(), 1u);
+    EXPECT_EQ(corpo["empenho"][0]["idDocumentoPDF"], "PED-DOC-1");
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5555");
+
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (1, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(puts[0].Partes[0].content, "%PDF-homolog-ped");
+}

@@ -97,6 +97,7 @@ TEST_F(DMContratoInicialTest, TheContractsYearAndMonthAreComparedAsTextWithThePe
         {"'2022'", false}, // "202202", after it
         {"''", true},      // "02", the month alone, before any period of a year
         {"'21'", false},   // "2102", after "202103" as text
+        {"'201A'", true},  // "201A02", before it as text, and no number
         {"NULL", false},   // no period at all
     };
     const auto pedido = Layout<TDMContratoInicialPedido>();

@@ -308,6 +308,41 @@ TEST_F(DMDispensaTest, AQuoteWithoutAPlaceLeavesItsSupplierOutOfTheContracted) {
     }
 }
 
+// A supplier holds one number of each certificate for the court. When it has renewed one, the body
+// before 2020 sends the number the contract layouts send for the same supplier: the latest issued,
+// and among certificates without an issue date the last registered.
+TEST_F(DMDispensaTest, ASupplierWithTwoINSSCertificatesSendsTheMostRecentAsTheContractsDo) {
+    const struct {
+        const char *caso;
+        const char *emissaoAntiga, *emissaoNova;
+        const char *esperado;
+    } casos[] = {
+        {"renewed later", "2020-06-01", "2021-01-10", "INSS-4"},
+        {"registered later but issued earlier", "2020-06-01", "2019-01-10", "INSS-1"},
+        {"neither dated: the last registered", nullptr, nullptr, "INSS-4"},
+        {"only the new one dated", nullptr, "2019-01-10", "INSS-4"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("DELETE FROM DESFORCRC WHERE DB = 1 AND CODCRC = 4");
+        conn->ExecSQL("UPDATE DESFORCRC SET DATAEMICRC = :D WHERE DB = 1 AND CODCRC = 1",
+                      {{"D", c.emissaoAntiga ? QVariant(QDate::fromString(c.emissaoAntiga, Qt::ISODate))
+                                             : QVariant(QMetaType(QMetaType::QDate))}});
+        conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, FK_DESFOR, DESCCERTIDAO, DOCNUMCRC, "
+                      "DATAEMICRC) VALUES (1, 4, 300, 300, 'Certidão INSS renovada', 'INSS-4', :D)",
+                      {{"D", c.emissaoNova ? QVariant(QDate::fromString(c.emissaoNova, Qt::ISODate))
+                                           : QVariant(QMetaType(QMetaType::QDate))}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        ASSERT_EQ(j["fornecedorContratado"].size(), 1u);
+        const TJson &f = j["fornecedorContratado"][0];
+        EXPECT_EQ(f["numeroCertidaoRegularidadeINSS"].get<std::string>(), c.esperado);
+        EXPECT_EQ(f["numeroCertidaoRegularidadeFGTS"], "FGTS-2");
+        EXPECT_EQ(f["numeroCNDT"], "CNDT-3");
+    }
+}
+
 TEST_F(DMDispensaTest, TheKindOfProcessAndTheNatureDecideTheKeysThatFollowThem) {
     // Waiver 21 by article 24, inciso V: kind 9 (a deserted or failed bidding) in both tables.
     conn->ExecSQL(
@@ -768,5 +803,37 @@ TEST_F(DMDispensaTest, AReferenceValueIsRoundedToCentsHalfAwayFromZero) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(TColareJson::Escrever(itens[i]["valorDeReferencia"]), valores[i]) << i;
         EXPECT_EQ(TColareJson::Escrever(itens[i]["quantidade"]), quantidades[i]) << i;
+    }
+}
+
+// The kind of an opinion is a letter kept in a text column that takes any text. A longer text is none
+// of the letters: the opinion goes without its kind, and the body is built as for any other opinion.
+TEST_F(DMDispensaTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
+    const struct {
+        const char *parecer;
+        std::optional<int> tipo;
+    } casos[] = {
+        {"j", 1},
+        {"Parecer jurídico favorável à contratação direta", std::nullopt},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.parecer);
+        conn->ExecSQL("UPDATE PARECERLIC SET PARECER = :P WHERE CODPARECER = 1",
+                      {{"P", QString::fromUtf8(c.parecer)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        for (int exercicio : {2019, 2020}) {
+            SCOPED_TRACE(exercicio);
+            erros.clear();
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+            EXPECT_TRUE(erros.empty());
+            ASSERT_EQ(j["parecer"].size(), 1u);
+            const TJson &p = j["parecer"][0];
+            EXPECT_EQ(p.contains("codTipoParecer"), c.tipo.has_value());
+            if (c.tipo)
+                EXPECT_EQ(p["codTipoParecer"], *c.tipo);
+            EXPECT_EQ(p["dataParecer"], "2019-05-08");
+            EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
+        }
     }
 }

@@ -190,6 +190,13 @@ TEST_F(DMLicitacaoFase2Test, AQualificationRefusedGivesStatusThreeWithTheSession
     ASSERT_EQ(j["licitantes"].size(), 1u);
     EXPECT_EQ(j["licitantes"][0]["habilitacao"]["statusHabilitacao"], 3);
     EXPECT_EQ(j["licitantes"][0]["habilitacao"]["motivoDaInabilitacao"], "Certid\u00e3o vencida");
+    // The note is a text of any length, sent whole.
+    const QString longa = QStringLiteral("Certidão de regularidade fiscal vencida. ").repeated(40);
+    conn->ExecSQL("UPDATE PROLICS SET OBS = :O WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305 AND SESSAO = 2",
+                  {{"O", longa}});
+    j = Corpo(70, 2021);
+    EXPECT_EQ(j["licitantes"][0]["habilitacao"]["motivoDaInabilitacao"].get<std::string>(),
+              longa.toStdString());
     conn->ExecSQL("UPDATE PROLICS SET OBS = NULL WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305");
     j = Corpo(70, 2021);
     EXPECT_EQ(j["licitantes"][0]["habilitacao"]["motivoDaInabilitacao"], "Desclassificado");
