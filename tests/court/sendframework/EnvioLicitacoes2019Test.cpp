@@ -286,6 +286,18 @@ TEST_F(EnvioLicitacoes2019Test, OnlyTheStoredPdfOfADocumentIsAvailableAndSent) {
     }
 }
 
+// A user whose name fills the users' register (60 characters, the file log keeps 40): the two files
+// the court took are in the file log, not reported as failed uploads to be sent again.
+TEST_F(EnvioLicitacoes2019Test, AUserWithALongNameHasHisUploadsLogged) {
+    usuario->SetNome(QString::fromUtf8("José Carlos de Albuquerque Magalhães ") +
+                     QString(23, QLatin1Char('x')));
+    Listar();
+    Marcar({12});
+    Enviar();
+    EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.005"});
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "IDCOLARE = 'ARQ-1'"), 2);
+}
+
 TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithoutTheFilesIdIsAFailureAndNotLogged) {
     for (const char *corpo : {R"({"mensagem":"recebido"})", R"({"arquivo":"  "})"}) {
         SCOPED_TRACE(corpo);
