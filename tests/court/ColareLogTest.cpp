@@ -126,4 +126,30 @@ TEST_F(ColareLogTest, ADatabaseErrorReachesTheCallerAndLeavesNoRow) {
     EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 0);
 }
 
+// Who sent is told, not a key: a user's name as long as the users' register allows (60) and the
+// court's representation texts longer than the log keeps are stored cut to the log's columns (40 for
+// the name, 150 for the representation's role and unit), so the row of a send the court took is
+// never lost to them.
+TEST_F(ColareLogTest, LongNamesOfWhoSentAreStoredCutToTheLogsColumns) {
+    const QString nome = QString::fromUtf8("Maria Aparecida da Conceição ") + QString(31, QLatin1Char('x'));
+    ASSERT_EQ(nome.size(), 60);
+    usuario->SetNome(nome);
+    representacao.Representacao = QString(160, QLatin1Char('R'));
+    representacao.Unidade = QString::fromUtf8("Fundo Municipal de Saúde ") + QString(150, QLatin1Char('u'));
+    const qint64 dados = log->RegistrarDadosEnviados(1, "CADLIC", "9", 1, 1, 1, 3, 2019, 77, usuario.get(),
+                                                     &representacao, "JSON", "", "", agora);
+    const qint64 arquivo =
+        log->RegistrarArquivoEnviado(1, "CADLIC", "9", 1, 1, 1, 3, 2019, 7, "Edital_9.pdf", ".pdf", "F-9",
+                                     usuario.get(), &representacao, "JSON", "{}", QDateTime(), 0);
+    for (const auto &[tabela, id] :
+         {std::pair{"COLARE_DADOSENVIADOS", dados}, std::pair{"COLARE_ARQUIVOSENVIADOS", arquivo}}) {
+        SCOPED_TRACE(tabela);
+        auto q = Linha(tabela, id);
+        EXPECT_EQ(q->FieldByName("USUARIONOME").AsString(), nome.left(40));
+        EXPECT_EQ(q->FieldByName("USUARIOLOGIN").AsString(), "joao");
+        EXPECT_EQ(q->FieldByName("REPRESENTACAONOME").AsString(), QString(150, QLatin1Char('R')));
+        EXPECT_EQ(q->FieldByName("REPRESENTACAOUNIDADE").AsString(), representacao.Unidade.left(150));
+    }
+}
+
 } // namespace

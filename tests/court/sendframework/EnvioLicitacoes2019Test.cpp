@@ -226,6 +226,78 @@ TEST_F(EnvioLicitacoes2019Test, InconsistenciesStopOnlyTheirProcurement) {
     EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
 }
 
+// What goes up as "Edital_12_2019.pdf" is the edital's stored PDF. A document row that was only
+// generated (no file attached), holds an empty file or holds a file of another kind does not make the
+// edital available; a PDF stored beside a later file of another kind is the one sent.
+TEST_F(EnvioLicitacoes2019Test, OnlyTheStoredPdfOfADocumentIsAvailableAndSent) {
+    struct TCaso {
+        const char *nome;
+        const char *sql;
+        QStringList codigos;
+        QByteArray enviado; // the edital's bytes uploaded; empty: nothing uploaded
+    } casos[] = {
+        {"generated, not attached",
+         "UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL, TPARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 121",
+         {"LF1-V-000.002"},
+         {}},
+        {"an empty file",
+         "UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = x'' WHERE PK_DOCUMENTOS_RTF = 121",
+         {"LF1-V-000.002"},
+         {}},
+        {"a file of another kind",
+         "UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'DOC' WHERE PK_DOCUMENTOS_RTF = 121",
+         {"LF1-V-000.002"},
+         {}},
+        {"the PDF and a later file of another kind",
+         "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, "
+         "ARQDIGITAL) VALUES (1, 123, 123, 1, '12/2019', 12, 'DOC', x'444F432D65646974616C')",
+         {"LF1-T-000.005"},
+         "%PDF-edital"},
+        {"the kind written in small letters",
+         "UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'pdf' WHERE PK_DOCUMENTOS_RTF = 121",
+         {"LF1-T-000.005"},
+         "%PDF-edital"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        // procurement 12 back to its two stored PDFs, nothing uploaded yet
+        conn->ExecSQL("DELETE FROM COLARE_ARQUIVOSENVIADOS");
+        conn->ExecSQL("DELETE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 123");
+        conn->ExecSQL(
+            "UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'PDF', ARQDIGITAL = x'255044462D65646974616C' "
+            "WHERE PK_DOCUMENTOS_RTF = 121");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-1"));
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        Listar();
+        Marcar({12});
+        Enviar();
+        EXPECT_EQ(Codigos(), c.codigos);
+        const auto up = Uploads();
+        if (c.enviado.isEmpty()) {
+            EXPECT_TRUE(up.empty());
+            EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+            continue;
+        }
+        ASSERT_EQ(up.size(), 2u);
+        ASSERT_EQ(up[0].Partes.size(), 1u);
+        EXPECT_EQ(up[0].Partes[0].filename, "Edital_12_2019.pdf");
+        EXPECT_EQ(QByteArray::fromStdString(up[0].Partes[0].content), c.enviado);
+    }
+}
+
+// A user whose name fills the users' register (60 characters, the file log keeps 40): the two files
+// the court took are in the file log, not reported as failed uploads to be sent again.
+TEST_F(EnvioLicitacoes2019Test, AUserWithALongNameHasHisUploadsLogged) {
+    usuario->SetNome(QString::fromUtf8("José Carlos de Albuquerque Magalhães ") +
+                     QString(23, QLatin1Char('x')));
+    Listar();
+    Marcar({12});
+    Enviar();
+    EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.005"});
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "IDCOLARE = 'ARQ-1'"), 2);
+}
+
 TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithoutTheFilesIdIsAFailureAndNotLogged) {
     for (const char *corpo : {R"({"mensagem":"recebido"})", R"({"arquivo":"  "})"}) {
         SCOPED_TRACE(corpo);

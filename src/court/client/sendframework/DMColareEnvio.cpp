@@ -367,10 +367,15 @@ TColareTransmissorLicitacaoFase1::CarregarLicitacao(const TRecursosEnvio &recurs
 
 bool TColareTransmissorLicitacaoFase1::CarregarDocumento(const TRecursosEnvio &recursos, int numlic,
                                                          int codigoTce, QByteArray &conteudo) {
+    // The document is its stored PDF: a row only generated (no file attached), with an empty file or
+    // with a file of another kind is no edital to send as a PDF, as the conversion of the older send
+    // record and the court layouts take only the PDF rows of a document.
     TFDQuery q(&recursos.Conexao());
     q.SetSQL(QStringLiteral("SELECT FIRST 1 D.ARQDIGITAL FROM DOCUMENTOS_RTF D "
                             "INNER JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
                             "WHERE D.DB = :DB AND D.NUMLIC = :NUMLIC AND M.CODIGO_TCE = :CODIGO_TCE "
+                            "AND UPPER(TRIM(D.TPARQDIGITAL)) = 'PDF' AND D.ARQDIGITAL IS NOT NULL "
+                            "AND OCTET_LENGTH(D.ARQDIGITAL) > 0 "
                             "ORDER BY D.PK_DOCUMENTOS_RTF DESC"));
     q.SetParam(QStringLiteral("DB"), recursos.DB());
     q.SetParam(QStringLiteral("NUMLIC"), numlic);
@@ -458,7 +463,10 @@ bool TColareTransmissorLicitacaoFase1::EnviarDocumento(int Mes, int Ano, IProgre
     } else {
         try {
             QByteArray conteudo;
-            CarregarDocumento(m_recursos, Licitacao.NUMLIC(), doc.Tipo, conteudo);
+            // Checked before the sends began; gone since, nothing is uploaded in its place.
+            if (!CarregarDocumento(m_recursos, Licitacao.NUMLIC(), doc.Tipo, conteudo))
+                throw EZuvError(
+                    QStringLiteral("O PDF do %1 não está mais gravado na licitação.").arg(doc.NomeFalha));
             // The files of a send live in a folder of its own, removed with the sender.
             if (!m_pasta)
                 m_pasta =

@@ -5,6 +5,13 @@
 
 namespace {
 
+// Who sent is told, not a key: a user's name of the users' register (up to 60 characters) and the
+// court's representation texts are kept as far as the log's columns hold them, so that the row of a
+// send the court took is never refused for them.
+constexpr int kLarguraUsuarioNome = 40;
+constexpr int kLarguraUsuarioLogin = 30;
+constexpr int kLarguraRepresentacao = 150;
+
 template <class TModelo>
 void PreencherComum(TModelo &m, std::uint8_t ambiente, const QString &origem, const QString &idOrigem,
                     int spc, int slp, int mes, int ano, const QDateTime &data, const QString &usuarioNome,
@@ -19,11 +26,11 @@ void PreencherComum(TModelo &m, std::uint8_t ambiente, const QString &origem, co
     m.CodigoSiglaLayout = slp;
     m.Mes = mes;
     m.Ano = ano;
-    m.UsuarioNome = usuarioNome;
-    m.UsuarioLogin = usuarioLogin;
+    m.UsuarioNome = usuarioNome.left(kLarguraUsuarioNome);
+    m.UsuarioLogin = usuarioLogin.left(kLarguraUsuarioLogin);
     m.RepresentacaoId = reprId;
-    m.RepresentacaoNome = reprNome;
-    m.RepresentacaoUnidade = reprUnidade;
+    m.RepresentacaoNome = reprNome.left(kLarguraRepresentacao);
+    m.RepresentacaoUnidade = reprUnidade.left(kLarguraRepresentacao);
     m.TipoRetorno = tipoRetorno;
     m.Retorno = retorno.toUtf8();
 }
