@@ -714,3 +714,25 @@ TEST_F(DMConsultaTest, PedidoMostraAChaveDoExercicioAnteriorDoMesmoNumeroEAnoEGr
     EXPECT_EQ(Escalar("SELECT ENVIO_TCE FROM CADPED WHERE PK_CADPED = 701").toString().trimmed(), "C");
     EXPECT_EQ(LogsDe("CADPED"), 1);
 }
+
+TEST_F(DMConsultaTest, AYearStoredWithALetterLeavesEveryListOpenWithoutItsYear) {
+    // A bidding and a contract whose year was typed "20A5": each list still opens, lists them
+    // without an exercise and keeps the others' years.
+    Lic(110, 10, 12, "000010/25", 1, "PP01", D(2025, 3, 28), {{"ANO", "20A5"}});
+    Inserir(*m_atual, "CONTRATOS",
+            {{"DB", kDb}, {"PK_CONTRATOS", 203}, {"CODIGO", "0003/25"}, {"EMPRESA", 12}, {"ANO", "20A5"},
+             {"DTASSI", D(2025, 3, 6)}, {"SEQTCE", 601}});
+    TDMConsulta dm(Opcoes());
+    ASSERT_NO_THROW(dm.AbrirLista(TListaConsulta::Licitacoes));
+    TFDQuery &l = dm.cdsLicitacoes;
+    ASSERT_TRUE(IrPara(l, "PROCLIC", "000010/25"));
+    EXPECT_TRUE(l.FieldByName("EXERCICIO").IsNull());
+    ASSERT_TRUE(IrPara(l, "PROCLIC", "000001/25"));
+    EXPECT_EQ(l.FieldByName("EXERCICIO").AsInteger(), 2025);
+    for (TListaConsulta lista : {TListaConsulta::Licitacoes2, TListaConsulta::Dispensa, TListaConsulta::Contrato,
+                                 TListaConsulta::Aditivo, TListaConsulta::Pedido, TListaConsulta::Rescisao})
+        EXPECT_NO_THROW(dm.AbrirLista(lista)) << int(lista);
+    QStringList contratos = Coluna(dm.cdsContrato, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25", "0003/25"}));
+}

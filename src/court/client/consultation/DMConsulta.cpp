@@ -3,6 +3,7 @@
 #include "court/client/consultation/RegrasConsulta.h"
 #include "court/layouts/LayoutColare.h"
 #include "foundation/core/ConfDb.h"
+#include "foundation/db/SqlText.h"
 
 #include <QSet>
 
@@ -32,7 +33,9 @@ const QString kProcessoAdm = QStringLiteral(
 QString SqlLicitacoes() {
     return QStringLiteral(
                "SELECT L.PROCLIC, L.DISCR AS OBJETO, L.NUMPRO AS NUMEROLICITACAO, L.NUMLIC, "
-               "CAST(L.ANO AS INTEGER) AS EXERCICIO, EXTRACT(MONTH FROM L.DTENV) AS MES, L.EMPRESA, "
+               "") +
+           SqlInteiroDoTexto(QStringLiteral("L.ANO")) +
+           QStringLiteral(" AS EXERCICIO, EXTRACT(MONTH FROM L.DTENV) AS MES, L.EMPRESA, "
                "CAST(L.DTENV AS DATE) AS DATAPREVISTAABERTURA, CAST(L.DTENV AS DATE) AS DTABERTURA, "
                "CAST(L.DTENV AS DATE) AS DTRECEBIMENTODOC, "
                "CASE WHEN UPPER(M.DESCMODLEI) = 'CONVITE' THEN (SELECT COUNT(P.CODIF) FROM PROLICS P "
@@ -72,7 +75,9 @@ QString SqlLicitacoes() {
 
 QString SqlLicitacoes2() {
     return QStringLiteral(
-               "SELECT DISTINCT L.NUMLIC, L.PROCLIC, L.NUMERO, CAST(L.ANO AS INTEGER) AS EXERCICIO, "
+               "SELECT DISTINCT L.NUMLIC, L.PROCLIC, L.NUMERO, ") +
+           SqlInteiroDoTexto(QStringLiteral("L.ANO")) +
+           QStringLiteral(" AS EXERCICIO, "
                "EXTRACT(MONTH FROM L.DTENV) AS MES, L.DISCR AS OBJETO, "
                "CAST(L.DTHOM AS DATE) AS DATAHOMOLOGACAO, L.EMPRESA, L.CODTCE AS IDLICITACAOFASE1, "
                "L.ENVIOTCE, L.CODTCE AS ID_COLARE, CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, ") +
@@ -87,7 +92,9 @@ QString SqlLicitacoes2() {
 
 QString SqlDispensa() {
     return QStringLiteral(
-               "SELECT L.PROCLIC, L.DISCR AS OBJETO, L.NUMLIC, CAST(L.ANO AS INTEGER) AS EXERCICIO, "
+               "SELECT L.PROCLIC, L.DISCR AS OBJETO, L.NUMLIC, ") +
+           SqlInteiroDoTexto(QStringLiteral("L.ANO")) +
+           QStringLiteral(" AS EXERCICIO, "
                "EXTRACT(MONTH FROM L.DTENV) AS MES, L.ANO AS EXERCICIOPROCESSO, L.EMPRESA, ") +
            kProcessoAdm +
            QStringLiteral(", CAST(NULL AS INTEGER) AS CODTIPOPROCESSO, L.ESPECIETCE AS CODNATUREZAOBJETO, "
@@ -120,7 +127,9 @@ QString SqlContratos(bool pedido) {
            (pedido ? QStringLiteral("CAST(NULL AS VARCHAR(10)) AS PEDIDO")
                    : QStringLiteral("CAST(NULL AS INTEGER) AS EMP")) +
            QStringLiteral(
-               ", L.PROCLIC, EXTRACT(MONTH FROM C.VIGENI) AS MES, CAST(C.ANO AS INTEGER) AS EXERCICIO, "
+               ", L.PROCLIC, EXTRACT(MONTH FROM C.VIGENI) AS MES, ") +
+           SqlInteiroDoTexto(QStringLiteral("C.ANO")) +
+           QStringLiteral(" AS EXERCICIO, "
                "F.CODIF AS CONTRATADO, F.NOME AS CONTRATADO_NOME, F.INSMF AS CONTRATADO_DOCUMENTO, "
                "C.VIGENF AS DATAFINAL, C.VIGENI AS DATAINICIO, C.DTASSI AS DATAFIRMATURACONTRATO, "
                "CAST(C.OBJETO AS VARCHAR(1024)) AS OBJETO, CAST(C.SEQTCE AS VARCHAR(60)) AS ID_COLARE, "

@@ -6,6 +6,7 @@
 #include "court/client/consultation/RegrasConsulta.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/LogDB.h"
+#include "foundation/db/SqlText.h"
 #include "foundation/db/TransacaoEscopo.h"
 
 #include <QHash>
@@ -234,7 +235,7 @@ const TDMConsulta::TDef &TDMConsulta::Def(TManutencao m) {
                 c.Contem(QStringLiteral("C.PROCLIC"), QStringLiteral("PROCLIC"), f.Licitacao);
             if (!f.Contrato.isEmpty())
                 c.Contem(QStringLiteral("C.CODIGO"), QStringLiteral("CODIGO"), f.Contrato);
-            return kSqlContrato + c.Sql + QStringLiteral(" ORDER BY CAST(C.ANO AS INTEGER) DESC, C.DTASSI");
+            return kSqlContrato + c.Sql + QStringLiteral(" ORDER BY ") + SqlInteiroDoTexto(QStringLiteral("C.ANO")) + QStringLiteral(" DESC, C.DTASSI");
         },
         kSqlContrato,
         {"DB", "EMPRESA", "CODIGO"},
@@ -283,8 +284,8 @@ const TDMConsulta::TDef &TDMConsulta::Def(TManutencao m) {
             if (!f.Termo.isEmpty())
                 c.Contem(QStringLiteral("A.TERMO"), QStringLiteral("TERMO"), f.Termo);
             return kSqlAditivo + c.Sql +
-                   QStringLiteral(
-                       " ORDER BY CAST(C.ANO AS INTEGER) DESC, C.CODIGO, A.DTLAN, A.PK_CONTRATOSADITAMENTO");
+                   QStringLiteral(" ORDER BY ") + SqlInteiroDoTexto(QStringLiteral("C.ANO")) +
+                   QStringLiteral(" DESC, C.CODIGO, A.DTLAN, A.PK_CONTRATOSADITAMENTO");
         },
         kSqlAditivo,
         {"DB", "EMPRESA", "CODIGO", "TERMO"},
