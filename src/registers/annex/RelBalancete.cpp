@@ -109,17 +109,20 @@ void TdmRel_Balancete_GO::Incluir_Receita(const QDate &Data1, const QDate &Data2
 
 void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2,
                                           const QString &CodigoEntidade) {
-    const QString soma = QStringLiteral("(SELECT SUM(E.VADEM) FROM DESPES E "
-                                        "JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
-                                        "WHERE F.EXTRA = 'N' AND F.FUNCAO = T.FUNCAO AND F.DB = T.DB "
-                                        "AND E.DATAE %1 AND F.EMPRESA = :EMPRESA)");
+    // The commitments of the entity's budget sheets by the sheet's function; the functions table only
+    // names them, so a function missing from it (or a sheet without one) keeps its amounts, and a
+    // function entered in it twice still counts them once: the side holds every budget commitment,
+    // as the counterpart line of the revenue side does.
     TFDQuery q;
     Abrir(q,
-          QStringLiteral("SELECT T.FUNCAO, T.NOME, ") + soma.arg(QStringLiteral("< :DATA1")) +
-              QStringLiteral(" AS ANTERIOR, ") + soma.arg(QStringLiteral("<= :DATA2")) +
-              QStringLiteral(" AS ATUAL FROM TABFUNCAO T "
-                             "WHERE T.FUNCAO IN (SELECT G.FUNCAO FROM DESDIS G WHERE G.DB = T.DB)") +
-              FiltroDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.FUNCAO"),
+          QStringLiteral("SELECT F.FUNCAO, (SELECT FIRST 1 T.NOME FROM TABFUNCAO T "
+                         "WHERE T.FUNCAO = F.FUNCAO AND T.DB = F.DB) AS NOME, "
+                         "SUM(CASE WHEN E.DATAE < :DATA1 THEN E.VADEM END) AS ANTERIOR, "
+                         "SUM(CASE WHEN E.DATAE <= :DATA2 THEN E.VADEM END) AS ATUAL "
+                         "FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                         "WHERE F.EXTRA = 'N' AND F.EMPRESA = :EMPRESA") +
+              FiltroDB(QStringLiteral("F")) +
+              QStringLiteral(" GROUP BY F.FUNCAO, F.DB ORDER BY F.FUNCAO NULLS LAST"),
           {{QStringLiteral("DATA1"), Data1},
            {QStringLiteral("DATA2"), Data2},
            {QStringLiteral("EMPRESA"), CodigoEntidade.toInt()}});

@@ -215,6 +215,39 @@ TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOne
                            "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
 }
 
+// The functions table only names the budget expense lines: the commitments of a sheet whose function
+// is missing from it, or that has none, still count (under the code it has, without a name), and a
+// function entered twice in it counts its commitments once, so the expense side keeps every budget
+// commitment that the counterpart line of the revenue side holds.
+TEST_F(BalanceteTest, EveryBudgetCommitmentCountsOnceByFunctionWhateverTheFunctionsTableHolds) {
+    ExecTodos({
+        "INSERT INTO TABFUNCAO (DB, FUNCAO, NOME) VALUES (1, '04', 'ADMINISTRAÇÃO')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO) "
+        "VALUES (1, 107, 107, 1, 'N', '15', '02002011545100012001', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 108, 108, 1, 'N', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 50, 50, 107, 50, '2026-02-12', 100.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 51, 51, 107, 51, '2026-03-12', 150.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 52, 52, 108, 52, '2026-03-13', 40.00, 1, '3.3.90.30.00', 'OR')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList funcoes;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(O) && l != F)
+            funcoes << l;
+    // 04: E1 1000 in February, then 2000 + 300 - 200 + 700 in March; 12: E5 5000 in March; 15: 100 in
+    // February and 150 in March; the sheet without function: 40 in March.
+    EXPECT_EQ(funcoes, (QStringList{O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
+                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00", O + "|15||100.00|150.00|250.00",
+                                    O + "|||0.00|40.00|40.00"}));
+    // the counterpart: every budget commitment of the entity, 8800 of the fixture and these 290
+    const QStringList receita = Tabela(m->cdsImp);
+    EXPECT_TRUE(receita.contains(X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|1100.00|7990.00|9090.00"))
+        << receita.join('\n').toStdString();
+}
+
 // The budget revenue comes in its four blocks in a fixed order: current, capital, intra-budget (codes
 // beginning 7 or 8) and the deductions, whatever order the sheets are kept in.
 TEST_F(BalanceteTest, BudgetRevenueBlocksComeCurrentCapitalIntraBudgetThenDeductions) {
