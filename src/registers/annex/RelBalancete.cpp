@@ -298,7 +298,9 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
                        "WHERE F.FICHA_EXTRA = A.FICHA AND P.DTPAG %1 AND ") +
         condicoes + QStringLiteral(")");
     // One line per account: the same account on several sheets, units or ledger accounts is listed
-    // once (its payments are the account's), in the place of its lowest ledger account.
+    // once (its payments are the account's), in the place of its lowest ledger account. The unit of
+    // a sheet names nothing here: a sheet of a unit missing from the units table, or of none, still
+    // lists its account, whose payments would otherwise be lost from the side.
     const QString contas =
         QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
         pagoConta.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
@@ -306,7 +308,6 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
         QStringLiteral(
             " AS ATUAL FROM (SELECT F.FICHA_EXTRA AS FICHA, MIN(F.BALCO) AS BALCO, MIN(X.DESCRICAO) AS NOME "
             "FROM DESDIS F "
-            "JOIN TABUNIDADE U ON U.CODLO = F.CODLO AND U.DB = F.DB "
             "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB WHERE ") +
         condicoes + QStringLiteral(" GROUP BY F.FICHA_EXTRA) A ORDER BY A.BALCO, A.FICHA");
     DepositosERealizavel(contas, p, CodigoEntidade, cdsImpDes);

@@ -215,6 +215,22 @@ TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOne
                            "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
 }
 
+// An extra-budget account is paid through its sheets whatever unit they are kept under: a sheet whose
+// unit is not in the units table, or that has none, still brings its account and its payments.
+TEST_F(BalanceteTest, AnAccountIsPaidThroughSheetsOfAnUnregisteredUnitOrOfNone) {
+    ExecTodos({"UPDATE DESDIS SET CODLO = '0299999' WHERE FICHA = 301",
+               "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = 303"});
+    auto m = Montar(kEntidade, "03");
+    QStringList contas;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "ATIVO REALIZÁVEL|"))
+            contas << l.mid(X.size());
+    // 501: 120 paid in February and 180 in March; 503: 60 in March.
+    EXPECT_EQ(contas, (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00",
+                                   "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                                   "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00"}));
+}
+
 // The functions table only names the budget expense lines: the commitments of a sheet whose function
 // is missing from it, or that has none, still count (under the code it has, without a name), and a
 // function entered twice in it counts its commitments once, so the expense side keeps every budget
