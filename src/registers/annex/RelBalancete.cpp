@@ -141,6 +141,8 @@ void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2
 }
 
 QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const QString &balcoTce) {
+    // Without movement: neither apportioned nor paid (the expense side's payments are those of the
+    // payments view, so an account paid without apportionment has had movement) nor received.
     TFDQuery q;
     Abrir(q,
           QStringLiteral("SELECT DISTINCT X.EXTRA FROM EXTRA X "
@@ -152,6 +154,10 @@ QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const
                          "  JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
                          "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
                          "  AND F.DB = X.DB AND P.DTLAN <= :DATAFIM) "
+                         "AND NOT EXISTS (SELECT 1 FROM VIEWVAPAG V "
+                         "  JOIN DESDIS F ON F.FICHA = V.FICHA AND F.DB = V.DB "
+                         "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
+                         "  AND F.DB = X.DB AND V.DTPAG <= :DATAFIM) "
                          "AND NOT EXISTS (SELECT 1 FROM RECEIT C "
                          "  JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
                          "  WHERE F.FICHA_EXTRA = X.EXTRA AND F.EMPRESA = X.EMPRESA AND F.EXTRA = 'S' "

@@ -264,6 +264,20 @@ TEST_F(BalanceteTest, EveryBudgetCommitmentCountsOnceByFunctionWhateverTheFuncti
         << receita.join('\n').toStdString();
 }
 
+// An account that was paid up to the month's end has had movement, whether or not the payment was
+// apportioned: it keeps its lines on both sides, so its payment is not lost from the expense side.
+TEST_F(BalanceteTest, AnAccountPaidWithoutApportionmentOrReceiptsStillHasItsLines) {
+    // 503 keeps only the 60 paid in March (E12, paid without apportionment).
+    Exec("DELETE FROM RECEIT WHERE NLANC = 23");
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("ATIVO REALIZÁVEL")),
+              (QStringList{"ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           "ATIVO REALIZÁVEL|503|ADIANTAMENTOS CONCEDIDOS|0.00|0.00|0.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("ATIVO REALIZÁVEL")),
+              (QStringList{"ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00"}));
+}
+
 // The budget revenue comes in its four blocks in a fixed order: current, capital, intra-budget (codes
 // beginning 7 or 8) and the deductions, whatever order the sheets are kept in.
 TEST_F(BalanceteTest, BudgetRevenueBlocksComeCurrentCapitalIntraBudgetThenDeductions) {
