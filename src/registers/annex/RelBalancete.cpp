@@ -254,8 +254,10 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                     positivas.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
                     positivas.arg(QStringLiteral("<= :DATA2")) +
                     QStringLiteral(
+                        // the accounts table only names the account: one missing from it keeps its
+                        // receipts, without a name
                         " AS ATUAL FROM RECDIS F "
-                        "JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA AND T.DB = F.DB "
+                        "LEFT JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA AND T.DB = F.DB "
                         "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
                     FiltroDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.BALCO, F.FICHA_EXTRA"),
                 p, {}, cdsImp, TNulos::LinhaVazia);
@@ -335,16 +337,17 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
           QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
               transf.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
               transf.arg(QStringLiteral("<= :DATA2")) +
-              // the accounts of the expense and the revenue sheets, each account once
+              // the accounts of the expense and the revenue sheets, each account once; the accounts
+              // table only names them, so one missing from it keeps its payments, without a name
               QStringLiteral(
                   " AS ATUAL FROM (SELECT C.FICHA, MIN(C.BALCO) AS BALCO, MIN(C.NOME) AS NOME, C.DB FROM ("
                   "SELECT F.FICHA_EXTRA AS FICHA, F.BALCO, X.DESCRICAO AS NOME, F.DB FROM DESDIS F "
-                  "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+                  "LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
               FiltroDB(QStringLiteral("F")) +
               QStringLiteral(
                   " UNION SELECT F.FICHA_EXTRA, F.BALCO, X.DESCRICAO, F.DB FROM RECDIS F "
-                  "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+                  "LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
               FiltroDB(QStringLiteral("F")) +
               QStringLiteral(") C GROUP BY C.FICHA, C.DB) A ORDER BY A.BALCO, A.FICHA"),

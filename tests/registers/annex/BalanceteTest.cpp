@@ -278,6 +278,30 @@ TEST_F(BalanceteTest, AnAccountPaidWithoutApportionmentOrReceiptsStillHasItsLine
                            "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00"}));
 }
 
+// The extra-budget accounts table only names a transfer account: receipts and payments of one that is
+// not registered there still count on their sides, without a name.
+TEST_F(BalanceteTest, TransfersOfAnUnregisteredAccountStillCount) {
+    ExecTodos({
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 209, 209, '3237.00', 1, 'S', 509, '323700')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 44, 209, '2026-03-06', 70.00)",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 309, 309, 1, 'S', 509, '323700', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 53, 53, 309, 53, '2026-03-07', 30.00, 1)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 53, 53, 53, '2026-03-07', "
+        "30.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const QString grupo = QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, grupo),
+              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|70.00|70.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, grupo),
+              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|30.00|30.00"}));
+}
+
 // The budget revenue comes in its four blocks in a fixed order: current, capital, intra-budget (codes
 // beginning 7 or 8) and the deductions, whatever order the sheets are kept in.
 TEST_F(BalanceteTest, BudgetRevenueBlocksComeCurrentCapitalIntraBudgetThenDeductions) {
