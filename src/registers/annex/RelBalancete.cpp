@@ -257,7 +257,8 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                         // the accounts table only names the account: one missing from it keeps its
                         // receipts, without a name
                         " AS ATUAL FROM RECDIS F "
-                        "LEFT JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA AND T.DB = F.DB "
+                        "LEFT JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA "
+                        "AND T.DB = F.DB "
                         "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
                     FiltroDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.BALCO, F.FICHA_EXTRA"),
                 p, {}, cdsImp, TNulos::LinhaVazia);

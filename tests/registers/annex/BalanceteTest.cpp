@@ -240,7 +240,8 @@ TEST_F(BalanceteTest, EveryBudgetCommitmentCountsOnceByFunctionWhateverTheFuncti
         "INSERT INTO TABFUNCAO (DB, FUNCAO, NOME) VALUES (1, '04', 'ADMINISTRAÇÃO')",
         "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO) "
         "VALUES (1, 107, 107, 1, 'N', '15', '02002011545100012001', '0200201')",
-        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 108, 108, 1, 'N', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) "
+        "VALUES (1, 108, 108, 1, 'N', '0200201')",
         "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
         "VALUES (1, 50, 50, 107, 50, '2026-02-12', 100.00, 1, '3.3.90.30.00', 'OR')",
         "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
@@ -256,11 +257,12 @@ TEST_F(BalanceteTest, EveryBudgetCommitmentCountsOnceByFunctionWhateverTheFuncti
     // 04: E1 1000 in February, then 2000 + 300 - 200 + 700 in March; 12: E5 5000 in March; 15: 100 in
     // February and 150 in March; the sheet without function: 40 in March.
     EXPECT_EQ(funcoes, (QStringList{O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
-                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00", O + "|15||100.00|150.00|250.00",
-                                    O + "|||0.00|40.00|40.00"}));
+                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00",
+                                    O + "|15||100.00|150.00|250.00", O + "|||0.00|40.00|40.00"}));
     // the counterpart: every budget commitment of the entity, 8800 of the fixture and these 290
     const QStringList receita = Tabela(m->cdsImp);
-    EXPECT_TRUE(receita.contains(X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|1100.00|7990.00|9090.00"))
+    EXPECT_TRUE(
+        receita.contains(X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|1100.00|7990.00|9090.00"))
         << receita.join('\n').toStdString();
 }
 
@@ -289,14 +291,15 @@ TEST_F(BalanceteTest, TransfersOfAnUnregisteredAccountStillCount) {
         "VALUES (1, 309, 309, 1, 'S', 509, '323700', '0200201')",
         "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
         "VALUES (1, 53, 53, 309, 53, '2026-03-07', 30.00, 1)",
-        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 53, 53, 53, '2026-03-07', "
-        "30.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 53, 53, 53, '2026-03-07', 30.00)",
     });
     auto m = Montar(kEntidade, "03");
     const QString grupo = QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS");
-    EXPECT_EQ(LinhasExtra(m->cdsImp, grupo),
-              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
-                           "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|70.00|70.00"}));
+    EXPECT_EQ(
+        LinhasExtra(m->cdsImp, grupo),
+        (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                     "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|70.00|70.00"}));
     EXPECT_EQ(LinhasExtra(m->cdsImpDes, grupo),
               (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00",
                            "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|30.00|30.00"}));
