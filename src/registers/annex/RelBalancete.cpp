@@ -370,12 +370,17 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
 
 void TdmRel_Balancete_GO::Incluir_Saldo(TClientDataSet &DataSet, const QDate &Data1, const QString &Nome,
                                         TSinal Sinal, const QString &CodigoEntidade) {
+    // One line per class: a balance is that of the class's four-digit prefix, so a class entered twice
+    // in the chart (or two classes of one prefix) never brings the same money twice; the title is that
+    // of the class's lowest account.
     TFDQuery q;
     Abrir(q,
-          QStringLiteral("SELECT C.BALCO, C.TITCO FROM CONPLA C "
+          QStringLiteral("SELECT K.BALCO, (SELECT FIRST 1 T.TITCO FROM CONPLA T WHERE T.BALCO = K.BALCO "
+                         "AND T.DB = K.DB) AS TITCO FROM (SELECT MIN(C.BALCO) AS BALCO, C.DB FROM CONPLA C "
                          "WHERE (C.BALCO LIKE '311%' OR C.BALCO LIKE '312%') AND C.BALCO LIKE '%00' "
                          "AND C.BALCO NOT LIKE '%000'") +
-              FiltroDB(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.BALCO"),
+              FiltroDB(QStringLiteral("C")) +
+              QStringLiteral(" GROUP BY SUBSTRING(C.BALCO FROM 1 FOR 4), C.DB) K ORDER BY K.BALCO"),
           {});
     for (q.First(); !q.Eof(); q.Next()) {
         const QString balco = q.FieldByName(QStringLiteral("BALCO")).AsString().trimmed();

@@ -446,6 +446,27 @@ TEST_F(BalanceteTest, JanuaryTakesTheFirstDaysMovementIntoTheBalanceBroughtForwa
     EXPECT_TRUE(caixa); // in February the entry of 1 January is before the month
 }
 
+// One balance line per cash or bank class of the chart: a class entered twice in the chart, or a
+// second class of the same four-digit prefix, still has its balance once on each side, under the title
+// of its lowest account.
+TEST_F(BalanceteTest, ACashClassEnteredTwiceInTheChartHasOneBalanceLine) {
+    ExecTodos({"INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '311200', 'Bancos Conta Movimento')",
+               "INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '3112100', 'Bancos Conta Movimento Outros')"});
+    auto m = Montar(kEntidade, "03");
+    const auto bancos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.contains("|BANCOS CONTA MOVIMENTO"))
+                out << l;
+        return out;
+    };
+    // as in March above
+    EXPECT_EQ(bancos(m->cdsImp),
+              QStringList{"SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|2000.00|10000.00"});
+    EXPECT_EQ(bancos(m->cdsImpDes),
+              QStringList{"SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|2000.00|4500.00|4500.00"});
+}
+
 TEST_F(BalanceteTest, ARevenuePrefixWithoutTitleIsReportedAndTheReportStillPrints) {
     TdmRel_Balancete_GO m(nullptr, conn.get());
     m.SetUsaEstruturaPCASP2018([] { return true; });
