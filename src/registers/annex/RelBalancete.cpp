@@ -109,17 +109,20 @@ void TdmRel_Balancete_GO::Incluir_Receita(const QDate &Data1, const QDate &Data2
 
 void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2,
                                           const QString &CodigoEntidade) {
-    const QString soma = QStringLiteral("(SELECT SUM(E.VADEM) FROM DESPES E "
-                                        "JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
-                                        "WHERE F.EXTRA = 'N' AND F.FUNCAO = T.FUNCAO AND F.DB = T.DB "
-                                        "AND E.DATAE %1 AND F.EMPRESA = :EMPRESA)");
+    // The commitments of the entity's budget sheets by the sheet's function; the functions table only
+    // names them, so a function missing from it (or a sheet without one) keeps its amounts, and a
+    // function entered in it twice still counts them once: the side holds every budget commitment,
+    // as the counterpart line of the revenue side does.
     TFDQuery q;
     Abrir(q,
-          QStringLiteral("SELECT T.FUNCAO, T.NOME, ") + soma.arg(QStringLiteral("< :DATA1")) +
-              QStringLiteral(" AS ANTERIOR, ") + soma.arg(QStringLiteral("<= :DATA2")) +
-              QStringLiteral(" AS ATUAL FROM TABFUNCAO T "
-                             "WHERE T.FUNCAO IN (SELECT G.FUNCAO FROM DESDIS G WHERE G.DB = T.DB)") +
-              FiltroDB(QStringLiteral("T")) + QStringLiteral(" ORDER BY T.FUNCAO"),
+          QStringLiteral("SELECT F.FUNCAO, (SELECT FIRST 1 T.NOME FROM TABFUNCAO T "
+                         "WHERE T.FUNCAO = F.FUNCAO AND T.DB = F.DB) AS NOME, "
+                         "SUM(CASE WHEN E.DATAE < :DATA1 THEN E.VADEM END) AS ANTERIOR, "
+                         "SUM(CASE WHEN E.DATAE <= :DATA2 THEN E.VADEM END) AS ATUAL "
+                         "FROM DESPES E JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
+                         "WHERE F.EXTRA = 'N' AND F.EMPRESA = :EMPRESA") +
+              FiltroDB(QStringLiteral("F")) +
+              QStringLiteral(" GROUP BY F.FUNCAO, F.DB ORDER BY F.FUNCAO NULLS LAST"),
           {{QStringLiteral("DATA1"), Data1},
            {QStringLiteral("DATA2"), Data2},
            {QStringLiteral("EMPRESA"), CodigoEntidade.toInt()}});
@@ -138,6 +141,8 @@ void TdmRel_Balancete_GO::Incluir_Despesa(const QDate &Data1, const QDate &Data2
 }
 
 QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const QString &balcoTce) {
+    // Without movement: neither apportioned nor paid (the expense side's payments are those of the
+    // payments view, so an account paid without apportionment has had movement) nor received.
     TFDQuery q;
     Abrir(q,
           QStringLiteral("SELECT DISTINCT X.EXTRA FROM EXTRA X "
@@ -149,6 +154,10 @@ QStringList TdmRel_Balancete_GO::ContasSemMovimento(const QString &codigo, const
                          "  JOIN DESDIS F ON F.FICHA = E.FICHA AND F.DB = E.DB "
                          "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
                          "  AND F.DB = X.DB AND P.DTLAN <= :DATAFIM) "
+                         "AND NOT EXISTS (SELECT 1 FROM VIEWVAPAG V "
+                         "  JOIN DESDIS F ON F.FICHA = V.FICHA AND F.DB = V.DB "
+                         "  WHERE F.EXTRA = 'S' AND F.EMPRESA = X.EMPRESA AND F.FICHA_EXTRA = X.EXTRA "
+                         "  AND F.DB = X.DB AND V.DTPAG <= :DATAFIM) "
                          "AND NOT EXISTS (SELECT 1 FROM RECEIT C "
                          "  JOIN RECDIS F ON F.FICHA = C.FICHA AND F.DB = C.DB "
                          "  WHERE F.FICHA_EXTRA = X.EXTRA AND F.EMPRESA = X.EMPRESA AND F.EXTRA = 'S' "
@@ -245,8 +254,11 @@ void TdmRel_Balancete_GO::Incluir_Receita_Extra(const QDate &Data1, const QDate 
                     positivas.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
                     positivas.arg(QStringLiteral("<= :DATA2")) +
                     QStringLiteral(
+                        // the accounts table only names the account: one missing from it keeps its
+                        // receipts, without a name
                         " AS ATUAL FROM RECDIS F "
-                        "JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA AND T.DB = F.DB "
+                        "LEFT JOIN EXTRA T ON T.EXTRA = F.FICHA_EXTRA AND T.EMPRESA = F.EMPRESA "
+                        "AND T.DB = F.DB "
                         "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
                     FiltroDB(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.BALCO, F.FICHA_EXTRA"),
                 p, {}, cdsImp, TNulos::LinhaVazia);
@@ -295,7 +307,9 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
                        "WHERE F.FICHA_EXTRA = A.FICHA AND P.DTPAG %1 AND ") +
         condicoes + QStringLiteral(")");
     // One line per account: the same account on several sheets, units or ledger accounts is listed
-    // once (its payments are the account's), in the place of its lowest ledger account.
+    // once (its payments are the account's), in the place of its lowest ledger account. The unit of
+    // a sheet names nothing here: a sheet of a unit missing from the units table, or of none, still
+    // lists its account, whose payments would otherwise be lost from the side.
     const QString contas =
         QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
         pagoConta.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
@@ -303,7 +317,6 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
         QStringLiteral(
             " AS ATUAL FROM (SELECT F.FICHA_EXTRA AS FICHA, MIN(F.BALCO) AS BALCO, MIN(X.DESCRICAO) AS NOME "
             "FROM DESDIS F "
-            "JOIN TABUNIDADE U ON U.CODLO = F.CODLO AND U.DB = F.DB "
             "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB WHERE ") +
         condicoes + QStringLiteral(" GROUP BY F.FICHA_EXTRA) A ORDER BY A.BALCO, A.FICHA");
     DepositosERealizavel(contas, p, CodigoEntidade, cdsImpDes);
@@ -325,16 +338,17 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
           QStringLiteral("SELECT A.FICHA AS FICHA_EXTRA, A.NOME, A.BALCO, ") +
               transf.arg(QStringLiteral("< :DATA1")) + QStringLiteral(" AS ANTERIOR, ") +
               transf.arg(QStringLiteral("<= :DATA2")) +
-              // the accounts of the expense and the revenue sheets, each account once
+              // the accounts of the expense and the revenue sheets, each account once; the accounts
+              // table only names them, so one missing from it keeps its payments, without a name
               QStringLiteral(
                   " AS ATUAL FROM (SELECT C.FICHA, MIN(C.BALCO) AS BALCO, MIN(C.NOME) AS NOME, C.DB FROM ("
                   "SELECT F.FICHA_EXTRA AS FICHA, F.BALCO, X.DESCRICAO AS NOME, F.DB FROM DESDIS F "
-                  "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+                  "LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
               FiltroDB(QStringLiteral("F")) +
               QStringLiteral(
                   " UNION SELECT F.FICHA_EXTRA, F.BALCO, X.DESCRICAO, F.DB FROM RECDIS F "
-                  "JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
+                  "LEFT JOIN EXTRA X ON X.EXTRA = F.FICHA_EXTRA AND X.EMPRESA = F.EMPRESA AND X.DB = F.DB "
                   "WHERE F.EXTRA = 'S' AND F.BALCO LIKE '3237%' AND F.EMPRESA = :EMPRESA") +
               FiltroDB(QStringLiteral("F")) +
               QStringLiteral(") C GROUP BY C.FICHA, C.DB) A ORDER BY A.BALCO, A.FICHA"),
@@ -356,12 +370,17 @@ void TdmRel_Balancete_GO::Incluir_Despesa_Extra(const QDate &Data1, const QDate 
 
 void TdmRel_Balancete_GO::Incluir_Saldo(TClientDataSet &DataSet, const QDate &Data1, const QString &Nome,
                                         TSinal Sinal, const QString &CodigoEntidade) {
+    // One line per class: a balance is that of the class's four-digit prefix, so a class entered twice
+    // in the chart (or two classes of one prefix) never brings the same money twice; the title is that
+    // of the class's lowest account.
     TFDQuery q;
     Abrir(q,
-          QStringLiteral("SELECT C.BALCO, C.TITCO FROM CONPLA C "
+          QStringLiteral("SELECT K.BALCO, (SELECT FIRST 1 T.TITCO FROM CONPLA T WHERE T.BALCO = K.BALCO "
+                         "AND T.DB = K.DB) AS TITCO FROM (SELECT MIN(C.BALCO) AS BALCO, C.DB FROM CONPLA C "
                          "WHERE (C.BALCO LIKE '311%' OR C.BALCO LIKE '312%') AND C.BALCO LIKE '%00' "
                          "AND C.BALCO NOT LIKE '%000'") +
-              FiltroDB(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.BALCO"),
+              FiltroDB(QStringLiteral("C")) +
+              QStringLiteral(" GROUP BY SUBSTRING(C.BALCO FROM 1 FOR 4), C.DB) K ORDER BY K.BALCO"),
           {});
     for (q.First(); !q.Eof(); q.Next()) {
         const QString balco = q.FieldByName(QStringLiteral("BALCO")).AsString().trimmed();

@@ -145,13 +145,16 @@ QString TdmRel_Cronograma_GO::SqlDespesa() {
     return ComMeses(
         previsaoMes, realizadoMes,
         QStringLiteral(
-            "SELECT DISTINCT A.CATEGORIA, A.GRUPO, CAST(A.CATEGORIA || A.GRUPO AS INTEGER) AS TP, "
-            "CAST(C.NOME AS VARCHAR(200)) AS NOMEGRUPO, CAST(G.NOME AS VARCHAR(200)) AS NOMESUBGRUPO "
-            "FROM DESDIS A "
-            "LEFT JOIN TABCATEGORIA C ON C.DB = A.DB AND C.CATEGORIA = A.CATEGORIA "
-            "LEFT JOIN TABGRUPO G ON G.DB = A.DB AND G.CATEGORIA = A.CATEGORIA AND G.GRUPO = A.GRUPO "
+            // one row per category and group: the name tables only title it, so a name entered twice
+            // there never doubles the row and its amounts
+            "SELECT K.CATEGORIA, K.GRUPO, CAST(K.CATEGORIA || K.GRUPO AS INTEGER) AS TP, "
+            "(SELECT FIRST 1 CAST(C.NOME AS VARCHAR(200)) FROM TABCATEGORIA C "
+            "WHERE C.DB = K.DB AND C.CATEGORIA = K.CATEGORIA) AS NOMEGRUPO, "
+            "(SELECT FIRST 1 CAST(G.NOME AS VARCHAR(200)) FROM TABGRUPO G "
+            "WHERE G.DB = K.DB AND G.CATEGORIA = K.CATEGORIA AND G.GRUPO = K.GRUPO) AS NOMESUBGRUPO "
+            "FROM (SELECT DISTINCT A.DB, A.CATEGORIA, A.GRUPO FROM DESDIS A "
             "WHERE A.EXTRA = 'N' AND A.EMPRESA = :EMPRESA") +
-            FiltroDB(QStringLiteral("A")));
+            FiltroDB(QStringLiteral("A")) + QStringLiteral(") K"));
 }
 
 std::shared_ptr<TReportElementGroup> TdmRel_Cronograma_GO::ConfigurarAssinaturasCronograma(int secao,

@@ -215,6 +215,96 @@ TEST_F(BalanceteTest, AnAccountWithSheetsUnderDifferentLedgerAccountsIsPaidOnOne
                            "TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00"}));
 }
 
+// An extra-budget account is paid through its sheets whatever unit they are kept under: a sheet whose
+// unit is not in the units table, or that has none, still brings its account and its payments.
+TEST_F(BalanceteTest, AnAccountIsPaidThroughSheetsOfAnUnregisteredUnitOrOfNone) {
+    ExecTodos({"UPDATE DESDIS SET CODLO = '0299999' WHERE FICHA = 301",
+               "UPDATE DESDIS SET CODLO = NULL WHERE FICHA = 303"});
+    auto m = Montar(kEntidade, "03");
+    QStringList contas;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(X + "DEPÓSITOS E CONSIGNAÇÕES|") || l.startsWith(X + "ATIVO REALIZÁVEL|"))
+            contas << l.mid(X.size());
+    // 501: 120 paid in February and 180 in March; 503: 60 in March.
+    EXPECT_EQ(contas, (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00",
+                                   "ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                                   "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00"}));
+}
+
+// The functions table only names the budget expense lines: the commitments of a sheet whose function
+// is missing from it, or that has none, still count (under the code it has, without a name), and a
+// function entered twice in it counts its commitments once, so the expense side keeps every budget
+// commitment that the counterpart line of the revenue side holds.
+TEST_F(BalanceteTest, EveryBudgetCommitmentCountsOnceByFunctionWhateverTheFunctionsTableHolds) {
+    ExecTodos({
+        "INSERT INTO TABFUNCAO (DB, FUNCAO, NOME) VALUES (1, '04', 'ADMINISTRAÇÃO')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO) "
+        "VALUES (1, 107, 107, 1, 'N', '15', '02002011545100012001', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) "
+        "VALUES (1, 108, 108, 1, 'N', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 50, 50, 107, 50, '2026-02-12', 100.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 51, 51, 107, 51, '2026-03-12', 150.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 52, 52, 108, 52, '2026-03-13', 40.00, 1, '3.3.90.30.00', 'OR')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList funcoes;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(O) && l != F)
+            funcoes << l;
+    // 04: E1 1000 in February, then 2000 + 300 - 200 + 700 in March; 12: E5 5000 in March; 15: 100 in
+    // February and 150 in March; the sheet without function: 40 in March.
+    EXPECT_EQ(funcoes, (QStringList{O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
+                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00",
+                                    O + "|15||100.00|150.00|250.00", O + "|||0.00|40.00|40.00"}));
+    // the counterpart: every budget commitment of the entity, 8800 of the fixture and these 290
+    const QStringList receita = Tabela(m->cdsImp);
+    EXPECT_TRUE(
+        receita.contains(X + "DIVIDA FLUTUANTE|| DESPESA A PAGAR-CONTRAPARTIDA|1100.00|7990.00|9090.00"))
+        << receita.join('\n').toStdString();
+}
+
+// An account that was paid up to the month's end has had movement, whether or not the payment was
+// apportioned: it keeps its lines on both sides, so its payment is not lost from the expense side.
+TEST_F(BalanceteTest, AnAccountPaidWithoutApportionmentOrReceiptsStillHasItsLines) {
+    // 503 keeps only the 60 paid in March (E12, paid without apportionment).
+    Exec("DELETE FROM RECEIT WHERE NLANC = 23");
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("ATIVO REALIZÁVEL")),
+              (QStringList{"ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           "ATIVO REALIZÁVEL|503|ADIANTAMENTOS CONCEDIDOS|0.00|0.00|0.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("ATIVO REALIZÁVEL")),
+              (QStringList{"ATIVO REALIZÁVEL||APLICAÇÃO FINANCEIRAS|0.00|0.00|0.00",
+                           "ATIVO REALIZÁVEL|503|ADIANTAMENTOS|0.00|60.00|60.00"}));
+}
+
+// The extra-budget accounts table only names a transfer account: receipts and payments of one that is
+// not registered there still count on their sides, without a name.
+TEST_F(BalanceteTest, TransfersOfAnUnregisteredAccountStillCount) {
+    ExecTodos({
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 209, 209, '3237.00', 1, 'S', 509, '323700')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 44, 209, '2026-03-06', 70.00)",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 309, 309, 1, 'S', 509, '323700', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 53, 53, 309, 53, '2026-03-07', 30.00, 1)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 53, 53, 53, '2026-03-07', 30.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const QString grupo = QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS");
+    EXPECT_EQ(
+        LinhasExtra(m->cdsImp, grupo),
+        (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|500.00|1500.00",
+                     "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|70.00|70.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, grupo),
+              (QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|350.00|350.00",
+                           "TRANSFERÊNCIAS FINANCEIRAS|509||0.00|30.00|30.00"}));
+}
+
 // The budget revenue comes in its four blocks in a fixed order: current, capital, intra-budget (codes
 // beginning 7 or 8) and the deductions, whatever order the sheets are kept in.
 TEST_F(BalanceteTest, BudgetRevenueBlocksComeCurrentCapitalIntraBudgetThenDeductions) {
@@ -354,6 +444,27 @@ TEST_F(BalanceteTest, JanuaryTakesTheFirstDaysMovementIntoTheBalanceBroughtForwa
     for (const QString &l : Tabela(fev->cdsImp))
         caixa = caixa || (l.startsWith("SALDO DO EXERC") && l.contains("|CAIXA|"));
     EXPECT_TRUE(caixa); // in February the entry of 1 January is before the month
+}
+
+// One balance line per cash or bank class of the chart: a class entered twice in the chart, or a
+// second class of the same four-digit prefix, still has its balance once on each side, under the title
+// of its lowest account.
+TEST_F(BalanceteTest, ACashClassEnteredTwiceInTheChartHasOneBalanceLine) {
+    ExecTodos({"INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '311200', 'Bancos Conta Movimento')",
+               "INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '3112100', 'Bancos Conta Movimento Outros')"});
+    auto m = Montar(kEntidade, "03");
+    const auto bancos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.contains("|BANCOS CONTA MOVIMENTO"))
+                out << l;
+        return out;
+    };
+    // as in March above
+    EXPECT_EQ(bancos(m->cdsImp),
+              QStringList{"SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|2000.00|10000.00"});
+    EXPECT_EQ(bancos(m->cdsImpDes),
+              QStringList{"SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|2000.00|4500.00|4500.00"});
 }
 
 TEST_F(BalanceteTest, ARevenuePrefixWithoutTitleIsReportedAndTheReportStillPrints) {

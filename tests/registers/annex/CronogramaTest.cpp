@@ -112,6 +112,27 @@ TEST_F(CronogramaTest, AForecastCountsOnceWhateverTheNumberOfRecordsWithItsCode)
               "TOTAL:|1.150,00|2.000,00|1.150,00|1.000,00|1.650,00|3.730,00|1.150,00|0,00");
 }
 
+// One row per category and group of the expense records: the name tables only give it its titles, so
+// a category or a group named twice there still has one row with its amounts once.
+TEST_F(CronogramaTest, AnExpenseGroupNamedTwiceHasOneRow) {
+    ExecTodos({
+        "INSERT INTO TABGRUPO (DB, CATEGORIA, GRUPO, NOME) VALUES (1, '3', '3', 'OUTRAS DESPESAS CORRENTES "
+        "(ANTIGO)')",
+        "INSERT INTO TABCATEGORIA (DB, CATEGORIA, NOME) VALUES (1, '4', 'DESPESA DE CAPITAL')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+    // as in March above: both names of group 3.3 begin with the same 20 characters
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail, "Despesa1"),
+              (QStringList{"DESPESA ORCAMENTÁRIA", "DESPESA CORRENTE", "DESPESAS DE CAPITAL",
+                           "PESSOAL E ENCARGOS S|5.000,00|0,00|5.000,00|0,00|5.000,00|5.000,00|5.000,00|0,00",
+                           "OUTRAS DESPESAS CORR|200,00|0,00|200,00|1.000,00|200,00|1.300,00|200,00|0,00",
+                           "INVESTIMENTOS|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00"}));
+    EXPECT_TRUE(Linhas(doc, TBandKind::Summary, "Despesa1")
+                    .value(0)
+                    .startsWith("TOTAL:|5.200,00|0,00|5.200,00|1.000,00|5.200,00|6.300,00|5.200,00|0,00"))
+        << Linhas(doc, TBandKind::Summary, "Despesa1").value(0).toStdString();
+}
+
 TEST_F(CronogramaTest, EachSectionHasItsPageHeaderAndItsOwnSignatureBlock) {
     const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
     EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);
