@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "foundation/utils/Rotinas.h"
+#include "platform/ValueText.h"
 #include "generation/core/DmArqsBase.h"
 #include "generation/writers/LoaComum.h"
 #include "generation/writers/MensalComum.h"
@@ -197,10 +198,11 @@ QString CampoCertidoes(TDmArqsBase &g, TClientDataSet *q, const QString &tipoNum
     return s;
 }
 
-QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q) {
-    // the discount as a whole number without its sign
-    const int desconto = q->FieldByName(QStringLiteral("PERCDESCONTO")).AsInteger();
-    return g.FormataCampo("V", QString::number(std::abs(desconto)), 13, "percDesconto");
+QString CampoDescontoSemSinal(TDmArqsBase &g, TClientDataSet *q) {
+    // the discount without its sign, with its cents: read as a whole number a percentage of 12,5 would
+    // be written 12,00 (the field is an amount of two decimals)
+    const Currency desconto = q->FieldByName(QStringLiteral("PERCDESCONTO")).AsCurrency();
+    return g.FormataCampo("V", CurrToStr(desconto < Currency() ? -desconto : desconto), 13, "percDesconto");
 }
 
 void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
@@ -211,7 +213,7 @@ void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d) {
             .Anexa(CampoDocumento(g, d, {}))
             .Anexa(CampoLote(g, d))
             .Anexa("N", Campo(d, "NROITEM"), 4, "nroItem")
-            .Anexa(CampoDescontoInteiro(g, d))
+            .Anexa(CampoDescontoSemSinal(g, d))
             .Anexa("S", QString(), 265)
             .Anexa(CampoSequencia(g))
             .Grava();

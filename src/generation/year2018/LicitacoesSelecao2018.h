@@ -113,8 +113,8 @@ TChaveDetalhe ChaveDocumento();
 QString CampoLote(TDmArqsBase &g, TClientDataSet *q);
 // The nine certificate fields (SqlCertidoes), the numbers of kind `tipoNumero`.
 QString CampoCertidoes(TDmArqsBase &g, TClientDataSet *q, const QString &tipoNumero);
-// The discount PERCDESCONTO read as a whole number, its sign dropped (V 13).
-QString CampoDescontoInteiro(TDmArqsBase &g, TClientDataSet *q);
+// The discount PERCDESCONTO with its cents, its sign dropped (V 13).
+QString CampoDescontoSemSinal(TDmArqsBase &g, TClientDataSet *q);
 // One discount record "20" of the judgement and homologation files for each row of `d` from where it
 // stands.
 void GravaDescontosFinais(TDmArqsBase &g, TFDQuery *d);

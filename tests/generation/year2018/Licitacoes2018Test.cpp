@@ -657,6 +657,36 @@ TEST_F(Licitacoes2018Test, DiscountsFollowTheirItemInTheJudgementAndEveryItemOfT
     }
 }
 
+// A discount with cents is written with them, without its sign: the field is an amount of two decimals
+// and a percentage of 12,5 is not one of 12 or 13.
+TEST_F(Licitacoes2018Test, ADiscountKeepsItsCentsInTheJudgementAndTheHomologation) {
+    // one winner of four items, each in an item group of its own, so that each record "10" of both files
+    // is followed by the one discount of its item
+    const struct {
+        const char *desconto, *campo;
+    } casos[] = {
+        {"12.5", "0000000012,50"},  // a half: neither 12 (to even) nor 13 (away from zero)
+        {"-2.75", "0000000002,75"}, // the sign dropped, the cents kept
+        {"0.49", "0000000000,49"},  // below a half: not lost as 0
+        {"7", "0000000007,00"},     // a whole discount as before
+    };
+    Licitacao(40, "PP01");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(40, 501);
+    for (int k = 1; k <= 4; ++k) {
+        Item(40, k, k % 2 ? "900.001" : "900.002", k, "4", "2");
+        PrecoFinal(40, 501, k, "1.9", "4", 1, casos[k - 1].desconto);
+    }
+    for (const char *arquivo : {"JGL", "HML"}) {
+        const QStringList l = Gera2018(QLatin1String(arquivo));
+        ASSERT_EQ(l.size(), 10) << arquivo << "\n" << l.join(u'\n').toStdString();
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(l[2 * k - 1], Reg({"20", Ident(40), "2" + QStringLiteral("12345678000190") + N(k, 4), N(k, 4),
+                                         QLatin1String(casos[k - 1].campo), Brancos(265), N(2 * k, 6)}))
+                << arquivo << " " << casos[k - 1].desconto;
+    }
+}
+
 TEST_F(Licitacoes2018Test, AProcessOfAUnitWithoutCourtCodeKeepsItsDetailRecordsInEveryFile) {
     // the items belong to a unit without court code, written "00"; the details of the process are found
     // by the same reading on both sides, so none of them is lost
