@@ -202,12 +202,13 @@ QString TdmLocalizaEmpenho::Condicoes(QVariantMap &p) const {
     if (f.pagos != f.aPagar)
         c << (f.pagos
                   ? QStringLiteral("DESPES.VAPAG <> 0")
-                  : QStringLiteral("CAST(DESPES.VADEM AS NUMERIC(14,2))-(CAST(DESPES.VAPAG AS NUMERIC(14,2))+"
-                                   "CAST(DESPES.ANULA AS NUMERIC(14,2)))>0.00"));
+                  // (a payment or an annulment never stored is none)
+                  : QStringLiteral("CAST(DESPES.VADEM AS NUMERIC(14,2))-(CAST(COALESCE(DESPES.VAPAG, 0) AS "
+                                   "NUMERIC(14,2))+CAST(COALESCE(DESPES.ANULA, 0) AS NUMERIC(14,2)))>0.00"));
     if (f.liquidados != f.aLiquidar)
         c << (f.liquidados ? QStringLiteral("DESPES.SUBEMPENHADO <> '0'")
-                           : QStringLiteral("CAST(DESPES.VADEM AS NUMERIC(14,2))-CAST(DESPES.ANULA AS "
-                                            "NUMERIC(14,2))>0.00"));
+                           : QStringLiteral("CAST(DESPES.VADEM AS NUMERIC(14,2))-CAST(COALESCE(DESPES.ANULA, 0) "
+                                            "AS NUMERIC(14,2))>0.00"));
     QStringList grupo;
     if (f.orcamentarios)
         grupo << QStringLiteral("DESDIS.EXTRA='N' ");

@@ -827,7 +827,8 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
                     .arg(fontes ? QStringLiteral("UPPER(FIC.EXTRA) = 'N'")
                                 : QStringLiteral("(UPPER(FIC.EXTRA) = 'N' OR FIC.BALCO LIKE '3211%')")) +
                 negativo;
-            s.valor = QStringLiteral("RATPAG.VALOR * -1 + RATPAG.DESCO");
+            // (a line without a stored discount annuls its whole value in money)
+            s.valor = QStringLiteral("RATPAG.VALOR * -1 + COALESCE(RATPAG.DESCO, 0)");
             s.distintos = true;
             s.condicaoSoma = fontes ? QStringLiteral("= 0") : QString();
             break;

@@ -180,6 +180,8 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
         const QString aditamento = QStringLiteral("FROM CONTRATOSADITAMENTO A JOIN CONTRATOS C ON C.CODIGO = "
                                                   "A.CONTRATO AND C.DB = A.DB ") +
                                    kJuncaoContrato;
+        // (a contract without debit account is not on 712310900: its details are written; a contract
+        // without stored value has its addenda alone as its new value)
         AbreDetalhe(obras,
                     QStringLiteral("SELECT ") + kChave +
                         (aditamentos ? QStringLiteral(", C.TIPOCOOBRA AS SUBASSUNTO, C.NUMOBRA AS CODOBRA, ")
@@ -193,7 +195,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                                        "WHERE C.EMPRESA IN (%1) AND ")
                             .arg(ents) +
                         (aditamentos ? QStringLiteral("C.TIPOCO = '03' AND %1 ").arg(kNoMes.arg(QStringLiteral("C.VIGENI")))
-                                     : QStringLiteral("C.BALCO_DEBITO <> '712310900' AND C.TIPOCO = '01' AND "
+                                     : QStringLiteral("COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND C.TIPOCO = '01' AND "
                                                       "((%1) OR %2) ")
                                            .arg(kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes)) +
                         QStringLiteral("ORDER BY O.NUMERO, O.ANO"),
@@ -207,19 +209,19 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                         QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND %3"
                                        "A.TERMO <> '00000/00' ORDER BY A.TERMO, A.DTLAN")
                             .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA")),
-                                 aditamentos ? QString() : QStringLiteral("C.BALCO_DEBITO <> '712310900' AND ")),
+                                 aditamentos ? QString() : QStringLiteral("COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND ")),
                     p);
         AbreDetalhe(
             valores,
             QStringLiteral("SELECT ") + kChave +
                 QStringLiteral(
-                    ", A.TERMO, A.DTLAN, A.TIPOHIST, A.VALOR, C.VALCON + COALESCE((SELECT SUM(X.VALOR) FROM "
+                    ", A.TERMO, A.DTLAN, A.TIPOHIST, A.VALOR, COALESCE(C.VALCON, 0) + COALESCE((SELECT SUM(X.VALOR) FROM "
                     "CONTRATOSADITAMENTO X WHERE X.CONTRATO = A.CONTRATO AND X.DB = A.DB AND X.TERMO <= "
                     "A.TERMO") +
                 (o.ValorNovoAteAData ? QStringLiteral(" AND X.DATAABERTURA <= A.DATAABERTURA") : QString()) +
                 QStringLiteral("), 0) AS VALORNOVO ") +
                 aditamento +
-                QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND C.BALCO_DEBITO <> '712310900' AND "
+                QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND "
                                "A.TERMO <> '00000/00' AND A.VALOR <> 0 ORDER BY A.TERMO, A.DTLAN")
                     .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
             p);
@@ -231,7 +233,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                     "C.CODIGO AND D.DB = C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0) AS DTCANCELAMENTOEMP, "
                     "COALESCE((SELECT SUM(D.VADEM) FROM DESPES D WHERE D.CONTRATO = C.CODIGO AND D.DB = "
                     "C.DB AND D.TERMO = A.TERMO AND D.VADEM < 0), 0) AS VLCANCELAMENTOEMP, "
-                    "C.VALCON + COALESCE((SELECT SUM(X.VALOR) FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO = "
+                    "COALESCE(C.VALCON, 0) + COALESCE((SELECT SUM(X.VALOR) FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO = "
                     "A.CONTRATO AND X.DB = A.DB AND COALESCE(X.DATAABERTURA, X.DTLAN) <= "
                     "COALESCE(A.DATAABERTURA, A.DTLAN)), 0) AS VLRCONTRATO ") +
                 aditamento +

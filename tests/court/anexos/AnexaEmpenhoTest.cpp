@@ -160,6 +160,39 @@ TEST_F(AnexaEmpenhoTest, SearchBySupplierPartsAndByOnePaymentState) {
     EXPECT_EQ(dm.QUERY1.RecordCount(), 2);
 }
 
+// "To pay" alone finds a commitment whose value is above what was paid and annulled, and "to liquidate"
+// alone one whose value is above what was annulled: a payment or an annulment never stored is none, so
+// such a commitment is still to pay and to liquidate.
+TEST_F(AnexaEmpenhoTest, ToPayAndToLiquidateTakeAPaymentOrAnnulmentNeverStoredAsNone) {
+    // commitment 100 (1000,00): paid, annulled; found to pay, found to liquidate
+    const struct {
+        const char *vapag, *anula;
+        bool aPagar, aLiquidar;
+    } casos[] = {
+        {"NULL", "NULL", true, true},   // nothing stored
+        {"NULL", "200", true, true},    // annulled in part, nothing paid
+        {"300", "NULL", true, true},    // paid in part, never annulled
+        {"1000", "NULL", false, true},  // paid in full
+        {"NULL", "1000", false, false}, // annulled in full
+        {"400", "600", false, true},    // paid and annulled up to its value
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.vapag) + " / " + c.anula);
+        conn->ExecSQL(QStringLiteral("UPDATE DESPES SET VAPAG = %1, ANULA = %2 WHERE PKEMP = 100")
+                          .arg(QLatin1String(c.vapag), QLatin1String(c.anula)));
+        for (const bool pagamento : {true, false}) {
+            TdmLocalizaEmpenho dm(Contexto());
+            dm.filtros.empenho = "55";
+            (pagamento ? dm.filtros.aPagar : dm.filtros.aLiquidar) = true;
+            dm.procurar();
+            QList<int> achados;
+            for (dm.QUERY1.First(); !dm.QUERY1.Eof(); dm.QUERY1.Next())
+                achados << dm.QUERY1.FieldByName("PKEMP").AsInteger();
+            EXPECT_EQ(achados.contains(100), pagamento ? c.aPagar : c.aLiquidar) << pagamento;
+        }
+    }
+}
+
 // "Liq" and "A Liq" both ticked, or neither, add no condition: every commitment is found, whatever
 // its liquidation mark.
 TEST_F(AnexaEmpenhoTest, LiquidatedAndToLiquidateTogetherOrNeitherAddNoCondition) {

@@ -815,6 +815,36 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocum
               Reg({"13", chave, Conta("56789", 81), "100500", "0000000000,00", Brancos(256), "000003"}));
 }
 
+// The annulment of a payment by discount annuls in money its line's value less the part of it that is
+// discount: a line without a stored discount annuls its whole value (a source record only comes with
+// nothing annulled in money).
+TEST_F(MensalPagamentosTest, AnAnnulmentByDiscountWithoutItsLinesDiscountAnnulsTheWholeLine) {
+    Empenho(125);
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Subord(902, 125, 1);
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82, {{"CHEQN", "DESCONTO"}});
+    Cheque(82, "-200");
+    const QString chave = Reg({Dotacao(), "000125", "000047", "20032026", "001"});
+    // the line's discount; the amount annulled in money
+    const struct {
+        const char *desconto, *anulado;
+    } casos[] = {{"NULL", "0000000200,00"}, {"-50", "0000000150,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.desconto);
+        Exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET DESCO = %1 WHERE VALOR < 0").arg(QLatin1String(c.desconto)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0326.txt");
+        ASSERT_EQ(Tipos(l), QStringList({"10", "12", "99"})) << l.join("\n").toStdString();
+        EXPECT_EQ(l[1], Reg({"12", chave, Conta("56789", 81), "01", "0000000200,00", "10032026", c.anulado,
+                             Brancos(239), "000002"}));
+    }
+}
+
 TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
     Empenho(140);
     Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});

@@ -915,6 +915,63 @@ TEST_F(Con2020Test, AContractWithItsWorkExtensionValueChangeAndCancellation) {
     EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// A contract stored without its value and without a debit account: no account is the excluded 712310900,
+// so its work, extension and value change are written like anyone's, and its new value and the value
+// at its cancellation are the sums of its addenda (no stored value adds nothing). A contract on 712310900
+// keeps its record 10 and none of those details.
+TEST_F(Con2020Test, AContractWithoutValueOrDebitAccountKeepsItsDetailsAndItsAddendaSums) {
+    Contrato(1, "C1", {{"VALCON", QVariant()}, {"BALCO_DEBITO", QVariant()}});
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"BALCO_DEBITO", "712310900"}});
+    Obra(7, 45, "01003");
+    // contract, addendum, term, history, value
+    const struct {
+        const char *contrato;
+        int pk;
+        const char *termo, *hist, *valor;
+        QDate data;
+    } aditamentos[] = {
+        {"C1", 1, "00001/20", "Prorrogação de prazo", "0", QDate(2020, 3, 10)},
+        {"C1", 2, "00002/20", "Acréscimo de valor", "2500", QDate(2020, 3, 12)},
+        {"C1", 3, "00000/00", "", "-400", QDate(2020, 3, 20)},
+        {"C2", 4, "00001/20", "Prorrogação de prazo", "0", QDate(2020, 3, 10)},
+        {"C2", 5, "00002/20", "Acréscimo de valor", "700", QDate(2020, 3, 12)},
+    };
+    for (const char *c : {"C1", "C2"})
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", c}, {"CODOBRA", 7}});
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", a.contrato},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QString::fromUtf8(a.hist)},
+                                       {"DTLAN", a.data},
+                                       {"DATAABERTURA", a.data},
+                                       {"DATAENCERRAMENTO", a.pk == 1 || a.pk == 4 ? QVariant(QDate(2021, 1, 30))
+                                                                                    : QVariant()}},
+               {}, {{"VALOR", a.valor}});
+    Exec("UPDATE CONTRATOS SET NUMANU = '3', DTANULA = '2020-03-20' WHERE CODIGO = 'C1'");
+    Empenho(1, 45, "39", "1500", {{"CONTRATO", "C1"}});
+    Empenho(2, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString c2 = QStringLiteral("01" "03" "00000000000000000013" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    EXPECT_EQ(l[0].mid(333, 13), "0000000000,00");
+    EXPECT_EQ(l[1], Reg({"11", Chave(), "01", "0045", "2020", Brancos(200), Brancos(692), "000002"}));
+    EXPECT_EQ(l[2], Reg({"21", Chave(), "0001", "10032020", "0030", Brancos(886), "000003"}));
+    // no stored value + 2500
+    EXPECT_EQ(l[3], Reg({"22", Chave(), "0002", "12032020", "0000002500,00", "0000000000,00",
+                         "0000002500,00", Brancos(851), "000004"}));
+    // the cancelled commitment's 1500; no stored value + 0 + 2500 - 400
+    EXPECT_EQ(l[4], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000002100,00",
+                         Brancos(856), "000005"}));
+    EXPECT_TRUE(l[5].startsWith("10" + c2)) << l[5].left(40).toStdString();
+    EXPECT_EQ(l[5].mid(333, 13), "0000010000,00");
+    EXPECT_EQ(l[6], Trailer(931, 7));
+}
+
 // A cancellation belongs to the month of its opening date, else (none stored) of its entry date; the
 // contract value sums the addenda dated up to its own date (the opening, else the entry), and the
 // cancelled commitments of its term are taken whatever their date, the latest of them giving the date.
