@@ -2,11 +2,12 @@
 // exercises 2026, 2023, 2019 and 2018 in January, March, June and December: every commitment that an
 // annulment, a work link, a liquidation, its annulment, a payment order or its annulment names is one
 // that EMP wrote that month or earlier (or RSP, for a commitment carried over from an earlier
-// exercise), with its date; a payment order pays a liquidation LQD wrote, an annulled order is one OPS
-// wrote, with its payment date; an annulled extra-budgetary entry is one EXT wrote; the bank account of
-// a payment order or an extra-budgetary entry is one CTB reports that month; every organ and unit
-// written is one ORGAO and UOC define. The court joins the files by these keys: each must be written
-// from the same source with the same shaping in both files.
+// exercise), with its date; a payment order pays a liquidation LQD wrote, an extra-budgetary order is a
+// payment EXT wrote, an annulled order is one OPS wrote, with its payment date; an annulled
+// extra-budgetary entry is one EXT wrote; the bank account of a payment order or an extra-budgetary
+// entry is one CTB reports that month; every organ and unit written is one ORGAO and UOC define. The
+// court joins the files by these keys: each must be written from the same source with the same
+// shaping in both files.
 #include "generation/support/DemoExercicio.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
@@ -241,8 +242,16 @@ TConferencia Confere(const TExercicio &ex, const TDefinidos &d, const QSet<QStri
         empenho("ALQ", r, tipo, 54);
         liquidacao("ALQ", r, 62);
     }
-    // an extra-budgetary order or annulment has no allocation nor commitment (zeros)
+    // an extra-budgetary order or annulment has no allocation nor commitment (zeros); an extra-budgetary
+    // order (type "9") is the payment EXT writes under the order's sequence
+    QSet<QString> pagamentosExtras; // organ and entry number of EXT's payments
+    for (const QString &e : d.extras)
+        if (e.at(4) == u'1')
+            pagamentosExtras.insert(e.left(2) + e.mid(13));
     for (const QString &r : Registros(nome("OPS"))) {
+        if (r.startsWith(u"10") && r.at(60) == u'9')
+            confere("OPS", r, QStringLiteral("extra-budgetary payment in EXT"),
+                    pagamentosExtras.contains(OrgaoDotacao(r) + r.mid(416, 6)));
         if (r.mid(48, 6).toInt() != 0) {
             unidade("OPS", r, OrgaoDotacao(r), UnidadeDotacao(r));
             empenho("OPS", r, QChar(), r.startsWith(u"10") ? 61 : -1);
@@ -312,7 +321,7 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
         "ALQ commitment date",       "OPS commitment date",       "AOP commitment date",
         "LQD commitment in EMP",     "LQD commitment in RSP",
         "ALQ commitment in EMP",     "ALQ liquidation in LQD",    "OPS commitment in EMP or RSP",
-        "OPS liquidation in LQD",    "OPS bank account in CTB",   "AOP order in OPS",
+        "OPS liquidation in LQD",    "OPS extra-budgetary payment in EXT",    "OPS bank account in CTB",   "AOP order in OPS",
         "AOP payment date of the order", "AOP liquidation in LQD", "AOP commitment in EMP or RSP",
         "EXT bank account in CTB",   "EXT unit in UOC",           "AEX entry in EXT",
         "AEX extra-budgetary account in EXT", "CTB unit in UOC",  "RSP organ in ORGAO"};
