@@ -346,9 +346,11 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
                     achados[it.key()] += it.value();
             }
         }
-        for (const QString &k : referencias)
-            if (!(ex.pagamentosForaDoCtb && k == u"OPS bank account in CTB"))
+        for (const QString &k : referencias) {
+            if (!(ex.pagamentosForaDoCtb && k == u"OPS bank account in CTB")) {
                 EXPECT_GT(achados.value(k), 0) << k.toStdString();
+            }
+        }
     }
 }
 
