@@ -4,8 +4,9 @@
 // that EMP wrote that month or earlier (or RSP, for a commitment carried over from an earlier
 // exercise), with its date; a payment order pays a liquidation LQD wrote, an extra-budgetary order is a
 // payment EXT wrote, an annulled order is one OPS wrote, with its payment date; an annulled
-// extra-budgetary entry is one EXT wrote; the bank account of a payment order or an extra-budgetary
-// entry is one CTB reports that month; every organ and unit written is one ORGAO and UOC define. The
+// extra-budgetary entry is one EXT wrote; the bank account of a payment order, an extra-budgetary
+// entry, a bank transfer or a revenue is one CTB reports that month; every organ and unit written is
+// one ORGAO and UOC define. The
 // court joins the files by these keys: each must be written from the same source with the same
 // shaping in both files.
 #include "generation/support/DemoExercicio.h"
@@ -164,9 +165,12 @@ TConferencia Confere(const TExercicio &ex, const TDefinidos &d, const QSet<QStri
     for (const QString &r : Registros(nome("UOC")))
         if (r.startsWith(u"10"))
             unidades.insert(r.mid(2, 4));
+    QSet<QString> bancos; // the bank columns alone
     for (const QString &r : Registros(nome("CTB")))
-        if (r.startsWith(u"10"))
+        if (r.startsWith(u"10")) {
             contas.insert(r.mid(2, 26));
+            bancos.insert(r.mid(6, 22));
+        }
     auto unidade = [&](const char *arquivo, const QString &r, const QString &orgao, const QString &un) {
         confere(arquivo, r, QStringLiteral("organ in ORGAO"), orgaos.contains(orgao));
         confere(arquivo, r, QStringLiteral("unit in UOC"), unidades.contains(orgao + un));
@@ -306,6 +310,28 @@ TConferencia Confere(const TExercicio &ex, const TDefinidos &d, const QSet<QStri
     for (const QString &r : Registros(nome("CTB")))
         if (r.startsWith(u"10") || r.startsWith(u"11"))
             unidade("CTB", r, r.mid(2, 2), r.mid(4, 2));
+    // a transfer between bank accounts: its account (organ to type) and, in record "11", the account it
+    // went to, under the same organ
+    for (const char *arq : {"TRB", "TFR"})
+        for (const QString &r : Registros(nome(arq))) {
+            unidade(arq, r, r.mid(2, 2), r.mid(4, 2));
+            confere(arq, r, QStringLiteral("bank account in CTB"), contas.contains(r.mid(2, 26)));
+            if (QLatin1String(arq) == u"TRB" && r.startsWith(u"11"))
+                conta(arq, r, r.mid(2, 2), 34);
+        }
+    // the revenue of a unit and the bank account it came into: a revenue record names the account by its
+    // bank columns alone (its organ and unit are the revenue's)
+    for (const char *arq : {"REC", "ARE"})
+        for (const QString &r : Registros(nome(arq))) {
+            unidade(arq, r, r.mid(2, 2), r.mid(4, 2));
+            if ((r.startsWith(u"11") || r.startsWith(u"12")) && !foraDoCtb.contains(r.mid(15, 22)))
+                confere(arq, r, QStringLiteral("bank of an account in CTB"), bancos.contains(r.mid(15, 22)));
+        }
+    for (const QString &r : Registros(nome("AOC")))
+        if (r.startsWith(u"10") || r.startsWith(u"11") || r.startsWith(u"12"))
+            unidade("AOC", r, r.mid(6, 2), r.mid(8, 2));
+    for (const QString &r : Registros(nome("COB")))
+        unidade("COB", r, r.mid(2, 2), r.mid(4, 2));
     // a carried-over commitment's unit is the one of its own exercise, which this exercise's UOC need
     // not list; its organ is this exercise's
     for (const QString &r : Registros(nome("RSP")))
@@ -324,7 +350,9 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
         "OPS liquidation in LQD",    "OPS extra-budgetary payment in EXT",    "OPS bank account in CTB",   "AOP order in OPS",
         "AOP payment date of the order", "AOP liquidation in LQD", "AOP commitment in EMP or RSP",
         "EXT bank account in CTB",   "EXT unit in UOC",           "AEX entry in EXT",
-        "AEX extra-budgetary account in EXT", "CTB unit in UOC",  "RSP organ in ORGAO"};
+        "AEX extra-budgetary account in EXT", "CTB unit in UOC",  "RSP organ in ORGAO",
+        "TRB bank account in CTB",   "TFR bank account in CTB",   "REC bank of an account in CTB",
+        "ARE bank of an account in CTB", "AOC unit in UOC",       "COB unit in UOC"};
     for (const TExercicio &ex : kExercicios) {
         SCOPED_TRACE(ex.ano);
         TDemoExercicio demo(ex.ano, [ano = ex.ano](const TContextoGeracao &ctx) { return NovoGerador(ano, ctx); });
