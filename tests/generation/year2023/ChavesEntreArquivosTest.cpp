@@ -6,9 +6,8 @@
 // payment EXT wrote, an annulled order is one OPS wrote, with its payment date; an annulled
 // extra-budgetary entry is one EXT wrote; the bank account of a payment order, an extra-budgetary
 // entry, a bank transfer or a revenue is one CTB reports that month; every organ and unit written is
-// one ORGAO and UOC define. The
-// court joins the files by these keys: each must be written from the same source with the same
-// shaping in both files.
+// one ORGAO and UOC define. The court joins the files by these keys: each must be written from the
+// same source with the same shaping in both files.
 #include "generation/support/DemoExercicio.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
