@@ -81,8 +81,15 @@ struct TExercicio {
     // Every payment of the demo is made from the account that this exercise's CTB leaves out (below):
     // no payment's bank document is compared with CTB.
     bool pagamentosForaDoCtb;
+    // The run gives an annulled liquidation without documents of its own a copy of its liquidation's
+    // (the demo's annulments have none of their own), so that ALQ's documents are LQD's; without that
+    // copy an annulment's documents are its own. (The demo of 2018 also holds two liquidations of one
+    // carried-over commitment under the same number, one of 2017 and one of March: the annulment of
+    // number 1 is written under each.)
+    bool documentosCopiados;
 };
-const TExercicio kExercicios[] = {{2026, true, true}, {2023, true, true}, {2019, false, false}, {2018, false, false}};
+const TExercicio kExercicios[] = {
+    {2026, true, true, true}, {2023, true, true, true}, {2019, false, false, false}, {2018, false, false, false}};
 
 // The months checked; the others write the defining files alone. March is the month the demo makes its
 // payments, their annulments and the extra-budgetary entries in.
@@ -111,6 +118,7 @@ struct TDefinidos {
     QMultiMap<QString, QString> empenhos;
     QSet<QString> semElemento;     // the same without the expense element
     QSet<QString> liquidacoes;     // commitment key, liquidation number and date, by LQD
+    QSet<QString> documentos;      // the same and a fiscal document's type, number, series and date
     QMap<QString, QString> ordens; // commitment key and order number: payment date, by OPS
     QSet<QString> extras;          // organ, unit, category, type, subtype, split and entry number, by EXT
 };
@@ -124,9 +132,12 @@ void Acumula(TDefinidos &d, const QString &pasta, const QString &mm, const QStri
             d.empenhos.insert(ChaveEmpenho(r), r.mid(571, 8));
             d.semElemento.insert(SemElemento(ChaveEmpenho(r)));
         }
-    for (const QString &r : Registros(nome("LQD")))
+    for (const QString &r : Registros(nome("LQD"))) {
         if (r.startsWith(u"10"))
             d.liquidacoes.insert(ChaveEmpenhoPagamento(r) + r.mid(62, 14));
+        if (r.startsWith(u"12"))
+            d.documentos.insert(ChaveEmpenhoPagamento(r) + r.mid(62, 14) + r.mid(76, 28));
+    }
     for (const QString &r : Registros(nome("OPS")))
         if (r.startsWith(u"10"))
             d.ordens.insert(ChaveEmpenhoPagamento(r) + r.mid(54, 6), r.mid(69, 8));
@@ -244,6 +255,10 @@ TConferencia Confere(const TExercicio &ex, const TDefinidos &d, const QSet<QStri
         unidade("ALQ", r, OrgaoDotacao(r), UnidadeDotacao(r));
         empenho("ALQ", r, tipo, 54);
         liquidacao("ALQ", r, 62);
+        // a fiscal document of the annulled liquidation, when that is of this exercise
+        if (ex.documentosCopiados && (r.startsWith(u"12") || r.startsWith(u"13")) && r.mid(72, 4).toInt() == ex.ano)
+            confere("ALQ", r, QStringLiteral("document of the liquidation in LQD"),
+                    d.documentos.contains(ChaveEmpenhoPagamento(r) + r.mid(62, 14) + r.mid(90, 28)));
     }
     // an extra-budgetary order or annulment has no allocation nor commitment (zeros); an extra-budgetary
     // order (type "9") is the payment EXT writes under the order's sequence
@@ -345,7 +360,7 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
         "EOC commitment in EMP",     "ANL commitment date",       "LQD commitment date",
         "ALQ commitment date",       "OPS commitment date",       "AOP commitment date",
         "LQD commitment in EMP",     "LQD commitment in RSP",
-        "ALQ commitment in EMP",     "ALQ liquidation in LQD",    "OPS commitment in EMP or RSP",
+        "ALQ commitment in EMP",     "ALQ liquidation in LQD",    "ALQ document of the liquidation in LQD",    "OPS commitment in EMP or RSP",
         "OPS liquidation in LQD",    "OPS extra-budgetary payment in EXT",    "OPS bank account in CTB",   "AOP order in OPS",
         "AOP payment date of the order", "AOP liquidation in LQD", "AOP commitment in EMP or RSP",
         "EXT bank account in CTB",   "EXT unit in UOC",           "AEX entry in EXT",
@@ -374,7 +389,8 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
             }
         }
         for (const QString &k : referencias) {
-            if (!(ex.pagamentosForaDoCtb && k == u"OPS bank account in CTB")) {
+            if (!(ex.pagamentosForaDoCtb && k == u"OPS bank account in CTB") &&
+                !(!ex.documentosCopiados && k == u"ALQ document of the liquidation in LQD")) {
                 EXPECT_GT(achados.value(k), 0) << k.toStdString();
             }
         }
