@@ -78,9 +78,11 @@ struct TExercicio {
     // classification (the former one, else its own CATEC), which the demo's commitments of the exercise
     // leave empty: the element is zeros there, and the record is compared without it.
     bool retencaoAnuladaSemElemento;
-    // Every payment of the demo is made from the account that this exercise's CTB leaves out (below):
-    // no payment's bank document is compared with CTB.
-    bool pagamentosForaDoCtb;
+    // CTB reports the detail rows' court columns of an account opened by the month's end and with its
+    // unit, and leaves out the others (below). Every payment of the demo is made from an account CTB
+    // leaves out so: no payment's bank document is compared with CTB. (Where CTB computes the court
+    // columns from the account itself, it reports that account too.)
+    bool ctbSoContasAbertas;
     // The run gives an annulled liquidation without documents of its own a copy of its liquidation's
     // (the demo's annulments have none of their own), so that ALQ's documents are LQD's; without that
     // copy an annulment's documents are its own. (The demo of 2018 also holds two liquidations of one
@@ -382,14 +384,15 @@ TEST(ChavesEntreArquivos, EveryKeyOfAMonthIsOneItsDefiningFileWroteThatMonthOrBe
             ASSERT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
             Acumula(d, r.pasta, mm, QString::number(ex.ano).right(2));
             if (Conferido(m)) {
-                const TConferencia c = Confere(ex, d, ContasForaDoCtb(demo.Conexao()), r.pasta, mm);
+                const TConferencia c = Confere(
+                    ex, d, ex.ctbSoContasAbertas ? ContasForaDoCtb(demo.Conexao()) : QSet<QString>(), r.pasta, mm);
                 EXPECT_TRUE(c.erros.isEmpty()) << c.erros.size() << " keys:\n" << c.erros.join(u'\n').toStdString();
                 for (auto it = c.achados.cbegin(); it != c.achados.cend(); ++it)
                     achados[it.key()] += it.value();
             }
         }
         for (const QString &k : referencias) {
-            if (!(ex.pagamentosForaDoCtb && k == u"OPS bank account in CTB") &&
+            if (!(ex.ctbSoContasAbertas && k == u"OPS bank account in CTB") &&
                 !(!ex.documentosCopiados && k == u"ALQ document of the liquidation in LQD")) {
                 EXPECT_GT(achados.value(k), 0) << k.toStdString();
             }
