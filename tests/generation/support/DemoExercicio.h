@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class TDemoExercicio {
@@ -40,8 +41,10 @@ public:
         QStringList caixas;
         QString pasta;
     };
-    // A run for one entity that packs its archive, in a folder of its own.
-    TResultado Gera(const QString &tipo, int entidade, const QString &mes) {
+    // A run for one entity that packs its archive, in a folder of its own; with `lista`, of those files
+    // only (items "EMP - ...", as the screen lists them).
+    TResultado Gera(const QString &tipo, int entidade, const QString &mes,
+                    const std::optional<QStringList> &lista = std::nullopt) {
         TResultado r;
         TRecordingDialogService::TScope dialogos;
         TProgressoGravado progresso;
@@ -52,7 +55,7 @@ public:
         const std::unique_ptr<TDmArqsBase> g = m_novo(ctx);
         r.pasta = m_saida.path() + u'/' + tipo + u'_' + QString::number(entidade) + u'_' + mes.left(2) + u'/';
         QDir().mkpath(r.pasta);
-        r.concluiu = g->Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, std::nullopt);
+        r.concluiu = g->Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, lista);
         for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
             r.erros << QStringLiteral("%1: %2 - %3")
                            .arg(g->CdsLog->FieldByName("Arquivo").AsString(),
