@@ -43,8 +43,15 @@ struct TLinha {
     bool Especial() const { return dotac.IsZero() && credito == u"ES"; }
 };
 
+// The month of an alteration's date. One without a date is in no month: not the run's, nor before it,
+// nor up to it (a number no month's comparison takes).
+constexpr int kSemMes = 99;
+int MesDe(const QDate &d) {
+    return d.isValid() ? d.month() : kSemMes;
+}
+
 struct TAlteracao {
-    int nlanc = 0, ie = 0, decreto = 0, mes = 0;
+    int nlanc = 0, ie = 0, decreto = 0, mes = kSemMes;
     bool semDecreto = false; // made under no decree (DECRETO null)
     QDate dtlan;
     Currency valor;
@@ -266,7 +273,7 @@ private:
             TAlteracao a;
             a.nlanc = q->FieldByName("NLANC").AsInteger();
             a.dtlan = q->FieldByName("DTLAN").AsDate();
-            a.mes = a.dtlan.month();
+            a.mes = MesDe(a.dtlan);
             a.valor = q->FieldByName("VALOR").AsCurrency();
             a.ie = q->FieldByName("IE").AsInteger();
             a.decreto = q->FieldByName("DECRETO").AsInteger();
@@ -315,7 +322,7 @@ private:
                     TAlteracao a;
                     a.nlanc = r[0].toInt();
                     a.dtlan = r[1].toDate();
-                    a.mes = a.dtlan.month();
+                    a.mes = MesDe(a.dtlan);
                     a.valor = MoedaDoBanco(r[2]);
                     a.ficha = ficha;
                     a.temFicha = true;
@@ -387,10 +394,11 @@ private:
                     outraFonte = true;
             }
         }
-        // (an alteration made under no decree is under no other decree: it holds no source back)
+        // (an alteration made under no decree is under no other decree, one without a date is on no day
+        // before: neither holds a source back)
         auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
-            return !x.semDecreto && x.decreto != a.decreto && x.dtlan <= a.dtlan && lx.dotac.IsZero() &&
-                   lx.MesmaFonte(l, peloGrupo);
+            return !x.semDecreto && x.decreto != a.decreto && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
+                   lx.dotac.IsZero() && lx.MesmaFonte(l, peloGrupo);
         };
         for (const TAlteracao &x : m_alts)
             if (anterior(x, Linha(x)))

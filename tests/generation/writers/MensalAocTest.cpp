@@ -105,6 +105,34 @@ TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnl
               }));
 }
 
+// An alteration without a date is in no month: it is neither before the month nor up to its end in the
+// line's balances, and it is no earlier supplementation of its law; the decree's value takes its
+// alterations of any month, that one too.
+TEST_F(MensalAocTest, AnAlterationWithoutADateIsInNoMonth) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 10, NULL, 40, 3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  // the dotation before the month, + 200 of 5 March at its end
+                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  // law 12's first supplementation is of March
+                  Reg({"90", "001226", "10022026", "0000000500,00", Brancos(51), "000004"}),
+                  // 200 + 40
+                  Reg({"94", "000726", "05032026", "0000000240,00", "1", Brancos(50), "000005"}),
+                  Trailer(78, 6),
+              }));
+}
+
 // A line flagged 'n' in small letters counts in the line's balances ("10", "11" and "12"), but its
 // alterations have no records of their own and do not make a decree's credit kind.
 TEST_F(MensalAocTest, ALineFlaggedInSmallLettersCountsOnlyInTheBalances) {
@@ -578,10 +606,12 @@ TEST_F(MensalAocTest, ANewSourceIsToldByEveryLineOfItsElement) {
         bool outraFonteOrcamentaria;         // a budgetary line of source 00 with a dotation
         bool alteracaoAnteriorNaExtra;       // an alteration of 1 March under decree 2 on that line
         bool inclui;
+        bool anteriorSemData = false; // that alteration without a date: it is not earlier
     } casos[] = {
         {"same source with a dotation", "01", "300", true, false, false},
         {"the only other source", "00", "1000", false, false, true},
         {"same source altered earlier", "01", "0", true, true, false},
+        {"same source altered on no date", "01", "0", true, true, true, true},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -595,7 +625,10 @@ TEST_F(MensalAocTest, ANewSourceIsToldByEveryLineOfItsElement) {
         Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE FICHA = 20");
         Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
         Decreto(2, "6", "2026-03-01", "12", "2026-02-10");
-        if (c.alteracaoAnteriorNaExtra)
+        if (c.alteracaoAnteriorNaExtra && c.anteriorSemData)
+            Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (1, 2, 20, NULL, 10, 3, "
+                 "2)");
+        else if (c.alteracaoAnteriorNaExtra)
             Alteracao(2, 20, "2026-03-01", "10", 3, 2);
         Alteracao(5, 11, "2026-03-05", "100", 3, 1);
         auto g = NovoMensal();
