@@ -10,19 +10,26 @@
 namespace {
 const QString kMarca = QStringLiteral(".zuv_dbtool");
 
-// Files a build of the tool leaves: its databases and its marker.
+// Files a build of the tool leaves: its databases (finished, or cut short while filled) and its marker.
 bool DaFerramenta(const QString &nome) {
     static const QSet<QString> nomes = [] {
         QSet<QString> s{kMarca};
+        QStringList bancos;
         for (int ano = 2000; ano <= 2100; ++ano)
-            s << TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
+            bancos << TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
         for (TSuiteDatabase db : {TSuiteDatabase::PCASP, TSuiteDatabase::TabDef, TSuiteDatabase::Tasmor})
-            s << TDatabaseBuilder::FileName(db);
+            bancos << TDatabaseBuilder::FileName(db);
+        for (const QString &b : bancos)
+            s << b << NomeEmConstrucao(b);
         return s;
     }();
     return nomes.contains(nome);
 }
 } // namespace
+
+QString NomeEmConstrucao(const QString &nome) {
+    return u'.' + nome + QStringLiteral(".parcial");
+}
 
 QString VersaoEsquema(const QString &scriptDir) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
