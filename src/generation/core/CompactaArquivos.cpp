@@ -29,7 +29,8 @@ QString ErroZip(zip_t *za) {
 bool GravaZipVazio(const QString &caminho, QString &erro) {
     static const char eocd[22] = {'P', 'K', 5, 6};
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd)) {
+    // flushed here: a full disk shows now, not as a cut archive put in the place of the earlier one
+    if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd) || !f.flush()) {
         erro = f.errorString();
         return false;
     }
