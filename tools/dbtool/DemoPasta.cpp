@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -75,8 +76,12 @@ void RemoverBancos(const QString &folder) {
 }
 
 void MarcarPastaBancos(const QString &folder, const QString &versao) {
-    QFile f(QDir(folder).filePath(kMarca));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(versao.toLatin1() + '\n') < 0)
+    // whole or not at all: a cut version would be taken for a folder the tool did not make
+    QSaveFile f(QDir(folder).filePath(kMarca));
+    const QByteArray texto = versao.toLatin1() + '\n';
+    // the size on disk is checked too: a write the disk cut short may still say it went through
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.flush() ||
+        f.size() != texto.size() || !f.commit())
         throw EZuvError(QStringLiteral("Não foi possível gravar %1").arg(f.fileName()));
 }
 
