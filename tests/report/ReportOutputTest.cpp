@@ -80,38 +80,45 @@ TEST(ReportOutput, PdfToAnUnwritablePlaceRaises) {
     EXPECT_THROW(sample.report->ExportPdf("/nao/existe/pasta/x.pdf"), EReportError);
 }
 
-// A disk that fills up while the PDF is written: the export raises, and the name shows what was there
-// before (the earlier PDF, byte for byte, or no file), never a cut PDF; nothing is left beside it.
+// A disk that fills up while the PDF is written (half way, or at its very last bytes): the export
+// raises, and the name shows what was there before (the earlier PDF, byte for byte, or no file), never
+// a cut PDF; nothing is left beside it.
 TEST(ReportOutput, APdfThatCannotBeWrittenWholeRaisesAndLeavesWhatWasThere) {
-    for (const bool haviaAnterior : {true, false}) {
-        SCOPED_TRACE(haviaAnterior ? "over an earlier PDF" : "new file");
-        QTemporaryDir dir;
-        const QString file = dir.filePath("relatorio.pdf");
-        TSampleReport pequeno(3);
-        pequeno.report->ExportPdf(file);
-        const QByteArray anterior = Conteudo(file);
-        ASSERT_GT(anterior.size(), 1000);
-        if (!haviaAnterior)
-            QFile::remove(file);
-        TSampleReport grande;
-        bool falhou = false;
-        {
-            TLimiteDeArquivo limite(rlim_t(anterior.size() / 2));
-            try {
-                grande.report->ExportPdf(file);
-            } catch (const EReportError &e) {
-                falhou = true;
-                EXPECT_TRUE(e.Message().contains("relatorio.pdf")) << e.Message().toStdString();
+    QTemporaryDir medida;
+    TSampleReport grande;
+    grande.report->ExportPdf(medida.filePath("inteiro.pdf"));
+    const qint64 inteiro = QFileInfo(medida.filePath("inteiro.pdf")).size();
+    for (const bool haviaAnterior : {true, false})
+        for (const bool noFim : {false, true}) {
+            SCOPED_TRACE(std::string(haviaAnterior ? "over an earlier PDF" : "new file") +
+                         (noFim ? ", its last byte" : ", half way"));
+            QTemporaryDir dir;
+            const QString file = dir.filePath("relatorio.pdf");
+            TSampleReport pequeno(3);
+            pequeno.report->ExportPdf(file);
+            const QByteArray anterior = Conteudo(file);
+            ASSERT_GT(anterior.size(), 1000);
+            ASSERT_GT(inteiro, anterior.size());
+            if (!haviaAnterior)
+                QFile::remove(file);
+            bool falhou = false;
+            {
+                TLimiteDeArquivo limite(rlim_t(noFim ? inteiro - 1 : anterior.size() / 2));
+                try {
+                    grande.report->ExportPdf(file);
+                } catch (const EReportError &e) {
+                    falhou = true;
+                    EXPECT_TRUE(e.Message().contains("relatorio.pdf")) << e.Message().toStdString();
+                }
             }
+            EXPECT_TRUE(falhou) << "a cut PDF was reported as written";
+            if (haviaAnterior)
+                EXPECT_EQ(Conteudo(file), anterior);
+            else
+                EXPECT_FALSE(QFileInfo::exists(file));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList(haviaAnterior ? QStringList{"relatorio.pdf"} : QStringList{}));
         }
-        EXPECT_TRUE(falhou) << "a cut PDF was reported as written";
-        if (haviaAnterior)
-            EXPECT_EQ(Conteudo(file), anterior);
-        else
-            EXPECT_FALSE(QFileInfo::exists(file));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList(haviaAnterior ? QStringList{"relatorio.pdf"} : QStringList{}));
-    }
 }
 
 TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview) {

@@ -135,6 +135,10 @@ void TReportDocument::ExportPdf(const QString &fileName) const {
         if (!painter.end())
             throw falha(QString());
     }
+    // the size on disk is checked too: a write the disk cut short may still say it went through
+    if (!file.flush() || file.size() != file.pos())
+        throw falha(file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("o arquivo não foi gravado por inteiro"));
     if (!file.commit())
         throw falha(file.error() == QFileDevice::ResourceError ? QStringLiteral("não há espaço livre no disco")
                                                                  : file.errorString());
