@@ -79,8 +79,11 @@ struct Document {
             out += ToAnsi(l.raw);
             out += "\r\n";
         }
+        // The size on disk is checked before the file takes the place of the old one: a write the disk
+        // cut short may still say it went through.
         QSaveFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
+        if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.flush() || f.size() != out.size() ||
+            !f.commit())
             throw EIniFileException(QStringLiteral("Não foi possível gravar em %1").arg(fileName));
     }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <atomic>
 #include <csignal>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -165,6 +166,32 @@ TEST_F(HomologacaoTest, NoPdfOrAFailedSigningRaisesWithoutUploading) {
     }
     EXPECT_TRUE(Puts().empty());
     EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
+}
+
+// The court's PDF cut short on a full disk is never signed nor sent: the homologation stops naming the
+// file it could not write. (No file of the process may grow past 8 KiB meanwhile: the certificate's
+// file fits, the PDF of 12 KiB does not.)
+TEST_F(HomologacaoTest, APdfThatCannotBeWrittenWholeIsNeitherSignedNorSent) {
+    QByteArray pdf = kPdf;
+    pdf += QByteArray(12 * 1024, 'x');
+    colare->Programar("GET", "/envio-manual/.*", TRespostaColare{200, pdf.toStdString(), "application/pdf"});
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 8 * 1024;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    QString erro;
+    try {
+        Homologar();
+    } catch (const EZuvError &e) {
+        erro = e.Message();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_TRUE(erro.contains("homologacao_envio_55.pdf")) << erro.toStdString();
+    EXPECT_TRUE(Puts().empty());
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty()) << ArquivosDeTrabalho().join(",").toStdString();
 }
 
 TEST_F(HomologacaoTest, ACertificateWithoutItsFileCannotHomologate) {

@@ -1,7 +1,10 @@
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -123,6 +126,31 @@ TEST_F(IniFileTest, WriteToAnUnwritablePlaceRaisesAPortugueseError) {
     } catch (const EIniFileException &e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar em ") + ini.FileName());
     }
+}
+
+// A disk that fills up while the file is rewritten (no file of the process may grow past 64 bytes
+// meanwhile): the write raises and the settings stay as they were, never a cut file in their place.
+TEST_F(IniFileTest, AWriteTheDiskCutsShortRaisesAndKeepsTheFile) {
+    writeRaw(kSample);
+    TIniFile ini(path());
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    bool recusou = false;
+    try {
+        ini.WriteString("Geral", "Nova", "1");
+    } catch (const EIniFileException &e) {
+        recusou = true;
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar em ") + ini.FileName());
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_TRUE(recusou);
+    EXPECT_EQ(readRaw(), kSample);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"teste.ini"}));
 }
 
 TEST_F(IniFileTest, ALineBreakIsRefusedBeforeAnythingIsWritten) {

@@ -1,13 +1,43 @@
 #include "report/PdfText.h"
 #include "report/SampleReport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a full disk.
+class TLimiteDeArquivo {
+public:
+    explicit TLimiteDeArquivo(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_antes);
+        m_sinal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_antes;
+        r.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~TLimiteDeArquivo() {
+        ::setrlimit(RLIMIT_FSIZE, &m_antes);
+        std::signal(SIGXFSZ, m_sinal);
+    }
+
+private:
+    rlimit m_antes{};
+    void (*m_sinal)(int) = nullptr;
+};
+
+QByteArray Conteudo(const QString &arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 TEST(ReportOutput, PdfHasThePagesHeadersAccentsAndTotals) {
     QTemporaryDir dir;
@@ -48,6 +78,47 @@ TEST(ReportOutput, EmptyReportExportsOnePage) {
 TEST(ReportOutput, PdfToAnUnwritablePlaceRaises) {
     TSampleReport sample(3);
     EXPECT_THROW(sample.report->ExportPdf("/nao/existe/pasta/x.pdf"), EReportError);
+}
+
+// A disk that fills up while the PDF is written (half way, or at its very last bytes): the export
+// raises, and the name shows what was there before (the earlier PDF, byte for byte, or no file), never
+// a cut PDF; nothing is left beside it.
+TEST(ReportOutput, APdfThatCannotBeWrittenWholeRaisesAndLeavesWhatWasThere) {
+    QTemporaryDir medida;
+    TSampleReport grande;
+    grande.report->ExportPdf(medida.filePath("inteiro.pdf"));
+    const qint64 inteiro = QFileInfo(medida.filePath("inteiro.pdf")).size();
+    for (const bool haviaAnterior : {true, false})
+        for (const bool noFim : {false, true}) {
+            SCOPED_TRACE(std::string(haviaAnterior ? "over an earlier PDF" : "new file") +
+                         (noFim ? ", its last byte" : ", half way"));
+            QTemporaryDir dir;
+            const QString file = dir.filePath("relatorio.pdf");
+            TSampleReport pequeno(3);
+            pequeno.report->ExportPdf(file);
+            const QByteArray anterior = Conteudo(file);
+            ASSERT_GT(anterior.size(), 1000);
+            ASSERT_GT(inteiro, anterior.size());
+            if (!haviaAnterior)
+                QFile::remove(file);
+            bool falhou = false;
+            {
+                TLimiteDeArquivo limite(rlim_t(noFim ? inteiro - 1 : anterior.size() / 2));
+                try {
+                    grande.report->ExportPdf(file);
+                } catch (const EReportError &e) {
+                    falhou = true;
+                    EXPECT_TRUE(e.Message().contains("relatorio.pdf")) << e.Message().toStdString();
+                }
+            }
+            EXPECT_TRUE(falhou) << "a cut PDF was reported as written";
+            if (haviaAnterior)
+                EXPECT_EQ(Conteudo(file), anterior);
+            else
+                EXPECT_FALSE(QFileInfo::exists(file));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList(haviaAnterior ? QStringList{"relatorio.pdf"} : QStringList{}));
+        }
 }
 
 TEST(ReportOutput, PrintToScreenHandsTheDocumentToThePreview) {

@@ -6,7 +6,9 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -56,4 +58,52 @@ TEST(DbTool, AnUnknownArgumentIsRefusedWithTheUsageAndNothingIsMade) {
         EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("uso: zuv_dbtool")));
         EXPECT_FALSE(QFileInfo::exists(pasta)) << extra.join(u' ').toStdString();
     }
+}
+
+// A demo build killed while it fills a database leaves nothing under that database's name: the next
+// build makes the database whole instead of keeping a half-filled one as finished.
+TEST(DbTool, ABuildKilledWhileFillingLeavesNoDatabaseTheNextBuildWouldKeep) {
+    TDemoProcesso d;
+    if (!d.Compilados())
+        GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
+    d.CriaDemo();
+    if (HasFatalFailure())
+        return;
+    const QString nome = TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2018);
+    const QString banco = QDir(d.demo).filePath(nome);
+    ASSERT_TRUE(QFile::remove(banco));
+    const QString ferramenta = QDir(d.bin).filePath(QStringLiteral("tools/zuv_dbtool"));
+
+    QProcess p;
+    p.start(ferramenta, {QStringLiteral("demo"), d.demo});
+    ASSERT_TRUE(p.waitForStarted());
+    // the database appears (under whatever name) and is being filled
+    QElapsedTimer relogio;
+    relogio.start();
+    auto algumArquivo = [&] {
+        return !QDir(d.demo)
+                    .entryList({QStringLiteral("*QUVA2018.FDB*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty();
+    };
+    while (!algumArquivo() && p.state() == QProcess::Running && relogio.elapsed() < 60000)
+        QThread::usleep(500);
+    ASSERT_TRUE(algumArquivo()) << p.readAllStandardError().toStdString();
+    QThread::msleep(20);
+    ASSERT_EQ(p.state(), QProcess::Running) << "the fill ended before it could be cut short";
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_FALSE(QFileInfo::exists(banco)) << "a half-filled database under its own name";
+
+    QProcess de_novo;
+    de_novo.start(ferramenta, {QStringLiteral("demo"), d.demo});
+    ASSERT_TRUE(de_novo.waitForFinished(300000));
+    ASSERT_EQ(de_novo.exitCode(), 0) << de_novo.readAllStandardError().toStdString();
+    TFDConnection c;
+    c.Params().Database = banco;
+    c.Open();
+    EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI")).toInt(), 1);
+    EXPECT_GT(c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DESPES")).toInt(), 0);
+    c.Close();
+    EXPECT_EQ(QDir(d.demo).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }

@@ -802,15 +802,24 @@ void FillTasmor(TFDConnection &c, int ano) {
     FillTasmorExercicio(c, ano);
 }
 
-// Creates one database, fills it in one transaction; a failed fill leaves no file behind.
+// Creates one database, fills it in one transaction; a failed fill leaves no file behind. It is filled
+// under a hidden name beside the others (the fill reads the folder it is in) and takes its own name
+// only when whole: a build that is killed or loses its machine midway leaves no database that the next
+// build would keep as finished.
 QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QString &folder, int ano,
                  const std::function<void(TFDConnection &)> &fill) {
-    const QString path = builder.Build(db, folder, ano);
+    const QString nome = TDatabaseBuilder::FileName(db, ano);
+    const QString path = QDir(folder).absoluteFilePath(nome);
+    const QString parcial = QDir(folder).absoluteFilePath(NomeEmConstrucao(nome));
+    // what an earlier build cut short left
+    if (QFileInfo::exists(parcial) && !QFile::remove(parcial))
+        throw EZuvError(QStringLiteral("Não foi possível apagar %1").arg(parcial));
+    builder.BuildAt(db, parcial);
     try {
         // filled like the script ran: without synchronous writes, set again once the rows are in
-        TDatabaseBuilder::SetForcedWrites(path, false);
+        TDatabaseBuilder::SetForcedWrites(parcial, false);
         TFDConnection conn;
-        conn.Params().Database = path;
+        conn.Params().Database = parcial;
         conn.Open();
         {
             TTransacaoEscopo tx(conn);
@@ -820,9 +829,12 @@ QString BuildOne(const TDatabaseBuilder &builder, TSuiteDatabase db, const QStri
             tx.Commit();
         }
         conn.Close();
-        TDatabaseBuilder::SetForcedWrites(path, true);
+        TDatabaseBuilder::SetForcedWrites(parcial, true);
+        if (!QFile::rename(parcial, path))
+            throw EZuvError(QStringLiteral("Não foi possível dar ao banco de dados %1 o seu nome %2")
+                                .arg(parcial, path));
     } catch (...) {
-        QFile::remove(path);
+        QFile::remove(parcial);
         throw;
     }
     return path;

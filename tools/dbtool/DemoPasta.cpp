@@ -5,24 +5,32 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSet>
 
 namespace {
 const QString kMarca = QStringLiteral(".zuv_dbtool");
 
-// Files a build of the tool leaves: its databases and its marker.
+// Files a build of the tool leaves: its databases (finished, or cut short while filled) and its marker.
 bool DaFerramenta(const QString &nome) {
     static const QSet<QString> nomes = [] {
         QSet<QString> s{kMarca};
+        QStringList bancos;
         for (int ano = 2000; ano <= 2100; ++ano)
-            s << TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
+            bancos << TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, ano);
         for (TSuiteDatabase db : {TSuiteDatabase::PCASP, TSuiteDatabase::TabDef, TSuiteDatabase::Tasmor})
-            s << TDatabaseBuilder::FileName(db);
+            bancos << TDatabaseBuilder::FileName(db);
+        for (const QString &b : bancos)
+            s << b << NomeEmConstrucao(b);
         return s;
     }();
     return nomes.contains(nome);
 }
 } // namespace
+
+QString NomeEmConstrucao(const QString &nome) {
+    return u'.' + nome + QStringLiteral(".parcial");
+}
 
 QString VersaoEsquema(const QString &scriptDir) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -68,8 +76,12 @@ void RemoverBancos(const QString &folder) {
 }
 
 void MarcarPastaBancos(const QString &folder, const QString &versao) {
-    QFile f(QDir(folder).filePath(kMarca));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(versao.toLatin1() + '\n') < 0)
+    // whole or not at all: a cut version would be taken for a folder the tool did not make
+    QSaveFile f(QDir(folder).filePath(kMarca));
+    const QByteArray texto = versao.toLatin1() + '\n';
+    // the size on disk is checked too: a write the disk cut short may still say it went through
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.flush() ||
+        f.size() != texto.size() || !f.commit())
         throw EZuvError(QStringLiteral("Não foi possível gravar %1").arg(f.fileName()));
 }
 

@@ -18,5 +18,9 @@ void RemoverBancos(const QString &folder);
 // Marks `folder` as made by the tool, for the schema version given.
 void MarcarPastaBancos(const QString &folder, const QString &versao);
 
+// The name a database of the tool has while it is filled (hidden, beside the finished ones): only a
+// database filled whole takes its own name, so a build cut short is never taken for a finished one.
+QString NomeEmConstrucao(const QString &nome);
+
 // Schema version the tool noted in `folder`; empty when there is none.
 QString VersaoDaPasta(const QString &folder);

@@ -103,13 +103,17 @@ void TDatabaseBuilder::SetForcedWrites(const QString &path, bool ligada) {
 QString TDatabaseBuilder::Build(TSuiteDatabase db, const QString &folder, int exercicio) const {
     QDir().mkpath(folder);
     const QString path = QDir(folder).absoluteFilePath(FileName(db, exercicio));
+    BuildAt(db, path);
+    return path;
+}
+
+void TDatabaseBuilder::BuildAt(TSuiteDatabase db, const QString &path) const {
     if (QFileInfo::exists(path))
         throw EDbError(QStringLiteral("O banco de dados %1 já existe").arg(path));
     // the engine gave every page of the model back to the system when it detached
     QString motivo;
     if (!CopyFile(Modelo(db), path, &motivo))
         throw EDbError(QStringLiteral("Não foi possível criar o banco de dados %1: %2").arg(path, motivo));
-    return path;
 }
 
 bool TDatabaseBuilder::CopyFile(const QString &from, const QString &to, QString *reason) {

@@ -32,6 +32,8 @@ public:
     // when the script fails, raises and leaves no file. Every exercise's accounting database has the same
     // schema: a builder runs each script once and copies the result for the further files it makes.
     QString Build(TSuiteDatabase db, const QString &folder, int exercicio = 2026) const;
+    // The same under a name of the caller's (`path`, which must not exist yet).
+    void BuildAt(TSuiteDatabase db, const QString &path) const;
     // Creates the four databases in the folder (the accounting one of each given exercise).
     QStringList BuildAll(const QString &folder, const QList<int> &exercicios = {2026}) const;
     QString ScriptDir() const { return m_dir; }

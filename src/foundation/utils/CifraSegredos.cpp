@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
@@ -28,15 +30,34 @@ QString TCifraSegredos::Chave(bool criar) const {
         if (RAND_bytes(bruto, sizeof bruto) != 1)
             throw ECriptografiaError(QStringLiteral("Não foi possível gerar a chave dos certificados."));
         const QByteArray hex = QByteArray(reinterpret_cast<const char *>(bruto), sizeof bruto).toHex();
-        const int fd = ::open(caminho.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        // Written whole under a name of its own (0600) and then linked to the key's name, which must not
+        // exist yet: a full disk or a program killed midway never leaves a cut key to be taken for the
+        // installation's, and of two programs making it at once the second reads the first one's.
+        QByteArray temporario = caminho + ".XXXXXX";
+        const int fd = ::mkstemp(temporario.data());
         if (fd < 0)
             throw ECriptografiaError(
                 QStringLiteral("Não foi possível criar o arquivo de chave \"%1\".").arg(m_arquivo));
-        const bool ok = ::write(fd, hex.constData(), static_cast<size_t>(hex.size())) == hex.size();
-        ::close(fd);
-        if (!ok)
+        const bool ok = ::fchmod(fd, 0600) == 0 &&
+                        ::write(fd, hex.constData(), static_cast<size_t>(hex.size())) == hex.size() &&
+                        ::fsync(fd) == 0;
+        const bool fechou = ::close(fd) == 0;
+        if (!ok || !fechou) {
+            ::unlink(temporario.constData());
             throw ECriptografiaError(
                 QStringLiteral("Não foi possível gravar o arquivo de chave \"%1\".").arg(m_arquivo));
+        }
+        if (::link(temporario.constData(), caminho.constData()) == 0) {
+            ::unlink(temporario.constData());
+        } else if (errno == EEXIST) {
+            ::unlink(temporario.constData());
+            return Chave(false);
+        } else if (::rename(temporario.constData(), caminho.constData()) != 0) {
+            // a file system without links: the whole key is put in place by its name
+            ::unlink(temporario.constData());
+            throw ECriptografiaError(
+                QStringLiteral("Não foi possível criar o arquivo de chave \"%1\".").arg(m_arquivo));
+        }
         return QString::fromLatin1(hex);
     }
     if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 || st.st_uid != ::getuid())

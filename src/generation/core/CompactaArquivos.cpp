@@ -29,8 +29,11 @@ QString ErroZip(zip_t *za) {
 bool GravaZipVazio(const QString &caminho, QString &erro) {
     static const char eocd[22] = {'P', 'K', 5, 6};
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd)) {
-        erro = f.errorString();
+    // flushed here: a full disk shows now, not as a cut archive put in the place of the earlier one
+    if (!f.open(QIODevice::WriteOnly) || f.write(eocd, sizeof eocd) != qint64(sizeof eocd) || !f.flush() ||
+        f.size() != qint64(sizeof eocd)) {
+        erro = f.error() != QFileDevice::NoError ? f.errorString()
+                                                 : QStringLiteral("o arquivo não foi gravado por inteiro");
         return false;
     }
     f.close();

@@ -1,7 +1,7 @@
 // Painting a laid-out document on a device: the PDF writer, a paged device, or a page image for the preview.
 #include "platform/report/Report.h"
 
-#include <QFileInfo>
+#include <QSaveFile>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -114,17 +114,34 @@ QImage TReportDocument::PageImage(int page, double zoom) const {
 }
 
 void TReportDocument::ExportPdf(const QString &fileName) const {
-    QPdfWriter writer(fileName);
-    writer.setTitle(Title);
-    writer.setCreator(QStringLiteral("ZUV-GO"));
-    writer.setPageLayout(PageSetup.DeviceLayout());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'.").arg(fileName));
-    RenderPages(writer, painter);
-    painter.end();
-    if (!QFileInfo::exists(fileName))
-        throw EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'.").arg(fileName));
+    // Written under a temporary name beside the file and put in its place only when whole: a full disk
+    // or a failure while painting leaves what was there before (the earlier PDF or no file).
+    const auto falha = [&fileName](const QString &motivo) {
+        return EReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1'").arg(fileName) +
+                            (motivo.isEmpty() ? QString() : QStringLiteral(": ") + motivo) + u'.');
+    };
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw falha(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(Title);
+        writer.setCreator(QStringLiteral("ZUV-GO"));
+        writer.setPageLayout(PageSetup.DeviceLayout());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw falha(QString());
+        RenderPages(writer, painter);
+        if (!painter.end())
+            throw falha(QString());
+    }
+    // the size on disk is checked too: a write the disk cut short may still say it went through
+    if (!file.flush() || file.size() != file.pos())
+        throw falha(file.error() != QFileDevice::NoError ? file.errorString()
+                                                         : QStringLiteral("o arquivo não foi gravado por inteiro"));
+    if (!file.commit())
+        throw falha(file.error() == QFileDevice::ResourceError ? QStringLiteral("não há espaço livre no disco")
+                                                                 : file.errorString());
 }
 
 void TReport::ExportPdf(const QString &fileName) const {

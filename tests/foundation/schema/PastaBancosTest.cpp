@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -80,6 +82,33 @@ TEST(PastaBancos, TheSchemaVersionFollowsTheScripts) {
     EXPECT_NE(VersaoEsquema(a.path()), v1);
     MarcarPastaBancos(a.path(), v1);
     EXPECT_EQ(VersaoDaPasta(a.path()), v1);
+}
+
+// A marker that cannot be written whole (a full disk: no file of the process may grow past 20 bytes
+// meanwhile) raises and leaves the folder's earlier version as it was, never a cut one.
+TEST(PastaBancos, AMarkerCutShortRaisesAndKeepsTheEarlierVersion) {
+    QTemporaryDir a;
+    MarcarPastaBancos(a.path(), "esquema-antigo");
+    const QString nova(40, u'f');
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 20;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    bool recusou = false;
+    try {
+        MarcarPastaBancos(a.path(), nova);
+    } catch (const EZuvError &) {
+        recusou = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_TRUE(recusou);
+    EXPECT_EQ(VersaoDaPasta(a.path()), "esquema-antigo");
+    EXPECT_EQ(QDir(a.path()).entryList(QDir::Files | QDir::Hidden), QStringList({".zuv_dbtool"}));
+    MarcarPastaBancos(a.path(), nova);
+    EXPECT_EQ(VersaoDaPasta(a.path()), nova);
 }
 
 TEST(PastaBancos, ADemoOfAnOlderSchemaIsSaidStaleAndRebuilt) {

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -155,6 +158,42 @@ TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries) {
     ASSERT_TRUE(CompactaArquivos({}, Pasta() + "v.zip", false));
     Executa("7z", {"t", Pasta() + "v.zip"}, &rc);
     EXPECT_EQ(rc, 0);
+}
+
+// A disk that fills up while the archive is written: packing fails and the earlier archive stays, byte
+// for byte, with nothing left beside it (no file of the process may grow past 16 bytes meanwhile).
+TEST(CompactaDiscoCheio, AnArchiveCutShortNeverReplacesTheEarlierOne) {
+    const struct {
+        const char *caso;
+        bool comArquivo;
+    } casos[] = {{"no entries", false}, {"one entry", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString pasta = dir.path() + '/';
+        Grava(pasta + "x.txt", QByteArray(20000, 'x'));
+        ASSERT_TRUE(CompactaArquivos({pasta + "x.txt"}, pasta + "a.zip", false));
+        QFile zip(pasta + "a.zip");
+        ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+        const QByteArray antes = zip.readAll();
+        zip.close();
+        const QStringList lista = c.comArquivo ? QStringList{pasta + "x.txt"} : QStringList{};
+        rlimit anterior{};
+        ::getrlimit(RLIMIT_FSIZE, &anterior);
+        const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = anterior;
+        limite.rlim_cur = 16;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+        QString erro;
+        const bool ok = CompactaArquivos(lista, pasta + "a.zip", false, &erro);
+        ::setrlimit(RLIMIT_FSIZE, &anterior);
+        std::signal(SIGXFSZ, sinal);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(erro.startsWith("Não foi possível gerar o arquivo compactado")) << erro.toStdString();
+        ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+        EXPECT_EQ(zip.readAll(), antes);
+        EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden), QStringList({"a.zip", "x.txt"}));
+    }
 }
 
 } // namespace

@@ -67,7 +67,8 @@ void Gravar(const QString &caminho, const QByteArray &dados) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (f.write(dados) != dados.size())
+    // what the buffer still holds reaches the disk here: a full disk must not leave a cut file to sign
+    if (f.write(dados) != dados.size() || !f.flush() || f.size() != dados.size())
         throw EZuvError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
 }
 
