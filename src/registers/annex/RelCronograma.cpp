@@ -1,5 +1,7 @@
 #include "registers/annex/RelCronograma.h"
 
+#include "foundation/db/SqlText.h"
+
 #include <functional>
 
 namespace {
@@ -112,8 +114,10 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
         previsaoMes, realizadoMes,
         QStringLiteral(
             // the two-digit title of a code is read from its digits, whatever points it is kept with
-            "SELECT DISTINCT SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS PREFIXO, "
-            "CAST(SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS INTEGER) AS TP, "
+            // (a prefix that is no number has no key, and the schedule still prints)
+            "SELECT DISTINCT SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS PREFIXO, ") +
+            SqlInteiroDoTexto(QStringLiteral("SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2)")) +
+            QStringLiteral(" AS TP, "
             "CAST(G.NOMRE AS VARCHAR(200)) AS NOMEGRUPO, CAST(S.NOMRE AS VARCHAR(200)) AS NOMESUBGRUPO "
             "FROM RECDIS A "
             "LEFT JOIN RECTAB S ON S.DB = A.DB AND S.CODRE = SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) || '") +
@@ -145,7 +149,10 @@ QString TdmRel_Cronograma_GO::SqlDespesa() {
     return ComMeses(
         previsaoMes, realizadoMes,
         QStringLiteral(
-            "SELECT DISTINCT A.CATEGORIA, A.GRUPO, CAST(A.CATEGORIA || A.GRUPO AS INTEGER) AS TP, "
+            // (a category and group that are no number have no key, and the schedule still prints)
+            "SELECT DISTINCT A.CATEGORIA, A.GRUPO, ") +
+            SqlInteiroDoTexto(QStringLiteral("A.CATEGORIA || A.GRUPO")) +
+            QStringLiteral(" AS TP, "
             "CAST(C.NOME AS VARCHAR(200)) AS NOMEGRUPO, CAST(G.NOME AS VARCHAR(200)) AS NOMESUBGRUPO "
             "FROM DESDIS A "
             "LEFT JOIN TABCATEGORIA C ON C.DB = A.DB AND C.CATEGORIA = A.CATEGORIA "
