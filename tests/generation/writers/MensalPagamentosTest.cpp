@@ -296,6 +296,46 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         << log[0].toStdString();
 }
 
+// A carried-over commitment's element is the first eight characters of its former classification
+// without points: one stored with more (the column holds twelve) is cut to them, and the file is written
+// instead of stopping with a truncation error.
+TEST_F(MensalPagamentosTest, ACarriedOverElementLongerThanEightCharactersIsCutToItsFirstEight) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    const struct {
+        const char *catec, *catec2, *elemento;
+    } casos[] = {{"339039000011", nullptr, "33903900"},
+                 {"3.3.9039.001", nullptr, "33903900"},
+                 {"3.3.90.39.00", "3390300001", "33903000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.catec);
+        Exec("DELETE FROM DESPES");
+        QVariantMap empenho{{"FICHA", 30},
+                            {"DATAE", QDate(2025, 6, 1)},
+                            {"CODLO_ANT", "01001"},
+                            {"CFPRO_ANT", "10.301.0005.2010"},
+                            {"CATEC_ANT", QLatin1String(c.catec)}};
+        if (c.catec2)
+            empenho.insert("CATEC_ANT2", QLatin1String(c.catec2));
+        Empenho(124, empenho);
+        Exec("DELETE FROM ORDPAG WHERE ORDPG = 124");
+        Exec("DELETE FROM RATEIO_PAGAMENTO WHERE PKEMP = 124");
+        Ordem(124, 124, "RESTO");
+        Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList registros10;
+        for (const QString &l : Linhas("OPS0326.txt"))
+            if (l.startsWith("10"))
+                registros10 << l;
+        ASSERT_EQ(registros10.size(), 1);
+        EXPECT_EQ(registros10[0].mid(2, 46), Reg({"0005", "01", "01", "10", "301", "2010",
+                                                   QLatin1String(c.elemento), Zeros(21)}));
+        EXPECT_TRUE(Log(*g).filter("ElementoDespesa", Qt::CaseInsensitive).isEmpty())
+            << Log(*g).join("\n").toStdString();
+    }
+}
+
 // A carried-over commitment's unit whose code is listed twice as a current code among the former units
 // (two units merged into it) is still one unit: the order is written once with what it paid, its bank
 // document and source once with their value. The commitment's own unit comes first; without one, the
