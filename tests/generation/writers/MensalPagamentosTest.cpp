@@ -4,6 +4,8 @@
 #include "generation/writers/MensalFixture.h"
 #include "generation/writers/MensalComum.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class MensalPagamentosTest : public MensalTestBase {
@@ -234,6 +236,31 @@ TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRet
     EXPECT_EQ(l[6], Reg({"14", ini, "01", "000081", S("INSS RETIDO", 50), "0000000100,00", Brancos(306),
                          "000007"}));
     EXPECT_EQ(l[7], Trailer(435, 8));
+}
+
+// A retention's element comes from the commitment's former classification when it has one: the first
+// eight characters of it without points, one stored longer cut to them (not a truncation error), here
+// the order's own element.
+TEST_F(MensalPagamentosTest, ARetentionsElementFromALongFormerClassificationIsItsFirstEightCharacters) {
+    Empenho(123, {{"CATEC_ANT2", "339030010002"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 123, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList retencoes = Linhas("OPS0326.txt").filter(QRegularExpression(QStringLiteral("^14")));
+    ASSERT_EQ(retencoes.size(), 1);
+    // "33903001" as the order's own element: the retention goes under it
+    EXPECT_EQ(retencoes[0].chopped(6), Reg({"14", Dotacao("33903001"), "000123", "000046", "01", "000081",
+                                            S("INSS RETIDO", 50), "0000000100,00", Brancos(306)}));
 }
 
 // The orders come in the order of their key, then of the commitment number (as numbers), whatever
