@@ -1,5 +1,6 @@
 #include "generation/writers/BalancoComum.h"
 
+#include "foundation/db/SqlText.h"
 #include "generation/writers/DmArqsEscritores.h"
 #include "generation/writers/Escritores2026.h"
 #include "platform/ValueText.h"
@@ -110,9 +111,9 @@ void RegistraEscritores2026Balanco(TDmArqsEscritores &g) {
 }
 
 std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString &codigo) {
-    const QString c = QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER)").arg(codigo);
-    return {QStringLiteral("CAST(NULLIF(TRIM(%1), '') AS INTEGER)").arg(grupo),
-            QStringLiteral("CASE WHEN %1 = 869 THEN 0 ELSE %1 END").arg(c)};
+    // a group or code that is blank or stored as no number has none (the statement goes on)
+    const QString c = SqlInteiroDoTexto(codigo);
+    return {SqlInteiroDoTexto(grupo), QStringLiteral("CASE WHEN %1 = 869 THEN 0 ELSE %1 END").arg(c)};
 }
 
 QString SqlFonte(const QString &grupo, const QString &codigo) {

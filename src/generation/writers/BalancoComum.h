@@ -464,7 +464,7 @@ inline Currency Valor(TClientDataSet *ds, const char *nome) {
 
 // SQL columns FONGRUPO and FONCODIGO of a source held in the expressions `grupo` and `codigo`: both as
 // integers and the code 869 as 0, so that every spelling of one source ("5", "05", "869", "00") falls
-// into one group and one record.
+// into one group and one record; one blank or stored as no number is null.
 QString SqlFonte(const QString &grupo, const QString &codigo);
 // The same two values without their names: the group's, then the code's expression.
 std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString &codigo);

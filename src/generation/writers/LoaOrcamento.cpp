@@ -1,6 +1,7 @@
 // Planning files REC and DSP: the budget law's revenue forecast and expense dotation, by source of funds.
 #include "generation/writers/LoaComum.h"
 
+#include "foundation/db/SqlText.h"
 #include "foundation/utils/Rotinas.h"
 
 namespace {
@@ -39,8 +40,11 @@ QString OrigemReceitas(const QString &colunas, const QString &juncao, const QStr
 // The three parts of the revenue forecast: revenue lines, deductions coded "9" (not "95"), and the
 // deductions of the court's table. `fonte` adds the source of funds to the columns and grouping.
 QString SqlReceitas(bool fonte, const TOpcoesLoa &o) {
-    const QString colFonte = fonte ? QStringLiteral(", CAST(R.FONGRUPO AS INTEGER) AS FONGRUPO, "
-                                                    "CAST(R.FONCODIGO AS INTEGER) AS FONCODIGO")
+    // (a group or code stored as no number has none, and the file is still written)
+    const QString colFonte = fonte ? QStringLiteral(", ") + SqlInteiroDoTexto(QStringLiteral("R.FONGRUPO")) +
+                                         QStringLiteral(" AS FONGRUPO, ") +
+                                         SqlInteiroDoTexto(QStringLiteral("R.FONCODIGO")) +
+                                         QStringLiteral(" AS FONCODIGO")
                                    : QString();
     const QString selFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
     const QString linhas = QStringLiteral("RECORC R JOIN RECTAB T ON T.CODRE = R.CODRE AND T.DB = R.DB");
@@ -208,13 +212,16 @@ QString SqlDespesas(bool fonte, const TOpcoesLoa &o) {
     const QString chavesFonte = fonte ? QStringLiteral(", X.FONGRUPO, X.FONCODIGO") : QString();
     // the four-digit element is grouped also by the element itself, in key order
     const QString elemento = elementoQuatro ? QStringLiteral(", X.ELEMENTO") : QString();
+    // the source's group and code as the numbers they hold (one stored as no number has none, and the
+    // file is still written)
+    const QString codigo = SqlInteiroDoTexto(QStringLiteral("O.FONCODIGO"));
     return QStringLiteral(
                "SELECT %1%2, CAST(SUM(X.DOTAC) AS NUMERIC(18,2)) AS RECURSO%3 FROM ("
                "SELECT O.PROGRAMA AS CODPROGRAMA, COALESCE(E.CODAUDESP, 0) AS CODORGAO, "
                "COALESCE(U.CODAUDESP, 0) AS CODUNIDADE, O.FUNCAO AS CODFUNCAO, O.SUBFUNCAO AS CODSUBFUNCAO, "
                "O.PROJATIV AS NROPROJATIV, CAST(COALESCE(O.CATEGORIA, '') || COALESCE(O.GRUPO, '') || "
                "COALESCE(O.MODALIDADE, '') %5 AS VARCHAR(6)) AS ELEMENTODESPESA, O.ELEMENTO, "
-               "CAST(O.FONGRUPO AS INTEGER) AS FONGRUPO, %9 AS FONCODIGO, O.DOTAC, "
+               "%10 AS FONGRUPO, %9 AS FONCODIGO, O.DOTAC, "
                "CASE WHEN %8 THEN O.DOTAC ELSE 0 END AS IMPOSITIVA "
                "FROM DESORC O JOIN TABEMPRESA E ON E.EMPRESA = O.EMPRESA "
                "JOIN TABUNIDADE U ON U.PODER = O.PODER AND U.ORGAO = O.ORGAO AND U.UNIDADE = O.UNIDADE) X "
@@ -229,9 +236,8 @@ QString SqlDespesas(bool fonte, const TOpcoesLoa &o) {
                                    : QStringLiteral("EXISTS (SELECT 1 FROM VINCODIGO V WHERE V.VINGRUPO = "
                                                     "O.VINGRUPO AND V.VINCODIGO = O.VINCODIGO AND V.DB = O.DB "
                                                     "AND V.FILTROPADRAO = 'IMPOSITVER')"),
-             o.Fonte869ComoZeroDSP ? QStringLiteral("CASE WHEN CAST(O.FONCODIGO AS INTEGER) = 869 THEN 0 ELSE "
-                                                    "CAST(O.FONCODIGO AS INTEGER) END")
-                                   : QStringLiteral("CAST(O.FONCODIGO AS INTEGER)"));
+             o.Fonte869ComoZeroDSP ? QStringLiteral("CASE WHEN %1 = 869 THEN 0 ELSE %1 END").arg(codigo) : codigo,
+             SqlInteiroDoTexto(QStringLiteral("O.FONGRUPO")));
 }
 
 } // namespace

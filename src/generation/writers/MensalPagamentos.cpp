@@ -53,9 +53,11 @@ TColunas Dotacao(TRamo r, const QString &unidade) {
             "REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT, " + natureza + "), '.', '')"};
         break;
     }
+    // each piece its first characters up to the field's width: a former classification stored longer
+    // (the column holds twelve) is cut, as a cast would not do without stopping the statement
     const int larguras[] = {4, 2, 3, 4, 8};
     for (int i = 0; i < 5; ++i)
-        c[i] = QStringLiteral("CAST(%1 AS VARCHAR(%2))").arg(c[i]).arg(larguras[i]);
+        c[i] = QStringLiteral("CAST(SUBSTRING(%1 FROM 1 FOR %2) AS VARCHAR(%2))").arg(c[i]).arg(larguras[i]);
     return {{c[0], "CODPROGRAMA"},     {"CAST(UNG.CODAUDESP AS VARCHAR(10))", "CODORGAO"},
             {unidade, "CODUNIDADE"},   {c[1], "CODFUNCAO"},
             {c[2], "CODSUBFUNCAO"},    {c[3], "NROPROJATIV"},
@@ -523,7 +525,8 @@ TColunas DotacaoRetencao(const QString &elementoPadrao) {
             {sub(1, 2, "FUNCAO"), "CODFUNCAO"},
             {sub(4, 3, "SUBFUNCAO"), "CODSUBFUNCAO"},
             {sub(13, 4, "PROJATIV"), "NROPROJATIV"},
-            {"CAST(" + elementoPadrao + " AS VARCHAR(8))", "ELEMENTODESPESA"},
+            // (its first eight characters, as the payments' element)
+            {"CAST(SUBSTRING(" + elementoPadrao + " FROM 1 FOR 8) AS VARCHAR(8))", "ELEMENTODESPESA"},
             {"CAST(NULL AS VARCHAR(21))", "DOTORIGP2001"}};
 }
 

@@ -1,5 +1,7 @@
 #include "registers/annex/RelCronograma.h"
 
+#include "foundation/db/SqlText.h"
+
 #include <functional>
 
 namespace {
@@ -112,8 +114,10 @@ QString TdmRel_Cronograma_GO::SqlReceita(bool deducoes) {
         previsaoMes, realizadoMes,
         QStringLiteral(
             // the two-digit title of a code is read from its digits, whatever points it is kept with
-            "SELECT DISTINCT SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS PREFIXO, "
-            "CAST(SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS INTEGER) AS TP, "
+            // (a prefix that is no number has no key, and the schedule still prints)
+            "SELECT DISTINCT SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) AS PREFIXO, ") +
+            SqlInteiroDoTexto(QStringLiteral("SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2)")) +
+            QStringLiteral(" AS TP, "
             "CAST(G.NOMRE AS VARCHAR(200)) AS NOMEGRUPO, CAST(S.NOMRE AS VARCHAR(200)) AS NOMESUBGRUPO "
             "FROM RECDIS A "
             "LEFT JOIN RECTAB S ON S.DB = A.DB AND S.CODRE = SUBSTRING(REPLACE(A.CODRE, '.', '') FROM 1 FOR 2) || '") +
@@ -146,8 +150,12 @@ QString TdmRel_Cronograma_GO::SqlDespesa() {
         previsaoMes, realizadoMes,
         QStringLiteral(
             // one row per category and group: the name tables only title it, so a name entered twice
-            // there never doubles the row and its amounts
-            "SELECT K.CATEGORIA, K.GRUPO, CAST(K.CATEGORIA || K.GRUPO AS INTEGER) AS TP, "
+            // there never doubles the row and its amounts (a category and group that are no number have
+            // no key, and the schedule still prints)
+            "SELECT K.CATEGORIA, K.GRUPO, ") +
+        SqlInteiroDoTexto(QStringLiteral("K.CATEGORIA || K.GRUPO")) +
+        QStringLiteral(
+            " AS TP, "
             "(SELECT FIRST 1 CAST(C.NOME AS VARCHAR(200)) FROM TABCATEGORIA C "
             "WHERE C.DB = K.DB AND C.CATEGORIA = K.CATEGORIA) AS NOMEGRUPO, "
             "(SELECT FIRST 1 CAST(G.NOME AS VARCHAR(200)) FROM TABGRUPO G "

@@ -92,6 +92,37 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// A sheet's source group and code are texts read as the numbers they hold. One typed with a letter is
+// no number: the file is still written with the item's whole amounts, and a group that is none reads
+// 0 in its source (group none, code 5: "005"), instead of the file stopping with a conversion error.
+TEST_F(BalancoRecTest, ASourceStoredAsNoNumberLeavesTheFileWritten) {
+    const struct {
+        const char *coluna, *valor;
+        const char *fonte; // the sheet's source record (null when not asserted)
+    } casos[] = {{"FONGRUPO", "1A", "005"}, {"FONGRUPO", "A", "005"}, {"FONCODIGO", "5A", nullptr}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        Exec("UPDATE RECDIS SET FONGRUPO = '1', FONCODIGO = '5' WHERE FICHA = 12");
+        Exec(QStringLiteral("UPDATE RECDIS SET %1 = '%2' WHERE FICHA = 12")
+                 .arg(QLatin1String(c.coluna), QLatin1String(c.valor)));
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+        QStringList linhas = Linhas("REC2026.txt");
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas[0], Item("011125001", "IPTU", "1700,00", "1800,00", "500,00", 1));
+        if (c.fonte) {
+            EXPECT_EQ(linhas.size(), 11);
+            QStringList daFicha;
+            for (const QString &l : linhas)
+                if (l.mid(13, 3) == QLatin1String(c.fonte))
+                    daFicha << l.left(l.size() - 6);
+            EXPECT_EQ(daFicha,
+                      QStringList({Fonte("011125001", c.fonte, "200,00", "200,00", "50,00", 0).chopped(6),
+                                   Detalhe("011125001", c.fonte, "101", "50,00", 0).chopped(6)}));
+        }
+    }
+}
+
 // The chosen entities' revenues take the changes and receipts of every entity of their court organ; the
 // forecast is the chosen ones' alone.
 TEST_F(BalancoRecTest, EntitiesSharingACourtCodeAddTheirReceiptsToTheChosenOnesRevenues) {
@@ -423,6 +454,18 @@ TEST_F(BalancoDesTest, TheSourcesOfAnElementComeInTheOrderOfTheirCodesAsTexts) {
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
     EXPECT_EQ(FontesDES("DES2026.txt", "2001"), QStringList({"100", "105", "110", "120"}));
+}
+
+// An allocation's source group typed with a letter is no number: the DES file is still written, that
+// sheet under a source of group 0 (code 30: "030") beside the others, instead of stopping.
+TEST_F(BalancoDesTest, ASourceGroupStoredAsNoNumberLeavesTheFileWritten) {
+    FichasDeFontes(5, "2001", {"20", "30"});
+    Exec("UPDATE DESDIS SET FONGRUPO = '1A' WHERE PK_DESDIS = 6");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    QStringList fontes = FontesDES("DES2026.txt", "2001");
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({"030", "105", "120"}));
 }
 
 TEST_F(BalancoDesTest, ASheetOfNoAllocationWithoutCreditKindCountsEachChangeOnce) {

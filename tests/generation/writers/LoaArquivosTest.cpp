@@ -722,4 +722,53 @@ TEST_F(LoaArquivosTest, ExpenseSourcesOfCodes869And00OfOneGroupAreOneSourceRecor
                                       Reg({"11", chave, "200", "000000000025,00", "000000000025,00"})}));
 }
 
+// A source's group and code are texts read as the numbers they hold. One stored with a letter or a
+// blank inside is no number: its line is still written (a group that is none reads 0, as a missing one
+// does), and so are the others, instead of the whole file stopping with a conversion error.
+TEST_F(LoaArquivosTest, ASourceStoredAsNoNumberLeavesTheBudgetFilesWritten) {
+    struct TCaso {
+        const char *tabela, *chave, *coluna, *valor;
+        const char *arquivo, *registro; // the file and its record "11" of that row, up to the source
+        const char *fonte;              // the source written (null when not asserted)
+        const char *valorRegistro;
+    };
+    const TCaso casos[] = {
+        {"RECORC", "FICHA = 3", "FONGRUPO", "2A", "REC2026.txt", "110100111250010", "001", "000000000300,00"},
+        {"RECORC", "FICHA = 3", "FONGRUPO", "2 1", "REC2026.txt", "110100111250010", "001", "000000000300,00"},
+        {"RECORC", "FICHA = 3", "FONCODIGO", "1A", "REC2026.txt", "110100111250010", nullptr,
+         "000000000300,00"},
+        {"DESORC", "PK_DESORC = 5", "FONGRUPO", "2A", "DSP2026.txt", "1100030501041221001449051", "001",
+         "000000000700,00"},
+        {"DESORC", "PK_DESORC = 5", "FONCODIGO", "X", "DSP2026.txt", "1100030501041221001449051", nullptr,
+         "000000000700,00"},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1.%2 = '%3'").arg(QLatin1String(c.tabela), QLatin1String(c.coluna),
+                                                         QLatin1String(c.valor))
+                         .toStdString());
+        const QString antes = conn->ExecSQLScalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                      .arg(QLatin1String(c.coluna), QLatin1String(c.tabela),
+                                                           QLatin1String(c.chave)))
+                                  .toString();
+        Exec(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4")
+                 .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.valor),
+                      QLatin1String(c.chave)));
+        auto g = Novo2026();
+        EXPECT_TRUE(GeraLoa(*g, {"REC", "DSP"}));
+        for (const char *arq : {"REC2026.txt", "DSP2026.txt"})
+            EXPECT_FALSE(Saida(arq).isEmpty()) << arq;
+        const QString registro = QLatin1String(c.registro);
+        QStringList linhas;
+        for (const QString &l : QString::fromLatin1(Saida(c.arquivo)).split(QStringLiteral("\r\n")))
+            if (l.startsWith(registro))
+                linhas << l.mid(registro.size(), 18);
+        ASSERT_EQ(linhas.size(), 1) << linhas.join(u',').toStdString();
+        if (c.fonte)
+            EXPECT_EQ(linhas[0].left(3), QLatin1String(c.fonte));
+        EXPECT_EQ(linhas[0].mid(3), QLatin1String(c.valorRegistro));
+        Exec(QStringLiteral("UPDATE %1 SET %2 = '%3' WHERE %4")
+                 .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), antes, QLatin1String(c.chave)));
+    }
+}
+
 } // namespace

@@ -465,6 +465,36 @@ TEST_F(MensalContabilTest, LncTakesAnEntitysLinesOnlyUnderItsOwnDatabase) {
     }
 }
 
+// A transfer line (type 15) names its transfer by the number its key holds. A key typed with a letter
+// names no transfer: its entry is written as one whose key names no transfer, with the same log rows,
+// and the file goes on instead of stopping with a conversion error.
+TEST_F(MensalContabilTest, LncATransferKeyThatIsNoNumberNamesNoTransfer) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    // a transfer of the month, of another number than both keys
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR) VALUES (1, 1, 7, '2026-03-04', 3)");
+    Lanca(31, "2026-03-04", 5, "621310100", "3", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "99"}});
+    Lanca(32, "2026-03-04", 5, "621310100", "3", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "TR-7"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QStringList entradas;
+    for (const QString &l : Linhas("LNC0326.txt"))
+        if (l.startsWith(u"11"))
+            entradas << l.mid(4, 13) + u':' + l.mid(17, l.size() - 17 - 6);
+    ASSERT_EQ(entradas.size(), 2) << entradas.join(u'\n').toStdString();
+    EXPECT_TRUE(entradas[0].startsWith(u"0000000000031:"));
+    EXPECT_TRUE(entradas[1].startsWith(u"0000000000032:"));
+    EXPECT_EQ(entradas[0].mid(14), entradas[1].mid(14));
+    QStringList de31, de32;
+    for (const QString &l : Log(*g, true)) {
+        if (l.endsWith(u" 31"))
+            de31 << l.chopped(3).section(u'|', 0, 1) + u'|' + l.chopped(3).section(u'|', 4);
+        else if (l.endsWith(u" 32"))
+            de32 << l.chopped(3).section(u'|', 0, 1) + u'|' + l.chopped(3).section(u'|', 4);
+    }
+    EXPECT_FALSE(de31.isEmpty());
+    EXPECT_EQ(de32, de31);
+}
+
 // The entries of the grouped rows of the month (one per entry and event type): the first row of each,
 // in the order of unit type, number, date and class, a null first, whatever order the rows come in.
 TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {

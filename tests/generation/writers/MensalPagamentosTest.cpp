@@ -4,6 +4,8 @@
 #include "generation/writers/MensalFixture.h"
 #include "generation/writers/MensalComum.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class MensalPagamentosTest : public MensalTestBase {
@@ -236,6 +238,31 @@ TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRet
     EXPECT_EQ(l[7], Trailer(435, 8));
 }
 
+// A retention's element comes from the commitment's former classification when it has one: the first
+// eight characters of it without points, one stored longer cut to them (not a truncation error), here
+// the order's own element.
+TEST_F(MensalPagamentosTest, ARetentionsElementFromALongFormerClassificationIsItsFirstEightCharacters) {
+    Empenho(123, {{"CATEC_ANT2", "339030010002"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 123, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList retencoes = Linhas("OPS0326.txt").filter(QRegularExpression(QStringLiteral("^14")));
+    ASSERT_EQ(retencoes.size(), 1);
+    // "33903001" as the order's own element: the retention goes under it
+    EXPECT_EQ(retencoes[0].chopped(6), Reg({"14", Dotacao("33903001"), "000123", "000046", "01", "000081",
+                                            S("INSS RETIDO", 50), "0000000100,00", Brancos(306)}));
+}
+
 // The orders come in the order of their key, then of the commitment number (as numbers), whatever
 // their own numbers: order key 800 (number 9) before key 900 (number 3), and under key 900 commitment 9
 // before commitment 10.
@@ -294,6 +321,46 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
     ASSERT_EQ(log.size(), 1);
     EXPECT_TRUE(log[0].startsWith("M.OPS00007|E|OPS0326.txt|2|O ID COLARE  informado não é válido"))
         << log[0].toStdString();
+}
+
+// A carried-over commitment's element is the first eight characters of its former classification
+// without points: one stored with more (the column holds twelve) is cut to them, and the file is written
+// instead of stopping with a truncation error.
+TEST_F(MensalPagamentosTest, ACarriedOverElementLongerThanEightCharactersIsCutToItsFirstEight) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    const struct {
+        const char *catec, *catec2, *elemento;
+    } casos[] = {{"339039000011", nullptr, "33903900"},
+                 {"3.3.9039.001", nullptr, "33903900"},
+                 {"3.3.90.39.00", "3390300001", "33903000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.catec);
+        Exec("DELETE FROM DESPES");
+        QVariantMap empenho{{"FICHA", 30},
+                            {"DATAE", QDate(2025, 6, 1)},
+                            {"CODLO_ANT", "01001"},
+                            {"CFPRO_ANT", "10.301.0005.2010"},
+                            {"CATEC_ANT", QLatin1String(c.catec)}};
+        if (c.catec2)
+            empenho.insert("CATEC_ANT2", QLatin1String(c.catec2));
+        Empenho(124, empenho);
+        Exec("DELETE FROM ORDPAG WHERE ORDPG = 124");
+        Exec("DELETE FROM RATEIO_PAGAMENTO WHERE PKEMP = 124");
+        Ordem(124, 124, "RESTO");
+        Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList registros10;
+        for (const QString &l : Linhas("OPS0326.txt"))
+            if (l.startsWith("10"))
+                registros10 << l;
+        ASSERT_EQ(registros10.size(), 1);
+        EXPECT_EQ(registros10[0].mid(2, 46), Reg({"0005", "01", "01", "10", "301", "2010",
+                                                   QLatin1String(c.elemento), Zeros(21)}));
+        EXPECT_TRUE(Log(*g).filter("ElementoDespesa", Qt::CaseInsensitive).isEmpty())
+            << Log(*g).join("\n").toStdString();
+    }
 }
 
 // A carried-over commitment's unit whose code is listed twice as a current code among the former units

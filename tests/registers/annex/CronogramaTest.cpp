@@ -133,6 +133,45 @@ TEST_F(CronogramaTest, AnExpenseGroupNamedTwiceHasOneRow) {
         << Linhas(doc, TBandKind::Summary, "Despesa1").value(0).toStdString();
 }
 
+// A row's key is read from the digits of its code: a budget sheet whose revenue code or expense
+// category and group hold a letter or a blank has no number there, and the schedule still prints,
+// every other row and total as before, instead of stopping with a conversion error.
+TEST_F(CronogramaTest, ACodeThatIsNoNumberLeavesTheScheduleWhole) {
+    const struct {
+        const char *inserir, *apagar;
+    } casos[] = {
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, 'A1.00', 1, 'N')",
+         "DELETE FROM RECDIS WHERE FICHA = 9"},
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, ' ', 1, 'N')",
+         "DELETE FROM RECDIS WHERE FICHA = 9"},
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO) "
+         "VALUES (1, 108, 108, 1, 'N', '3', 'X')",
+         "DELETE FROM DESDIS WHERE FICHA = 108"},
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CATEGORIA, GRUPO) "
+         "VALUES (1, 108, 108, 1, 'N', ' ', ' ')",
+         "DELETE FROM DESDIS WHERE FICHA = 108"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inserir);
+        Exec(QString::fromLatin1(c.inserir));
+        TReportDocument doc;
+        EXPECT_NO_THROW(doc = Rodar<TdmRel_Cronograma_GO>());
+        const QStringList receita = Linhas(doc, TBandKind::Detail, "Relatorio");
+        EXPECT_TRUE(receita.contains(
+            "IMPOSTOS, TAXAS E CONTRIBUIÇÕES|100,00|0,00|100,00|1.000,00|100,00|830,00|100,00|0,00"));
+        EXPECT_EQ(Linhas(doc, TBandKind::Summary, "Relatorio").value(0),
+                  "TOTAL:|1.150,00|2.000,00|1.150,00|1.000,00|1.650,00|3.730,00|1.150,00|0,00");
+        const QStringList despesa = Linhas(doc, TBandKind::Detail, "Despesa1");
+        for (const char *linha : {"PESSOAL E ENCARGOS S|5.000,00|0,00|5.000,00|0,00|5.000,00|5.000,00|5.000,00|0,00",
+                                  "OUTRAS DESPESAS CORR|200,00|0,00|200,00|1.000,00|200,00|1.300,00|200,00|0,00"})
+            EXPECT_TRUE(despesa.contains(QString::fromUtf8(linha))) << linha;
+        EXPECT_TRUE(Linhas(doc, TBandKind::Summary, "Despesa1")
+                        .value(0)
+                        .startsWith("TOTAL:|5.200,00|0,00|5.200,00|1.000,00|5.200,00|6.300,00|5.200,00|0,00"));
+        Exec(QString::fromLatin1(c.apagar));
+    }
+}
+
 TEST_F(CronogramaTest, EachSectionHasItsPageHeaderAndItsOwnSignatureBlock) {
     const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
     EXPECT_EQ(doc.PageSetup.Orientation, QPageLayout::Landscape);
