@@ -180,7 +180,10 @@ void TDmArqsBase::AbortaSeCancelado() {
 void TDmArqsBase::AbreArquivo(const QString &nome) {
     AbortaSeCancelado();
     Arq = nome;
+    // the file's status tells what was logged while it was open: a warning of a file that never closed
+    // (a cancelled or failed run) or one logged between files is no warning of this one
     QtdErros = 0;
+    TipoErro.clear();
     Seq = 1;
     ListaArq.append(PathTXT + nome);
     if (Progresso())

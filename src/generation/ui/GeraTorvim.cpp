@@ -357,8 +357,13 @@ void TFrmGeraTorvim::ComboTipoChange() {
     const int pos = comboEntidade->findData(kChaveConsolidado);
     if (balanco && pos < 0)
         comboEntidade->addItem(kConsolidado, kChaveConsolidado);
-    else if (!balanco && pos >= 0)
+    else if (!balanco && pos >= 0) {
+        // the consolidation goes with its item: no entity takes its place as the choice
+        const bool escolhida = comboEntidade->currentIndex() == pos;
         comboEntidade->removeItem(pos);
+        if (escolhida)
+            comboEntidade->setCurrentIndex(-1);
+    }
     // Picking the same type again keeps the month (and the chosen files).
     if (mesmoTipo)
         return;

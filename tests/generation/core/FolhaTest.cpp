@@ -149,6 +149,32 @@ TEST_F(FolhaTest, ThousandsOfControlIdsNeedNoListLimit) {
     EXPECT_EQ(Busca("1", "1", "12345", "IDEXECUCAOORCAMENTARIAZUV"), "EXEC-1-03");
 }
 
+// The payroll sent between two runs of one generator (a new control id the accounting database now
+// references, a commitment issued by hand, a company switched to issuing by hand) is what the second run
+// finds: each run reads the payroll database afresh.
+TEST_F(FolhaTest, WhatThePayrollSentBetweenTwoRunsIsFoundByTheSecondRun) {
+    const struct {
+        const char *entidade, *numero, *controle, *antes, *depois;
+    } casos[] = {{"1", "10", "504", "", "FOLHA-1-04"},
+                 {"2", "999", "", "", "FOLHA-2-03"},
+                 {"4", "666", "", "", "FOLHA-2-03"}};
+    for (const auto &c : casos)
+        EXPECT_EQ(Busca(c.entidade, c.numero, c.controle, "IDFOLHAPAGAMENTOZUV"), c.antes) << c.entidade;
+
+    auto t = [&](const char *sql) { tasmor->ExecSQL(sql); };
+    t("INSERT INTO TasmorEMPENHOS_CTRL (ID, EMPRESA, REFERENCIA) VALUES (504, 1, 11)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FOLHA_CTRL_ID) VALUES (1, 4, 4, 504)");
+    t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (5, 999, 200)");
+    // entity 4 joins company 2, which issues by hand
+    t("UPDATE EMPRESA SET QUVA_EMPRESA = '2, 3, 4' WHERE CODIGO = 2");
+    t("INSERT INTO TasmorGO_EMPENHO (ID_EMPENHO, NUMEROEMPENHO, ID_EXECUCAOORCAMENTARIA) VALUES (6, 666, 200)");
+
+    g->CarregaIntegracaoFolha(); // as the next run starts
+    for (const auto &c : casos)
+        EXPECT_EQ(Busca(c.entidade, c.numero, c.controle, "IDFOLHAPAGAMENTOZUV"), c.depois) << c.entidade;
+    EXPECT_EQ(g->CdsLog->RecordCount(), 0);
+}
+
 TEST_F(FolhaTest, AFailedLookupIsLoggedAndAnswersEmpty) {
     g->Arq = "EMP0326.txt";
     g->Seq = 7;

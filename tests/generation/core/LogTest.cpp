@@ -82,6 +82,55 @@ TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked) {
     EXPECT_EQ(g->NomeZip, "ZUVGO_LOA_1_00.zip");
 }
 
+// A file's status tells only what was logged while it was open: a warning of a file that never closed
+// (its run cancelled or failed) or one logged between files marks no later file, in the same run or in
+// the next run of the same generator.
+TEST_F(LogTest, AWarningOfAnUnclosedFileOrBetweenFilesMarksNoLaterFile) {
+    enum class Fim { Cancelado, Falhou, SemArquivo };
+    const struct {
+        const char *nome;
+        Fim fim;
+    } casos[] = {{"run cancelled after the warning", Fim::Cancelado},
+                 {"writer failed after the warning", Fim::Falhou},
+                 {"warning before a writer's file", Fim::SemArquivo}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        progresso.Chamadas.clear();
+        auto g = NovoGerador();
+        TDmArqsBase *p = g.get();
+        g->RegistraEscritor("LOA", "LPP", [p, &caso](const QString &) {
+            if (caso.fim == Fim::SemArquivo) {
+                // a precondition the writer checks before its file: it writes none
+                p->GravaLog("L.0001", "Aviso", "A", QString(), "Problema", "Solução", 0);
+                return;
+            }
+            p->AbreArquivo("LPP.txt");
+            p->GravaLog("L.0001", "Aviso", "A", p->Arq, "Problema", "Solução", p->Seq);
+            if (caso.fim == Fim::Cancelado) {
+                p->Cancelar();
+                p->GravaLinha(p->FormataCampo("N", "10", 2));
+            }
+            throw EZuvError("falhou");
+        });
+        RegistraComAchados(*g, "PRO", {});
+        const QStringList lista = {"LPP - X", "PRO - X"};
+        if (caso.fim == Fim::Falhou)
+            EXPECT_THROW(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, lista), EZuvError);
+        else
+            g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, lista);
+        // a second run of the same generator, the clean file alone
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"PRO - X"});
+
+        // PRO's rows (the planning's empty documents come after it)
+        QStringList pro;
+        for (const QString &c : Concluidos())
+            if (!c.contains("0,000 Kb"))
+                pro << c;
+        const QStringList esperados(caso.fim == Fim::SemArquivo ? 2 : 1, "ConcluirArquivo(1|0,010 Kb||1)");
+        EXPECT_EQ(pro, esperados);
+    }
+}
+
 TEST_F(LogTest, LongTextsAreCutToTheirFieldSizes) {
     auto g = NovoGerador();
     g->GravaLog(QString(25, 'C'), QString(250, 'd'), "EX", QString(40, 'a'), QString(5000, 'p'), "s", 3);

@@ -258,6 +258,38 @@ TEST_F(GeraTorvimTest, CancelDuringARunStopsItSilently) {
     EXPECT_TRUE(f->BtnOk->isEnabled());
 }
 
+// The consolidation chosen for the balance goes with its item when another type is picked: no entity is
+// chosen in its place, so the next run is not one of an entity the clerk never picked. An entity chosen
+// for the balance stays chosen.
+TEST_F(GeraTorvimTest, TheConsolidationLeavesNoEntityChosenWhenAnotherTypeIsPicked) {
+    auto *f = Abre();
+    const struct {
+        const char *escolhida;
+        const char *depois; // the entity chosen after the monthly type is picked ("": none)
+    } casos[] = {{"CONSOLIDADO (TODAS AS ENTIDADES)", ""}, {"0007-CAMARA MUNICIPAL", "0007-CAMARA MUNICIPAL"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.escolhida);
+        f->ComboTipo->setCurrentIndex(3);
+        f->ComboTipoChange();
+        const int i = f->comboEntidade->findText(QString::fromUtf8(c.escolhida));
+        ASSERT_GE(i, 0);
+        f->comboEntidade->setCurrentIndex(i);
+        f->ComboTipo->setCurrentIndex(1);
+        f->ComboTipoChange();
+        EXPECT_EQ(f->comboEntidade->currentText(), QString::fromUtf8(c.depois));
+        if (*c.depois)
+            continue;
+        EXPECT_EQ(f->comboEntidade->currentIndex(), -1);
+        f->ComboMes->setCurrentIndex(2);
+        f->EdCaminho->setText(Pasta());
+        dialogos->Clear();
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        ASSERT_GT(dialogos->Count(), 0);
+        EXPECT_EQ(dialogos->Last().Text, "Informe a Entidade!!!");
+        EXPECT_EQ(f->Gerador(), nullptr) << "no run of an entity the clerk did not pick";
+    }
+}
+
 TEST_F(GeraTorvimTest, TheChosenEntityIsTakenByItsKeyNotByItsText) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 10000, 'AUTARQUIA GRANDE', 10, 2)");
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSOLIDADO NORTE', 12, 2)");
