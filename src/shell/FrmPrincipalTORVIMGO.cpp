@@ -1,6 +1,7 @@
 #include "shell/FrmPrincipalTORVIMGO.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/ui/BlockUI.h"
 #include "foundation/ui/FrmBaseZUVGO.h"
 #include "foundation/utils/Rotinas.h"
@@ -419,8 +420,9 @@ void TFrmPrincipalTORVIMGO::FormShow() {
     } catch (const EAbort &) {
         Fatal(QString(), false); // a missing chart-of-accounts database has told the user
         return;
-    } catch (const EZuvError &e) {
-        Fatal(e.Message());
+    } catch (const std::exception &e) {
+        // a database error in Portuguese, the engine's text only as its detail
+        Fatal(TfrmAppException::TextoErro(e));
         return;
     }
     m_timerTexto->start();
@@ -550,10 +552,10 @@ void TFrmPrincipalTORVIMGO::AbrirJanela(const QString &botao, const QString &tit
             FFrmPrincipalColare->activateWindow();
             break;
         }
-    } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
     } catch (const std::exception &e) {
-        TDialogsFactory::Error(QString::fromLocal8Bit(e.what()));
+        // the application's handler: nothing for an abort, a lost connection opened again, a
+        // database error in Portuguese with the engine's text as its detail
+        TfrmAppException::AppException(e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "CanalTeste.h"
 #include "TelaVirtual.h"
 #include "foundation/core/RecordingDialogService.h"
+#include "foundation/db/DbDriver.h"
 #include "foundation/ui/BlockUI.h"
 #include "platform/IniFile.h"
 #include "shell/FrmPrincipalTORVIMGO.h"
@@ -48,8 +49,11 @@ public:
         if (!FalhaConexao.isEmpty())
             throw EZuvError(FalhaConexao);
     }
+    std::function<void()> FalhaCliente; // run while the client record is read
     TDadosCliente LerCliente() override {
         Chamadas << QStringLiteral("cliente");
+        if (FalhaCliente)
+            FalhaCliente();
         return Cliente;
     }
     void CriarRegrasPCASP(const TDadosCliente &) override { Chamadas << QStringLiteral("pcasp"); }
@@ -442,6 +446,61 @@ TEST(FrmPrincipal, MainDatabaseThatDoesNotConnectEndsTheProgram) {
     EXPECT_NE(p.saidas.first(), 0);
     EXPECT_FALSE(p.servicos->Chamadas.contains(QStringLiteral("cliente")));
     EXPECT_EQ(p.Texto("lblExercicioTopo"), QStringLiteral("- "));
+}
+
+// A database error while the client record is read ends the program with a Portuguese text; the
+// engine's text is only the detail.
+TEST(FrmPrincipal, ADatabaseErrorReadingTheClientRecordIsToldInPortugueseAndEndsTheProgram) {
+    const QString motor =
+        QStringLiteral("Dynamic SQL Error\n-SQL error code = -204\n-Table unknown\n-CADCLI\n-At line 1, column 15");
+    Principal p;
+    p.servicos->FalhaCliente = [motor] { throw EDbError(motor, 335544569, -204); };
+    p.CriarComUsuario();
+    EXPECT_TRUE(p.janela->Encerrado());
+    ASSERT_EQ(p.dialogos->Count(), 1);
+    EXPECT_EQ(p.dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(p.dialogos->Last().Text,
+              QString::fromUtf8("Uma tabela usada pelo sistema não existe no banco de dados. A base de dados pode "
+                                "estar desatualizada.\r\nDetalhe: ") +
+                  motor);
+    ASSERT_EQ(p.saidas.size(), 1);
+    EXPECT_NE(p.saidas.first(), 0);
+}
+
+// A feature window that fails to open on a database error says so in Portuguese and the main window
+// goes on; an abort while opening shows nothing.
+TEST(FrmPrincipal, AWindowThatADatabaseErrorStopsFromOpeningIsToldInPortuguese) {
+    const struct {
+        std::function<void()> falha;
+        QString texto; // empty: no box
+    } casos[] = {
+        {[] { throw EDbError("lock conflict on no wait transaction\n-concurrent transaction number is 12"); },
+         QString::fromUtf8(
+             "O registro está sendo alterado por outro usuário. Aguarde alguns instantes e tente novamente.")},
+        {[] { throw EDbError("multiple rows in singleton select"); },
+         QString::fromUtf8("O banco de dados encontrou mais de um registro onde se espera apenas um. Verifique "
+                           "se há registros repetidos no cadastro e repita a operação.\r\nDetalhe: multiple "
+                           "rows in singleton select")},
+        {[] { throw EAbort(); }, QString()},
+    };
+    for (const auto &c : casos) {
+        Principal p;
+        p.registro.Registrar(QStringLiteral("btn_apc"), TModoAbertura::Modal, [&](QWidget *) -> QWidget * {
+            c.falha();
+            return nullptr;
+        });
+        p.CriarComUsuario();
+        p.Clicar("btn_apc");
+        if (c.texto.isEmpty()) {
+            EXPECT_EQ(p.dialogos->Count(), 0);
+        } else {
+            ASSERT_EQ(p.dialogos->Count(), 1) << c.texto.toStdString();
+            EXPECT_EQ(p.dialogos->Last().Kind, TMsgDlgType::mtError);
+            EXPECT_EQ(p.dialogos->Last().Text, c.texto);
+        }
+        EXPECT_FALSE(p.janela->Encerrado());
+        EXPECT_TRUE(p.saidas.isEmpty());
+    }
 }
 
 // Waits for what a window manager does in its own time (at once on the offscreen platform).

@@ -97,6 +97,39 @@ bool TrataErroBanco(const QString &mensagem) {
     return true;
 }
 
+QString TextoErroBancoDetalhado(const QString &mensagem) {
+    static const struct {
+        QRegularExpression re;
+        const char *texto;
+    } tipos[] = {
+        {Re(R"(conversion error from string|Error converting string|Conversion error)"),
+         "Um valor guardado no banco de dados não pôde ser convertido (um texto onde se espera um número ou "
+         "uma data). Corrija o valor no cadastro e repita a operação."},
+        {Re(R"(string right truncation|string truncation|is too long \(\d+ bytes\))"),
+         "Um texto é maior do que o campo do banco de dados aceita. Corrija o valor e repita a operação."},
+        {Re(R"(multiple rows in singleton select)"),
+         "O banco de dados encontrou mais de um registro onde se espera apenas um. Verifique se há "
+         "registros repetidos no cadastro e repita a operação."},
+        {Re(R"(numeric value is out of range|numeric overflow|arithmetic exception)"),
+         "Um valor excede o tamanho que o campo do banco de dados aceita. Corrija o valor e repita a "
+         "operação."},
+        {Re(R"(Table unknown)"),
+         "Uma tabela usada pelo sistema não existe no banco de dados. A base de dados pode estar "
+         "desatualizada."},
+        {Re(R"(connection shutdown|connection lost|network error|Error (reading|writing) data)"),
+         "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e repita a operação."},
+    };
+    QString lead = QStringLiteral("Ocorreu um erro no banco de dados. Repita a operação; se o erro continuar, "
+                                  "entre em contato com o suporte.");
+    for (const auto &t : tipos)
+        if (t.re.match(mensagem).hasMatch()) {
+            lead = QString::fromUtf8(t.texto);
+            break;
+        }
+    const QString detalhe = mensagem.trimmed();
+    return detalhe.isEmpty() ? lead : lead + QStringLiteral("\r\nDetalhe: ") + detalhe;
+}
+
 ESaveToDataSet::ESaveToDataSet(const QString &errorMessage, const QString &className,
                                const QString &errorClassName)
     : EZuvError(QStringLiteral("Falha ao passar os dados para o DataSet no model ") + className +
@@ -142,6 +175,8 @@ QString TfrmAppException::TextoErro(const std::exception &e) {
     const QString texto = z ? z->Message() : QString::fromUtf8(e.what());
     if (auto t = TraduzErroBanco(texto))
         return *t;
+    if (dynamic_cast<const EDbError *>(&e))
+        return TextoErroBancoDetalhado(texto);
     std::function<QString(const QString &)> tradutor;
     {
         QMutexLocker lock(&g_mutexErros);

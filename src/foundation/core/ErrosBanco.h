@@ -15,6 +15,11 @@ std::optional<QString> TraduzErroBanco(const QString &mensagem);
 // Shows the Portuguese text of a known database error through the dialog service and returns true;
 // returns false (showing nothing) for any other text.
 bool TrataErroBanco(const QString &mensagem);
+// The Portuguese text for a database error that TraduzErroBanco does not know: what kind of failure
+// it was (a stored text that is no number or date, a text too long for its column, several rows where
+// one was expected, a value too large, a missing table, a lost connection) or a plain database
+// failure, followed by the engine's own text as the detail for the support.
+QString TextoErroBancoDetalhado(const QString &mensagem);
 
 // A model could not write its data into a dataset.
 class ESaveToDataSet : public EZuvError {
@@ -41,7 +46,8 @@ public:
     static void Instalar();
     static bool Instalado();
 
-    // Shows the error: EAbort shows nothing; database texts are translated, platform texts go
+    // Shows the error: EAbort shows nothing; database texts are translated (an engine text that has
+    // no translation is told in Portuguese with the engine's text as its detail), platform texts go
     // through the platform translator when one is set. After a lost connection the main connection
     // is opened again.
     static void AppException(const std::exception &e);

@@ -1,6 +1,7 @@
 #include "generation/ui/GeraTorvim.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/db/FDConnection.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "generation/core/PerfilGeracao.h"
@@ -590,10 +591,13 @@ void TFrmGeraTorvim::BtnOkClick() {
                                       chkIgnorarMovContabil->isChecked(), lista);
         if (_DmGeracao->GetQuantidadeErros() > 0)
             RzPageControl1->setCurrentIndex(1);
-    } catch (const EZuvError &e) {
-        MostraFalha(e.Message());
     } catch (const std::exception &e) {
-        MostraFalha(QString::fromLocal8Bit(e.what()));
+        // the application's handler gives the text (a database error in Portuguese, the engine's text
+        // only as its detail); a failure in the middle of a file names that file first
+        QString texto = TfrmAppException::TextoErro(e);
+        if (m_itemAtual && IconeDaLinha(m_itemAtual) == icSendoPreenchido)
+            texto = QStringLiteral("O arquivo \"%1\" não foi gerado.\r\n").arg(m_itemAtual->text(0)) + texto;
+        MostraFalha(texto);
     }
 }
 

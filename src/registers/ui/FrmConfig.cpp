@@ -1,5 +1,6 @@
 #include "registers/ui/FrmConfig.h"
 
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/ConfiguraVisual.h"
@@ -264,7 +265,7 @@ TFrmConfig::TFrmConfig(const TDMConfigConexoes &conexoes, std::function<QString(
             if (i == TConfigControlador::PaginaResponsaveis)
                 CarregarCampos();
         } catch (const EZuvError &e) {
-            TDialogsFactory::Error(e.Message());
+            TfrmAppException::AppException(e);
         }
     });
     for (QTableView *g : {DBGrid2, DBGrid3, DBGrid4, DBGrid9})
@@ -526,7 +527,7 @@ QWidget *TFrmConfig::PaginaFonte() {
                                                          : rbDescr->isChecked() ? 1
                                                                                 : 2);
         } catch (const EZuvError &e) {
-            TDialogsFactory::Error(e.Message());
+            TfrmAppException::AppException(e);
         }
     };
     connect(CodAplic, &QLineEdit::textChanged, this, filtrar);
@@ -692,7 +693,7 @@ void TFrmConfig::FormShow() {
         RzPageControl2->setCurrentIndex(1);
         CarregarCampos();
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
     }
 }
 
@@ -703,7 +704,7 @@ void TFrmConfig::FormClose(TCloseAction &action) {
             return;
         }
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
     }
     TFrmBaseZUVGO::FormClose(action);
 }
@@ -725,7 +726,7 @@ void TFrmConfig::Tecla(QTableView *grid, int tecla) {
     } catch (const EAbort &) {
         // Refused by the data module, which has told the user.
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
     }
 }
 
@@ -837,7 +838,7 @@ void TFrmConfig::BtnOkClick() {
     try {
         GravarCampos();
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
         return;
     }
     TVerificacaoResponsavel falha;

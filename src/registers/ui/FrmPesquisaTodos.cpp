@@ -1,5 +1,6 @@
 #include "registers/ui/FrmPesquisaTodos.h"
 
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
@@ -62,7 +63,7 @@ void TFrmPesquisaTodos::Filtrar() {
     try {
         TPesquisasRegistros::FiltrarDescricao(CDS, EdtDescr->text());
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
     }
 }
 
@@ -167,7 +168,7 @@ void TFrmPesqFornecedor::Pesquisar() {
             LigarGrid(&Query1);
         gridpesquisa->setFocus();
     } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
+        TfrmAppException::AppException(e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "registers/ui/FrmRegistros.h"
 
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "registers/core/PesquisasRegistros.h"
@@ -83,7 +84,7 @@ void Tfrmapc::FormShow() {
         try {
             dados = m_dm->Carrega_Dados();
         } catch (const EZuvError &e) {
-            ExibeMensagem(e.Message(), TMsgDlgType::mtError, mbOK);
+            ExibeMensagem(TfrmAppException::TextoErro(e), TMsgDlgType::mtError, mbOK);
         }
         LigarDados(dados, {{"sequencial", "Cod."},
                            {"empresa", "Empresa"},

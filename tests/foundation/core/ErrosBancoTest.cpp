@@ -120,6 +120,52 @@ TEST_P(ErroRealTest, EachKindFromTheEngine) {
     EXPECT_EQ(Traduzir("UPDATE T_PAI SET NOMEX = 'A'"), SemColuna("NOMEX"));
 }
 
+// An engine error without a translation of its own reaches the user in Portuguese, its kind told
+// where the engine's text says it, the engine's text kept after it as the detail only.
+TEST_P(ErroRealTest, AnEngineTextWithoutTranslationIsToldInPortugueseWithTheEngineTextAsDetail) {
+    const struct {
+        const char *sql;
+        const char *inicio;
+    } casos[] = {
+        {"SELECT CAST('12A' AS INTEGER) FROM RDB$DATABASE", "Um valor guardado no banco de dados não pôde ser "
+                                                            "convertido"},
+        {"UPDATE T_PAI SET NOME = 'UM TEXTO BEM MAIOR DO QUE VINTE'", "Um texto é maior do que o campo"},
+        {"SELECT (SELECT ID FROM T_PAI UNION ALL SELECT ID FROM T_FILHO) FROM RDB$DATABASE",
+         "O banco de dados encontrou mais de um registro onde se espera apenas um."},
+        {"SELECT 1 FROM T_NAO_EXISTE", "Uma tabela usada pelo sistema não existe no banco de dados."},
+    };
+    for (const auto &c : casos) {
+        const auto roda = [&] {
+            const QString sql = QString::fromUtf8(c.sql);
+            if (sql.startsWith(QLatin1String("SELECT")))
+                conn->ExecSQLScalar(sql);
+            else
+                conn->ExecSQL(sql);
+        };
+        QString doMotor;
+        try {
+            roda();
+        } catch (const EDbError &e) {
+            doMotor = e.Message().trimmed();
+        }
+        ASSERT_FALSE(doMotor.isEmpty()) << c.sql;
+        TRecordingDialogService::TScope dlg;
+        EXPECT_FALSE(TfrmAppException::Executar(roda));
+        ASSERT_EQ(dlg->Count(), 1) << c.sql;
+        EXPECT_EQ(dlg->Last().Kind, TMsgDlgType::mtError);
+        const QString texto = dlg->Last().Text;
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(c.inicio))) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\nDetalhe: ") + doMotor)) << texto.toStdString();
+    }
+    // a text of no known kind still opens in Portuguese
+    TRecordingDialogService::TScope dlg;
+    TfrmAppException::Executar([] { throw EDbError("Implementation limit exceeded"); });
+    ASSERT_EQ(dlg->Count(), 1);
+    EXPECT_EQ(dlg->Last().Text, QString::fromUtf8("Ocorreu um erro no banco de dados. Repita a operação; se o "
+                                                  "erro continuar, entre em contato com o suporte.\r\n"
+                                                  "Detalhe: Implementation limit exceeded"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ErroRealTest, ::testing::ValuesIn(kBackends),
                          [](const auto &i) { return BackendName(i.param).toStdString(); });
 

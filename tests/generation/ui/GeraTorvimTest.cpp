@@ -475,6 +475,44 @@ TEST_F(GeraTorvimTest, AFolderWithoutWritePermissionGivesARedRowAndOneLogRowInFi
     EXPECT_TRUE(f->BtnOk->isEnabled());
 }
 
+// A writer that the database refuses ends the run with one error box in Portuguese that names the
+// file it was writing; the engine's text is only its detail; no success message follows.
+TEST_F(GeraTorvimTest, ADatabaseFailureInAWriterIsToldInPortugueseNamingTheFile) {
+    const struct {
+        const char *sql;
+        QString texto; // the box's text after the file's line, before the engine's detail
+    } casos[] = {
+        {"SELECT (SELECT EMPRESA FROM TABEMPRESA) AS EMPRESA, NOME FROM TABEMPRESA",
+         QString::fromUtf8("O banco de dados encontrou mais de um registro onde se espera apenas um. Verifique "
+                           "se há registros repetidos no cadastro e repita a operação.")},
+        {"SELECT CAST(NOME AS INTEGER) AS EMPRESA, NOME FROM TABEMPRESA",
+         QString::fromUtf8("Um valor guardado no banco de dados não pôde ser convertido (um texto onde se "
+                           "espera um número ou uma data). Corrija o valor no cadastro e repita a operação.")},
+    };
+    for (const auto &c : casos) {
+        const QString sql = QString::fromUtf8(c.sql);
+        QString doMotor;
+        try {
+            conn->ExecSQLScalar(sql);
+        } catch (const EDbError &e) {
+            doMotor = e.Message().trimmed();
+        }
+        ASSERT_FALSE(doMotor.isEmpty()) << c.sql;
+        escritoresExtras = [this, sql](TDmArqsBase &g) { RegistraEscritorTeste(g, "MENSAL", "EMP", sql); };
+        dialogos->Clear();
+        auto *f = Abre();
+        EscolheMensalMarco(f, Pasta());
+        f->CKZIP->setChecked(false);
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(dialogos->Last().Text, QString::fromUtf8("O arquivo \"EMP03.txt\" não foi gerado.\r\n") +
+                                             c.texto + QStringLiteral("\r\nDetalhe: ") + doMotor);
+        EXPECT_TRUE(f->BtnOk->isEnabled());
+        delete tela.data();
+    }
+}
+
 TEST_F(GeraTorvimTest, ATypeWhoseFilesAreNotBuiltYetIsRefusedAndWritesNothing) {
     auto *f = Abre();
     f->ComboTipo->setCurrentIndex(3); // BALANÇO: no writer in this generator

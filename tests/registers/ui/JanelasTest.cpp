@@ -89,6 +89,27 @@ TEST_F(JanelasTest, TheConfigurationScreenShowsItsElevenPagesAndRestrictsThreeOf
     f.close();
 }
 
+// A database failure on the screen is told in Portuguese, the engine's text only as its detail: the
+// responsible persons' page rewrites their numbers when it opens, through a procedure this database
+// has lost.
+TEST_F(JanelasTest, ADatabaseFailureOnOpeningAPageIsToldInPortugueseWithTheEngineTextAsDetail) {
+    m_c->ExecDirect("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, CPF) VALUES (1, 1, 1, '12345678901')");
+    m_c->ExecDirect("DROP PROCEDURE PEGA_NUMERO");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString("maria"); });
+    f.show();
+    const int antes = m_dialogos->Count();
+    f.RzPageControl1->setCurrentIndex(TConfigControlador::PaginaResponsaveis);
+    ASSERT_EQ(m_dialogos->Count(), antes + 1);
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    const QString texto = m_dialogos->Last().Text;
+    const QString inicio = QString::fromUtf8("Ocorreu um erro no banco de dados. Repita a operação; se o erro "
+                                             "continuar, entre em contato com o suporte.\r\nDetalhe: ");
+    EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
+    EXPECT_TRUE(texto.mid(inicio.size()).contains("PEGA_NUMERO")) << "the engine's text is the detail";
+    f.close();
+}
+
 // A save reads the configuration's datasets again: the entities' and units' grids keep the columns
 // they show and their titles, never the raw column names.
 TEST_F(JanelasTest, TheEntityAndUnitGridsKeepTheirColumnsAndTitlesWhenTheirDataIsReadAgain) {

@@ -1,6 +1,7 @@
 #include "court/anexos/windows/FrmPesquisas.h"
 
 #include "court/anexos/windows/ComponentesAnexos.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "foundation/ui/DataSetTableModel.h"
@@ -406,7 +407,7 @@ void TFrmPesqPedido::FormClose(TCloseAction &action) {
     try {
         TPesqPedido::GravarPTE(chTodasEntidade->isChecked());
     } catch (const EZuvError &e) {
-        ExibeMensagem(e.Message(), TMsgDlgType::mtWarning, mbOK);
+        ExibeMensagem(TfrmAppException::TextoErro(e), TMsgDlgType::mtWarning, mbOK);
     }
     TFrmPesquisaBase::FormClose(action);
 }
