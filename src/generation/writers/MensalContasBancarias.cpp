@@ -310,11 +310,12 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                                              "TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB WHERE "
                                              "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
                               QStringLiteral("AND T.ORGAO_TCE IS NULL")),
-                // the unit is matched on its code alone, within the account's entity
+                // the unit is matched on its code alone, within the account's entity; nothing keys the
+                // register on that code, so of two units sharing it the first by register key is taken
                 doDetalhe.arg(
-                    QStringLiteral("T.UNIDADE_TCE = COALESCE((SELECT U.CODAUDESP FROM DESCON C JOIN "
+                    QStringLiteral("T.UNIDADE_TCE = COALESCE((SELECT FIRST 1 U.CODAUDESP FROM DESCON C JOIN "
                                    "TABUNIDADE U ON U.CODLO = C.CODLOCC AND U.DB = C.DB WHERE "
-                                   "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
+                                   "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB ORDER BY U.PK_TABUNIDADE), 0)"),
                     QStringLiteral("AND T.UNIDADE_TCE IS NULL")),
             };
             constexpr int kLote = 200;

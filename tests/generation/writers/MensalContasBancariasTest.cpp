@@ -189,6 +189,34 @@ TEST_F(ReparoContasTest, TheCourtUnitIsTakenFromTheAccountsOwnEntityColumn) {
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
 }
 
+// Nothing keys the unit register on its code: two units of one database may share the account's code.
+// The repair still runs; the account takes the court code of the first of them by register key.
+TEST_F(ReparoContasTest, TwoUnitsOfTheAccountsCodeInItsDatabaseDoNotStopTheRepair) {
+    struct Caso {
+        const char *nome;
+        int pkSegunda;
+        int codigoSegunda;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"the same court code", 5, 2, "01|001|0012|777|3|1|2|2026-12-31"},
+        {"a later unit of another court code", 5, 7, "01|001|0012|777|3|1|2|2026-12-31"},
+        {"an earlier unit of another court code", 0, 7, "01|001|0012|777|3|1|7|2026-12-31"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(QStringLiteral("DELETE FROM TABUNIDADE WHERE PK_TABUNIDADE IN (0, 5)"));
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET UNIDADE_TCE = NULL WHERE PK_DESCON_DETALHE = 4"));
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP) VALUES (%1, 1, '03', '001', '02', '01002', 'REPETIDA', %2)")
+                 .arg(c.pkSegunda)
+                 .arg(c.codigoSegunda));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+        EXPECT_EQ(Colunas(4), c.esperado);
+    }
+}
+
 // The run's transaction keeps what each writer repaired before a cancellation, as a repair outside
 // it would have stayed; nothing is left open.
 TEST_F(ReparoContasTest, ARunCancelledAfterTheRepairKeepsItWhole) {
@@ -239,9 +267,8 @@ TEST_F(ReparoContasTest, ADatabaseWithoutARepairColumnWritesEachFileAsItsTrailer
 }
 
 TEST_F(ReparoContasTest, AnyOtherFailureOfTheRepairIsTheRunsErrorAndNoFileIsPresented) {
-    // two units share the account's unit code: the unit step cannot choose
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+    // the account's unit has a court code of three digits: the unit step cannot store it in two
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE PK_TABUNIDADE = 2");
     auto g = NovoMensal();
     QString erro;
     try {
@@ -253,7 +280,7 @@ TEST_F(ReparoContasTest, AnyOtherFailureOfTheRepairIsTheRunsErrorAndNoFileIsPres
         << Textos().join("\n").toStdString();
     // the run ends with its own error, naming the file and the engine's reason
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao gerar o arquivo \"REC0326.txt\""))) << erro.toStdString();
-    EXPECT_TRUE(erro.contains(QStringLiteral("multiple rows in singleton select"))) << erro.toStdString();
+    EXPECT_TRUE(erro.contains(QStringLiteral("conversion error"))) << erro.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "REC0326.txt")) << "a file not written is not presented";
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "CTB0326.txt"));
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "12");

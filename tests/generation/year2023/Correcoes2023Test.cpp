@@ -114,9 +114,9 @@ TEST_F(Correcoes2023Test, WriteBacksLeaveTheSessionContextsAloneIn2023AndSetThem
 }
 
 TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason) {
-    // two units of the account's unit code: the unit step cannot choose; a trigger refuses the copies
-    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-         "VALUES (3, 1, '02', '001', '02', '01002', 'OUTRA', 3)");
+    // the account's unit has a court code of three digits: the unit step cannot store it in two; a
+    // trigger refuses the copies
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE CODLO = '01002'");
     conn->ExecDirect("CREATE EXCEPTION E_COPIA_RECUSADA 'copia recusada'");
     conn->ExecDirect("CREATE TRIGGER NOTA_RECUSA FOR NOTA ACTIVE BEFORE INSERT POSITION 10 AS BEGIN "
                      "IF (NEW.VALOR < 0 AND NEW.VALOR > -500) THEN EXCEPTION E_COPIA_RECUSADA; END");
@@ -137,7 +137,7 @@ TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason
     } catch (const EZuvError &e) {
         erro = e.Message();
     }
-    EXPECT_TRUE(erro.contains("singleton")) << erro.toStdString();
+    EXPECT_TRUE(erro.contains("conversion error")) << erro.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "CTB0323.txt"));
     EXPECT_EQ(Colunas(1), "");
     EXPECT_TRUE(Chamadas().isEmpty());
