@@ -102,7 +102,15 @@ void Tfrmapc::FormShow() {
 }
 
 void Tfrmapc::FormClose(TCloseAction &action) {
+    // A row being typed is not dropped unasked: closing asks the window's own cancel question, and
+    // "no" keeps the window open with what was typed.
+    if (EmEdicao() && m_dm && !m_dm->Cancelar()) {
+        action = TCloseAction::caNone;
+        return;
+    }
     TFrmRegistro::FormClose(action);
+    if (action == TCloseAction::caNone)
+        return;
     LigarDados(nullptr, {});
     m_dm.reset();
 }
@@ -270,6 +278,8 @@ void TFrmRegistroDic::FormShow() {
 
 void TFrmRegistroDic::FormClose(TCloseAction &action) {
     TFrmRegistro::FormClose(action);
+    if (action == TCloseAction::caNone)
+        return;
     LigarDados(nullptr, {});
     m_dm.reset();
 }

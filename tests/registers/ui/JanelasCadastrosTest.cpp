@@ -204,6 +204,33 @@ TEST_P(JanelasCadastrosTest, DecliningToCancelAFixedAssetKeepsTypingAndConfirmin
     EXPECT_EQ(apc.RecordCount(), 1);
 }
 
+// Closing the fixed-assets window (its close box, or the program closing) while a row is being typed
+// asks the register's own question first: "no" keeps the window open with what was typed, "yes"
+// drops the row and closes. A typed row never goes silently.
+TEST_P(JanelasCadastrosTest, ClosingTheFixedAssetsWindowWhileTypingAsksBeforeDroppingTheRow) {
+    Tfrmapc f;
+    f.show();
+    ASSERT_NE(f.FDMApc(), nullptr);
+    QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+    Digitar(f, {{"empresa", "1"}, {"exercicio", "2025"}, {"vsaldoant", "10,00"}});
+    const int antes = m_dialogos->Count();
+
+    m_dialogos->QueueAnswer(mrNo);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(m_dialogos->Count(), antes + 1);
+    EXPECT_EQ(m_dialogos->Last().Text, "Deseja cancelar a digitação sem salvar?");
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_NE(f.FDMApc(), nullptr) << "the window kept open keeps its data";
+    ConferirModo(f, true, "empresa");
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f.Campo("exercicio"))->text(), "2025");
+
+    m_dialogos->QueueAnswer(mrYes);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(m_dialogos->Count(), antes + 2);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.FDMApc(), nullptr);
+}
+
 TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndTheArrowsMoveTheFocus) {
     Executar(kDividasAnteriores, 2025);
     TFrmDicDetalhe f;
