@@ -1,5 +1,7 @@
 #include "registers/ui/FrmBaseConfigura.h"
 
+#include "foundation/core/Dialogs.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -61,4 +63,14 @@ void TFrmBaseConfigura::dsConfiguracaoStateChange() {
     btnFechar->setEnabled(btnAlterar->isEnabled());
     btnConfirmar->setEnabled(ligado && editando);
     btnCancelar->setEnabled(btnConfirmar->isEnabled());
+}
+
+bool TFrmBaseConfigura::ConfirmarSaida() {
+    if (!dsConfiguracao->EmEdicao())
+        return TFrmBaseZUVGO::ConfirmarSaida();
+    if (MensagemConfirma(QStringLiteral("Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?"),
+                         TMsgDlgType::mtConfirmation, mbYesNo, mbNo) != mrYes)
+        return false;
+    dsConfiguracao->DataSet()->Cancel();
+    return true;
 }

@@ -28,4 +28,6 @@ protected:
     // "Alterar" (and "Fechar") while a bound dataset is not being edited; "Confirmar" (and
     // "Cancelar") while it is.
     virtual void dsConfiguracaoStateChange();
+    // "Fechar" is off while editing; a close by other means asks before the edit is dropped.
+    bool ConfirmarSaida() override;
 };

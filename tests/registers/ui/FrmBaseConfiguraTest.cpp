@@ -2,6 +2,8 @@
 // panel is read-only once shown.
 #include "registers/ui/FrmBaseConfigura.h"
 
+#include "foundation/core/RecordingDialogService.h"
+
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,44 @@ TEST(FrmBaseConfiguraTest, ButtonsFollowTheDatasetState) {
     ds.Cancel();
     f.dsConfiguracao->SetDataSet(nullptr);
     Esperar(Estado(f), {false, false, false, false}, "desligado");
+}
+
+// "Fechar" is off while the dataset is edited; closing the window by other means (its close box, the
+// program closing) then asks before the edit goes: "no" keeps the window and the edit, "yes" drops the
+// edit and closes. Closing while browsing asks nothing.
+TEST(FrmBaseConfiguraTest, ClosingWhileEditingAsksBeforeTheEditIsDropped) {
+    TRecordingDialogService::TScope dialogos;
+    TClientDataSet ds;
+    ds.AddFieldDef("NOME", TFieldType::ftString, 20);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName("NOME").SetAsString("A");
+    ds.Post();
+
+    TFrmBaseConfigura f;
+    f.dsConfiguracao->SetDataSet(&ds);
+    f.show();
+    ds.Edit();
+    ds.FieldByName("NOME").SetAsString("B");
+
+    dialogos->QueueAnswer(mrNo);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Text,
+              QStringLiteral("Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(ds.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("B"));
+
+    dialogos->QueueAnswer(mrYes);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(dialogos->Count(), 2);
+    EXPECT_EQ(ds.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("A"));
+
+    f.show();
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(dialogos->Count(), 2) << "nothing to lose, nothing asked";
 }
 
 TEST(FrmBaseConfiguraTest, ShowLeavesTheCentralPanelReadOnly) {
