@@ -277,6 +277,17 @@ void TFrmRegistroDic::FormShow() {
 }
 
 void TFrmRegistroDic::FormClose(TCloseAction &action) {
+    // A row being typed is not dropped unasked: "no" keeps the window open with what was typed.
+    if (EmEdicao()) {
+        if (MensagemConfirma(
+                QStringLiteral("Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?"),
+                TMsgDlgType::mtConfirmation, mbYesNo, mbNo) != mrYes) {
+            action = TCloseAction::caNone;
+            return;
+        }
+        m_ds->Cancel();
+        m_ds->CancelUpdates();
+    }
     TFrmRegistro::FormClose(action);
     if (action == TCloseAction::caNone)
         return;

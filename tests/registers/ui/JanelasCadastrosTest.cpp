@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class JanelasCadastrosTest : public RegistrosBase {};
@@ -229,6 +232,47 @@ TEST_P(JanelasCadastrosTest, ClosingTheFixedAssetsWindowWhileTypingAsksBeforeDro
     EXPECT_EQ(m_dialogos->Count(), antes + 2);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.FDMApc(), nullptr);
+}
+
+// The debt, movement and complement windows closed in the middle of an insert: the typed row is not
+// dropped unasked. "No" keeps the window open in edit mode; "yes" drops it, stores nothing and closes.
+TEST_P(JanelasCadastrosTest, ClosingADebtModuleWindowWhileTypingAsksBeforeDroppingTheRow) {
+    const struct {
+        const char *nome;
+        std::function<std::unique_ptr<TFrmRegistroDic>()> cria;
+        const char *campo, *tabela;
+    } casos[] = {
+        {"debt", [] { return std::unique_ptr<TFrmRegistroDic>(new TFrmDIC); }, "EMPRESA", "ZUVGO_DIC"},
+        {"movement", [] { return std::unique_ptr<TFrmRegistroDic>(new TFrmDicDetalhe); }, "CODDIC",
+         "ZUVGO_DIC_DETALHE"},
+        {"complement", [] { return std::unique_ptr<TFrmRegistroDic>(new TFrmDCL); }, "EMPRESA", "ZUVGO_DCL"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int linhas = Escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.tabela))).toInt();
+        auto f = c.cria();
+        f->show();
+        QTest::mouseClick(f->btnIncluir, Qt::LeftButton);
+        ASSERT_EQ(f->DataSet()->State(), TDataSetState::dsInsert);
+        Digitar(*f, {{QLatin1String(c.campo), "1"}});
+        const int antes = m_dialogos->Count();
+
+        m_dialogos->QueueAnswer(mrNo);
+        EXPECT_FALSE(f->close());
+        ASSERT_EQ(m_dialogos->Count(), antes + 1);
+        EXPECT_EQ(m_dialogos->Last().Text,
+                  "Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?");
+        EXPECT_TRUE(f->isVisible());
+        ASSERT_NE(f->DMDic(), nullptr);
+        EXPECT_EQ(f->DataSet()->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->Campo(QLatin1String(c.campo)))->text(), "1");
+
+        m_dialogos->QueueAnswer(mrYes);
+        EXPECT_TRUE(f->close());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->DMDic(), nullptr);
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.tabela))).toInt(), linhas);
+    }
 }
 
 TEST_P(JanelasCadastrosTest, TheMovementWindowOpenedFirstCarriesOverAndEnterAndTheArrowsMoveTheFocus) {
