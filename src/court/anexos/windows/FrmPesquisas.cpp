@@ -221,6 +221,18 @@ void TFrmLocalizaEmpenho::FormShow() {
 }
 
 void TFrmLocalizaEmpenho::Procurar() {
+    // A date typed that is no day would drop out of the criteria and the search would run as if it
+    // had been left blank: it is told by its caption and nothing is searched.
+    for (const auto &[edit, rotulo] : {std::pair{edData, QStringLiteral("Data Empenho De")},
+                                       std::pair{eddatafim, QStringLiteral("Até")}}) {
+        if (!DataVazia(edit->text()) && !LerDataDigitada(edit->text()).isValid()) {
+            ExibeMensagem(QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                              .arg(edit->text().trimmed(), rotulo),
+                          TMsgDlgType::mtWarning, mbOK);
+            edit->setFocus();
+            return;
+        }
+    }
     TFiltros &f = FDM->filtros;
     f.empenho = edemp->text();
     f.numLicit = edtnumlic->text();
