@@ -271,6 +271,31 @@ TEST_F(AcertoSequencialTest, MissingChoicesAndLocksRefuseTheRun) {
     }
 }
 
+// The last number typed for the previous month is digits only, but one too large for a journal number
+// is refused by name: the month is not renumbered from zero, and no audit row claims it was typed.
+TEST_F(AcertoSequencialTest, ATypedLastNumberTooLargeForTheNumberingIsRefused) {
+    Inserir(*m_c, {{1, 1, 1, "2026-03-10", "E", "A", 0}});
+    m_c->ExecSQL("UPDATE TABEMPRESA SET TRAVA = :T WHERE EMPRESA = 1",
+                 {{"T", QDate(2026, 12, 31)}});
+    const int auditoria = m_c->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toInt();
+    for (const char *ultimo : {"2147483648", "99999999999999999999"}) {
+        SCOPED_TRACE(ultimo);
+        m_dialogos->Clear();
+        EXPECT_EQ(Executar(Pedido("03", "1", true, ultimo)), TResultadoAcerto::Recusado);
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        EXPECT_EQ(m_dialogos->Last().Text.toStdString(),
+                  QStringLiteral("'%1' não é um número válido para o Sequencial do Mês anterior.")
+                      .arg(QString::fromLatin1(ultimo))
+                      .toStdString());
+        EXPECT_EQ(m_c->ExecSQLScalar("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES IS NOT NULL").toInt(), 0);
+        EXPECT_EQ(m_c->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB").toInt(), auditoria);
+    }
+    // The largest number the numbering keeps is still taken.
+    m_dialogos->Clear();
+    EXPECT_EQ(Executar(Pedido("03", "1", true, "2147483646")), TResultadoAcerto::Concluido);
+    EXPECT_EQ(m_c->ExecSQLScalar("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE").toLongLong(), 2147483647);
+}
+
 TEST_F(AcertoSequencialTest, AnEntityOfAnExcludedTypeGetsTheTypeWarningOrTheNoEntriesMessage) {
     Inserir(*m_c, {{1, 2, 1, "2026-01-10", "E", "A", 0}});
     EXPECT_EQ(Executar(Pedido("01", "2"), true), TResultadoAcerto::SemLancamentos);

@@ -98,6 +98,17 @@ bool TAcertoSequencial::Validar(const TPedidoAcerto &p) {
         ExibeMensagem(QStringLiteral("Informe a Entidade!!!"), TMsgDlgType::mtWarning, mbOK);
         return false;
     }
+    // A typed number the journal's numbering cannot keep would be read as none and restart the month
+    // from zero.
+    if (const QString ultimo = p.UltimoSequencial.trimmed(); !ultimo.isEmpty()) {
+        bool ok = false;
+        const int n = ultimo.toInt(&ok);
+        if (!ok || n < 0) {
+            ExibeMensagem(QStringLiteral("'%1' não é um número válido para o Sequencial do Mês anterior.").arg(ultimo),
+                          TMsgDlgType::mtWarning, mbOK);
+            return false;
+        }
+    }
     QDate trava, travaDiario;
     m_c.ForEachRow(QStringLiteral("select trava, travadiario from tabempresa where empresa = :UG"),
                    {{QStringLiteral("UG"), p.Ug.trimmed().toInt()}}, SemColunas, [&](QVector<QVariant> &r) {

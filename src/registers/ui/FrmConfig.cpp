@@ -62,10 +62,34 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override {
         auto *e = qobject_cast<QLineEdit *>(editor);
         if (e && EhValor(index)) {
-            model->setData(index, e->text().trimmed(), Qt::EditRole);
+            const QString texto = e->text().trimmed();
+            if (const QString erro = ValorRecusado(texto, model->headerData(index.column(), Qt::Horizontal).toString());
+                !erro.isEmpty()) {
+                TDialogsFactory::Error(erro);
+                return;
+            }
+            model->setData(index, texto, Qt::EditRole);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // Why an amount typed in a cell cannot be kept (empty when it can): the screen's amount columns
+    // (NUMERIC(14,2)) keep cents and twelve integer digits; a third decimal would be rounded away
+    // without a word and a larger number refused by the engine in its own words.
+    static QString ValorRecusado(const QString &texto, const QString &coluna) {
+        if (texto.isEmpty())
+            return {};
+        static const Currency maior = Currency::FromRaw(Q_INT64_C(9999999999999900));
+        Currency c;
+        if (!TextoParaValor(texto, c) || c.Round(2) != c)
+            return QStringLiteral("'%1' não é um valor monetário válido para a coluna \"%2\". Informe o valor "
+                                  "como em 1.234,56.")
+                .arg(texto, coluna);
+        if (c > maior || c < -maior)
+            return QStringLiteral("'%1' passa do maior valor que a coluna \"%2\" guarda (%3).")
+                .arg(texto, coluna, FormatCurr(QStringLiteral("#,0.00;-#,0.00"), maior));
+        return {};
     }
 
 protected:

@@ -771,6 +771,57 @@ TEST_P(JanelasCadastrosTest, APickListConfirmedEmptyLeavesTheTypedValuesAsTheyWe
     }
 }
 
+// A debt typed with one bad value: the value is refused under its caption, the row stays in edit for the
+// user to mend and nothing reaches the register; a cent more than the column keeps, a number beyond it,
+// a day that is not in the calendar and letters in a number are all refused, never cut or stored as zero.
+TEST_P(JanelasCadastrosTest, TheDebtWindowRefusesAValueItsColumnCannotKeepAndStoresNothing) {
+    TFrmDIC f;
+    f.show();
+    const QString monetario =
+        QStringLiteral("'%1' não é um valor monetário válido para o campo '%2'. Informe o valor como em 1.234,56.");
+    const QString maximo =
+        QStringLiteral("'%1' passa do maior valor que o campo '%2' guarda (9.999.999.999.999,99).");
+    const QString numero = QStringLiteral("'%1' não é um valor válido para o campo '%2'.");
+    const struct {
+        const char *campo, *texto, *rotulo;
+        const QString &mensagem;
+    } recusados[] = {
+        {"VLCONTRATO", "1,234", "Valor de Contratação", monetario},    // a third decimal
+        {"VLSALDOANT", "0,005", "Sld. Exerc.Ant", monetario},          // half a cent
+        {"VLAMORTIZACAO", "10.000.000.000.000", "Amortização", maximo}, // fourteen digits
+        {"VLATUALIZACAO", "-10000000000000,00", "Atualização", maximo},
+        {"DTLEI", "31/02/2026", "Data da Lei", numero},                // no such day
+        {"DTLEI", "13/13/2026", "Data da Lei", numero},
+        {"LEI", "12a", "Lei", numero},                                 // letters in a number
+        {"CODIF", "99999999999", "Credor", numero},                    // beyond an integer
+        {"EMPRESA", "1,5", "Entidade", numero},
+    };
+    for (const auto &r : recusados) {
+        SCOPED_TRACE(r.texto);
+        QTest::mouseClick(f.btnIncluir, Qt::LeftButton);
+        Digitar(f, {{"EMPRESA", "1"},
+                    {"PODER", "02"},
+                    {"ORGAO", "002"},
+                    {"UNIDADE", "01"},
+                    {"LEI", "12"},
+                    {"DTLEI", "01/02/2026"},
+                    {"CODIF", "7"},
+                    {"VLSALDOANT", "1000"},
+                    {"VLCONTRATO", "200"},
+                    {"DESCRICAO", "EMPRESTIMO"}});
+        qobject_cast<QComboBox *>(f.Campo("TPLANCAMENTO"))->setCurrentIndex(1);
+        Digitar(f, {{QString::fromLatin1(r.campo), QString::fromUtf8(r.texto)}});
+        const int caixas = m_dialogos->Count();
+        QTest::mouseClick(f.btnConfirmar, Qt::LeftButton);
+        ASSERT_EQ(m_dialogos->Count(), caixas + 1);
+        EXPECT_EQ(m_dialogos->Last().Text.toStdString(),
+                  r.mensagem.arg(QString::fromUtf8(r.texto), QString::fromUtf8(r.rotulo)).toStdString());
+        EXPECT_EQ(f.DataSet()->State(), TDataSetState::dsInsert) << "the row stays for the user to mend";
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 0);
+        QTest::mouseClick(f.btnCancelar, Qt::LeftButton);
+    }
+}
+
 TEST(JanelasCadastrosRegistro, TheFourRegistersAreOnTheirButtons) {
     TRegistroJanelas registro;
     RegistrarJanelasRegistros(registro);

@@ -464,6 +464,62 @@ TEST_F(JanelasTest, ARefusedGridValueIsNamedKeptToMendAndAskedAboutOnClosing) {
 
 namespace {
 
+// An amount typed in a grid of the configuration screen is kept in cents: a third decimal, a number past
+// the column's 14 digits or letters are refused with a message naming the column, and the database keeps
+// what it had (never a cut value nor a zero); a sound amount is then stored as typed.
+TEST_F(JanelasTest, AGridAmountItsColumnCannotKeepIsRefusedByItsTitleAndNotStored) {
+    m_c->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 5, 1, 'S', "
+                    "'321110000')");
+    m_c->ExecDirect("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, VADEM, VAORIGINAL) VALUES "
+                    "(1, 1, 1, 5, 10, 2025, 300, 250)");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    auto *m = f.DBGrid6->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    int coluna = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!f.DBGrid6->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == "Valor Original")
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const auto guardado = [&] {
+        return m_c->ExecSQLScalar("SELECT CAST(VAORIGINAL AS VARCHAR(20)) FROM DESPES WHERE PK_DESPES = 1")
+            .toString()
+            .toStdString();
+    };
+    // The text goes into the cell's editor and from it to the grid, as when the user types it.
+    QStyledItemDelegate *delegado = qobject_cast<QStyledItemDelegate *>(f.DBGrid6->itemDelegateForColumn(coluna));
+    ASSERT_TRUE(delegado);
+    const auto digitar = [&](const QString &texto) {
+        QStyleOptionViewItem opcao;
+        std::unique_ptr<QWidget> editor(delegado->createEditor(f.DBGrid6->viewport(), opcao, m->index(0, coluna)));
+        auto *linha = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(linha);
+        delegado->setEditorData(linha, m->index(0, coluna));
+        linha->setText(texto);
+        delegado->setModelData(linha, m, m->index(0, coluna));
+    };
+    for (const char *texto : {"1,234", "0,005", "1.000.000.000.000", "-1000000000000,00", "12a"}) {
+        SCOPED_TRACE(texto);
+        m_dialogos->Clear();
+        digitar(QString::fromLatin1(texto));
+        EXPECT_EQ(guardado(), "250.00");
+        EXPECT_EQ(m_dialogos->Count(), 1);
+        if (m_dialogos->Count() != 1)
+            continue;
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("'%1'").arg(QString::fromLatin1(texto))))
+            << m_dialogos->Last().Text.toStdString();
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QStringLiteral("\"Valor Original\"")))
+            << m_dialogos->Last().Text.toStdString();
+    }
+    for (const auto &[texto, esperado] : {std::pair{"1.234,56", "1234.56"}, {"-999.999.999.999,99", "-999999999999.99"}}) {
+        m_dialogos->Clear();
+        digitar(QString::fromLatin1(texto));
+        EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+        EXPECT_EQ(guardado(), esperado);
+    }
+}
+
 // Every grid of the configuration screen: the columns it shows under their titles, and which of them
 // take typing (a court code given through a lookup key is not typed; the key columns never are).
 TEST_F(JanelasTest, EachConfigurationGridShowsItsColumnsAndOnlyItsCourtCodesTakeTyping) {

@@ -220,7 +220,28 @@ void TFrmLocalizaEmpenho::FormShow() {
         Procurar();
 }
 
+namespace {
+
+// A date typed that is no day would drop out of a search's criteria and the search would run as if it
+// had been left blank: the first such date is told by its caption, with the focus on it.
+bool DataRecusada(const QList<QPair<QLineEdit *, QString>> &datas) {
+    for (const auto &[edit, rotulo] : datas) {
+        if (!DataVazia(edit->text()) && !LerDataDigitada(edit->text()).isValid()) {
+            ExibeMensagem(QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                              .arg(edit->text().trimmed(), rotulo),
+                          TMsgDlgType::mtWarning, mbOK);
+            edit->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void TFrmLocalizaEmpenho::Procurar() {
+    if (DataRecusada({{edData, QStringLiteral("Data Empenho De")}, {eddatafim, QStringLiteral("Até")}}))
+        return;
     TFiltros &f = FDM->filtros;
     f.empenho = edemp->text();
     f.numLicit = edtnumlic->text();
@@ -434,6 +455,8 @@ void TFrmPesqPedido::EscolherCodigo(TTipoPesquisaCodigo tipo, QLineEdit *e, QWid
 }
 
 void TFrmPesqPedido::Procurar() {
+    if (DataRecusada({{DtIni, QStringLiteral("De")}, {DtFim, QStringLiteral("Até")}}))
+        return;
     TFiltrosPedido &f = FDM->filtros;
     f.Pedido = EDPEDIDO->text();
     f.DtIni = DtIni->text();

@@ -505,6 +505,54 @@ TEST_F(FrmAnexosTest, TheCommitmentSearchTakesHistorySupplierAndDocumentInCapita
     EXPECT_EQ(w.edemp->text(), "12");
 }
 
+// A commitment or order date typed that is no day of the calendar is told by the edit's caption and
+// nothing is searched: the search never runs as if the date had been left blank.
+TEST_F(FrmAnexosTest, TheCommitmentSearchRefusesADateThatIsNoDayByItsCaption) {
+    TFrmLocalizaEmpenho w(Contexto());
+    w.show();
+    const struct {
+        QLineEdit *edit;
+        const char *texto, *rotulo;
+    } casos[] = {{w.edData, "31/02/2021", "Data Empenho De"}, {w.eddatafim, "00/13/2021", "Até"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        w.edData->clear();
+        w.eddatafim->clear();
+        w.FDM->QUERY1.Close();
+        c.edit->setText(QString::fromLatin1(c.texto));
+        dialogos->Clear();
+        w.Procurar();
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text.toStdString(),
+                  QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                      .arg(QString::fromLatin1(c.texto), QString::fromUtf8(c.rotulo))
+                      .toStdString());
+        EXPECT_FALSE(w.FDM->QUERY1.Active()) << "nothing searched";
+    }
+    // The order search's period likewise.
+    TFrmPesqPedido pedidos(Contexto());
+    pedidos.show();
+    const struct {
+        QLineEdit *edit;
+        const char *texto, *rotulo;
+    } periodo[] = {{pedidos.DtIni, "31/02/2021", "De"}, {pedidos.DtFim, "32/01/2021", "Até"}};
+    for (const auto &c : periodo) {
+        SCOPED_TRACE(c.texto);
+        pedidos.DtIni->setText("01/01/2021");
+        pedidos.DtFim->setText("31/12/2021");
+        pedidos.FDM->cdsPesq.Close();
+        c.edit->setText(QString::fromLatin1(c.texto));
+        dialogos->Clear();
+        pedidos.Procurar();
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text.toStdString(),
+                  QStringLiteral("'%1' não é uma data válida para o campo '%2'.")
+                      .arg(QString::fromLatin1(c.texto), QString::fromUtf8(c.rotulo))
+                      .toStdString());
+        EXPECT_FALSE(pedidos.FDM->cdsPesq.Active()) << "nothing searched";
+    }
+}
+
 TEST_F(FrmAnexosTest, TheCommitmentSearchTotalsTheFoundCommitmentsExactly) {
     conn->ExecSQL("UPDATE DESPES SET VADEM = 1234567.89, VAPAG = 0.5 WHERE PKEMP = 100");
     TFrmLocalizaEmpenho w(Contexto());
