@@ -471,6 +471,8 @@ std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString 
 // SQL columns GRUPOGRAVADO and CODIGOGRAVADO: the source of the rows `t` as they store it, by which the
 // sources are ordered (group and code as texts; with `fonte869Como00` the code "869" read as "00").
 QString SqlFonteGravada(const QString &t, bool fonte869Como00);
+// The same of journal rows whose empty group or code stands for "1" / "00", as texts of the sources' widths.
+QString SqlFonteGravadaComPadroes(const QString &t, bool fonte869Como00);
 // How APB finds and classifies its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit
 // (PT_CADPATS) or whose sub-unit's patrimonial unit (PT_CADPATD) has no row; `TipoBem03Em123210198`
 // gives the asset type "03" to the lines on an account starting "123210198" (of the asset and of the

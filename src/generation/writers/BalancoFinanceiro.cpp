@@ -267,15 +267,9 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
                "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI%3")
                        .arg(SqlFonte(grupoGravado, codigoGravado), ramo,
-                            ordemGravada
-                                ? QStringLiteral(", CAST(%1 AS VARCHAR(3)) AS GRUPOGRAVADO, CAST(%2 AS VARCHAR(4)) "
-                                                 "AS CODIGOGRAVADO")
-                                      .arg(grupoGravado,
-                                           opcoes.Fonte869NaOrdemComo00
-                                               ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END")
-                                                     .arg(codigoGravado)
-                                               : codigoGravado)
-                                : QString());
+                            ordemGravada ? QStringLiteral(", ") + SqlFonteGravadaComPadroes(QStringLiteral("A"),
+                                                                                             opcoes.Fonte869NaOrdemComo00)
+                                         : QString());
     const QString proprios = lanc + QStringLiteral(" FROM CONDIA_TCE A JOIN CONPLA_TCE B ON B.BALCO = A.BALCO "
                                                    "AND B.DB = A.DB JOIN TABEMPRESA E ON E.EMPRESA = A.UG "
                                                    "WHERE A.UG IN (%1) AND A.BALCO STARTING WITH '113' "

@@ -519,14 +519,8 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     // carried to the records "11" to order them (the lowest spelling of a source spelt two ways).
     const bool ordemGravada = fonte && opcoes.FontesNaOrdemGravada;
     const QString gravadaR =
-        ordemGravada
-            ? QStringLiteral(", CAST(COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1') AS VARCHAR(3)) AS GRUPOGRAVADO, "
-                             "CAST(%1 AS VARCHAR(4)) AS CODIGOGRAVADO")
-                  .arg(opcoes.Fonte869NaOrdemComo00
-                           ? QStringLiteral("CASE WHEN COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') = '869' THEN "
-                                            "'00' ELSE COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00') END")
-                           : QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')"))
-            : QString();
+        ordemGravada ? QStringLiteral(", ") + SqlFonteGravadaComPadroes(QStringLiteral("A"), opcoes.Fonte869NaOrdemComo00)
+                     : QString();
     // a value of one side of the account (asset or liability), under `cond` or one condition per side
     auto ladoDe = [](const QString &doAtivo, const QString &condAtivo, const QString &condPassivo,
                      const char *seAtivo, const char *sePassivo) {
