@@ -41,6 +41,8 @@ const QString kChave = QStringLiteral(
     "FROM 1 FOR 4)) AS NROCONTRATO, C.ANO AS ANOCONTRATO, '1' AS TIPOAJUSTE ");
 const QString kJuncaoContrato = QStringLiteral(
     "JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE U ON U.CODLO = C.CODLOCO ");
+// the contract is not on the 712310900 ledger (one without debit account is on none)
+const QString kForaDoDebito712310900 = QStringLiteral("COALESCE(C.BALCO_DEBITO, '') <> '712310900' ");
 const QString kNoMes = QStringLiteral("EXTRACT(MONTH FROM %1) = :MES AND EXTRACT(YEAR FROM %1) = :ANO");
 const QString kEmpenhoNoMes = QStringLiteral(
     "EXISTS (SELECT 1 FROM DESPES D WHERE D.CONTRATO = C.CODIGO AND D.DB = C.DB AND "
@@ -195,9 +197,9 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                                        "WHERE C.EMPRESA IN (%1) AND ")
                             .arg(ents) +
                         (aditamentos ? QStringLiteral("C.TIPOCO = '03' AND %1 ").arg(kNoMes.arg(QStringLiteral("C.VIGENI")))
-                                     : QStringLiteral("COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND C.TIPOCO = '01' AND "
-                                                      "((%1) OR %2) ")
-                                           .arg(kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes)) +
+                                     : kForaDoDebito712310900 +
+                                           QStringLiteral("AND C.TIPOCO = '01' AND ((%1) OR %2) ")
+                                               .arg(kNoMes.arg(QStringLiteral("C.VIGENI")), kEmpenhoNoMes)) +
                         QStringLiteral("ORDER BY O.NUMERO, O.ANO"),
                     p);
         // the extensions and value changes are told apart by their history text, in any letter case
@@ -209,7 +211,7 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                         QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND %3"
                                        "A.TERMO <> '00000/00' ORDER BY A.TERMO, A.DTLAN")
                             .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA")),
-                                 aditamentos ? QString() : QStringLiteral("COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND ")),
+                                 aditamentos ? QString() : kForaDoDebito712310900 + QStringLiteral("AND ")),
                     p);
         AbreDetalhe(
             valores,
@@ -221,9 +223,9 @@ void GeraMensalCON2020(TDmArqsBase &g, const QString &mes, const TOpcoesCON &opc
                 (o.ValorNovoAteAData ? QStringLiteral(" AND X.DATAABERTURA <= A.DATAABERTURA") : QString()) +
                 QStringLiteral("), 0) AS VALORNOVO ") +
                 aditamento +
-                QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND COALESCE(C.BALCO_DEBITO, '') <> '712310900' AND "
-                               "A.TERMO <> '00000/00' AND A.VALOR <> 0 ORDER BY A.TERMO, A.DTLAN")
-                    .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA"))),
+                QStringLiteral("WHERE C.EMPRESA IN (%1) AND %2 AND %3"
+                               "AND A.TERMO <> '00000/00' AND A.VALOR <> 0 ORDER BY A.TERMO, A.DTLAN")
+                    .arg(ents, kNoMes.arg(QStringLiteral("A.DATAABERTURA")), kForaDoDebito712310900),
             p);
         AbreDetalhe(
             cancelamentos,
