@@ -296,6 +296,50 @@ TEST_F(AcertoSequencialTest, ATypedLastNumberTooLargeForTheNumberingIsRefused) {
     EXPECT_EQ(m_c->ExecSQLScalar("SELECT MAX(SEQ_SAGRES) FROM CONDIA_TCE").toLongLong(), 2147483647);
 }
 
+// A base the journal's numbering keeps, but one the month's entries would carry past its largest
+// number (2147483647), is refused by name with either method: no number wraps round to a negative
+// one, nothing is written and no audit row is left. A base that takes the month to exactly the largest
+// number still goes through.
+TEST_F(AcertoSequencialTest, AMonthThatWouldNumberPastTheLargestSequenceIsRefused) {
+    const std::vector<Linha> marco = {{1, 1, 1, "2026-03-10", "E", "A", 0},
+                                      {2, 1, 2, "2026-03-11", "E", "A", 0},
+                                      {3, 1, 3, "2026-03-12", "E", "A", 0}};
+    for (bool otimizado : {true, false}) {
+        for (const char *digitado : {"2147483645", "2147483647"}) {
+            SCOPED_TRACE(std::string(digitado) + (otimizado ? " / otimizado" : " / por comando"));
+            TTestDatabases dbs;
+            std::unique_ptr<TFDConnection> conexao;
+            Abrir(dbs, conexao);
+            std::swap(conexao, m_c);
+            Inserir(*m_c, marco);
+            const int caixas = m_dialogos->Count();
+            EXPECT_EQ(Executar(Pedido("03", "1", otimizado, digitado)), TResultadoAcerto::Recusado);
+            EXPECT_EQ(Numeros(*m_c), (std::map<qint64, int>{{1, 0}, {2, 0}, {3, 0}})) << "nothing is written";
+            EXPECT_EQ(Escritas(*m_c), 0);
+            EXPECT_EQ(m_c->ExecSQLScalar("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'EXECUTOU'").toInt(), 0);
+            ASSERT_EQ(m_dialogos->Count(), caixas + 1);
+            const qint64 primeiro = QByteArray(digitado).toLongLong() + 1;
+            EXPECT_EQ(m_dialogos->Last().Text,
+                      QStringLiteral("O acerto não foi feito: o mês receberia os sequenciais %1 a %2, e o "
+                                     "sequencial contábil não passa de 2147483647.\rInforme um sequencial do "
+                                     "mês anterior menor.")
+                          .arg(primeiro)
+                          .arg(primeiro + 2));
+            EXPECT_EQ(ContextoDiario(*m_c), QStringLiteral("N"));
+            std::swap(conexao, m_c);
+        }
+        // three entries after 2147483644 end on the largest number
+        TTestDatabases dbs;
+        std::unique_ptr<TFDConnection> conexao;
+        Abrir(dbs, conexao);
+        std::swap(conexao, m_c);
+        Inserir(*m_c, marco);
+        EXPECT_EQ(Executar(Pedido("03", "1", otimizado, "2147483644")), TResultadoAcerto::Concluido);
+        EXPECT_EQ(Numeros(*m_c), (std::map<qint64, int>{{1, 2147483645}, {2, 2147483646}, {3, 2147483647}}));
+        std::swap(conexao, m_c);
+    }
+}
+
 TEST_F(AcertoSequencialTest, AnEntityOfAnExcludedTypeGetsTheTypeWarningOrTheNoEntriesMessage) {
     Inserir(*m_c, {{1, 2, 1, "2026-01-10", "E", "A", 0}});
     EXPECT_EQ(Executar(Pedido("01", "2"), true), TResultadoAcerto::SemLancamentos);

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -322,6 +323,15 @@ QString TAcertoSequencial::MensagemNumerosEmUso(int primeiro, int ultimo, const 
                .arg(lista);
 }
 
+QString TAcertoSequencial::MensagemAlemDoMaior(qint64 primeiro, qint64 ultimo) {
+    return QStringLiteral("O acerto não foi feito: o mês receberia os sequenciais %1 a %2, e o sequencial "
+                          "contábil não passa de %3.")
+               .arg(primeiro)
+               .arg(ultimo)
+               .arg(std::numeric_limits<int>::max()) +
+           QChar(u'\r') + QStringLiteral("Informe um sequencial do mês anterior menor.");
+}
+
 void TAcertoSequencial::ConferirNumeracao(const TPedidoAcerto &p) {
     const int semNumero =
         m_c.ExecSQLScalar(QStringLiteral("select count(*) from condia_tce where db = :DB and ug = :UG and "
@@ -355,7 +365,14 @@ TResultadoAcerto TAcertoSequencial::Executar(const TPedidoAcerto &p, const TProg
             // A court number is never given twice within the entity: the month's entries take
             // base + 1 to base + their count, none of which another month may hold already.
             if (haLancamentos) {
-                const int ultimo = base + int(lancamentos.size());
+                // The journal keeps its numbers as INTEGER: a month carried past the largest one would
+                // wrap round to negative numbers.
+                const qint64 ultimoLongo = qint64(base) + lancamentos.size();
+                if (ultimoLongo > std::numeric_limits<int>::max()) {
+                    emUso = MensagemAlemDoMaior(qint64(base) + 1, ultimoLongo);
+                    break;
+                }
+                const int ultimo = int(ultimoLongo);
                 const QStringList meses = MesesComNumeros(p, base + 1, ultimo);
                 if (!meses.isEmpty()) {
                     emUso = MensagemNumerosEmUso(base + 1, ultimo, meses);

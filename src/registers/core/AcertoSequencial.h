@@ -55,6 +55,8 @@ public:
     static QString MensagemSemLancamentos();
     // The refusal when numbers `primeiro` to `ultimo` are held by entries of `meses` ("07 - JULHO").
     static QString MensagemNumerosEmUso(int primeiro, int ultimo, const QStringList &meses);
+    // The refusal when the month's numbers `primeiro` to `ultimo` go past the largest the journal keeps.
+    static QString MensagemAlemDoMaior(qint64 primeiro, qint64 ultimo);
     static QString NomeMes(int mes);
     static QString TextoAuditoria(const TPedidoAcerto &pedido, const QString &codMin, const QString &codMax);
 
