@@ -8,9 +8,11 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "support/DemoDatabases.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -45,6 +47,11 @@ public:
     // only (items "EMP - ...", as the screen lists them).
     TResultado Gera(const QString &tipo, int entidade, const QString &mes,
                     const std::optional<QStringList> &lista = std::nullopt) {
+        return Gera(tipo, QString::number(entidade), mes, lista);
+    }
+    // The same for an entity list as the screen passes it ("1, 8" for a consolidated run).
+    TResultado Gera(const QString &tipo, const QString &entidades, const QString &mes,
+                    const std::optional<QStringList> &lista = std::nullopt) {
         TResultado r;
         TRecordingDialogService::TScope dialogos;
         TProgressoGravado progresso;
@@ -53,9 +60,10 @@ public:
         ctx.ConexaoTasmor = [this] { return m_tasmor.get(); };
         ctx.Progresso = &progresso;
         const std::unique_ptr<TDmArqsBase> g = m_novo(ctx);
-        r.pasta = m_saida.path() + u'/' + tipo + u'_' + QString::number(entidade) + u'_' + mes.left(2) + u'/';
+        r.pasta = m_saida.path() + u'/' + tipo + u'_' + QString(entidades).remove(u' ').replace(u',', u'-') + u'_' +
+                  mes.left(2) + u'/';
         QDir().mkpath(r.pasta);
-        r.concluiu = g->Gera_arquivos(tipo, QString::number(entidade), r.pasta, mes, true, false, lista);
+        r.concluiu = g->Gera_arquivos(tipo, entidades, r.pasta, mes, true, false, lista);
         for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
             r.erros << QStringLiteral("%1: %2 - %3")
                            .arg(g->CdsLog->FieldByName("Arquivo").AsString(),
@@ -123,5 +131,105 @@ inline void ConfereDemoSemErros(TDemoExercicio &demo, int ano) {
         }
         const QString zip = QStringLiteral("ZUVGO_%1_%2_%3.zip").arg(c.tipo).arg(principal).arg(c.sufixoZip);
         EXPECT_TRUE(QFileInfo::exists(r.pasta + zip)) << QDir(r.pasta).entryList().join(" ").toStdString();
+    }
+}
+
+// An entity beside the demo's that has nothing of its own: its court code, its type and its users, no
+// unit, budget, commitment, journal line, receipt, bank account or register row. Returns its code.
+inline int AcrescentaEntidadeVazia(TDemoExercicio &demo, int ano) {
+    constexpr int kVazia = 8;
+    TFDConnection &c = demo.Conexao();
+    c.ExecSQL(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO, CGC, DATA_INICIO, "
+                             "INCORPORADO) VALUES (1, :E, 'Entidade sem Movimento', :C, :E, 6, '01765439000188', :D, 'N')"),
+              {{QStringLiteral("E"), kVazia}, {QStringLiteral("C"), 10 + kVazia}, {QStringLiteral("D"), QDate(ano, 1, 1)}});
+    for (const char *login : {"demo", "programador", "@representante"})
+        c.ExecSQL(QStringLiteral("INSERT INTO SENHA_EMPRESA (DB, LOGIN, EMPRESA) VALUES (1, :L, :E)"),
+                  {{QStringLiteral("L"), QString::fromLatin1(login)}, {QStringLiteral("E"), kVazia}});
+    return kVazia;
+}
+
+// The lines of a written file, CR LF taken off.
+inline QStringList LinhasGeradas(const QString &caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(não aberto)")};
+    QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    return l;
+}
+
+// The files of a run's folder, without its archive.
+inline QStringList ArquivosDaPasta(const QString &pasta) {
+    QStringList out;
+    for (const QString &n : QDir(pasta).entryList(QDir::Files, QDir::Name))
+        if (!n.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            out << n;
+    return out;
+}
+
+// The least data, in exercise `ano`:
+// - the monthly run of an entity that has nothing writes every file of the month, and each file a
+//   writer's query fills holds its trailer alone ("99", blanks, sequence 000001); only IDE (its one
+//   record, no trailer), ORGAO (the chosen entity, then the trailer) and ISI (the supplier, then the
+//   trailer) carry a record, and only those two may log (the entity's manager and portal are missing);
+// - a consolidated monthly or balance run of the main entity and that entity writes the same files with
+//   the same records as the main entity's run alone (a join that pins no order may give them in another
+//   order); ORGAO (and, where one record goes to each chosen entity, REP) name the second entity as well.
+inline void ConfereEntidadeVazia(TDemoExercicio &demo, int ano) {
+    const int vazia = AcrescentaEntidadeVazia(demo, ano);
+    const int principal = demo.Principal();
+    const QString mes = QStringLiteral("03 - MARÇO");
+    {
+        SCOPED_TRACE("monthly run of the entity without data");
+        const TDemoExercicio::TResultado r = demo.Gera("MENSAL", vazia, mes);
+        ASSERT_TRUE(r.concluiu) << r.caixas.join(" | ").toStdString();
+        const QStringList arquivos = ArquivosDaPasta(r.pasta);
+        EXPECT_EQ(arquivos.size(), 40) << arquivos.join(' ').toStdString();
+        for (const QString &a : arquivos) {
+            const QStringList l = LinhasGeradas(r.pasta + a);
+            const QString codigo = a.left(a.indexOf(QRegularExpression(QStringLiteral("[0-9.]")))).toUpper();
+            if (codigo == QLatin1String("IDE")) {
+                EXPECT_EQ(l.size(), 1) << a.toStdString();
+                EXPECT_FALSE(l.value(0).startsWith(QLatin1String("99"))) << a.toStdString();
+                continue;
+            }
+            const int registros = (codigo == QLatin1String("ORGAO") || codigo == QLatin1String("ISI")) ? 1 : 0;
+            ASSERT_EQ(l.size(), registros + 1) << a.toStdString() << "\n" << l.join('\n').toStdString();
+            const QString trailer = l.last();
+            EXPECT_TRUE(trailer.startsWith(QLatin1String("99")) && trailer.endsWith(
+                            QStringLiteral("%1").arg(registros + 1, 6, 10, QChar(u'0'))))
+                << a.toStdString() << ": " << trailer.toStdString();
+            EXPECT_TRUE(trailer.mid(2, trailer.size() - 8).trimmed().isEmpty()) << a.toStdString();
+        }
+        for (const QString &e : r.erros)
+            EXPECT_TRUE(e.startsWith(QLatin1String("ORGAO")) || e.startsWith(QLatin1String("ISI"))) << e.toStdString();
+    }
+    // The main entity's earlier run: its bank files complete the court columns of its accounts, which the
+    // revenue files of some exercises read as stored (2022), so the runs compared below find them alike.
+    ASSERT_TRUE(demo.Gera("MENSAL", principal, mes).concluiu);
+    for (const auto &[tipo, m] : {std::pair{QStringLiteral("MENSAL"), mes}, std::pair{QStringLiteral("BALANÇO"), QString()}}) {
+        SCOPED_TRACE((tipo + QStringLiteral(" run of the main entity with the entity without data")).toStdString());
+        const TDemoExercicio::TResultado so = demo.Gera(tipo, principal, m);
+        const TDemoExercicio::TResultado junto =
+            demo.Gera(tipo, QStringLiteral("%1, %2").arg(principal).arg(vazia), m);
+        ASSERT_TRUE(so.concluiu && junto.concluiu);
+        const QStringList arquivos = ArquivosDaPasta(so.pasta);
+        EXPECT_EQ(ArquivosDaPasta(junto.pasta), arquivos);
+        for (const QString &a : arquivos) {
+            QStringList l1 = LinhasGeradas(so.pasta + a), l2 = LinhasGeradas(junto.pasta + a);
+            if (a.startsWith(QLatin1String("ORGAO"), Qt::CaseInsensitive) ||
+                a.startsWith(QLatin1String("REP"), Qt::CaseInsensitive)) {
+                EXPECT_GE(l2.size(), l1.size()) << a.toStdString();
+                continue;
+            }
+            // the records apart from their sequence numbers
+            for (QStringList *l : {&l1, &l2}) {
+                for (QString &linha : *l)
+                    linha.chop(6);
+                l->sort();
+            }
+            EXPECT_EQ(l2, l1) << a.toStdString();
+        }
     }
 }

@@ -74,4 +74,10 @@ TEST_F(DemoSemErros, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun) {
     EXPECT_TRUE(r.caixas.first().startsWith("Arquivos gerados com Erro!!!")) << r.caixas.join(" | ").toStdString();
 }
 
+// An entity without any data of its own beside the demo's: its monthly files hold their trailers alone,
+// and a consolidated run with it writes what the main entity's run alone writes.
+TEST_F(DemoSemErros, AnEntityWithoutDataWritesTrailersAndAddsNothingToAConsolidatedRun) {
+    ConfereEntidadeVazia(demo, 2026);
+}
+
 } // namespace

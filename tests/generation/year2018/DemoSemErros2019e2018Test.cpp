@@ -32,4 +32,14 @@ TEST(DemoSemErros2019e2018, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun)
     }
 }
 
+// An entity without any data of its own beside the demo's: its monthly files hold their trailers alone,
+// and a consolidated run with it writes what the main entity's run alone writes.
+TEST(DemoSemErros2019e2018, AnEntityWithoutDataWritesTrailersAndAddsNothingToAConsolidatedRun) {
+    for (const int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        TDemoExercicio demo = Demo(ano);
+        ConfereEntidadeVazia(demo, ano);
+    }
+}
+
 } // namespace

@@ -33,4 +33,14 @@ TEST(DemoSemErros2021e2020, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun)
     }
 }
 
+// An entity without any data of its own beside the demo's: its monthly files hold their trailers alone,
+// and a consolidated run with it writes what the main entity's run alone writes.
+TEST(DemoSemErros2021e2020, AnEntityWithoutDataWritesTrailersAndAddsNothingToAConsolidatedRun) {
+    for (const int ano : {2021, 2020}) {
+        SCOPED_TRACE(ano);
+        TDemoExercicio demo = Demo(ano);
+        ConfereEntidadeVazia(demo, ano);
+    }
+}
+
 } // namespace

@@ -55,4 +55,14 @@ TEST(DemoSemErros2023e2022, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun)
     }
 }
 
+// An entity without any data of its own beside the demo's: its monthly files hold their trailers alone,
+// and a consolidated run with it writes what the main entity's run alone writes.
+TEST(DemoSemErros2023e2022, AnEntityWithoutDataWritesTrailersAndAddsNothingToAConsolidatedRun) {
+    for (const int ano : {2023, 2022}) {
+        SCOPED_TRACE(ano);
+        TDemoExercicio demo = Demo(ano);
+        ConfereEntidadeVazia(demo, ano);
+    }
+}
+
 } // namespace

@@ -31,4 +31,14 @@ TEST(DemoSemErros2025e2024, TheEntityMadeToHaveErrorsReportsThemInItsMonthlyRun)
     }
 }
 
+// An entity without any data of its own beside the demo's: its monthly files hold their trailers alone,
+// and a consolidated run with it writes what the main entity's run alone writes.
+TEST(DemoSemErros2025e2024, AnEntityWithoutDataWritesTrailersAndAddsNothingToAConsolidatedRun) {
+    for (const int ano : {2025, 2024}) {
+        SCOPED_TRACE(ano);
+        TDemoExercicio demo = Demo(ano);
+        ConfereEntidadeVazia(demo, ano);
+    }
+}
+
 } // namespace
