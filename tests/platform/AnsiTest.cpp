@@ -41,7 +41,7 @@ TEST(Ansi, KeepsInWindows1252WhatItHoldsAndTheRestAsQuestionMarks) {
         {"ação ºª", "ação ºª"},
         {"€ – — ‘’ “” … Œ š Ÿ", "€ – — ‘’ “” … Œ š Ÿ"},
         {"a ≠ b", "a ? b"},
-        {"a😀b", "a?b"},                   // one '?' for a character beyond the BMP
+        {"a😀b", "a?b"},                      // one '?' for a character beyond the BMP
         {"\xc2\x80x\xc2\x81", "?x\xc2\x81"}, // U+0080 is no character of the code page; U+0081 its byte 0x81
         {"", ""},
     };

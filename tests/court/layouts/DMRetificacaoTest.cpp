@@ -100,7 +100,8 @@ TEST_F(DMRetificacaoTest, AReasonWithCharactersTheDatabaseHasNotIsStoredWithQues
     EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '9004'").toString(),
               QString::fromUtf8("valor ? contrato \u2013 n\u00ba 5 ?"));
     rt->InserirRetificacaoLogDB("5001", "03", "2021", "2", motivo, "9004", "R", "Dispensa", "CADLIC", "14");
-    EXPECT_TRUE(Log().contains(QString::fromUtf8("Motivo de Retificação: valor ? contrato \u2013 n\u00ba 5 ?")))
+    EXPECT_TRUE(
+        Log().contains(QString::fromUtf8("Motivo de Retificação: valor ? contrato \u2013 n\u00ba 5 ?")))
         << Log().toStdString();
 }
 
