@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace {
 constexpr char kSubstitute = 0x1A; // what the converter writes for an unencodable character
 
@@ -32,6 +34,15 @@ QByteArray ToAnsi(const QString &text) {
         i += len;
     }
     return out;
+}
+
+QString NoWindows1252(const QString &text) {
+    // Latin-1 beyond the C1 controls is its own Windows-1252 byte: nothing to convert
+    const bool latin1 = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
+    });
+    return latin1 ? text : FromAnsi(ToAnsi(text));
 }
 
 QString FromAnsi(const QByteArray &bytes) {

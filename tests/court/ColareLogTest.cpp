@@ -152,4 +152,32 @@ TEST_F(ColareLogTest, LongNamesOfWhoSentAreStoredCutToTheLogsColumns) {
     }
 }
 
+// The court names its representations in any character, and the reason typed and the file's name on
+// disk were sent as they are; the database keeps Windows-1252. A character the log's columns cannot hold
+// is kept as '?', one per character, so the row of a send the court took is written all the same; the
+// characters of the code page (the typographic ones among them) stay.
+TEST_F(ColareLogTest, CharactersTheDatabaseCannotHoldAreKeptAsQuestionMarksInWhoSent) {
+    representacao.Representacao =
+        QString::fromUtf8("Secret\u00e1rio \u2010 Educa\u00e7\u00e3o \u2013 \u201cSEDUC\u201d");
+    representacao.Unidade = QString::fromUtf8("Fundo \u0150rs\u00e9g \U0001F600 \u20ac");
+    const qint64 dados =
+        log->RegistrarDadosEnviados(1, "CADLIC", "9", 1, 1, 1, 3, 2026, 77, usuario.get(), &representacao,
+                                    "JSON", "", QString::fromUtf8("erro \u2264 5"), agora);
+    const qint64 arquivo = log->RegistrarArquivoEnviado(
+        1, "CADLIC", "9", 1, 1, 1, 3, 2026, 7, QString::fromUtf8("Edital \u2713 n\u00ba 9.pdf"), ".pdf",
+        "F-9", usuario.get(), &representacao, "JSON", "{}", QDateTime(), dados);
+    EXPECT_EQ(Linha("COLARE_ARQUIVOSENVIADOS", arquivo)->FieldByName("NOMEARQ").AsString(),
+              QString::fromUtf8("Edital ? n\u00ba 9.pdf"));
+    for (const auto &[tabela, id] :
+         {std::pair{"COLARE_DADOSENVIADOS", dados}, std::pair{"COLARE_ARQUIVOSENVIADOS", arquivo}}) {
+        SCOPED_TRACE(tabela);
+        auto q = Linha(tabela, id);
+        EXPECT_EQ(q->FieldByName("REPRESENTACAONOME").AsString(),
+                  QString::fromUtf8("Secret\u00e1rio ? Educa\u00e7\u00e3o \u2013 \u201cSEDUC\u201d"));
+        EXPECT_EQ(q->FieldByName("REPRESENTACAOUNIDADE").AsString(),
+                  QString::fromUtf8("Fundo ?rs\u00e9g ? \u20ac"));
+    }
+    EXPECT_EQ(Linha("COLARE_DADOSENVIADOS", dados)->FieldByName("MOTIVOREENVIO").AsString(), "erro ? 5");
+}
+
 } // namespace

@@ -32,3 +32,19 @@ TEST(Ansi, DecodesEveryByte) {
     // Everything decoded encodes back to the same bytes.
     EXPECT_EQ(ToAnsi(text), all);
 }
+
+TEST(Ansi, KeepsInWindows1252WhatItHoldsAndTheRestAsQuestionMarks) {
+    struct Case {
+        const char *utf8, *esperado;
+    };
+    const Case cases[] = {
+        {"ação ºª", "ação ºª"},
+        {"€ – — ‘’ “” … Œ š Ÿ", "€ – — ‘’ “” … Œ š Ÿ"},
+        {"a ≠ b", "a ? b"},
+        {"a😀b", "a?b"},                      // one '?' for a character beyond the BMP
+        {"\xc2\x80x\xc2\x81", "?x\xc2\x81"}, // U+0080 is no character of the code page; U+0081 its byte 0x81
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NoWindows1252(QString::fromUtf8(c.utf8)), QString::fromUtf8(c.esperado)) << c.utf8;
+}

@@ -6,6 +6,7 @@
 #include "foundation/core/Dialogs.h"
 #include "model/ColareSessao.h"
 #include "model/Usuario.h"
+#include "platform/Ansi.h"
 
 #include <cmath>
 
@@ -335,21 +336,23 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
         {QStringLiteral("AMBIENTE"), CodigoAmbiente()},
         {QStringLiteral("ORIGEM"), kOrigem},
         {QStringLiteral("TIPO"), comTipo ? TipoReenvio.trimmed().toInt() : 1},
-        // The court holds the whole reason: the log keeps what its column can (MOTIVOREENVIO).
-        {QStringLiteral("MOTIVO"), comTipo ? QVariant(Motivo.left(1024)) : QVariant()},
+        // The court holds the whole reason: the log keeps what its column can (MOTIVOREENVIO), a
+        // character the database's code page has not as '?'.
+        {QStringLiteral("MOTIVO"), comTipo ? QVariant(NoWindows1252(Motivo).left(1024)) : QVariant()},
         {QStringLiteral("DATA"), Agora()},
         {QStringLiteral("SPC"), TColareLayoutsHelper::ToInteger(TColareLayouts::RecDesCovid19)},
         {QStringLiteral("MES"), kMes.toInt()},
         {QStringLiteral("ANO"), exercicio.toInt()},
         {QStringLiteral("IDCOLARE"), id.trimmed().toLongLong()},
         {QStringLiteral("RECIBO"), recibo},
-        // The court holds the exercise already: a name longer than its column is cut to it rather
-        // than the court's id being lost.
-        {QStringLiteral("UNOME"), u ? u->Nome().left(40) : QString()},
-        {QStringLiteral("ULOGIN"), u ? u->Login().left(30) : QString()},
+        // The court holds the exercise already: a name longer than its column is cut to it, and the
+        // court's texts keep a character the database's code page has not as '?', rather than the
+        // court's id being lost.
+        {QStringLiteral("UNOME"), u ? NoWindows1252(u->Nome()).left(40) : QString()},
+        {QStringLiteral("ULOGIN"), u ? NoWindows1252(u->Login()).left(30) : QString()},
         {QStringLiteral("REPID"), rep ? QVariant(rep->Codigo) : QVariant()},
-        {QStringLiteral("REPNOME"), rep ? QVariant(rep->Representacao.left(150)) : QVariant()},
-        {QStringLiteral("REPUNIDADE"), rep ? QVariant(rep->Unidade.left(150)) : QVariant()},
+        {QStringLiteral("REPNOME"), rep ? QVariant(NoWindows1252(rep->Representacao).left(150)) : QVariant()},
+        {QStringLiteral("REPUNIDADE"), rep ? QVariant(NoWindows1252(rep->Unidade).left(150)) : QVariant()},
     };
     const QString valores =
         QStringLiteral("CODAMBIENTEENVIO = :AMBIENTE, ORIGEM = :ORIGEM, IDORIGEM = :ORIGEM, "

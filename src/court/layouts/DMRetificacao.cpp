@@ -3,6 +3,7 @@
 #include "model/ChaveTermoContrato.h"
 
 #include "model/Usuario.h"
+#include "platform/Ansi.h"
 
 namespace {
 
@@ -99,15 +100,16 @@ void TDMRetificacao::SalvarRetificacao(const QString &Entidade, const QString &S
          {QStringLiteral("MES"), Inteiro(Mes, QStringLiteral("o mês"))},
          {QStringLiteral("ANO"), Inteiro(Ano, QStringLiteral("o ano"))},
          {QStringLiteral("TIPO"), Inteiro(TipoRetificacao, QStringLiteral("o tipo de retificação"))},
-         // The court already holds the whole reason: the row keeps what its column can.
-         {QStringLiteral("MOTIVO"), MotivoRetificacao.trimmed().left(kTamanhoMotivo)},
+         // The court already holds the whole reason: the row keeps what its column can, a character
+         // the database's code page has not as '?'.
+         {QStringLiteral("MOTIVO"), NoWindows1252(MotivoRetificacao.trimmed()).left(kTamanhoMotivo)},
          {QStringLiteral("ID_RETIF"), ColareIdRetif},
          {QStringLiteral("DT_RETIF"), Agora()},
          {QStringLiteral("RECIBO"), ReciboEnvioRetif},
          {QStringLiteral("TABELA"), TabelaQUVA},
          {QStringLiteral("CHAVE"), ChaveQUVA},
-         {QStringLiteral("USUARIO_NOME"), u ? u->Nome().left(40) : QString()},
-         {QStringLiteral("USUARIO_LOGIN"), u ? u->Login().left(30) : QString()}});
+         {QStringLiteral("USUARIO_NOME"), u ? NoWindows1252(u->Nome()).left(40) : QString()},
+         {QStringLiteral("USUARIO_LOGIN"), u ? NoWindows1252(u->Login()).left(30) : QString()}});
 }
 
 void TDMRetificacao::InserirRetificacaoLogDB(const QString &ColareIdEnvio, const QString &Mes,

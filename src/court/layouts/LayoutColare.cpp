@@ -7,6 +7,7 @@
 #include "foundation/db/SqlText.h"
 #include "model/DMConexoes.h"
 #include "model/DMSessao.h"
+#include "platform/Ansi.h"
 
 #include <QDir>
 #include <QFile>
@@ -835,13 +836,15 @@ void TDMLayoutColare::InserirLogDB(const QString &Mes, const QString &Ano, const
 }
 
 void TDMLayoutColare::GravarLogDB(const QString &acao, const QString &tabela, const QString &log) {
+    // The audit row of a send tells what was sent (a reason as typed, the court's texts): a character
+    // the database's code page has not is kept as '?', so the row is never refused for it.
     m_conexao->ExecSQL(
         QStringLiteral("INSERT INTO LOG_DB (USUARIO, ACAO, TABELA, LOG) "
                        "VALUES (TRIM(SUBSTRING(TRIM(:USUARIO) FROM 1 FOR 30)), :ACAO, :TABELA, :LOG)"),
         {{QStringLiteral("USUARIO"), QStringLiteral("COLARE")},
          {QStringLiteral("ACAO"), acao},
          {QStringLiteral("TABELA"), tabela},
-         {QStringLiteral("LOG"), log}});
+         {QStringLiteral("LOG"), NoWindows1252(log)}});
 }
 
 // ---------------------------------------------------------------- sends of unknown outcome

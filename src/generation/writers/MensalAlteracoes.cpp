@@ -612,8 +612,17 @@ private:
                     });
         }
 
-        // "91": special credits, one record per distinct law, date and sum of a decree, in that order.
-        std::map<std::tuple<QString, QDate, qint64>, std::pair<QString, Currency>> leis91;
+        // "91": special credits, one record per distinct law, date and sum of a decree, in that order, the
+        // law as the database sorts its texts.
+        struct TOrdemLei91 {
+            bool operator()(const std::tuple<QString, QDate, qint64> &a,
+                            const std::tuple<QString, QDate, qint64> &b) const {
+                if (const int c = ComparaComoOBanco(std::get<0>(a), std::get<0>(b)))
+                    return c < 0;
+                return std::tie(std::get<1>(a), std::get<2>(a)) < std::tie(std::get<1>(b), std::get<2>(b));
+            }
+        };
+        std::map<std::tuple<QString, QDate, qint64>, std::pair<QString, Currency>, TOrdemLei91> leis91;
         for (const TAlteracao &a : alts) {
             if (a.lei.isEmpty() || m_leisOrcamento.contains(a.lei) || !Credito(a) || a.mes != m_mm ||
                 !Especial(a))

@@ -506,6 +506,11 @@ QDate UltimoDia(const TDmArqsBase &g, const QString &mes);
 QString TextoPrimeiroDia(const TDmArqsBase &g, const QString &mes);
 QString TextoUltimoDia(const TDmArqsBase &g, const QString &mes);
 
+// The order of two texts of the database's character set as the engine sorts them and takes the least
+// (its default collation): trailing blanks left out, byte by byte in Windows-1252, a text before the
+// longer ones it begins; texts that differ only in trailing blanks are equal. -1, 0 or 1.
+int ComparaComoOBanco(const QString &a, const QString &b);
+
 // Bound parameters of a monthly query: the entity list (returned, for an IN (...)), MES (the month as an
 // integer), ANO (the exercise), INI and FIM (the month's first and last day).
 QString ParametrosMensal(const TDmArqsBase &g, const QString &mes, QVariantMap &params);

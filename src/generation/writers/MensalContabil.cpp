@@ -249,45 +249,7 @@ QHash<TChaveLancamento, int> InicioPorLancamento(TClientDataSet *d) {
     return inicio;
 }
 
-// The order of two texts of the database's character set as the engine sorts them and takes the least
-// (its default collation): trailing blanks left out, byte by byte in Windows-1252, a text before the
-// longer ones it begins; texts that differ only in trailing blanks are equal. A null comes first.
-int ComparaComoOBanco(const QString &a, const QString &b) {
-    if (a == b)
-        return 0;
-    // texts of characters that are their own Windows-1252 byte (every entry's unit type, event and
-    // group codes) compare as they are, without converting them
-    auto proprioByte = [](const QString &t) {
-        return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
-            const char16_t u = c.unicode();
-            return u < 0x80 || (u >= 0xA0 && u <= 0xFF);
-        });
-    };
-    if (proprioByte(a) && proprioByte(b)) {
-        qsizetype na = a.size(), nb = b.size();
-        while (na > 0 && a.at(na - 1) == u' ')
-            --na;
-        while (nb > 0 && b.at(nb - 1) == u' ')
-            --nb;
-        for (qsizetype i = 0; i < std::min(na, nb); ++i)
-            if (a.at(i) != b.at(i))
-                return a.at(i).unicode() < b.at(i).unicode() ? -1 : 1;
-        return na == nb ? 0 : (na < nb ? -1 : 1);
-    }
-    auto semBrancosAoFim = [](QByteArray t) {
-        qsizetype n = t.size();
-        while (n > 0 && t.at(n - 1) == ' ')
-            --n;
-        t.truncate(n);
-        return t;
-    };
-    const QByteArray x = semBrancosAoFim(ToAnsi(a)), y = semBrancosAoFim(ToAnsi(b));
-    const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
-    if (c != 0)
-        return c < 0 ? -1 : 1;
-    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
-}
-
+// A null comes first; texts in the order of ComparaComoOBanco (MensalComum.h).
 int ComparaComoOBanco(const std::optional<QString> &a, const std::optional<QString> &b) {
     if (!a || !b)
         return int(a.has_value()) - int(b.has_value());

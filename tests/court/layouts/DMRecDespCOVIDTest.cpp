@@ -308,6 +308,38 @@ TEST_F(DMRecDespCOVIDTest, AResendWithAReasonLongerThanTheSendLogKeepsIsStoredWi
     EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
 }
 
+// The reason typed and the court's representation texts go to the court as they are (a "\u" escape in
+// the body); the database keeps Windows-1252, so a character it cannot hold is kept as '?' in the send
+// log and its audit row rather than losing the court's new id and receipt.
+TEST_F(DMRecDespCOVIDTest, AResendWhoseTextsHoldCharactersTheDatabaseHasNotKeepsThemAsQuestionMarks) {
+    const QString motivo = QString::fromUtf8("Corre\u00e7\u00e3o \u2265 10% \u2013 \u201cvalores\u201d");
+    representacao.Representacao = QString::fromUtf8("Gestor \u2010 Sa\u00fade");
+    representacao.Unidade = QString::fromUtf8("Fundo \U0001F3E5");
+    sessao->SetRepresentacaoSelecionada(&representacao);
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("906", "REC-906"));
+    dm->ListarRegistrosReenvio();
+    dm->CarregarDadosReenvioRecDesCovid19();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+    dm->RetransmitirJSON("2", motivo);
+
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_NE(puts[0].Corpo.find(R"("motivoAtualizacaoCorrecao":"Corre\u00e7\u00e3o \u2265 10% \u2013 )"),
+              std::string::npos)
+        << puts[0].Corpo;
+    EXPECT_EQ(Envio(50, "IDCOLARE"), "906");
+    EXPECT_EQ(Envio(50, "RECIBO_ENVIO"), "REC-906");
+    EXPECT_EQ(Valor("SELECT MOTIVOREENVIO FROM COLARE_DADOSENVIADOS WHERE ID = 50").toString(),
+              QString::fromUtf8("Corre\u00e7\u00e3o ? 10% \u2013 \u201cvalores\u201d"));
+    EXPECT_EQ(Envio(50, "REPRESENTACAONOME"), QString::fromUtf8("Gestor ? Sa\u00fade"));
+    EXPECT_EQ(Envio(50, "REPRESENTACAOUNIDADE"), "Fundo ?");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND ACAO = 'ALTEROU'")
+                  .toInt(),
+              1);
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
 // Two ticked resend rows are each put to their own court id with the same rebuilt body; a resend of
 // type 1 carries no reason, even when one was written.
 TEST_F(DMRecDespCOVIDTest, TwoTickedResendRowsGetTheSameBodyEachAtItsOwnId) {

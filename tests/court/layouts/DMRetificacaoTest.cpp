@@ -91,6 +91,20 @@ TEST_F(DMRetificacaoTest, ARequestWithAReasonLongerThanTheTableKeepsIsStoredWith
               motivo.left(1024));
 }
 
+// The reason was sent to the court as typed; a character the database's code page has not is kept as
+// '?' in the stored request and in its audit row, so neither is lost.
+TEST_F(DMRetificacaoTest, AReasonWithCharactersTheDatabaseHasNotIsStoredWithQuestionMarks) {
+    const QString motivo = QString::fromUtf8("valor \u2260 contrato \u2013 n\u00ba 5 \U0001F4C4");
+    rt->SalvarRetificacao("1", "LIC", "DISPENSA_INEXIG", "5001", QDateTime(QDate(2021, 3, 5), QTime()), "03",
+                          "2021", "2", motivo, "9004", "R", "CADLIC", "14");
+    EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES WHERE ID_COLARE_RETIF = '9004'").toString(),
+              QString::fromUtf8("valor ? contrato \u2013 n\u00ba 5 ?"));
+    rt->InserirRetificacaoLogDB("5001", "03", "2021", "2", motivo, "9004", "R", "Dispensa", "CADLIC", "14");
+    EXPECT_TRUE(
+        Log().contains(QString::fromUtf8("Motivo de Retificação: valor ? contrato \u2013 n\u00ba 5 ?")))
+        << Log().toStdString();
+}
+
 TEST_F(DMRetificacaoTest, TheLogsKeyLinesFollowTheTable) {
     const struct {
         const char *tabela, *chave;

@@ -321,6 +321,22 @@ TEST_F(MensalAocTest, PlanLawsComeByNumberThenDate) {
               QStringList({"001026/01022026", "004026/15012026", "004026/01032026", "000926/10012026"}));
 }
 
+// The special-credit laws come as the distinct laws, dates and sums they are, sorted as the database
+// sorts its texts: byte by byte in Windows-1252, where the en dash (0x96) comes before the no-break
+// space (0xA0), though its Unicode code (U+2013) is the greater.
+TEST_F(MensalAocTest, SpecialCreditLawsComeInTheDatabasesOrderOfTheirNumbers) {
+    Linha(10, "2001", "0", "ES");
+    const QString comEspaco = QString::fromUtf8("12\u00a0A"), comTravessao = QString::fromUtf8("12\u2013A");
+    Decreto(1, "7", "2026-03-05", comEspaco, "2026-02-11");
+    Alteracao(1, 10, "2026-03-05", "300", 3, 1);
+    Decreto(2, "8", "2026-03-06", comTravessao, "2026-02-10");
+    Alteracao(2, 10, "2026-03-06", "200", 3, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "91", {{2, 6}, {8, 8}, {16, 13}}),
+              QStringList({"001226/10022026/0000000200,00", "001226/11022026/0000000300,00"}));
+}
+
 // A reallocation law is reported in every month that has reallocations under its decrees, an earlier
 // month's report notwithstanding, and in no month without them.
 TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) {

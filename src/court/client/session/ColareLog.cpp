@@ -2,12 +2,15 @@
 
 #include "foundation/utils/Utils.h"
 #include "model/Repositorios.h"
+#include "platform/Ansi.h"
 
 namespace {
 
 // Who sent is told, not a key: a user's name of the users' register (up to 60 characters) and the
 // court's representation texts are kept as far as the log's columns hold them, so that the row of a
-// send the court took is never refused for them.
+// send the court took is never refused for them. The same holds for their characters: the court's
+// texts (and the reason the user typed, already sent) may hold characters that the database's code
+// page has not; these are kept as '?'.
 constexpr int kLarguraUsuarioNome = 40;
 constexpr int kLarguraUsuarioLogin = 30;
 constexpr int kLarguraRepresentacao = 150;
@@ -26,11 +29,11 @@ void PreencherComum(TModelo &m, std::uint8_t ambiente, const QString &origem, co
     m.CodigoSiglaLayout = slp;
     m.Mes = mes;
     m.Ano = ano;
-    m.UsuarioNome = usuarioNome.left(kLarguraUsuarioNome);
-    m.UsuarioLogin = usuarioLogin.left(kLarguraUsuarioLogin);
+    m.UsuarioNome = NoWindows1252(usuarioNome).left(kLarguraUsuarioNome);
+    m.UsuarioLogin = NoWindows1252(usuarioLogin).left(kLarguraUsuarioLogin);
     m.RepresentacaoId = reprId;
-    m.RepresentacaoNome = reprNome.left(kLarguraRepresentacao);
-    m.RepresentacaoUnidade = reprUnidade.left(kLarguraRepresentacao);
+    m.RepresentacaoNome = NoWindows1252(reprNome).left(kLarguraRepresentacao);
+    m.RepresentacaoUnidade = NoWindows1252(reprUnidade).left(kLarguraRepresentacao);
     m.TipoRetorno = tipoRetorno;
     m.Retorno = retorno.toUtf8();
 }
@@ -71,7 +74,8 @@ qint64 TColareLog::RegistrarArquivoEnviado(
     m.TipoArquivo = TipoArquivo;
     m.TipoDocumento = TipoDocumento;
     m.IdDadosEnviados = IdDadosEnviados;
-    m.NomeArquivo = NomeArquivo;
+    // the name of the file on the user's disk, already sent
+    m.NomeArquivo = NoWindows1252(NomeArquivo);
     m.SetExtensaoArquivo(Extensao);
     m.IdColare = IdColare;
     return TQUVARepositorioFactory::ColareArquivosEnviadosRepositorio(m_conexao)->Inserir(m);
@@ -104,6 +108,6 @@ qint64 TColareLog::RegistrarDadosEnviados(std::uint8_t Ambiente, const QString &
                    TipoRetorno, Retorno);
     m.CodigoTipoEnvio = TipoEnvio;
     m.IdColare = IdColare;
-    m.MotivoReenvio = MotivoReenvio;
+    m.MotivoReenvio = NoWindows1252(MotivoReenvio);
     return TQUVARepositorioFactory::ColareDadosEnviadosRepositorio(m_conexao)->Inserir(m);
 }
