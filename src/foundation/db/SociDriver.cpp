@@ -861,8 +861,9 @@ public:
         };
         QString cs = QStringLiteral("service=%1 user=%2 charset=%3")
                          .arg(escrito(service, "O banco de dados"), escrito(p.User, "O usuário"), p.CharSet);
-        if (!p.Password.isEmpty())
-            cs += QStringLiteral(" password=") + escrito(p.Password, "A senha");
+        const QString senha =
+            p.Password.isEmpty() ? QString() : QStringLiteral(" password=") + escrito(p.Password, "A senha");
+        cs += senha;
         try {
             m_session = std::make_unique<soci::session>(soci::firebird, cs.toStdString());
         } catch (const std::exception &e) {
@@ -870,10 +871,10 @@ public:
             EDbError erro = toDbError(e, QString(), m_cod);
             // SOCI quotes the whole connect string in some of its messages: the password never
             // leaves in an error.
-            if (p.Password.isEmpty() || !erro.Message().contains(p.Password))
+            if (senha.isEmpty() || !erro.Message().contains(senha))
                 throw erro;
             QString texto = erro.Message();
-            texto.replace(p.Password, QStringLiteral("***"));
+            texto.replace(senha, QStringLiteral(" password=***"));
             throw EDbError(texto, erro.GdsCode(), erro.SqlCode(), erro.Sql());
         }
     }
