@@ -310,6 +310,18 @@ TEST_F(VantrelTest, ThePrintOrTheSignedFileTellsTheOutcome) {
     }
 }
 
+// What the utility prints is shown to the user and kept in the error rows: a utility that prints the
+// job it was given (its password in it) shows the password as "***", the rest of its answer as it is.
+TEST_F(VantrelTest, TheUtilitysAnswerNeverCarriesTheCertificatePassword) {
+    TModo modo("eco");
+    const QString resposta = Assinar();
+    EXPECT_FALSE(resposta.contains(kSenhaPfx)) << resposta.toStdString();
+    EXPECT_TRUE(resposta.startsWith(QString::fromUtf8("Falha ao assinar com os parâmetros {"))) << resposta.toStdString();
+    EXPECT_TRUE(resposta.contains("\"Protocolo\":\"Protocolo X\"")) << resposta.toStdString();
+    EXPECT_TRUE(resposta.contains("\"SenhaPFX\":\"***\"")) << resposta.toStdString();
+    EXPECT_TRUE(resposta.endsWith(" (senha ***).")) << resposta.toStdString();
+}
+
 TEST_F(VantrelTest, TheDebugMarkLeavesACopyOfTheJobWithoutItsPassword) {
     // Without a folder of its own the utility's temporary folder is "cache" beside the program.
     EXPECT_EQ(TVantrelConfigSingleton::GetInstance().PastaTemporaria(),

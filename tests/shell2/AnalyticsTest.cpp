@@ -21,6 +21,7 @@ protected:
         TGoogleAnalytics::SetExitWait([this](std::chrono::milliseconds ms) { m_waits.push_back(ms); });
         m_config.MeasurementId = QStringLiteral("G-TESTE123");
         m_config.EndpointBaseUrl = m_sink.BaseUrl();
+        m_config.PermiteHttp = true; // the loopback sink speaks plain http
         m_config.IniFile = QDir(m_dir.path()).filePath(QStringLiteral("Quva.ini"));
         m_config.CidadeCliente = QStringLiteral("Goiânia");
         m_config.EstadoCliente = QStringLiteral("GO");
@@ -161,6 +162,32 @@ TEST_F(AnalyticsTest, OfflineMissingSettingsAndBlankIdSendNothing) {
         EXPECT_EQ(e.Message(), QStringLiteral("Google Property ID \"TID\" não informado!"));
     }
     EXPECT_EQ(TGoogleAnalyticsInvoker::EmExecucao(), 0);
+    EXPECT_TRUE(m_sink.Hits().isEmpty());
+}
+
+// The measurement ID and the user's login go out in the request: only to an https endpoint. An http
+// endpoint in the settings (or set later as the URL), or one of another scheme, gets nothing.
+TEST_F(AnalyticsTest, OnlyAnHttpsEndpointIsSentTo) {
+    m_config.PermiteHttp = false;
+    const QString portaDoSink = QUrl(m_sink.BaseUrl()).authority();
+    for (const QString &endpoint :
+         {m_sink.BaseUrl(), QStringLiteral("HTTP://") + portaDoSink, QStringLiteral("ftp://") + portaDoSink,
+          QStringLiteral("file:///tmp"), portaDoSink}) {
+        SCOPED_TRACE(endpoint.toStdString());
+        m_config.EndpointBaseUrl = endpoint;
+        auto client = NewClient(QStringLiteral("ana"));
+        EXPECT_TRUE(client->URL().isEmpty()) << client->URL().toStdString();
+        client->PageView(QStringLiteral("TFrmX"), QStringLiteral("TFrmX"));
+        Drain();
+    }
+    // An https endpoint makes the request's address.
+    m_config.EndpointBaseUrl = QStringLiteral("https://coleta.exemplo.com.br/");
+    auto client = NewClient(QStringLiteral("ana"));
+    EXPECT_EQ(client->URL(), QStringLiteral("https://coleta.exemplo.com.br/g/collect"));
+    // The address set afterwards is held to the same rule.
+    client->URL(m_sink.BaseUrl() + QStringLiteral("/g/collect"));
+    client->PageView(QStringLiteral("TFrmX"), QStringLiteral("TFrmX"));
+    Drain();
     EXPECT_TRUE(m_sink.Hits().isEmpty());
 }
 

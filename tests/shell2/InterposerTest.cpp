@@ -54,6 +54,7 @@ protected:
         TAnalyticsConfig config;
         config.MeasurementId = QStringLiteral("G-TESTE123");
         config.EndpointBaseUrl = m_sink.BaseUrl();
+        config.PermiteHttp = true; // the loopback sink speaks plain http
         config.OnlineProbe = [] { return true; };
         TAnalyticsSettings::Set(config);
         m_client = TGoogleAnalytics::New(config.MeasurementId, QStringLiteral("ana"));

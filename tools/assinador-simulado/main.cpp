@@ -4,7 +4,8 @@
 // copy of ArqOrigem followed by a marker. ASSINADOR_SIMULADO_MODO tells it to misbehave:
 // "erro" prints an error and signs nothing, "mudo" prints nothing and signs nothing, "ambiente" prints its environment, "grande" prints 1 MB, "lento" waits 2 s first,
 // "eterno" never ends, "eterno-com-filho" also starts a helper process that never ends (its id
-// written to the file ASSINADOR_SIMULADO_PID_FILHO names).
+// written to the file ASSINADOR_SIMULADO_PID_FILHO names), "eco" prints the job it read (password
+// included, as a utility that dumps its input on a failure would) and signs nothing.
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -97,6 +98,11 @@ int main() {
     } catch (const std::exception &e) {
         std::cout << "Parâmetros inválidos: " << e.what() << std::flush;
         return 2;
+    }
+    if (modo == "eco") {
+        std::cout << "Falha ao assinar com os parâmetros " << job.dump() << " (senha " << job.value("SenhaPFX", "")
+                  << ")." << std::flush;
+        return 6;
     }
     const std::string origem = SemBarrasDobradas(job.value("ArqOrigem", ""));
     const std::string destino = SemBarrasDobradas(job.value("ArqDestino", ""));

@@ -7,7 +7,11 @@
 #include <QUrl>
 
 TAbrirNavegador NavegadorPadrao() {
-    return [](const QString &url) { QDesktopServices::openUrl(QUrl(url)); };
+    return [](const QString &url) {
+        if (!TColareRotas::EnderecoDePagina(url))
+            throw EZuvError(TColareRotas::MensagemEnderecoRecusado(url));
+        QDesktopServices::openUrl(QUrl(url.trimmed()));
+    };
 }
 
 TDMOperacaoMembrosColare::TDMOperacaoMembrosColare(QObject *parent, const TContextoLayoutColare &contexto,

@@ -24,12 +24,21 @@ bool Preenchido(const QString &mascarado) {
     const QString t = mascarado.trimmed();
     return !t.isEmpty() && t != QLatin1String("/");
 }
+
+// A box of numbers reaches the filter as the number it reads as; a text that is none meets no row
+// (it never becomes part of the filter's text).
+QString IgualNumero(const QString &campo, const QString &texto) {
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? campo + QStringLiteral(" = ") + QString::number(n)
+              : campo + QStringLiteral(" IS NULL AND ") + campo + QStringLiteral(" IS NOT NULL");
+}
 } // namespace
 
 QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
     QStringList partes;
     if (!f.Entidade.isEmpty()) {
-        partes << QStringLiteral("EMPRESA = ") + f.Entidade;
+        partes << IgualNumero(QStringLiteral("EMPRESA"), f.Entidade);
     } else if (f.ApenasEntidades) {
         QStringList codigos;
         for (const QString &e : f.Entidades) {
@@ -50,9 +59,9 @@ QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
     if (Preenchido(f.Termo))
         partes << QStringLiteral("TERMO = ") + QuotedFilterStr(f.Termo.trimmed());
     if (!f.Empenho.trimmed().isEmpty())
-        partes << QStringLiteral("NEMPG = ") + f.Empenho.trimmed();
+        partes << IgualNumero(QStringLiteral("NEMPG"), f.Empenho);
     if (!f.Contratado.trimmed().isEmpty())
-        partes << QStringLiteral("CODIF = ") + f.Contratado.trimmed();
+        partes << IgualNumero(QStringLiteral("CODIF"), f.Contratado);
     if (!f.NomeContratado.trimmed().isEmpty())
         partes << QStringLiteral("CONTRATADONOME LIKE ") + QuotedFilterStr(f.NomeContratado.trimmed() + '%');
     if (!f.DocContratado.trimmed().isEmpty())

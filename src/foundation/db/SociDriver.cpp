@@ -21,6 +21,7 @@
 #include <deque>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,13 +40,15 @@ EDbError toDbError(const std::exception &e, const QString &sql, const TCodificac
     return EDbError(msg, gds, 0, sql);
 }
 
-// SOCI's Firebird back end splits the connect string at blanks; values with blanks go in quotes.
-QString quoteConnValue(const QString &v) {
-    if (!v.contains(' ') && !v.contains('\t'))
+// SOCI's Firebird back end splits the connect string at blanks, and reads a value that begins with a
+// double quote up to the next double quote, with no escape. A value with blanks, or beginning with a
+// quote, goes in quotes; one of those that holds a quote itself cannot be written at all (nothing).
+std::optional<QString> quoteConnValue(const QString &v) {
+    if (!v.contains(' ') && !v.contains('\t') && !v.startsWith('"'))
         return v;
-    QString s = v;
-    s.replace('"', QLatin1String("\\\""));
-    return '"' + s + '"';
+    if (v.contains('"'))
+        return std::nullopt;
+    return '"' + v + '"';
 }
 
 TFieldDef defFromSqlVar(const XSQLVAR &v, const QString &name, const TCodificacaoTexto &cod) {
@@ -847,15 +850,32 @@ public:
                 ? p.Database
                 : QStringLiteral("%1/%2:%3").arg(p.Server.trimmed()).arg(p.Port).arg(p.Database);
         m_cod = TCodificacaoTexto::DoConjunto(p.CharSet);
+        // The message of a value that cannot be written names the value's kind, never the value.
+        auto escrito = [](const QString &v, const char *oQue) {
+            const std::optional<QString> q = quoteConnValue(v);
+            if (!q)
+                throw EDbError(QStringLiteral("%1 da conexão tem aspas duplas junto com espaços (ou no "
+                                              "início), o que esta conexão ao banco de dados não aceita.")
+                                   .arg(QString::fromUtf8(oQue)));
+            return *q;
+        };
         QString cs = QStringLiteral("service=%1 user=%2 charset=%3")
-                         .arg(quoteConnValue(service), quoteConnValue(p.User), p.CharSet);
-        if (!p.Password.isEmpty())
-            cs += QStringLiteral(" password=") + quoteConnValue(p.Password);
+                         .arg(escrito(service, "O banco de dados"), escrito(p.User, "O usuário"), p.CharSet);
+        const QString senha =
+            p.Password.isEmpty() ? QString() : QStringLiteral(" password=") + escrito(p.Password, "A senha");
+        cs += senha;
         try {
             m_session = std::make_unique<soci::session>(soci::firebird, cs.toStdString());
         } catch (const std::exception &e) {
             m_session.reset();
-            throw toDbError(e, QString(), m_cod);
+            EDbError erro = toDbError(e, QString(), m_cod);
+            // SOCI quotes the whole connect string in some of its messages: the password never
+            // leaves in an error.
+            if (senha.isEmpty() || !erro.Message().contains(senha))
+                throw erro;
+            QString texto = erro.Message();
+            texto.replace(senha, QStringLiteral(" password=***"));
+            throw EDbError(texto, erro.GdsCode(), erro.SqlCode(), erro.Sql());
         }
     }
 

@@ -193,6 +193,11 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
     // previous complete copy stays until the new one is whole (cancellation, failure, full disk).
     m_caminhoFinal = PathTXT + nome;
     m_caminhoParcial = PathTXT + u'.' + nome + QStringLiteral(".parcial");
+    // A name made of stored values (the municipality code of the law documents) is one file of the
+    // chosen folder: a separator or a name of dots would reach another folder.
+    if (nome.contains(u'/') || nome.contains(u'\\') || nome == QLatin1String(".") ||
+        nome == QLatin1String("..") || nome.isEmpty())
+        FalhaAoCriar(QStringLiteral("o nome tem uma barra (ou é só de pontos) e levaria a outra pasta"));
     int erroSistema = 0;
     auto f = AbreParaGravar(m_caminhoParcial, erroSistema);
     if (!f)

@@ -239,6 +239,11 @@ void TGaTransport::CurlGet(const TGaRequest &request) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // https only, the server's certificate and host name verified, no redirect followed
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.PermiteHttp ? "http,https" : "https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_perform(curl); // status and errors are ignored: nothing is retried
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);

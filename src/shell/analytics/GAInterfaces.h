@@ -130,6 +130,7 @@ public:
 struct TGaRequest {
     QString Url;
     QList<QPair<QString, QString>> Headers;
+    bool PermiteHttp = false; // plain http allowed (loopback stand-ins of the endpoint)
 };
 
 class IGoogleAnalytics {

@@ -109,7 +109,9 @@ TGoogleAnalytics::TGoogleAnalytics(Token, const QString &googlePropertyID, const
     QString base = config.EndpointBaseUrl.trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    m_url = base.isEmpty() ? QString() : base + QStringLiteral("/g/collect");
+    m_permiteHttp = config.PermiteHttp;
+    // An endpoint that is not https is nowhere to send to.
+    m_url = base.isEmpty() || !EnderecoAceito(base) ? QString() : base + QStringLiteral("/g/collect");
 
     m_appInfo = TGoogleAnalyticsFactory::New()->AppInfo();
     m_onlineProbe = config.OnlineProbe;
@@ -361,8 +363,9 @@ std::optional<TGaRequest> TGoogleAnalytics::PrepareRequest(TNameValueList &param
     }
     if (uid == QLatin1String("MASTER") || uid.isEmpty())
         return std::nullopt;
-    // Without the installation's measurement ID or endpoint there is nowhere to send to.
-    if (url.isEmpty() || tid.isEmpty())
+    // Without the installation's measurement ID or endpoint there is nowhere to send to; the ID and
+    // the login travel in the request, so it goes over https only (an address set later included).
+    if (url.isEmpty() || tid.isEmpty() || !EnderecoAceito(url))
         return std::nullopt;
 
     TGaRequest request;
@@ -391,7 +394,16 @@ std::optional<TGaRequest> TGoogleAnalytics::PrepareRequest(TNameValueList &param
     for (const auto &p : params.Items())
         parts << EncodeQueryValue(p.first) + QLatin1Char('=') + EncodeQueryValue(p.second);
     request.Url = parts.isEmpty() ? url : url + QLatin1Char('?') + parts.join(QLatin1Char('&'));
+    request.PermiteHttp = m_permiteHttp;
     return request;
+}
+
+bool TGoogleAnalytics::EnderecoAceito(const QString &url) const {
+    const QUrl u(url, QUrl::StrictMode);
+    if (!u.isValid() || u.host().isEmpty())
+        return false;
+    const QString esquema = u.scheme().toLower();
+    return esquema == QLatin1String("https") || (m_permiteHttp && esquema == QLatin1String("http"));
 }
 
 void TGoogleAnalytics::SendRequest(TNameValueList &params, const TNameValueList *body) {

@@ -22,6 +22,9 @@ struct TAnalyticsConfig {
     std::function<QString()> LoginUsuario; // the login stored by the login handoff
     // Decides whether the machine is online; when empty the platform's network information is asked.
     std::function<bool()> OnlineProbe;
+    // A plain http endpoint is taken too: for loopback stand-ins of the endpoint only, never read from
+    // the settings (the collection endpoint is https).
+    bool PermiteHttp = false;
 
     // Reads the measurement ID and the endpoint from section "ZUVGO_ANALYTICS" (keys "MeasurementID",
     // "Endpoint") of an INI file; missing keys stay empty.
@@ -93,6 +96,10 @@ private:
 
     mutable std::mutex m_lock; // the texts below are read by the workers
     QString m_tid, m_cid, m_uid, m_url;
+    bool m_permiteHttp = false;
+    // The endpoint's scheme is https (http as well where the settings allow plain http) and it names
+    // a host.
+    bool EnderecoAceito(const QString &url) const;
     QString m_osName, m_osBuild, m_arch, m_screen, m_depth;
     QString m_cidade, m_estado, m_pais;
     qint64 m_sessionId = 0;

@@ -117,6 +117,42 @@ TEST(RegrasTransmissao, FilterWorksOnTheDataset) {
     EXPECT_EQ(s.Lista.FieldByName("NUMLIC").AsInteger(), 2);
 }
 
+// The entity, commitment and contractor boxes hold numbers: a text that is not one (pasted, or set by
+// code) meets no row instead of becoming part of the filter, where it could widen the list past the
+// entities the user may see.
+TEST(RegrasTransmissao, ANumberBoxThatHoldsNoNumberMeetsNoRow) {
+    TLayoutStub s({QStringLiteral("NEMPG"), QStringLiteral("CODIF")});
+    s.ListarRegistrosEnvio("01", "2024");
+    struct Caso {
+        const char *entidade, *empenho, *contratado;
+    };
+    const Caso casos[] = {
+        {"", "15 OR EMPRESA = 3", ""},
+        {"", "", "7 OR EMPRESA = 3"},
+        {"5 OR EMPRESA = 3", "", ""},
+        {"", "1 OR 1 = 1", "x"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.entidade) + "|" + c.empenho + "|" + c.contratado);
+        TFiltrosTransmissao f;
+        f.ApenasEntidades = true;
+        f.Entidades = {QStringLiteral("5")}; // the user may see entity 5 alone; the rows are of entity 3
+        f.Entidade = QString::fromUtf8(c.entidade);
+        f.Empenho = QString::fromUtf8(c.empenho);
+        f.Contratado = QString::fromUtf8(c.contratado);
+        s.Lista.SetFiltered(false);
+        s.Lista.SetFilter(TRegrasTransmissao::MontarFiltro(f));
+        s.Lista.SetFiltered(true);
+        EXPECT_EQ(s.Lista.RecordCount(), 0) << TRegrasTransmissao::MontarFiltro(f).toStdString();
+    }
+    // Numbers, blanks around them included, filter as before.
+    TFiltrosTransmissao f;
+    f.Entidade = QStringLiteral(" 3 ");
+    f.Empenho = QStringLiteral("15 ");
+    f.Contratado = QStringLiteral(" 7");
+    EXPECT_EQ(TRegrasTransmissao::MontarFiltro(f), "EMPRESA = 3 AND NEMPG = 15 AND CODIF = 7");
+}
+
 TEST(RegrasTransmissao, YearsAndOrdersMode) {
     const QStringList anos = TRegrasTransmissao::Anos();
     EXPECT_EQ(anos.first(), "2026");

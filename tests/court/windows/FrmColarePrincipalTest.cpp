@@ -12,6 +12,9 @@
 #include "support/TestDatabases.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -96,6 +99,8 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
         c.HostEnvioOficial = c.HostEnvioTeste = c.HostPassaporteOficial = c.HostPassaporteTeste = h;
         c.CABundle = tmp.filePath("ca.pem");
         c.ArquivoChaveCertificados = tmp.filePath("colare.key");
+        if (ajustarConfiguracao)
+            ajustarConfiguracao(c);
         janela = new TFrmColarePrincipal(nullptr, {c, conn.get(), pcasp.get()});
         janela->AbrirConfiguracao = [this](const QString &, const QString &, bool) {
             ++configuracoes;
@@ -130,6 +135,16 @@ INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, BLOQUEADO) VALUES (1, 7, 'joao', 'JO
     TRecordingDialogService::TScope dialogos;
     QPointer<TFrmColarePrincipal> janela;
     int configuracoes = 0;
+    std::function<void(TColareConfiguracao &)> ajustarConfiguracao;
+};
+
+// Takes the addresses the window hands to the desktop to be opened.
+class TEnderecosAbertos : public QObject {
+    Q_OBJECT
+public:
+    QStringList Urls;
+public slots:
+    void Abrir(const QUrl &url) { Urls << url.toString(); }
 };
 
 TEST_F(FrmColarePrincipalTest, OneCertificateAndOneRepresentationEndWithTheToken) {
@@ -729,4 +744,45 @@ TEST_F(FrmColarePrincipalTest, ViewingTheRepresentationsLeavesTheSessionsChoiceA
     EXPECT_EQ(colare->Pedidos()[0].Caminho, "/passaporte/api/auth/representacoes");
 }
 
+// The utilities' download pages are addresses of the settings: only a web page (http or https) goes to
+// the desktop to be opened; a local file, or an address of another scheme, is told and not opened.
+TEST_F(FrmColarePrincipalTest, TheUtilitiesHandOnlyWebPagesToTheDesktop) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    ajustarConfiguracao = [](TColareConfiguracao &c) {
+        c.UrlDownloadAssinadorZUV = QStringLiteral("file:///bin/sh");
+        c.UrlDownloadAssinadorSERPRO = QStringLiteral("https://assinador.serpro.example/baixar");
+    };
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    }));
+    TEnderecosAbertos abertos;
+    const QStringList esquemas = {"file", "http", "https", "ftp"};
+    for (const QString &e : esquemas)
+        QDesktopServices::setUrlHandler(e, &abertos, "Abrir");
+    auto acionar = [&](const QString &texto) {
+        for (QAction *a : janela->findChildren<QAction *>())
+            if (a->text() == texto) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    const int antes = dialogos->Count();
+    ASSERT_TRUE(acionar(QStringLiteral("Download Assinador ZUV")));
+    EXPECT_TRUE(abertos.Urls.isEmpty()) << abertos.Urls.join(u' ').toStdString();
+    ASSERT_EQ(dialogos->Count(), antes + 1);
+    EXPECT_EQ(dialogos->Last().Text.toStdString(),
+              "O endereço \"file:///bin/sh\" não é de uma página da internet (http ou https) e não foi "
+              "aberto. Verifique as configurações do Colare.");
+    ASSERT_TRUE(acionar(QStringLiteral("Download Assinador SERPRO")));
+    EXPECT_EQ(abertos.Urls, QStringList{QStringLiteral("https://assinador.serpro.example/baixar")});
+    EXPECT_EQ(dialogos->Count(), antes + 1);
+    for (const QString &e : esquemas)
+        QDesktopServices::unsetUrlHandler(e);
+}
+
 } // namespace
+
+#include "FrmColarePrincipalTest.moc"

@@ -377,6 +377,50 @@ TEST_P(QueryTest, BadInputRaisesClearMessages) {
     EXPECT_FALSE(missing.Connected());
 }
 
+// The database password never shows in the error of a connection that fails, whatever it holds. The
+// embedded engine takes no password, so a password the back end passes on opens the copy; one that the
+// default back end cannot pass at all (a double quote with blanks, or at its start) is told as such.
+TEST_P(QueryTest, AConnectionThatFailsNeverShowsItsPassword) {
+    struct Caso {
+        const char *senha;
+        bool passa; // the default back end can pass it to the server
+    };
+    const Caso casos[] = {
+        {"Segredo#2026", true},
+        {"minha senha longa", true},
+        {"sen\\ha com barra\\", true},
+        {"com\"aspas", true},
+        {"\"Segredo2026", false},
+        {"senha \"com\" aspas", false},
+    };
+    for (const Caso &c : casos) {
+        const QString senha = QString::fromUtf8(c.senha);
+        SCOPED_TRACE(c.senha);
+        TFDConnection outra;
+        outra.Params().Backend = GetParam();
+        outra.Params().Database = dbs.Path(TSuiteDatabase::Contabil);
+        outra.Params().Password = senha;
+        if (c.passa || GetParam() == TDbBackend::QtSql) {
+            outra.Open();
+            EXPECT_TRUE(outra.Connected());
+            EXPECT_EQ(outra.ExecSQLScalar("SELECT COUNT(*) FROM TESTE_Q").toInt(), 5);
+            outra.Close();
+            continue;
+        }
+        try {
+            outra.Open();
+            FAIL() << "opened";
+        } catch (const EDbError &e) {
+            EXPECT_FALSE(e.Message().contains(senha)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(
+                QString::fromUtf8(": A senha da conexão tem aspas duplas junto com espaços (ou no início), o que "
+                                  "esta conexão ao banco de dados não aceita.")))
+                << e.Message().toStdString();
+        }
+        EXPECT_FALSE(outra.Connected());
+    }
+}
+
 TEST_P(QueryTest, ExplicitTransactionRollsBack) {
     conn->StartTransaction();
     conn->ExecSQL("UPDATE TESTE_Q SET NOME = 'X' WHERE PK_TESTE_Q = 1");

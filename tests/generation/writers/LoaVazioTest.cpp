@@ -198,4 +198,31 @@ TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout)
     }
 }
 
+// The law documents are named after the stored municipality code: a code holding path separators
+// writes nothing outside the chosen folder (here it would climb out through folders of those names);
+// the document is told as a file that could not be created.
+TEST_F(LoaVazioTest, AMunicipalityCodeWithSeparatorsWritesNothingOutsideTheFolder) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString saida = raiz.path() + QStringLiteral("/saida/");
+    for (const char *d : {"PPA", ".PPA", "LDO", ".LDO", "LOA", ".LOA"})
+        ASSERT_TRUE(QDir().mkpath(saida + QLatin1String(d)));
+    Exec("UPDATE CADCLI SET COD_MUNIC = '/../../'");
+    auto g = Novo2026();
+    dialogos->QueueAnswer(mrYes);
+    try {
+        g->Gera_arquivos("LOA", "1", saida, "", false, false, QStringList{QStringLiteral("IDE - ARQUIVO")});
+        FAIL() << "the run ended normally";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível criar o arquivo \"") + saida +
+                                   QStringLiteral("PPA/../../26.doc\": o nome tem uma barra (ou é só de pontos) "
+                                                  "e levaria a outra pasta"));
+    }
+    EXPECT_EQ(QDir(raiz.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("saida")});
+    const QStringList falhas = Log(*g).filter(QStringLiteral("Não foi possível criar o arquivo"));
+    ASSERT_EQ(falhas.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(falhas[0].startsWith(QStringLiteral("ARQ.PPA|E|PPA/../../26.doc|"))) << falhas[0].toStdString();
+}
+
 } // namespace

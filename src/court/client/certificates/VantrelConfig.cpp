@@ -246,6 +246,15 @@ QString TVantrelConfigSingleton::AssinarPDF(const QString &ArqOrigem, const QStr
         throw;
     }
     job["SenhaPFX"] = std::string(job["SenhaPFX"].get<std::string>().size(), '\0');
+    // The answer is shown and kept in the error rows: the certificate's password never goes with it,
+    // as typed or as the job's JSON wrote it.
+    if (!SenhaPFX.isEmpty()) {
+        std::string escrita = nlohmann::json(SenhaPFX.toStdString()).dump();
+        const QString comoJson = QString::fromStdString(escrita.substr(1, escrita.size() - 2));
+        std::fill(escrita.begin(), escrita.end(), '\0');
+        saida.replace(comoJson, QStringLiteral("***"));
+        saida.replace(SenhaPFX, QStringLiteral("***"));
+    }
     if (!saida.trimmed().isEmpty())
         return saida;
     if (QFileInfo::exists(ArqDestino))

@@ -173,3 +173,16 @@ QString TColareRotas::GetBaseURLEnviosNaoHomologados(const QString &CODIGO_MUNIC
     return base + QStringLiteral("/api/rest/colareService/") + Segmento(CODIGO_MUNICIPIO) +
            QStringLiteral("/enviosNaoHomologados");
 }
+
+bool TColareRotas::EnderecoDePagina(const QString &url) {
+    const QUrl u(url.trimmed(), QUrl::StrictMode);
+    const QString esquema = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty() &&
+           (esquema == QLatin1String("https") || esquema == QLatin1String("http"));
+}
+
+QString TColareRotas::MensagemEnderecoRecusado(const QString &url) {
+    return QStringLiteral("O endereço \"%1\" não é de uma página da internet (http ou https) e não foi aberto. "
+                          "Verifique as configurações do Colare.")
+        .arg(url);
+}

@@ -81,6 +81,11 @@ public:
     QString GetBaseURLPassaporte(TColareAmbiente ambiente) const;
     QString GetBaseURLPassaporte(int ambiente) const;
 
+    // An address the browser may be given: a web page (http or https) naming a host. The settings'
+    // pages are checked with it, so a local file or another scheme is never handed to the desktop.
+    static bool EnderecoDePagina(const QString &url);
+    // The message of an address that is not one.
+    static QString MensagemEnderecoRecusado(const QString &url);
     static QString GetRecursoRepresentacoes() { return QStringLiteral("/representacoes"); }
     static QString GetRecursoTokenRepresentacao(int CodigoRepresentacao);
     static QString GetRecursoRecepcao() { return QStringLiteral("/recepcao"); }

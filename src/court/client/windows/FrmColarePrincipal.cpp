@@ -594,7 +594,12 @@ void TFrmColarePrincipal::VerRepresentacoes() {
 }
 
 void TFrmColarePrincipal::AbrirEndereco(const QString &url) {
-    QDesktopServices::openUrl(QUrl(url));
+    // The pages come from the settings: the desktop would open (or run) a local file it is given.
+    if (!TColareRotas::EnderecoDePagina(url)) {
+        TDialogsFactory::Error(TColareRotas::MensagemEnderecoRecusado(url));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(url.trimmed()));
 }
 
 void TFrmColarePrincipal::AbrirTransmitir() {
