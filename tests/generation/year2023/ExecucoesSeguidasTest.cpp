@@ -7,9 +7,12 @@
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
+#include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -233,12 +236,15 @@ void ConfereRepeticoes(int ano, const TNovo &novo) {
 
 TEST(ExecucoesRepetidasRecentes, AMonthOrBalanceGeneratedAgainAfterOtherRunsGivesItsFirstFiles) {
     ConfereRepeticoes(2026, Gerador<TDmArqs_2026>());
+    ConfereRepeticoes(2025, Gerador<TDmArqs_2025>());
+    ConfereRepeticoes(2024, Gerador<TDmArqs_2024>());
     ConfereRepeticoes(2023, Gerador<TDmArqs_2023>());
     ConfereRepeticoes(2022, Gerador<TDmArqs_2022>());
 }
 
 TEST(ExecucoesRepetidasAntigas, AMonthOrBalanceGeneratedAgainAfterOtherRunsGivesItsFirstFiles) {
     ConfereRepeticoes(2021, Gerador<TDmArqs_2021>());
+    ConfereRepeticoes(2020, Gerador<TDmArqs_2020>());
     ConfereRepeticoes(2019, Gerador<TDmArqs_2019>());
     ConfereRepeticoes(2018, Gerador<TDMArqs_2018>());
 }
