@@ -116,6 +116,30 @@ TEST_P(DividaTest, ADebtCreatedAfterOneEntityDatabasesCarryOverLeavesTheNextOnes
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 4);
 }
 
+// Two desks opening the register of a new exercise at the same moment both find it empty; the first to
+// store carries the debts over, and the second's carry-over, refused by the numbers just stored, is no
+// error: the second desk shows the carried debts, each once.
+TEST_P(DividaTest, TheSecondDeskCarryingWhileTheFirstStoresTheCarriedDebtsShowsThemWithoutAnError) {
+    Executar(kDividasAnteriores, 2025);
+    auto outroDm = m_env.NovoDM();
+    std::unique_ptr<TDMDic> primeiro;
+    if (m_dm->ConexaoAnt.Connected())
+        m_dm->ConexaoAnt.Close();
+    bool primeiroAbriu = false;
+    m_dm->ConexaoAnt.AddAfterConnect([&](TFDConnection &) {
+        if (!primeiroAbriu) {
+            primeiroAbriu = true;
+            primeiro = std::make_unique<TDMDic>(*outroDm);
+        }
+    });
+    TDMDic segundo(*m_dm);
+    ASSERT_TRUE(primeiroAbriu);
+    EXPECT_EQ(primeiro->CdsDic.RecordCount(), 2);
+    EXPECT_EQ(segundo.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+}
+
 TEST_P(DividaTest, AFailureOnTheSecondCarriedRowLeavesTheTableEmptyAndIsShown) {
     Executar(kDividasAnteriores, 2025);
     auto c = m_env.Conectar();

@@ -213,6 +213,9 @@ bool TDMDic::TransportarDividas() {
             Abrir(CdsDic);
         } catch (const std::exception &) {
         }
+        // Another desk carried the debts over meanwhile (its numbers refused these): they are shown.
+        if (CdsDic.Active() && !CdsDic.IsEmpty() && CdsDic.ChangeCount() == 0)
+            return false;
         ExibeMensagem(QStringLiteral("Erro ao transportar as dívidas do exercício anterior!!!") + Cr() +
                           QStringLiteral("Erro: ") + erro,
                       TMsgDlgType::mtError, mbOK);
