@@ -289,9 +289,20 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO() {
     }
 
     // 11. Correction of commitments carried on extra sheets; a correction that failed is undone and
-    // tried again by a later report.
-    if (exercicio >= 2012 && CORR_EXTRA() != QLatin1String("C") && !CorrigeEmpenhosExtras())
-        r << QStringLiteral("*** ERRO ao efetuar a conferência dos empenhos extras ***");
+    // tried again by a later report. The validator outlives a report, so the state is the one stored
+    // now: a correction done by an earlier report (of this validator or of another desk) is never
+    // made again, and its "C" is never cleared.
+    if (exercicio >= 2012) {
+        m_conexao->ForEachRow(QStringLiteral("SELECT CORR_EXTRA FROM CADCLI ") + FiltroDBParam({}, "WHERE"),
+                              ParamsDB(), [](const QList<TDbColumn> &) {},
+                              [&, primeira = true](QVector<QVariant> &linha) mutable {
+                                  if (primeira)
+                                      m_corrExtra = linha[0].toString().trimmed();
+                                  primeira = false;
+                              });
+        if (CORR_EXTRA() != QLatin1String("C") && !CorrigeEmpenhosExtras())
+            r << QStringLiteral("*** ERRO ao efetuar a conferência dos empenhos extras ***");
+    }
 
     // 12. Sources differing between the accounts and budget modules.
     if (UF() == QLatin1String("RR") && exercicio > 2017) {

@@ -74,6 +74,72 @@ TEST_P(DividaTest, TheFirstOpeningCarriesThePreviousDebtsOverAndNumbersNewOnesAf
     EXPECT_EQ(outro.CdsDic.RecordCount(), 3);
 }
 
+// Debt numbers are unique in the whole table, over the entity databases (DB) it holds, and each entity
+// database carries its own debts with their numbers at its own first opening. A debt created by the
+// first entity database after its carry-over takes no number that the previous exercise gave another
+// one, so the second's carry-over, later, keeps every debt and is no error.
+TEST_P(DividaTest, ADebtCreatedAfterOneEntityDatabasesCarryOverLeavesTheNextOnesNumbersFree) {
+    Executar(kDividasAnteriores, 2025);
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (2, 102, 10, 'OPERACAO DO SEGUNDO', 1, '02', "
+                 "'002', '01', '01', 88, '2022-03-01', 7, 0, 300, 0, 0, 0, 0, 300);"),
+             2025);
+    {
+        TDMDic dic(*m_dm);
+        ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+        dic.CdsDic.Append();
+        for (const auto &[campo, valor] : QList<QPair<QString, QString>>{{"EMPRESA", "1"},
+                                                                         {"PODER", "02"},
+                                                                         {"ORGAO", "002"},
+                                                                         {"UNIDADE", "01"},
+                                                                         {"LEI", "77"},
+                                                                         {"CODIF", "7"},
+                                                                         {"DESCRICAO", "NOVA OPERACAO"}})
+            dic.CdsDic.FieldByName(campo).SetAsString(valor);
+        dic.CdsDic.FieldByName("DTLEI").SetAsDateTime(QDateTime(QDate(2026, 2, 1), QTime()));
+        ASSERT_TRUE(dic.Gravar(dic.CdsDic));
+    }
+    EXPECT_GT(Escalar("SELECT CODDIC FROM ZUVGO_DIC WHERE DESCRICAO = 'NOVA OPERACAO'").toInt(), 10);
+
+    // the same database opened for the second entity database
+    Executar("UPDATE CADCLI SET DB = 2");
+    Executar("UPDATE CADCLI SET DB = 2", 2025);
+    m_dm.reset();
+    m_dm = m_env.NovoDM();
+    const int caixas = m_dialogos->Count();
+    TDMDic segundo(*m_dm);
+    EXPECT_EQ(m_dialogos->Count(), caixas) << m_dialogos->Last().Text.toStdString();
+    ASSERT_EQ(segundo.CdsDic.RecordCount(), 1);
+    EXPECT_EQ(segundo.CdsDic.FieldByName("CODDIC").AsInteger(), 10);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 4);
+}
+
+// Two desks opening the register of a new exercise at the same moment both find it empty; the first to
+// store carries the debts over, and the second's carry-over, refused by the numbers just stored, is no
+// error: the second desk shows the carried debts, each once.
+TEST_P(DividaTest, TheSecondDeskCarryingWhileTheFirstStoresTheCarriedDebtsShowsThemWithoutAnError) {
+    Executar(kDividasAnteriores, 2025);
+    auto outroDm = m_env.NovoDM();
+    std::unique_ptr<TDMDic> primeiro;
+    if (m_dm->ConexaoAnt.Connected())
+        m_dm->ConexaoAnt.Close();
+    bool primeiroAbriu = false;
+    m_dm->ConexaoAnt.AddAfterConnect([&](TFDConnection &) {
+        if (!primeiroAbriu) {
+            primeiroAbriu = true;
+            primeiro = std::make_unique<TDMDic>(*outroDm);
+        }
+    });
+    TDMDic segundo(*m_dm);
+    ASSERT_TRUE(primeiroAbriu);
+    EXPECT_EQ(primeiro->CdsDic.RecordCount(), 2);
+    EXPECT_EQ(segundo.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+}
+
 TEST_P(DividaTest, AFailureOnTheSecondCarriedRowLeavesTheTableEmptyAndIsShown) {
     Executar(kDividasAnteriores, 2025);
     auto c = m_env.Conectar();

@@ -285,6 +285,37 @@ TEST_P(RelatorioErrosTest, FailureInTheMiddleOfTheCorrectionUndoesItAll) {
     EXPECT_EQ(Estado().toString(), "C");
 }
 
+// The validator lives for the whole session, so its reports follow one another on the same object.
+// Once a report has corrected the carried commitments, the next ones leave them alone: the state stays
+// "C" and a commitment the user moves afterwards keeps the sheet the user gave it. The same holds when
+// the correction was made by another desk after this validator was built.
+TEST_P(RelatorioErrosTest, LaterReportsOfTheSameValidatorKeepTheDoneCorrection) {
+    Cliente(5, "2024", "GO");
+    Transportados();
+    auto v = Novo(5);
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(1), "55");
+    ASSERT_EQ(Estado().toString(), "C");
+
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(Estado().toString(), "C");
+    m_admin->ExecSQL("UPDATE DESPES SET FICHA = 9400 WHERE PKEMP = 1");
+    EXPECT_EQ(v->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(1), "9400");
+    EXPECT_EQ(Estado().toString(), "C");
+
+    // built before another desk's correction
+    m_admin->ExecSQL("UPDATE CADCLI SET CORR_EXTRA = NULL");
+    m_admin->ExecSQL("UPDATE DESPES SET FICHA = 9400");
+    auto w = Novo(5);
+    EXPECT_EQ(Novo(5)->VERIFICACOES_COM_ERRO(), QStringList());
+    ASSERT_EQ(Estado().toString(), "C");
+    m_admin->ExecSQL("UPDATE DESPES SET FICHA = 9400 WHERE PKEMP = 2");
+    EXPECT_EQ(w->VERIFICACOES_COM_ERRO(), QStringList());
+    EXPECT_EQ(FichaDe(2), "9400");
+    EXPECT_EQ(Estado().toString(), "C");
+}
+
 TEST_P(RelatorioErrosTest, MissingPreviousExerciseIsNoError) {
     Cliente(5, "2024", "GO", "S", "V");
     Transportados();

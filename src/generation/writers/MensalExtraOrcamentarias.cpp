@@ -269,7 +269,8 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("EXT"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 82))
+        // codes computed in the queries need no repair of the stored ones
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 82))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -505,7 +506,8 @@ void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("AEX"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!ContasBancariasProntas(g, 70))
+        // codes computed in the queries need no repair of the stored ones
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 70))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);

@@ -1,7 +1,10 @@
 // The 2022 monthly writers of the second group that differ from 2023:
-// - the bank-account repair runs before CTB, TRB and TFR only, fills no agency with zeros, gives a type
-//   only to a detail without one (the linked deposits and investments read by their longer prefixes)
-//   and numbers the details without a real bank account by their court detail or ledger account;
+// - the bank-account repair fills no agency with zeros, gives a type only to a detail without one (the
+//   linked deposits and investments read by their longer prefixes) and numbers the details without a
+//   real bank account by their court detail or ledger account; it runs before the revenue and
+//   extra-budget files too, which read the details' court columns: a month's first REC, ARE and AEX
+//   are what the same month gives when generated again, never without an account that CTB repairs
+//   later in the run;
 // - CTB opens January with the opening balances of the details that moved, writes the sources as
 //   stored and tells an account without sources as "erro no ctb - reg 11" (as 2023, a discount is told
 //   by its document in capitals in the accounts and their sources, and the body and unit balances sum
@@ -25,7 +28,6 @@ namespace {
 
 TRegrasReparoContas ReparoContas2022() {
     TRegrasReparoContas r;
-    r.NosArquivosDeReceita = false;
     r.CompletaAgencias = false;
     r.TipoSoDosSemTipo = true;
     r.PrefixoVinculada = QStringLiteral("114419901");

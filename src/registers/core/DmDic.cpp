@@ -7,6 +7,8 @@
 #include "foundation/reporting/DataSetPipeline.h"
 #include "registers/core/GravacaoRegistro.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *const kValoresDivida[] = {"VLCONTRATO",     "VLSALDOANT",   "VLAMORTIZACAO",
@@ -154,6 +156,17 @@ bool TDMDic::TransportarDividas() {
     m_primeiraRecusa.clear();
     QString erro;
     int carregadas = 0;
+    // The debt numbers are unique in the whole table, whatever entity database (DB) a debt belongs to,
+    // and each entity database carries its own debts over with their numbers at its own first opening:
+    // new debts are numbered after every number the previous exercise gave, so that no debt created
+    // here takes the number of one another entity database has still to carry over.
+    qint64 maiorAnterior = 0;
+    try {
+        maiorAnterior =
+            m_dm.ConexaoAnt.ExecSQLScalar(QStringLiteral("SELECT MAX(CODDIC) FROM ZUVGO_DIC")).toLongLong();
+    } catch (const std::exception &) {
+        // read below with the rows, whose failure is told
+    }
     try {
         TFDQuery anterior(&m_dm.ConexaoAnt);
         QString sql = QStringLiteral("select * from zuvgo_dic");
@@ -181,8 +194,10 @@ bool TDMDic::TransportarDividas() {
             CdsDic.Post();
             ++carregadas;
         }
-        if (carregadas == 0)
+        if (carregadas == 0) {
+            NumerarDepoisDe(maiorAnterior);
             return false;
+        }
         erro = AplicarTudoOuNada(CdsDic);
     } catch (const EZuvError &e) {
         erro = e.Message();
@@ -198,15 +213,25 @@ bool TDMDic::TransportarDividas() {
             Abrir(CdsDic);
         } catch (const std::exception &) {
         }
+        // Another desk carried the debts over meanwhile (its numbers refused these): they are shown.
+        if (CdsDic.Active() && !CdsDic.IsEmpty() && CdsDic.ChangeCount() == 0)
+            return false;
         ExibeMensagem(QStringLiteral("Erro ao transportar as dívidas do exercício anterior!!!") + Cr() +
                           QStringLiteral("Erro: ") + erro,
                       TMsgDlgType::mtError, mbOK);
         return false;
     }
-    // New debts are numbered after the carried codes.
+    NumerarDepoisDe(maiorAnterior);
+    Abrir(CdsDic);
+    return true;
+}
+
+void TDMDic::NumerarDepoisDe(qint64 maiorAnterior) {
+    // New debts are numbered after the carried codes and after every code of the previous exercise.
     try {
-        const qint64 maior =
-            Conexao().ExecSQLScalar(QStringLiteral("SELECT MAX(CODDIC) FROM ZUVGO_DIC")).toLongLong();
+        const qint64 maior = std::max(
+            maiorAnterior,
+            Conexao().ExecSQLScalar(QStringLiteral("SELECT MAX(CODDIC) FROM ZUVGO_DIC")).toLongLong());
         const qint64 atual =
             Conexao()
                 .ExecSQLScalar(QStringLiteral("SELECT GEN_ID(GEN_ZUVGO_DIC_CODDIC, 0) FROM RDB$DATABASE"))
@@ -218,8 +243,6 @@ bool TDMDic::TransportarDividas() {
     } catch (const std::exception &) {
         // The codes stay unique all the same: the table refuses a repeated one.
     }
-    Abrir(CdsDic);
-    return true;
 }
 
 bool TDMDic::PodeAlterar(TClientDataSet &cds) {

@@ -64,6 +64,8 @@ private:
     void CapturarRecusa(TClientDataSet &cds);
     // The dataset's changes written in one transaction: all kept, or none and the first refusal's text.
     QString AplicarTudoOuNada(TClientDataSet &cds);
+    // Moves the debt-number generator past the table's highest number and `maiorAnterior`.
+    void NumerarDepoisDe(qint64 maiorAnterior);
 
     TDM &m_dm;
     QString m_primeiraRecusa;

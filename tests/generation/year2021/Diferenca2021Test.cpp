@@ -61,24 +61,13 @@ TEST(Diferenca2021, PlanningPayrollAndMarchDifferFrom2020OnlyByThe2021Rules) {
 }
 
 TEST(Diferenca2021, MarchDiffersFrom2022OnlyByThe2021Rules) {
-    // the bank columns that the 2021 court rules compute where 2022 reads its repaired court columns (2022
-    // computes those of EXT, OPS and AOP too, by rules that give the demo's accounts the same codes)
-    const char *contas = "court codes computed by the 2021 rules";
+    // The bank columns that the 2021 court rules compute where 2022 reads its court columns, repaired
+    // before its first revenue file (2022 computes those of EXT, OPS and AOP too): the demo's accounts get
+    // the same codes, organs and units either way, so ARE and AEX are the same to the byte; REC differs by
+    // its own rules.
     const QList<TDiferencaEsperada> lista = {
-        // REC and ARE: organ and unit of the revenue line, the bank accounts computed
-        {"ARE0321.txt", "10", 2, 4, "ARE organ and unit of the line"},
-        {"ARE0321.txt", "11", 2, 4, "ARE organ and unit of the line"},
-        {"ARE0321.txt", "12", 2, 4, "ARE organ and unit of the line"},
-        {"ARE0321.txt", "11", 15, 22, contas},
-        {"ARE0321.txt", "12", 15, 22, contas},
         // the line names, the reversals, the accounts by their computed codes: other records
         {"REC0321.txt", "*", 0, 0, "REC of 2021"},
-        // one record per annulment movement under the entity's organ and the sheet's unit
-        {"AEX0321.txt", "10", 2, 4, "AEX organ and unit"},
-        {"AEX0321.txt", "11", 2, 4, "AEX organ and unit"},
-        {"AEX0321.txt", "12", 2, 4, "AEX organ and unit"},
-        {"AEX0321.txt", "11", 29, 24, contas},
-        {"AEX0321.txt", "12", 29, 24, contas},
         // no documents copied into the database before the file: the annulments' own documents only
         {"ALQ0321.txt", "*", 0, 0, "ALQ without copied documents"},
         {"AOP0321.txt", "14", 19, 8, "AOP retention element"},

@@ -324,6 +324,79 @@ TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRec
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// REC and ARE report each revenue under the court columns of its bank account's detail. A detail whose
+// court columns were never filled (an account opened in the month) has them filled before REC reads
+// them, as CTB would fill them later in the run: the month's first REC and ARE are the files that the
+// same month gives when generated again, never an account record lost or an organ 00.
+TEST_F(Mensal2022Test, RecAndAreOfAnAccountNotYetRepairedGiveTheFilesOfTheMonthGeneratedAgain) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 51},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "951112500102"},
+            {"NOMRE_TCE", "DEDUCAO 51"}},
+           {}, {{"VALOR", "40"}});
+    ContaBancaria(10, "10", 2022);
+    // the detail as the register leaves it: ledger account and source, no court column
+    DetalheContaBancaria(101, 10, "10", 1, "12345",
+                         {{"TIPOCONTA_TCE", QVariant()},
+                          {"BANCO_TCE", QVariant()},
+                          {"AGENCIA_TCE", QVariant()},
+                          {"CONTA_TCE", QVariant()},
+                          {"DVCONTA_TCE", QVariant()},
+                          {"ORGAO_TCE", QVariant()},
+                          {"UNIDADE_TCE", QVariant()}});
+    // a deduction of 8 and its annulment of 3 in March
+    int nlanc = 20;
+    for (const char *valor : {"-8", "3"})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc++},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", 51}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    // the account's court columns: organ and unit of its entity and unit, bank, agency, number and digit
+    // of the register, type 01 of its ledger account 111120100
+    const QString conta =
+        QStringLiteral("01") + "02" + "951112500" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QByteArray rec = Arquivo({
+        Reg({"10", "01", "02", "951112500", S("DEDUCAO 51", 100), "-000000040,00", "0000000008,00",
+             "0000000008,00", "000001"}),
+        Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
+        Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
+        Trailer(152, 4),
+    });
+    const QByteArray are = Arquivo({
+        Reg({"10", "01", "02", "951112500", "0000000003,00", S(QString::fromUtf8("ANULAÇÃO DE RECEITA"), 255),
+             "000001"}),
+        Reg({"11", conta, "0000000003,00", Brancos(233), "000002"}),
+        Reg({"12", conta, "100000", "0000000003,00", Brancos(227), "000003"}),
+        Trailer(281, 4),
+    });
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        EXPECT_EQ(Saida("REC0322.txt"), rec);
+        EXPECT_EQ(Saida("ARE0322.txt"), are);
+    }
+}
+
 TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     Restos();
     RestoCancelado(10, 77, QDate(2022, 3, 10));

@@ -1,14 +1,18 @@
 // A clerk's runs of one sitting: month after month, one entity then the consolidated run then another,
 // the monthly files then the balance, the plan and the payroll, all by one generator. Each run gives what
 // it gives as the first run of a new generator over the same database: nothing of an earlier run (a list,
-// a counter, a source, a log row, a file of the archive) reaches a later one.
+// a counter, a source, a log row, a file of the archive) reaches a later one. And what a run writes back
+// into the database leaves a later run of the same choice as it was.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/GeracaoFixture.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
+#include "generation/year2020/DmArqs_2020.h"
 #include "generation/year2021/DmArqs_2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/DmArqs_2023.h"
+#include "generation/year2024/DmArqs_2024.h"
+#include "generation/year2025/DmArqs_2025.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -168,4 +172,79 @@ TEST(ExecucoesSeguidasAntigas, EveryRunOfASittingIsTheFirstRunOfANewGenerator) {
     ConfereSessao(2021, Gerador<TDmArqs_2021>());
     ConfereSessao(2019, Gerador<TDmArqs_2019>());
     ConfereSessao(2018, Gerador<TDMArqs_2018>());
+}
+
+namespace {
+
+// What the database keeps between runs (the numbers and repairs a run writes back, the copied documents,
+// the carried register rows) never changes a later run: the same files written again, in another order,
+// after another entity or after the balance, are the files their first run wrote. Each run by a new
+// generator on one copy of the demo, so nothing but the database carries over.
+struct TRepeticao {
+    TRodada rodada;
+    int igualA; // the earlier run (1-based) whose output this one must give again; 0: none
+};
+
+const TRepeticao kRepeticoes[] = {{{"MENSAL", "1", "03 - MARÇO"}, 0},
+                                  {{"MENSAL", "1", "03 - MARÇO"}, 1},
+                                  {{"BALANÇO", "1", ""}, 0},
+                                  {{"MENSAL", "1", "12 - DEZEMBRO"}, 0},
+                                  {{"MENSAL", "1", "04 - ABRIL"}, 0},
+                                  {{"MENSAL", "2", "03 - MARÇO"}, 0},
+                                  {{"MENSAL", "1,2", "03 - MARÇO"}, 0},
+                                  {{"BALANÇO", "1", ""}, 3},
+                                  {{"MENSAL", "1", "12 - DEZEMBRO"}, 4},
+                                  {{"MENSAL", "2", "03 - MARÇO"}, 6},
+                                  {{"MENSAL", "1,2", "03 - MARÇO"}, 7},
+                                  {{"MENSAL", "1", "03 - MARÇO"}, 1}};
+
+void ConfereRepeticoes(int ano, const TNovo &novo) {
+    TRecordingDialogService::TScope dialogos;
+    TProgressoGravado progresso;
+    QTemporaryDir saida;
+    TBases bases(ano);
+    bases.contabil->ExecSQL(
+        QStringLiteral("UPDATE CONDIA_TCE SET SEQ_SAGRES = PK_CONDIA_TCE WHERE SEQ_SAGRES IS NULL"));
+    QList<TSaida> saidas;
+    int k = 0;
+    for (const TRepeticao &r : kRepeticoes) {
+        ++k;
+        SCOPED_TRACE(QStringLiteral("%1: run %2, %3 of %4 %5")
+                         .arg(ano)
+                         .arg(k)
+                         .arg(QString::fromUtf8(r.rodada.tipo), QString::fromUtf8(r.rodada.entidades),
+                              QString::fromUtf8(r.rodada.mes))
+                         .toStdString());
+        auto g = novo(bases.Contexto(ano, &progresso));
+        saidas << Roda(*g, r.rodada, saida.filePath(QStringLiteral("r%1").arg(k)), progresso, *dialogos);
+        const TSaida &agora = saidas.last();
+        EXPECT_FALSE(agora.arquivos.isEmpty()) << agora.caixas.join(u'\n').toStdString();
+        if (r.igualA == 0)
+            continue;
+        const TSaida &antes = saidas[r.igualA - 1];
+        QSet<int> vistas;
+        const QStringList diferencas = DiferencasNaoPrevistas(antes.arquivos, agora.arquivos, {}, vistas);
+        EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(u'\n').toStdString();
+        EXPECT_EQ(agora.concluiu, antes.concluiu);
+        EXPECT_EQ(agora.zip, antes.zip);
+        EXPECT_EQ(agora.log, antes.log);
+        EXPECT_EQ(agora.caixas, antes.caixas);
+    }
+}
+
+} // namespace
+
+TEST(ExecucoesRepetidasRecentes, AMonthOrBalanceGeneratedAgainAfterOtherRunsGivesItsFirstFiles) {
+    ConfereRepeticoes(2026, Gerador<TDmArqs_2026>());
+    ConfereRepeticoes(2025, Gerador<TDmArqs_2025>());
+    ConfereRepeticoes(2024, Gerador<TDmArqs_2024>());
+    ConfereRepeticoes(2023, Gerador<TDmArqs_2023>());
+    ConfereRepeticoes(2022, Gerador<TDmArqs_2022>());
+}
+
+TEST(ExecucoesRepetidasAntigas, AMonthOrBalanceGeneratedAgainAfterOtherRunsGivesItsFirstFiles) {
+    ConfereRepeticoes(2021, Gerador<TDmArqs_2021>());
+    ConfereRepeticoes(2020, Gerador<TDmArqs_2020>());
+    ConfereRepeticoes(2019, Gerador<TDmArqs_2019>());
+    ConfereRepeticoes(2018, Gerador<TDMArqs_2018>());
 }
