@@ -596,3 +596,77 @@ TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheCh
 }
 
 } // namespace
+
+namespace {
+
+// The consolidated balance from the generation screen of the program as built. The entity box lists
+// the entities not incorporated and not extinct before the exercise, by name, and "BALANÇO" adds the
+// consolidation once at its end; the consolidation sends every listed entity, in that order, so the
+// archive is named with the whole list. Picking "BALANCETE MENSAL" afterwards takes the consolidation
+// away with the choice and clears the month. The screen opened again in a new session shows the last
+// choices: the balance, the consolidation and the folder.
+TEST_F(ProgramaConstruido, TheConsolidatedBalanceSendsEveryListedEntityInNameOrderAndIsRememberedNextTime) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    const QString contabil = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    QStringList esperados, nomes;
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        // one incorporated, one extinct in the previous exercise, one extinct during this one (listed)
+        const auto entidade = [&](int codigo, const QString &nome, const QString &incorporado, const QVariant &extincao) {
+            banco.ExecSQL(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO, "
+                                         "INCORPORADO, DATA_EXT) VALUES (1, :E, :N, :C, :E, 6, :I, :X)"),
+                          {{QStringLiteral("E"), codigo},
+                           {QStringLiteral("N"), nome},
+                           {QStringLiteral("C"), 10 + codigo},
+                           {QStringLiteral("I"), incorporado},
+                           {QStringLiteral("X"), extincao}});
+        };
+        entidade(71, QStringLiteral("AUTARQUIA INCORPORADA"), QStringLiteral("S"), QVariant());
+        entidade(72, QStringLiteral("AUTARQUIA EXTINTA EM 2025"), QStringLiteral("N"), QDate(2025, 12, 31));
+        entidade(73, QStringLiteral("AUTARQUIA EXTINTA EM 2026"), QStringLiteral("N"), QDate(2026, 6, 30));
+        // worked from the rule: every entity but the incorporated ones and those extinct before 2026
+        banco.ForEachRow(
+            QStringLiteral("SELECT EMPRESA, NOME, INCORPORADO, DATA_EXT FROM TABEMPRESA ORDER BY NOME"), {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                if (r[2].toString().trimmed() == u"S" || (!r[3].isNull() && r[3].toDate().year() < 2026))
+                    return;
+                esperados << QString::number(r[0].toInt());
+                nomes << QString::number(r[0].toInt()).rightJustified(4, u'0') + u'-' +
+                             r[1].toString().trimmed().toUpper();
+            });
+    }
+    ASSERT_GE(esperados.size(), 3);
+    EXPECT_TRUE(esperados.contains("73") && !esperados.contains("71") && !esperados.contains("72"));
+
+    QTemporaryDir saida;
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-consolidado"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    const QString consolidado = QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)");
+    EXPECT_EQ(Linhas(relato, "entidades "),
+              QStringList({QStringLiteral("entidades itens=") + (nomes + QStringList{consolidado}).join(u'|')}))
+        << visto;
+    const QStringList fim = Linhas(relato, "fim ");
+    ASSERT_EQ(fim.size(), 1) << visto;
+    EXPECT_TRUE(fim[0].startsWith(QStringLiteral("fim texto=Arquivos gerados com "))) << visto;
+    const QString zip = QStringLiteral("ZUVGO_BALANÇO_%1_.zip").arg(esperados.join(QStringLiteral(", ")));
+    EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList{zip}) << visto;
+    EXPECT_EQ(Linhas(relato, "mensal "), QStringList({"mensal consolidado=-1 entidade=-1 mes=-1 mes_ativo=1"}))
+        << visto;
+
+    // a new session: the screen opens on the last generation's choices
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-consolidado"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "inicio "),
+              QStringList({QStringLiteral("inicio tipo=BALANÇO mes= entidade=%1 pasta=%2").arg(consolidado, saida.path())}))
+        << visto;
+}
+
+} // namespace

@@ -239,6 +239,8 @@ public:
             MontaPesquisaRecusada();
         else if (cenario == QLatin1String("grupos-vinculo"))
             MontaGruposVinculo();
+        else if (cenario == QLatin1String("gerar-consolidado"))
+            MontaGerarConsolidado();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1363,6 +1365,103 @@ private:
                              return false;
                          },
                          10000});
+        m_passos += PassosSair();
+    }
+
+    // The generation screen as it opens (the choices it restored), then the consolidated balance: the
+    // entity box's items once "BALANÇO" is picked, the consolidation chosen and confirmed, the end box
+    // answered (packing on "Sim"); then "BALANCETE MENSAL" picked, and what the boxes hold then.
+    void MontaGerarConsolidado() {
+        m_limiteTotalMs = 150000;
+        const QString nome = QStringLiteral("FrmGeraTorvim");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); }, 5000},
+            {QStringLiteral("tela aberta"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboTipo")) : nullptr;
+                 auto *mes = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboMes")) : nullptr;
+                 auto *entidade = tela ? tela->findChild<QComboBox *>(QStringLiteral("comboEntidade")) : nullptr;
+                 auto *pasta = tela ? tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho")) : nullptr;
+                 if (!tela || !tela->isVisible() || !tipo || !mes || !entidade || !pasta || entidade->count() == 0)
+                     return false;
+                 Registra(QStringLiteral("inicio tipo=%1 mes=%2 entidade=%3 pasta=%4")
+                              .arg(tipo->currentText(), mes->currentText(), entidade->currentText(), pasta->text()));
+                 return true;
+             },
+             20000},
+            {QStringLiteral("BALANÇO consolidado, Confirmar"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                 auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                 auto *pasta = tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho"));
+                 auto *ok = tela->findChild<QPushButton *>(QStringLiteral("BtnOk"));
+                 if (!ok || !ok->isEnabled())
+                     return false;
+                 // picked twice, as a user may: the consolidation is offered once
+                 for (int vez = 0; vez < 2; ++vez) {
+                     tipo->setCurrentIndex(3);
+                     emit tipo->activated(3);
+                 }
+                 QStringList itens;
+                 for (int i = 0; i < entidade->count(); ++i)
+                     itens << entidade->itemText(i);
+                 Registra(QStringLiteral("entidades itens=") + itens.join(u'|'));
+                 entidade->setCurrentIndex(entidade->findText(QStringLiteral("CONSOLIDADO"), Qt::MatchContains));
+                 pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                 Clica(ok);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("fim da geração"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa)
+                     return m_respondeuFim && ok && ok->isEnabled();
+                 QAbstractButton *resposta = caixa->buttons().first();
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == QLatin1String("Sim"))
+                         resposta = b;
+                 Registra(QStringLiteral("fim texto=%1 botoes=%2 resposta=%3")
+                              .arg(caixa->text(), Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                 Clica(resposta);
+                 m_respondeuFim = true;
+                 return false;
+             },
+             120000},
+            {QStringLiteral("BALANCETE MENSAL"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                 auto *mes = tela->findChild<QComboBox *>(QStringLiteral("ComboMes"));
+                 auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                 tipo->setCurrentIndex(1);
+                 emit tipo->activated(1);
+                 Registra(QStringLiteral("mensal consolidado=%1 entidade=%2 mes=%3 mes_ativo=%4")
+                              .arg(entidade->findText(QStringLiteral("CONSOLIDADO"), Qt::MatchContains))
+                              .arg(entidade->currentIndex())
+                              .arg(mes->currentIndex())
+                              .arg(int(mes->isEnabled())));
+                 auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                 QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close", Qt::QueuedConnection);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("tela fechada"),
+             [nome] {
+                 QWidget *tela = Janela(nome);
+                 return !tela || !tela->isVisible();
+             },
+             10000},
+        };
         m_passos += PassosSair();
     }
 
