@@ -670,3 +670,78 @@ TEST_F(ProgramaConstruido, TheConsolidatedBalanceSendsEveryListedEntityInNameOrd
 }
 
 } // namespace
+
+namespace {
+
+// The registers' saves and deletions in the program as built (script "registros-exclusao"). The debt
+// register closed by the window system while a change is typed asks before dropping it, and "Não"
+// keeps the window and what was typed; "Cancelar" then drops it, and the second debt, deleted after
+// the question "Atenção", is gone. The complement's new April row is saved with its amounts as typed
+// and its January row deleted. The fixed assets' new item is saved in the exercise's document with
+// the next number and its balance worked from its amounts, and the first item is deleted from it.
+TEST_F(ProgramaConstruido, TheRegistersSaveAndDeleteWhatTheClerkChoseAndAskBeforeDroppingTyping) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros-exclusao")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+
+    EXPECT_EQ(Linhas(relato, "divida ao fechar "),
+              QStringList({"divida ao fechar texto=Há alterações que não foram gravadas. Deseja fechar a tela e "
+                           "descartá-las? botoes=Sim|Não"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "divida depois "), QStringList({"divida depois do nao visivel=1 texto=DESCRICAO DIGITADA"}))
+        << visto;
+    const QString pergunta =
+        QStringLiteral(" pergunta titulo=Atenção texto=Deseja realmente excluir o registro? botoes=Sim|Não");
+    EXPECT_EQ(Linhas(relato, "divida pergunta"), QStringList({"divida" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "divida caixa"), QStringList({"divida caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "complemento gravado"),
+              QStringList({"complemento gravado texto=Registro gravado com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "complemento pergunta"), QStringList({"complemento" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "complemento caixa"),
+              QStringList({"complemento caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "ativo gravado"), QStringList({"ativo gravado"})) << visto;
+    const QStringList ativo = Linhas(relato, "ativo pergunta ");
+    ASSERT_EQ(ativo.size(), 1) << visto;
+    EXPECT_TRUE(ativo[0].endsWith(" texto=Deseja realmente excluir o registro selecionado? botoes=Sim|Não")) << visto;
+    EXPECT_EQ(Linhas(relato, "ativo caixa"), QStringList({"ativo caixa texto=Registro excluído com sucesso!"}))
+        << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const auto numero = [&](const QString &sql) { return banco.ExecSQLScalar(sql).toLongLong(); };
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE CODDIC = 2")), 0);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE CODDIC = 1")), 1);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DESCRICAO = 'DESCRICAO DIGITADA'")), 0);
+    const QString dcl = QStringLiteral("SELECT %1 FROM ZUVGO_DCL WHERE EMPRESA = 1 AND PODER = '02' AND ORGAO = '002' "
+                                       "AND UNIDADE = '01' AND MESREF = '%2'");
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("01"))), 0);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("02"))), 1);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("04"))), 1);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("CAST(VLCONCGARANTIA * 100 AS BIGINT)"), QStringLiteral("04"))), 123456);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("CAST(VLINCCONTRIB * 100 AS BIGINT)"), QStringLiteral("04"))), 789);
+
+    TClientDataSet apc;
+    apc.SetInterposerRules(false);
+    apc.LoadFromXml(
+        banco.ExecSQLScalar(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'"))
+            .toByteArray());
+    ASSERT_TRUE(apc.Active());
+    EXPECT_FALSE(apc.Locate(QStringLiteral("sequencial"), 1)) << "the first item deleted";
+    int maior = 0;
+    for (apc.First(); !apc.Eof(); apc.Next())
+        if (apc.FieldByName(QStringLiteral("especificacao")).AsString() != u"ITEM NOVO DO ROTEIRO")
+            maior = std::max(maior, apc.FieldByName(QStringLiteral("sequencial")).AsInteger());
+    ASSERT_TRUE(apc.Locate(QStringLiteral("especificacao"), QStringLiteral("ITEM NOVO DO ROTEIRO")));
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("sequencial")).AsInteger(), maior + 1);
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("tplancto")).AsString().trimmed(), "02");
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("exercicio")).AsInteger(), 2026);
+    // 100,00 + 50,25 - 20,00 - 0 + 0
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("vsaldo")).AsCurrency(), Currency::FromRaw(1302500));
+}
+
+} // namespace

@@ -241,6 +241,8 @@ public:
             MontaGruposVinculo();
         else if (cenario == QLatin1String("gerar-consolidado"))
             MontaGerarConsolidado();
+        else if (cenario == QLatin1String("registros-exclusao"))
+            MontaRegistrosExclusao();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1868,6 +1870,197 @@ private:
         m_passos += PassosSair();
     }
 
+    // The grid row of a register window whose column `titulo` reads `valor`, made current; false
+    // while the window or the row is not there yet.
+    bool SelecionaLinha(const QString &janela, const QString &titulo, const QString &valor) {
+        QWidget *w = Janela(janela);
+        auto *g = w && w->isVisible() ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+        const int r = g && g->model() ? Linha(g, Coluna(g, titulo), valor) : -1;
+        if (r < 0)
+            return false;
+        g->setCurrentIndex(g->model()->index(r, Coluna(g, titulo)));
+        return true;
+    }
+
+    // Deleting in a register window: the row chosen, "&Excluir", the question told and answered "Sim",
+    // the box after it told; under `rotulo`.
+    QList<TPasso> PassosExcluir(const QString &rotulo, const QString &janela, const QString &titulo,
+                                const QString &valor) {
+        return {{rotulo + QStringLiteral(" Excluir"),
+                 [this, janela, titulo, valor] {
+                     if (Visivel<QMessageBox>() || !SelecionaLinha(janela, titulo, valor))
+                         return false;
+                     return ClicaNaJanela(janela, QStringLiteral("btnExcluir"));
+                 },
+                 20000},
+                {rotulo + QStringLiteral(" pergunta"),
+                 [this, rotulo] {
+                     QMessageBox *caixa = Visivel<QMessageBox>();
+                     if (!caixa)
+                         return false;
+                     Registra(QStringLiteral("%1 pergunta titulo=%2 texto=%3 botoes=%4")
+                                  .arg(rotulo, caixa->windowTitle(), caixa->text(), Botoes(caixa->buttons())));
+                     for (QAbstractButton *b : caixa->buttons())
+                         if (SemAtalho(b->text()) == QLatin1String("Sim")) {
+                             Clica(b);
+                             return true;
+                         }
+                     Clica(caixa->buttons().first());
+                     return true;
+                 },
+                 5000},
+                {rotulo + QStringLiteral(" excluida"), [this, rotulo] { return Caixa(rotulo + QStringLiteral(" caixa")); },
+                 10000}};
+    }
+
+    // The registers' saves, deletions and closes on the demo: the debt register closed by the window
+    // system while a change is typed asks and "Não" keeps the window and the typing; after "Cancelar"
+    // the second debt is deleted. The complement gets a row for April, saved, and its January row is
+    // deleted. The fixed assets get a new item, saved, and their first item is deleted.
+    void MontaRegistrosExclusao() {
+        m_limiteTotalMs = 150000;
+        const QString dic = QStringLiteral("FrmDIC"), dcl = QStringLiteral("FrmDCL"), apc = QStringLiteral("frmapc");
+        const auto fechada = [this](const QString &janela, const QString &rotulo) {
+            return TPasso{rotulo + QStringLiteral(" fechada"),
+                          [this, janela] {
+                              if (Visivel<QMessageBox>())
+                                  return false;
+                              QWidget *w = Janela(janela);
+                              if (!w || !w->isVisible())
+                                  return true;
+                              ClicaNaJanela(janela, QStringLiteral("btnSair"));
+                              return false;
+                          },
+                          10000};
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("dívida"), [this] { return ClicaNaPrincipal(QStringLiteral("BtnDivida")); }, 5000},
+            {QStringLiteral("dívida Alterar"),
+             [this, dic] {
+                 return SelecionaLinha(dic, QStringLiteral("Código"), QStringLiteral("2")) &&
+                        ClicaNaJanela(dic, QStringLiteral("btnAlterar"));
+             },
+             20000},
+            {QStringLiteral("dívida digitada, fechada pelo sistema"),
+             [this, dic] {
+                 if (!Digita(dic, QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO DIGITADA")))
+                     return false;
+                 Registra(QStringLiteral("divida fechar via=") + FechaPeloSistema(Janela(dic)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("dívida pergunta ao fechar"),
+             [this] {
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa)
+                     return false;
+                 Registra(QStringLiteral("divida ao fechar texto=%1 botoes=%2").arg(caixa->text(), Botoes(caixa->buttons())));
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == QStringLiteral("Não"))
+                         Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("dívida depois do não"),
+             [this, dic] {
+                 if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                     // the same question again: told, and answered as before
+                     if (caixa != m_caixaVista) {
+                         m_caixaVista = caixa;
+                         Registra(QStringLiteral("divida ao fechar de novo texto=") + caixa->text());
+                         for (QAbstractButton *b : caixa->buttons())
+                             if (SemAtalho(b->text()) == QStringLiteral("Não"))
+                                 Clica(b);
+                     }
+                     return false;
+                 }
+                 QWidget *w = Janela(dic);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtDESCRICAO")) : nullptr;
+                 Registra(QStringLiteral("divida depois do nao visivel=%1 texto=%2")
+                              .arg(int(w && w->isVisible()))
+                              .arg(e ? e->text() : QString()));
+                 return ClicaNaJanela(dic, QStringLiteral("btnCancelar"));
+             },
+             5000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("divida"), dic, QStringLiteral("Código"), QStringLiteral("2"));
+        m_passos += {
+            fechada(dic, QStringLiteral("dívida")),
+            {QStringLiteral("complemento"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton2")); }, 5000},
+            {QStringLiteral("complemento Inserir"),
+             [this, dcl] {
+                 QWidget *w = Janela(dcl);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(dcl, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("complemento campos"),
+             [this, dcl] {
+                 const QList<QPair<QString, QString>> valores = {
+                     {"EMPRESA", "1"},          {"PODER", "02"},         {"ORGAO", "002"},
+                     {"UNIDADE", "01"},         {"VLCONCGARANTIA", "1.234,56"}, {"VLRECPRIVAT", "0"},
+                     {"VLINCCONTRIB", "7,89"},  {"VLINCCONCINST", "0"},  {"VLINSCRPNINCCONTR", "0"},
+                     {"VLINSCRPNINCINST", "0"}};
+                 for (const auto &[campo, valor] : valores)
+                     if (!Digita(dcl, campo, valor))
+                         return false;
+                 auto *mes = Janela(dcl)->findChild<QComboBox *>(QStringLiteral("edtMESREF"));
+                 if (!mes)
+                     return false;
+                 mes->setCurrentIndex(mes->findText(QStringLiteral("04 - ABRIL")));
+                 return ClicaNaJanela(dcl, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("complemento gravado"), [this] { return Caixa(QStringLiteral("complemento gravado")); },
+             10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("complemento"), dcl, QStringLiteral("Mês Referência"),
+                                  QStringLiteral("01"));
+        m_passos += {
+            fechada(dcl, QStringLiteral("complemento")),
+            {QStringLiteral("ativo"), [this] { return ClicaNaPrincipal(QStringLiteral("btn_apc")); }, 5000},
+            {QStringLiteral("ativo Inserir"),
+             [this, apc] {
+                 QWidget *w = Janela(apc);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(apc, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("ativo campos"),
+             [this, apc] {
+                 const QList<QPair<QString, QString>> valores = {
+                     {"empresa", "1"},          {"exercicio", "2026"},     {"vsaldoant", "100,00"},
+                     {"vinscricao", "50,25"},   {"vrecebimento", "20,00"}, {"vcancelamento", "0"},
+                     {"vemcampacao", "0"},      {"especificacao", "ITEM NOVO DO ROTEIRO"}};
+                 for (const auto &[campo, valor] : valores)
+                     if (!Digita(apc, campo, valor))
+                         return false;
+                 auto *tipo = Janela(apc)->findChild<QComboBox *>(QStringLiteral("edttplancto"));
+                 if (!tipo)
+                     return false;
+                 tipo->setCurrentIndex(2);
+                 return ClicaNaJanela(apc, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("ativo gravado"),
+             [this, apc] {
+                 if (Caixa(QStringLiteral("ativo caixa")))
+                     return false;
+                 QWidget *w = Janela(apc);
+                 auto *confirmar = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                 if (!confirmar || confirmar->isEnabled())
+                     return false;
+                 Registra(QStringLiteral("ativo gravado"));
+                 return true;
+             },
+             10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("ativo"), apc, QStringLiteral("Cod."), QStringLiteral("1"));
+        m_passos += {fechada(apc, QStringLiteral("ativo"))};
+        m_passos += PassosSair();
+    }
+
     // ---------------------------------------------------------------- two desks on one server
     // Two copies of the program, each with this script (ZUVGO_ROTEIRO_MESA "A" or "B"), take turns
     // through files in the folder ZUVGO_ROTEIRO_SINAIS: a desk writes "<desk>-<step>" once a step is
@@ -2259,6 +2452,7 @@ private:
     bool m_respondeuFim = false; // the box that ends a run was answered
     QPointer<QWidget> m_aba;     // the court send screen's tab in use
     QString m_fechou;            // the window whose close was asked of the window system
+    QPointer<QMessageBox> m_caixaVista; // a box already told
     QPointer<QWidget> m_anterior; // a window that is to give way to a new one
     QPointer<QWidget> m_vigiada;  // a window whose close events are counted
     int m_fechamentos = 0;
