@@ -745,3 +745,38 @@ TEST_F(ProgramaConstruido, TheRegistersSaveAndDeleteWhatTheClerkChoseAndAskBefor
 }
 
 } // namespace
+
+namespace {
+
+// The configuration screen's pages in the program as built: the pages "Geral", "Receita de Dedução" and
+// "Conta Contábil TCE" take input only for the court's representative (a login beginning with "@"),
+// the demo user sees them greyed; the payroll sends' page is hidden, the demo's payroll database
+// being reachable. The other pages take input for both.
+TEST_F(ProgramaConstruido, TheConfigurationsRestrictedPagesFollowTheLoginAndThePayrollPageIsHidden) {
+    const QStringList restritas = {"Geral", "Receita de Dedução", "Conta Contábil TCE"};
+    for (const QString &login : {QStringLiteral("demo"), QStringLiteral("@representante")}) {
+        SCOPED_TRACE(login.toStdString());
+        argumentos = {QStringLiteral("--login"), login};
+        ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-paginas")));
+        EXPECT_EQ(p.exitCode(), 0) << visto;
+        ASSERT_FALSE(relato.isEmpty());
+        EXPECT_EQ(relato.last(), "sim") << visto;
+        const QStringList linha = Linhas(relato, "paginas ");
+        ASSERT_EQ(linha.size(), 1) << visto;
+        const QStringList paginas = linha[0].mid(8).split(u'|');
+        ASSERT_EQ(paginas.size(), 11) << visto;
+        const bool representante = login.startsWith(u'@');
+        for (const QString &pagina : paginas) {
+            const QString nome = pagina.section(u':', 0, 0);
+            const QString estado = pagina.section(u':', 1);
+            if (nome == QStringLiteral("COLARE Envios (Folha)"))
+                EXPECT_EQ(estado.section(u':', 1), QStringLiteral("0")) << "hidden with the payroll system reachable\n" << visto;
+            else if (restritas.contains(nome))
+                EXPECT_EQ(estado, representante ? "1:1" : "0:1") << nome.toStdString();
+            else
+                EXPECT_EQ(estado, "1:1") << nome.toStdString();
+        }
+    }
+}
+
+} // namespace

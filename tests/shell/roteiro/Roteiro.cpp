@@ -243,6 +243,8 @@ public:
             MontaGerarConsolidado();
         else if (cenario == QLatin1String("registros-exclusao"))
             MontaRegistrosExclusao();
+        else if (cenario == QLatin1String("config-paginas"))
+            MontaConfigPaginas();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1864,6 +1866,43 @@ private:
                      return false;
                  Registra(QStringLiteral("config fechada"));
                  return true;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration screen's pages as the connected user meets them: each page's caption, whether it
+    // takes input and whether its tab is shown; then the screen closed.
+    void MontaConfigPaginas() {
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("páginas"),
+             [this] {
+                 if (Caixa(QStringLiteral("paginas caixa")))
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 if (!abas || abas->count() == 0)
+                     return false;
+                 QStringList paginas;
+                 for (int i = 0; i < abas->count(); ++i)
+                     paginas << QStringLiteral("%1:%2:%3")
+                                    .arg(abas->tabText(i).trimmed())
+                                    .arg(int(abas->isTabEnabled(i)))
+                                    .arg(int(abas->isTabVisible(i)));
+                 Registra(QStringLiteral("paginas ") + paginas.join(u'|'));
+                 return ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnSair"));
+             },
+             20000},
+            {QStringLiteral("configurações fechadas"),
+             [this] {
+                 if (Caixa(QStringLiteral("paginas caixa")))
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 return !w || !w->isVisible();
              },
              10000},
         };
