@@ -780,3 +780,69 @@ TEST_F(ProgramaConstruido, TheConfigurationsRestrictedPagesFollowTheLoginAndTheP
 }
 
 } // namespace
+
+namespace {
+
+// The configuration's responsible persons in the program as built (script "responsaveis"): an
+// accountant without the CRC is refused with its message; with it, the person is saved for the
+// client's entity with the entity's next code, the type's and schooling's values, the three
+// responsibilities off and the dates typed; then another person, chosen in the list, is deleted after
+// the question, and only that one.
+TEST_F(ProgramaConstruido, TheResponsiblePersonsAreCheckedSavedWithTheNextCodeAndDeletedAsChosen) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    const QString contabil = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    int empresa = 0, maior = 0, antes = 0;
+    QString excluido;
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        empresa = banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI")).toInt();
+        maior = banco.ExecSQLScalar(QStringLiteral("SELECT MAX(CODIGO) FROM RESPONSAVEIS WHERE EMPRESA = :E"),
+                                    {{QStringLiteral("E"), empresa}})
+                    .toInt();
+        antes = banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS")).toInt();
+        excluido = banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 NOME FROM RESPONSAVEIS WHERE EMPRESA = :E "
+                                                      "ORDER BY CODIGO"),
+                                       {{QStringLiteral("E"), empresa}})
+                       .toString()
+                       .trimmed();
+    }
+    ASSERT_FALSE(excluido.isEmpty()) << "the demo's entity has responsible persons";
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_RESPONSAVEL"), excluido);
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("responsaveis"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "responsavel "),
+              QStringList({"responsavel recusa texto=Campo \"CRC\" Obrigatório quando o tipo de Responsável for "
+                           "\"4 - Contador\"!!!",
+                           "responsavel gravado texto=Registro gravado com Sucesso!!!",
+                           "responsavel pergunta texto=Tem certeza que deseja excluir o registro selecionado?",
+                           "responsavel excluido texto=Registro excluído com sucesso."}))
+        << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = contabil;
+    banco.Open();
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS")).toInt(), antes) << "one in, one out";
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS WHERE NOME = :N"),
+                                  {{QStringLiteral("N"), excluido}})
+                  .toInt(),
+              0);
+    const QString novo = QStringLiteral("SELECT %1 FROM RESPONSAVEIS WHERE NOME = 'CONTADOR DO ROTEIRO'");
+    ASSERT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("COUNT(*)"))).toInt(), 1);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("EMPRESA"))).toInt(), empresa);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CODIGO"))).toInt(), maior + 1);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("TIPO_RESP"))).toString().trimmed(), "4 - Contador");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("ESCOLARIDADE"))).toInt(), 6);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("RESP_EMP || RESP_LIQ || RESP_PAG"))).toString(), "NNN");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CPF"))).toString().trimmed(), "529.982.247-25");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CRC || '|' || UF_CRC"))).toString(), "GO-123456/O|GO");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CAST(DATA_INICIO AS DATE)"))).toDate(), QDate(2026, 1, 1));
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CAST(DATA_FIM AS DATE)"))).toDate(), QDate(2026, 12, 31));
+}
+
+} // namespace

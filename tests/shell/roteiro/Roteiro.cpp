@@ -245,6 +245,8 @@ public:
             MontaRegistrosExclusao();
         else if (cenario == QLatin1String("config-paginas"))
             MontaConfigPaginas();
+        else if (cenario == QLatin1String("responsaveis"))
+            MontaResponsaveis();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1903,6 +1905,112 @@ private:
                      return false;
                  QWidget *w = Janela(QStringLiteral("FrmConfig"));
                  return !w || !w->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's responsible persons: a new accountant typed without the CRC is refused with
+    // its message; with it, saved; then the person named by ZUVGO_ROTEIRO_RESPONSAVEL deleted after the
+    // question. Each box told.
+    void MontaResponsaveis() {
+        m_limiteTotalMs = 120000;
+        const QString config = QStringLiteral("FrmConfig");
+        const auto botao = [this, config](const QString &nome) {
+            QWidget *w = Janela(config);
+            auto *b = w && w->isVisible() ? w->findChild<QPushButton *>(nome) : nullptr;
+            if (!b || !b->isEnabled() || !b->isVisible() || Visivel<QMessageBox>())
+                return false;
+            Clica(b);
+            return true;
+        };
+        const auto preenche = [config](const QList<QPair<QString, QString>> &valores) {
+            QWidget *w = Janela(config);
+            for (const auto &[campo, valor] : valores) {
+                QWidget *c = w->findChild<QWidget *>(QStringLiteral("Edt") + campo);
+                if (auto *e = qobject_cast<QLineEdit *>(c); e && e->isEnabled())
+                    e->setText(valor);
+                else if (auto *b = qobject_cast<QComboBox *>(c); b && b->isEnabled()) {
+                    b->setCurrentIndex(b->findText(valor));
+                    emit b->activated(b->currentIndex());
+                } else
+                    return false;
+            }
+            return true;
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("página dos responsáveis, Inserir"),
+             [config, botao] {
+                 QWidget *w = Janela(config);
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 if (!abas)
+                     return false;
+                 for (int i = 0; i < abas->count(); ++i)
+                     if (abas->tabText(i) == QStringLiteral("Responsáveis"))
+                         abas->setCurrentIndex(i);
+                 return botao(QStringLiteral("BtnIncluir"));
+             },
+             20000},
+            {QStringLiteral("contador sem CRC, Confirmar"),
+             [preenche, botao] {
+                 if (!preenche({{"TIPO_RESP", "4 - Contador"},
+                                {"CPF", "529.982.247-25"},
+                                {"NOME", "CONTADOR DO ROTEIRO"},
+                                {"CARGO", "Contador"},
+                                {"DATA_INICIO", "01/01/2026"},
+                                {"DATA_FIM", "31/12/2026"},
+                                {"ESCOLARIDADE", "06 - SUPERIOR - COMPLETO"},
+                                {"EMAIL", "contador@exemplo.com.br"},
+                                {"PROVIMENTO", "1 - Efetivo Cargo"},
+                                {"ENDERECO", "Rua do Roteiro"},
+                                {"NUMERO", "10"},
+                                {"BAIRRO", "Centro"},
+                                {"CEP", "76000000"},
+                                {"MUNICIPIO", "Vila Serena"},
+                                {"ESTADO", "GO"},
+                                {"DDDFONE", "62"},
+                                {"FONE", "32220000"}}))
+                     return false;
+                 return botao(QStringLiteral("BtnOk"));
+             },
+             5000},
+            {QStringLiteral("recusa do CRC"), [this] { return Caixa(QStringLiteral("responsavel recusa")); }, 5000},
+            {QStringLiteral("CRC, Confirmar"),
+             [preenche, botao] {
+                 return preenche({{"CRC", "GO-123456/O"}, {"UF_CRC", "GO"}}) && botao(QStringLiteral("BtnOk"));
+             },
+             5000},
+            {QStringLiteral("gravado"), [this] { return Caixa(QStringLiteral("responsavel gravado")); }, 10000},
+            {QStringLiteral("o gravado escolhido, Excluir"),
+             [this, config, botao] {
+                 QWidget *w = Janela(config);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGridResp")) : nullptr;
+                 if (!g || !g->model() || Visivel<QMessageBox>())
+                     return false;
+                 const int r = Linha(g, Coluna(g, QStringLiteral("Nome")),
+                                     qEnvironmentVariable("ZUVGO_ROTEIRO_RESPONSAVEL"));
+                 if (r < 0)
+                     return false;
+                 g->setCurrentIndex(g->model()->index(r, Coluna(g, QStringLiteral("Nome"))));
+                 return botao(QStringLiteral("BtnExcluir"));
+             },
+             10000},
+            {QStringLiteral("pergunta"), [this] { return Caixa(QStringLiteral("responsavel pergunta"), QStringLiteral("Sim")); },
+             5000},
+            {QStringLiteral("excluído"), [this] { return Caixa(QStringLiteral("responsavel excluido")); }, 10000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config, botao] {
+                 if (Caixa(QStringLiteral("responsavel caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 botao(QStringLiteral("BtnSair"));
+                 return false;
              },
              10000},
         };
