@@ -846,3 +846,47 @@ TEST_F(ProgramaConstruido, TheResponsiblePersonsAreCheckedSavedWithTheNextCodeAn
 }
 
 } // namespace
+
+namespace {
+
+// The end of a monthly generation from the screen of the program as built, by whether the run logged
+// errors, "Gerar Arquivo ZIP" and the answer. A run with errors asks whether to pack anyway (also
+// when the archive was not asked for) and shows the error log: "Sim" packs, "Não" leaves no archive. A
+// run without errors says so, and packs only when the archive was asked for.
+TEST_F(ProgramaConstruido, TheMonthlyRunsEndAsksOrTellsAndPacksByTheErrorsTheBoxAndTheAnswer) {
+    const QString pergunta = QStringLiteral(
+        "fim texto=Arquivos gerados com Erro!!! / Deseja compactar os arquivos mesmo assim? botoes=Sim|Não resposta=");
+    const struct {
+        const char *entidade, *zip, *resposta;
+        QString fim, pagina;
+        bool arquivo;
+    } casos[] = {
+        {"0007-", "0", "Sim", pergunta + QStringLiteral("Sim"), QStringLiteral("Log de Erros"), true},
+        {"0007-", "1", "Não", pergunta + QStringLiteral("Não"), QStringLiteral("Log de Erros"), false},
+        {"0001-", "0", "", QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK"),
+         QStringLiteral("Geração de Arquivos"), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.entidade) + " zip=" + c.zip + " " + c.resposta);
+        QTemporaryDir saida;
+        QProcessEnvironment mais;
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ENTIDADE"), QString::fromUtf8(c.entidade));
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ZIP"), QString::fromUtf8(c.zip));
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_RESPOSTA"), QString::fromUtf8(c.resposta));
+        ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-mensal"), mais));
+        EXPECT_EQ(p.exitCode(), 0) << visto;
+        ASSERT_FALSE(relato.isEmpty());
+        EXPECT_EQ(relato.last(), "sim") << visto;
+        EXPECT_EQ(Linhas(relato, "fim "), QStringList{c.fim}) << visto;
+        EXPECT_EQ(Linhas(relato, "pagina="), QStringList{QStringLiteral("pagina=") + c.pagina}) << visto;
+        const QString zip = QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(QString::fromUtf8(c.entidade).left(4).toInt());
+        EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files),
+                  c.arquivo ? QStringList{zip} : QStringList())
+            << visto;
+        EXPECT_FALSE(QDir(saida.path()).entryList({QStringLiteral("*.txt"), QStringLiteral("*.TXT")}, QDir::Files).isEmpty())
+            << "the files stay written";
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -247,6 +248,8 @@ public:
             MontaConfigPaginas();
         else if (cenario == QLatin1String("responsaveis"))
             MontaResponsaveis();
+        else if (cenario == QLatin1String("gerar-mensal"))
+            MontaGerarMensal();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -1868,6 +1871,87 @@ private:
                      return false;
                  Registra(QStringLiteral("config fechada"));
                  return true;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // One monthly generation of March from the screen: the entity whose item begins with
+    // ZUVGO_ROTEIRO_ENTIDADE, "Gerar Arquivo ZIP" as ZUVGO_ROTEIRO_ZIP ("1" ticked) says; each box at
+    // the end told and answered with ZUVGO_ROTEIRO_RESPOSTA when it has that button (else its first);
+    // then the page the screen shows.
+    void MontaGerarMensal() {
+        m_limiteTotalMs = 150000;
+        const QString nome = QStringLiteral("FrmGeraTorvim");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); }, 5000},
+            {QStringLiteral("MENSAL, Confirmar"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboTipo")) : nullptr;
+                 auto *mes = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboMes")) : nullptr;
+                 auto *entidade = tela ? tela->findChild<QComboBox *>(QStringLiteral("comboEntidade")) : nullptr;
+                 auto *pasta = tela ? tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho")) : nullptr;
+                 QCheckBox *zip = nullptr;
+                 for (QCheckBox *ck : tela ? tela->findChildren<QCheckBox *>() : QList<QCheckBox *>())
+                     if (SemAtalho(ck->text()) == QLatin1String("Gerar Arquivo ZIP"))
+                         zip = ck;
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 if (!tela || !tela->isVisible() || !tipo || !mes || !entidade || !pasta || !zip || !ok ||
+                     !ok->isEnabled() || entidade->count() == 0)
+                     return false;
+                 tipo->setCurrentIndex(1);
+                 emit tipo->activated(1);
+                 mes->setCurrentIndex(2);
+                 entidade->setCurrentIndex(
+                     entidade->findText(qEnvironmentVariable("ZUVGO_ROTEIRO_ENTIDADE"), Qt::MatchStartsWith));
+                 pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                 zip->setChecked(qEnvironmentVariable("ZUVGO_ROTEIRO_ZIP") == QLatin1String("1"));
+                 Registra(QStringLiteral("mensal entidade=%1 zip=%2").arg(entidade->currentText()).arg(int(zip->isChecked())));
+                 Clica(ok);
+                 return true;
+             },
+             20000},
+            {QStringLiteral("fim da geração"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa) {
+                     if (!m_respondeuFim || !ok || !ok->isEnabled())
+                         return false;
+                     auto *abas = tela->findChild<QTabWidget *>();
+                     Registra(QStringLiteral("pagina=%1").arg(abas ? abas->tabText(abas->currentIndex()).trimmed() : QString()));
+                     return true;
+                 }
+                 if (caixa == m_caixaVista)
+                     return false;
+                 m_caixaVista = caixa;
+                 QAbstractButton *resposta = caixa->buttons().first();
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == qEnvironmentVariable("ZUVGO_ROTEIRO_RESPOSTA"))
+                         resposta = b;
+                 Registra(QStringLiteral("fim texto=%1 botoes=%2 resposta=%3")
+                              .arg(caixa->text(), Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                 Clica(resposta);
+                 m_respondeuFim = true;
+                 return false;
+             },
+             120000},
+            {QStringLiteral("tela fechada"),
+             [nome] {
+                 QWidget *tela = Janela(nome);
+                 if (!tela || !tela->isVisible())
+                     return true;
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                 QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close", Qt::QueuedConnection);
+                 return false;
              },
              10000},
         };
