@@ -133,7 +133,9 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
         QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
                      "MUNICIPAL DE VILA SERENA"}))
         << visto;
-    // A first send of the demo's bidding 120 from the send screen: the court's id is kept.
+    // A first send of the demo's bidding 120 from the send screen: the court's id is kept. The demo's
+    // accountant is no programmer: the official environment's question is not asked.
+    EXPECT_TRUE(Linhas(relato, "pergunta do envio ").isEmpty()) << visto;
     EXPECT_EQ(Linhas(relato, "envio "),
               QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
         << visto;
@@ -887,6 +889,35 @@ TEST_F(ProgramaConstruido, TheMonthlyRunsEndAsksOrTellsAndPacksByTheErrorsTheBox
         EXPECT_FALSE(QDir(saida.path()).entryList({QStringLiteral("*.txt"), QStringLiteral("*.TXT")}, QDir::Files).isEmpty())
             << "the files stay written";
     }
+}
+
+} // namespace
+
+namespace {
+
+// A programmer sending to the court's official environment (the demo's court is configured as the
+// official one) is asked first, "Não" as the default; the demo's accountant is not asked (the court
+// window's first test). "Sim" goes on with the send.
+TEST_F(ProgramaConstruido, AProgrammerSendingToTheOfficialCourtIsAskedFirstWithNoAsTheDefault) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(QStringLiteral("UPDATE SENHA SET CARGO = 'Programador' WHERE LOGIN = 'demo'"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("colare")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "pergunta do envio "),
+              QStringList({"pergunta do envio texto=ATENÇÃO: Você está enviando as informações pro ambiente oficial "
+                           "do Colare. /  / Não é recomendado a transmissão para o ambiente oficial porque o Colare "
+                           "gera chaves de identificação. / Deseja continuar mesmo assim? botoes=Sim|Não padrao=Não"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "envio "),
+              QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
+        << visto;
 }
 
 } // namespace

@@ -532,7 +532,10 @@ private:
                      return false;
                  for (QAbstractButton *b : caixa->buttons())
                      if (SemAtalho(b->text()) == QLatin1String("Sim")) {
-                         Registra(QStringLiteral("pergunta do envio texto=%1").arg(caixa->text()));
+                         Registra(QStringLiteral("pergunta do envio texto=%1 botoes=%2 padrao=%3")
+                                      .arg(caixa->text(), Botoes(caixa->buttons()),
+                                           caixa->defaultButton() ? SemAtalho(caixa->defaultButton()->text())
+                                                                  : QString()));
                          Clica(b);
                          return false;
                      }
