@@ -921,3 +921,31 @@ TEST_F(ProgramaConstruido, AProgrammerSendingToTheOfficialCourtIsAskedFirstWithN
 }
 
 } // namespace
+
+namespace {
+
+// The court's consultation in the program as built, over a demo whose biddings lost a column its list
+// reads: the box names the missing column in Portuguese, as the application's error handler tells a
+// database failure, and the consultation and the court window stay open.
+TEST_F(ProgramaConstruido, TheConsultationThatTheDatabaseRefusesOnOpeningSaysWhyInPortuguese) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(QStringLiteral("ALTER TABLE CADLIC ALTER COLUMN DISCR TO DISCR_ANTIGO"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("consulta-recusada")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "consulta recusa "),
+              QStringList({"consulta recusa texto=O campo DISCR não existe na tabela. A base de dados pode estar "
+                           "desatualizada."}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "consulta depois "), QStringList({"consulta depois aberta=1 colare=1"})) << visto;
+}
+
+} // namespace

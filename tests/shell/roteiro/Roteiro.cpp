@@ -250,6 +250,8 @@ public:
             MontaResponsaveis();
         else if (cenario == QLatin1String("gerar-mensal"))
             MontaGerarMensal();
+        else if (cenario == QLatin1String("consulta-recusada"))
+            MontaConsultaRecusada();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -910,6 +912,49 @@ private:
                  return true;
              },
              5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The court's consultation opened from the court window over a database that refuses its list: the
+    // box told, then whether the consultation and the court window are still open; then both closed.
+    void MontaConsultaRecusada() {
+        m_passos = {
+            PassoPrincipal(),
+            PassoColare(),
+            {QStringLiteral("Consulta"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 auto *rep = colare ? colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 if (!rep || rep->text().isEmpty())
+                     return false;
+                 return ClicaEm(colare, QStringLiteral("btnConsulta"));
+             },
+             30000},
+            {QStringLiteral("recusa"), [this] { return Caixa(QStringLiteral("consulta recusa")); }, 10000},
+            {QStringLiteral("depois da recusa"),
+             [this] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 Registra(QStringLiteral("consulta depois aberta=%1 colare=%2")
+                              .arg(int(Aberta(QStringLiteral("FrmConsulta")) != nullptr))
+                              .arg(int(Aberta(QStringLiteral("FrmColarePrincipal")) != nullptr)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("janela do Colare fechada"),
+             [this] {
+                 if (Caixa(QStringLiteral("consulta caixa")))
+                     return false;
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 if (colare) {
+                     colare->close();
+                     return false;
+                 }
+                 return true;
+             },
+             10000},
         };
         m_passos += PassosSair();
     }
