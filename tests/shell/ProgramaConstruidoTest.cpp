@@ -680,7 +680,8 @@ namespace {
 // keeps the window and what was typed; "Cancelar" then drops it, and the second debt, deleted after
 // the question "Atenção", is gone. The complement's new April row is saved with its amounts as typed
 // and its January row deleted. The fixed assets' new item is saved in the exercise's document with
-// the next number and its balance worked from its amounts, and the first item is deleted from it.
+// the next number and its balance worked from its amounts, and the first item is deleted from it. The
+// first debt's new March movement is saved naming its debt, and its December movement is deleted.
 TEST_F(ProgramaConstruido, TheRegistersSaveAndDeleteWhatTheClerkChoseAndAskBeforeDroppingTyping) {
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros-exclusao")));
     EXPECT_EQ(p.exitCode(), 0) << visto;
@@ -744,6 +745,23 @@ TEST_F(ProgramaConstruido, TheRegistersSaveAndDeleteWhatTheClerkChoseAndAskBefor
     EXPECT_EQ(apc.FieldByName(QStringLiteral("exercicio")).AsInteger(), 2026);
     // 100,00 + 50,25 - 20,00 - 0 + 0
     EXPECT_EQ(apc.FieldByName(QStringLiteral("vsaldo")).AsCurrency(), Currency::FromRaw(1302500));
+
+    EXPECT_EQ(Linhas(relato, "movimento gravado"),
+              QStringList({"movimento gravado texto=Registro gravado com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "movimento pergunta"), QStringList({"movimento" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "movimento caixa"),
+              QStringList({"movimento caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    const QString mov = QStringLiteral("SELECT %1 FROM ZUVGO_DIC_DETALHE WHERE CODDIC = 1 AND MESREF = '%2'");
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("12"))), 0);
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("06"))), 1);
+    ASSERT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("03"))), 1);
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("CAST(VLRDETALHE * 100 AS BIGINT)"), QStringLiteral("03"))), 12345);
+    EXPECT_EQ(banco.ExecSQLScalar(mov.arg(QStringLiteral("TPDETALHE"), QStringLiteral("03"))).toString().trimmed(), "01");
+    // the movement names its debt, as the balance files read it
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("FK_ZUVGO_DIC"), QStringLiteral("03"))),
+              numero(QStringLiteral("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = 1")));
 }
 
 } // namespace

@@ -2195,7 +2195,8 @@ private:
     // The registers' saves, deletions and closes on the demo: the debt register closed by the window
     // system while a change is typed asks and "Não" keeps the window and the typing; after "Cancelar"
     // the second debt is deleted. The complement gets a row for April, saved, and its January row is
-    // deleted. The fixed assets get a new item, saved, and their first item is deleted.
+    // deleted. The fixed assets get a new item, saved, and their first item is deleted. The first debt
+    // gets a movement for March, saved, and its December movement is deleted.
     void MontaRegistrosExclusao() {
         m_limiteTotalMs = 150000;
         const QString dic = QStringLiteral("FrmDIC"), dcl = QStringLiteral("FrmDCL"), apc = QStringLiteral("frmapc");
@@ -2336,7 +2337,64 @@ private:
              10000},
         };
         m_passos += PassosExcluir(QStringLiteral("ativo"), apc, QStringLiteral("Cod."), QStringLiteral("1"));
-        m_passos += {fechada(apc, QStringLiteral("ativo"))};
+        const QString mov = QStringLiteral("FrmDicDetalhe");
+        m_passos += {
+            fechada(apc, QStringLiteral("ativo")),
+            // the debt movements, from the main window's pop-up menu: a new one for the first debt's
+            // March, saved; then its December deleted
+            {QStringLiteral("menu"),
+             [this] {
+                 QWidget *p = Principal();
+                 auto *mdi = p ? p->findChild<QMdiArea *>() : nullptr;
+                 if (!mdi || Visivel<QMessageBox>())
+                     return false;
+                 QWidget *alvo = mdi->viewport();
+                 const QPoint ponto(alvo->width() / 2, alvo->height() / 2);
+                 QCoreApplication::postEvent(
+                     alvo, new QContextMenuEvent(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Movimentação da Dívida"),
+             [] {
+                 QMenu *menu = Visivel<QMenu>();
+                 if (!menu)
+                     return false;
+                 for (QAction *a : menu->actions())
+                     if (a->text() == QStringLiteral("Movimentação da Dívida")) {
+                         menu->hide();
+                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                         return true;
+                     }
+                 return false;
+             },
+             5000},
+            {QStringLiteral("movimento Inserir"),
+             [this, mov] {
+                 QWidget *w = Janela(mov);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(mov, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("movimento campos"),
+             [this, mov] {
+                 if (!Digita(mov, QStringLiteral("CODDIC"), QStringLiteral("1")) ||
+                     !Digita(mov, QStringLiteral("VLRDETALHE"), QStringLiteral("123,45")))
+                     return false;
+                 QWidget *w = Janela(mov);
+                 auto *mes = w->findChild<QComboBox *>(QStringLiteral("edtMESREF"));
+                 auto *tipo = w->findChild<QComboBox *>(QStringLiteral("edtTPDETALHE"));
+                 if (!mes || !tipo)
+                     return false;
+                 mes->setCurrentIndex(mes->findText(QStringLiteral("03 - MARÇO")));
+                 tipo->setCurrentIndex(1);
+                 return ClicaNaJanela(mov, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("movimento gravado"), [this] { return Caixa(QStringLiteral("movimento gravado")); }, 10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("movimento"), mov, QStringLiteral("Mês Lançamento"), QStringLiteral("12"));
+        m_passos += {fechada(mov, QStringLiteral("movimento"))};
         m_passos += PassosSair();
     }
 
