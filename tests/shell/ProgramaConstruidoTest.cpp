@@ -967,3 +967,55 @@ TEST_F(ProgramaConstruido, TheConsultationThatTheDatabaseRefusesOnOpeningSaysWhy
 }
 
 } // namespace
+
+namespace {
+
+// The configuration's automatic typing of the retention extras in the program as built: every
+// 218810 account still without type, subtype and sequence gets type 1; the four named accounts their
+// fixed subtypes with sequence "001"; the other 218810 accounts the subtypes 5, 6, ... in the grid's
+// order with "000" (no 218810 account had a subtype); accounts of other plans are left alone. No box is
+// shown, and what was typed is in the database once the screen is closed.
+TEST_F(ProgramaConstruido, TheAutomaticConfigurationTypesTheRetentionExtrasInTheGridsOrder) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-automatico")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_TRUE(Linhas(relato, "automatico caixa").isEmpty()) << visto;
+    const QStringList linha = Linhas(relato, "automatico contas=");
+    ASSERT_EQ(linha.size(), 1) << visto;
+    const QStringList contas = linha[0].section(u'=', 1).split(u'|');
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const QMap<QString, QPair<int, QString>> fixos = {{"218810101", {2, "001"}},
+                                                      {"218810102", {1, "001"}},
+                                                      {"218810104", {3, "001"}},
+                                                      {"218810108", {4, "001"}}};
+    int proximo = 5, outros = 0;
+    for (const QString &conta : contas) {
+        SCOPED_TRACE(conta.toStdString());
+        const QVariantMap p{{QStringLiteral("C"), conta}};
+        const auto valor = [&](const char *coluna) {
+            return banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 %1 FROM EXTRA WHERE BALCO_TCE = :C")
+                                           .arg(QLatin1String(coluna)),
+                                       p);
+        };
+        if (!conta.startsWith(u"218810")) {
+            EXPECT_TRUE(valor("TIPO_TCE").isNull() && valor("SUBTIPO_TCE").isNull() && valor("SEQ_TCE").isNull());
+            continue;
+        }
+        EXPECT_EQ(valor("TIPO_TCE").toInt(), 1);
+        if (fixos.contains(conta)) {
+            EXPECT_EQ(valor("SUBTIPO_TCE").toInt(), fixos[conta].first);
+            EXPECT_EQ(valor("SEQ_TCE").toString().trimmed(), fixos[conta].second);
+        } else {
+            ++outros;
+            EXPECT_EQ(valor("SUBTIPO_TCE").toInt(), proximo++);
+            EXPECT_EQ(valor("SEQ_TCE").toString().trimmed(), "000");
+        }
+    }
+    EXPECT_GE(outros, 2) << "the demo has other 218810 accounts\n" << visto;
+}
+
+} // namespace

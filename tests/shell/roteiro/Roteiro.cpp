@@ -252,6 +252,8 @@ public:
             MontaGerarMensal();
         else if (cenario == QLatin1String("consulta-recusada"))
             MontaConsultaRecusada();
+        else if (cenario == QLatin1String("config-automatico"))
+            MontaConfigAutomatico();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -2036,6 +2038,59 @@ private:
                  if (Caixa(QStringLiteral("paginas caixa")))
                      return false;
                  QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 return !w || !w->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's extras page: the plan accounts in the grid's order told, "&Configurar
+    // Automático" clicked, any box told; once the grid shows the retention rows typed, the screen closed.
+    void MontaConfigAutomatico() {
+        const QString config = QStringLiteral("FrmConfig");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("extras, Configurar Automático"),
+             [this, config] {
+                 QWidget *w = Janela(config);
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                 if (!abas || !g || !g->model() || g->model()->rowCount() == 0)
+                     return false;
+                 for (int i = 0; i < abas->count(); ++i)
+                     if (abas->widget(i)->isAncestorOf(g))
+                         abas->setCurrentIndex(i);
+                 const int c = Coluna(g, QStringLiteral("Plano PCASP"));
+                 QStringList contas;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     contas << g->model()->index(r, c).data().toString().trimmed();
+                 Registra(QStringLiteral("automatico contas=") + contas.join(u'|'));
+                 return ClicaNaJanela(config, QStringLiteral("BtnAutomatico"));
+             },
+             20000},
+            {QStringLiteral("tipos dados"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("automatico caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                 const int c = g ? Coluna(g, QStringLiteral("Tipo Lançamento (F3)")) : -1;
+                 if (c < 0)
+                     return false;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     if (!g->model()->index(r, c).data().toString().trimmed().isEmpty())
+                         return ClicaNaJanela(config, QStringLiteral("BtnSair"));
+                 return false;
+             },
+             10000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("automatico caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
                  return !w || !w->isVisible();
              },
              10000},
