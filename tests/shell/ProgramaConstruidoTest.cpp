@@ -662,6 +662,14 @@ TEST_F(ProgramaConstruido, TheConsolidatedBalanceSendsEveryListedEntityInNameOrd
     EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList{zip}) << visto;
     EXPECT_EQ(Linhas(relato, "mensal "), QStringList({"mensal consolidado=-1 entidade=-1 mes=-1 mes_ativo=1"}))
         << visto;
+    // The program hands the run the supplier's name of its settings (the demo's fornecedor.ini): the ISI
+    // record carries it in its 100 positions after the record type, the CNPJ and the constant.
+    {
+        QFile isi(QDir(saida.path()).filePath(QStringLiteral("ISI2026.txt")));
+        ASSERT_TRUE(isi.open(QIODevice::ReadOnly)) << visto;
+        const QString registro = QString::fromLatin1(isi.readLine());
+        EXPECT_EQ(registro.mid(17, 100), QStringLiteral("Fornecedor de Demonstração Ltda").leftJustified(100, u' '));
+    }
 
     // a new session: the screen opens on the last generation's choices
     ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-consolidado"), mais));
