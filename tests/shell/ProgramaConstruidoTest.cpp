@@ -1027,3 +1027,32 @@ TEST_F(ProgramaConstruido, TheAutomaticConfigurationTypesTheRetentionExtrasInThe
 }
 
 } // namespace
+
+namespace {
+
+// The configuration's function keys on the extras grid in the program as built, in the exercise 2026:
+// F3 opens the entry types of 2022 on ("TLF"), F2 the balance types ("08"), F4 the retention subtypes
+// ("02", every row from 2022), each list with its codes in order; the code confirmed in each is
+// written into the row and reaches the database.
+TEST_F(ProgramaConstruido, TheConfigurationsFunctionKeysOpenTheirCodeTablesAndStoreTheCodeChosen) {
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_CODIGOS"), QStringLiteral("04,03,002"));
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-teclas"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "f3 "), QStringList({"f3 lista titulo=  Tipos codigos=01|02|03|04|05"})) << visto;
+    EXPECT_EQ(Linhas(relato, "f2 "), QStringList({"f2 lista titulo=  Tipos codigos=01|02|03"})) << visto;
+    EXPECT_EQ(Linhas(relato, "f4 "), QStringList({"f4 lista titulo=  Tipos codigos=001|002|003|004"})) << visto;
+    EXPECT_TRUE(Linhas(relato, "teclas caixa").isEmpty()) << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM EXTRA WHERE BALCO_TCE = '218910100'");
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPO_TCE"))).toInt(), 4);
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPOBALANCO_TCE"))).toInt(), 3);
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("SUBTIPO_TCE"))).toInt(), 2);
+}
+
+} // namespace

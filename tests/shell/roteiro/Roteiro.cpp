@@ -21,6 +21,7 @@
 #include <QFileSystemModel>
 #include <QGenericPlugin>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -254,6 +255,8 @@ public:
             MontaConsultaRecusada();
         else if (cenario == QLatin1String("config-automatico"))
             MontaConfigAutomatico();
+        else if (cenario == QLatin1String("config-teclas"))
+            MontaConfigTeclas();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -2092,6 +2095,86 @@ private:
                      return false;
                  QWidget *w = Janela(config);
                  return !w || !w->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's extras grid: on the row of plan 218910100, F3, F2 and F4 each open the code
+    // table's pick list (its title and codes told), where the code of ZUVGO_ROTEIRO_CODIGOS (one per
+    // key, "," between them) is confirmed; then the screen closed.
+    void MontaConfigTeclas() {
+        const QString config = QStringLiteral("FrmConfig");
+        const QStringList codigos = qEnvironmentVariable("ZUVGO_ROTEIRO_CODIGOS").split(u',');
+        const QList<QPair<int, QString>> teclas = {{Qt::Key_F3, QStringLiteral("f3")},
+                                                  {Qt::Key_F2, QStringLiteral("f2")},
+                                                  {Qt::Key_F4, QStringLiteral("f4")}};
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+        };
+        for (int i = 0; i < teclas.size(); ++i) {
+            const int tecla = teclas[i].first;
+            const QString rotulo = teclas[i].second, codigo = codigos.value(i);
+            m_passos += {
+                {rotulo,
+                 [this, config, tecla] {
+                     if (Visivel<QMessageBox>() || Aberta(QStringLiteral("FrmPesqTipos")))
+                         return false;
+                     QWidget *w = Janela(config);
+                     auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                     if (!abas || !g || !g->model())
+                         return false;
+                     for (int a = 0; a < abas->count(); ++a)
+                         if (abas->widget(a)->isAncestorOf(g))
+                             abas->setCurrentIndex(a);
+                     const int c = Coluna(g, QStringLiteral("Plano PCASP"));
+                     const int r = Linha(g, c, QStringLiteral("218910100"));
+                     if (r < 0)
+                         return false;
+                     g->setCurrentIndex(g->model()->index(r, c));
+                     g->setFocus();
+                     QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier));
+                     return true;
+                 },
+                 20000},
+                {rotulo + QStringLiteral(" escolha"),
+                 [this, rotulo, codigo] {
+                     if (Caixa(rotulo + QStringLiteral(" caixa")))
+                         return true;
+                     QWidget *w = Aberta(QStringLiteral("FrmPesqTipos"));
+                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("gridpesquisa")) : nullptr;
+                     if (!g || !g->model())
+                         return false;
+                     const int c = Coluna(g, QStringLiteral("Código"));
+                     QStringList vistos;
+                     for (int r = 0; r < g->model()->rowCount(); ++r)
+                         vistos << g->model()->index(r, c).data().toString().trimmed();
+                     auto *titulo = w->findChild<QLabel *>(QStringLiteral("PnTitulo"));
+                     Registra(QStringLiteral("%1 lista titulo=%2 codigos=%3")
+                                  .arg(rotulo, titulo ? titulo->text() : QString(), vistos.join(u'|')));
+                     const int r = Linha(g, c, codigo);
+                     if (r >= 0)
+                         g->setCurrentIndex(g->model()->index(r, c));
+                     Clica(BotaoDeTexto(w, QStringLiteral("Confirmar")));
+                     return true;
+                 },
+                 10000},
+            };
+        }
+        m_passos += {
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("teclas caixa")) || Aberta(QStringLiteral("FrmPesqTipos")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 ClicaNaJanela(config, QStringLiteral("BtnSair"));
+                 return false;
              },
              10000},
         };
