@@ -107,3 +107,32 @@ TEST(DbTool, ABuildKilledWhileFillingLeavesNoDatabaseTheNextBuildWouldKeep) {
     EXPECT_EQ(QDir(d.demo).entryList({QStringLiteral("*.parcial")}, QDir::Files | QDir::Hidden),
               QStringList());
 }
+
+// A database the tool keeps but the engine refuses to work on (the users' table lost a column) ends the
+// tool with a Portuguese text naming the failure, as the module's error handler tells it, and the
+// engine's own words after it as the detail for the support; the tool ends with an error.
+TEST(DbTool, ADatabaseFailureIsToldInPortugueseWithTheEnginesTextAsDetail) {
+    TDemoProcesso d;
+    if (!d.Compilados())
+        GTEST_SKIP() << "zuv_dbtool ou quva-principal não compilados";
+    d.CriaDemo();
+    if (HasFatalFailure())
+        return;
+    {
+        TFDConnection c;
+        c.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        c.Open();
+        c.ExecSQL(QStringLiteral("ALTER TABLE SENHA ALTER COLUMN PERMISSAO TO PERMISSAO_ANTIGA"));
+    }
+    QProcess p;
+    p.start(QDir(d.bin).filePath(QStringLiteral("tools/zuv_dbtool")), {QStringLiteral("demo"), d.demo});
+    ASSERT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QStringList linhas =
+        QString::fromUtf8(p.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << "the text and its detail, a line each\n" << linhas.join(u'\n').toStdString();
+    EXPECT_EQ(linhas[0],
+              "Erro: O campo PERMISSAO não existe na tabela. A base de dados pode estar desatualizada.");
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("Detalhe: "))) << linhas[1].toStdString();
+    EXPECT_TRUE(linhas[1].contains(QStringLiteral("PERMISSAO"))) << linhas[1].toStdString();
+}

@@ -133,7 +133,9 @@ TEST_F(ProgramaConstruido, TheCourtWindowOfTheDemoReachesTheDemoCourtAndStaysOpe
         QStringList({"colare usuario=PREFEITURA MUNICIPAL DE VILA SERENA representacao=Gestor de PREFEITURA "
                      "MUNICIPAL DE VILA SERENA"}))
         << visto;
-    // A first send of the demo's bidding 120 from the send screen: the court's id is kept.
+    // A first send of the demo's bidding 120 from the send screen: the court's id is kept. The demo's
+    // accountant is no programmer: the official environment's question is not asked.
+    EXPECT_TRUE(Linhas(relato, "pergunta do envio ").isEmpty()) << visto;
     EXPECT_EQ(Linhas(relato, "envio "),
               QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
         << visto;
@@ -593,6 +595,464 @@ TEST_F(ProgramaConstruido, TheRepresentationChoiceIsLeftOnlyByConfirmingAndTheCh
               QStringList({"colare escolhida representacao=Controle Interno de PREFEITURA MUNICIPAL DE VILA "
                            "SERENA trocar=1"}))
         << visto;
+}
+
+} // namespace
+
+namespace {
+
+// The consolidated balance from the generation screen of the program as built. The entity box lists
+// the entities not incorporated and not extinct before the exercise, by name, and "BALANÇO" adds the
+// consolidation once at its end; the consolidation sends every listed entity, in that order, so the
+// archive is named with the whole list. Picking "BALANCETE MENSAL" afterwards takes the consolidation
+// away with the choice and clears the month. The screen opened again in a new session shows the last
+// choices: the balance, the consolidation and the folder.
+TEST_F(ProgramaConstruido, TheConsolidatedBalanceSendsEveryListedEntityInNameOrderAndIsRememberedNextTime) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    const QString contabil = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    QStringList esperados, nomes;
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        // one incorporated, one extinct in the previous exercise, one extinct during this one (listed)
+        const auto entidade = [&](int codigo, const QString &nome, const QString &incorporado, const QVariant &extincao) {
+            banco.ExecSQL(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID, TIPO, "
+                                         "INCORPORADO, DATA_EXT) VALUES (1, :E, :N, :C, :E, 6, :I, :X)"),
+                          {{QStringLiteral("E"), codigo},
+                           {QStringLiteral("N"), nome},
+                           {QStringLiteral("C"), 10 + codigo},
+                           {QStringLiteral("I"), incorporado},
+                           {QStringLiteral("X"), extincao}});
+        };
+        entidade(71, QStringLiteral("AUTARQUIA INCORPORADA"), QStringLiteral("S"), QVariant());
+        entidade(72, QStringLiteral("AUTARQUIA EXTINTA EM 2025"), QStringLiteral("N"), QDate(2025, 12, 31));
+        entidade(73, QStringLiteral("AUTARQUIA EXTINTA EM 2026"), QStringLiteral("N"), QDate(2026, 6, 30));
+        // worked from the rule: every entity but the incorporated ones and those extinct before 2026
+        banco.ForEachRow(
+            QStringLiteral("SELECT EMPRESA, NOME, INCORPORADO, DATA_EXT FROM TABEMPRESA ORDER BY NOME"), {},
+            [](const QList<TDbColumn> &) {},
+            [&](QVector<QVariant> &r) {
+                if (r[2].toString().trimmed() == u"S" || (!r[3].isNull() && r[3].toDate().year() < 2026))
+                    return;
+                esperados << QString::number(r[0].toInt());
+                nomes << QString::number(r[0].toInt()).rightJustified(4, u'0') + u'-' +
+                             r[1].toString().trimmed().toUpper();
+            });
+    }
+    ASSERT_GE(esperados.size(), 3);
+    EXPECT_TRUE(esperados.contains("73") && !esperados.contains("71") && !esperados.contains("72"));
+
+    QTemporaryDir saida;
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-consolidado"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    const QString consolidado = QStringLiteral("CONSOLIDADO (TODAS AS ENTIDADES)");
+    EXPECT_EQ(Linhas(relato, "entidades "),
+              QStringList({QStringLiteral("entidades itens=") + (nomes + QStringList{consolidado}).join(u'|')}))
+        << visto;
+    const QStringList fim = Linhas(relato, "fim ");
+    ASSERT_EQ(fim.size(), 1) << visto;
+    EXPECT_TRUE(fim[0].startsWith(QStringLiteral("fim texto=Arquivos gerados com "))) << visto;
+    const QString zip = QStringLiteral("ZUVGO_BALANÇO_%1_.zip").arg(esperados.join(QStringLiteral(", ")));
+    EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files), QStringList{zip}) << visto;
+    EXPECT_EQ(Linhas(relato, "mensal "), QStringList({"mensal consolidado=-1 entidade=-1 mes=-1 mes_ativo=1"}))
+        << visto;
+    // The program hands the run the supplier's name of its settings (the demo's fornecedor.ini): the ISI
+    // record carries it in its 100 positions after the record type, the CNPJ and the constant.
+    {
+        QFile isi(QDir(saida.path()).filePath(QStringLiteral("ISI2026.txt")));
+        ASSERT_TRUE(isi.open(QIODevice::ReadOnly)) << visto;
+        const QString registro = QString::fromLatin1(isi.readLine());
+        EXPECT_EQ(registro.mid(17, 100), QStringLiteral("Fornecedor de Demonstração Ltda").leftJustified(100, u' '));
+    }
+
+    // a new session: the screen opens on the last generation's choices
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-consolidado"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "inicio "),
+              QStringList({QStringLiteral("inicio tipo=BALANÇO mes= entidade=%1 pasta=%2").arg(consolidado, saida.path())}))
+        << visto;
+}
+
+} // namespace
+
+namespace {
+
+// The registers' saves and deletions in the program as built (script "registros-exclusao"). The debt
+// register closed by the window system while a change is typed asks before dropping it, and "Não"
+// keeps the window and what was typed; "Cancelar" then drops it, and the second debt, deleted after
+// the question "Atenção", is gone. The complement's new April row is saved with its amounts as typed
+// and its January row deleted. The fixed assets' new item is saved in the exercise's document with
+// the next number and its balance worked from its amounts, and the first item is deleted from it. The
+// first debt's new March movement is saved naming its debt, and its December movement is deleted.
+TEST_F(ProgramaConstruido, TheRegistersSaveAndDeleteWhatTheClerkChoseAndAskBeforeDroppingTyping) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("registros-exclusao")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+
+    EXPECT_EQ(Linhas(relato, "divida ao fechar "),
+              QStringList({"divida ao fechar texto=Há alterações que não foram gravadas. Deseja fechar a tela e "
+                           "descartá-las? botoes=Sim|Não"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "divida depois "), QStringList({"divida depois do nao visivel=1 texto=DESCRICAO DIGITADA"}))
+        << visto;
+    const QString pergunta =
+        QStringLiteral(" pergunta titulo=Atenção texto=Deseja realmente excluir o registro? botoes=Sim|Não");
+    EXPECT_EQ(Linhas(relato, "divida pergunta"), QStringList({"divida" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "divida caixa"), QStringList({"divida caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "complemento gravado"),
+              QStringList({"complemento gravado texto=Registro gravado com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "complemento pergunta"), QStringList({"complemento" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "complemento caixa"),
+              QStringList({"complemento caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "ativo gravado"), QStringList({"ativo gravado"})) << visto;
+    const QStringList ativo = Linhas(relato, "ativo pergunta ");
+    ASSERT_EQ(ativo.size(), 1) << visto;
+    EXPECT_TRUE(ativo[0].endsWith(" texto=Deseja realmente excluir o registro selecionado? botoes=Sim|Não")) << visto;
+    EXPECT_EQ(Linhas(relato, "ativo caixa"), QStringList({"ativo caixa texto=Registro excluído com sucesso!"}))
+        << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const auto numero = [&](const QString &sql) { return banco.ExecSQLScalar(sql).toLongLong(); };
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE CODDIC = 2")), 0);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE CODDIC = 1")), 1);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DESCRICAO = 'DESCRICAO DIGITADA'")), 0);
+    const QString dcl = QStringLiteral("SELECT %1 FROM ZUVGO_DCL WHERE EMPRESA = 1 AND PODER = '02' AND ORGAO = '002' "
+                                       "AND UNIDADE = '01' AND MESREF = '%2'");
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("01"))), 0);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("02"))), 1);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("COUNT(*)"), QStringLiteral("04"))), 1);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("CAST(VLCONCGARANTIA * 100 AS BIGINT)"), QStringLiteral("04"))), 123456);
+    EXPECT_EQ(numero(dcl.arg(QStringLiteral("CAST(VLINCCONTRIB * 100 AS BIGINT)"), QStringLiteral("04"))), 789);
+
+    TClientDataSet apc;
+    apc.SetInterposerRules(false);
+    apc.LoadFromXml(
+        banco.ExecSQLScalar(QStringLiteral("SELECT ARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = 'APC2026.XML'"))
+            .toByteArray());
+    ASSERT_TRUE(apc.Active());
+    EXPECT_FALSE(apc.Locate(QStringLiteral("sequencial"), 1)) << "the first item deleted";
+    int maior = 0;
+    for (apc.First(); !apc.Eof(); apc.Next())
+        if (apc.FieldByName(QStringLiteral("especificacao")).AsString() != u"ITEM NOVO DO ROTEIRO")
+            maior = std::max(maior, apc.FieldByName(QStringLiteral("sequencial")).AsInteger());
+    ASSERT_TRUE(apc.Locate(QStringLiteral("especificacao"), QStringLiteral("ITEM NOVO DO ROTEIRO")));
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("sequencial")).AsInteger(), maior + 1);
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("tplancto")).AsString().trimmed(), "02");
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("exercicio")).AsInteger(), 2026);
+    // 100,00 + 50,25 - 20,00 - 0 + 0
+    EXPECT_EQ(apc.FieldByName(QStringLiteral("vsaldo")).AsCurrency(), Currency::FromRaw(1302500));
+
+    EXPECT_EQ(Linhas(relato, "movimento gravado"),
+              QStringList({"movimento gravado texto=Registro gravado com Sucesso!!!"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "movimento pergunta"), QStringList({"movimento" + pergunta})) << visto;
+    EXPECT_EQ(Linhas(relato, "movimento caixa"),
+              QStringList({"movimento caixa texto=Registro Excluído com Sucesso!!!"}))
+        << visto;
+    const QString mov = QStringLiteral("SELECT %1 FROM ZUVGO_DIC_DETALHE WHERE CODDIC = 1 AND MESREF = '%2'");
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("12"))), 0);
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("06"))), 1);
+    ASSERT_EQ(numero(mov.arg(QStringLiteral("COUNT(*)"), QStringLiteral("03"))), 1);
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("CAST(VLRDETALHE * 100 AS BIGINT)"), QStringLiteral("03"))), 12345);
+    EXPECT_EQ(banco.ExecSQLScalar(mov.arg(QStringLiteral("TPDETALHE"), QStringLiteral("03"))).toString().trimmed(), "01");
+    // the movement names its debt, as the balance files read it
+    EXPECT_EQ(numero(mov.arg(QStringLiteral("FK_ZUVGO_DIC"), QStringLiteral("03"))),
+              numero(QStringLiteral("SELECT PK_ZUVGO_DIC FROM ZUVGO_DIC WHERE CODDIC = 1")));
+}
+
+} // namespace
+
+namespace {
+
+// The configuration screen's pages in the program as built: the pages "Geral", "Receita de Dedução" and
+// "Conta Contábil TCE" take input only for the court's representative (a login beginning with "@"),
+// the demo user sees them greyed; the payroll sends' page is hidden, the demo's payroll database
+// being reachable. The other pages take input for both.
+TEST_F(ProgramaConstruido, TheConfigurationsRestrictedPagesFollowTheLoginAndThePayrollPageIsHidden) {
+    const QStringList restritas = {"Geral", "Receita de Dedução", "Conta Contábil TCE"};
+    for (const QString &login : {QStringLiteral("demo"), QStringLiteral("@representante")}) {
+        SCOPED_TRACE(login.toStdString());
+        argumentos = {QStringLiteral("--login"), login};
+        ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-paginas")));
+        EXPECT_EQ(p.exitCode(), 0) << visto;
+        ASSERT_FALSE(relato.isEmpty());
+        EXPECT_EQ(relato.last(), "sim") << visto;
+        const QStringList linha = Linhas(relato, "paginas ");
+        ASSERT_EQ(linha.size(), 1) << visto;
+        const QStringList paginas = linha[0].mid(8).split(u'|');
+        ASSERT_EQ(paginas.size(), 11) << visto;
+        const bool representante = login.startsWith(u'@');
+        for (const QString &pagina : paginas) {
+            const QString nome = pagina.section(u':', 0, 0);
+            const QString estado = pagina.section(u':', 1);
+            if (nome == QStringLiteral("COLARE Envios (Folha)"))
+                EXPECT_EQ(estado.section(u':', 1), QStringLiteral("0")) << "hidden with the payroll system reachable\n" << visto;
+            else if (restritas.contains(nome))
+                EXPECT_EQ(estado, representante ? "1:1" : "0:1") << nome.toStdString();
+            else
+                EXPECT_EQ(estado, "1:1") << nome.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The configuration's responsible persons in the program as built (script "responsaveis"): an
+// accountant without the CRC is refused with its message; with it, the person is saved for the
+// client's entity with the entity's next code, the type's and schooling's values, the three
+// responsibilities off and the dates typed; then another person, chosen in the list, is deleted after
+// the question, and only that one.
+TEST_F(ProgramaConstruido, TheResponsiblePersonsAreCheckedSavedWithTheNextCodeAndDeletedAsChosen) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    const QString contabil = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    int empresa = 0, maior = 0, antes = 0;
+    QString excluido;
+    {
+        TFDConnection banco;
+        banco.Params().Database = contabil;
+        banco.Open();
+        empresa = banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI")).toInt();
+        maior = banco.ExecSQLScalar(QStringLiteral("SELECT MAX(CODIGO) FROM RESPONSAVEIS WHERE EMPRESA = :E"),
+                                    {{QStringLiteral("E"), empresa}})
+                    .toInt();
+        antes = banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS")).toInt();
+        excluido = banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 NOME FROM RESPONSAVEIS WHERE EMPRESA = :E "
+                                                      "ORDER BY CODIGO"),
+                                       {{QStringLiteral("E"), empresa}})
+                       .toString()
+                       .trimmed();
+    }
+    ASSERT_FALSE(excluido.isEmpty()) << "the demo's entity has responsible persons";
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_RESPONSAVEL"), excluido);
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("responsaveis"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "responsavel "),
+              QStringList({"responsavel recusa texto=Campo \"CRC\" Obrigatório quando o tipo de Responsável for "
+                           "\"4 - Contador\"!!!",
+                           "responsavel gravado texto=Registro gravado com Sucesso!!!",
+                           "responsavel pergunta texto=Tem certeza que deseja excluir o registro selecionado?",
+                           "responsavel excluido texto=Registro excluído com sucesso."}))
+        << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = contabil;
+    banco.Open();
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS")).toInt(), antes) << "one in, one out";
+    EXPECT_EQ(banco.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RESPONSAVEIS WHERE NOME = :N"),
+                                  {{QStringLiteral("N"), excluido}})
+                  .toInt(),
+              0);
+    const QString novo = QStringLiteral("SELECT %1 FROM RESPONSAVEIS WHERE NOME = 'CONTADOR DO ROTEIRO'");
+    ASSERT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("COUNT(*)"))).toInt(), 1);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("EMPRESA"))).toInt(), empresa);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CODIGO"))).toInt(), maior + 1);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("TIPO_RESP"))).toString().trimmed(), "4 - Contador");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("ESCOLARIDADE"))).toInt(), 6);
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("RESP_EMP || RESP_LIQ || RESP_PAG"))).toString(), "NNN");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CPF"))).toString().trimmed(), "529.982.247-25");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CRC || '|' || UF_CRC"))).toString(), "GO-123456/O|GO");
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CAST(DATA_INICIO AS DATE)"))).toDate(), QDate(2026, 1, 1));
+    EXPECT_EQ(banco.ExecSQLScalar(novo.arg(QStringLiteral("CAST(DATA_FIM AS DATE)"))).toDate(), QDate(2026, 12, 31));
+}
+
+} // namespace
+
+namespace {
+
+// The end of a monthly generation from the screen of the program as built, by whether the run logged
+// errors, "Gerar Arquivo ZIP" and the answer. A run with errors asks whether to pack anyway (also
+// when the archive was not asked for) and shows the error log: "Sim" packs, "Não" leaves no archive. A
+// run without errors says so, and packs only when the archive was asked for.
+TEST_F(ProgramaConstruido, TheMonthlyRunsEndAsksOrTellsAndPacksByTheErrorsTheBoxAndTheAnswer) {
+    const QString pergunta = QStringLiteral(
+        "fim texto=Arquivos gerados com Erro!!! / Deseja compactar os arquivos mesmo assim? botoes=Sim|Não resposta=");
+    const struct {
+        const char *entidade, *zip, *resposta;
+        QString fim, pagina;
+        bool arquivo;
+    } casos[] = {
+        {"0007-", "0", "Sim", pergunta + QStringLiteral("Sim"), QStringLiteral("Log de Erros"), true},
+        {"0007-", "1", "Não", pergunta + QStringLiteral("Não"), QStringLiteral("Log de Erros"), false},
+        {"0001-", "0", "", QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK"),
+         QStringLiteral("Geração de Arquivos"), false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.entidade) + " zip=" + c.zip + " " + c.resposta);
+        QTemporaryDir saida;
+        QProcessEnvironment mais;
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ENTIDADE"), QString::fromUtf8(c.entidade));
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ZIP"), QString::fromUtf8(c.zip));
+        mais.insert(QStringLiteral("ZUVGO_ROTEIRO_RESPOSTA"), QString::fromUtf8(c.resposta));
+        ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-mensal"), mais));
+        EXPECT_EQ(p.exitCode(), 0) << visto;
+        ASSERT_FALSE(relato.isEmpty());
+        EXPECT_EQ(relato.last(), "sim") << visto;
+        EXPECT_EQ(Linhas(relato, "fim "), QStringList{c.fim}) << visto;
+        EXPECT_EQ(Linhas(relato, "pagina="), QStringList{QStringLiteral("pagina=") + c.pagina}) << visto;
+        const QString zip = QStringLiteral("ZUVGO_MENSAL_%1_03.zip").arg(QString::fromUtf8(c.entidade).left(4).toInt());
+        EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral("*.zip")}, QDir::Files),
+                  c.arquivo ? QStringList{zip} : QStringList())
+            << visto;
+        EXPECT_FALSE(QDir(saida.path()).entryList({QStringLiteral("*.txt"), QStringLiteral("*.TXT")}, QDir::Files).isEmpty())
+            << "the files stay written";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A programmer sending to the court's official environment (the demo's court is configured as the
+// official one) is asked first, "Não" as the default; the demo's accountant is not asked (the court
+// window's first test). "Sim" goes on with the send.
+TEST_F(ProgramaConstruido, AProgrammerSendingToTheOfficialCourtIsAskedFirstWithNoAsTheDefault) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(QStringLiteral("UPDATE SENHA SET CARGO = 'Programador' WHERE LOGIN = 'demo'"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("colare")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "pergunta do envio "),
+              QStringList({"pergunta do envio texto=ATENÇÃO: Você está enviando as informações pro ambiente oficial "
+                           "do Colare. /  / Não é recomendado a transmissão para o ambiente oficial porque o Colare "
+                           "gera chaves de identificação. / Deseja continuar mesmo assim? botoes=Sim|Não padrao=Não"}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "envio "),
+              QStringList({"envio titulo=Informação texto=Transmissão concluída com sucesso."}))
+        << visto;
+}
+
+} // namespace
+
+namespace {
+
+// The court's consultation in the program as built, over a demo whose biddings lost a column its list
+// reads: the box names the missing column in Portuguese, as the application's error handler tells a
+// database failure, and the consultation and the court window stay open.
+TEST_F(ProgramaConstruido, TheConsultationThatTheDatabaseRefusesOnOpeningSaysWhyInPortuguese) {
+    ASSERT_NO_FATAL_FAILURE(d.CriaDemo());
+    criada = true;
+    {
+        TFDConnection banco;
+        banco.Params().Database =
+            QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+        banco.Open();
+        banco.ExecSQL(QStringLiteral("ALTER TABLE CADLIC ALTER COLUMN DISCR TO DISCR_ANTIGO"));
+    }
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("consulta-recusada")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "consulta recusa "),
+              QStringList({"consulta recusa texto=O campo DISCR não existe na tabela. A base de dados pode estar "
+                           "desatualizada."}))
+        << visto;
+    EXPECT_EQ(Linhas(relato, "consulta depois "), QStringList({"consulta depois aberta=1 colare=1"})) << visto;
+}
+
+} // namespace
+
+namespace {
+
+// The configuration's automatic typing of the retention extras in the program as built: every
+// 218810 account still without type, subtype and sequence gets type 1; the four named accounts their
+// fixed subtypes with sequence "001"; the other 218810 accounts the subtypes 5, 6, ... in the grid's
+// order with "000" (no 218810 account had a subtype); accounts of other plans are left alone. No box is
+// shown, and what was typed is in the database once the screen is closed.
+TEST_F(ProgramaConstruido, TheAutomaticConfigurationTypesTheRetentionExtrasInTheGridsOrder) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-automatico")));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_TRUE(Linhas(relato, "automatico caixa").isEmpty()) << visto;
+    const QStringList linha = Linhas(relato, "automatico contas=");
+    ASSERT_EQ(linha.size(), 1) << visto;
+    const QStringList contas = linha[0].section(u'=', 1).split(u'|');
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const QMap<QString, QPair<int, QString>> fixos = {{"218810101", {2, "001"}},
+                                                      {"218810102", {1, "001"}},
+                                                      {"218810104", {3, "001"}},
+                                                      {"218810108", {4, "001"}}};
+    int proximo = 5, outros = 0;
+    for (const QString &conta : contas) {
+        SCOPED_TRACE(conta.toStdString());
+        const QVariantMap p{{QStringLiteral("C"), conta}};
+        const auto valor = [&](const char *coluna) {
+            return banco.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 %1 FROM EXTRA WHERE BALCO_TCE = :C")
+                                           .arg(QLatin1String(coluna)),
+                                       p);
+        };
+        if (!conta.startsWith(u"218810")) {
+            EXPECT_TRUE(valor("TIPO_TCE").isNull() && valor("SUBTIPO_TCE").isNull() && valor("SEQ_TCE").isNull());
+            continue;
+        }
+        EXPECT_EQ(valor("TIPO_TCE").toInt(), 1);
+        if (fixos.contains(conta)) {
+            EXPECT_EQ(valor("SUBTIPO_TCE").toInt(), fixos[conta].first);
+            EXPECT_EQ(valor("SEQ_TCE").toString().trimmed(), fixos[conta].second);
+        } else {
+            ++outros;
+            EXPECT_EQ(valor("SUBTIPO_TCE").toInt(), proximo++);
+            EXPECT_EQ(valor("SEQ_TCE").toString().trimmed(), "000");
+        }
+    }
+    EXPECT_GE(outros, 2) << "the demo has other 218810 accounts\n" << visto;
+}
+
+} // namespace
+
+namespace {
+
+// The configuration's function keys on the extras grid in the program as built, in the exercise 2026:
+// F3 opens the entry types of 2022 on ("TLF"), F2 the balance types ("08"), F4 the retention subtypes
+// ("02", every row from 2022), each list with its codes in order; the code confirmed in each is
+// written into the row and reaches the database.
+TEST_F(ProgramaConstruido, TheConfigurationsFunctionKeysOpenTheirCodeTablesAndStoreTheCodeChosen) {
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_CODIGOS"), QStringLiteral("04,03,002"));
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("config-teclas"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "f3 "), QStringList({"f3 lista titulo=  Tipos codigos=01|02|03|04|05"})) << visto;
+    EXPECT_EQ(Linhas(relato, "f2 "), QStringList({"f2 lista titulo=  Tipos codigos=01|02|03"})) << visto;
+    EXPECT_EQ(Linhas(relato, "f4 "), QStringList({"f4 lista titulo=  Tipos codigos=001|002|003|004"})) << visto;
+    EXPECT_TRUE(Linhas(relato, "teclas caixa").isEmpty()) << visto;
+
+    TFDConnection banco;
+    banco.Params().Database = QDir(d.demo).filePath(TDatabaseBuilder::FileName(TSuiteDatabase::Contabil, 2026));
+    banco.Open();
+    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM EXTRA WHERE BALCO_TCE = '218910100'");
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPO_TCE"))).toInt(), 4);
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPOBALANCO_TCE"))).toInt(), 3);
+    EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("SUBTIPO_TCE"))).toInt(), 2);
 }
 
 } // namespace

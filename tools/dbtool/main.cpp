@@ -5,12 +5,14 @@
 //   ... --sem-escrita-sincrona  the files left without the engine's synchronous writes: the pristine
 //                               copies the tests start from, thrown away with the run (a database the
 //                               module works on keeps writing synchronously)
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/db/DatabaseBuilder.h"
 #include "tools/dbtool/DemoData.h"
 #include "tools/dbtool/DemoPasta.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextStream>
 
 int main(int argc, char **argv) {
@@ -47,8 +49,20 @@ int main(int argc, char **argv) {
         for (const QString &f : files)
             out << "demo: " << f << "\n";
         return 0;
-    } catch (const EZuvError &e) {
-        err << "Erro: " << e.Message() << "\n";
+    } catch (const std::exception &e) {
+        // told as the module's error handler tells it; the engine's own words follow as the detail
+        const auto *z = dynamic_cast<const EZuvError *>(&e);
+        const QString bruto = (z ? z->Message() : QString::fromUtf8(e.what())).trimmed();
+        QString texto = TfrmAppException::TextoErro(e);
+        if (const int detalhe = texto.indexOf(QStringLiteral("\r\nDetalhe: ")); detalhe >= 0)
+            texto.truncate(detalhe);
+        err << "Erro: " << texto << "\n";
+        if (texto != bruto) {
+            QStringList linhas = bruto.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+            for (QString &l : linhas)
+                l = l.trimmed();
+            err << "Detalhe: " << linhas.join(QStringLiteral(" / ")) << "\n";
+        }
         return 1;
     }
 }

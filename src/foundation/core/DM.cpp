@@ -273,6 +273,12 @@ void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c) {
         throw EAbort();
     }
     params->AplicarEm(c.Params());
+    // A local database named without its folder is the one beside the suite's own databases, not one
+    // wherever the program happens to be started from.
+    const QString nome = c.Params().Database.trimmed();
+    const bool semPasta = !nome.isEmpty() && !nome.contains(u'/') && !nome.contains(u'\\') && !nome.contains(u':');
+    if (c.Params().Server.trimmed().isEmpty() && semPasta && !conf->PastaDados().trimmed().isEmpty())
+        c.Params().Database = TConfDb::JuntarCaminho(conf->PastaDados(), nome);
 }
 
 // ---------------------------------------------------------------------------------------------

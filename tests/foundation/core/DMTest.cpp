@@ -114,6 +114,28 @@ TEST_P(DMTest, PayrollConnectionFromIntegrationSettingsElseTheIniElseAMessage) {
     EXPECT_EQ(dm->ConexaoTasmor.Params().Database, tasmor);
 }
 
+// A local payroll database named without its folder, as the integration settings may name it, is the
+// one in the suite's data folder, wherever the program was started from; a path keeps its folder.
+TEST_P(DMTest, APayrollDatabaseNamedWithoutFolderIsTheOneInTheDataFolder) {
+    amb.SemearCliente();
+    const QString tasmor = amb.Arquivo(TSuiteDatabase::Tasmor);
+    ASSERT_EQ(QFileInfo(tasmor).absolutePath(), QFileInfo(amb.Pasta()).absoluteFilePath()) << tasmor.toStdString();
+    auto c = amb.Conectar();
+    c->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'INTEGRACAO_TASMOR', "
+               "'BASEDADOS', :V)",
+               {{"V", QFileInfo(tasmor).fileName()}});
+    {
+        auto dm = amb.NovoDM();
+        dm->ConexaoTasmor.Open();
+        EXPECT_EQ(QFileInfo(dm->ConexaoTasmor.Params().Database).canonicalFilePath(),
+                  QFileInfo(tasmor).canonicalFilePath());
+    }
+    c->ExecSQL("UPDATE CONFIG_QUVA SET VALOR = '/nao/existe/Tasmor.FDB' WHERE MODULO = 'INTEGRACAO_TASMOR'");
+    auto dm = amb.NovoDM();
+    EXPECT_ANY_THROW(dm->ConexaoTasmor.Open());
+    EXPECT_EQ(dm->ConexaoTasmor.Params().Database, "/nao/existe/Tasmor.FDB");
+}
+
 TEST_P(DMTest, ClientRecordEntityFollowsTheScriptLevel) {
     amb.SemearCliente(15343);
     auto dm = amb.NovoDM();

@@ -8,6 +8,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,6 +21,7 @@
 #include <QFileSystemModel>
 #include <QGenericPlugin>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -239,6 +241,22 @@ public:
             MontaPesquisaRecusada();
         else if (cenario == QLatin1String("grupos-vinculo"))
             MontaGruposVinculo();
+        else if (cenario == QLatin1String("gerar-consolidado"))
+            MontaGerarConsolidado();
+        else if (cenario == QLatin1String("registros-exclusao"))
+            MontaRegistrosExclusao();
+        else if (cenario == QLatin1String("config-paginas"))
+            MontaConfigPaginas();
+        else if (cenario == QLatin1String("responsaveis"))
+            MontaResponsaveis();
+        else if (cenario == QLatin1String("gerar-mensal"))
+            MontaGerarMensal();
+        else if (cenario == QLatin1String("consulta-recusada"))
+            MontaConsultaRecusada();
+        else if (cenario == QLatin1String("config-automatico"))
+            MontaConfigAutomatico();
+        else if (cenario == QLatin1String("config-teclas"))
+            MontaConfigTeclas();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -521,7 +539,10 @@ private:
                      return false;
                  for (QAbstractButton *b : caixa->buttons())
                      if (SemAtalho(b->text()) == QLatin1String("Sim")) {
-                         Registra(QStringLiteral("pergunta do envio texto=%1").arg(caixa->text()));
+                         Registra(QStringLiteral("pergunta do envio texto=%1 botoes=%2 padrao=%3")
+                                      .arg(caixa->text(), Botoes(caixa->buttons()),
+                                           caixa->defaultButton() ? SemAtalho(caixa->defaultButton()->text())
+                                                                  : QString()));
                          Clica(b);
                          return false;
                      }
@@ -896,6 +917,49 @@ private:
                  return true;
              },
              5000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The court's consultation opened from the court window over a database that refuses its list: the
+    // box told, then whether the consultation and the court window are still open; then both closed.
+    void MontaConsultaRecusada() {
+        m_passos = {
+            PassoPrincipal(),
+            PassoColare(),
+            {QStringLiteral("Consulta"),
+             [this] {
+                 SemCaixa();
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 auto *rep = colare ? colare->findChild<QLabel *>(QStringLiteral("lblRepresentacao")) : nullptr;
+                 if (!rep || rep->text().isEmpty())
+                     return false;
+                 return ClicaEm(colare, QStringLiteral("btnConsulta"));
+             },
+             30000},
+            {QStringLiteral("recusa"), [this] { return Caixa(QStringLiteral("consulta recusa")); }, 10000},
+            {QStringLiteral("depois da recusa"),
+             [this] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 Registra(QStringLiteral("consulta depois aberta=%1 colare=%2")
+                              .arg(int(Aberta(QStringLiteral("FrmConsulta")) != nullptr))
+                              .arg(int(Aberta(QStringLiteral("FrmColarePrincipal")) != nullptr)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("janela do Colare fechada"),
+             [this] {
+                 if (Caixa(QStringLiteral("consulta caixa")))
+                     return false;
+                 QWidget *colare = Aberta(QStringLiteral("FrmColarePrincipal"));
+                 if (colare) {
+                     colare->close();
+                     return false;
+                 }
+                 return true;
+             },
+             10000},
         };
         m_passos += PassosSair();
     }
@@ -1366,6 +1430,103 @@ private:
         m_passos += PassosSair();
     }
 
+    // The generation screen as it opens (the choices it restored), then the consolidated balance: the
+    // entity box's items once "BALANÇO" is picked, the consolidation chosen and confirmed, the end box
+    // answered (packing on "Sim"); then "BALANCETE MENSAL" picked, and what the boxes hold then.
+    void MontaGerarConsolidado() {
+        m_limiteTotalMs = 150000;
+        const QString nome = QStringLiteral("FrmGeraTorvim");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); }, 5000},
+            {QStringLiteral("tela aberta"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboTipo")) : nullptr;
+                 auto *mes = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboMes")) : nullptr;
+                 auto *entidade = tela ? tela->findChild<QComboBox *>(QStringLiteral("comboEntidade")) : nullptr;
+                 auto *pasta = tela ? tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho")) : nullptr;
+                 if (!tela || !tela->isVisible() || !tipo || !mes || !entidade || !pasta || entidade->count() == 0)
+                     return false;
+                 Registra(QStringLiteral("inicio tipo=%1 mes=%2 entidade=%3 pasta=%4")
+                              .arg(tipo->currentText(), mes->currentText(), entidade->currentText(), pasta->text()));
+                 return true;
+             },
+             20000},
+            {QStringLiteral("BALANÇO consolidado, Confirmar"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                 auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                 auto *pasta = tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho"));
+                 auto *ok = tela->findChild<QPushButton *>(QStringLiteral("BtnOk"));
+                 if (!ok || !ok->isEnabled())
+                     return false;
+                 // picked twice, as a user may: the consolidation is offered once
+                 for (int vez = 0; vez < 2; ++vez) {
+                     tipo->setCurrentIndex(3);
+                     emit tipo->activated(3);
+                 }
+                 QStringList itens;
+                 for (int i = 0; i < entidade->count(); ++i)
+                     itens << entidade->itemText(i);
+                 Registra(QStringLiteral("entidades itens=") + itens.join(u'|'));
+                 entidade->setCurrentIndex(entidade->findText(QStringLiteral("CONSOLIDADO"), Qt::MatchContains));
+                 pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                 Clica(ok);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("fim da geração"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa)
+                     return m_respondeuFim && ok && ok->isEnabled();
+                 QAbstractButton *resposta = caixa->buttons().first();
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == QLatin1String("Sim"))
+                         resposta = b;
+                 Registra(QStringLiteral("fim texto=%1 botoes=%2 resposta=%3")
+                              .arg(caixa->text(), Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                 Clica(resposta);
+                 m_respondeuFim = true;
+                 return false;
+             },
+             120000},
+            {QStringLiteral("BALANCETE MENSAL"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela->findChild<QComboBox *>(QStringLiteral("ComboTipo"));
+                 auto *mes = tela->findChild<QComboBox *>(QStringLiteral("ComboMes"));
+                 auto *entidade = tela->findChild<QComboBox *>(QStringLiteral("comboEntidade"));
+                 tipo->setCurrentIndex(1);
+                 emit tipo->activated(1);
+                 Registra(QStringLiteral("mensal consolidado=%1 entidade=%2 mes=%3 mes_ativo=%4")
+                              .arg(entidade->findText(QStringLiteral("CONSOLIDADO"), Qt::MatchContains))
+                              .arg(entidade->currentIndex())
+                              .arg(mes->currentIndex())
+                              .arg(int(mes->isEnabled())));
+                 auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                 QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close", Qt::QueuedConnection);
+                 return true;
+             },
+             10000},
+            {QStringLiteral("tela fechada"),
+             [nome] {
+                 QWidget *tela = Janela(nome);
+                 return !tela || !tela->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
     // A button of a register window, clicked when it is enabled.
     bool ClicaNaJanela(const QString &janela, const QString &botao) {
         QWidget *w = Janela(janela);
@@ -1769,6 +1930,612 @@ private:
         m_passos += PassosSair();
     }
 
+    // One monthly generation of March from the screen: the entity whose item begins with
+    // ZUVGO_ROTEIRO_ENTIDADE, "Gerar Arquivo ZIP" as ZUVGO_ROTEIRO_ZIP ("1" ticked) says; each box at
+    // the end told and answered with ZUVGO_ROTEIRO_RESPOSTA when it has that button (else its first);
+    // then the page the screen shows.
+    void MontaGerarMensal() {
+        m_limiteTotalMs = 150000;
+        const QString nome = QStringLiteral("FrmGeraTorvim");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("Gerar TXT"), [this] { return ClicaNaPrincipal(QStringLiteral("btnGerar")); }, 5000},
+            {QStringLiteral("MENSAL, Confirmar"),
+             [this, nome] {
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 QWidget *tela = Janela(nome);
+                 auto *tipo = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboTipo")) : nullptr;
+                 auto *mes = tela ? tela->findChild<QComboBox *>(QStringLiteral("ComboMes")) : nullptr;
+                 auto *entidade = tela ? tela->findChild<QComboBox *>(QStringLiteral("comboEntidade")) : nullptr;
+                 auto *pasta = tela ? tela->findChild<QLineEdit *>(QStringLiteral("EdCaminho")) : nullptr;
+                 QCheckBox *zip = nullptr;
+                 for (QCheckBox *ck : tela ? tela->findChildren<QCheckBox *>() : QList<QCheckBox *>())
+                     if (SemAtalho(ck->text()) == QLatin1String("Gerar Arquivo ZIP"))
+                         zip = ck;
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 if (!tela || !tela->isVisible() || !tipo || !mes || !entidade || !pasta || !zip || !ok ||
+                     !ok->isEnabled() || entidade->count() == 0)
+                     return false;
+                 tipo->setCurrentIndex(1);
+                 emit tipo->activated(1);
+                 mes->setCurrentIndex(2);
+                 entidade->setCurrentIndex(
+                     entidade->findText(qEnvironmentVariable("ZUVGO_ROTEIRO_ENTIDADE"), Qt::MatchStartsWith));
+                 pasta->setText(qEnvironmentVariable("ZUVGO_ROTEIRO_PASTA"));
+                 zip->setChecked(qEnvironmentVariable("ZUVGO_ROTEIRO_ZIP") == QLatin1String("1"));
+                 Registra(QStringLiteral("mensal entidade=%1 zip=%2").arg(entidade->currentText()).arg(int(zip->isChecked())));
+                 Clica(ok);
+                 return true;
+             },
+             20000},
+            {QStringLiteral("fim da geração"),
+             [this, nome] {
+                 QWidget *tela = Janela(nome);
+                 auto *ok = tela ? tela->findChild<QPushButton *>(QStringLiteral("BtnOk")) : nullptr;
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa) {
+                     if (!m_respondeuFim || !ok || !ok->isEnabled())
+                         return false;
+                     auto *abas = tela->findChild<QTabWidget *>();
+                     Registra(QStringLiteral("pagina=%1").arg(abas ? abas->tabText(abas->currentIndex()).trimmed() : QString()));
+                     return true;
+                 }
+                 if (caixa == m_caixaVista)
+                     return false;
+                 m_caixaVista = caixa;
+                 QAbstractButton *resposta = caixa->buttons().first();
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == qEnvironmentVariable("ZUVGO_ROTEIRO_RESPOSTA"))
+                         resposta = b;
+                 Registra(QStringLiteral("fim texto=%1 botoes=%2 resposta=%3")
+                              .arg(caixa->text(), Botoes(caixa->buttons()), SemAtalho(resposta->text())));
+                 Clica(resposta);
+                 m_respondeuFim = true;
+                 return false;
+             },
+             120000},
+            {QStringLiteral("tela fechada"),
+             [nome] {
+                 QWidget *tela = Janela(nome);
+                 if (!tela || !tela->isVisible())
+                     return true;
+                 if (Visivel<QMessageBox>())
+                     return false;
+                 auto *sub = qobject_cast<QMdiSubWindow *>(tela->parentWidget());
+                 QMetaObject::invokeMethod(sub ? static_cast<QWidget *>(sub) : tela, "close", Qt::QueuedConnection);
+                 return false;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration screen's pages as the connected user meets them: each page's caption, whether it
+    // takes input and whether its tab is shown; then the screen closed.
+    void MontaConfigPaginas() {
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("páginas"),
+             [this] {
+                 if (Caixa(QStringLiteral("paginas caixa")))
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 if (!abas || abas->count() == 0)
+                     return false;
+                 QStringList paginas;
+                 for (int i = 0; i < abas->count(); ++i)
+                     paginas << QStringLiteral("%1:%2:%3")
+                                    .arg(abas->tabText(i).trimmed())
+                                    .arg(int(abas->isTabEnabled(i)))
+                                    .arg(int(abas->isTabVisible(i)));
+                 Registra(QStringLiteral("paginas ") + paginas.join(u'|'));
+                 return ClicaNaJanela(QStringLiteral("FrmConfig"), QStringLiteral("BtnSair"));
+             },
+             20000},
+            {QStringLiteral("configurações fechadas"),
+             [this] {
+                 if (Caixa(QStringLiteral("paginas caixa")))
+                     return false;
+                 QWidget *w = Janela(QStringLiteral("FrmConfig"));
+                 return !w || !w->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's extras page: the plan accounts in the grid's order told, "&Configurar
+    // Automático" clicked, any box told; once the grid shows the retention rows typed, the screen closed.
+    void MontaConfigAutomatico() {
+        const QString config = QStringLiteral("FrmConfig");
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("extras, Configurar Automático"),
+             [this, config] {
+                 QWidget *w = Janela(config);
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                 if (!abas || !g || !g->model() || g->model()->rowCount() == 0)
+                     return false;
+                 for (int i = 0; i < abas->count(); ++i)
+                     if (abas->widget(i)->isAncestorOf(g))
+                         abas->setCurrentIndex(i);
+                 const int c = Coluna(g, QStringLiteral("Plano PCASP"));
+                 QStringList contas;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     contas << g->model()->index(r, c).data().toString().trimmed();
+                 Registra(QStringLiteral("automatico contas=") + contas.join(u'|'));
+                 return ClicaNaJanela(config, QStringLiteral("BtnAutomatico"));
+             },
+             20000},
+            {QStringLiteral("tipos dados"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("automatico caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                 const int c = g ? Coluna(g, QStringLiteral("Tipo Lançamento (F3)")) : -1;
+                 if (c < 0)
+                     return false;
+                 for (int r = 0; r < g->model()->rowCount(); ++r)
+                     if (!g->model()->index(r, c).data().toString().trimmed().isEmpty())
+                         return ClicaNaJanela(config, QStringLiteral("BtnSair"));
+                 return false;
+             },
+             10000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("automatico caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 return !w || !w->isVisible();
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's extras grid: on the row of plan 218910100, F3, F2 and F4 each open the code
+    // table's pick list (its title and codes told), where the code of ZUVGO_ROTEIRO_CODIGOS (one per
+    // key, "," between them) is confirmed; then the screen closed.
+    void MontaConfigTeclas() {
+        const QString config = QStringLiteral("FrmConfig");
+        const QStringList codigos = qEnvironmentVariable("ZUVGO_ROTEIRO_CODIGOS").split(u',');
+        const QList<QPair<int, QString>> teclas = {{Qt::Key_F3, QStringLiteral("f3")},
+                                                  {Qt::Key_F2, QStringLiteral("f2")},
+                                                  {Qt::Key_F4, QStringLiteral("f4")}};
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+        };
+        for (int i = 0; i < teclas.size(); ++i) {
+            const int tecla = teclas[i].first;
+            const QString rotulo = teclas[i].second, codigo = codigos.value(i);
+            m_passos += {
+                {rotulo,
+                 [this, config, tecla] {
+                     if (Visivel<QMessageBox>() || Aberta(QStringLiteral("FrmPesqTipos")))
+                         return false;
+                     QWidget *w = Janela(config);
+                     auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGrid4")) : nullptr;
+                     if (!abas || !g || !g->model())
+                         return false;
+                     for (int a = 0; a < abas->count(); ++a)
+                         if (abas->widget(a)->isAncestorOf(g))
+                             abas->setCurrentIndex(a);
+                     const int c = Coluna(g, QStringLiteral("Plano PCASP"));
+                     const int r = Linha(g, c, QStringLiteral("218910100"));
+                     if (r < 0)
+                         return false;
+                     g->setCurrentIndex(g->model()->index(r, c));
+                     g->setFocus();
+                     QCoreApplication::postEvent(g, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier));
+                     return true;
+                 },
+                 20000},
+                {rotulo + QStringLiteral(" escolha"),
+                 [this, rotulo, codigo] {
+                     if (Caixa(rotulo + QStringLiteral(" caixa")))
+                         return true;
+                     QWidget *w = Aberta(QStringLiteral("FrmPesqTipos"));
+                     auto *g = w ? w->findChild<QTableView *>(QStringLiteral("gridpesquisa")) : nullptr;
+                     if (!g || !g->model())
+                         return false;
+                     const int c = Coluna(g, QStringLiteral("Código"));
+                     QStringList vistos;
+                     for (int r = 0; r < g->model()->rowCount(); ++r)
+                         vistos << g->model()->index(r, c).data().toString().trimmed();
+                     auto *titulo = w->findChild<QLabel *>(QStringLiteral("PnTitulo"));
+                     Registra(QStringLiteral("%1 lista titulo=%2 codigos=%3")
+                                  .arg(rotulo, titulo ? titulo->text() : QString(), vistos.join(u'|')));
+                     const int r = Linha(g, c, codigo);
+                     if (r >= 0)
+                         g->setCurrentIndex(g->model()->index(r, c));
+                     Clica(BotaoDeTexto(w, QStringLiteral("Confirmar")));
+                     return true;
+                 },
+                 10000},
+            };
+        }
+        m_passos += {
+            {QStringLiteral("configurações fechadas"),
+             [this, config] {
+                 if (Caixa(QStringLiteral("teclas caixa")) || Aberta(QStringLiteral("FrmPesqTipos")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 ClicaNaJanela(config, QStringLiteral("BtnSair"));
+                 return false;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The configuration's responsible persons: a new accountant typed without the CRC is refused with
+    // its message; with it, saved; then the person named by ZUVGO_ROTEIRO_RESPONSAVEL deleted after the
+    // question. Each box told.
+    void MontaResponsaveis() {
+        m_limiteTotalMs = 120000;
+        const QString config = QStringLiteral("FrmConfig");
+        const auto botao = [this, config](const QString &nome) {
+            QWidget *w = Janela(config);
+            auto *b = w && w->isVisible() ? w->findChild<QPushButton *>(nome) : nullptr;
+            if (!b || !b->isEnabled() || !b->isVisible() || Visivel<QMessageBox>())
+                return false;
+            Clica(b);
+            return true;
+        };
+        const auto preenche = [config](const QList<QPair<QString, QString>> &valores) {
+            QWidget *w = Janela(config);
+            for (const auto &[campo, valor] : valores) {
+                QWidget *c = w->findChild<QWidget *>(QStringLiteral("Edt") + campo);
+                if (auto *e = qobject_cast<QLineEdit *>(c); e && e->isEnabled())
+                    e->setText(valor);
+                else if (auto *b = qobject_cast<QComboBox *>(c); b && b->isEnabled()) {
+                    b->setCurrentIndex(b->findText(valor));
+                    emit b->activated(b->currentIndex());
+                } else
+                    return false;
+            }
+            return true;
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("configurações"), [this] { return ClicaNaPrincipal(QStringLiteral("btnEntidades")); },
+             5000},
+            {QStringLiteral("página dos responsáveis, Inserir"),
+             [config, botao] {
+                 QWidget *w = Janela(config);
+                 auto *abas = w && w->isVisible() ? w->findChild<QTabWidget *>(QStringLiteral("RzPageControl1")) : nullptr;
+                 if (!abas)
+                     return false;
+                 for (int i = 0; i < abas->count(); ++i)
+                     if (abas->tabText(i) == QStringLiteral("Responsáveis"))
+                         abas->setCurrentIndex(i);
+                 return botao(QStringLiteral("BtnIncluir"));
+             },
+             20000},
+            {QStringLiteral("contador sem CRC, Confirmar"),
+             [preenche, botao] {
+                 if (!preenche({{"TIPO_RESP", "4 - Contador"},
+                                {"CPF", "529.982.247-25"},
+                                {"NOME", "CONTADOR DO ROTEIRO"},
+                                {"CARGO", "Contador"},
+                                {"DATA_INICIO", "01/01/2026"},
+                                {"DATA_FIM", "31/12/2026"},
+                                {"ESCOLARIDADE", "06 - SUPERIOR - COMPLETO"},
+                                {"EMAIL", "contador@exemplo.com.br"},
+                                {"PROVIMENTO", "1 - Efetivo Cargo"},
+                                {"ENDERECO", "Rua do Roteiro"},
+                                {"NUMERO", "10"},
+                                {"BAIRRO", "Centro"},
+                                {"CEP", "76000000"},
+                                {"MUNICIPIO", "Vila Serena"},
+                                {"ESTADO", "GO"},
+                                {"DDDFONE", "62"},
+                                {"FONE", "32220000"}}))
+                     return false;
+                 return botao(QStringLiteral("BtnOk"));
+             },
+             5000},
+            {QStringLiteral("recusa do CRC"), [this] { return Caixa(QStringLiteral("responsavel recusa")); }, 5000},
+            {QStringLiteral("CRC, Confirmar"),
+             [preenche, botao] {
+                 return preenche({{"CRC", "GO-123456/O"}, {"UF_CRC", "GO"}}) && botao(QStringLiteral("BtnOk"));
+             },
+             5000},
+            {QStringLiteral("gravado"), [this] { return Caixa(QStringLiteral("responsavel gravado")); }, 10000},
+            {QStringLiteral("o gravado escolhido, Excluir"),
+             [this, config, botao] {
+                 QWidget *w = Janela(config);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("DBGridResp")) : nullptr;
+                 if (!g || !g->model() || Visivel<QMessageBox>())
+                     return false;
+                 const int r = Linha(g, Coluna(g, QStringLiteral("Nome")),
+                                     qEnvironmentVariable("ZUVGO_ROTEIRO_RESPONSAVEL"));
+                 if (r < 0)
+                     return false;
+                 g->setCurrentIndex(g->model()->index(r, Coluna(g, QStringLiteral("Nome"))));
+                 return botao(QStringLiteral("BtnExcluir"));
+             },
+             10000},
+            {QStringLiteral("pergunta"), [this] { return Caixa(QStringLiteral("responsavel pergunta"), QStringLiteral("Sim")); },
+             5000},
+            {QStringLiteral("excluído"), [this] { return Caixa(QStringLiteral("responsavel excluido")); }, 10000},
+            {QStringLiteral("configurações fechadas"),
+             [this, config, botao] {
+                 if (Caixa(QStringLiteral("responsavel caixa")))
+                     return false;
+                 QWidget *w = Janela(config);
+                 if (!w || !w->isVisible())
+                     return true;
+                 botao(QStringLiteral("BtnSair"));
+                 return false;
+             },
+             10000},
+        };
+        m_passos += PassosSair();
+    }
+
+    // The grid row of a register window whose column `titulo` reads `valor`, made current; false
+    // while the window or the row is not there yet.
+    bool SelecionaLinha(const QString &janela, const QString &titulo, const QString &valor) {
+        QWidget *w = Janela(janela);
+        auto *g = w && w->isVisible() ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+        const int r = g && g->model() ? Linha(g, Coluna(g, titulo), valor) : -1;
+        if (r < 0)
+            return false;
+        g->setCurrentIndex(g->model()->index(r, Coluna(g, titulo)));
+        return true;
+    }
+
+    // Deleting in a register window: the row chosen, "&Excluir", the question told and answered "Sim",
+    // the box after it told; under `rotulo`.
+    QList<TPasso> PassosExcluir(const QString &rotulo, const QString &janela, const QString &titulo,
+                                const QString &valor) {
+        return {{rotulo + QStringLiteral(" Excluir"),
+                 [this, janela, titulo, valor] {
+                     if (Visivel<QMessageBox>() || !SelecionaLinha(janela, titulo, valor))
+                         return false;
+                     return ClicaNaJanela(janela, QStringLiteral("btnExcluir"));
+                 },
+                 20000},
+                {rotulo + QStringLiteral(" pergunta"),
+                 [this, rotulo] {
+                     QMessageBox *caixa = Visivel<QMessageBox>();
+                     if (!caixa)
+                         return false;
+                     Registra(QStringLiteral("%1 pergunta titulo=%2 texto=%3 botoes=%4")
+                                  .arg(rotulo, caixa->windowTitle(), caixa->text(), Botoes(caixa->buttons())));
+                     for (QAbstractButton *b : caixa->buttons())
+                         if (SemAtalho(b->text()) == QLatin1String("Sim")) {
+                             Clica(b);
+                             return true;
+                         }
+                     Clica(caixa->buttons().first());
+                     return true;
+                 },
+                 5000},
+                {rotulo + QStringLiteral(" excluida"), [this, rotulo] { return Caixa(rotulo + QStringLiteral(" caixa")); },
+                 10000}};
+    }
+
+    // The registers' saves, deletions and closes on the demo: the debt register closed by the window
+    // system while a change is typed asks and "Não" keeps the window and the typing; after "Cancelar"
+    // the second debt is deleted. The complement gets a row for April, saved, and its January row is
+    // deleted. The fixed assets get a new item, saved, and their first item is deleted. The first debt
+    // gets a movement for March, saved, and its December movement is deleted.
+    void MontaRegistrosExclusao() {
+        m_limiteTotalMs = 150000;
+        const QString dic = QStringLiteral("FrmDIC"), dcl = QStringLiteral("FrmDCL"), apc = QStringLiteral("frmapc");
+        const auto fechada = [this](const QString &janela, const QString &rotulo) {
+            return TPasso{rotulo + QStringLiteral(" fechada"),
+                          [this, janela] {
+                              if (Visivel<QMessageBox>())
+                                  return false;
+                              QWidget *w = Janela(janela);
+                              if (!w || !w->isVisible())
+                                  return true;
+                              ClicaNaJanela(janela, QStringLiteral("btnSair"));
+                              return false;
+                          },
+                          10000};
+        };
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("dívida"), [this] { return ClicaNaPrincipal(QStringLiteral("BtnDivida")); }, 5000},
+            {QStringLiteral("dívida Alterar"),
+             [this, dic] {
+                 return SelecionaLinha(dic, QStringLiteral("Código"), QStringLiteral("2")) &&
+                        ClicaNaJanela(dic, QStringLiteral("btnAlterar"));
+             },
+             20000},
+            {QStringLiteral("dívida digitada, fechada pelo sistema"),
+             [this, dic] {
+                 if (!Digita(dic, QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO DIGITADA")))
+                     return false;
+                 Registra(QStringLiteral("divida fechar via=") + FechaPeloSistema(Janela(dic)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("dívida pergunta ao fechar"),
+             [this] {
+                 QMessageBox *caixa = Visivel<QMessageBox>();
+                 if (!caixa)
+                     return false;
+                 Registra(QStringLiteral("divida ao fechar texto=%1 botoes=%2").arg(caixa->text(), Botoes(caixa->buttons())));
+                 for (QAbstractButton *b : caixa->buttons())
+                     if (SemAtalho(b->text()) == QStringLiteral("Não"))
+                         Clica(b);
+                 return true;
+             },
+             5000},
+            {QStringLiteral("dívida depois do não"),
+             [this, dic] {
+                 if (QMessageBox *caixa = Visivel<QMessageBox>()) {
+                     // the same question again: told, and answered as before
+                     if (caixa != m_caixaVista) {
+                         m_caixaVista = caixa;
+                         Registra(QStringLiteral("divida ao fechar de novo texto=") + caixa->text());
+                         for (QAbstractButton *b : caixa->buttons())
+                             if (SemAtalho(b->text()) == QStringLiteral("Não"))
+                                 Clica(b);
+                     }
+                     return false;
+                 }
+                 QWidget *w = Janela(dic);
+                 auto *e = w ? w->findChild<QLineEdit *>(QStringLiteral("edtDESCRICAO")) : nullptr;
+                 Registra(QStringLiteral("divida depois do nao visivel=%1 texto=%2")
+                              .arg(int(w && w->isVisible()))
+                              .arg(e ? e->text() : QString()));
+                 return ClicaNaJanela(dic, QStringLiteral("btnCancelar"));
+             },
+             5000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("divida"), dic, QStringLiteral("Código"), QStringLiteral("2"));
+        m_passos += {
+            fechada(dic, QStringLiteral("dívida")),
+            {QStringLiteral("complemento"), [this] { return ClicaNaPrincipal(QStringLiteral("SpeedButton2")); }, 5000},
+            {QStringLiteral("complemento Inserir"),
+             [this, dcl] {
+                 QWidget *w = Janela(dcl);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(dcl, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("complemento campos"),
+             [this, dcl] {
+                 const QList<QPair<QString, QString>> valores = {
+                     {"EMPRESA", "1"},          {"PODER", "02"},         {"ORGAO", "002"},
+                     {"UNIDADE", "01"},         {"VLCONCGARANTIA", "1.234,56"}, {"VLRECPRIVAT", "0"},
+                     {"VLINCCONTRIB", "7,89"},  {"VLINCCONCINST", "0"},  {"VLINSCRPNINCCONTR", "0"},
+                     {"VLINSCRPNINCINST", "0"}};
+                 for (const auto &[campo, valor] : valores)
+                     if (!Digita(dcl, campo, valor))
+                         return false;
+                 auto *mes = Janela(dcl)->findChild<QComboBox *>(QStringLiteral("edtMESREF"));
+                 if (!mes)
+                     return false;
+                 mes->setCurrentIndex(mes->findText(QStringLiteral("04 - ABRIL")));
+                 return ClicaNaJanela(dcl, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("complemento gravado"), [this] { return Caixa(QStringLiteral("complemento gravado")); },
+             10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("complemento"), dcl, QStringLiteral("Mês Referência"),
+                                  QStringLiteral("01"));
+        m_passos += {
+            fechada(dcl, QStringLiteral("complemento")),
+            {QStringLiteral("ativo"), [this] { return ClicaNaPrincipal(QStringLiteral("btn_apc")); }, 5000},
+            {QStringLiteral("ativo Inserir"),
+             [this, apc] {
+                 QWidget *w = Janela(apc);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(apc, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("ativo campos"),
+             [this, apc] {
+                 const QList<QPair<QString, QString>> valores = {
+                     {"empresa", "1"},          {"exercicio", "2026"},     {"vsaldoant", "100,00"},
+                     {"vinscricao", "50,25"},   {"vrecebimento", "20,00"}, {"vcancelamento", "0"},
+                     {"vemcampacao", "0"},      {"especificacao", "ITEM NOVO DO ROTEIRO"}};
+                 for (const auto &[campo, valor] : valores)
+                     if (!Digita(apc, campo, valor))
+                         return false;
+                 auto *tipo = Janela(apc)->findChild<QComboBox *>(QStringLiteral("edttplancto"));
+                 if (!tipo)
+                     return false;
+                 tipo->setCurrentIndex(2);
+                 return ClicaNaJanela(apc, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("ativo gravado"),
+             [this, apc] {
+                 if (Caixa(QStringLiteral("ativo caixa")))
+                     return false;
+                 QWidget *w = Janela(apc);
+                 auto *confirmar = w ? w->findChild<QPushButton *>(QStringLiteral("btnConfirmar")) : nullptr;
+                 if (!confirmar || confirmar->isEnabled())
+                     return false;
+                 Registra(QStringLiteral("ativo gravado"));
+                 return true;
+             },
+             10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("ativo"), apc, QStringLiteral("Cod."), QStringLiteral("1"));
+        const QString mov = QStringLiteral("FrmDicDetalhe");
+        m_passos += {
+            fechada(apc, QStringLiteral("ativo")),
+            // the debt movements, from the main window's pop-up menu: a new one for the first debt's
+            // March, saved; then its December deleted
+            {QStringLiteral("menu"),
+             [this] {
+                 QWidget *p = Principal();
+                 auto *mdi = p ? p->findChild<QMdiArea *>() : nullptr;
+                 if (!mdi || Visivel<QMessageBox>())
+                     return false;
+                 QWidget *alvo = mdi->viewport();
+                 const QPoint ponto(alvo->width() / 2, alvo->height() / 2);
+                 QCoreApplication::postEvent(
+                     alvo, new QContextMenuEvent(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto)));
+                 return true;
+             },
+             5000},
+            {QStringLiteral("Movimentação da Dívida"),
+             [] {
+                 QMenu *menu = Visivel<QMenu>();
+                 if (!menu)
+                     return false;
+                 for (QAction *a : menu->actions())
+                     if (a->text() == QStringLiteral("Movimentação da Dívida")) {
+                         menu->hide();
+                         QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+                         return true;
+                     }
+                 return false;
+             },
+             5000},
+            {QStringLiteral("movimento Inserir"),
+             [this, mov] {
+                 QWidget *w = Janela(mov);
+                 auto *g = w ? w->findChild<QTableView *>(QStringLiteral("grdRegistros")) : nullptr;
+                 return g && g->model() && g->model()->rowCount() > 0 && ClicaNaJanela(mov, QStringLiteral("btnIncluir"));
+             },
+             20000},
+            {QStringLiteral("movimento campos"),
+             [this, mov] {
+                 if (!Digita(mov, QStringLiteral("CODDIC"), QStringLiteral("1")) ||
+                     !Digita(mov, QStringLiteral("VLRDETALHE"), QStringLiteral("123,45")))
+                     return false;
+                 QWidget *w = Janela(mov);
+                 auto *mes = w->findChild<QComboBox *>(QStringLiteral("edtMESREF"));
+                 auto *tipo = w->findChild<QComboBox *>(QStringLiteral("edtTPDETALHE"));
+                 if (!mes || !tipo)
+                     return false;
+                 mes->setCurrentIndex(mes->findText(QStringLiteral("03 - MARÇO")));
+                 tipo->setCurrentIndex(1);
+                 return ClicaNaJanela(mov, QStringLiteral("btnConfirmar"));
+             },
+             5000},
+            {QStringLiteral("movimento gravado"), [this] { return Caixa(QStringLiteral("movimento gravado")); }, 10000},
+        };
+        m_passos += PassosExcluir(QStringLiteral("movimento"), mov, QStringLiteral("Mês Lançamento"), QStringLiteral("12"));
+        m_passos += {fechada(mov, QStringLiteral("movimento"))};
+        m_passos += PassosSair();
+    }
+
     // ---------------------------------------------------------------- two desks on one server
     // Two copies of the program, each with this script (ZUVGO_ROTEIRO_MESA "A" or "B"), take turns
     // through files in the folder ZUVGO_ROTEIRO_SINAIS: a desk writes "<desk>-<step>" once a step is
@@ -2160,6 +2927,7 @@ private:
     bool m_respondeuFim = false; // the box that ends a run was answered
     QPointer<QWidget> m_aba;     // the court send screen's tab in use
     QString m_fechou;            // the window whose close was asked of the window system
+    QPointer<QMessageBox> m_caixaVista; // a box already told
     QPointer<QWidget> m_anterior; // a window that is to give way to a new one
     QPointer<QWidget> m_vigiada;  // a window whose close events are counted
     int m_fechamentos = 0;

@@ -584,6 +584,18 @@ void TFrmpesqFor::SairCnpj() {
 }
 
 void TFrmpesqFor::Procurar() {
+    // The supplier code is a whole number: a code typed that is none is told, and nothing is searched
+    // (a search for it would find no supplier and say nothing).
+    if (const QString codigo = EDCODIGO->text().trimmed(); !codigo.isEmpty()) {
+        bool ok = false;
+        codigo.toInt(&ok);
+        if (!ok) {
+            ExibeMensagem(QStringLiteral("'%1' não é um código válido para o campo 'CÓDIGO'.").arg(codigo),
+                          TMsgDlgType::mtWarning, mbOK);
+            EDCODIGO->setFocus();
+            return;
+        }
+    }
     TCriteriosFornecedor &c = FDM->criterios;
     c.Nome = ednome->text();
     c.CnpjCpf = EDTCNPJ->text();

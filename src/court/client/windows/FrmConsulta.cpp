@@ -3,6 +3,7 @@
 #include "court/client/consultation/RegrasConsulta.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/TextoMascarado.h"
@@ -346,13 +347,8 @@ void TFrmConsulta::Montar() {
 }
 
 void TFrmConsulta::Proteger(const std::function<void()> &fn) {
-    try {
-        fn();
-    } catch (const EZuvError &e) {
-        TDialogsFactory::Error(e.Message());
-    } catch (const std::exception &e) {
-        TDialogsFactory::Error(QString::fromUtf8(e.what()));
-    }
+    // the application's error handler: a database failure is told in Portuguese; the window stays open
+    TfrmAppException::Executar(fn);
 }
 
 bool TFrmConsulta::eventFilter(QObject *obj, QEvent *event) {

@@ -448,6 +448,36 @@ TEST_F(FrmAnexosTest, EnterInTheDocumentFormatsAndChecksItOnceBeforeSearchingIt)
     }
 }
 
+// The supplier code is a whole number: one typed that is none is told by the edit's caption and nothing
+// is searched, instead of a search for a code nobody has; a code with blanks around it is found.
+TEST_F(FrmAnexosTest, TheSupplierSearchRefusesACodeThatIsNoNumberByItsCaption) {
+    const struct {
+        const char *codigo;
+        bool recusado;
+        QStringList achados;
+    } casos[] = {{"1A", true, {}}, {"99999999999", true, {}}, {" 2 ", false, {"2"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        TFrmpesqFor w(Contexto());
+        w.show();
+        w.EDCODIGO->setText(QString::fromLatin1(c.codigo));
+        dialogos->Clear();
+        w.Procurar();
+        auto &q = w.FDM->QueryFor;
+        if (c.recusado) {
+            EXPECT_EQ(Textos(), QStringList{QStringLiteral("'%1' não é um código válido para o campo 'CÓDIGO'.")
+                                                .arg(QString::fromLatin1(c.codigo).trimmed())});
+            EXPECT_FALSE(q.Active()) << "nothing searched";
+            continue;
+        }
+        EXPECT_TRUE(Textos().isEmpty());
+        QStringList achados;
+        for (q.First(); q.Active() && !q.Eof(); q.Next())
+            achados << q.FieldByName("CODIF").AsString();
+        EXPECT_EQ(achados, c.achados);
+    }
+}
+
 TEST_F(FrmAnexosTest, TheOrderSearchKeepsItsPeriodAndSupplierRangeInOrder) {
     TFrmPesqPedido w(Contexto());
     w.show();

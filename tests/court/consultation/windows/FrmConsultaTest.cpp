@@ -442,3 +442,16 @@ TEST_F(FrmConsultaTest, EachKindShowsItsColumnsUnderTheirTitles) {
         EXPECT_EQ(t, c.titulos);
     }
 }
+
+// A list the database refuses while the window opens (a column of the biddings lost) is told by the
+// application's error handler in Portuguese, naming the missing column, not in the engine's words; the
+// window stays open.
+TEST_F(FrmConsultaTest, AListTheDatabaseRefusesOnOpeningIsToldInPortugueseAndTheWindowStaysOpen) {
+    m_atual->ExecSQL(QStringLiteral("ALTER TABLE CADLIC ALTER COLUMN DISCR TO DISCR_ANTIGO"));
+    m_dialogos->Clear();
+    auto w = Janela();
+    ASSERT_EQ(Erros(*m_dialogos), 1);
+    const QString texto = m_dialogos->Last().Text;
+    EXPECT_EQ(texto, QStringLiteral("O campo DISCR não existe na tabela. A base de dados pode estar desatualizada."));
+    EXPECT_TRUE(w->isVisible());
+}
