@@ -15,7 +15,10 @@ PACKAGES=(g++ cmake ninja-build ccache lld pkg-config libgtest-dev libgmock-dev 
   qt6-base-dev libqt6sql6-ibase qt6-translations-l10n
   firebird3.0-server-core libfbclient2 firebird3.0-utils firebird-dev
   libsoci-dev libboost-dev libcurl4-openssl-dev libssl-dev openssl libzip-dev zlib1g-dev
-  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core openbox)
+  nlohmann-json3-dev libcpp-httplib-dev poppler-utils unzip p7zip-full xvfb xauth fonts-dejavu-core openbox
+  locales)
+# locales: the sources from which the tests compile pt_BR.UTF-8 into the build folder (a desk's locale,
+# tests/support/LocaleBrasileiro.h) when the machine has it not; the machine's own locale is left alone.
 
 setup() {
   local missing=()

@@ -1,4 +1,5 @@
 #include "model/Modelo.h"
+#include "platform/ValueText.h"
 
 #include <exception>
 
@@ -160,7 +161,7 @@ QDateTime TModeloRegistro::DataHora(const QString &campo) const {
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)
-        return v.toDate().startOfDay();
+        return MomentoLocal(v.toDate(), QTime(0, 0));
     return v.toDateTime();
 }
 

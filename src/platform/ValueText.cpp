@@ -759,11 +759,21 @@ void parseDateTime(const QString &s, QDate &d, QTime &t) {
 }
 } // namespace
 
+QDateTime MomentoLocal(const QDate &d, const QTime &t) {
+    QDateTime local(d, t);
+    if (local.isValid() || !d.isValid() || !t.isValid())
+        return local;
+    // the offset in force a day earlier, that is before the skip (a clock never moves twice in a day)
+    const QDateTime antes(d.addDays(-1), t);
+    const int offset = antes.isValid() ? antes.offsetFromUtc() : QDateTime(d.addDays(-2), t).offsetFromUtc();
+    return QDateTime(d, t, Qt::OffsetFromUTC, offset);
+}
+
 QDateTime StrToDateTime(const QString &s) {
     QDate d;
     QTime t;
     parseDateTime(s, d, t);
-    return QDateTime(d, t);
+    return MomentoLocal(d, t);
 }
 
 QDate StrToDateTimeDate(const QString &s) {

@@ -55,6 +55,14 @@ Currency StrToCurr(const QString &s, int casas);
 // text (a group of other than three digits, a '.' after the ','), leaving `out` untouched.
 bool TextoParaValor(const QString &s, Currency &out);
 
+// The moment of a date and time of the local clock, as a date-time column or a typed text holds it.
+// Where the local clock never showed that time (the hour it skipped when summer time began; in
+// Brasília the clock went from 03/11/2018 23:59:59 to 04/11/2018 01:00), the same date and time at the
+// clock's offset before the skip: a valid moment that reads back the date and time given, where a
+// plain local date-time would be invalid and the date lost. An invalid date or time gives an invalid
+// moment.
+QDateTime MomentoLocal(const QDate &d, const QTime &t);
+
 // "15/12/2026"; an invalid date gives "".
 QString DateToStr(const QDate &d);
 // "10:05:00"

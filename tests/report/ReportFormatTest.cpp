@@ -1,5 +1,6 @@
 #include "platform/report/ReportFormat.h"
 #include "platform/Errors.h"
+#include "support/FusoHorario.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,15 @@ TEST(ReportFormat, ValueTextUsesTypeDefaults) {
     EXPECT_EQ(TReportFormat::ValueText(QVariant()), "");
     EXPECT_EQ(TReportFormat::FormatDateTime("dd/mm/yyyy hh:nn", QDateTime(QDate(2024, 12, 1), QTime(9, 5))),
               "01/12/2024 09:05");
+}
+
+// A desk in Brasília: the day summer time began at midnight (04/11/2018) prints like any other day,
+// with or without a pattern.
+TEST(ReportFormat, TheDaySummerTimeBeganAtMidnightPrintsItsDate) {
+    TFusoHorario brasilia("America/Sao_Paulo");
+    EXPECT_EQ(TReportFormat::ValueText(QDate(2018, 11, 4)), "04/11/2018");
+    EXPECT_EQ(TReportFormat::ValueText(QDate(2018, 11, 4), "dd/mm/yyyy"), "04/11/2018");
+    EXPECT_EQ(TReportFormat::ValueText(QDate(2018, 11, 4), "d 'de' mmmm 'de' yyyy"), "4 de novembro de 2018");
 }
 
 TEST(ReportFormat, ToCurrencyAcceptsNumbersAndRefusesText) {

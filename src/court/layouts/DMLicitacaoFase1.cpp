@@ -4,6 +4,7 @@
 #include "court/layouts/CodigosDispensa.h"
 #include "court/layouts/CodigosLicitacao.h"
 #include "court/layouts/JsonColare.h"
+#include "platform/ValueText.h"
 
 #include <map>
 
@@ -320,7 +321,7 @@ QString TDMLicitacaoFase1::Montar(TClientDataSet &ds, bool de2020, const QString
         for (d->First(); !d->Eof(); d->Next()) {
             // The balance on the opening day, as the date's text reaches the database.
             const QDate dia = d->FieldByName(QStringLiteral("DATAE")).AsDate();
-            dotacoes.push_back(Dotacao(*d, QDateTime(dia, QTime(0, 0))));
+            dotacoes.push_back(Dotacao(*d, MomentoLocal(dia, QTime(0, 0))));
         }
     }
     j["recursoOrcamentario"] = Recursos(*rec, dotacoes);

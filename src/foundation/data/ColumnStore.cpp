@@ -367,8 +367,8 @@ QVariant TColumnStore::Unpack(TKind k, qint64 raw) {
     case TKind::Time:
         return QVariant(QTime::fromMSecsSinceStartOfDay(int(raw)));
     case TKind::TimeStamp:
-        return QVariant(QDateTime(QDate::fromJulianDay(raw / kMsPerDay),
-                                  QTime::fromMSecsSinceStartOfDay(int(raw % kMsPerDay))));
+        return QVariant(MomentoLocal(QDate::fromJulianDay(raw / kMsPerDay),
+                                     QTime::fromMSecsSinceStartOfDay(int(raw % kMsPerDay))));
     case TKind::Text:
     case TKind::Other:
         break;
@@ -574,7 +574,7 @@ void TColumnStore::PutTimeStamp(int row, int col, QDate d, QTime t) {
     const qint64 day = d.toJulianDay();
     if (m_cols[size_t(col)].kind != TKind::TimeStamp || !d.isValid() || !t.isValid() || day < 0 ||
         day > kLastPackedDay)
-        Set(row, col, QVariant(QDateTime(d, t)));
+        Set(row, col, QVariant(MomentoLocal(d, t)));
     else
         PutNumber(row, col, TKind::TimeStamp, day * kMsPerDay + t.msecsSinceStartOfDay());
 }

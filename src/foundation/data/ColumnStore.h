@@ -3,6 +3,7 @@
 #include "foundation/data/ClientDataSet.h"
 #include "foundation/data/DataValue.h"
 #include "platform/Currency.h"
+#include "platform/ValueText.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -283,14 +284,14 @@ public:
     void Date(int col, QDate v) { m_store ? m_store->PutDate(m_row, col, v) : Put(col, QVariant(v)); }
     void Time(int col, QTime v) { m_store ? m_store->PutTime(m_row, col, v) : Put(col, QVariant(v)); }
     void TimeStamp(int col, QDate d, QTime t) {
-        m_store ? m_store->PutTimeStamp(m_row, col, d, t) : Put(col, QVariant(QDateTime(d, t)));
+        m_store ? m_store->PutTimeStamp(m_row, col, d, t) : Put(col, QVariant(MomentoLocal(d, t)));
     }
     // With the tenths of a millisecond below the value (a plain cell keeps the millisecond only).
     void Time(int col, QTime v, int tenth) {
         m_store ? m_store->PutTime(m_row, col, v, tenth) : Put(col, QVariant(v));
     }
     void TimeStamp(int col, QDate d, QTime t, int tenth) {
-        m_store ? m_store->PutTimeStamp(m_row, col, d, t, tenth) : Put(col, QVariant(QDateTime(d, t)));
+        m_store ? m_store->PutTimeStamp(m_row, col, d, t, tenth) : Put(col, QVariant(MomentoLocal(d, t)));
     }
     void Text(int col, QString &&v) {
         m_store ? m_store->PutText(m_row, col, std::move(v)) : Put(col, QVariant(std::move(v)));

@@ -3,6 +3,7 @@
 #include "foundation/data/ClientDataSetImpl.h"
 #include "foundation/data/DataValue.h"
 #include "platform/Ansi.h"
+#include "platform/ValueText.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -348,7 +349,7 @@ QVariant readValue(const PacketField &pf, const QString &text) {
         QTime t(0, 0);
         ok =
             parseDate(tpos < 0 ? text : text.left(tpos), d) && (tpos < 0 || parseTime(text.mid(tpos + 1), t));
-        out = QDateTime(d, t);
+        out = MomentoLocal(d, t);
         break;
     }
     case TFieldType::ftBoolean: {

@@ -118,10 +118,10 @@ bool toDateTime(const QVariant &v, QDateTime &out) {
         out = v.toDateTime();
         return out.isValid();
     case TDataValue::Kind::Date:
-        out = QDateTime(v.toDate(), QTime(0, 0));
+        out = MomentoLocal(v.toDate(), QTime(0, 0));
         return out.isValid();
     case TDataValue::Kind::Time:
-        out = QDateTime(kZeroDate, v.toTime());
+        out = MomentoLocal(kZeroDate, v.toTime());
         return out.isValid();
     case TDataValue::Kind::Text:
         return TDataValue::ParseDateTimeText(v.toString(), out);
@@ -194,7 +194,7 @@ QDateTime TDataValue::FromDateNumber(double d) {
     const double frac = std::fabs(d - whole);
     const QDate date = kZeroDate.addDays(qint64(whole));
     const int ms = int(std::llround(frac * 86400000.0));
-    return QDateTime(date, QTime(0, 0).addMSecs(qMin(ms, 86399999)));
+    return MomentoLocal(date, QTime(0, 0).addMSecs(qMin(ms, 86399999)));
 }
 
 bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out) {
@@ -209,7 +209,16 @@ bool TDataValue::ParseDateTimeText(const QString &text, QDateTime &out) {
     }
     for (const char *fmt :
          {"yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz"}) {
-        const QDateTime dt = QDateTime::fromString(s, QLatin1String(fmt));
+        // the date (the format's first ten characters) and the time read apart, as the wall clock's:
+        // a time the local clock skipped still reads
+        const QString f = QLatin1String(fmt);
+        constexpr qsizetype kData = 10;
+        const bool comHora = f.size() > kData;
+        if (comHora && (s.size() <= kData || s.at(kData) != f.at(kData)))
+            continue;
+        const QDate d = QDate::fromString(comHora ? s.left(kData) : s, f.left(kData));
+        const QTime t = comHora ? QTime::fromString(s.mid(kData + 1), f.mid(kData + 1)) : QTime(0, 0);
+        const QDateTime dt = MomentoLocal(d, t);
         if (dt.isValid()) {
             out = dt;
             return true;

@@ -4,6 +4,7 @@
 #include "foundation/db/FbNativo.h"
 #include "foundation/db/SqlText.h"
 #include "foundation/db/TextPool.h"
+#include "platform/ValueText.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -32,8 +33,23 @@ namespace {
 // The driver also sends a NULL only to a parameter the engine describes as nullable; to one for a NOT
 // NULL column it sends 0 or '' instead, which the engine stores. A NULL goes into the text as the SQL
 // NULL itself, so the engine sees it and refuses it there. `bind` receives the values left to bind.
-QString ParamsAsText(const QString &sql, const QVector<QVariant> &params, QVector<QVariant> &bind) {
+//
+// A date whose midnight the local clock skipped (the first day of summer time) would reach a TIMESTAMP
+// parameter as the hour after it, the driver turning the date into its first local moment: it is bound
+// as its wall-clock midnight instead (a DATE parameter still takes its date).
+QVector<QVariant> DatasNaMeiaNoite(const QVector<QVariant> &params) {
+    QVector<QVariant> out = params; // shared until a date is replaced
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QVariant &v = params.at(i);
+        if (v.typeId() == QMetaType::QDate && v.toDate().isValid() && !QDateTime(v.toDate(), QTime(0, 0)).isValid())
+            out[i] = QVariant(MomentoLocal(v.toDate(), QTime(0, 0)));
+    }
+    return out;
+}
+
+QString ParamsAsText(const QString &sql, const QVector<QVariant> &entrada, QVector<QVariant> &bind) {
     bind.clear();
+    const QVector<QVariant> params = DatasNaMeiaNoite(entrada);
     bool any = false;
     for (const QVariant &v : params)
         any = any || v.isNull() || v.userType() == qMetaTypeId<Currency>();
@@ -320,8 +336,9 @@ public:
             case TFieldType::ftTimeStamp:
                 if (v.typeId() == QMetaType::QDateTime) {
                     // the driver builds its date-times from the column's wall-clock date and time
+                    // (a time the local clock skipped makes an invalid local date-time that still holds them)
                     const QDateTime &dt = *static_cast<const QDateTime *>(v.constData());
-                    if (dt.isValid() && dt.timeSpec() == Qt::LocalTime) {
+                    if (dt.date().isValid() && dt.time().isValid() && dt.timeSpec() == Qt::LocalTime) {
                         const int tenth = Tenth(i);
                         if (tenth < 0)
                             out.TimeStamp(i, dt.date(), dt.time());

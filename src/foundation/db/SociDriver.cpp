@@ -141,12 +141,24 @@ constexpr short kMomentTextLength = 32;
 QString MomentText(const QVariant &v, int tipo) {
     if (v.userType() == QMetaType::QTime)
         return v.toTime().toString(QStringLiteral("HH:mm:ss.zzz"));
-    const QDateTime dt = v.userType() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    // the date and time as the wall clock reads them (a date alone is its midnight): a midnight the
+    // local clock skipped (the first day of summer time) is neither moved to the hour after nor lost
+    QDate d;
+    QTime t(0, 0);
+    if (v.userType() == QMetaType::QDate) {
+        d = v.toDate();
+    } else {
+        const QDateTime dt = v.toDateTime();
+        d = dt.date();
+        t = dt.time();
+    }
+    if (!d.isValid() || !t.isValid())
+        return QString();
     if (tipo == SQL_TYPE_DATE)
-        return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
     if (tipo == SQL_TYPE_TIME)
-        return dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return t.toString(QStringLiteral("HH:mm:ss.zzz"));
+    return d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss.zzz"));
 }
 
 // Values bound to one statement; deques keep their addresses stable for SOCI, which reads each holder

@@ -87,5 +87,5 @@ QDateTime TStringUtils::DateJSONToDateTime(const QString &Value) {
     QDate date(y, m, d);
     if (!date.isValid())
         throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(Value));
-    return QDateTime(date, QTime(0, 0));
+    return MomentoLocal(date, QTime(0, 0));
 }

@@ -615,7 +615,11 @@ std::string DecimalArredondado(double v, int casas) {
 QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal) {
     if (!std::isfinite(Valor) || std::fabs(Valor) >= 1e18)
         return FloatToStr(Arredonda(Valor, qMax(0, Decimal)));
-    const double r = std::stod(DecimalArredondado(Valor, qMax(0, Decimal)));
+    // read back with the point whatever the desk's locale (std::stod would stop at the point under a
+    // Brazilian LC_NUMERIC and keep only the integer part)
+    const std::string t = DecimalArredondado(Valor, qMax(0, Decimal));
+    double r = 0;
+    std::from_chars(t.data(), t.data() + t.size(), r);
     return FloatToStr(r == 0 ? 0.0 : r); // -0,001 gives 0, not -0
 }
 

@@ -61,13 +61,13 @@ QString TReportFormat::ValueText(const QVariant &value, const QString &pattern) 
         return FormatInt(pattern, value.toLongLong());
     case QMetaType::QDate:
         return pattern.isEmpty() ? DateToStr(value.toDate())
-                                 : FormatDateTime(pattern, QDateTime(value.toDate(), QTime(0, 0)));
+                                 : FormatDateTime(pattern, MomentoLocal(value.toDate(), QTime(0, 0)));
     case QMetaType::QDateTime:
         return pattern.isEmpty() ? DateTimeToStr(value.toDateTime())
                                  : FormatDateTime(pattern, value.toDateTime());
     case QMetaType::QTime:
         return pattern.isEmpty() ? TimeToStr(value.toTime())
-                                 : FormatDateTime(pattern, QDateTime(QDate(1899, 12, 30), value.toTime()));
+                                 : FormatDateTime(pattern, MomentoLocal(QDate(1899, 12, 30), value.toTime()));
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:

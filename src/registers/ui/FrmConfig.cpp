@@ -3,6 +3,7 @@
 #include "foundation/core/ErrosBanco.h"
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
+#include "platform/ValueText.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/EdicaoForm.h"
@@ -823,7 +824,7 @@ void TFrmConfig::GravarCampos() {
             // saving another field neither changes it nor holds it against another desk's save.
             if (d.isValid() && !f.IsNull() && f.AsDateTime().date() == d)
                 continue;
-            d.isValid() ? f.SetAsDateTime(QDateTime(d, QTime())) : f.Clear();
+            d.isValid() ? f.SetAsDateTime(MomentoLocal(d, QTime(0, 0))) : f.Clear();
         } else {
             const QString t = Texto(it.value());
             t.trimmed().isEmpty() && it.key() != QLatin1String("CPF") ? f.Clear() : f.SetAsString(t);

@@ -1,6 +1,9 @@
 #include "DataSetTestUtil.h"
 
 #include "foundation/data/ColumnStore.h"
+#include "foundation/data/DataValue.h"
+#include "platform/ValueText.h"
+#include "support/FusoHorario.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -891,5 +894,62 @@ TEST(BulkLoad, ALoadOverManyLargeBlocksKeepsEveryValue) {
     FillCells(ds, 3, 10);
     ds.EndLoad();
     EXPECT_EQ(Column(ds, "ID"), (QVariantList{10, 11, 12}));
+}
+
+// ---------------------------------------------------------------- a desk in Brasília's time zone
+
+// In Brasília the clock went from 03/11/2018 23:59:59 to 04/11/2018 01:00 (summer time): a date of that
+// day is a date like any other, and a moment of its first hour is the wall-clock moment written.
+TEST(FieldValues, TheDaySummerTimeBeganAtMidnightIsADateLikeAnyOther) {
+    TFusoHorario brasilia("America/Sao_Paulo");
+    const QDate dia(2018, 11, 4);
+    struct {
+        TFieldType tipo;
+        QVariant entrada;
+        const char *texto;
+        QTime hora;
+    } const casos[] = {
+        {TFieldType::ftDate, QStringLiteral("04/11/2018"), "04/11/2018", QTime(0, 0)},
+        {TFieldType::ftDate, QVariant(dia), "04/11/2018", QTime(0, 0)},
+        {TFieldType::ftTimeStamp, QStringLiteral("04/11/2018"), "04/11/2018", QTime(0, 0)},
+        {TFieldType::ftTimeStamp, QVariant(dia), "04/11/2018", QTime(0, 0)},
+        {TFieldType::ftTimeStamp, QStringLiteral("04/11/2018 00:30"), "04/11/2018 00:30:00", QTime(0, 30)},
+        {TFieldType::ftTimeStamp, QStringLiteral("2018-11-04T00:45:10"), "04/11/2018 00:45:10", QTime(0, 45, 10)},
+    };
+    for (const auto &c : casos) {
+        const std::string what = FieldTypeName(c.tipo).toStdString() + " <- " + c.entrada.toString().toStdString();
+        TClientDataSet ds;
+        ds.AddFieldDef("F", c.tipo);
+        ds.CreateDataSet();
+        ds.Append();
+        EXPECT_EQ(messageOf([&] { ds.FieldByName("F").SetValue(c.entrada); }), "<no error>") << what;
+        ds.Post();
+        EXPECT_FALSE(ds.FieldByName("F").IsNull()) << what;
+        EXPECT_EQ(ds.FieldByName("F").AsDate(), dia) << what;
+        EXPECT_EQ(ds.FieldByName("F").AsString(), QString::fromUtf8(c.texto)) << what;
+        EXPECT_EQ(ds.FieldByName("F").AsDateTime().date(), dia) << what;
+        EXPECT_EQ(ds.FieldByName("F").AsDateTime().time(), c.tipo == TFieldType::ftDate ? QTime(0, 0) : c.hora)
+            << what;
+        // the data packet keeps it
+        TClientDataSet volta;
+        volta.LoadFromXml(ds.SaveToXml());
+        volta.First();
+        EXPECT_EQ(volta.FieldByName("F").AsString(), QString::fromUtf8(c.texto)) << what << " (packet)";
+    }
+    // a date column as a provider loads it, read as a moment
+    TClientDataSet lido;
+    LoadRows(lido, {Fd("D", TFieldType::ftDate)}, {{dia}});
+    lido.First();
+    EXPECT_EQ(messageOf([&] { lido.FieldByName("D").AsDateTime(); }), "<no error>");
+    EXPECT_EQ(lido.FieldByName("D").AsDateTime().date(), dia);
+    // the day's midnight is the day
+    EXPECT_EQ(TDataValue::Compare(StrToDateTime("04/11/2018"), QVariant(dia)), 0);
+    EXPECT_GT(TDataValue::Compare(StrToDateTime("04/11/2018 00:30"), StrToDateTime("04/11/2018")), 0);
+    // the typed text's moment, and the old date numbers
+    EXPECT_EQ(StrToDateTime("04/11/2018 00:30").time(), QTime(0, 30));
+    EXPECT_EQ(DateTimeToStr(StrToDateTime("04/11/2018")), "04/11/2018");
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn", StrToDateTime("04/11/2018 00:30")), "04/11/2018 00:30");
+    EXPECT_EQ(TDataValue::FromDateNumber(TDataValue::ToDateNumber(StrToDateTime("04/11/2018 00:30"))).time(),
+              QTime(0, 30));
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "foundation/db/FSQuery.h"
 #include "foundation/db/QUVACommit.h"
 #include "foundation/db/SqlScript.h"
+#include "support/FusoHorario.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -457,6 +458,48 @@ SET TERM ; ^
     auto q = Query("EXECUTE PROCEDURE TESTE_SOMA(5, 1)");
     ASSERT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName("TEXTO").AsString(), "SOMA 5");
+}
+
+// In Brasília the clock went from 03/11/2018 23:59:59 to 04/11/2018 01:00: a TIMESTAMP column holding
+// that day's midnight (a date typed into it) or a moment of its first hour reads as the engine keeps it,
+// and a date bound against such a column is its midnight, not the hour after.
+TEST_P(QueryTest, MomentsOfTheHourTheLocalClockSkippedReadAndBindAsStored) {
+    TFusoHorario brasilia("America/Sao_Paulo");
+    auto q = Query("SELECT CAST('2018-11-04 00:00:00' AS TIMESTAMP) AS MEIANOITE, "
+                   "CAST('2018-11-04 00:30:00' AS TIMESTAMP) AS MEIAHORA, CAST('2018-11-04' AS DATE) AS DIA "
+                   "FROM RDB$DATABASE");
+    ASSERT_EQ(q->RecordCount(), 1);
+    auto texto = [&](const char *campo) {
+        try {
+            return q->FieldByName(QLatin1String(campo)).AsString();
+        } catch (const EZuvError &e) {
+            return e.Message();
+        }
+    };
+    EXPECT_EQ(texto("MEIANOITE"), "04/11/2018");
+    EXPECT_EQ(texto("MEIAHORA"), "04/11/2018 00:30:00");
+    EXPECT_FALSE(q->FieldByName("MEIANOITE").IsNull());
+    EXPECT_EQ(q->FieldByName("MEIANOITE").AsDateTime().date(), QDate(2018, 11, 4));
+    EXPECT_EQ(q->FieldByName("MEIAHORA").AsDateTime().time(), QTime(0, 30));
+    EXPECT_EQ(q->FieldByName("DIA").AsDateTime().date(), QDate(2018, 11, 4));
+    const QDateTime meiaHora = q->FieldByName("MEIAHORA").AsDateTime();
+
+    auto conta = [&](const char *sql, const QVariant &v) {
+        TFDQuery c(conn.get());
+        c.SetSQL(QLatin1String(sql));
+        c.SetParam("V", v);
+        c.Open();
+        return c.FieldByName("N").AsInteger();
+    };
+    const char *naMeiaNoite =
+        "SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE CAST('2018-11-04 00:00:00' AS TIMESTAMP) = :V";
+    EXPECT_EQ(conta(naMeiaNoite, QDate(2018, 11, 4)), 1) << "a date bound to a TIMESTAMP is its midnight";
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE CAST('2018-11-04 00:30:00' AS TIMESTAMP) = :V",
+                    meiaHora),
+              1)
+        << "a moment read goes back as read";
+    EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE CAST('2018-11-04' AS DATE) = :V", QDate(2018, 11, 4)),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(kBackends),

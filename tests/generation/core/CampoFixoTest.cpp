@@ -2,6 +2,7 @@
 #include "generation/core/CampoFixo.h"
 #include "generation/core/DmArqsBase.h"
 #include "platform/ValueText.h"
+#include "support/LocaleBrasileiro.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,28 @@ TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {
               "-000000002,68");
     EXPECT_EQ(TDmArqsBase::IifStr(true, "a", "b"), "a");
     EXPECT_EQ(TDmArqsBase::IifStr(false, "a", "b"), "b");
+}
+
+// A desk set to Brazilian Portuguese has the decimal comma in the C library: the rounding of a
+// floating-point value must still give the whole value, not its integer part.
+TEST(FormataCampoGerador, RoundingAFloatIsTheSameUnderABrazilianDesksLocale) {
+    TLocaleBrasileiro pt;
+    if (!pt.Ativo())
+        GTEST_SKIP() << pt.Motivo().toStdString();
+    struct {
+        double valor;
+        int casas;
+        const char *esperado;
+    } const casos[] = {
+        {12.5, 2, "12,5"},  {-1.239, 2, "-1,24"},   {2.675, 2, "2,68"}, {1234.5, 2, "1234,5"},
+        {0.285, 2, "0,29"}, {9.995, 2, "10"},        {-0.004, 2, "0"},   {1.23456, 4, "1,2346"},
+        {0.5, 0, "1"},      {42.0, 2, "42"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(c.valor, c.casas), QString::fromUtf8(c.esperado))
+            << c.valor << " with " << c.casas << " decimals";
+    TDmArqsBase g(TPerfilGeracao::Padrao2026(), TContextoGeracao{});
+    EXPECT_EQ(g.FormataCampo("V", TDmArqsBase::Arredonda_ret_String(1234.567, 2), 13), "0000001234,57");
 }
 
 } // namespace

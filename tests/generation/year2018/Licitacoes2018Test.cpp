@@ -3,6 +3,7 @@
 // invitations, the responsible persons and habilitations of two biddings, the waiver file with its
 // checks, and the court's code tables as tables of cases.
 #include "generation/year2018/Licitacoes2018Fixture.h"
+#include "support/FusoHorario.h"
 
 namespace {
 
@@ -655,6 +656,31 @@ TEST_F(Licitacoes2018Test, DiscountsFollowTheirItemInTheJudgementAndEveryItemOfT
         }
         EXPECT_EQ(l.last(), Trailer(321, int(c.registros.size()) + 1)) << c.arquivo;
     }
+}
+
+// A desk in Brasília, where summer time began at midnight of 04/11/2018 (the clock went from 23:59:59 to
+// 01:00): a bidding homologated and adjudicated that day, its dates typed into the timestamp columns, is
+// homologated in November with both dates written DDMMYYYY.
+TEST_F(Licitacoes2018Test, AHomologationOnTheDaySummerTimeBeganInBrasiliaKeepsItsDates) {
+    Licitacao(40, "PP01");
+    Exec("UPDATE CADLIC SET DTHOM = '2018-11-04 00:00:00', DTADJ = '2018-11-04 00:00:00' WHERE NUMLIC = 40");
+    Item(40, 1, "900.001", 0, "4", "2");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(40, 501);
+    PrecoFinal(40, 501, 1, "1.9", "4");
+    TFusoHorario brasilia("America/Sao_Paulo");
+    auto g = Novo2018();
+    GeraMensal(*g, {QStringLiteral("HML")}, QStringLiteral("11 - NOVEMBRO"));
+    const QStringList l = Linhas(QStringLiteral("HML1118.txt"));
+    QStringList homologacoes;
+    for (const QString &linha : l)
+        if (linha.startsWith("30" + Ident(40)))
+            homologacoes << linha;
+    ASSERT_EQ(homologacoes.size(), 1) << l.join(u'\n').toStdString();
+    const QString &r = homologacoes.first();
+    // dtHomologacao and dtAdjudicacao, then 270 blanks and the sequence
+    EXPECT_EQ(r.mid(r.size() - 6 - 270 - 16, 16), "0411201804112018") << r.toStdString();
+    EXPECT_EQ(r.mid(r.size() - 6 - 270, 270), Brancos(270));
 }
 
 // A discount with cents is written with them, without its sign: the field is an amount of two decimals
