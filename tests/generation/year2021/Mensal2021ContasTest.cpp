@@ -64,6 +64,53 @@ protected:
     }
 };
 
+// ---------------------------------------------------------------- court columns
+
+// The exercises up to 2021 compute the court codes in their queries and never complete the court columns
+// of the bank-account details: a detail with its court ledger account alone, on an account whose agency
+// is short, stays as it was after a run of every bank-related file (revenue, annulled revenue, the
+// extra-budget files, balances and transfers) of 2018, 2019, 2020 and 2021.
+TEST_F(Contas2021Test, NoExerciseUpTo2021CompletesTheCourtColumnsOfTheDetails) {
+    ContaBancaria(40, "40", 2021, {{"AGENCIA_XML", "12"}});
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 401},
+                              {"FK_DESCON", 40},
+                              {"CONTA", "40"},
+                              {"CONTAD", 1},
+                              {"BALCO_TCE", "111120100"},
+                              {"FONGRUPO", "1"},
+                              {"FONCODIGO", "00"},
+                              {"VINGRUPO", "100"}});
+    auto colunas = [&] {
+        return conn
+            ->ExecSQLScalar("SELECT COALESCE(D.TIPOCONTA_TCE, '') || '|' || COALESCE(D.BANCO_TCE, '') || '|' || "
+                            "COALESCE(D.AGENCIA_TCE, '') || '|' || COALESCE(D.CONTA_TCE, '') || '|' || "
+                            "COALESCE(D.DVCONTA_TCE, '') || '|' || COALESCE(D.ORGAO_TCE, '') || '|' || "
+                            "COALESCE(D.UNIDADE_TCE, '') || '|' || COALESCE(C.AGENCIA_XML, '') FROM "
+                            "DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON WHERE "
+                            "D.PK_DESCON_DETALHE = 401")
+            .toString();
+    };
+    const QString antes = QStringLiteral("|||||||12");
+    ASSERT_EQ(colunas(), antes);
+    const struct {
+        int ano;
+        std::function<std::unique_ptr<TDmArqs_2026>()> novo;
+    } casos[] = {
+        {2018, [&] { return std::make_unique<TDMArqs_2018>(Contexto2021()); }},
+        {2019, [&] { return std::make_unique<TDmArqs_2019>(Contexto2021()); }},
+        {2020, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2020Em2021()); }},
+        {2021, [&] { return std::unique_ptr<TDmArqs_2026>(Novo2021()); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = c.novo();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE", "EXT", "AEX", "CTB", "TRB", "TFR"}));
+        EXPECT_EQ(colunas(), antes);
+        EXPECT_TRUE(Log(*g).filter(QStringLiteral(".TCE|")).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 // ---------------------------------------------------------------- CTB
 
 TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosedOnTheLastDay) {

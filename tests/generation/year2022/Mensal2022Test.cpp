@@ -1926,6 +1926,78 @@ TEST_F(Pagamentos2022Test, AexWritesADetailWithoutCourtOrganUnder00AndARetainedR
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A bank account opened in the month, its detail without any court column yet: the month's first run
+// writes its revenue (REC), its annulled revenue (ARE) and its annulled extra-budget receipt (AEX) under
+// the court account that CTB of the same run gives it: the organ and unit of its entity and unit, the
+// bank, agency, number and digit of its register, type 01 by its ledger account. The court joins the
+// revenue to its bank account by that key.
+TEST_F(Pagamentos2022Test, ANewAccountIsOneCourtAccountInTheRevenueAnnulmentAndBankFilesOfOneRun) {
+    Receitas();
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 80},
+                      {"FICHA", 80},
+                      {"CODRE", "11125001"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01001"}});
+    ContaBancaria(2, "0002", 2022,
+                  {{"CODLOCC", "01001"},
+                   {"FK_TABUNIDADE", 1},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0456"},
+                   {"CONTA_XML", "7788"},
+                   {"DV_CONTA_XML", "3"}});
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 2},
+                              {"FK_DESCON", 2},
+                              {"CONTA", "0002"},
+                              {"CONTAD", 1},
+                              {"BALCO_TCE", "111120100"},
+                              {"FONGRUPO", "1"},
+                              {"FONCODIGO", "00"},
+                              {"VINGRUPO", "100"}});
+    auto receita = [&](int nlanc, int ficha, const QDate &data, const char *valor, const QVariantMap &extra = {}) {
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", data},
+                {"CONTA", "0002"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 2}},
+               extra, {{"VAREC", QLatin1String(valor)}});
+    };
+    receita(30, 80, QDate(2022, 3, 10), "100");
+    receita(31, 80, QDate(2022, 3, 11), "-10");
+    // the annulment of an extra-budget receipt of sheet 70
+    Deposito(QStringLiteral("211100"));
+    receita(32, 70, QDate(2022, 3, 14), "-20", {{"NLANC_ANULA", 5}});
+    MovimentoBanco(1, 2, QDate(2022, 3, 10), "100", "0");
+    MovimentoBanco(2, 2, QDate(2022, 3, 11), "0", "10");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE", "AEX", "CTB"}));
+    const QString orgaoUnidade = QStringLiteral("01") + "01";
+    const QString conta = QStringLiteral("104") + "0456" + "000000007788" + "3" + "01";
+    const QStringList ctb = Registros("CTB0322.txt", "10");
+    ASSERT_EQ(ctb.size(), 1) << Linhas("CTB0322.txt").join("\n").toStdString();
+    EXPECT_EQ(ctb[0].mid(2, 26), orgaoUnidade + conta);
+    const struct {
+        const char *arquivo;
+        int inicioConta; // where the bank comes in its record "11"
+    } arquivos[] = {{"REC0322.txt", 15}, {"ARE0322.txt", 15}, {"AEX0322.txt", 31}};
+    for (const auto &a : arquivos) {
+        SCOPED_TRACE(a.arquivo);
+        const QString nome = QLatin1String(a.arquivo);
+        const QStringList dez = Registros(nome, "10"), onze = Registros(nome, "11");
+        ASSERT_EQ(dez.size(), 1) << Linhas(nome).join("\n").toStdString();
+        ASSERT_EQ(onze.size(), 1) << Linhas(nome).join("\n").toStdString();
+        EXPECT_EQ(dez[0].mid(2, 4), orgaoUnidade);
+        EXPECT_EQ(onze[0].mid(2, 4), orgaoUnidade);
+        EXPECT_EQ(onze[0].mid(a.inicioConta, 22), conta);
+    }
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral(".TCE|")).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // Which annulled receipts AEX of 2022 reads: the month's negative receipts on a revenue sheet flagged
 // 'S' in any letter case, of an extra-budget entry of the sheet's own entity among the chosen ones, off
 // the transfer ledger (3237...; a sheet without ledger account is none of it), whose detail its key names
