@@ -199,7 +199,7 @@ bool TDMDic::TransportarDividas() {
         } catch (const std::exception &) {
         }
         ExibeMensagem(QStringLiteral("Erro ao transportar as dívidas do exercício anterior!!!") + Cr() +
-                          QStringLiteral("Erro: ") + erro,
+                          QStringLiteral("Erro: ") + TraduzErroBanco(erro).value_or(erro),
                       TMsgDlgType::mtError, mbOK);
         return false;
     }
