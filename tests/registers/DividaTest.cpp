@@ -158,6 +158,33 @@ TEST_P(DividaTest, AFailureOnTheSecondCarriedRowLeavesTheTableEmptyAndIsShown) {
         << m_dialogos->Last().Text.toStdString();
 }
 
+// Two desks open the register at once in a new exercise: the second desk's carry-over, begun before the
+// first one's was stored, meets the debts already carried. It keeps none of its own and says why in
+// Portuguese, naming the repeated code, rather than in the engine's words.
+TEST_P(DividaTest, ACarryOverMeetingTheDebtsAnotherDeskCarriedKeepsNothingAndSaysWhy) {
+    Executar(kDividasAnteriores, 2025);
+    auto mesaB = m_env.NovoDM();
+    mesaB->Conexao.StartTransaction();
+    ASSERT_EQ(mesaB->Conexao.ExecSQLScalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 0);
+    {
+        TDMDic primeira(*m_dm);
+        ASSERT_EQ(primeira.CdsDic.RecordCount(), 2);
+    }
+    ASSERT_EQ(m_dialogos->Count(), 0);
+    {
+        TDMDic segunda(*mesaB);
+        ASSERT_EQ(m_dialogos->Count(), 1);
+        const QString texto = m_dialogos->Last().Text;
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Erro ao transportar as dívidas do exercício anterior!!!\rErro: "
+                                                    "Registro duplicado. Já existe um registro com os mesmos dados "
+                                                    "de chave (CODDIC = ")))
+            << texto.toStdString();
+    }
+    mesaB->Conexao.Rollback();
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(DISTINCT CODDIC) FROM ZUVGO_DIC").toInt(), 2);
+}
+
 // The previous balance carried is the previous exercise's current balance. One stored without a
 // balance (a movement left blank) is its amounts' balance, a blank one counting as 0, as every balance
 // of the register: the debt is not carried as paid off.

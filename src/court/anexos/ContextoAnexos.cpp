@@ -1,6 +1,7 @@
 #include "court/anexos/ContextoAnexos.h"
 
 #include "foundation/core/Dialogs.h"
+#include "foundation/core/ErrosBanco.h"
 #include "foundation/db/TransacaoEscopo.h"
 #include "model/Repositorios.h"
 #include "platform/Errors.h"
@@ -106,7 +107,8 @@ bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &f
 
 void MostrarErroGravacao(const std::exception &e) {
     const auto *z = dynamic_cast<const EZuvError *>(&e);
-    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") +
-                      (z ? z->Message() : QString::fromUtf8(e.what())),
+    const QString texto = z ? z->Message() : QString::fromUtf8(e.what());
+    // a database refusal (a row held by another desk, a repeated key) in Portuguese, not the engine's text
+    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + TraduzErroBanco(texto).value_or(texto),
                   TMsgDlgType::mtInformation, mbOK);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/core/ConfDb.h"
 #include "foundation/core/Dialogs.h"
+#include "foundation/db/TransacaoEscopo.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -34,6 +35,16 @@ QString SqlPedidoAnexo() {
 
 void GravarDocumentoPedido(TFDConnection &conexao, TClientDataSet &pedido, const QString &marcador,
                            const QByteArray &bytes) {
+    const QVariant pk = pedido.FieldByName(QStringLiteral("PK_CADPED")).Value();
+    const QVariant db = pedido.FieldByName(QStringLiteral("DB")).Value();
+    // One row per kind: nothing in the table keys it, so two desks saving the same order's document
+    // at once would each find none and insert its own. The order's row is held for the look-up and
+    // the write: the second desk waits for the first, and one whose look-up began before the first
+    // one's save was stored is refused (the engine's update conflict) instead of adding a second row.
+    TTransacaoEscopo transacao(conexao);
+    conexao.ExecSQLScalar(
+        QStringLiteral("SELECT PK_CADPED FROM CADPED WHERE PK_CADPED = :PK AND DB = :DB WITH LOCK"),
+        {{QStringLiteral("PK"), pk}, {QStringLiteral("DB"), db}});
     TFDQuery q(&conexao);
     q.SetCachedUpdates(true);
     // Both values bound. The marks are compared with the whole RTF and RTF_BKP texts, which for every
@@ -42,10 +53,9 @@ void GravarDocumentoPedido(TFDConnection &conexao, TClientDataSet &pedido, const
         "SELECT PK_DOCUMENTOS_RTF, ID_DOC, NUMERO, TIPO, RTF, RTF_BKP, CHAVE, FK_CADPED, DATADOC, NUMLIC, "
         "ARQDIGITAL, TPARQDIGITAL, NOME_ARQDIGITAL_TCE, DB, FK_CADLIC FROM DOCUMENTOS_RTF "
         "WHERE RTF = 'CADPED' AND FK_CADPED = :FK_CADPED AND RTF_BKP = :TIPO AND DB = :DB"));
-    const QVariant pk = pedido.FieldByName(QStringLiteral("PK_CADPED")).Value();
     q.SetParam(QStringLiteral("FK_CADPED"), pk);
     q.SetParam(QStringLiteral("TIPO"), marcador);
-    q.SetParam(QStringLiteral("DB"), pedido.FieldByName(QStringLiteral("DB")).Value());
+    q.SetParam(QStringLiteral("DB"), db);
     q.Open();
     auto campo = [&q](const char *n) { return q.FieldByName(QLatin1String(n)); };
     if (q.IsEmpty()) {
@@ -80,6 +90,7 @@ void GravarDocumentoPedido(TFDConnection &conexao, TClientDataSet &pedido, const
     if (q.ApplyUpdates(0) > 0)
         throw EZuvError(recusa.isEmpty() ? QStringLiteral("Registro recusado pelo banco de dados.") : recusa);
     q.Close();
+    transacao.Commit();
 }
 
 TdmAnexaPedido::TdmAnexaPedido(TContextoAnexos ctx) : TBaseAnexos(std::move(ctx)), cdsCadPed(&Conn()) {

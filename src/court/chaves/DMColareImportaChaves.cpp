@@ -490,6 +490,7 @@ void ImportarLinha(const TDefGrupo &g, const QVector<QVariant> &linha, TFDConnec
                   {QStringLiteral("FLAG"), novoFlag},
                   {QStringLiteral("DT"), novaData}};
     QStringList conds{QStringLiteral("DB = :DB")};
+    QVariantMap pChave{{QStringLiteral("DB"), t.Db}};
     for (const char *k : d.ChaveTabela) {
         const QString nome = QString::fromLatin1(k);
         const QVariant v = campo(k);
@@ -498,9 +499,37 @@ void ImportarLinha(const TDefGrupo &g, const QVector<QVariant> &linha, TFDConnec
         } else {
             conds << QStringLiteral("%1 = :K_%1").arg(nome);
             p.insert(QStringLiteral("K_") + nome, v);
+            pChave.insert(QStringLiteral("K_") + nome, v);
         }
     }
     const QString tabela = QString::fromLatin1(d.Tabela);
+    // The row's id as it stands now, in the import's own view: another desk may have sent the record
+    // since the list was made, and the court's id of that send must not give way to last year's.
+    bool achou = false;
+    QVariant idGravado;
+    c.ForEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                     .arg(QString::fromLatin1(d.ColunaId), tabela, conds.join(QStringLiteral(" AND "))),
+                 pChave, [](const QList<TDbColumn> &) {},
+                 [&](QVector<QVariant> &r) {
+                     if (!achou)
+                         idGravado = r.value(0);
+                     achou = true;
+                 });
+    if (achou) {
+        const QString contrato = campo("CONTRATO").toString(), termo = campo("TERMO").toString();
+        const QVariant agora = IdAtual(g.Tipo, idGravado, contrato, termo);
+        // compared as the list holds it
+        const TCampoLista &lista = d.Campos[IndiceOrigem(d, TOrigem::IdAtual)];
+        QString texto = Texto(agora);
+        if (lista.Tipo == S)
+            texto = texto.left(lista.Tamanho);
+        if (texto != Texto(valor(TOrigem::IdAtual)))
+            throw EZuvError(QStringLiteral("O registro %1 da tabela %2 foi alterado por outro usuário depois da "
+                                           "listagem (%3 = %4) e não foi importado. Liste os registros "
+                                           "novamente.")
+                                .arg(linhaChave.mid(4), tabela, QString::fromLatin1(d.ColunaId),
+                                     Valor(agora, QStringLiteral("em branco"))));
+    }
     const long long n =
         c.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = :ID, %3 = :FLAG, DTENVIO_TCE = :DT WHERE %4")
                       .arg(tabela, QString::fromLatin1(d.ColunaId), QString::fromLatin1(d.ColunaFlag),

@@ -182,6 +182,25 @@ void TDMContratoInicialComum::SalvarIdColare(const QString &chave, const QString
                              {QStringLiteral("CHAVE"), valorChave}});
 }
 
+std::optional<QString> TDMContratoInicialComum::IdColareGravado(const QString &chave) {
+    // the same column and text as the lists show (SEQTCE as the number's text)
+    switch (m_tipo) {
+    case TTipoRegistroContrato::Contrato:
+        return TextoGravado(QStringLiteral("SELECT CAST(SEQTCE AS VARCHAR(48)) FROM CONTRATOS WHERE DB = :DB AND "
+                                           "CODIGO = :CHAVE"),
+                            {{QStringLiteral("CHAVE"), chave}});
+    case TTipoRegistroContrato::Empenho:
+        return TextoGravado(QStringLiteral("SELECT CAST(COD_TCE AS VARCHAR(48)) FROM DESPES WHERE DB = :DB AND "
+                                           "PKEMP = :CHAVE"),
+                            {{QStringLiteral("CHAVE"), chave.toInt()}});
+    case TTipoRegistroContrato::Pedido:
+        return TextoGravado(QStringLiteral("SELECT CAST(COD_TCE AS VARCHAR(48)) FROM CADPED WHERE DB = :DB AND "
+                                           "PK_CADPED = :CHAVE"),
+                            {{QStringLiteral("CHAVE"), chave.toLongLong()}});
+    }
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------- uploads
 
 void TDMContratoInicialComum::EnviarPDFsPublicacoesContrato(const QString &codigo) {

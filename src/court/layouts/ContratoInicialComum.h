@@ -56,6 +56,7 @@ protected:
     QString RotuloRegistro(TClientDataSet &ds) const override;
     QString TabelaQUVA(TClientDataSet &ds) const override;
     void SalvarIdColare(const QString &chave, const QString &id) override;
+    std::optional<QString> IdColareGravado(const QString &chave) override;
     std::optional<QString> SolucaoErro412(const QString &ponteiro, const QString &mensagem) const override {
         return Solucao412(ponteiro, mensagem);
     }

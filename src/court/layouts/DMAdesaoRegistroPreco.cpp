@@ -252,6 +252,11 @@ void TDMAdesaoRegistroPreco::SalvarIdColare(const QString &chave, const QString 
                         {QStringLiteral("NUMLIC"), chave.toInt()}});
 }
 
+std::optional<QString> TDMAdesaoRegistroPreco::IdColareGravado(const QString &chave) {
+    return TextoGravado(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = :DB AND NUMLIC = :NUMLIC"),
+                        {{QStringLiteral("NUMLIC"), chave.toInt()}});
+}
+
 TArquivoPDFColare TDMAdesaoRegistroPreco::PDFHomologacao(const QString &chave) {
     TArquivoPDFColare r;
     auto q = DocumentosLicitacao(chave.toInt(), QStringLiteral("34"));

@@ -32,5 +32,6 @@ protected:
     QString RotuloRegistro(TClientDataSet &ds) const override;
     QString TabelaQUVA(TClientDataSet &) const override { return QStringLiteral("CADLIC"); }
     void SalvarIdColare(const QString &chave, const QString &id) override;
+    std::optional<QString> IdColareGravado(const QString &chave) override;
     TArquivoPDFColare PDFHomologacao(const QString &chave) override;
 };

@@ -241,6 +241,13 @@ std::unique_ptr<TFDQuery> TDMLayoutColare::Abrir(const QString &sql, const QVari
     return q;
 }
 
+std::optional<QString> TDMLayoutColare::TextoGravado(const QString &sql, const QVariantMap &params) {
+    auto q = Abrir(sql, params);
+    if (q->IsEmpty())
+        return std::nullopt;
+    return q->Fields(0).AsString().trimmed();
+}
+
 // ---------------------------------------------------------------- lists
 
 void TDMLayoutColare::Listar(TFDQuery &q, const QString &sql, const QString &Mes, const QString &Ano) {
@@ -1062,6 +1069,17 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
                 if (!reenvio) {
                     // An earlier try went out without an answer: the court is asked before a second POST.
                     const QString tabela = TabelaQUVA(q), chave = ChaveRegistro(q);
+                    // The list may be older than another desk's send of the same row: the court
+                    // must not get it twice, nor the row lose the id the court gave that send.
+                    if (const auto gravado = IdColareGravado(chave); gravado && gravado->trimmed() != anterior)
+                        throw EZuvError(
+                            gravado->trimmed().isEmpty()
+                                ? QStringLiteral("O registro foi alterado por outro usuário depois da "
+                                                 "listagem e não foi enviado. Liste os registros novamente.")
+                                : QStringLiteral("O registro já foi enviado ao Colare por outro usuário depois "
+                                                 "da listagem (ID %1 gravado no banco de dados) e não foi "
+                                                 "enviado de novo. Liste os registros novamente.")
+                                      .arg(gravado->trimmed()));
                     if (const auto anteriorIncerto = LerEnvioIncerto(tabela, chave)) {
                         if (const auto achado = ProcurarNoColare(*anteriorIncerto)) {
                             id = achado->Id;

@@ -217,6 +217,14 @@ protected:
     virtual QString RotuloRetificacao(TClientDataSet &ds) const { return RotuloRegistro(ds); }
     virtual QString TabelaQUVA(TClientDataSet &ds) const = 0;
     virtual void SalvarIdColare(const QString &chave, const QString &id) = 0;
+    // The court id that the row of `chave` holds in the database now (the column the lists show as
+    // CampoIdColare, read afresh, a null one as empty); none when the row is gone or the member keeps
+    // no such column. A first send checks it against the listed one: another desk may have sent the
+    // row since it was listed.
+    virtual std::optional<QString> IdColareGravado(const QString &chave) {
+        (void)chave;
+        return std::nullopt;
+    }
     // The stored homologation PDF of the row (Nulo when there is none).
     virtual TArquivoPDFColare PDFHomologacao(const QString &chave) = 0;
     // The guidance written as "Solução: " under each error of a 412 list (pointer and message as the
@@ -313,6 +321,8 @@ protected:
     const TContextoLayoutColare &Contexto() const { return m_contexto; }
     // Opens a query of this module's connection with the entity bound as :DB.
     std::unique_ptr<TFDQuery> Abrir(const QString &sql, const QVariantMap &params = {});
+    // The first column of the first row of `sql` as trimmed text (null as empty); none without a row.
+    std::optional<QString> TextoGravado(const QString &sql, const QVariantMap &params);
 
     TRESTClient RESTClient;
     TRESTRequest RESTRequest;

@@ -132,6 +132,19 @@ void TDMLayoutContrato::SalvarIdColare(const QString &chave, const QString &id) 
                         {QStringLiteral("DTLAN"), c.Dtlan}});
 }
 
+std::optional<QString> TDMLayoutContrato::IdColareGravado(const QString &chave) {
+    if (m_tabela != QLatin1String("CONTRATOSADITAMENTO") &&
+        m_tabela != QLatin1String("CONTRATOSAPOSTILAMENTO"))
+        return std::nullopt;
+    const TChaveTermo c = LerChave(chave);
+    return TextoGravado(QStringLiteral("SELECT CODTCE FROM %1 WHERE DB = :DB AND CONTRATO = :CONTRATO AND "
+                                       "TERMO = :TERMO AND DTLAN = :DTLAN")
+                            .arg(m_tabela),
+                        {{QStringLiteral("CONTRATO"), c.Contrato},
+                         {QStringLiteral("TERMO"), c.Termo},
+                         {QStringLiteral("DTLAN"), c.Dtlan}});
+}
+
 TArquivoPDFColare TDMLayoutContrato::PDFHomologacao(const QString &chave) {
     const TChaveTermo c = LerChave(chave);
     auto q = DocumentosContrato(c.Contrato, 34, c.Termo, TituloDocumentos(true));

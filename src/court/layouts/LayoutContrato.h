@@ -48,6 +48,7 @@ protected:
     QString RotuloRetificacao(TClientDataSet &ds) const override;
     QString TabelaQUVA(TClientDataSet &ds) const override { return TabelaTermo(ds); }
     void SalvarIdColare(const QString &chave, const QString &id) override;
+    std::optional<QString> IdColareGravado(const QString &chave) override;
     TArquivoPDFColare PDFHomologacao(const QString &chave) override;
 
     // ---- hooks of a member

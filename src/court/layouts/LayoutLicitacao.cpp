@@ -140,6 +140,11 @@ QString TDMLayoutLicitacao::RotuloRegistro(TClientDataSet &ds) const {
     return ds.FieldByName(QStringLiteral("PROCLIC")).AsString();
 }
 
+std::optional<QString> TDMLayoutLicitacao::IdColareGravado(const QString &chave) {
+    return TextoGravado(QStringLiteral("SELECT CODTCE FROM CADLIC WHERE DB = :DB AND NUMLIC = :NUMLIC"),
+                        {{QStringLiteral("NUMLIC"), chave.toInt()}});
+}
+
 TArquivoPDFColare TDMLayoutLicitacao::PDFHomologacao(const QString &chave) {
     return ArquivoPDF(*DocumentosLicitacao(chave.toInt(), CodigoPDFHomologacao()));
 }

@@ -32,6 +32,7 @@ protected:
     QString RotuloRegistro(TClientDataSet &ds) const override;
     QString TabelaQUVA(TClientDataSet &) const override { return QStringLiteral("CADLIC"); }
     TArquivoPDFColare PDFHomologacao(const QString &chave) override;
+    std::optional<QString> IdColareGravado(const QString &chave) override;
 
     // The write-back: CODTCE (and, with `autorizacao`, AUTORIZACAO_TCE) = the court id, ENVIOTCE
     // = `envio`, DTENVIO_TCE = now.

@@ -343,6 +343,37 @@ const QString kCopiaOutros = QStringLiteral(
     "VL.DB WHERE VLA.PK_VIEWLIQ = :PK AND NOT EXISTS (SELECT 1 FROM VIEWLIQ_DOCFISCAL X WHERE X.PKEMP = "
     "VLA.PKEMP AND X.NUMSUB = VLA.NUMSUB AND X.DB = VLA.DB)");
 
+// Whether the annulment (PK_VIEWLIQ) has invoices or other documents of its own as the database holds
+// them now, committed by any desk: the run reads in its snapshot, where a document another desk gave
+// the annulment after the run began is not seen, and a copy would stand beside it. An autonomous
+// transaction takes a view of its own when it starts.
+struct TDocumentosProprios {
+    bool Notas = false, Outros = false;
+};
+TDocumentosProprios DocumentosProprios(TFDConnection &c, const QVariant &pk) {
+    const QString chave = QString::number(pk.toLongLong());
+    const QString sql =
+        QStringLiteral(
+            "EXECUTE BLOCK RETURNS (NOTAS INTEGER, OUTROS INTEGER) AS\n"
+            "BEGIN\n"
+            "  IN AUTONOMOUS TRANSACTION DO\n"
+            "  BEGIN\n"
+            "    SELECT COUNT(*) FROM NOTA X JOIN VIEWLIQ VLA ON X.PKEMP = VLA.PKEMP AND X.NUMSUB = VLA.NUMSUB "
+            "AND X.DB = VLA.DB WHERE VLA.PK_VIEWLIQ = %1 INTO NOTAS;\n"
+            "    SELECT COUNT(*) FROM VIEWLIQ_DOCFISCAL X JOIN VIEWLIQ VLA ON X.PKEMP = VLA.PKEMP AND "
+            "X.NUMSUB = VLA.NUMSUB AND X.DB = VLA.DB WHERE VLA.PK_VIEWLIQ = %1 INTO OUTROS;\n"
+            "  END\n"
+            "  SUSPEND;\n"
+            "END")
+            .arg(chave);
+    TDocumentosProprios r;
+    c.ForEachRow(sql, {}, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &row) {
+        r.Notas = row.value(0).toLongLong() > 0;
+        r.Outros = row.value(1).toLongLong() > 0;
+    });
+    return r;
+}
+
 } // namespace
 
 QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
@@ -384,8 +415,11 @@ QString CopiaDocumentosLiquidacao(TDmArqsBase &g, const QString &mes) {
     try {
         for (const TAnulacao &a : anulacoes) {
             atual = a.nome;
-            c.ExecSQL(kCopiaNotas, {{QStringLiteral("PK"), a.pk}});
-            c.ExecSQL(kCopiaOutros, {{QStringLiteral("PK"), a.pk}});
+            const TDocumentosProprios proprios = DocumentosProprios(c, a.pk);
+            if (!proprios.Notas)
+                c.ExecSQL(kCopiaNotas, {{QStringLiteral("PK"), a.pk}});
+            if (!proprios.Outros)
+                c.ExecSQL(kCopiaOutros, {{QStringLiteral("PK"), a.pk}});
         }
         transacao.Commit();
         return {};

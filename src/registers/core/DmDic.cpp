@@ -217,7 +217,7 @@ bool TDMDic::TransportarDividas() {
         if (CdsDic.Active() && !CdsDic.IsEmpty() && CdsDic.ChangeCount() == 0)
             return false;
         ExibeMensagem(QStringLiteral("Erro ao transportar as dívidas do exercício anterior!!!") + Cr() +
-                          QStringLiteral("Erro: ") + erro,
+                          QStringLiteral("Erro: ") + TraduzErroBanco(erro).value_or(erro),
                       TMsgDlgType::mtError, mbOK);
         return false;
     }

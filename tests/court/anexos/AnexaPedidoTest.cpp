@@ -78,6 +78,41 @@ TEST_F(AnexaPedidoTest, ASecondSaveReplacesTheBytesAndClearsTheCourtId) {
     EXPECT_TRUE(docs[0].semIdTce);
 }
 
+// Two desks save the same order's document at once: the one whose save began before the other's was
+// stored adds no second row of the kind; it is told why in Portuguese and, tried again, replaces the row.
+TEST_F(AnexaPedidoTest, TwoDesksSavingTheSameOrdersDocumentKeepOneRowOfTheKind) {
+    std::unique_ptr<TFDConnection> conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    TContextoAnexos outro = Contexto();
+    outro.Conexao = conn2.get();
+    TdmAnexaPedido mesaB(outro);
+    mesaB.AbrirPedido(501);
+    ASSERT_EQ(mesaB.cdsCadPed.RecordCount(), 1);
+    // desk B's save begins (its view of the database is taken) ...
+    conn2->StartTransaction();
+    ASSERT_EQ(conn2->ExecSQLScalar("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 0);
+    // ... and desk A's save of the same kind is stored meanwhile
+    TdmAnexaPedido mesaA(Contexto());
+    mesaA.AbrirPedido(501);
+    ASSERT_TRUE(mesaA.salvar("501", "DOCUMENTO", Pdf("a.pdf", "%PDF-mesa-a")));
+    ASSERT_EQ(Documentos(501).size(), 1);
+
+    EXPECT_FALSE(mesaB.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-mesa-b")));
+    conn2->Rollback();
+    auto docs = Documentos(501);
+    ASSERT_EQ(docs.size(), 1) << "a second row of the same kind";
+    EXPECT_EQ(docs[0].bytes, "%PDF-mesa-a");
+    const QString aviso = Textos().value(1);
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("O Seguinte erro ocorreu: O registro está sendo alterado por outro "
+                                                "usuário")))
+        << aviso.toStdString();
+
+    ASSERT_TRUE(mesaB.salvar("501", "DOCUMENTO", Pdf("b.pdf", "%PDF-mesa-b")));
+    docs = Documentos(501);
+    ASSERT_EQ(docs.size(), 1);
+    EXPECT_EQ(docs[0].bytes, "%PDF-mesa-b");
+}
+
 // The marks of an order's PDFs share the RTF and RTF_BKP columns with every other document's RTF text:
 // a document with its long RTF text, of the same order or of another record, is no order PDF and does
 // not stop the save.

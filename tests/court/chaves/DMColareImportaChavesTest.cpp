@@ -215,6 +215,46 @@ TEST_F(ImportaChavesTest, ARowGoneFromTheCurrentExerciseFailsTheImport) {
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
 }
 
+// Another desk sends a listed record to the court before the import: the court's id of that send
+// stays, and the import tells why it stopped instead of putting last year's id over it.
+TEST_F(ImportaChavesTest, ARecordSentByAnotherDeskAfterTheListingKeepsItsNewId) {
+    struct TCaso {
+        const char *Nome;
+        const char *Envio;    // the other desk's write-back
+        const char *Leitura;  // the id as it stands after the import
+        const char *Esperado; // the text of the refusal
+        bool Grupos[6];
+    } casos[] = {
+        {"processo", "UPDATE CADLIC SET CODTCE = 'L1-NOVO', ENVIOTCE = 'L1' WHERE NUMLIC = 1",
+         "SELECT CODTCE FROM CADLIC WHERE NUMLIC = 1",
+         "O registro NUMLIC=1 da tabela CADLIC foi alterado por outro usuário depois da listagem (CODTCE = "
+         "L1-NOVO)",
+         {true, false, false, false, false, false}},
+        {"contrato", "UPDATE CONTRATOS SET SEQTCE = 77, ENVIOU_TCE = 'I' WHERE CODIGO = '0001/23'",
+         "SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '0001/23'",
+         "O registro CODIGO=0001/23 da tabela CONTRATOS foi alterado por outro usuário depois da listagem "
+         "(SEQTCE = 77)",
+         {false, false, false, true, false, false}},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.Nome);
+        TDMColareImportaChaves dm(Opcoes());
+        dm.ListarRegistros();
+        const QString antes = Escalar(c.Leitura).toString();
+        m_atual->ExecSQL(QString::fromUtf8(c.Envio));
+        const QString enviado = Escalar(c.Leitura).toString();
+        ASSERT_NE(enviado, antes);
+        try {
+            dm.ImportarRegistros(c.Grupos[0], c.Grupos[1], c.Grupos[2], c.Grupos[3], c.Grupos[4], c.Grupos[5], {});
+            ADD_FAILURE() << "imported";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.Esperado))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(Escalar(c.Leitura).toString(), enviado);
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM LOG_DB").toInt(), 0);
+    }
+}
+
 TEST_F(ImportaChavesTest, ValidarFillsOnlyBlankColumnsOfEarlierProcessesAndWritesNoAuditRow) {
     // Process 2 has its own key, a blank authorisation, and another key there; process 9 is of this
     // exercise; process 3 has no previous row.

@@ -187,6 +187,35 @@ TEST_F(DMContratoInicialTest, TheWriteBackGoesToTheContractOrToTheCommitment) {
     EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), QStringList({"C:15/2019", "E:35"}));
 }
 
+// A second desk listed the contract and the commitment before this desk sent them: its send posts
+// neither again and their court ids stay those of the first send, one error row each.
+TEST_F(DMContratoInicialTest, ARowAnotherDeskSentAfterThisListWasMadeIsNotSentAgain) {
+    std::unique_ptr<TFDConnection> conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    TContextoLayoutColare outro = contexto;
+    outro.Conexao = conn2.get();
+    TDMContratoInicial dm2(nullptr, outro);
+    std::vector<TErroRegistrado> erros2;
+    dm2.SetAddLog([&](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+        erros2.push_back({t, m, d, s, a});
+    });
+    dm2.ListarRegistrosEnvio("03", "2021");
+    MarcarPor(dm2.qryVisualizaEnvio, "CODIGO", {"15/2019"});
+    MarcarPor(dm2.qryVisualizaEnvio, "NEMPG", {"35"});
+
+    EnviarMarcados({"C:15/2019", "E:35"}, TRespostaColare::Envio("901", "R-1"));
+    ASSERT_EQ(Envios().size(), 2u);
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("902", "R-2"));
+    dm2.TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Envios().empty());
+    EXPECT_EQ(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").toInt(), 901);
+    EXPECT_EQ(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 501").toString(), "901");
+    ASSERT_EQ(erros2.size(), 2u);
+    for (const auto &e : erros2)
+        EXPECT_TRUE(e.Detalhe.contains(QStringLiteral("(ID 901 gravado no banco de dados)"))) << e.Detalhe.toStdString();
+}
+
 // Process 120 is set to generate contracts in small letters ('s'), which the lists read as yes: its
 // contract 0016/21 is built and written back as a contract, not refused as a commitment not found.
 TEST_F(DMContratoInicialTest, AProcessSetToGenerateContractsInSmallLettersSendsItsContract) {

@@ -280,6 +280,38 @@ TEST_F(DMLicitacaoFase2Test, AFirstSendWritesThePhaseTwoIdAndKeepsThePhaseOneKey
     EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"70", "75"}));
 }
 
+TEST_F(DMLicitacaoFase2Test, APhaseTwoAnotherDeskSentAfterThisListWasMadeIsNotSentAgain) {
+    // The list of a second desk, on its own attachment, still shows 70 with its phase-1 id.
+    std::unique_ptr<TFDConnection> conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    TContextoLayoutColare outro = contexto;
+    outro.Conexao = conn2.get();
+    TDMLicitacaoFase2 dm2(nullptr, outro);
+    std::vector<TErroRegistrado> erros2;
+    dm2.SetAddLog([&](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+        erros2.push_back({t, m, d, s, a});
+    });
+    dm2.ListarRegistrosEnvio("03", "2021");
+    Marcar(dm2.qryVisualizaEnvio, "ENVIAR", {70});
+
+    colare->Programar("POST", "/recepcao/LIC/LICITACAOFASE2/.*", TRespostaColare::Envio("9200", "R9"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    Marcar(dm->qryVisualizaEnvio, "ENVIAR", {70});
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(Campo(70, "CODTCE"), "9200");
+
+    // Sent again it would be a second phase 2 at the court, and 70 would lose the id 9200.
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/LIC/LICITACAOFASE2/.*", TRespostaColare::Envio("9300", "R10"));
+    dm2.TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Campo(70, "CODTCE"), "9200");
+    EXPECT_EQ(Campo(70, "AUTORIZACAO_TCE"), "8100");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'CADLIC' AND ACAO = 'INCLUIU'").toInt(), 1);
+    ASSERT_EQ(erros2.size(), 1u);
+    EXPECT_TRUE(erros2[0].Detalhe.contains(QStringLiteral("ID 9200"))) << erros2[0].Detalhe.toStdString();
+}
+
 TEST_F(DMLicitacaoFase2Test, MinutesWithoutACourtIdAreUploadedFirstAndAMissingDateStopsTheProcess) {
     conn->ExecSQL(
         "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "

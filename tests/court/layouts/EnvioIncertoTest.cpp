@@ -226,6 +226,41 @@ TEST_F(EnvioIncertoTest, ACourtIdThatIsNotAWholeNumberOf64BitsIsNotStored) {
     EXPECT_EQ(Campo(10, "CODTCE"), "9223372036854775807");
 }
 
+TEST_F(EnvioIncertoTest, ARecordAnotherDeskSentAfterThisListWasMadeIsNotSentAgain) {
+    // A second desk on its own attachment of the same database lists the waiver while it is unsent.
+    std::unique_ptr<TFDConnection> conn2 = dbs.Connect(TSuiteDatabase::Contabil);
+    conn2->Open();
+    TContextoLayoutColare outro = contexto;
+    outro.Conexao = conn2.get();
+    TDMDispensa dm2(nullptr, outro);
+    std::vector<TErroRegistrado> erros2;
+    dm2.SetAddLog([&](const QString &t, const QString &m, const QString &d, const QString &s, const QString &a) {
+        erros2.push_back({t, m, d, s, a});
+    });
+    dm2.ListarRegistrosEnvio("03", "2021");
+    Marcar(dm2.qryVisualizaEnvio, "ENVIAR", {10});
+
+    // This desk sends it: the court gives it id 7.
+    colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("7", "REC-7"));
+    Transmitir();
+    ASSERT_TRUE(erros.empty());
+    ASSERT_EQ(Campo(10, "CODTCE"), "7");
+
+    // The other desk sends from its older list: the court is not asked to take the record twice and
+    // the stored id stays the court's one, told in the other desk's error row.
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("8", "REC-8"));
+    dm2.TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Campo(10, "CODTCE"), "7");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'INCLUIU' AND TABELA = 'CADLIC'").toInt(), 1);
+    EXPECT_EQ(Incertos(), 0);
+    ASSERT_EQ(erros2.size(), 1u);
+    EXPECT_TRUE(erros2[0].Detalhe.contains(QStringLiteral("já foi enviado ao Colare por outro usuário")))
+        << erros2[0].Detalhe.toStdString();
+    EXPECT_TRUE(erros2[0].Detalhe.contains(QStringLiteral("ID 7"))) << erros2[0].Detalhe.toStdString();
+}
+
 TEST_F(EnvioIncertoTest, ARectificationRequestWithoutAnswerIsLookedForAtTheCourtToo) {
     TRespostaColare cai = TRespostaColare::Envio("7001", "RR-1");
     cai.Derrubar = true;

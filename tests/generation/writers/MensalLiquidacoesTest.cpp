@@ -506,6 +506,28 @@ TEST_F(MensalAnulacoesLiquidacaoTest, TheRunsEntitiesAnnulmentsComeEachUnderItsS
     }
 }
 
+// Another desk gives the annulment an invoice of its own while the run is under way (after the run's
+// view was taken): the run copies nothing beside it, so the annulment keeps the one invoice, not three.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnInvoiceAnotherDeskGaveTheAnnulmentMidRunTakesNoCopiesBesideIt) {
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    bool dado = false;
+    progresso.AoChamar = [&](const QString &c) {
+        if (dado || !c.startsWith("IniciarArquivo"))
+            return;
+        dado = true;
+        outra->ExecSQL("INSERT INTO NOTA (DB, PK_NOTA, PKEMP, NUMSUB, DTLAN, NOTA, TIPO_PB, VALOR) VALUES "
+                       "(1, 50, 124, 8, '2026-03-20', '777', '1', -300)");
+    };
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"IDE", "ALQ"}));
+    progresso.AoChamar = nullptr;
+    ASSERT_TRUE(dado);
+    EXPECT_EQ(NotasDaAnulacao(8), QStringList({"chave|1|-300.00||777"}));
+    // the annulment without documents on either side still takes none
+    EXPECT_TRUE(NotasDaAnulacao(9).isEmpty());
+}
+
 TEST_F(MensalAnulacoesLiquidacaoTest, AServerStoppedInTheMiddleOfTheCopyKeepsNothingOfItAndNoFile) {
     {
         QFile anterior(Pasta() + "ALQ0326.txt");
