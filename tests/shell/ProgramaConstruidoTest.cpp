@@ -86,7 +86,7 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
         ASSERT_EQ(indisponivel.size(), 1) << visto;
         EXPECT_TRUE(indisponivel[0].contains("titulo=Informação texto=A funcionalidade \"")) << visto;
         EXPECT_TRUE(
-            indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=OK"))
+            indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=Ok"))
             << visto;
     } else {
         EXPECT_TRUE(indisponivel.isEmpty()) << visto;
@@ -96,7 +96,7 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
     // The folder picker of the generation screen in Portuguese.
     const QStringList pasta = Linhas(relato, "pasta titulo=");
     ASSERT_EQ(pasta.size(), 1) << visto;
-    EXPECT_TRUE(pasta[0].startsWith("pasta titulo=Selecionar Diretório botoes=")) << visto;
+    EXPECT_TRUE(pasta[0].startsWith("pasta titulo=Selecione um diretório botoes=")) << visto;
     EXPECT_TRUE(pasta[0].contains("botoes=Escolher|Cancelar ")) << visto;
     EXPECT_TRUE(pasta[0].contains("Procurar em:")) << visto;
     EXPECT_FALSE(pasta[0].contains("Choose") || pasta[0].contains("Cancel|") || pasta[0].contains("Look in"))
@@ -211,7 +211,7 @@ TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancels
     EXPECT_EQ(Linhas(relato, "fechar "), QStringList({"fechar durante a geracao"})) << visto;
     EXPECT_EQ(
         Linhas(relato, "pergunta geracao"),
-        QStringList({"pergunta geracao titulo=Confirmação texto=Deseja cancelar a geração? botoes=Sim|Não"}))
+        QStringList({"pergunta geracao titulo=Confirme texto=Deseja cancelar a geração? botoes=Sim|Não"}))
         << visto;
     EXPECT_EQ(Linhas(relato, "geracao fechada"), QStringList({"geracao fechada"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
@@ -249,7 +249,7 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
         EXPECT_TRUE(Linhas(relato, "pergunta tipo=").isEmpty()) << visto;
         const QStringList runs = Linhas(relato, "geracao tipo=");
         ASSERT_EQ(runs.size(), 4) << visto;
-        const QString sucesso = QStringLiteral("texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK");
+        const QString sucesso = QStringLiteral("texto=Arquivos gerados com Sucesso!!! botoes=Ok resposta=Ok");
         QStringList fins;
         for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
             fins << QStringLiteral("fim tipo=%1 ").arg(QString::fromUtf8(tipo)) + sucesso;
@@ -498,7 +498,7 @@ TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemC
         << visto;
     const QStringList caixas = Linhas(relato, QStringLiteral("config2 caixa "));
     ASSERT_EQ(caixas.size(), 3) << visto;
-    EXPECT_EQ(caixas[0], "config2 caixa texto=Registro gravado com sucesso. resposta=OK") << visto;
+    EXPECT_EQ(caixas[0], "config2 caixa texto=Registro gravado com sucesso. resposta=Ok") << visto;
     EXPECT_TRUE(caixas[1].startsWith(
         QStringLiteral("config2 caixa texto=Erro ao tentar buscar as representações. O seguinte erro ocorreu:")))
         << visto;

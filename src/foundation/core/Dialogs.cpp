@@ -14,20 +14,21 @@ struct TButtonInfo {
     const char *Caption;
 };
 
-// Display order follows the old platform's boxes.
+// Display order follows the old platform's boxes; the captions are the message boxes' own set, with
+// their access keys ("Ok" here, while a form's own OK button keeps "OK").
 const TButtonInfo kButtons[] = {
-    {mbYes, mrYes, "Sim"},
-    {mbNo, mrNo, "Não"},
-    {mbOK, mrOk, "OK"},
+    {mbYes, mrYes, "&Sim"},
+    {mbNo, mrNo, "&Não"},
+    {mbOK, mrOk, "Ok"},
     {mbCancel, mrCancel, "Cancelar"},
-    {mbAbort, mrAbort, "Abortar"},
-    {mbRetry, mrRetry, "Repetir"},
-    {mbIgnore, mrIgnore, "Ignorar"},
-    {mbAll, mrAll, "Todos"},
-    {mbNoToAll, mrNoToAll, "Não para todos"},
-    {mbYesToAll, mrYesToAll, "Sim para todos"},
-    {mbHelp, mrHelp, "Ajuda"},
-    {mbClose, mrClose, "Fechar"},
+    {mbAbort, mrAbort, "&Abortar"},
+    {mbRetry, mrRetry, "&Repetir"},
+    {mbIgnore, mrIgnore, "&Ignorar"},
+    {mbAll, mrAll, "&Todos"},
+    {mbNoToAll, mrNoToAll, "N&ão para Todos"},
+    {mbYesToAll, mrYesToAll, "Sim para &Todos"},
+    {mbHelp, mrHelp, "&Ajuda"},
+    {mbClose, mrClose, "&Fechar"},
 };
 
 const TButtonInfo *InfoBotao(TMsgDlgBtn b) {
@@ -79,7 +80,7 @@ QString TitleOf(TMsgDlgType type) {
     case TMsgDlgType::mtInformation:
         return QStringLiteral("Informação");
     case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirmação");
+        return QStringLiteral("Confirme");
     case TMsgDlgType::mtCustom:
         break;
     }

@@ -52,7 +52,8 @@ int ModalResultOf(TMsgDlgBtn button);
 QString CaptionOf(TMsgDlgBtn button);
 // Buttons of a set in display order.
 QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons);
-// Box title of a dialog type: "Aviso", "Erro", "Informação", "Confirmação"; custom: the application name.
+// Box title of a dialog type: "Aviso", "Erro", "Informação", "Confirme"; custom: the application name.
+// (TDialogsFactory::Confirm titles its own box "Confirmação".)
 QString TitleOf(TMsgDlgType type);
 
 struct TDialogRequest {
