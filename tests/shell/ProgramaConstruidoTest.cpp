@@ -86,7 +86,7 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
         ASSERT_EQ(indisponivel.size(), 1) << visto;
         EXPECT_TRUE(indisponivel[0].contains("titulo=Informação texto=A funcionalidade \"")) << visto;
         EXPECT_TRUE(
-            indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=Ok"))
+            indisponivel[0].endsWith("\" ainda não está disponível nesta versão do módulo. botoes=OK"))
             << visto;
     } else {
         EXPECT_TRUE(indisponivel.isEmpty()) << visto;
@@ -498,7 +498,7 @@ TEST_F(ProgramaConstruido, TheCertificateWindowsShowTheConfiguredKindAndASystemC
         << visto;
     const QStringList caixas = Linhas(relato, QStringLiteral("config2 caixa "));
     ASSERT_EQ(caixas.size(), 3) << visto;
-    EXPECT_EQ(caixas[0], "config2 caixa texto=Registro gravado com sucesso. resposta=Ok") << visto;
+    EXPECT_EQ(caixas[0], "config2 caixa texto=Registro gravado com sucesso. resposta=OK") << visto;
     EXPECT_TRUE(caixas[1].startsWith(
         QStringLiteral("config2 caixa texto=Erro ao tentar buscar as representações. O seguinte erro ocorreu:")))
         << visto;

@@ -111,17 +111,27 @@ static void PressWhenOpen(const QString &caption, TBoxSeen *seen) {
 TEST(MessageBoxDialogService, ConfirmShowsSimNaoWithNoAsDefaultAndMapsTheClick) {
     TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>()); // the real boxes
     TBoxSeen seen;
-    PressWhenOpen(QStringLiteral("&Não"), &seen);
+    PressWhenOpen(QStringLiteral("Não"), &seen);
     EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("Excluir?"), 1), mrNo);
     EXPECT_EQ(seen.Title, QStringLiteral("Confirmação"));
-    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("&Sim")));
-    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("&Não")));
-    EXPECT_EQ(seen.Default, QStringLiteral("&Não"));
+    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("Sim")));
+    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("Não")));
+    EXPECT_EQ(seen.Default, QStringLiteral("Não"));
 
     TBoxSeen seen2;
-    PressWhenOpen(QStringLiteral("&Sim"), &seen2);
+    PressWhenOpen(QStringLiteral("Sim"), &seen2);
     EXPECT_EQ(TDialogsFactory::Confirm(QStringLiteral("Excluir?"), 0), mrYes);
-    EXPECT_EQ(seen2.Default, QStringLiteral("&Sim"));
+    EXPECT_EQ(seen2.Default, QStringLiteral("Sim"));
+}
+
+// The system boxes of TDialogsFactory keep the system's "OK"; the platform's dialogs read "Ok".
+TEST(MessageBoxDialogService, ASystemBoxReadsOkInCapitals) {
+    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
+    TBoxSeen seen;
+    PressWhenOpen(QStringLiteral("OK"), &seen);
+    TDialogsFactory::Info(QStringLiteral("Registro gravado com sucesso."));
+    EXPECT_EQ(seen.Title, QStringLiteral("Informação"));
+    EXPECT_EQ(seen.Buttons, QStringList({QStringLiteral("OK")}));
 }
 
 TEST(MessageBoxDialogService, OkAndCancelCarryPortugueseCaptions) {
