@@ -113,7 +113,7 @@ public:
                 Resposta->Erro(QStringLiteral("Falha ao gravar o registro."));
         } catch (const std::exception &e) {
             Resposta->Erro(
-                QStringLiteral("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\n") +
+                QStringLiteral("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\r\n") +
                 mensagemDe(e));
         }
     }
@@ -149,7 +149,7 @@ public:
                 Resposta->Erro(QStringLiteral("Falha ao tentar alterar o registro."));
         } catch (const std::exception &e) {
             Resposta->Erro(
-                QStringLiteral("Erro ao alterar certificado do usuário. O seguinte erro ocorreu:\n") +
+                QStringLiteral("Erro ao alterar certificado do usuário. O seguinte erro ocorreu:\r\n") +
                 mensagemDe(e));
         }
     }

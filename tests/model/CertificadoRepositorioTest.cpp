@@ -228,7 +228,7 @@ TEST_F(CertificadoRepositorioTest, InserirCertificadoRefusedOrFailing) {
         ->InserirCertificado(NovoCertificado(), resposta);
     EXPECT_FALSE(resposta->Sucesso());
     const QString prefixo =
-        QString::fromUtf8("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\n");
+        QString::fromUtf8("Erro ao gravar certificado do usuário. O seguinte erro ocorreu:\r\n");
     EXPECT_TRUE(resposta->GetMensagem().startsWith(prefixo)) << resposta->GetMensagem().toStdString();
     EXPECT_GT(resposta->GetMensagem().size(), prefixo.size());
 }
@@ -278,7 +278,7 @@ TEST_F(CertificadoRepositorioTest, AtualizarCertificadoNotFoundRefusedOrFailing)
         ->AtualizarCertificado("1", "A1", "ID1", c, resposta);
     EXPECT_FALSE(resposta->Sucesso());
     EXPECT_TRUE(resposta->GetMensagem().startsWith(
-        QString::fromUtf8("Erro ao alterar certificado do usuário. O seguinte erro ocorreu:\n")));
+        QString::fromUtf8("Erro ao alterar certificado do usuário. O seguinte erro ocorreu:\r\n")));
 }
 
 TEST(CertificadoUsuarioTest, CopyTakesEveryFieldAndStream) {

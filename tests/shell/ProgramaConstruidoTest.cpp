@@ -96,7 +96,7 @@ TEST_F(ProgramaConstruido, AUserSeesRealBoxesInPortugueseAndSairAsksBeforeEnding
     // The folder picker of the generation screen in Portuguese.
     const QStringList pasta = Linhas(relato, "pasta titulo=");
     ASSERT_EQ(pasta.size(), 1) << visto;
-    EXPECT_TRUE(pasta[0].startsWith("pasta titulo=Selecionar Diretório botoes=")) << visto;
+    EXPECT_TRUE(pasta[0].startsWith("pasta titulo=Selecione um diretório botoes=")) << visto;
     EXPECT_TRUE(pasta[0].contains("botoes=Escolher|Cancelar ")) << visto;
     EXPECT_TRUE(pasta[0].contains("Procurar em:")) << visto;
     EXPECT_FALSE(pasta[0].contains("Choose") || pasta[0].contains("Cancel|") || pasta[0].contains("Look in"))
@@ -213,7 +213,7 @@ TEST_F(ProgramaConstruido, ClosingTheGenerationScreenDuringARunAsksAndYesCancels
     EXPECT_EQ(Linhas(relato, "fechar "), QStringList({"fechar durante a geracao"})) << visto;
     EXPECT_EQ(
         Linhas(relato, "pergunta geracao"),
-        QStringList({"pergunta geracao titulo=Confirmação texto=Deseja cancelar a geração? botoes=Sim|Não"}))
+        QStringList({"pergunta geracao titulo=Confirme texto=Deseja cancelar a geração? botoes=Sim|Não"}))
         << visto;
     EXPECT_EQ(Linhas(relato, "geracao fechada"), QStringList({"geracao fechada"})) << visto;
     EXPECT_EQ(relato.last(), "sim") << visto;
@@ -251,7 +251,7 @@ TEST_F(ProgramaConstruido, EachExerciseOfTheDemoGeneratesEveryTypeFromTheScreenW
         EXPECT_TRUE(Linhas(relato, "pergunta tipo=").isEmpty()) << visto;
         const QStringList runs = Linhas(relato, "geracao tipo=");
         ASSERT_EQ(runs.size(), 4) << visto;
-        const QString sucesso = QStringLiteral("texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK");
+        const QString sucesso = QStringLiteral("texto=Arquivos gerados com Sucesso!!! botoes=Ok resposta=Ok");
         QStringList fins;
         for (const char *tipo : {"LOA", "MENSAL", "FOLHA", "BALANÇO"})
             fins << QStringLiteral("fim tipo=%1 ").arg(QString::fromUtf8(tipo)) + sucesso;

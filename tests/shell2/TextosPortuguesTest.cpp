@@ -78,6 +78,18 @@ TEST_F(TextosPortuguesTest, FileDialogButtonsAreInPortuguese) {
     salvar.hide();
 }
 
+// The folder picker without a caption of its own (the generation screen's) is titled as the old
+// platform's directory selection read in Portuguese.
+TEST_F(TextosPortuguesTest, AFolderPickerWithoutCaptionIsTitledSelecioneUmDiretorio) {
+    QFileDialog pasta;
+    pasta.setOption(QFileDialog::DontUseNativeDialog);
+    pasta.setFileMode(QFileDialog::Directory);
+    pasta.setOption(QFileDialog::ShowDirsOnly);
+    pasta.show();
+    EXPECT_EQ(pasta.windowTitle(), QStringLiteral("Selecione um diretório"));
+    pasta.hide();
+}
+
 TEST_F(TextosPortuguesTest, KeyNamesAndBoxButtonsReadAsTheProgramsOwnTexts) {
     struct Caso {
         const char *contexto, *original, *portugues;

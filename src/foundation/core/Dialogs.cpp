@@ -11,23 +11,24 @@ namespace {
 struct TButtonInfo {
     TMsgDlgBtn Button;
     int Result;
-    const char *Caption;
+    const char *Caption;       // a system message box
+    const char *CaptionDialog; // the old platform's own message dialog, with its access keys
 };
 
 // Display order follows the old platform's boxes.
 const TButtonInfo kButtons[] = {
-    {mbYes, mrYes, "Sim"},
-    {mbNo, mrNo, "Não"},
-    {mbOK, mrOk, "OK"},
-    {mbCancel, mrCancel, "Cancelar"},
-    {mbAbort, mrAbort, "Abortar"},
-    {mbRetry, mrRetry, "Repetir"},
-    {mbIgnore, mrIgnore, "Ignorar"},
-    {mbAll, mrAll, "Todos"},
-    {mbNoToAll, mrNoToAll, "Não para todos"},
-    {mbYesToAll, mrYesToAll, "Sim para todos"},
-    {mbHelp, mrHelp, "Ajuda"},
-    {mbClose, mrClose, "Fechar"},
+    {mbYes, mrYes, "Sim", "&Sim"},
+    {mbNo, mrNo, "Não", "&Não"},
+    {mbOK, mrOk, "OK", "Ok"},
+    {mbCancel, mrCancel, "Cancelar", "Cancelar"},
+    {mbAbort, mrAbort, "Abortar", "&Abortar"},
+    {mbRetry, mrRetry, "Repetir", "&Repetir"},
+    {mbIgnore, mrIgnore, "Ignorar", "&Ignorar"},
+    {mbAll, mrAll, "Todos", "&Todos"},
+    {mbNoToAll, mrNoToAll, "Não para todos", "N&ão para Todos"},
+    {mbYesToAll, mrYesToAll, "Sim para todos", "Sim para &Todos"},
+    {mbHelp, mrHelp, "Ajuda", "&Ajuda"},
+    {mbClose, mrClose, "Fechar", "&Fechar"},
 };
 
 const TButtonInfo *InfoBotao(TMsgDlgBtn b) {
@@ -57,9 +58,9 @@ int ModalResultOf(TMsgDlgBtn button) {
     return i ? i->Result : mrNone;
 }
 
-QString CaptionOf(TMsgDlgBtn button) {
+QString CaptionOf(TMsgDlgBtn button, bool dialogoDaPlataforma) {
     const auto *i = InfoBotao(button);
-    return i ? QString::fromUtf8(i->Caption) : QString();
+    return i ? QString::fromUtf8(dialogoDaPlataforma ? i->CaptionDialog : i->Caption) : QString();
 }
 
 QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons) {
@@ -79,7 +80,7 @@ QString TitleOf(TMsgDlgType type) {
     case TMsgDlgType::mtInformation:
         return QStringLiteral("Informação");
     case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Confirmação");
+        return QStringLiteral("Confirme");
     case TMsgDlgType::mtCustom:
         break;
     }
@@ -153,6 +154,7 @@ int MensagemConfirma(const QString &msg, TMsgDlgType dlgType, TMsgDlgButtons but
     r.Text = msg;
     r.Buttons = buttons ? buttons : mbOK;
     r.DefaultButton = botaoPadrao;
+    r.DialogoDaPlataforma = true;
     return TDialogsFactory::Executar(r);
 }
 

@@ -47,12 +47,14 @@ enum TModalResult {
     mrYesToAll = 14
 };
 
-// The modal result a button gives, and its Portuguese caption.
+// The modal result a button gives, and its Portuguese caption: a system message box's ("Sim", "OK"),
+// or the old platform's own message dialog's ("&Sim", "Ok").
 int ModalResultOf(TMsgDlgBtn button);
-QString CaptionOf(TMsgDlgBtn button);
+QString CaptionOf(TMsgDlgBtn button, bool dialogoDaPlataforma = false);
 // Buttons of a set in display order.
 QList<TMsgDlgBtn> ButtonsOf(TMsgDlgButtons buttons);
-// Box title of a dialog type: "Aviso", "Erro", "Informação", "Confirmação"; custom: the application name.
+// Title of the old platform's message dialog of a type: "Aviso", "Erro", "Informação", "Confirme";
+// custom: the application name. (TDialogsFactory::Confirm titles its system box "Confirmação".)
 QString TitleOf(TMsgDlgType type);
 
 struct TDialogRequest {
@@ -62,6 +64,9 @@ struct TDialogRequest {
     TMsgDlgButtons Buttons = mbOK;
     TMsgDlgBtn DefaultButton = mbOK; // only meaningful when it is one of Buttons
     bool SystemModal = false;
+    // The old platform's own message dialog (ExibeMensagem, MostraMensagem, MensagemConfirma), whose
+    // buttons read "&Sim", "&Não", "Ok"; otherwise a system message box ("Sim", "Não", "OK").
+    bool DialogoDaPlataforma = false;
 };
 
 class IDialogService {

@@ -64,7 +64,7 @@ int TMessageBoxDialogService::Show(const TDialogRequest &request) {
     QHash<QAbstractButton *, int> results;
     const auto buttons = ButtonsOf(request.Buttons ? request.Buttons : mbOK);
     for (TMsgDlgBtn b : buttons) {
-        QPushButton *pb = box.addButton(CaptionOf(b), RoleOf(b));
+        QPushButton *pb = box.addButton(CaptionOf(b, request.DialogoDaPlataforma), RoleOf(b));
         results.insert(pb, ModalResultOf(b));
         if (b == request.DefaultButton)
             box.setDefaultButton(pb);

@@ -49,7 +49,7 @@ const QList<TTextoPortugues> &TTextosPortugues::Tabela() {
         {"QFileDialog", "&Choose", "Es&colher"},
         {"QFileDialog", "Open", "Abrir"},
         {"QFileDialog", "Save As", "Salvar como"},
-        {"QFileDialog", "Find Directory", "Selecionar Diretório"},
+        {"QFileDialog", "Find Directory", "Selecione um diretório"},
         {"QFileDialog", "Look in:", "Procurar em:"},
         {"QFileDialog", "File &name:", "&Nome do arquivo:"},
         {"QFileDialog", "Directory:", "Diretório:"},

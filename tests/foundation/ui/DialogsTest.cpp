@@ -4,6 +4,7 @@
 #include "foundation/core/RecordingDialogService.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -60,7 +61,8 @@ TEST(DialogsFactory, MensagemConfirmaAndExibeMensagemUseTheTypeTitle) {
     MostraMensagem(QStringLiteral("Cuidado"), TMsgDlgType::mtWarning, mbOK);
     const auto r = rec->Registros();
     ASSERT_EQ(r.size(), 3);
-    EXPECT_EQ(r[0].Title, QStringLiteral("Confirmação"));
+    // The platform's own question box: "Confirme", unlike TDialogsFactory::Confirm's "Confirmação".
+    EXPECT_EQ(r[0].Title, QStringLiteral("Confirme"));
     EXPECT_EQ(r[0].DefaultButton, mbCancel);
     EXPECT_EQ(r[1].Title, QStringLiteral("Informação"));
     EXPECT_EQ(r[1].Text, QStringLiteral("Atualizar Definição das Tabelas (TABDEF)"));
@@ -98,8 +100,11 @@ static void PressWhenOpen(const QString &caption, TBoxSeen *seen) {
         if (box->defaultButton())
             seen->Default = box->defaultButton()->text();
         for (QAbstractButton *b : box->buttons())
-            if (b->text() == caption)
+            if (b->text() == caption) {
                 b->click();
+                return;
+            }
+        box->reject(); // no such button: the box closes, so the test fails instead of waiting
     });
 }
 
@@ -119,13 +124,55 @@ TEST(MessageBoxDialogService, ConfirmShowsSimNaoWithNoAsDefaultAndMapsTheClick) 
     EXPECT_EQ(seen2.Default, QStringLiteral("Sim"));
 }
 
+// The system boxes of TDialogsFactory keep the system's "OK"; the platform's dialogs read "Ok".
+TEST(MessageBoxDialogService, ASystemBoxReadsOkInCapitals) {
+    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
+    TBoxSeen seen;
+    PressWhenOpen(QStringLiteral("OK"), &seen);
+    TDialogsFactory::Info(QStringLiteral("Registro gravado com sucesso."));
+    EXPECT_EQ(seen.Title, QStringLiteral("Informação"));
+    EXPECT_EQ(seen.Buttons, QStringList({QStringLiteral("OK")}));
+}
+
 TEST(MessageBoxDialogService, OkAndCancelCarryPortugueseCaptions) {
     TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
     TBoxSeen seen;
     PressWhenOpen(QStringLiteral("Cancelar"), &seen);
     EXPECT_EQ(MensagemConfirma(QStringLiteral("Gerar?"), TMsgDlgType::mtWarning, mbOKCancel, mbOK), mrCancel);
     EXPECT_EQ(seen.Title, QStringLiteral("Aviso"));
-    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("OK")));
+    EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("Ok")));
     EXPECT_TRUE(seen.Buttons.contains(QStringLiteral("Cancelar")));
-    EXPECT_EQ(seen.Default, QStringLiteral("OK"));
+    EXPECT_EQ(seen.Default, QStringLiteral("Ok"));
+}
+
+// A question of the platform's own kind: titled "Confirme", its buttons "&Sim" and "&Não".
+TEST(MessageBoxDialogService, APlatformQuestionIsTitledConfirmeWithSimAndNao) {
+    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
+    TBoxSeen seen;
+    PressWhenOpen(QStringLiteral("&Sim"), &seen);
+    EXPECT_EQ(MensagemConfirma(QStringLiteral("Deseja gerar o PFR?"), TMsgDlgType::mtConfirmation, mbYesNo, mbNo),
+              mrYes);
+    EXPECT_EQ(seen.Title, QStringLiteral("Confirme"));
+    EXPECT_EQ(seen.Buttons, QStringList({QStringLiteral("&Sim"), QStringLiteral("&Não")}));
+    EXPECT_EQ(seen.Default, QStringLiteral("&Não"));
+}
+
+// Every button of a message box shows the box's own caption.
+TEST(MessageBoxDialogService, EveryButtonShowsTheMessageBoxCaption) {
+    TDialogsFactory::SetService(std::make_shared<TMessageBoxDialogService>());
+    TBoxSeen seen;
+    PressWhenOpen(QStringLiteral("&Fechar"), &seen);
+    const TMsgDlgButtons todos = mbYes | mbNo | mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbAll |
+                                 mbNoToAll | mbYesToAll | mbHelp | mbClose;
+    EXPECT_EQ(MensagemConfirma(QStringLiteral("Todos"), TMsgDlgType::mtInformation, todos, mbOK), mrClose);
+    const char *esperado[] = {"&Sim",     "&Não",    "Ok",     "Cancelar",        "&Abortar",        "&Repetir",
+                              "&Ignorar", "&Todos",  "N&ão para Todos", "Sim para &Todos", "&Ajuda", "&Fechar"};
+    QStringList legendas;
+    for (const char *e : esperado)
+        legendas << QString::fromUtf8(e);
+    QStringList vistos = seen.Buttons;
+    std::sort(vistos.begin(), vistos.end());
+    std::sort(legendas.begin(), legendas.end());
+    EXPECT_EQ(vistos, legendas);
+    EXPECT_EQ(seen.Title, QStringLiteral("Informação"));
 }
