@@ -891,7 +891,7 @@ TEST_F(ProgramaConstruido, TheMonthlyRunsEndAsksOrTellsAndPacksByTheErrorsTheBox
     } casos[] = {
         {"0007-", "0", "Sim", pergunta + QStringLiteral("Sim"), QStringLiteral("Log de Erros"), true},
         {"0007-", "1", "Não", pergunta + QStringLiteral("Não"), QStringLiteral("Log de Erros"), false},
-        {"0001-", "0", "", QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK"),
+        {"0001-", "0", "", QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=Ok resposta=Ok"),
          QStringLiteral("Geração de Arquivos"), false},
     };
     for (const auto &c : casos) {
