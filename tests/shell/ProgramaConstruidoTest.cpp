@@ -917,6 +917,31 @@ TEST_F(ProgramaConstruido, TheMonthlyRunsEndAsksOrTellsAndPacksByTheErrorsTheBox
     }
 }
 
+// An exercise before 2023 opened in the program as built (ZUVGO_DEMO_ANO 2020, whose screen offers no
+// list of files): the main entity's monthly run of March logs no error row, the commitments' binding
+// groups among them (the program's registry-data validator checks them against the state's table of
+// the exercise), and says so.
+TEST_F(ProgramaConstruido, AnOlderExercisesMonthlyRunOfTheMainEntityHasNoErrorRow) {
+    QTemporaryDir saida;
+    QProcessEnvironment mais;
+    mais.insert(QStringLiteral("ZUVGO_DEMO_ANO"), QStringLiteral("2020"));
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_PASTA"), saida.path());
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ENTIDADE"), QStringLiteral("0001-"));
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_ZIP"), QStringLiteral("0"));
+    mais.insert(QStringLiteral("ZUVGO_ROTEIRO_RESPOSTA"), QString());
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("gerar-mensal"), mais));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+    EXPECT_EQ(Linhas(relato, "fim "),
+              QStringList{QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK")})
+        << visto;
+    EXPECT_EQ(Linhas(relato, "pagina="), QStringList{QStringLiteral("pagina=Geração de Arquivos")}) << visto;
+    EXPECT_TRUE(QFileInfo::exists(QDir(saida.path()).filePath(NomeArquivoGerado(QStringLiteral("EMP"),
+                                                                                 QStringLiteral("MENSAL"), 2020))))
+        << QDir(saida.path()).entryList(QDir::Files).join(u' ').toStdString();
+}
+
 } // namespace
 
 namespace {

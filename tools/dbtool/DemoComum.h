@@ -264,6 +264,7 @@ inline void PagamentoDemo(TFDConnection &c, const TPagamentoDemo &p) {
 // Each seeds its own random source, so a change in one part leaves the others' data as they were.
 void FillContabilValidacao(TFDConnection &c, int ano);    // registry-data validation catalogues
 void FillContabilMensal(TFDConnection &c, int ano);       // the 2026 monthly files' records
+void GruposDosEmpenhosAte2022(TFDConnection &c);         // the commitments' binding groups up to 2022
 void FillContabilMensal2018(TFDConnection &c);           // the 2018 rules' codes, after every part
 void FillContabilColareAnexos(TFDConnection &c, int ano); // the court client's attachments and correlations
 void FillContabilRegistros(TFDConnection &c, int ano);    // the registers

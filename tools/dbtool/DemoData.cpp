@@ -759,6 +759,8 @@ void FillContabil(TFDConnection &c, int ano) {
         FillContabilMensal2021(c, ano);
     }
     FillContabilEntidadeComErros(c, ano);
+    if (ano >= 2018 && ano <= 2022)
+        GruposDosEmpenhosAte2022(c);
     if (ano == 2018)
         FillContabilMensal2018(c);
     if (ano == 2022) {

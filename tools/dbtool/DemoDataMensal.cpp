@@ -583,13 +583,19 @@ void FillContabilMensal(TFDConnection &c, int ano) {
     FillPagamentos(c, ano);
 }
 
-// The codes of the 2018 tables where the other parts write later ones: the commitments' binding groups
-// of the older form (100, 160) are the unbound group 0, the source 869 of a bank detail is code 00, and
-// the contract's court instrument is the number of three digits it was then; the order settled by the
-// payroll discount is recorded as such, with its zero-value document.
-void FillContabilMensal2018(TFDConnection &c) {
+// The commitments' binding groups in the state's table of the exercises up to 2022, where the other
+// parts write the older form (100, 160): neither is in that table (below 500 it takes 0, 2 to 17, ...,
+// never 100 or 160), so the commitment's source is the unbound group 0 (from 2023 on the main entity's
+// are the national 500).
+void GruposDosEmpenhosAte2022(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("UPDATE DESPES SET VINGRUPO = '000' WHERE DB = :DB AND VINGRUPO IN ('100', '160')"),
               {{"DB", kDb}});
+}
+
+// The codes of the 2018 tables where the other parts write later ones: the source 869 of a bank detail
+// is code 00, and the contract's court instrument is the number of three digits it was then; the order
+// settled by the payroll discount is recorded as such, with its zero-value document.
+void FillContabilMensal2018(TFDConnection &c) {
     c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONCODIGO = '00' WHERE DB = :DB AND FONCODIGO = '869'"),
               {{"DB", kDb}});
     c.ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 12 WHERE DB = :DB AND SEQTCE = 123456"), {{"DB", kDb}});

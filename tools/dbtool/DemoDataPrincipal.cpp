@@ -58,7 +58,8 @@ void CompletarEntidadePrincipal(TFDConnection &c, int ano) {
                         "(SELECT PK_DESCON FROM DESCON WHERE DB = :DB AND EMPRESA = :E)"),
          p);
     // The binding group in the court's table of the state: from 2023 on the national codes, where the
-    // unbound resources of taxes are 500 (the older "100" is not among them).
+    // unbound resources of taxes are 500 (the older "100" is not among them; nor is it in the tables up
+    // to 2022, where the commitments take the unbound group 0 after every part).
     if (ano >= 2023) {
         // the group in the catalogue, with its default link, beside the older one
         exec(QStringLiteral("INSERT INTO VINGRUPO (DB, VINGRUPO, VINGRUPONOME, ENVIADO_TCE) SELECT DB, '500', "

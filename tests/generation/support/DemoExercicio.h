@@ -1,12 +1,19 @@
 #pragma once
 // The demo's databases of one exercise, copied for a test (a run may repair codes in the database it
-// reads), and runs of a generator over them as the generation screen starts them: the log rows and the
-// message boxes of each run.
+// reads), and runs of a generator over them as the program's generation screen starts them: the main
+// data module of the suite's INI file over the copy (its registry-data validator, its client record's
+// chart rules, the payroll database its integration settings name), the generator the screen's factory
+// gives for the exercise on the module's connections; the log rows and the message boxes of each run.
 #include "support/CopiaArquivo.h"
 #include "generation/support/GeracaoFixture.h"
 
+#include "chart_of_accounts/PcaspObj.h"
+#include "foundation/core/DM.h"
 #include "foundation/db/DatabaseBuilder.h"
+#include "generation/ui/DmGeracaoFactory.h"
+#include "platform/IniFile.h"
 #include "support/DemoDatabases.h"
+#include "validation/VerificacoesCadastro.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,21 +28,48 @@
 
 class TDemoExercicio {
 public:
-    using TNovoGerador = std::function<std::unique_ptr<TDmArqsBase>(const TContextoGeracao &)>;
+    using TNovoGerador = std::function<std::shared_ptr<IDmGeracao>(const TContextoGeracao &)>;
 
-    TDemoExercicio(int ano, TNovoGerador novo) : m_ano(ano), m_novo(std::move(novo)) {
+    // The generator the generation screen gets for the exercise.
+    explicit TDemoExercicio(int ano)
+        : TDemoExercicio(ano, [ano](const TContextoGeracao &ctx) {
+              return TDmGeracaoFactory::GetInstanciaDmGeracao(ano, nullptr, ctx);
+          }) {}
+    TDemoExercicio(int ano, TNovoGerador novo) : m_novo(std::move(novo)) {
         for (TSuiteDatabase db : {TSuiteDatabase::Contabil, TSuiteDatabase::Tasmor, TSuiteDatabase::PCASP,
                                   TSuiteDatabase::TabDef}) {
             const QString nome = TDatabaseBuilder::FileName(db, ano);
             if (!CopiaArquivo(QDir(demo_testes::PastaModelo()).filePath(nome), QDir(m_bases.path()).filePath(nome)))
                 throw std::runtime_error(("cannot copy the demo's " + nome).toStdString());
         }
-        m_conn = Abre(TSuiteDatabase::Contabil);
-        m_tasmor = Abre(TSuiteDatabase::Tasmor);
+        // the suite's INI file as the demo's start writes it: every database in the one folder
+        const QString ini = QDir(m_bases.path()).filePath(QStringLiteral("quva.ini"));
+        {
+            TIniFile f(ini);
+            const QString q = QStringLiteral("QUVA");
+            f.WriteString(q, QStringLiteral("Ano"), QString::number(ano));
+            f.WriteString(q, QStringLiteral("Servidor"), QString());
+            f.WriteString(q, QStringLiteral("Dados"), m_bases.path());
+            f.WriteString(q, QStringLiteral("DadosAnterior"), m_bases.path());
+            f.WriteString(q, QStringLiteral("TabDef"), m_bases.path());
+        }
+        m_dm = std::make_unique<TDM>();
+        if (TDM::Instance() != m_dm.get())
+            throw std::runtime_error("another main data module is alive");
+        m_dm->SetCaminhoIni(ini);
+        m_dm->setQUVA_Login(QStringLiteral("demo"));
+        m_dm->Conexao.Open();
+        m_dm->PCASP_OBJ = CriarRegrasPCASPInicio(m_dm->CadCli().FEstado, m_dm->CadCli().FExercicio.toInt());
+        TDM::SetFabricaVerificacoesCadastro(&TVerificacoesCadastro::Criar);
     }
-    TFDConnection &Conexao() { return *m_conn; }
+    ~TDemoExercicio() {
+        m_dm.reset();
+        TDM::SetFabricaVerificacoesCadastro({});
+    }
+    TDemoExercicio(TDemoExercicio &&) = delete;
+    TFDConnection &Conexao() { return m_dm->Conexao; }
     // The client record's main entity.
-    int Principal() { return m_conn->ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt(); }
+    int Principal() { return Conexao().ExecSQLScalar("SELECT FIRST 1 EMPRESA FROM CADCLI ORDER BY DB").toInt(); }
 
     struct TResultado {
         bool concluiu = false;
@@ -56,35 +90,30 @@ public:
         TRecordingDialogService::TScope dialogos;
         TProgressoGravado progresso;
         TContextoGeracao ctx;
-        ctx.Conexao = m_conn.get();
-        ctx.ConexaoTasmor = [this] { return m_tasmor.get(); };
+        ctx.Conexao = &m_dm->Conexao;
+        ctx.ConexaoTasmor = [this] { return &m_dm->ConexaoTasmor; };
         ctx.Progresso = &progresso;
-        const std::unique_ptr<TDmArqsBase> g = m_novo(ctx);
+        const std::shared_ptr<IDmGeracao> g = m_novo(ctx);
+        if (!g)
+            throw std::runtime_error("no generator for the exercise");
         r.pasta = m_saida.path() + u'/' + tipo + u'_' + QString(entidades).remove(u' ').replace(u',', u'-') + u'_' +
                   mes.left(2) + u'/';
         QDir().mkpath(r.pasta);
         r.concluiu = g->Gera_arquivos(tipo, entidades, r.pasta, mes, true, false, lista);
-        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+        TClientDataSet *log = g->GetDataSourceLog();
+        for (log->First(); !log->Eof(); log->Next())
             r.erros << QStringLiteral("%1: %2 - %3")
-                           .arg(g->CdsLog->FieldByName("Arquivo").AsString(),
-                                g->CdsLog->FieldByName("erro").AsString(),
-                                g->CdsLog->FieldByName("problema").AsString());
+                           .arg(log->FieldByName("Arquivo").AsString(), log->FieldByName("erro").AsString(),
+                                log->FieldByName("problema").AsString());
         for (const auto &c : dialogos->Registros())
             r.caixas << c.Text;
         return r;
     }
 
 private:
-    std::unique_ptr<TFDConnection> Abre(TSuiteDatabase db) {
-        auto c = std::make_unique<TFDConnection>();
-        c->Params().Database = QDir(m_bases.path()).filePath(TDatabaseBuilder::FileName(db, m_ano));
-        c->Open();
-        return c;
-    }
-    int m_ano;
     TNovoGerador m_novo;
     QTemporaryDir m_bases, m_saida;
-    std::unique_ptr<TFDConnection> m_conn, m_tasmor;
+    std::unique_ptr<TDM> m_dm;
 };
 
 // Every generation a new user runs over a demo's exercise: the plan and budget, each month, March's

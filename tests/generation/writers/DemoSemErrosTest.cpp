@@ -2,7 +2,6 @@
 // budget, each month's balance, March's payroll and the annual balance) runs with no error row and
 // packs its archive; the entity made to have errors reports them.
 #include "generation/support/DemoExercicio.h"
-#include "generation/year2026/DmArqs_2026.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +14,8 @@ const QStringList kMeses = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    
 
 class DemoSemErros : public ::testing::Test {
 protected:
-    DemoSemErros()
-        : demo(2026, [](const TContextoGeracao &ctx) { return std::make_unique<TDmArqs_2026>(ctx); }) {}
+    // the generator the generation screen gets for the exercise
+    DemoSemErros() : demo(2026) {}
     void SetUp() override {
         conn = &demo.Conexao();
         principal = demo.Principal();

@@ -2,19 +2,11 @@
 // with no error row and packs its archive, and the entity made to have errors reports them, under each
 // exercise's own generator.
 #include "generation/support/DemoExercicio.h"
-#include "generation/year2018/DmArqs_2018.h"
-#include "generation/year2019/DmArqs_2019.h"
 
 namespace {
 
-// The demo's exercise `ano` under its own generator.
-TDemoExercicio Demo(int ano) {
-    return TDemoExercicio(ano, [ano](const TContextoGeracao &ctx) -> std::unique_ptr<TDmArqsBase> {
-        if (ano == 2019)
-            return std::make_unique<TDmArqs_2019>(ctx);
-        return std::make_unique<TDMArqs_2018>(ctx);
-    });
-}
+// The demo's exercise `ano` under the generator the generation screen gets for it.
+TDemoExercicio Demo(int ano) { return TDemoExercicio(ano); }
 
 TEST(DemoSemErros2019e2018, EveryGenerationOfTheMainEntityRunsCleanAndPacksItsArchive) {
     for (const int ano : {2019, 2018}) {

@@ -4,18 +4,11 @@
 // has an error row, the bank accounts' balances and transfers of every month included. The entity made
 // to have errors reports them.
 #include "generation/support/DemoExercicio.h"
-#include "generation/year2021/DmArqs_2021.h"
 
 namespace {
 
-// The demo's exercise `ano` under its own generator.
-TDemoExercicio Demo(int ano) {
-    return TDemoExercicio(ano, [ano](const TContextoGeracao &ctx) -> std::unique_ptr<TDmArqsBase> {
-        if (ano == 2021)
-            return std::make_unique<TDmArqs_2021>(ctx);
-        return std::make_unique<TDmArqs_2020>(ctx);
-    });
-}
+// The demo's exercise `ano` under the generator the generation screen gets for it.
+TDemoExercicio Demo(int ano) { return TDemoExercicio(ano); }
 
 TEST(DemoSemErros2021e2020, EveryGenerationOfTheMainEntityRunsAndPacksItsArchive) {
     for (const int ano : {2021, 2020}) {

@@ -1,21 +1,14 @@
 // The demo's exercises 2023 and 2022 as a new user meets them, under each exercise's own generator: every
 // generation of the main entity, and the entity made to have errors.
 #include "generation/support/DemoExercicio.h"
-#include "generation/year2022/DmArqs_2022.h"
 
 #include <QFile>
 #include <QMap>
 
 namespace {
 
-// The demo's exercise `ano` under its own generator.
-TDemoExercicio Demo(int ano) {
-    return TDemoExercicio(ano, [ano](const TContextoGeracao &ctx) -> std::unique_ptr<TDmArqsBase> {
-        if (ano == 2023)
-            return std::make_unique<TDmArqs_2023>(ctx);
-        return std::make_unique<TDmArqs_2022>(ctx);
-    });
-}
+// The demo's exercise `ano` under the generator the generation screen gets for it.
+TDemoExercicio Demo(int ano) { return TDemoExercicio(ano); }
 
 // Every generation of the main entity (the plan and budget, each month, March's payroll and the annual
 // balance) runs with no error row and packs its archive: the manager and accountant whose mandates ended

@@ -2,18 +2,11 @@
 // plan and budget, each month's balance, March's payroll and the annual balance) runs with no error row
 // and packs its archive, under each exercise's own generator.
 #include "generation/support/DemoExercicio.h"
-#include "generation/year2024/DmArqs_2024.h"
 
 namespace {
 
-// The demo's exercise `ano` under its own generator.
-TDemoExercicio Demo(int ano) {
-    return TDemoExercicio(ano, [ano](const TContextoGeracao &ctx) -> std::unique_ptr<TDmArqsBase> {
-        if (ano == 2025)
-            return std::make_unique<TDmArqs_2025>(ctx);
-        return std::make_unique<TDmArqs_2024>(ctx);
-    });
-}
+// The demo's exercise `ano` under the generator the generation screen gets for it.
+TDemoExercicio Demo(int ano) { return TDemoExercicio(ano); }
 
 TEST(DemoSemErros2025e2024, EveryGenerationOfTheMainEntityRunsCleanAndPacksItsArchive) {
     for (const int ano : {2025, 2024}) {
