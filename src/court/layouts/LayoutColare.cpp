@@ -84,7 +84,8 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
     static const QRegularExpression digitos(QStringLiteral("^[+-]?[0-9]+$"));
     QString texto = TColareJson::Texto(valor).trimmed();
     bool cabe = true;
-    if (valor.is_number_float()) {
+    if (valor.is_number_float() || valor.is_structured() || valor.is_boolean()) {
+        // a list, an object or a truth value is no key that a resend or a later phase could name
         cabe = false;
     } else if (valor.is_number_unsigned()) {
         cabe = valor.get<quint64>() <= quint64(std::numeric_limits<qint64>::max());
@@ -96,6 +97,16 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
                                        "inteiro de até 64 bits; ele não foi gravado.")
                             .arg(caminho, texto.left(60)));
     return texto;
+}
+
+// The court's name of an uploaded file: a text or a whole number; anything else is not kept, so
+// the document is uploaded again rather than named by something no record can point at.
+QString NomeArquivoDoColare(const TJson &valor) {
+    if (valor.is_null() || valor.is_string() || valor.is_number_integer())
+        return TColareJson::Texto(valor);
+    throw EZuvError(QStringLiteral("O Colare devolveu em \"arquivo\" o valor %1, que não é o nome de um "
+                                   "arquivo; ele não foi gravado.")
+                        .arg(TColareJson::Escrever(valor).left(60)));
 }
 
 // "... para a licitação: " + the row + "O seguinte erro ocorreu:", then the error on its own line.
@@ -561,7 +572,7 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
             if (RESTResponse.StatusCode >= 300)
                 return;
             const TJson &r = RESTResponse.JSONValue();
-            Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
+            Id = NomeArquivoDoColare(TColareJson::Caminho(r, QStringLiteral("arquivo")));
             if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
                 throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
                                     .arg(RESTResponse.StatusCode));
