@@ -628,7 +628,14 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
         RESTRequest.Method = TRESTRequestMethod::rmPUT;
         RESTRequest.AddFile(QStringLiteral("arquivo"), caminho, QStringLiteral("multipart/form-data"));
         RESTRequest.Execute();
-        // 300 or more: the reader has reported it; a 200's reply is not needed.
+        // 300 or more: the reader has reported it; a 200's reply is not needed. Another success
+        // status does not confirm the homologation, so it is not counted as one.
+        const int status = RESTResponse.StatusCode;
+        if (status < 300 && status != 200)
+            throw EZuvError(QStringLiteral("O Colare respondeu com o código HTTP %1, sem confirmar a homologação "
+                                           "do envio %2.")
+                                .arg(status)
+                                .arg(Id));
     } catch (const ETransporteCancelado &) {
         throw;
     } catch (const std::exception &e) {
