@@ -1015,6 +1015,33 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
     return std::nullopt;
 }
 
+qint64 TDMLayoutColare::EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes,
+                                          const QString &Ano, const QString &json,
+                                          const std::function<void()> &enviar, QString &id, QString &recibo) {
+    if (const auto anterior = LerEnvioIncerto(tabela, chave)) {
+        if (const auto achado = ProcurarNoColare(*anterior)) {
+            id = achado->Id;
+            recibo = achado->Recibo;
+            return anterior->Pk;
+        }
+        ApagarEnvioIncerto(anterior->Pk);
+    }
+    qint64 incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
+    m_podeTerChegado = false;
+    try {
+        enviar();
+    } catch (...) {
+        if (!m_podeTerChegado)
+            ApagarEnvioIncerto(incerto);
+        throw;
+    }
+    if (id.trimmed().isEmpty() && !m_podeTerChegado) {
+        ApagarEnvioIncerto(incerto); // refused by the court
+        incerto = 0;
+    }
+    return incerto;
+}
+
 // ---------------------------------------------------------------- runs
 
 void TDMLayoutColare::IniciarExecucao() {
