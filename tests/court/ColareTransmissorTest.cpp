@@ -186,6 +186,22 @@ TEST_F(ColareTransmissorTest, EnviarArquivoGivesTheFileId) {
     EXPECT_THROW(TColareUtils::EnviarArquivo(tmp.filePath("nao-existe.pdf")), ETransporteColare);
 }
 
+// The key of a send or of a file is a text or a number: a list, an object, a truth value or null in
+// its place is no key, and is not handed back as if it were one.
+TEST_F(ColareTransmissorTest, AKeyThatIsAListAnObjectATruthValueOrNullIsNoKey) {
+    const QString arquivo = Arquivo("b.pdf", "%PDF");
+    for (const std::string valor : {"[123]", R"({"n":123})", "true", "null"}) {
+        SCOPED_TRACE(valor);
+        colare->Programar("POST", "/recepcao/LIC/.*",
+                          TRespostaColare::Json(200, R"({"arquivo":{"id":)" + valor + "}}"));
+        EXPECT_THROW(TColareUtils::EnviarJSON("LIC", "DISPENSA_INEXIG", "03", "2024", "{}"), EColareJson);
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(200, R"({"arquivo":)" + valor + "}"));
+        EXPECT_THROW(TColareUtils::EnviarArquivo(arquivo), EColareJson);
+    }
+    colare->Programar("POST", "/recepcao/LIC/.*", TRespostaColare::Json(200, R"({"arquivo":{"id":123}})"));
+    EXPECT_EQ(TColareUtils::EnviarJSON("LIC", "DISPENSA_INEXIG", "03", "2024", "{}"), "123");
+}
+
 TEST_F(ColareTransmissorTest, AnIdThatIsNotAPlainKeySendsNothing) {
     EXPECT_THROW(transmissor.Excluir("LIC", "X", "1", "2024", "5/../../passaporte"), EArgumentException);
     EXPECT_THROW(transmissor.Alterar("LIC", "X", "1", "2024", "5?x=1", "{}"), EArgumentException);

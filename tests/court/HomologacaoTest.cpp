@@ -168,6 +168,32 @@ TEST_F(HomologacaoTest, NoPdfOrAFailedSigningRaisesWithoutUploading) {
     EXPECT_TRUE(ArquivosDeTrabalho().isEmpty());
 }
 
+// A 200 whose body is no PDF (the court's message as JSON, or a page of its front end) is neither
+// signed nor sent back as the homologation: the user reads the court's words and the receipt.
+TEST_F(HomologacaoTest, AnAnswerThatIsNoPdfIsNeitherSignedNorSent) {
+    const TRespostaColare respostas[] = {
+        TRespostaColare::Json(200, R"({"message":"Recibo não localizado"})"),
+        TRespostaColare{200, "<html><body>Manutenção programada</body></html>", "text/html"},
+    };
+    for (const TRespostaColare &r : respostas) {
+        SCOPED_TRACE(r.Corpo);
+        colare->Limpar();
+        colare->Programar("GET", "/envio-manual/.*", r);
+        try {
+            Homologar();
+            ADD_FAILURE() << "an answer that is no PDF must raise";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().contains("\"R1\"")) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("não é um PDF"))) << e.Message().toStdString();
+            const QString trecho = r.ContentType == "text/html" ? QStringLiteral("Manutenção programada")
+                                                                : QStringLiteral("Recibo não localizado");
+            EXPECT_TRUE(e.Message().contains(trecho)) << e.Message().toStdString();
+        }
+        EXPECT_TRUE(Puts().empty());
+        EXPECT_TRUE(ArquivosDeTrabalho().isEmpty()) << ArquivosDeTrabalho().join(",").toStdString();
+    }
+}
+
 // The court's PDF cut short on a full disk is never signed nor sent: the homologation stops naming the
 // file it could not write. (No file of the process may grow past 8 KiB meanwhile: the certificate's
 // file fits, the PDF of 12 KiB does not.)

@@ -445,6 +445,7 @@ void TDMRecDespCOVID::TransmitirJSON() {
     FErros = 0;
     FJSONEnviado.clear();
     QString exercicio, id, recibo;
+    qint64 incerto = 0; // the LOG_DB row of a try not yet settled
     try {
         exercicio = ExercicioDoEnvio();
         if (!qryVisualizaEnvioReceita.Active() || !qryVisualizaEnvioDespesa.Active())
@@ -455,7 +456,10 @@ void TDMRecDespCOVID::TransmitirJSON() {
             FJSONEnviado = json;
             const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
                                                      getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio);
-            EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo);
+            // One send of the exercise: an earlier try without an answer is looked for at the court.
+            incerto = EnviarPrimeiraVez(
+                QStringLiteral("COLARE_DADOSENVIADOS"), exercicio, kMes, exercicio, json,
+                [&] { EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo); }, id, recibo);
         }
     } catch (const ETransporteCancelado &) {
         Finalizar(false, true);
@@ -466,6 +470,7 @@ void TDMRecDespCOVID::TransmitirJSON() {
     if (!id.trimmed().isEmpty() && FErros == 0) {
         try {
             SalvarEnvio(QString(), exercicio, id, recibo, QString(), QString());
+            LiquidarEnvioIncerto(incerto); // settled: the send log holds the court's id
         } catch (const std::exception &e) {
             AdicionarErro(QStringLiteral("E"), t.MsgSalvarId, t.DetalheSalvarId + kBr + Mensagem(e),
                           t.Solucao);

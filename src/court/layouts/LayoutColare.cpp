@@ -84,7 +84,8 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
     static const QRegularExpression digitos(QStringLiteral("^[+-]?[0-9]+$"));
     QString texto = TColareJson::Texto(valor).trimmed();
     bool cabe = true;
-    if (valor.is_number_float()) {
+    if (valor.is_number_float() || valor.is_structured() || valor.is_boolean()) {
+        // a list, an object or a truth value is no key that a resend or a later phase could name
         cabe = false;
     } else if (valor.is_number_unsigned()) {
         cabe = valor.get<quint64>() <= quint64(std::numeric_limits<qint64>::max());
@@ -96,6 +97,16 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
                                        "inteiro de até 64 bits; ele não foi gravado.")
                             .arg(caminho, texto.left(60)));
     return texto;
+}
+
+// The court's name of an uploaded file: a text or a whole number; anything else is not kept, so
+// the document is uploaded again rather than named by something no record can point at.
+QString NomeArquivoDoColare(const TJson &valor) {
+    if (valor.is_null() || valor.is_string() || valor.is_number_integer())
+        return TColareJson::Texto(valor);
+    throw EZuvError(QStringLiteral("O Colare devolveu em \"arquivo\" o valor %1, que não é o nome de um "
+                                   "arquivo; ele não foi gravado.")
+                        .arg(TColareJson::Escrever(valor).left(60)));
 }
 
 // "... para a licitação: " + the row + "O seguinte erro ocorreu:", then the error on its own line.
@@ -568,7 +579,7 @@ void TDMLayoutColare::EnviarPDF(const QString &NomeArquivo, QString &Id) {
             if (RESTResponse.StatusCode >= 300)
                 return;
             const TJson &r = RESTResponse.JSONValue();
-            Id = TColareJson::TextoCaminho(r, QStringLiteral("arquivo"));
+            Id = NomeArquivoDoColare(TColareJson::Caminho(r, QStringLiteral("arquivo")));
             if (RESTResponse.StatusCode != 200 || Id.trimmed().isEmpty())
                 throw EZuvError(QStringLiteral("O Colare respondeu com o status %1 sem a chave do arquivo.")
                                     .arg(RESTResponse.StatusCode));
@@ -624,7 +635,14 @@ void TDMLayoutColare::EnviarPDFHomologacao(const QString &chave, const QString &
         RESTRequest.Method = TRESTRequestMethod::rmPUT;
         RESTRequest.AddFile(QStringLiteral("arquivo"), caminho, QStringLiteral("multipart/form-data"));
         RESTRequest.Execute();
-        // 300 or more: the reader has reported it; a 200's reply is not needed.
+        // 300 or more: the reader has reported it; a 200's reply is not needed. Another success
+        // status does not confirm the homologation, so it is not counted as one.
+        const int status = RESTResponse.StatusCode;
+        if (status < 300 && status != 200)
+            throw EZuvError(QStringLiteral("O Colare respondeu com o código HTTP %1, sem confirmar a homologação "
+                                           "do envio %2.")
+                                .arg(status)
+                                .arg(Id));
     } catch (const ETransporteCancelado &) {
         throw;
     } catch (const std::exception &e) {
@@ -1002,6 +1020,33 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
         }
     }
     return std::nullopt;
+}
+
+qint64 TDMLayoutColare::EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes,
+                                          const QString &Ano, const QString &json,
+                                          const std::function<void()> &enviar, QString &id, QString &recibo) {
+    if (const auto anterior = LerEnvioIncerto(tabela, chave)) {
+        if (const auto achado = ProcurarNoColare(*anterior)) {
+            id = achado->Id;
+            recibo = achado->Recibo;
+            return anterior->Pk;
+        }
+        ApagarEnvioIncerto(anterior->Pk);
+    }
+    qint64 incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
+    m_podeTerChegado = false;
+    try {
+        enviar();
+    } catch (...) {
+        if (!m_podeTerChegado)
+            ApagarEnvioIncerto(incerto);
+        throw;
+    }
+    if (id.trimmed().isEmpty() && !m_podeTerChegado) {
+        ApagarEnvioIncerto(incerto); // refused by the court
+        incerto = 0;
+    }
+    return incerto;
 }
 
 // ---------------------------------------------------------------- runs

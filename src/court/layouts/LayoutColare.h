@@ -307,6 +307,17 @@ protected:
     QString IdPDFEmpenho(int pkemp, bool publicacao);
     // A key in a file name: "/" as "_".
     static QString SemBarra(QString s) { return s.replace(QLatin1Char('/'), QLatin1Char('_')); }
+    // A first send by POST (`enviar` fills `id` and `recibo`) of the record `chave` of `tabela`: when an
+    // earlier try went out without an answer the court is asked first, and the send it holds is taken
+    // in place of a second post. Returns the LOG_DB row that remembers the try (0 when none); it is to
+    // be settled with LiquidarEnvioIncerto once the court's id is stored.
+    qint64 EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes, const QString &Ano,
+                             const QString &json, const std::function<void()> &enviar, QString &id,
+                             QString &recibo);
+    void LiquidarEnvioIncerto(qint64 pk) {
+        if (pk)
+            ApagarEnvioIncerto(pk);
+    }
     // The LOG_DB row of the user "COLARE".
     void GravarLogDB(const QString &acao, const QString &tabela, const QString &log);
     // Writes the bytes into the run's private folder under the name; the full path.

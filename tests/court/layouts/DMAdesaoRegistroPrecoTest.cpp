@@ -172,6 +172,36 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheBodyMatchesByteForByteAfterTheUploadOfItsDo
         "DOC-ADS");
 }
 
+// The court names an uploaded file by a text (or a number); a list, an object or a truth value in
+// its place is not kept as the document's court name, so the next run uploads the file again
+// instead of sending a record that points at no file.
+TEST_F(DMAdesaoRegistroPrecoTest, AnUploadAnsweredWithoutATextNameKeepsNoNameAndEndsTheRun) {
+    const auto nome = [&] {
+        return Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 960");
+    };
+    ASSERT_TRUE(nome().isNull());
+    for (const std::string arquivo : {R"(["DOC-ADS"])", R"({"nome":"DOC-ADS"})", "true"}) {
+        SCOPED_TRACE(arquivo);
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload",
+                          TRespostaColare::Json(200, R"({"arquivo":)" + arquivo + "}"));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+        try {
+            dm->MontaJSON(dm->qryVisualizaEnvio, {}, {});
+            ADD_FAILURE() << "the body was built over an upload without a file name";
+        } catch (const EZuvError &e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro geral na transmissão do PDF: ")))
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("DOCUMENTO_n1_200_2021.PDF"))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("O Colare pode já ter recebido o arquivo")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Pedidos("POST").size(), 1u);
+        EXPECT_TRUE(nome().isNull()) << nome().toString().toStdString();
+    }
+}
+
 TEST_F(DMAdesaoRegistroPrecoTest, AnAdhesionWithoutItsDataGetsTheSixMessagesAndIsNotSentButItsDocumentsAre) {
     colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("DOC-210"));
     dm->ListarRegistrosEnvio("03", "2021");

@@ -725,6 +725,30 @@ TEST_F(DMDispensaTest, HomologationOtherwiseUploadsTheStoredPdfEvenWithACourtFil
     EXPECT_TRUE(TemporariaVazia());
 }
 
+// Only a 200 confirms a homologation: a 202 (taken, not done) or a 204 is not reported as homologated.
+TEST_F(DMDispensaTest, HomologationAnsweredWithAnotherSuccessStatusIsAnErrorRow) {
+    for (const int status : {202, 204}) {
+        SCOPED_TRACE(status);
+        erros.clear();
+        colare->Limpar();
+        colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/03/2021/5001/homologar",
+                          TRespostaColare::Texto(status, ""));
+        dm->ListarRegistrosNaoHomologados({"5001;03;2021;REC-14"});
+        Marcar(dm->qryVisualizaNaoHomologados, "HOMOLOGAR", {14});
+        dm->HomologarEnvio();
+        ASSERT_EQ(Pedidos("PUT").size(), 1u);
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Msg, "Erro inesperado na homologação dos envios da Dispensa/Inexigibilidade.");
+        EXPECT_TRUE(erros[0].Detalhe.contains("Erro geral na transmissão do PDF de Homologação de envio: "))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("código HTTP %1").arg(status)))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(dialogos->Last().Text,
+                  "Alguns registros não foram homologados devido inconsistências.Verifique a aba "
+                  "\"Log de erros\" para mais detalhes.");
+    }
+}
+
 TEST_F(DMDispensaTest, HomologationWithoutAnAttachedPdfIsAnErrorRow) {
     dm->ListarRegistrosNaoHomologados({"5002;03;2021;R18", "5002 OR 1=1;03;2021;R", "5001;03;2021;REC-14"});
     ASSERT_EQ(erros.size(), 1u) << "the line whose id is not a number";

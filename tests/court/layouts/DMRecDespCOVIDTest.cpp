@@ -374,6 +374,49 @@ TEST_F(DMRecDespCOVIDTest, ASecondFirstSendOfTheExerciseAppendsASecondRow) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 6);
 }
 
+// The exercise's first send read by the court but whose reply is lost: the user is told the court may
+// hold it, and the next try asks the court first and takes the send it holds instead of posting a
+// second copy.
+TEST_F(DMRecDespCOVIDTest, AFirstSendWithoutAnswerIsLookedForAtTheCourtBeforeASecondPost) {
+    const auto incertos = [&] {
+        return Valor("SELECT COUNT(*) FROM LOG_DB WHERE DB = 1 AND ACAO = 'ENVIO INCERTO' AND CHAVE STARTING WITH "
+                     "'CONTASGOVCOVID/REC_DES_COVID:'")
+            .toInt();
+    };
+    TRespostaColare cai = TRespostaColare::Envio("930", "REC-930");
+    cai.Derrubar = true;
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", cai);
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("O Colare pode já ter recebido este registro")))
+        << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+    EXPECT_EQ(incertos(), 1);
+
+    // The court holds it as send 930 of December 2021.
+    colare->Limpar();
+    erros.clear();
+    colare->Programar("GET", "/api/rest/colareService/1100205/enviosNaoHomologados",
+                      TRespostaColare::Json(200, R"([{"siglaPrestacaoDeContas":"CONTASGOVCOVID",)"
+                                                 R"("siglaLayout":"REC_DES_COVID","id":930,"mesReferencia":"12",)"
+                                                 R"("anoReferencia":"2021","recibo":"REC-930"}])"));
+    colare->Programar("GET", "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/930",
+                      TRespostaColare::Json(200, posts[0].Corpo));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    const qint64 id = Valor("SELECT ID FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = 930").toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Envio(id, "RECIBO_ENVIO"), "REC-930");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 5);
+    EXPECT_EQ(incertos(), 0);
+    EXPECT_EQ(dialogos->Last().Text, "Transmissão concluída com sucesso.");
+}
+
 TEST_F(DMRecDespCOVIDTest, AResendBeforeTheTotalsAreLoadedIsRefused) {
     dm->ListarRegistrosReenvio();
     MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});

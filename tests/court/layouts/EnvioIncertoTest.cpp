@@ -261,6 +261,31 @@ TEST_F(EnvioIncertoTest, ARecordAnotherDeskSentAfterThisListWasMadeIsNotSentAgai
     EXPECT_TRUE(erros2[0].Detalhe.contains(QStringLiteral("ID 7"))) << erros2[0].Detalhe.toStdString();
 }
 
+// The court's key is a number or a text; a list, an object or a truth value in its place is no key
+// that a later resend or phase could name, so it is not stored and the try stays "outcome unknown".
+TEST_F(EnvioIncertoTest, ACourtIdThatIsAListAnObjectOrATruthValueIsNotStored) {
+    const std::string ids[] = {"[7]", R"({"valor":7})", "true"};
+    for (const std::string &id : ids) {
+        SCOPED_TRACE(id);
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = NULL, ENVIOTCE = NULL WHERE DB = 1 AND NUMLIC = 10");
+        conn->ExecSQL("DELETE FROM LOG_DB WHERE DB = 1");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/LIC/DISPENSA_INEXIG/.*",
+                          TRespostaColare::Json(200, R"({"arquivo":{"id":)" + id + R"(,"recibo":"R1"}})"));
+        Transmitir();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("Erro geral ao enviar JsonLIC/DISPENSA_INEXIG.")))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("ele não foi gravado"))) << erros[0].Detalhe.toStdString();
+        EXPECT_TRUE(erros[0].Detalhe.contains(QStringLiteral("O Colare pode já ter recebido este registro")))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(Campo(10, "CODTCE"), QString());
+        EXPECT_TRUE(Valor("SELECT ENVIOTCE FROM CADLIC WHERE DB = 1 AND NUMLIC = 10").isNull());
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM LOG_DB WHERE ACAO = 'INCLUIU'").toInt(), 0);
+        EXPECT_EQ(Incertos(), 1);
+    }
+}
+
 TEST_F(EnvioIncertoTest, ARectificationRequestWithoutAnswerIsLookedForAtTheCourtToo) {
     TRespostaColare cai = TRespostaColare::Envio("7001", "RR-1");
     cai.Derrubar = true;

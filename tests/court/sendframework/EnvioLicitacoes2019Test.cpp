@@ -321,6 +321,22 @@ TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithoutTheFilesIdIsAFailureAndNo
     EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "IDCOLARE = 'ARQ-2'"), 2);
 }
 
+// A list, an object or a truth value where the court puts the file's id is no id: logging it would
+// mark the document as sent under a name no record can use, and stop every later upload of it.
+TEST_F(EnvioLicitacoes2019Test, AnUploadAnsweredWithAListOrObjectForTheFilesIdIsAFailureAndNotLogged) {
+    for (const char *corpo : {R"({"arquivo":["ARQ-1"]})", R"({"arquivo":{"id":"ARQ-1"}})", R"({"arquivo":true})"}) {
+        SCOPED_TRACE(corpo);
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Json(200, corpo));
+        Listar();
+        Marcar({12});
+        Enviar();
+        EXPECT_EQ(Uploads().size(), 1u);
+        EXPECT_EQ(Codigos(), QStringList{"LF1-T-000.003"});
+        EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 0);
+    }
+}
+
 TEST_F(EnvioLicitacoes2019Test, NothingTickedOrAlreadySentIsRefused) {
     Listar();
     auto r = Enviar();

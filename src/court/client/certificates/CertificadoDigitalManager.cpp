@@ -261,6 +261,15 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     if (r.Conteudo.isEmpty())
         throw EZuvError(
             QStringLiteral("O Colare não devolveu o PDF de homologação do recibo \"%1\".").arg(reciboEnvio));
+    // A PDF opens with its mark within its first KiB; anything else (the court's message, a page of
+    // its front end) is neither signed nor sent back as the homologation.
+    if (!r.Conteudo.left(1024).contains("%PDF-")) {
+        const QString texto = SemHtml(TTransporteHttp::Decodificar(r.Conteudo, r.ContentType)).left(500);
+        throw EZuvError(QStringLiteral("O Colare respondeu ao pedido do PDF de homologação do recibo \"%1\" com "
+                                       "um conteúdo que não é um PDF; o envio não foi homologado.")
+                            .arg(reciboEnvio) +
+                        (texto.isEmpty() ? QString() : QStringLiteral("\nResposta: ") + texto));
+    }
     Gravar(pdf, r.Conteudo);
 
     if (cert->FCert_Arquivo.isEmpty())

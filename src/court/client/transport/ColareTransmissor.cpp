@@ -27,7 +27,13 @@ QString LerChave(const IWebRequestResponse &resposta, const QString &caminho) {
         throw EColareJson(QStringLiteral("A resposta do Colare não é um objeto JSON."));
     if (resposta.StatusCode() != 200)
         throw EZuvError(ehJson ? TColareJson::Escrever(json) : resposta.Content());
-    return TColareJson::TextoCaminho(json, caminho);
+    // A key is a text or a whole number; a list, an object, a truth value or null is none.
+    const TJson &chave = TColareJson::Caminho(json, caminho);
+    if (!chave.is_string() && !chave.is_number_integer())
+        throw EColareJson(QStringLiteral("O Colare respondeu com %1 em \"%2\", que não é uma chave; o valor não "
+                                         "foi usado.")
+                              .arg(TColareJson::Escrever(chave).left(60), caminho));
+    return TColareJson::Texto(chave);
 }
 
 } // namespace
