@@ -934,7 +934,7 @@ TEST_F(ProgramaConstruido, AnOlderExercisesMonthlyRunOfTheMainEntityHasNoErrorRo
     ASSERT_FALSE(relato.isEmpty());
     EXPECT_EQ(relato.last(), "sim") << visto;
     EXPECT_EQ(Linhas(relato, "fim "),
-              QStringList{QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=OK resposta=OK")})
+              QStringList{QStringLiteral("fim texto=Arquivos gerados com Sucesso!!! botoes=Ok resposta=Ok")})
         << visto;
     EXPECT_EQ(Linhas(relato, "pagina="), QStringList{QStringLiteral("pagina=Geração de Arquivos")}) << visto;
     EXPECT_TRUE(QFileInfo::exists(QDir(saida.path()).filePath(NomeArquivoGerado(QStringLiteral("EMP"),
