@@ -194,6 +194,26 @@ TEST_F(HomologacaoTest, AnAnswerThatIsNoPdfIsNeitherSignedNorSent) {
     }
 }
 
+// A signed PDF of the same send left in the work folder (a homologation whose files could not be
+// removed, or another session's) is not this signing's: a utility that ends without a word and without
+// writing the signed file fails the homologation instead of sending the old file.
+TEST_F(HomologacaoTest, ASignedPdfLeftFromBeforeIsNeverSentAsThisSigning) {
+    ASSERT_TRUE(QDir().mkpath(PastaHomologar()));
+    const QString deixado = PastaHomologar() + "/homologacao_envio_55_assinado.pdf";
+    TPkiTeste::Gravar(deixado.toStdString(), "%PDF-1.4\n%assinado de outra vez\n");
+    {
+        TModo mudo("mudo");
+        EXPECT_THROW(Homologar(), EZuvError);
+    }
+    EXPECT_TRUE(Puts().empty());
+    EXPECT_TRUE(ArquivosDeTrabalho().isEmpty()) << ArquivosDeTrabalho().join(",").toStdString();
+    // the next signing that does write its file sends what it signed
+    Homologar();
+    const auto puts = Puts();
+    ASSERT_EQ(puts.size(), 1u);
+    EXPECT_EQ(Bytes(puts[0].Partes[0].content), kPdf + kMarca);
+}
+
 // The court's PDF cut short on a full disk is never signed nor sent: the homologation stops naming the
 // file it could not write. (No file of the process may grow past 8 KiB meanwhile: the certificate's
 // file fits, the PDF of 12 KiB does not.)

@@ -5,6 +5,7 @@
 #include "platform/ValueText.h"
 #include "registers/core/DmAPC.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -208,6 +209,56 @@ TEST_P(ApcTest, APreviousYearFileInTheFolderIsStoredInThePreviousDatabaseAndCarr
     lido.LoadFromXml(Guardado());
     EXPECT_EQ(lido.RecordCount(), 3) << "the exercise's register was carried from it";
     QFile::remove(QFileInfo(arquivo).absoluteDir().filePath("_IMPORTADO_APC2025.XML"));
+}
+
+// A file of the document's name in the data folder that is no data packet of the register (another
+// program's file, a copy cut short) never takes the place of the stored document: the register opens
+// with what it stored, the file stays where it is under its name and the user is told which file it is.
+TEST_P(ApcTest, AFileInTheFolderThatIsNoDocumentOfTheRegisterNeverReplacesTheStoredOne) {
+    {
+        TdmAPC apc(*m_dm);
+        TClientDataSet *cds = apc.Carrega_Dados();
+        ASSERT_NE(cds, nullptr);
+        apc.Inserir();
+        cds->FieldByName("empresa").SetAsInteger(1);
+        cds->FieldByName("vsaldoant").SetAsString("7");
+        ASSERT_TRUE(apc.Confirmar());
+    }
+    const QByteArray guardado = Guardado();
+    ASSERT_FALSE(guardado.isEmpty());
+    const QString pasta = m_dm->ConfDb()->PastaDados();
+    const QString arquivo = pasta.isEmpty() ? QStringLiteral("APC2026.XML") : QDir(pasta).filePath("APC2026.XML");
+    const QString importado = QFileInfo(arquivo).absoluteDir().filePath("_IMPORTADO_APC2026.XML");
+    // a data packet that is not the register's (other fields) and a file that is no packet at all
+    TClientDataSet outro;
+    outro.AddFieldDef("CARGO", TFieldType::ftString, 40);
+    outro.CreateDataSet();
+    outro.Append();
+    outro.FieldByName("CARGO").SetAsString("Prefeito");
+    outro.Post();
+    outro.MergeChangeLog();
+    for (const QByteArray &conteudo : {QByteArray("isto n\xe3o \xe9 um documento do registro"), outro.SaveToXml()}) {
+        SCOPED_TRACE(conteudo.left(20).toStdString());
+        {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(conteudo);
+        }
+        TdmAPC apc(*m_dm);
+        TClientDataSet *cds = nullptr;
+        EXPECT_NO_THROW(cds = apc.Carrega_Dados());
+        ASSERT_NE(cds, nullptr);
+        EXPECT_EQ(cds->RecordCount(), 1);
+        EXPECT_EQ(cds->FieldByName("vsaldoant").AsCurrency(), StrToCurr("7"));
+        EXPECT_EQ(Guardado(), guardado);
+        EXPECT_TRUE(QFileInfo::exists(arquivo));
+        EXPECT_FALSE(QFileInfo::exists(importado));
+        ASSERT_GT(m_dialogos->Count(), 0);
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QDir::toNativeSeparators(QFileInfo(arquivo).absoluteFilePath())))
+            << m_dialogos->Last().Text.toStdString();
+    }
+    QFile::remove(arquivo);
+    QFile::remove(importado);
 }
 
 TEST_P(ApcTest, DeletingTheOnlyRowRemovesTheDocumentAndTheNextOpeningCarriesOverAgain) {

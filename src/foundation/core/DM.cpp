@@ -428,7 +428,8 @@ void TDM::GravarDocumento(const QString &nome, const QByteArray &dados, bool bas
     tx.Commit();
 }
 
-void TDM::ImportarArquivoDisco(const QString &arquivo, bool baseAnterior) {
+void TDM::ImportarArquivoDisco(const QString &arquivo, bool baseAnterior, const TDefeitoDocumento &defeito,
+                               bool avisaRecusa) {
     const QFileInfo fi(arquivo);
     if (arquivo.trimmed().isEmpty() || !fi.isFile())
         return;
@@ -437,6 +438,33 @@ void TDM::ImportarArquivoDisco(const QString &arquivo, bool baseAnterior) {
         throw EInOutError(QStringLiteral("Não foi possível ler o arquivo %1.").arg(fi.absoluteFilePath()));
     const QByteArray dados = f.readAll();
     f.close();
+    // Every stored document is read back as a data packet: a file that is none (another program's,
+    // a copy cut short) or not the caller's would put itself in the place of the stored document,
+    // which could then no longer be read. It is left where it is, under its own name.
+    QString motivo;
+    {
+        TClientDataSet prova;
+        prova.SetInterposerRules(false);
+        try {
+            prova.LoadFromXml(dados);
+            if (defeito)
+                motivo = defeito(prova);
+        } catch (const std::exception &e) {
+            const auto *z = dynamic_cast<const EZuvError *>(&e);
+            motivo = z ? z->Message() : QString::fromUtf8(e.what());
+            if (motivo.isEmpty())
+                motivo = QStringLiteral("o conteúdo não é um documento de dados");
+        }
+    }
+    if (!motivo.isEmpty()) {
+        if (avisaRecusa)
+            TDialogsFactory::Warning(
+                QStringLiteral("O arquivo \"%1\" não contém um documento de dados válido e não foi "
+                               "importado; os dados guardados no banco de dados foram mantidos.\r\n%2\r\n"
+                               "Retire o arquivo da pasta ou substitua-o por um arquivo correto.")
+                    .arg(QDir::toNativeSeparators(fi.absoluteFilePath()), motivo));
+        return;
+    }
     GravarDocumento(NomeDocumento(fi.fileName()), dados, baseAnterior);
     // inside a caller's transaction the file is renamed only once the document is really stored
     ConexaoDocumentos(baseAnterior).WhenCommitted([caminho = fi.absoluteFilePath()] { MarcarImportado(caminho); });
@@ -455,8 +483,8 @@ void TDM::MarcarImportado(const QString &arquivo) {
                 .arg(fi.absoluteFilePath(), destino));
 }
 
-bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
-    ImportarArquivoDisco(arquivo, baseAnterior);
+bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior, const TDefeitoDocumento &defeito) {
+    ImportarArquivoDisco(arquivo, baseAnterior, defeito, true);
     if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
         return false;
     const QVariant n =
@@ -466,8 +494,10 @@ bool TDM::XML_DB_EXISTE(const QString &arquivo, bool baseAnterior) {
     return n.toLongLong() > 0;
 }
 
-void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior) {
-    ImportarArquivoDisco(arquivo, baseAnterior);
+void TDM::LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior,
+                      const TDefeitoDocumento &defeito) {
+    // the callers look for the document first, which told the user of a file it refused
+    ImportarArquivoDisco(arquivo, baseAnterior, defeito, false);
     if (!NomeDocumentoCabe(NomeDocumento(arquivo)))
         return;
     bool achou = false;

@@ -101,9 +101,13 @@ public:
     std::shared_ptr<IVerificacoesCadastro> clVerificacoesCadastro();
 
     // Documents in XMLFORFILES, named by the upper-cased bare file name. A disk file at the path is
-    // first imported (and renamed to <folder>/_IMPORTADO_<name>).
-    bool XML_DB_EXISTE(const QString &arquivo, bool baseAnterior = false);
-    void LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior = false);
+    // first imported (and renamed to <folder>/_IMPORTADO_<name>), when it is a data packet and
+    // `defeito` (why the packet is not a document of the caller, "" when it is one) finds nothing in
+    // it; any other file stays as it is, the stored document is kept, and XML_DB_EXISTE tells the user.
+    using TDefeitoDocumento = std::function<QString(TClientDataSet &)>;
+    bool XML_DB_EXISTE(const QString &arquivo, bool baseAnterior = false, const TDefeitoDocumento &defeito = {});
+    void LOAD_XML_DB(TClientDataSet &cds, const QString &arquivo, bool baseAnterior = false,
+                     const TDefeitoDocumento &defeito = {});
     bool SAVE_XML_DB(TClientDataSet &cds, const QString &arquivo, bool mostraMsg = false);
     bool XML_DB_DELETE(const QString &arquivo);
     static QString NomeDocumento(const QString &arquivo);
@@ -121,7 +125,8 @@ public:
 private:
     // The disk file is stored into the database it is then looked for in: the current exercise's, or
     // with `baseAnterior` the previous one's.
-    void ImportarArquivoDisco(const QString &arquivo, bool baseAnterior);
+    void ImportarArquivoDisco(const QString &arquivo, bool baseAnterior, const TDefeitoDocumento &defeito,
+                              bool avisaRecusa);
     void GravarDocumento(const QString &nome, const QByteArray &dados, bool baseAnterior = false);
     TFDConnection &ConexaoDocumentos(bool baseAnterior);
     friend class TTravaEntidadeLiberada;

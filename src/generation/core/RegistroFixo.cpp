@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <algorithm>
 #include <atomic>
@@ -190,9 +191,12 @@ void TDmArqsBase::AbreArquivo(const QString &nome) {
         Progresso()->IniciarArquivo(nome);
     DescartaArquivoParcial();
     // Written under a temporary name in the same folder and put in place when it closes, so the
-    // previous complete copy stays until the new one is whole (cancellation, failure, full disk).
+    // previous complete copy stays until the new one is whole (cancellation, failure, full disk). The
+    // name is this run's alone: another desk generating into the same folder meanwhile writes the same
+    // file names, and a shared temporary copy would mix both desks' bytes.
     m_caminhoFinal = PathTXT + nome;
-    m_caminhoParcial = PathTXT + u'.' + nome + QStringLiteral(".parcial");
+    m_caminhoParcial = PathTXT + u'.' + nome + u'.' + QUuid::createUuid().toString(QUuid::Id128).left(8) +
+                       QStringLiteral(".parcial");
     // A name made of stored values (the municipality code of the law documents) is one file of the
     // chosen folder: a separator or a name of dots would reach another folder.
     if (nome.contains(u'/') || nome.contains(u'\\') || nome == QLatin1String(".") ||

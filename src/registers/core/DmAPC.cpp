@@ -23,6 +23,21 @@ Currency SaldoDosValores(TClientDataSet &ds) {
     return v("vsaldoant") + v("vinscricao") - v("vrecebimento") - v("vcancelamento") + v("vemcampacao");
 }
 
+// Why a data packet is no document of this register ("" when it is one): the fields it is read by.
+QString DefeitoDocumento(TClientDataSet &ds) {
+    static const char *const kCampos[] = {"sequencial", "empresa",    "codorgao",     "unidade",
+                                          "exercicio",  "tplancto",   "vsaldoant",    "vinscricao",
+                                          "vrecebimento", "vcancelamento", "vemcampacao", "vsaldo",
+                                          "especificacao"};
+    QStringList faltam;
+    for (const char *c : kCampos)
+        if (!ds.FindField(QString::fromLatin1(c)))
+            faltam << QString::fromLatin1(c);
+    return faltam.isEmpty() ? QString()
+                            : QStringLiteral("Não é um documento do Ativo Permanente APC; campos ausentes: %1.")
+                                  .arg(faltam.join(QStringLiteral(", ")));
+}
+
 bool Editando(TClientDataSet &cds) {
     return cds.State() == TDataSetState::dsEdit || cds.State() == TDataSetState::dsInsert;
 }
@@ -123,10 +138,10 @@ TClientDataSet *TdmAPC::Carrega_Dados() {
     CriarCampos();
     cdsapc.CreateDataSet();
 
-    if (m_dm.XML_DB_EXISTE(m_documento)) {
+    if (m_dm.XML_DB_EXISTE(m_documento, false, DefeitoDocumento)) {
         TClientDataSet guardado;
         guardado.SetInterposerRules(false);
-        m_dm.LOAD_XML_DB(guardado, m_documento);
+        m_dm.LOAD_XML_DB(guardado, m_documento, false, DefeitoDocumento);
         CopiarLinhas(guardado, false);
         m_marca = MarcaGravada();
         return &cdsapc;
@@ -140,10 +155,10 @@ TClientDataSet *TdmAPC::Carrega_Dados() {
         return nullptr;
     }
     const QString anterior = CaminhoDocumento(true);
-    if (m_dm.XML_DB_EXISTE(anterior, true)) {
+    if (m_dm.XML_DB_EXISTE(anterior, true, DefeitoDocumento)) {
         TClientDataSet guardado;
         guardado.SetInterposerRules(false);
-        m_dm.LOAD_XML_DB(guardado, anterior, true);
+        m_dm.LOAD_XML_DB(guardado, anterior, true, DefeitoDocumento);
         CopiarLinhas(guardado, true);
     }
     // Another desk may have stored the exercise's document meanwhile: the save then reloads that

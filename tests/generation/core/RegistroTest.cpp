@@ -250,6 +250,48 @@ TEST_F(RegistroTest, AFailedFileNeverReplacesTheLastOne) {
     }
 }
 
+// Two desks generating into one shared folder at the same time (each for its entity) write the same
+// file names: each desk's file is written under a temporary name of its own, so the file left in the
+// folder is whole, the last desk's, and each archive holds its own desk's bytes.
+TEST_F(RegistroTest, TwoDesksWritingTheSameFileOfOneFolderAtOnceEachKeepTheirOwnBytes) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const QString linhaA(40, u'A'), linhaB(40, u'B');
+    const QByteArray bytesA = linhaA.toLatin1() + "\r\n" + linhaA.toLatin1() + "\r\n";
+    const QByteArray bytesB = QByteArray(linhaB.toLatin1() + "\r\n").repeated(3);
+    auto outra = dbs.Connect(TSuiteDatabase::Contabil);
+    outra->Open();
+    TProgressoGravado progressoB;
+    TContextoGeracao ctxB;
+    ctxB.Conexao = outra.get();
+    ctxB.Progresso = &progressoB;
+    TDmArqsBase b(TPerfilGeracao::Padrao2026(), ctxB);
+    TDmArqsBase *pb = &b;
+    b.RegistraEscritor("LOA", "LDO", [pb, linhaB](const QString &) {
+        pb->AbreArquivo("LDO.txt");
+        for (int i = 0; i < 3; ++i)
+            pb->GravaLinha(linhaB);
+        pb->FechaArquivo(0);
+    });
+    auto a = NovoGerador();
+    TDmArqsBase *pa = a.get();
+    bool outraConcluiu = false;
+    a->RegistraEscritor("LOA", "LDO", [&, pa](const QString &) {
+        pa->AbreArquivo("LDO.txt");
+        pa->GravaLinha(linhaA);
+        // the other desk's whole run while this desk's file is open
+        outraConcluiu = pb->Gera_arquivos("LOA", "2", Pasta(), "", true, false, QStringList{"LDO - X"});
+        pa->GravaLinha(linhaA);
+        pa->FechaArquivo(0);
+    });
+    EXPECT_TRUE(a->Gera_arquivos("LOA", "1", Pasta(), "", true, false, QStringList{"LDO - X"}));
+    EXPECT_TRUE(outraConcluiu);
+    EXPECT_EQ(LeArquivo(Pasta() + "LDO.txt"), bytesA);
+    EXPECT_EQ(EntradasZip(Pasta() + "ZUVGO_LOA_1_00.zip").value("LDO.txt"), bytesA.size());
+    EXPECT_EQ(EntradasZip(Pasta() + "ZUVGO_LOA_2_00.zip").value("LDO.txt"), bytesB.size());
+    EXPECT_TRUE(QDir(Pasta()).entryList({"*.parcial", "*.tmp"}, QDir::Files | QDir::Hidden).isEmpty())
+        << QDir(Pasta()).entryList(QDir::Files | QDir::Hidden).join(" ").toStdString();
+}
+
 TEST_F(RegistroTest, CompanionDocumentsJoinTheArchiveListOnly) {
     auto g = NovoGerador();
     g->PathTXT = Pasta();

@@ -241,6 +241,13 @@ void TCertificadoDigitalManager::AssinarPDFEHomologarEnvio(const QString &SPC, c
     const QString pdf = pasta + QStringLiteral("homologacao_envio_%1.pdf").arg(colareID);
     const QString assinado = pasta + QStringLiteral("homologacao_envio_%1_assinado.pdf").arg(colareID);
     const TArquivosTemporarios limpeza({pdf, assinado});
+    // The signed file tells that the signing went through: one of the same send left from before (its
+    // files not removed, another session's) would go to the court as this signing's.
+    for (const QString &deixado : {pdf, assinado})
+        if (QFileInfo::exists(deixado) && !QFile::remove(deixado))
+            throw EZuvError(QStringLiteral("Não foi possível remover o arquivo \"%1\", deixado por uma "
+                                           "homologação anterior do mesmo envio.")
+                                .arg(QDir::toNativeSeparators(deixado)));
 
     const TCertificadoUsuario *cert = GetCertificadoUsuario();
     if (!cert)
