@@ -10,9 +10,6 @@
 // How the repair of the court columns of the bank-account details works in a year (the defaults are
 // 2026's).
 struct TRegrasReparoContas {
-    // The revenue and extra-budgetary files (REC, ARE, EXT, AEX) run it too, not only the bank files
-    // CTB, TRB and TFR.
-    bool NosArquivosDeReceita = true;
     // The agencies of the register and of the details are first filled with zeros to four digits.
     bool CompletaAgencias = true;
     // Only a detail without a type gets one; else every detail being completed gets its type again.

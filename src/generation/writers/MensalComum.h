@@ -432,9 +432,9 @@ void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &m
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);
 // A bank-related writer's first step, right after opening its file: the repair; when it fails, an
 // error row for the file and the file closed with its trailer alone (filler `filler`); false then.
-// The bank files themselves (CTB, TRB, TFR) say so with `arquivoDeContas`: a year whose repair runs
-// only before them (TRegrasReparoContas::NosArquivosDeReceita off) leaves the other callers alone.
-bool ContasBancariasProntas(TDmArqsBase &g, int filler, bool arquivoDeContas = false);
+// Every writer that reads the details' stored court columns (the bank files, the revenue and the
+// extra-budget files) takes this step, so the files of one run agree on each account.
+bool ContasBancariasProntas(TDmArqsBase &g, int filler);
 // The repair rules of the generator `g` (those of 2026 for a generator without the shared writers).
 struct TRegrasReparoContas;
 const TRegrasReparoContas &RegrasReparoContas(const TDmArqsBase &g);

@@ -355,9 +355,7 @@ const TRegrasReparoContas &RegrasReparoContas(const TDmArqsBase &g) {
     return e ? e->ReparoContas : kPadrao;
 }
 
-bool ContasBancariasProntas(TDmArqsBase &g, int filler, bool arquivoDeContas) {
-    if (!arquivoDeContas && !RegrasReparoContas(g).NosArquivosDeReceita)
-        return true;
+bool ContasBancariasProntas(TDmArqsBase &g, int filler) {
     QString erro;
     if (AtualizaContasBancariasTCE(g, &erro))
         return true;
@@ -551,7 +549,7 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
         const bool calculados = opcoes.CodigosCalculados.has_value();
-        if (!calculados && !ContasBancariasProntas(g, filler, true))
+        if (!calculados && !ContasBancariasProntas(g, filler))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
@@ -1033,7 +1031,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
     const QString nome = NomeArquivoMensal(g, QStringLiteral("CTB"), mes);
     ExecutaEscritor(g, nome, [&] {
         g.AbreArquivo(nome);
-        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 88, true))
+        if (!opcoes.CodigosCalculados && !ContasBancariasProntas(g, 88))
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);

@@ -293,7 +293,6 @@ TEST_F(ReparoContasTest, AnyOtherFailureOfTheRepairIsTheRunsErrorAndNoFileIsPres
 // real bank account.
 TRegrasReparoContas RegrasAntigas() {
     TRegrasReparoContas r;
-    r.NosArquivosDeReceita = false;
     r.CompletaAgencias = false;
     r.TipoSoDosSemTipo = true;
     r.PrefixoVinculada = QStringLiteral("114419901");
@@ -302,7 +301,7 @@ TRegrasReparoContas RegrasAntigas() {
     return r;
 }
 
-TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyTheBankFilesRepairAndOnlyWhatIsMissing) {
+TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyWhatIsMissingIsRepaired) {
     // a type given by hand is kept; 114419902 and 111115100 are not read by the longer prefixes
     Insere("DESCON_DETALHE", {{"DB", 1},
                               {"PK_DESCON_DETALHE", 5},
@@ -322,10 +321,10 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyTheBankFilesRepairAndOnlyWhatIsMi
     {
         auto r = NovoMensal();
         r->ReparoContas = RegrasAntigas();
-        // the revenue file does not repair
+        // the revenue file completes the columns before it reads them, as the bank files would
         ASSERT_TRUE(GeraMensal(*r, {"REC"}));
-        EXPECT_EQ(Colunas(1), "|104|55|1||||");
-        EXPECT_EQ(Colunas(4), "|||||||");
+        EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
+        EXPECT_EQ(Colunas(4), "01|001|12|777|3|1|2|2026-12-31");
     }
     auto g = NovoMensal();
     g->ReparoContas = RegrasAntigas();
@@ -381,15 +380,15 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesAFailingStepUndoesTheEarlierOnesAndEa
     EXPECT_EQ(Saida("CTB0326.txt"), QByteArray("99") + QByteArray(88, ' ') + "000001\r\n");
     EXPECT_EQ(Saida("TRB0326.txt"), QByteArray("99") + QByteArray(69, ' ') + "000001\r\n");
     EXPECT_EQ(Saida("TFR0326.txt"), QByteArray("99") + QByteArray(51, ' ') + "000001\r\n");
-    // the message once per bank file, none for the revenue file; each row names the engine's reason
-    EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")), 3);
+    // the message once per file that reads the columns, the revenue file too (it repairs before reading
+    // them); each row names the engine's reason
+    EXPECT_EQ(Textos().count(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")), 4);
     const QStringList log = Log(*g);
-    for (const char *arquivo : {"CTB", "TRB", "TFR"}) {
+    for (const char *arquivo : {"REC", "CTB", "TRB", "TFR"}) {
         const QStringList l = log.filter(QStringLiteral("M.%1.TCE|E|%1").arg(QLatin1String(arquivo)));
         ASSERT_EQ(l.size(), 1) << log.join("\n").toStdString();
         EXPECT_TRUE(l[0].contains(QStringLiteral("DETALHE_TCE"))) << l[0].toStdString();
     }
-    EXPECT_TRUE(log.filter(QStringLiteral("M.REC")).isEmpty()) << log.join("\n").toStdString();
 }
 
 TEST(TipoContaTCE, TheRulesInTheirOrder) {
