@@ -414,13 +414,16 @@ void TFrmGeraTorvim::ckallClick() {
 }
 
 void TFrmGeraTorvim::SalvaUltimaGeracao() {
+    // One rewrite of the file: the choices are kept together or not at all.
     TIniFile f(ArquivoIni());
-    f.WriteInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), ComboTipo->currentIndex());
-    f.WriteInteger(kSecao, QStringLiteral("UltimoMesGerado"), ComboMes->currentIndex());
-    f.WriteInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), comboEntidade->currentIndex());
-    f.WriteString(kSecao, kChaveCodigoEntidade,
-                  comboEntidade->currentIndex() < 0 ? QString() : comboEntidade->currentData().toString());
-    f.WriteString(kSecao, QStringLiteral("Caminho"), EdCaminho->text());
+    f.WriteValues({
+        {kSecao, QStringLiteral("TipoUltimaGeracao"), QString::number(ComboTipo->currentIndex())},
+        {kSecao, QStringLiteral("UltimoMesGerado"), QString::number(ComboMes->currentIndex())},
+        {kSecao, QStringLiteral("UltimaEntidadeGerada"), QString::number(comboEntidade->currentIndex())},
+        {kSecao, kChaveCodigoEntidade,
+         comboEntidade->currentIndex() < 0 ? QString() : comboEntidade->currentData().toString()},
+        {kSecao, QStringLiteral("Caminho"), EdCaminho->text()},
+    });
 }
 
 void TFrmGeraTorvim::LigaLog() {
