@@ -326,11 +326,13 @@ void TFrmGeraTorvim::FormShow() {
     const QString ini = ArquivoIni();
     if (QFileInfo::exists(ini)) {
         TIniFile f(ini);
+        // A position the box does not have chooses nothing: never the last item in its place.
+        auto posicao = [](int valor, int itens) { return valor >= 0 && valor < itens ? valor : -1; };
         ComboTipo->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), 3));
+            posicao(f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), ComboTipo->count()));
         ComboTipoChange();
         ComboMes->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), 11));
+            posicao(f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), ComboMes->count()));
         // The file serves every exercise, whose lists differ: the entity is found again by its code, and
         // none is chosen when this exercise has no entity of that code (a file written before the code
         // was kept gives its position).
@@ -340,8 +342,7 @@ void TFrmGeraTorvim::FormShow() {
             comboEntidade->setCurrentIndex(ok ? comboEntidade->findData(codigo) : -1);
         } else {
             comboEntidade->setCurrentIndex(
-                qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0),
-                       comboEntidade->count() - 1));
+                posicao(f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0), comboEntidade->count()));
         }
         EdCaminho->setText(f.ReadString(kSecao, QStringLiteral("Caminho"), QString()));
     }
