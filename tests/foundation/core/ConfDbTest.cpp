@@ -1,6 +1,7 @@
 // Settings of the suite's INI file: connection parameters, folders, per-user copies.
 #include "foundation/core/ConfDb.h"
 #include "foundation/core/ErrosBanco.h"
+#include "foundation/core/FornecedorSoftware.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -141,6 +142,21 @@ TEST_F(ConfDbTest, TheTerminalServicesKeyReadsEveryYesAndNo) {
         Escrever("QUVA", "TerminalService", valor);
         EXPECT_EQ(TConfDb::Create(Ini())->TerminalService(), sim) << valor;
     }
+}
+
+// The planning files carry a company name of their own; a key written but left empty is no name: the
+// supplier's is written, as when the key is missing.
+TEST_F(ConfDbTest, ThePlanningCompanyNameLeftEmptyIsTheSuppliers) {
+    const QString arquivo = QDir(tmp.path()).filePath("fornecedor.ini");
+    for (const char *valor : {"", "   ", "\"\""}) {
+        QFile::remove(arquivo);
+        TIniFile(arquivo).WriteValues({{"FORNECEDOR", "RazaoSocial", "SISTEMAS PUBLICOS LTDA"},
+                                       {"FORNECEDOR", "RazaoSocialPlanejamento", valor}});
+        EXPECT_EQ(TFornecedorSoftware::Carregar(arquivo).RazaoSocialPlanejamento, "SISTEMAS PUBLICOS LTDA")
+            << valor;
+    }
+    TIniFile(arquivo).WriteString("FORNECEDOR", "RazaoSocialPlanejamento", "PLANEJAMENTO LTDA");
+    EXPECT_EQ(TFornecedorSoftware::Carregar(arquivo).RazaoSocialPlanejamento, "PLANEJAMENTO LTDA");
 }
 
 TEST_F(ConfDbTest, PayrollSectionGivesItsOwnConnection) {
