@@ -59,9 +59,8 @@ void TConfiguracaoUsuarioColare::Carregar() {
 
 void TConfiguracaoUsuarioColare::Salvar() const {
     TIniFile ini(CaminhoArquivo());
-    ini.WriteString(kSecao, kDetectar,
-                    OpenSSLDetectarAutomaticamente ? QStringLiteral("S") : QStringLiteral("N"));
-    ini.WriteString(kSecao, kCaminho, OpenSSLCaminhoInstalacao);
+    ini.WriteValues({{kSecao, kDetectar, OpenSSLDetectarAutomaticamente ? QStringLiteral("S") : QStringLiteral("N")},
+                     {kSecao, kCaminho, OpenSSLCaminhoInstalacao}});
 }
 
 TRepresentacao::TRepresentacao(const TRepresentacao *outra) {

@@ -54,12 +54,28 @@ bool same(const QString &a, const QString &b) {
 struct Document {
     QList<Line> lines;
 
+    // How the file is written: the suite writes Windows-1252; a file saved by an editor with a UTF-8 or
+    // UTF-16 byte-order mark is read and written back in its own encoding.
+    enum class Codificacao { Ansi, Utf8, Utf16LE };
+    Codificacao codificacao = Codificacao::Ansi;
+
     static Document load(const QString &fileName) {
         Document d;
         QFile f(fileName);
         if (!f.open(QIODevice::ReadOnly))
             return d; // a missing or unreadable file reads as empty
-        QString text = FromAnsi(f.readAll());
+        const QByteArray bytes = f.readAll();
+        QString text;
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            d.codificacao = Codificacao::Utf8;
+            text = QString::fromUtf8(bytes.mid(3));
+        } else if (bytes.startsWith("\xFF\xFE")) {
+            d.codificacao = Codificacao::Utf16LE;
+            const QByteArray corpo = bytes.mid(2);
+            text = QString::fromUtf16(reinterpret_cast<const char16_t *>(corpo.constData()), corpo.size() / 2);
+        } else {
+            text = FromAnsi(bytes);
+        }
         if (text.isEmpty())
             return d;
         QStringList raw = text.split('\n');
@@ -73,11 +89,43 @@ struct Document {
         return d;
     }
 
+    // The characters of the text that the file's encoding cannot hold (none for UTF-8 or UTF-16).
+    QString semLugar(const QString &text) const {
+        if (codificacao != Codificacao::Ansi)
+            return {};
+        QString fora;
+        for (int i = 0; i < text.size();) {
+            const int len =
+                (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+            const QString ch = text.mid(i, len);
+            if (FromAnsi(ToAnsi(ch)) != ch && !fora.contains(ch))
+                fora += ch;
+            i += len;
+        }
+        return fora;
+    }
+
     void save(const QString &fileName) const {
-        QByteArray out;
+        QString text;
         for (const Line &l : lines) {
-            out += ToAnsi(l.raw);
-            out += "\r\n";
+            text += l.raw;
+            text += QStringLiteral("\r\n");
+        }
+        QByteArray out;
+        switch (codificacao) {
+        case Codificacao::Ansi:
+            out = ToAnsi(text);
+            break;
+        case Codificacao::Utf8:
+            out = "\xEF\xBB\xBF" + text.toUtf8();
+            break;
+        case Codificacao::Utf16LE:
+            out = "\xFF\xFE";
+            for (QChar c : text) {
+                out += char(c.unicode() & 0xFF);
+                out += char(c.unicode() >> 8);
+            }
+            break;
         }
         // The size on disk is checked before the file takes the place of the old one: a write the disk
         // cut short may still say it went through.
@@ -141,31 +189,46 @@ double TIniFile::ReadFloat(const QString &section, const QString &ident, double 
 }
 
 void TIniFile::WriteString(const QString &section, const QString &ident, const QString &value) {
+    WriteValues({{section, ident, value}});
+}
+
+void TIniFile::WriteValues(const QList<TIniValor> &valores) {
     // A line break would end the line early: the rest would be read as other keys or sections.
-    for (const QString *t : {&section, &ident, &value})
-        if (t->contains(u'\n') || t->contains(u'\r'))
-            throw EIniFileException(
-                QStringLiteral("O valor de %1 em [%2] contém quebra de linha, que o arquivo %3 não guarda.")
-                    .arg(ident.simplified(), section.simplified(), m_fileName));
+    for (const TIniValor &v : valores)
+        for (const QString *t : {&v.Secao, &v.Chave, &v.Valor})
+            if (t->contains(u'\n') || t->contains(u'\r'))
+                throw EIniFileException(
+                    QStringLiteral("O valor de %1 em [%2] contém quebra de linha, que o arquivo %3 não guarda.")
+                        .arg(v.Chave.simplified(), v.Secao.simplified(), m_fileName));
     Document d = Document::load(m_fileName);
-    const QString text = ident.trimmed() + '=' + value;
-    int i = d.keyLine(section, ident);
-    if (i >= 0) {
-        // Keep the key as the file spells it.
-        d.lines[i] = parseLine(d.lines[i].key + '=' + value);
-    } else {
-        auto [b, e] = d.section(section);
-        if (b < 0) {
-            d.lines << parseLine('[' + section.trimmed() + ']');
-            d.lines << parseLine(text);
+    // A character the file's encoding cannot hold would come back as '?': the write is refused whole.
+    for (const TIniValor &v : valores) {
+        const QString fora = d.semLugar(v.Secao + v.Chave + v.Valor);
+        if (!fora.isEmpty())
+            throw EIniFileException(QStringLiteral("O valor de %1 em [%2] contém caracteres que o arquivo %3 não "
+                                                   "guarda (%4); nada foi gravado.")
+                                        .arg(v.Chave.simplified(), v.Secao.simplified(), m_fileName, fora));
+    }
+    for (const TIniValor &v : valores) {
+        const QString text = v.Chave.trimmed() + '=' + v.Valor;
+        int i = d.keyLine(v.Secao, v.Chave);
+        if (i >= 0) {
+            // Keep the key as the file spells it.
+            d.lines[i] = parseLine(d.lines[i].key + '=' + v.Valor);
         } else {
-            // After the section's last key, so blank lines and the comments that open the
-            // next section stay where they are.
-            int at = b + 1;
-            for (int k = b + 1; k < e; ++k)
-                if (d.lines[k].isKey)
-                    at = k + 1;
-            d.lines.insert(at, parseLine(text));
+            auto [b, e] = d.section(v.Secao);
+            if (b < 0) {
+                d.lines << parseLine('[' + v.Secao.trimmed() + ']');
+                d.lines << parseLine(text);
+            } else {
+                // After the section's last key, so blank lines and the comments that open the
+                // next section stay where they are.
+                int at = b + 1;
+                for (int k = b + 1; k < e; ++k)
+                    if (d.lines[k].isKey)
+                        at = k + 1;
+                d.lines.insert(at, parseLine(text));
+            }
         }
     }
     d.save(m_fileName);

@@ -1,5 +1,6 @@
 #pragma once
-// INI file as the old platform's INI class handled it: Windows-1252 text, section and key
+// INI file as the old platform's INI class handled it: Windows-1252 text (a file that opens with a
+// UTF-8 or UTF-16 byte-order mark keeps its encoding), section and key
 // names compared without regard to case, values trimmed (and unquoted when the whole value
 // is in quotes). Every call reads the file again and every write rewrites it at once, keeping
 // the other sections, keys, their order, blank lines and comment lines (';' or '#').
@@ -13,6 +14,11 @@ class EIniFileException : public EZuvError {
 public:
     using EZuvError::EZuvError;
     QString ClassName() const override { return QStringLiteral("EIniFileException"); }
+};
+
+// One key's value, for a write of several keys at once.
+struct TIniValor {
+    QString Secao, Chave, Valor;
 };
 
 class TIniFile {
@@ -30,8 +36,11 @@ public:
     double ReadFloat(const QString &section, const QString &ident, double def) const;
 
     // Raises EIniFileException "Não foi possível gravar em <file>" when the file cannot be written, and
-    // before writing anything when the section, key or value holds a line break.
+    // before writing anything when the section, key or value holds a line break or a character that
+    // the file's encoding (Windows-1252 unless the file opens with a UTF-8 or UTF-16 mark) cannot hold.
     void WriteString(const QString &section, const QString &ident, const QString &value);
+    // Several keys in one rewrite of the file: all of them are written or, on any refusal, none.
+    void WriteValues(const QList<TIniValor> &valores);
     void WriteInteger(const QString &section, const QString &ident, int value);
     void WriteBool(const QString &section, const QString &ident, bool value); // "1" / "0"
     void WriteFloat(const QString &section, const QString &ident, double value);

@@ -1,5 +1,6 @@
 #include "shell/ConfiguracaoHandoff.h"
 
+#include "foundation/core/ConfDb.h"
 #include "platform/IniFile.h"
 #include "shell/CanalLocal.h"
 
@@ -16,10 +17,8 @@ QString Valor(const char *variavel, const TIniFile &ini, const char *chave, cons
 } // namespace
 
 QString TConfiguracaoHandoff::ArquivoIniPadrao() {
-    const QString env = qEnvironmentVariable("ZUVGO_QUVA_INI");
-    if (!env.isEmpty())
-        return env;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quva.ini"));
+    // The same suite file the connections are read from, found the same way.
+    return TConfDb::GetCaminhoQUVAIni();
 }
 
 TConfiguracaoHandoff TConfiguracaoHandoff::Carregar(const QString &arquivoIni) {

@@ -167,6 +167,28 @@ TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
     EXPECT_TRUE(semArquivo.CABundle.isEmpty());
 }
 
+// A key written but left empty is no address and no key: the court's hosts and the signing utility's key
+// keep their defaults, as for a missing key.
+TEST(ColareRotasTest, AnEmptyKeyKeepsItsDefault) {
+    QTemporaryDir tmp;
+    const QString ini = tmp.filePath("quva.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[COLARE]\r\nHostEnvioOficial=\r\nHostEnvioTeste=   \r\nHostWebService=\"\"\r\nAssinadorChave=\r\n"
+            "UrlDownloadAssinadorZUV= \r\nHostPassaporteOficial=pass.local\r\n");
+    f.close();
+    const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
+    const TColareConfiguracao padrao;
+    EXPECT_EQ(c.HostEnvioOficial, padrao.HostEnvioOficial);
+    EXPECT_EQ(c.HostEnvioTeste, padrao.HostEnvioTeste);
+    EXPECT_EQ(c.HostWebService, padrao.HostWebService);
+    EXPECT_EQ(c.AssinadorChave, QString::fromLatin1(TColareConfiguracao::kChaveAssinadorPadrao));
+    EXPECT_EQ(c.UrlDownloadAssinadorZUV, padrao.UrlDownloadAssinadorZUV);
+    EXPECT_EQ(c.HostPassaporteOficial, "pass.local");
+    EXPECT_EQ(TColareRotas(c).GetBaseURLEnvio(TColareAmbiente::Oficial),
+              TColareRotas(padrao).GetBaseURLEnvio(TColareAmbiente::Oficial));
+}
+
 TEST(ColareUtilsTest, CourtDates) {
     const struct {
         const char *entrada;

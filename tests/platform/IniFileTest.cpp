@@ -185,4 +185,56 @@ TEST_F(IniFileTest, RoundTripsValuesOfEveryKind) {
               QByteArray("[S]\r\nTexto=A\xe7\xe3o \x80\r\nInteiro=-42\r\nSim=1\r\nReal=1234,5\r\n"));
 }
 
+// The suite's programs read these files as Windows-1252: a character it cannot hold would come back as
+// '?', so the write is refused with a message and the file stays as it was; several keys written together
+// go all or none.
+TEST_F(IniFileTest, ACharacterTheCodePageCannotHoldIsToldAndNothingIsWritten) {
+    writeRaw(kSample);
+    TIniFile ini(path());
+    const QString pastaPolonesa = QString::fromUtf8("C:\\Dados\\\xc5\x81\xc3\xb3\x64\xc5\xba"); // Łódź
+    for (const QList<TIniValor> &valores :
+         {QList<TIniValor>{{"QUVA", "Dados", pastaPolonesa}},
+          QList<TIniValor>{{"QUVA", "Porta", "3051"}, {"Nova", "Pasta", pastaPolonesa}},
+          QList<TIniValor>{{"Geral", QString::fromUtf8("Chave\xe2\x84\xa2\xe2\x9c\x93"), "1"}}}) {
+        try {
+            ini.WriteValues(valores);
+            FAIL() << "saved a character the file cannot hold";
+        } catch (const EIniFileException &e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("contém caracteres que o arquivo")))
+                << e.Message().toStdString();
+        }
+    }
+    try {
+        ini.WriteString("QUVA", "Dados", QString::fromUtf8("C:\\\xe2\x82\xac\xf0\x9f\x93\x81")); // € then a folder emoji
+        FAIL() << "saved a character the file cannot hold";
+    } catch (const EIniFileException &e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("\xf0\x9f\x93\x81"))) << e.Message().toStdString();
+    }
+    EXPECT_EQ(readRaw(), kSample);
+    // what the code page holds is written in it and reads back the same
+    const QString acentuada = QString::fromUtf8("C:\\Presta\xc3\xa7\xc3\xa3o de Contas\\\xe2\x82\xac");
+    ini.WriteValues({{"QUVA", "Dados", acentuada}, {"Geral", "Ativo", "0"}});
+    EXPECT_EQ(ini.ReadString("quva", "dados", ""), acentuada);
+    EXPECT_TRUE(readRaw().contains("Dados=C:\\Presta\xe7\xe3o de Contas\\\x80\r\n"));
+    EXPECT_TRUE(readRaw().contains("Ativo=0\r\n"));
+}
+
+// A file an editor saved with a byte-order mark is read in its encoding, and a write keeps it (the mark
+// too): its first section is found and its accented values read as they were typed.
+TEST_F(IniFileTest, AFileWithAByteOrderMarkKeepsItsEncoding) {
+    writeRaw("\xef\xbb\xbf[QUVA]\r\nAno=2024\r\nDados=C:\\Presta\xc3\xa7\xc3\xa3o\r\n");
+    TIniFile ini(path());
+    EXPECT_EQ(ini.ReadSections(), QStringList({"QUVA"}));
+    EXPECT_EQ(ini.ReadInteger("QUVA", "Ano", 0), 2024);
+    EXPECT_EQ(ini.ReadString("QUVA", "Dados", ""), QString::fromUtf8("C:\\Presta\xc3\xa7\xc3\xa3o"));
+    ini.WriteString("QUVA", "Cidade", QString::fromUtf8("S\xc3\xa3o Paulo \xc5\x81"));
+    EXPECT_EQ(readRaw(), QByteArray("\xef\xbb\xbf[QUVA]\r\nAno=2024\r\nDados=C:\\Presta\xc3\xa7\xc3\xa3o\r\n"
+                                    "Cidade=S\xc3\xa3o Paulo \xc5\x81\r\n"));
+
+    writeRaw(QByteArray("\xff\xfe[\0A\0]\0\r\0\n\0k\0=\0\xe7\0\r\0\n\0", 22));
+    EXPECT_EQ(ini.ReadString("A", "k", ""), QString::fromUtf8("\xc3\xa7"));
+    ini.WriteString("A", "k", "x");
+    EXPECT_EQ(readRaw(), QByteArray("\xff\xfe[\0A\0]\0\r\0\n\0k\0=\0x\0\r\0\n\0", 22));
+}
+
 } // namespace

@@ -123,6 +123,10 @@ TEST_F(ConfigControladorTest, TheRepasseSplitterNeedsTheConfiguredCompanyAndExer
                  {"12.345.678/0001-90", "2020", true},
                  {"12.345.678/0001-90", "2021", false},
                  {"99.345.678/0001-90", "2020", false},
+                 // kept without the mask's punctuation, or with blanks around it: the same company
+                 {"12345678000190", "2020", true},
+                 {" 12.345.678/0001-90 ", "2019", true},
+                 {"12345678000190", "2021", false},
                  {nullptr, "2020", false}};
     for (const Caso &k : casos) {
         Exec("DELETE FROM CONFIG_QUVA");

@@ -1,5 +1,6 @@
 // The login handoff over the local channel, against the stand-in main program.
 #include "CanalTeste.h"
+#include "foundation/core/ConfDb.h"
 #include "platform/IniFile.h"
 #include "shell/FrmMessageModulo.h"
 #include "shell/RegistrosHandoff.h"
@@ -265,4 +266,21 @@ TEST(HandoffSettings, EnvironmentOverIniOverDefaults) {
     qunsetenv("ZUVGO_HANDOFF_CHAVE");
     EXPECT_EQ(doEnv.Chave, QStringLiteral("+-+-"));
     EXPECT_EQ(doEnv.Constante, QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+}
+
+// The handoff reads the suite file the connections are read from: a path given with blanks around it, or
+// a program folder set for the run, is the same file for both.
+TEST(HandoffSettings, TheSuiteFileIsTheOneTheConnectionsRead) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("quva.ini"));
+    TIniFile(ini).WriteValues({{QStringLiteral("QUVA"), QStringLiteral("Ano"), QStringLiteral("2026")},
+                               {QStringLiteral("MODULO_PRINCIPAL"), QStringLiteral("Classe"),
+                                QStringLiteral("TFrmOutroPrincipal")}});
+    qputenv("ZUVGO_QUVA_INI", (QStringLiteral("  ") + ini + QStringLiteral(" ")).toUtf8());
+    EXPECT_EQ(TConfDb::Create(TConfDb::GetCaminhoQUVAIni())->Ano(), 2026);
+    EXPECT_EQ(TConfiguracaoHandoff::Carregar().Classe, QStringLiteral("TFrmOutroPrincipal"));
+    qunsetenv("ZUVGO_QUVA_INI");
+    DefinirPastaPrograma(dir.path());
+    EXPECT_EQ(TConfiguracaoHandoff::Carregar().Classe, QStringLiteral("TFrmOutroPrincipal"));
+    DefinirPastaPrograma({});
 }

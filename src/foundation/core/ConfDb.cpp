@@ -28,6 +28,43 @@ const QString kSecQUVA = QStringLiteral("QUVA");
 const QString kSecTasmor = QStringLiteral("INTEGRACAO_Tasmor_7");
 const QString kUsuarioPadrao = QStringLiteral("SYSDBA");
 
+// A whole number of the INI file: a missing or empty key gives the default; anything else that is not a
+// number (a year or a port with letters) leaves the default and the message that the connection then
+// raises, never a number read out of part of the text.
+int LerInteiro(const TIniFile &ini, const QString &secao, const QString &chave, int padrao, int minimo,
+               int maximo, QString &erro) {
+    const QString texto = ini.ReadString(secao, chave, QString()).trimmed();
+    if (texto.isEmpty())
+        return padrao;
+    bool ok = false;
+    const int v = texto.toInt(&ok, 10);
+    if (ok && v >= minimo && v <= maximo)
+        return v;
+    if (erro.isEmpty())
+        erro = QStringLiteral("O valor \"%1\" da chave %2 da seção %3 do arquivo %4 não é válido: informe um número "
+                              "de %5 a %6.")
+                   .arg(texto, chave, secao, ini.FileName())
+                   .arg(minimo)
+                   .arg(maximo);
+    return padrao;
+}
+
+// A yes/no key as the suite writes them: S/N, Sim/Não, True/False or a number (0 is no).
+bool LerSimNao(const TIniFile &ini, const QString &secao, const QString &chave, bool padrao) {
+    const QString t = ini.ReadString(secao, chave, QString()).trimmed().toUpper();
+    if (t.isEmpty())
+        return padrao;
+    if (t == QLatin1String("S") || t == QLatin1String("SIM") || t == QLatin1String("TRUE") ||
+        t == QLatin1String("T") || t == QLatin1String("Y") || t == QLatin1String("YES"))
+        return true;
+    if (t == QLatin1String("N") || t == QString::fromUtf8("NÃO") || t == QLatin1String("NAO") ||
+        t == QLatin1String("FALSE") || t == QLatin1String("F") || t == QLatin1String("NO"))
+        return false;
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    return ok ? v != 0 : padrao;
+}
+
 QMutex g_pastasMutex;
 QString g_pastaPrograma;
 QString g_pastaUsuario;
@@ -66,9 +103,9 @@ void TParamsConexaoFirebird::AplicarEm(TConnectionParams &params) const {
 TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario)
     : m_caminho(caminhoIni), m_login(loginUsuario) {
     const TIniFile ini(caminhoIni);
-    m_ano = ini.ReadInteger(kSecQUVA, QStringLiteral("Ano"), 0);
+    m_ano = LerInteiro(ini, kSecQUVA, QStringLiteral("Ano"), 0, 1, 9999, m_erroAno);
     m_servidor = ini.ReadString(kSecQUVA, QStringLiteral("Servidor"), {});
-    m_porta = ini.ReadInteger(kSecQUVA, QStringLiteral("Porta"), 3050);
+    m_porta = LerInteiro(ini, kSecQUVA, QStringLiteral("Porta"), 3050, 1, 65535, m_erroPorta);
     m_dados = ini.ReadString(kSecQUVA, QStringLiteral("Dados"), {});
     m_dadosAnterior = ini.ReadString(kSecQUVA, QStringLiteral("DadosAnterior"), {});
     if (m_dadosAnterior.isEmpty())
@@ -79,10 +116,10 @@ TConfDb::TConfDb(const QString &caminhoIni, const QString &loginUsuario)
     m_charSet = TFirebirdCharSetsHelper::FromString(ini.ReadString(kSecQUVA, QStringLiteral("CharSet"), {}),
                                                    TFirebirdCharSets::WIN1252);
     m_dll = ini.ReadString(kSecQUVA, QStringLiteral("DLL"), {});
-    m_terminal = ini.ReadBool(kSecQUVA, QStringLiteral("TerminalService"), false);
+    m_terminal = LerSimNao(ini, kSecQUVA, QStringLiteral("TerminalService"), false);
 
     m_tasmorServidor = ini.ReadString(kSecTasmor, QStringLiteral("Servidor"), {});
-    m_tasmorPorta = ini.ReadInteger(kSecTasmor, QStringLiteral("Porta"), 3050);
+    m_tasmorPorta = LerInteiro(ini, kSecTasmor, QStringLiteral("Porta"), 3050, 1, 65535, m_erroTasmorPorta);
     m_tasmorBase = ini.ReadString(kSecTasmor, QStringLiteral("BaseDados"), {});
     m_tasmorUsuario = ini.ReadString(kSecTasmor, QStringLiteral("Usuario"), kUsuarioPadrao);
     m_tasmorSenha = ini.ReadString(kSecTasmor, QStringLiteral("Senha"), {});
@@ -110,11 +147,15 @@ QString TConfDb::JuntarCaminho(const QString &pasta, const QString &arquivo) {
 }
 
 std::shared_ptr<IParamsConexaoFirebird> TConfDb::Params(const QString &baseDados) const {
+    if (!m_erroPorta.isEmpty())
+        throw EConfDb(m_erroPorta);
     return std::make_shared<TParamsConexaoFirebird>(m_servidor, m_porta, baseDados, m_usuario, m_senha,
                                                     m_charSet);
 }
 
 std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoQUVAAno(int ano) const {
+    if (!m_erroAno.isEmpty())
+        throw EConfDb(m_erroAno);
     const QString pasta = (ano < m_ano) ? m_dadosAnterior : m_dados;
     if (pasta.trimmed().isEmpty())
         throw EConfDb(
@@ -142,6 +183,8 @@ std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoPCASP() const {
 std::shared_ptr<IParamsConexaoFirebird> TConfDb::GetConexaoTasmorIni() const {
     if (m_tasmorBase.trimmed().isEmpty())
         return nullptr;
+    if (!m_erroTasmorPorta.isEmpty())
+        throw EConfDb(m_erroTasmorPorta);
     return std::make_shared<TParamsConexaoFirebird>(m_tasmorServidor, m_tasmorPorta, m_tasmorBase,
                                                     m_tasmorUsuario, m_tasmorSenha, m_charSet);
 }

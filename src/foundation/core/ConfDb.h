@@ -15,7 +15,7 @@
 //     Senha           database password (never logged or shown)
 //     CharSet         connection character set (default WIN1252, the databases' own)
 //     DLL             name of the database client library
-//     TerminalService 1: per-user copies of the INI files (terminal services)
+//     TerminalService 1 (or S, Sim, True): per-user copies of the INI files (terminal services)
 //   [QUVA_CIDADES]    the municipalities of the suite (read by the shell)
 //   [LOGIN]           Login: the login used when running under a debugger (read by the shell)
 //   [INTEGRACAO_Tasmor_7]
@@ -138,7 +138,8 @@ public:
     virtual ~IConfDb() = default;
     virtual QString CaminhoIni() const = 0;
     virtual QString LoginUsuario() const = 0;
-    // Exercise year of section QUVA (0 when missing or not a number).
+    // Exercise year of section QUVA (0 when missing or not a number; a connection of that year then
+    // raises saying which).
     virtual int Ano() const = 0;
     virtual QString Servidor() const = 0;
     virtual int Porta() const = 0;
@@ -203,6 +204,8 @@ private:
     bool m_terminal = false;
     QString m_tasmorServidor, m_tasmorBase, m_tasmorUsuario, m_tasmorSenha;
     int m_tasmorPorta = 3050;
+    // A year or port that is not a number: told when a connection is built from it.
+    QString m_erroAno, m_erroPorta, m_erroTasmorPorta;
 };
 
 // Server, port and database of one connection of the session.

@@ -230,7 +230,7 @@ void TDM::ConexaoAntBeforeConnect(TFDConnection &c) {
 
 void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c) {
     const auto conf = ConfDb();
-    QString servidor, base;
+    QString servidor, base, portaTexto;
     int porta = 3050;
     // The accounting database's integration settings come first.
     try {
@@ -249,12 +249,24 @@ void TDM::ConexaoTasmorBeforeConnect(TFDConnection &c) {
                 if (nome == QLatin1String("SERVIDOR"))
                     servidor = valor;
                 else if (nome == QLatin1String("PORTA"))
-                    porta = StrToIntDef(valor, 3050);
+                    portaTexto = valor;
                 else if (nome == QLatin1String("BASEDADOS"))
                     base = valor;
             });
     } catch (const EZuvError &) {
         base.clear(); // no integration settings in this database: the INI file decides
+    }
+    if (!base.isEmpty() && !portaTexto.isEmpty()) {
+        // a port with letters is not read as some other port
+        bool ok = false;
+        porta = portaTexto.toInt(&ok, 10);
+        if (!ok || porta < 1 || porta > 65535) {
+            TDialogsFactory::Error(
+                QStringLiteral("A porta \"%1\" da configuração de integração com o sistema de folha de pagamento "
+                               "(Tasmor) não é válida: informe um número de 1 a 65535.")
+                    .arg(portaTexto));
+            throw EAbort();
+        }
     }
     std::shared_ptr<IParamsConexaoFirebird> params;
     const auto ini = conf->GetConexaoTasmorIni();

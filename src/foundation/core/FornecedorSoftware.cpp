@@ -21,7 +21,10 @@ TFornecedorSoftware TFornecedorSoftware::Carregar(const QString &arquivo) {
     TFornecedorSoftware f;
     f.CNPJ = ler("CNPJ");
     f.RazaoSocial = ler("RazaoSocial");
-    f.RazaoSocialPlanejamento = ini.ReadString(s, QStringLiteral("RazaoSocialPlanejamento"), f.RazaoSocial);
+    // The planning files' own company name; missing or left empty, the supplier's (never a blank name).
+    f.RazaoSocialPlanejamento = ini.ReadString(s, QStringLiteral("RazaoSocialPlanejamento"), QString());
+    if (f.RazaoSocialPlanejamento.trimmed().isEmpty())
+        f.RazaoSocialPlanejamento = f.RazaoSocial;
     f.Endereco = ler("Endereco");
     f.Bairro = ler("Bairro");
     f.Cidade = ler("Cidade");

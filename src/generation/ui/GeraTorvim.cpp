@@ -326,11 +326,13 @@ void TFrmGeraTorvim::FormShow() {
     const QString ini = ArquivoIni();
     if (QFileInfo::exists(ini)) {
         TIniFile f(ini);
+        // A position the box does not have chooses nothing: never the last item in its place.
+        auto posicao = [](int valor, int itens) { return valor >= 0 && valor < itens ? valor : -1; };
         ComboTipo->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), 3));
+            posicao(f.ReadInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), 1), ComboTipo->count()));
         ComboTipoChange();
         ComboMes->setCurrentIndex(
-            qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), 11));
+            posicao(f.ReadInteger(kSecao, QStringLiteral("UltimoMesGerado"), 0), ComboMes->count()));
         // The file serves every exercise, whose lists differ: the entity is found again by its code, and
         // none is chosen when this exercise has no entity of that code (a file written before the code
         // was kept gives its position).
@@ -340,8 +342,7 @@ void TFrmGeraTorvim::FormShow() {
             comboEntidade->setCurrentIndex(ok ? comboEntidade->findData(codigo) : -1);
         } else {
             comboEntidade->setCurrentIndex(
-                qBound(-1, f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0),
-                       comboEntidade->count() - 1));
+                posicao(f.ReadInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), 0), comboEntidade->count()));
         }
         EdCaminho->setText(f.ReadString(kSecao, QStringLiteral("Caminho"), QString()));
     }
@@ -414,13 +415,16 @@ void TFrmGeraTorvim::ckallClick() {
 }
 
 void TFrmGeraTorvim::SalvaUltimaGeracao() {
+    // One rewrite of the file: the choices are kept together or not at all.
     TIniFile f(ArquivoIni());
-    f.WriteInteger(kSecao, QStringLiteral("TipoUltimaGeracao"), ComboTipo->currentIndex());
-    f.WriteInteger(kSecao, QStringLiteral("UltimoMesGerado"), ComboMes->currentIndex());
-    f.WriteInteger(kSecao, QStringLiteral("UltimaEntidadeGerada"), comboEntidade->currentIndex());
-    f.WriteString(kSecao, kChaveCodigoEntidade,
-                  comboEntidade->currentIndex() < 0 ? QString() : comboEntidade->currentData().toString());
-    f.WriteString(kSecao, QStringLiteral("Caminho"), EdCaminho->text());
+    f.WriteValues({
+        {kSecao, QStringLiteral("TipoUltimaGeracao"), QString::number(ComboTipo->currentIndex())},
+        {kSecao, QStringLiteral("UltimoMesGerado"), QString::number(ComboMes->currentIndex())},
+        {kSecao, QStringLiteral("UltimaEntidadeGerada"), QString::number(comboEntidade->currentIndex())},
+        {kSecao, kChaveCodigoEntidade,
+         comboEntidade->currentIndex() < 0 ? QString() : comboEntidade->currentData().toString()},
+        {kSecao, QStringLiteral("Caminho"), EdCaminho->text()},
+    });
 }
 
 void TFrmGeraTorvim::LigaLog() {

@@ -159,7 +159,9 @@ void TConfigControlador::FormShow() {
     d.CdsExtraRepasse.Open();
     const QString divisor = TConfigRegistros::CNPJDivisorRepasse(*m_c);
     m_divisor =
-        !divisor.isEmpty() && FormatarCNPJ(m_cgc) == divisor && (m_exercicio == 2019 || m_exercicio == 2020);
+        // the setting may be kept with or without the mask's punctuation: both name the same company
+        !divisor.isEmpty() && FormatarCNPJ(m_cgc) == FormatarCNPJ(divisor) &&
+        (m_exercicio == 2019 || m_exercicio == 2020);
 
     d.CdsListaEmpresa.Close();
     d.CdsListaEmpresa.SetSQL(

@@ -168,6 +168,34 @@ TEST_F(FrmCertificadosTest, SavingAnA1ThroughTheWindowClosesItWithOk) {
     EXPECT_EQ(cfg.OpenSSLCaminhoInstalacao, tmp.filePath("ossl") + "/");
 }
 
+// "colare.ini" is Windows-1252: an OpenSSL folder whose name it cannot hold is told, never kept with '?' in
+// it; the certificate, already stored, still closes the window with OK.
+TEST_F(FrmCertificadosTest, AnOpenSSLFolderTheSettingsFileCannotHoldIsToldAndTheSaveStands) {
+    QWidget principal;
+    principal.setObjectName("FrmColarePrincipal");
+    principal.show();
+    const TPkiTeste pki;
+    const QString pfx = tmp.filePath("c.pfx");
+    TPkiTeste::Gravar(pfx.toStdString(), TPkiTeste::Pkcs12(pki.Cliente, "senha"));
+    const QString pasta = tmp.filePath(QString::fromUtf8("ossl-\xc5\x81\xc3\xb3\x64\xc5\xba")); // Łódź
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    auto j = Configuracao(true);
+    j->edtCertificadoPfx->setText(pfx);
+    j->edtSenhaCertificado->setText("senha");
+    j->rgpInstalacaoOpenSSL->button(1)->click();
+    j->edtInstalacaoOpenSSL->setText(pasta);
+    j->btnSalvar->click();
+    EXPECT_EQ(j->ModalResult(), mrOk);
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM DG_SENHA_ASSINATURA WHERE CODUSU = 7").toInt(), 1);
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(dialogos->Last().Text.contains(QString::fromUtf8("contém caracteres que o arquivo")))
+        << dialogos->Last().Text.toStdString();
+    TConfiguracaoUsuarioColare cfg("joao");
+    cfg.Carregar();
+    EXPECT_FALSE(cfg.OpenSSLCaminhoInstalacao.contains(u'?'));
+}
+
 TEST_F(FrmCertificadosTest, ClosingWithTheWarningAsksAndNoKeepsItOpen) {
     auto j = Configuracao(true);
     dialogos->QueueAnswer(mrNo);

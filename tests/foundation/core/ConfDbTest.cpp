@@ -1,6 +1,7 @@
 // Settings of the suite's INI file: connection parameters, folders, per-user copies.
 #include "foundation/core/ConfDb.h"
 #include "foundation/core/ErrosBanco.h"
+#include "foundation/core/FornecedorSoftware.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -90,6 +91,72 @@ TEST_F(ConfDbTest, MissingSettingsGiveDefaultsOrAClearError) {
     }
     // A file that does not exist reads as empty: year 0, no path.
     EXPECT_EQ(TConfDb::Create(QDir(tmp.path()).filePath("nao-existe.ini"))->Ano(), 0);
+}
+
+// A year or a port with letters is no year 0 nor port 3050 read in silence: the connection built from it
+// says which key of the file is wrong; blanks around a number and an empty key are fine.
+TEST_F(ConfDbTest, AYearOrAPortThatIsNotANumberIsToldWhenTheConnectionIsBuilt) {
+    struct Caso {
+        const char *secao, *chave, *valor;
+    };
+    const Caso casos[] = {{"QUVA", "Ano", "2O26"},  {"QUVA", "Ano", "2026a"}, {"QUVA", "Ano", "0"},
+                          {"QUVA", "Porta", "30S0"}, {"QUVA", "Porta", "3050/tcp"}, {"QUVA", "Porta", "70000"},
+                          {"INTEGRACAO_Tasmor_7", "Porta", "3O55"}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
+        QFile::remove(Ini());
+        Escrever("QUVA", "Ano", "2026");
+        Escrever("QUVA", "Dados", "/srv/dados");
+        Escrever("QUVA", "TabDef", "/srv/tabdef");
+        Escrever("INTEGRACAO_Tasmor_7", "BaseDados", "/srv/folha/Tasmor.FDB");
+        Escrever(c.secao, c.chave, c.valor);
+        auto conf = TConfDb::Create(Ini());
+        try {
+            if (QLatin1String(c.secao) == QLatin1String("QUVA"))
+                conf->GetConexaoQUVA();
+            else
+                conf->GetConexaoTasmorIni();
+            FAIL() << "a value that is not a number was taken";
+        } catch (const EConfDb &e) {
+            const QString esperado = QString::fromUtf8("O valor \"%1\" da chave %2 da seção %3 do arquivo %4 não é "
+                                                       "válido")
+                                         .arg(c.valor, c.chave, c.secao, Ini());
+            EXPECT_TRUE(e.Message().startsWith(esperado)) << e.Message().toStdString();
+        }
+    }
+    QFile::remove(Ini());
+    Escrever("QUVA", "Ano", " 2026 ");
+    Escrever("QUVA", "Porta", "");
+    Escrever("QUVA", "Dados", "/srv/dados");
+    auto conf = TConfDb::Create(Ini());
+    EXPECT_EQ(conf->Ano(), 2026);
+    EXPECT_EQ(conf->GetConexaoQUVA()->Porta(), 3050);
+}
+
+// The suite writes its yes/no keys in more than one way; "S" is not taken as no.
+TEST_F(ConfDbTest, TheTerminalServicesKeyReadsEveryYesAndNo) {
+    for (const auto &[valor, sim] :
+         {std::pair{"1", true}, std::pair{"S", true}, std::pair{"s", true}, std::pair{"Sim", true},
+          std::pair{"True", true}, std::pair{"0", false}, std::pair{"N", false}, std::pair{"False", false},
+          std::pair{"", false}}) {
+        Escrever("QUVA", "TerminalService", valor);
+        EXPECT_EQ(TConfDb::Create(Ini())->TerminalService(), sim) << valor;
+    }
+}
+
+// The planning files carry a company name of their own; a key written but left empty is no name: the
+// supplier's is written, as when the key is missing.
+TEST_F(ConfDbTest, ThePlanningCompanyNameLeftEmptyIsTheSuppliers) {
+    const QString arquivo = QDir(tmp.path()).filePath("fornecedor.ini");
+    for (const char *valor : {"", "   ", "\"\""}) {
+        QFile::remove(arquivo);
+        TIniFile(arquivo).WriteValues({{"FORNECEDOR", "RazaoSocial", "SISTEMAS PUBLICOS LTDA"},
+                                       {"FORNECEDOR", "RazaoSocialPlanejamento", valor}});
+        EXPECT_EQ(TFornecedorSoftware::Carregar(arquivo).RazaoSocialPlanejamento, "SISTEMAS PUBLICOS LTDA")
+            << valor;
+    }
+    TIniFile(arquivo).WriteString("FORNECEDOR", "RazaoSocialPlanejamento", "PLANEJAMENTO LTDA");
+    EXPECT_EQ(TFornecedorSoftware::Carregar(arquivo).RazaoSocialPlanejamento, "PLANEJAMENTO LTDA");
 }
 
 TEST_F(ConfDbTest, PayrollSectionGivesItsOwnConnection) {

@@ -114,6 +114,25 @@ TEST_P(DMTest, PayrollConnectionFromIntegrationSettingsElseTheIniElseAMessage) {
     EXPECT_EQ(dm->ConexaoTasmor.Params().Database, tasmor);
 }
 
+// The integration settings' port with letters is told; it is not replaced by 3050 in silence.
+TEST_P(DMTest, APayrollPortWithLettersInTheIntegrationSettingsIsTold) {
+    amb.SemearCliente();
+    auto c = amb.Conectar();
+    c->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'INTEGRACAO_TASMOR', "
+               "'BASEDADOS', :V)",
+               {{"V", amb.Arquivo(TSuiteDatabase::Tasmor)}});
+    c->ExecSQL("INSERT INTO CONFIG_QUVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'INTEGRACAO_TASMOR', "
+               "'PORTA', ' 3O51 ')");
+    auto dm = amb.NovoDM();
+    TRecordingDialogService::TScope dlg;
+    EXPECT_THROW(dm->ConexaoTasmor.Open(), EAbort);
+    EXPECT_FALSE(dm->ConexaoTasmor.Connected());
+    ASSERT_EQ(dlg->Count(), 1);
+    EXPECT_EQ(dlg->Last().Text, QString::fromUtf8("A porta \"3O51\" da configuração de integração com o sistema de "
+                                                  "folha de pagamento (Tasmor) não é válida: informe um número "
+                                                  "de 1 a 65535."));
+}
+
 // A local payroll database named without its folder, as the integration settings may name it, is the
 // one in the suite's data folder, wherever the program was started from; a path keeps its folder.
 TEST_P(DMTest, APayrollDatabaseNamedWithoutFolderIsTheOneInTheDataFolder) {

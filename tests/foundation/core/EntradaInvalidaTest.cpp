@@ -77,17 +77,24 @@ TEST(EntradaInvalidaIni, EveryValueReadsBackAsWrittenOrIsRefused) {
     ini.WriteString("GERACAO", "Outra", "fica");
     for (const TTextoHostil &t : TextosHostis()) {
         SCOPED_TRACE(t.nome);
+        const QString antes = ini.ReadString("GERACAO", "Caminho", "<ausente>");
+        // what the file's code page cannot hold would come back as '?': it is refused, and said so
+        const bool foraDoArquivo =
+            QLatin1String(t.nome) == QLatin1String("fora_1252") || QLatin1String(t.nome) == "utf8_invalido";
         try {
             ini.WriteString("GERACAO", "Caminho", t.texto);
+            EXPECT_FALSE(foraDoArquivo) << "saved a character the file cannot hold";
         } catch (const EIniFileException &e) {
-            // only a line break may not be kept by a line-based file
-            EXPECT_TRUE(t.texto.contains(u'\n') || t.texto.contains(u'\r')) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("quebra de linha"))) << e.Message().toStdString();
+            // only a line break or a character outside the code page may not be kept
+            EXPECT_TRUE(t.texto.contains(u'\n') || t.texto.contains(u'\r') || foraDoArquivo)
+                << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("quebra de linha")) ||
+                        (foraDoArquivo && e.Message().contains(QStringLiteral("contém caracteres que o arquivo"))))
+                << e.Message().toStdString();
+            EXPECT_EQ(ini.ReadString("GERACAO", "Caminho", "<ausente>"), antes);
             continue;
         }
-        QString esperado = t.texto.trimmed();
-        if (QLatin1String(t.nome) == QLatin1String("fora_1252") || QLatin1String(t.nome) == "utf8_invalido")
-            esperado = FromAnsi(ToAnsi(esperado)); // the file's code page keeps what it can
+        const QString esperado = t.texto.trimmed();
         EXPECT_EQ(ini.ReadString("GERACAO", "Caminho", "<ausente>"), esperado);
         EXPECT_EQ(ini.ReadSection("GERACAO"), QStringList({"Outra", "Caminho"}));
         EXPECT_EQ(ini.ReadSections(), QStringList({"GERACAO"}));

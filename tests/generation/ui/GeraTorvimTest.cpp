@@ -203,6 +203,79 @@ TEST_F(GeraTorvimTest, TheLastChoicesComeBackFromTheSettingsFile) {
     EXPECT_EQ(f->EdCaminho->text(), "/tmp/saida/");
 }
 
+// The settings file is Windows-1252: an accented output folder comes back as it was chosen; a folder whose
+// name it cannot hold is told, and the file keeps the previous choices whole (never a folder with '?' in
+// it, nor a type saved without its folder).
+// What the settings file gives is taken only as a position the box has: a type, month or entity beyond the
+// list (a file from another exercise, or edited by hand) chooses nothing, never the last item in its
+// place; a key that is empty or not a number takes its default.
+TEST_F(GeraTorvimTest, ARememberedPositionTheBoxDoesNotHaveChoosesNothing) {
+    const struct {
+        const char *tipo, *mes, *entidade;
+        const char *tipoEsperado, *mesEsperado, *entidadeEsperada;
+    } casos[] = {
+        {"1", "15", "2", "BALANCETE MENSAL", "", ""},
+        // without a type the month box is set all the same (and stays disabled)
+        {"9", "3", "1", "", "04 - ABRIL", "0001-PREFEITURA MUNICIPAL"},
+        {"-4", "0", "-2", "", "01 - JANEIRO", ""},
+        {" 2 ", "", "0", "FOLHA DE PAGAMENTO", "01 - JANEIRO", "0007-CAMARA MUNICIPAL"},
+        {"", "abc", "1", "BALANCETE MENSAL", "01 - JANEIRO", "0001-PREFEITURA MUNICIPAL"},
+        {"3", "-1", "2", "BALANÇO", "", "CONSOLIDADO (TODAS AS ENTIDADES)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + "/" + c.mes + "/" + c.entidade);
+        QFile::remove(m_ini.path() + "/ZUVGOPARAMS.ini");
+        TIniFile(m_ini.path() + "/ZUVGOPARAMS.ini")
+            .WriteValues({{"ZUVGO", "TipoUltimaGeracao", c.tipo},
+                          {"ZUVGO", "UltimoMesGerado", c.mes},
+                          {"ZUVGO", "UltimaEntidadeGerada", c.entidade}});
+        auto *f = Abre();
+        EXPECT_EQ(f->ComboTipo->currentText(), QString::fromUtf8(c.tipoEsperado));
+        EXPECT_EQ(f->ComboMes->currentText(), QString::fromUtf8(c.mesEsperado));
+        EXPECT_EQ(f->comboEntidade->currentText(), QString::fromUtf8(c.entidadeEsperada));
+        delete f;
+    }
+}
+
+TEST_F(GeraTorvimTest, TheChoicesAreKeptWholeAndAFolderTheFileCannotHoldIsTold) {
+    auto roda = [&](const QString &pasta, int mes) {
+        auto *f = Abre();
+        f->ComboTipo->setCurrentIndex(1);
+        f->ComboTipoChange();
+        f->ComboMes->setCurrentIndex(mes);
+        f->comboEntidade->setCurrentIndex(0);
+        f->EdCaminho->setText(pasta);
+        f->CKZIP->setChecked(false);
+        dialogos->Clear();
+        QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+        delete f;
+    };
+    const QString acentuada = Pasta() + QString::fromUtf8("Presta\xc3\xa7\xc3\xa3o de Contas/");
+    ASSERT_TRUE(QDir().mkpath(acentuada));
+    roda(acentuada, 4);
+    const QString ini = m_ini.path() + "/ZUVGOPARAMS.ini";
+    QFile bruto(ini);
+    ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bruto.readAll().contains("Presta\xe7\xe3o de Contas"));
+    bruto.close();
+    EXPECT_EQ(Abre()->EdCaminho->text(), acentuada);
+    delete tela.data();
+
+    const QString polonesa = Pasta() + QString::fromUtf8("\xc5\x81\xc3\xb3\x64\xc5\xba/"); // Łódź
+    ASSERT_TRUE(QDir().mkpath(polonesa));
+    ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+    const QByteArray antes = bruto.readAll();
+    bruto.close();
+    roda(polonesa, 7);
+    EXPECT_TRUE(Textos().join(" | ").contains(QString::fromUtf8("contém caracteres que o arquivo")))
+        << Textos().join(" | ").toStdString();
+    ASSERT_TRUE(bruto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bruto.readAll(), antes);
+    auto *f = Abre();
+    EXPECT_EQ(f->ComboMes->currentIndex(), 4);
+    EXPECT_EQ(f->EdCaminho->text(), acentuada);
+}
+
 TEST_F(GeraTorvimTest, AnEntryCheckFailureTurnsToTheLogPage) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', NULL, 4)");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES (2, 1, 2, "

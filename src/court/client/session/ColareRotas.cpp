@@ -59,8 +59,12 @@ QString SemPorta(const QString &host) {
 TColareConfiguracao TColareConfiguracao::Carregar(const QString &caminhoIni) {
     TColareConfiguracao c;
     const TIniFile ini(caminhoIni.isEmpty() ? TConfDb::GetCaminhoQUVAIni() : caminhoIni);
+    // A key left empty (or only blanks) keeps its default, as a missing one: never an empty court host or
+    // an empty key for the signing utility.
     auto ler = [&](const char *chave, QString &valor) {
-        valor = ini.ReadString(kSecao, QString::fromLatin1(chave), valor).trimmed();
+        const QString lido = ini.ReadString(kSecao, QString::fromLatin1(chave), QString()).trimmed();
+        if (!lido.isEmpty())
+            valor = lido;
     };
     ler("HostEnvioOficial", c.HostEnvioOficial);
     ler("HostEnvioTeste", c.HostEnvioTeste);

@@ -62,8 +62,8 @@ struct TColareConfiguracao {
     // Keys HostEnvioOficial, HostEnvioTeste, HostPassaporteOficial, HostPassaporteTeste,
     // HostWebService, CABundle, ArquivoChaveCertificados, AssinadorCaminho, AssinadorSha256,
     // AssinadorTempoLimiteSeg, AssinadorChave, LimiteRespostaMB, LimitePdfMB,
-    // VelocidadeMinimaBytesSeg, TempoVelocidadeMinimaSeg and PastaCertificadoKestrova; missing keys keep the
-    // defaults above. An empty path reads the suite's INI file.
+    // VelocidadeMinimaBytesSeg, TempoVelocidadeMinimaSeg and PastaCertificadoKestrova; missing or empty keys
+    // keep the defaults above. An empty path reads the suite's INI file.
     static TColareConfiguracao Carregar(const QString &caminhoIni = {});
 };
 

@@ -354,7 +354,13 @@ void TFrmConfiguraCertificadoDigital::BtnSalvarClick() {
         if (FConfigUsuario) {
             FConfigUsuario->OpenSSLDetectarAutomaticamente = rgpInstalacaoOpenSSL->checkedId() == 0;
             FConfigUsuario->OpenSSLCaminhoInstalacao = pasta;
-            FConfigUsuario->Salvar();
+            // The certificate is already stored: a folder that "colare.ini" cannot keep is told, and the
+            // configuration still ends as saved.
+            try {
+                FConfigUsuario->Salvar();
+            } catch (const EZuvError &e) {
+                TDialogsFactory::Warning(e.Message());
+            }
         }
         SetModalResult(mrOk);
         if (!IsModal())
