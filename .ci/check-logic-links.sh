@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Logic without widgets: fails when a test binary of a logic library loads Qt Widgets, or when the
-# generation core's, the writers', an exercise's generator's, the court client's, the court layouts',
-# the court-key import's or the annex modules' library refers to a widget; lists the offenders.
+# generation core's, the writers', the generators' factory's, an exercise's generator's, the court
+# client's, the court layouts', the court-key import's or the annex modules' library refers to a widget;
+# lists the offenders.
 # Usage: .ci/check-logic-links.sh [build folder]
 set -uo pipefail
 BUILD="${1:-$(dirname "${BASH_SOURCE[0]}")/../build}"
@@ -17,7 +18,7 @@ LOGIC_TESTS=(
   test_court_transmissao test_court_reenvio test_court_anexos
 )
 # Libraries whose symbols must not name a widget.
-NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a
+NO_WIDGET_LIBS=(libzuv_generation_core.a libzuv_generation_writers.a libzuv_generation_fabrica.a
   libzuv_court_client.a libzuv_court_layouts.a libzuv_court_chaves.a libzuv_registers_annex.a)
 # Every exercise's generator and its test binary (test_generation_NNNN; the screens' are test_*_ui),
 # so a year added later is checked without being named here.

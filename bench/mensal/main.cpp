@@ -29,7 +29,7 @@
 #include "foundation/db/FDConnection.h"
 #include "generation/core/CompactaArquivos.h"
 #include "generation/core/PerfilGeracao.h"
-#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/fabrica/DmGeracaoFactory.h"
 #include "tools/dbtool/DemoData.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "foundation/db/FDConnection.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "generation/core/PerfilGeracao.h"
-#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/fabrica/DmGeracaoFactory.h"
 #include "generation/ui/JanelaAguardeGeracao.h"
 #include "platform/IniFile.h"
 

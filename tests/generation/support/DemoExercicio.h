@@ -10,7 +10,7 @@
 #include "chart_of_accounts/PcaspObj.h"
 #include "foundation/core/DM.h"
 #include "foundation/db/DatabaseBuilder.h"
-#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/fabrica/DmGeracaoFactory.h"
 #include "platform/IniFile.h"
 #include "support/DemoDatabases.h"
 #include "validation/VerificacoesCadastro.h"

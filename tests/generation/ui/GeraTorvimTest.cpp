@@ -1,7 +1,7 @@
 // The generation screen on the offscreen platform: what the user picks, sees and is told.
 #include "generation/ui/GeraTorvim.h"
 #include "generation/support/GeracaoFixture.h"
-#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/fabrica/DmGeracaoFactory.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"

@@ -1,4 +1,4 @@
-#include "generation/ui/DmGeracaoFactory.h"
+#include "generation/fabrica/DmGeracaoFactory.h"
 
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
