@@ -8,6 +8,8 @@
 #include "platform/report/windows/ReportPreview.h"
 #include "shell/ServicosPrincipalQUVA.h"
 #include "shell/SessaoPrincipal.h"
+#include "shell/analytics/GoogleAnalytics.h"
+#include "shell/interposer/FormInterposer.h"
 #include "shell/translations/TextosPortugues.h"
 #include "validation/VerificacoesCadastro.h"
 
@@ -63,6 +65,8 @@ std::shared_ptr<IDialogService> TOpcoesInicio::NovoServicoDialogosJanela() {
 TInicializacaoZUVGO::TInicializacaoZUVGO(TOpcoesInicio opcoes) : m_opcoes(std::move(opcoes)) {}
 
 TInicializacaoZUVGO::~TInicializacaoZUVGO() {
+    if (m_interposerInstalado)
+        RemoverInterposerFormularios();
     // Windows first, then the data modules, the last created first.
     m_principal.reset();
     m_modulos.LiberarTodos();
@@ -176,7 +180,45 @@ bool TInicializacaoZUVGO::Iniciar() {
         m_principal->ConcluirInicio();
         marca(QStringLiteral("conexao"));
     }
+    if (m_encerrado)
+        return false;
+    LigarAnalytics();
+    marca(QStringLiteral("analytics"));
     return !m_encerrado;
+}
+
+void TInicializacaoZUVGO::LigarAnalytics() {
+    // The usage analytics: the service's settings and the section "analytics" of the suite's INI
+    // file (the one the connections read), the client record's city and state for its first run,
+    // the login the handoff kept. Without a measurement ID or an https endpoint nothing is sent.
+    TAnalyticsConfig config;
+    TDM *dm = TDM::Instance();
+    if (dm) {
+        try {
+            const QString ini = dm->CaminhoIni();
+            config.LerServico(ini);
+            config.IniFile = ini;
+        } catch (...) {
+            // an unreadable INI file: no service and no section
+        }
+        try {
+            const TCadCli &cliente = dm->CadCli();
+            config.CidadeCliente = cliente.FCidade;
+            config.EstadoCliente = cliente.FEstado;
+        } catch (...) {
+            // no client record: city and state empty
+        }
+    }
+    config.LoginUsuario = [] {
+        TDM *atual = TDM::Instance();
+        return atual ? atual->getQUVA_Login() : QString();
+    };
+    TAnalyticsSettings::Set(config);
+    // Every window shown from now on gets the interposer's handling; the main window, shown before
+    // its connection and client record were there, gets it now that they are.
+    InstalarInterposerFormularios();
+    m_interposerInstalado = true;
+    TratarJanelaExibida(m_principal.get());
 }
 
 void TInicializacaoZUVGO::Capturar() {
@@ -192,5 +234,8 @@ int TInicializacaoZUVGO::Executar() {
     m_emLaco = true;
     const int r = QApplication::exec();
     m_emLaco = false;
+    // The analytics client goes with the program's last reference: it waits its exit pause and
+    // joins none of the requests still running.
+    LiberarGoogleAnalytics();
     return m_encerrado ? m_codigo : r;
 }

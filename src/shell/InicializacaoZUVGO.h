@@ -50,12 +50,14 @@ private:
     void Encerrar(int codigo);
     void RegistrarModulosBase();
     void Capturar();
+    void LigarAnalytics();
 
     TOpcoesInicio m_opcoes;
     TDataModulosInicio m_modulos;
     std::unique_ptr<TFrmPrincipalTORVIMGO> m_principal;
     std::shared_ptr<IDialogService> m_dialogosAnteriores;
     bool m_dialogosInstalados = false;
+    bool m_interposerInstalado = false;
     bool m_encerrado = false;
     bool m_emLaco = false;
     int m_codigo = 0;

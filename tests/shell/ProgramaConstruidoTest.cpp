@@ -7,6 +7,7 @@
 #include "foundation/db/DatabaseBuilder.h"
 #include "foundation/db/FDConnection.h"
 #include "generation/support/NomeArquivoGerado.h"
+#include "platform/IniFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -1078,6 +1079,26 @@ TEST_F(ProgramaConstruido, TheConfigurationsFunctionKeysOpenTheirCodeTablesAndSt
     EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPO_TCE"))).toInt(), 4);
     EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("TIPOBALANCO_TCE"))).toInt(), 3);
     EXPECT_EQ(banco.ExecSQLScalar(sql.arg(QStringLiteral("SUBTIPO_TCE"))).toInt(), 2);
+}
+
+// Every window the program shows gets the interposer's handling, the limit of 4 characters on its
+// link-code edit (the first of the listed names found, "EDTVC" before "EDVINCOD"); and the main
+// window's showing creates the usage analytics client over the suite's INI file, whose first run
+// writes the section "analytics" with the client record's city and state (the demo's CADCLI:
+// "Vila Serena", "GO"), the country "Brasil" and "first_open" = "N".
+TEST_F(ProgramaConstruido, EveryWindowShownGetsTheLinkCodeLimitAndTheMainWindowStartsTheAnalytics) {
+    ASSERT_NO_FATAL_FAILURE(Executar(QStringLiteral("janela-vinculo"), {}, 60000));
+    EXPECT_EQ(p.exitCode(), 0) << visto;
+    EXPECT_EQ(Linhas(relato, "vinculo "), QStringList({"vinculo EDTVC=4 EDVINCOD=32767"})) << visto;
+    ASSERT_FALSE(relato.isEmpty());
+    EXPECT_EQ(relato.last(), "sim") << visto;
+
+    TIniFile ini(QDir(d.demo).filePath(QStringLiteral("quva.ini")));
+    const QString secao = QStringLiteral("analytics");
+    EXPECT_EQ(ini.ReadString(secao, QStringLiteral("cidade"), QStringLiteral("?")), QStringLiteral("Vila Serena"));
+    EXPECT_EQ(ini.ReadString(secao, QStringLiteral("estado"), QStringLiteral("?")), QStringLiteral("GO"));
+    EXPECT_EQ(ini.ReadString(secao, QStringLiteral("pais"), QStringLiteral("?")), QStringLiteral("Brasil"));
+    EXPECT_EQ(ini.ReadString(secao, QStringLiteral("first_open"), QStringLiteral("?")), QStringLiteral("N"));
 }
 
 } // namespace

@@ -140,3 +140,8 @@ void RemoverInterposerFormularios() {
         delete g_interposer;
     }
 }
+
+void TratarJanelaExibida(QWidget *janela) {
+    if (g_interposer && janela)
+        g_interposer->TratarExibicao(janela);
+}

@@ -44,3 +44,6 @@ void InstalarInterposerFormularios(TFormInterposer::TClientProvider provider = {
 // The same with a client the caller keeps alive.
 void InstalarInterposerFormularios(IGoogleAnalytics *cliente);
 void RemoverInterposerFormularios();
+// The show handling of the installed interposer for a window that was already on the screen when it
+// was installed (the main window, whose start-up ends after its first showing); nothing without one.
+void TratarJanelaExibida(QWidget *janela);

@@ -257,6 +257,8 @@ public:
             MontaConfigAutomatico();
         else if (cenario == QLatin1String("config-teclas"))
             MontaConfigTeclas();
+        else if (cenario == QLatin1String("janela-vinculo"))
+            MontaJanelaVinculo();
         else
             Monta();
         connect(&m_relogio, &QTimer::timeout, this, [this] { Tique(); });
@@ -266,6 +268,7 @@ public:
 
 private:
     QPersistentModelIndex m_celula; // the grid cell a scenario edits
+    QPointer<QWidget> m_janelaVinculo; // the link-code window scenario's window
 
     struct TPasso {
         QString nome;
@@ -2104,6 +2107,47 @@ private:
     // The configuration's extras grid: on the row of plan 218910100, F3, F2 and F4 each open the code
     // table's pick list (its title and codes told), where the code of ZUVGO_ROTEIRO_CODIGOS (one per
     // key, "," between them) is confirmed; then the screen closed.
+    // Once the main window has its exercise (its start-up done), a window of the program with two
+    // link-code edits is shown: what each edit's length limit became, then the program is ended.
+    void MontaJanelaVinculo() {
+        m_passos = {
+            PassoPrincipal(),
+            {QStringLiteral("exercício"),
+             [] {
+                 QWidget *p = Principal();
+                 auto *l = p ? p->findChild<QLabel *>(QStringLiteral("lblExercicioTopo")) : nullptr;
+                 return l && l->text().size() > 2;
+             },
+             30000},
+            {QStringLiteral("janela com vínculo"),
+             [this] {
+                 m_janelaVinculo = new QWidget(nullptr, Qt::Window);
+                 m_janelaVinculo->setObjectName(QStringLiteral("FrmVinculoDoRoteiro"));
+                 for (const char *nome : {"EDVINCOD", "EDTVC"}) {
+                     auto *e = new QLineEdit(m_janelaVinculo);
+                     e->setObjectName(QString::fromLatin1(nome));
+                 }
+                 m_janelaVinculo->show();
+                 return true;
+             },
+             5000},
+            {QStringLiteral("limites"),
+             [this] {
+                 if (!m_janelaVinculo || !m_janelaVinculo->isVisible())
+                     return false;
+                 auto limite = [this](const char *nome) {
+                     auto *e = m_janelaVinculo->findChild<QLineEdit *>(QString::fromLatin1(nome));
+                     return e ? e->maxLength() : -1;
+                 };
+                 Registra(QStringLiteral("vinculo EDTVC=%1 EDVINCOD=%2").arg(limite("EDTVC")).arg(limite("EDVINCOD")));
+                 delete m_janelaVinculo;
+                 return true;
+             },
+             5000},
+        };
+        m_passos += PassosSair();
+    }
+
     void MontaConfigTeclas() {
         const QString config = QStringLiteral("FrmConfig");
         const QStringList codigos = qEnvironmentVariable("ZUVGO_ROTEIRO_CODIGOS").split(u',');
