@@ -127,9 +127,17 @@ QString SqlFonteGravada(const QString &t, bool fonte869Como00) {
         .arg(t, fonte869Como00 ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END").arg(codigo) : codigo);
 }
 
+QString SqlGrupoComPadrao(const QString &t) {
+    return QStringLiteral("COALESCE(NULLIF(TRIM(%1.FONGRUPO), ''), '1')").arg(t);
+}
+
+QString SqlCodigoComPadrao(const QString &t) {
+    return QStringLiteral("COALESCE(NULLIF(TRIM(%1.FONCODIGO), ''), '00')").arg(t);
+}
+
 QString SqlFonteGravadaComPadroes(const QString &t, bool fonte869Como00) {
-    const QString grupo = QStringLiteral("COALESCE(NULLIF(TRIM(%1.FONGRUPO), ''), '1')").arg(t);
-    const QString codigo = QStringLiteral("COALESCE(NULLIF(TRIM(%1.FONCODIGO), ''), '00')").arg(t);
+    const QString grupo = SqlGrupoComPadrao(t);
+    const QString codigo = SqlCodigoComPadrao(t);
     return QStringLiteral("CAST(%1 AS VARCHAR(3)) AS GRUPOGRAVADO, CAST(%2 AS VARCHAR(4)) AS CODIGOGRAVADO")
         .arg(grupo, fonte869Como00 ? QStringLiteral("CASE WHEN %1 = '869' THEN '00' ELSE %1 END").arg(codigo)
                                    : codigo);

@@ -473,6 +473,9 @@ std::pair<QString, QString> SqlValoresFonte(const QString &grupo, const QString 
 QString SqlFonteGravada(const QString &t, bool fonte869Como00);
 // The same of journal rows whose empty group or code stands for "1" / "00", as texts of the sources' widths.
 QString SqlFonteGravadaComPadroes(const QString &t, bool fonte869Como00);
+// The group and the code of the journal rows `t` as they store them, an empty one read as "1" / "00".
+QString SqlGrupoComPadrao(const QString &t);
+QString SqlCodigoComPadrao(const QString &t);
 // How APB finds and classifies its assets: `SoComUnidadePatrimonial` leaves out an asset whose sub-unit
 // (PT_CADPATS) or whose sub-unit's patrimonial unit (PT_CADPATD) has no row; `TipoBem03Em123210198`
 // gives the asset type "03" to the lines on an account starting "123210198" (of the asset and of the

@@ -253,8 +253,6 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                                          .arg(opcoes.ContasDeTodosOsAnos ? QStringLiteral("0")
                                                                          : QStringLiteral("EXTRACT(YEAR FROM A.DATAE)"))
                                    : QString());
-    const QString grupoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')");
-    const QString codigoGravado = QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')");
     // (the source as the entry spells it, by which the records "11" may be ordered; the code 869 read as
     // "00" where the sources' grouping reads it so)
     const bool ordemGravada = fonte && porConta && opcoes.FontesNaOrdemGravada;
@@ -266,7 +264,7 @@ QString SqlRealizavel(const QString &ents, bool fonte, const TOpcoesBalancoAFR &
                "AS TIPO, %1, "
                "CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO, A.IE, "
                "COALESCE(A.DEBIT, 0) AS DEBIT, COALESCE(A.CREDI, 0) AS CREDI%3")
-                       .arg(SqlFonte(grupoGravado, codigoGravado), ramo,
+                       .arg(SqlFonte(SqlGrupoComPadrao(QStringLiteral("A")), SqlCodigoComPadrao(QStringLiteral("A"))), ramo,
                             ordemGravada ? QStringLiteral(", ") + SqlFonteGravadaComPadroes(QStringLiteral("A"),
                                                                                              opcoes.Fonte869NaOrdemComo00)
                                          : QString());

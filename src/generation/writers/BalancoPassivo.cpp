@@ -511,8 +511,7 @@ QString SqlPFD(const QString &ents, bool fonte, const TOpcoesBalancoPFD &opcoes)
     const QString colFonte =
         fonte ? QStringLiteral(
                     ", %1, CAST(COALESCE(NULLIF(TRIM(A.VINGRUPO), ''), '000') AS VARCHAR(3)) AS VINGRUPO")
-                    .arg(SqlFonte(QStringLiteral("COALESCE(NULLIF(TRIM(A.FONGRUPO), ''), '1')"),
-                                  QStringLiteral("COALESCE(NULLIF(TRIM(A.FONCODIGO), ''), '00')")))
+                    .arg(SqlFonte(SqlGrupoComPadrao(QStringLiteral("A")), SqlCodigoComPadrao(QStringLiteral("A"))))
               : QString();
     const QString chaveFonte = fonte ? QStringLiteral(", FONGRUPO, FONCODIGO, VINGRUPO") : QString();
     // The sources as the entries spell them (869 read as "00" where the year's grouping reads it so),
