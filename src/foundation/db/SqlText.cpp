@@ -73,5 +73,7 @@ bool ChangesMetadata(const QString &sql) {
 }
 
 QString SqlInteiroDoTexto(const QString &coluna) {
-    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]+' THEN CAST(TRIM(%1) AS INTEGER) END").arg(coluna);
+    // up to 18 digits, every one of which a BIGINT holds: a longer text would stop the statement at the cast
+    return QStringLiteral("CASE WHEN TRIM(%1) SIMILAR TO '[0-9]{1,18}' THEN CAST(TRIM(%1) AS BIGINT) END")
+        .arg(coluna);
 }

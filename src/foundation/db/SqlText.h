@@ -19,8 +19,8 @@ void ScanSql(const QString &sql, const std::function<void(TSqlRun kind, qsizetyp
 QString SqlCodeOnly(const QString &sql);
 
 // A SQL expression: the text column (or expression) `coluna` read as the whole number it holds, blanks
-// around it aside; null when it is null, blank or holds anything but digits, so that comparing a stored
-// text with a number never stops a statement with a conversion error.
+// around it aside (a BIGINT); null when it is null, blank, holds anything but digits or more than 18 of them,
+// so that comparing a stored text with a number never stops a statement with a conversion error.
 QString SqlInteiroDoTexto(const QString &coluna);
 
 // The statement is an EXECUTE PROCEDURE, whose outputs (if any) come back as one row.

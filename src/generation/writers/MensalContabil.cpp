@@ -4,6 +4,7 @@
 // leaves the accounting movement out.
 #include "generation/writers/MensalContabil.h"
 
+#include "foundation/db/SqlText.h"
 #include "foundation/utils/Rotinas.h"
 #include "generation/core/DmArqsBase.h"
 #include "generation/writers/MensalComum.h"
@@ -455,9 +456,9 @@ const QString kJuntasExtra = QStringLiteral(
 
 // The line's key names its transfer by the number it holds; a key that holds anything but digits names
 // none (compared as it is stored, it would stop the statement with a conversion error).
-const QString kJuntasTransferencia = QStringLiteral(
-    "LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = CASE WHEN TRIM(A.CHAVE) SIMILAR TO '[0-9]{1,18}' THEN "
-    "CAST(TRIM(A.CHAVE) AS BIGINT) END AND T.DB = A.DB "
+const QString kJuntasTransferencia = QStringLiteral("LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = ") +
+                                     SqlInteiroDoTexto(QStringLiteral("A.CHAVE")) + QStringLiteral(
+    " AND T.DB = A.DB "
     "LEFT JOIN DESCON_DETALHE DTO ON DTO.CONTA = T.CONTAORIGEM AND DTO.CONTAD = T.CONTADORIGEM AND DTO.DB = "
     "T.DB "
     "LEFT JOIN DESCON DOR ON DOR.CONTA = DTO.CONTA AND DOR.DB = DTO.DB "

@@ -2,6 +2,7 @@
 #include "foundation/db/FSQuery.h"
 #include "foundation/db/QUVACommit.h"
 #include "foundation/db/SqlScript.h"
+#include "foundation/db/SqlText.h"
 #include "support/FusoHorario.h"
 #include "support/TestDatabases.h"
 
@@ -500,6 +501,34 @@ TEST_P(QueryTest, MomentsOfTheHourTheLocalClockSkippedReadAndBindAsStored) {
         << "a moment read goes back as read";
     EXPECT_EQ(conta("SELECT COUNT(*) AS N FROM RDB$DATABASE WHERE CAST('2018-11-04' AS DATE) = :V", QDate(2018, 11, 4)),
               1);
+}
+
+// A stored text read as the whole number it holds: blanks around it aside; a text that holds anything but
+// digits, or more digits than a number of the database holds, is none, and the statement goes on.
+TEST_P(QueryTest, ATextReadAsANumberIsNoneWhenItHoldsNoneOrTooManyDigits) {
+    const struct {
+        const char *texto;
+        QVariant numero;
+    } casos[] = {
+        {" 42 ", QVariant(42)},
+        {"0042", QVariant(42)},
+        {"12345678901", QVariant(Q_INT64_C(12345678901))},
+        {"123456789012345678", QVariant(Q_INT64_C(123456789012345678))},
+        {"1234567890123456789", QVariant()},
+        {"TR-7", QVariant()},
+        {"", QVariant()},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QVariant v = conn->ExecSQLScalar(
+            QStringLiteral("SELECT %1 FROM RDB$DATABASE")
+                .arg(SqlInteiroDoTexto(QStringLiteral("CAST(:T AS VARCHAR(30))"))),
+            {{QStringLiteral("T"), QString::fromLatin1(c.texto)}});
+        if (c.numero.isNull())
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        else
+            EXPECT_EQ(v.toLongLong(), c.numero.toLongLong());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTest, ::testing::ValuesIn(kBackends),
