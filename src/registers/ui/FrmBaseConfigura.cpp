@@ -1,6 +1,6 @@
 #include "registers/ui/FrmBaseConfigura.h"
 
-#include "foundation/core/Dialogs.h"
+#include "registers/ui/Digitacao.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -68,8 +68,7 @@ void TFrmBaseConfigura::dsConfiguracaoStateChange() {
 bool TFrmBaseConfigura::ConfirmarSaida() {
     if (!dsConfiguracao->EmEdicao())
         return TFrmBaseZUVGO::ConfirmarSaida();
-    if (MensagemConfirma(QStringLiteral("Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?"),
-                         TMsgDlgType::mtConfirmation, mbYesNo, mbNo) != mrYes)
+    if (!ConfirmaDescartarEdicao())
         return false;
     dsConfiguracao->DataSet()->Cancel();
     return true;

@@ -4,6 +4,7 @@
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "platform/ValueText.h"
+#include "registers/ui/Digitacao.h"
 #include "foundation/ui/ConfiguraVisual.h"
 #include "foundation/ui/DataSetTableModel.h"
 #include "foundation/ui/EdicaoForm.h"
@@ -64,7 +65,10 @@ public:
         auto *e = qobject_cast<QLineEdit *>(editor);
         if (e && EhValor(index)) {
             const QString texto = e->text().trimmed();
-            if (const QString erro = ValorRecusado(texto, model->headerData(index.column(), Qt::Horizontal).toString());
+            // the screen's amount columns (NUMERIC(14,2)) keep cents and twelve integer digits
+            const QString coluna = model->headerData(index.column(), Qt::Horizontal).toString();
+            if (const QString erro = ValorDigitadoRecusado(texto, QStringLiteral("a coluna \"%1\"").arg(coluna),
+                                                           kMaiorValorConfiguracao);
                 !erro.isEmpty()) {
                 TDialogsFactory::Error(erro);
                 return;
@@ -73,24 +77,6 @@ public:
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-    // Why an amount typed in a cell cannot be kept (empty when it can): the screen's amount columns
-    // (NUMERIC(14,2)) keep cents and twelve integer digits; a third decimal would be rounded away
-    // without a word and a larger number refused by the engine in its own words.
-    static QString ValorRecusado(const QString &texto, const QString &coluna) {
-        if (texto.isEmpty())
-            return {};
-        static const Currency maior = Currency::FromRaw(Q_INT64_C(9999999999999900));
-        Currency c;
-        if (!TextoParaValor(texto, c) || c.Round(2) != c)
-            return QStringLiteral("'%1' não é um valor monetário válido para a coluna \"%2\". Informe o valor "
-                                  "como em 1.234,56.")
-                .arg(texto, coluna);
-        if (c > maior || c < -maior)
-            return QStringLiteral("'%1' passa do maior valor que a coluna \"%2\" guarda (%3).")
-                .arg(texto, coluna, FormatCurr(QStringLiteral("#,0.00;-#,0.00"), maior));
-        return {};
     }
 
 protected:

@@ -6,6 +6,7 @@
 #include "foundation/core/Dialogs.h"
 #include "foundation/core/ErrosBanco.h"
 #include "platform/ValueText.h"
+#include "registers/ui/Digitacao.h"
 #include "platform/report/ReportFormat.h"
 
 #include <QFormLayout>
@@ -21,9 +22,6 @@ namespace {
 
 // An amount as the grid and the balances show it, and as the user may type it back.
 const QString kFormatoValor = QStringLiteral("#,0.00;-#,0.00");
-
-// The largest amount a register's column (NUMERIC(15,2)) keeps.
-const Currency kMaiorValor = Currency::FromRaw(Q_INT64_C(99999999999999900));
 
 } // namespace
 
@@ -298,21 +296,12 @@ bool TFrmRegistro::GravarCampos() {
         // focus goes back to it.
         const QString rotulo = m_rotulos.value(it.key());
         if (m_valores.contains(it.key())) {
-            // The registers keep amounts in cents, up to the 15 digits of their columns: a third decimal
-            // would be cut without a word and a larger number passes what the files can carry.
+            // The registers keep amounts in cents, up to the 15 digits of their columns.
             Currency c;
-            if (!TextoParaValor(valor, c) || c.Round(2) != c) {
-                ExibeMensagem(QStringLiteral("'%1' não é um valor monetário válido para o campo '%2'. "
-                                             "Informe o valor como em 1.234,56.")
-                                  .arg(valor, rotulo),
-                              TMsgDlgType::mtError, mbOK);
-                it.value()->setFocus();
-                return false;
-            }
-            if (c > kMaiorValor || c < -kMaiorValor) {
-                ExibeMensagem(QStringLiteral("'%1' passa do maior valor que o campo '%2' guarda (%3).")
-                                  .arg(valor, rotulo, FormatCurr(kFormatoValor, kMaiorValor)),
-                              TMsgDlgType::mtError, mbOK);
+            if (const QString erro = ValorDigitadoRecusado(valor, QStringLiteral("o campo '%1'").arg(rotulo),
+                                                           kMaiorValorRegistro, &c);
+                !erro.isEmpty()) {
+                ExibeMensagem(erro, TMsgDlgType::mtError, mbOK);
                 it.value()->setFocus();
                 return false;
             }

@@ -4,6 +4,7 @@
 #include "foundation/core/DM.h"
 #include "foundation/core/Dialogs.h"
 #include "registers/core/PesquisasRegistros.h"
+#include "registers/ui/Digitacao.h"
 #include "registers/ui/FrmPesquisaTodos.h"
 
 #include <optional>
@@ -279,9 +280,7 @@ void TFrmRegistroDic::FormShow() {
 void TFrmRegistroDic::FormClose(TCloseAction &action) {
     // A row being typed is not dropped unasked: "no" keeps the window open with what was typed.
     if (EmEdicao()) {
-        if (MensagemConfirma(
-                QStringLiteral("Há alterações que não foram gravadas. Deseja fechar a tela e descartá-las?"),
-                TMsgDlgType::mtConfirmation, mbYesNo, mbNo) != mrYes) {
+        if (!ConfirmaDescartarEdicao()) {
             action = TCloseAction::caNone;
             return;
         }
