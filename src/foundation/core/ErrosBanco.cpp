@@ -97,7 +97,7 @@ bool TrataErroBanco(const QString &mensagem) {
     return true;
 }
 
-QString TextoErroBancoDetalhado(const QString &mensagem) {
+QString TextoErroBancoDetalhado(const QString &mensagem, bool conexaoPerdida) {
     static const struct {
         QRegularExpression re;
         const char *texto;
@@ -116,16 +116,18 @@ QString TextoErroBancoDetalhado(const QString &mensagem) {
         {Re(R"(Table unknown)"),
          "Uma tabela usada pelo sistema não existe no banco de dados. A base de dados pode estar "
          "desatualizada."},
-        {Re(R"(connection shutdown|connection lost|network error|Error (reading|writing) data)"),
-         "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e repita a operação."},
     };
     QString lead = QStringLiteral("Ocorreu um erro no banco de dados. Repita a operação; se o erro continuar, "
                                   "entre em contato com o suporte.");
-    for (const auto &t : tipos)
-        if (t.re.match(mensagem).hasMatch()) {
-            lead = QString::fromUtf8(t.texto);
-            break;
-        }
+    if (conexaoPerdida)
+        lead = QStringLiteral("A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e repita a "
+                              "operação.");
+    else
+        for (const auto &t : tipos)
+            if (t.re.match(mensagem).hasMatch()) {
+                lead = QString::fromUtf8(t.texto);
+                break;
+            }
     const QString detalhe = mensagem.trimmed();
     return detalhe.isEmpty() ? lead : lead + QStringLiteral("\r\nDetalhe: ") + detalhe;
 }
@@ -175,8 +177,8 @@ QString TfrmAppException::TextoErro(const std::exception &e) {
     const QString texto = z ? z->Message() : QString::fromUtf8(e.what());
     if (auto t = TraduzErroBanco(texto))
         return *t;
-    if (dynamic_cast<const EDbError *>(&e))
-        return TextoErroBancoDetalhado(texto);
+    if (const auto *db = dynamic_cast<const EDbError *>(&e))
+        return TextoErroBancoDetalhado(texto, db->IsConnectionLost());
     std::function<QString(const QString &)> tradutor;
     {
         QMutexLocker lock(&g_mutexErros);

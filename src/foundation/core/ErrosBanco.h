@@ -17,9 +17,10 @@ std::optional<QString> TraduzErroBanco(const QString &mensagem);
 bool TrataErroBanco(const QString &mensagem);
 // The Portuguese text for a database error that TraduzErroBanco does not know: what kind of failure
 // it was (a stored text that is no number or date, a text too long for its column, several rows where
-// one was expected, a value too large, a missing table, a lost connection) or a plain database
-// failure, followed by the engine's own text as the detail for the support.
-QString TextoErroBancoDetalhado(const QString &mensagem);
+// one was expected, a value too large, a missing table) or a plain database failure, followed by the
+// engine's own text as the detail for the support. `conexaoPerdida` (EDbError::IsConnectionLost, which
+// knows the engine's codes as well as its words) tells a lost connection instead.
+QString TextoErroBancoDetalhado(const QString &mensagem, bool conexaoPerdida = false);
 
 // A model could not write its data into a dataset.
 class ESaveToDataSet : public EZuvError {

@@ -166,6 +166,26 @@ TEST_P(ErroRealTest, AnEngineTextWithoutTranslationIsToldInPortugueseWithTheEngi
                                                   "Detalhe: Implementation limit exceeded"));
 }
 
+// A lost connection is told as one whichever way the engine reports it: by its error code alone (a
+// network read failure, an attachment shut down by the administrator) as well as by its words.
+TEST(TextoErroTest, ALostConnectionIsToldAsOneByItsCodeOrItsWords) {
+    const QString perdida = QString::fromUtf8("A conexão com o banco de dados foi perdida.");
+    const struct {
+        const char *texto;
+        long gds;
+    } casos[] = {
+        {"Unable to complete network request to host \"srv\".", 335544721},
+        {"Error while reading from the wire", 335544726},
+        {"Your attachment has been shut down by the administrator", 335545106},
+        {"connection shutdown", 0},
+    };
+    for (const auto &c : casos) {
+        const QString texto = TfrmAppException::TextoErro(EDbError(QString::fromUtf8(c.texto), c.gds));
+        EXPECT_TRUE(texto.startsWith(perdida)) << c.texto << " -> " << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\nDetalhe: ") + QString::fromUtf8(c.texto))) << texto.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ErroRealTest, ::testing::ValuesIn(kBackends),
                          [](const auto &i) { return BackendName(i.param).toStdString(); });
 
