@@ -102,7 +102,7 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
 // The court's name of an uploaded file: a text or a whole number; anything else is not kept, so
 // the document is uploaded again rather than named by something no record can point at.
 QString NomeArquivoDoColare(const TJson &valor) {
-    if (valor.is_null() || valor.is_string() || valor.is_number_integer())
+    if (valor.is_null() || TColareJson::EhChave(valor))
         return TColareJson::Texto(valor);
     throw EZuvError(QStringLiteral("O Colare devolveu em \"arquivo\" o valor %1, que não é o nome de um "
                                    "arquivo; ele não foi gravado.")
