@@ -106,9 +106,8 @@ bool RecusarGravacao(const QString &mensagem, QString &destino, const QString &f
 }
 
 void MostrarErroGravacao(const std::exception &e) {
-    const auto *z = dynamic_cast<const EZuvError *>(&e);
-    const QString texto = z ? z->Message() : QString::fromUtf8(e.what());
-    // a database refusal (a row held by another desk, a repeated key) in Portuguese, not the engine's text
-    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + TraduzErroBanco(texto).value_or(texto),
+    // the application's text of the error: a database refusal (a row held by another desk, a repeated
+    // key) in Portuguese, not the engine's text
+    ExibeMensagem(QStringLiteral("O Seguinte erro ocorreu: ") + TfrmAppException::TextoErro(e),
                   TMsgDlgType::mtInformation, mbOK);
 }

@@ -457,9 +457,10 @@ void TDMRecDespCOVID::TransmitirJSON() {
             const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
                                                      getSiglaPrestacao(), getSiglaLayout(), kMes, exercicio);
             // One send of the exercise: an earlier try without an answer is looked for at the court.
-            incerto = EnviarPrimeiraVez(
+            EnviarPrimeiraVez(
                 QStringLiteral("COLARE_DADOSENVIADOS"), exercicio, kMes, exercicio, json,
-                [&] { EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo); }, id, recibo);
+                [&] { EnviarExercicio(url, TRESTRequestMethod::rmPOST, json, id, recibo); }, id, recibo,
+                incerto);
         }
     } catch (const ETransporteCancelado &) {
         Finalizar(false, true);

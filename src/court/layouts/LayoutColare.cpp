@@ -102,7 +102,7 @@ QString IdDoColare(const TJson &valor, const QString &caminho) {
 // The court's name of an uploaded file: a text or a whole number; anything else is not kept, so
 // the document is uploaded again rather than named by something no record can point at.
 QString NomeArquivoDoColare(const TJson &valor) {
-    if (valor.is_null() || valor.is_string() || valor.is_number_integer())
+    if (valor.is_null() || TColareJson::EhChave(valor))
         return TColareJson::Texto(valor);
     throw EZuvError(QStringLiteral("O Colare devolveu em \"arquivo\" o valor %1, que não é o nome de um "
                                    "arquivo; ele não foi gravado.")
@@ -1022,31 +1022,31 @@ std::optional<TDMLayoutColare::TEnvioAchado> TDMLayoutColare::ProcurarNoColare(c
     return std::nullopt;
 }
 
-qint64 TDMLayoutColare::EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes,
-                                          const QString &Ano, const QString &json,
-                                          const std::function<void()> &enviar, QString &id, QString &recibo) {
+void TDMLayoutColare::EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes,
+                                        const QString &Ano, const QString &json,
+                                        const std::function<void()> &enviar, QString &id, QString &recibo,
+                                        qint64 &incerto) {
+    incerto = 0;
     if (const auto anterior = LerEnvioIncerto(tabela, chave)) {
         if (const auto achado = ProcurarNoColare(*anterior)) {
             id = achado->Id;
             recibo = achado->Recibo;
-            return anterior->Pk;
+            incerto = anterior->Pk;
+            return;
         }
         ApagarEnvioIncerto(anterior->Pk);
     }
-    qint64 incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
+    incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
     m_podeTerChegado = false;
     try {
         enviar();
     } catch (...) {
         if (!m_podeTerChegado)
-            ApagarEnvioIncerto(incerto);
+            ApagarEnvioIncerto(std::exchange(incerto, 0));
         throw;
     }
-    if (id.trimmed().isEmpty() && !m_podeTerChegado) {
-        ApagarEnvioIncerto(incerto); // refused by the court
-        incerto = 0;
-    }
-    return incerto;
+    if (id.trimmed().isEmpty() && !m_podeTerChegado)
+        ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
 }
 
 // ---------------------------------------------------------------- runs
@@ -1125,34 +1125,18 @@ void TDMLayoutColare::Enviar(TFDQuery &q, const QString &Mes, const QString &Ano
                                                  "da listagem (ID %1 gravado no banco de dados) e não foi "
                                                  "enviado de novo. Liste os registros novamente.")
                                       .arg(gravado->trimmed()));
-                    if (const auto anteriorIncerto = LerEnvioIncerto(tabela, chave)) {
-                        if (const auto achado = ProcurarNoColare(*anteriorIncerto)) {
-                            id = achado->Id;
-                            incerto = anteriorIncerto->Pk;
-                        } else {
-                            ApagarEnvioIncerto(anteriorIncerto->Pk);
-                        }
-                    }
-                    if (id.isEmpty())
-                        incerto = GravarEnvioIncerto(tabela, chave, Mes, Ano, json);
-                }
-                if (id.isEmpty()) {
-                    const QString url =
-                        BaseURLEnvio() + (reenvio ? TColareRotas::GetRecursoRecepcaoAlterar(
-                                                        getSiglaPrestacao(), getSiglaLayout(), Mes, Ano, anterior)
-                                                  : TColareRotas::GetRecursoRecepcaoEnviar(
-                                                        getSiglaPrestacao(), getSiglaLayout(), Mes, Ano));
+                    const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoEnviar(
+                                                             getSiglaPrestacao(), getSiglaLayout(), Mes, Ano);
+                    QString recibo;
+                    EnviarPrimeiraVez(
+                        tabela, chave, Mes, Ano, json,
+                        [&] { EnviarJSON(url, TRESTRequestMethod::rmPOST, json, id); }, id, recibo, incerto);
+                } else {
+                    const QString url = BaseURLEnvio() + TColareRotas::GetRecursoRecepcaoAlterar(
+                                                             getSiglaPrestacao(), getSiglaLayout(), Mes, Ano,
+                                                             anterior);
                     m_podeTerChegado = false;
-                    try {
-                        EnviarJSON(url, reenvio ? TRESTRequestMethod::rmPUT : TRESTRequestMethod::rmPOST, json,
-                                   id);
-                    } catch (...) {
-                        if (incerto && !m_podeTerChegado)
-                            ApagarEnvioIncerto(std::exchange(incerto, 0));
-                        throw;
-                    }
-                    if (incerto && id.trimmed().isEmpty() && !m_podeTerChegado)
-                        ApagarEnvioIncerto(std::exchange(incerto, 0)); // refused by the court
+                    EnviarJSON(url, TRESTRequestMethod::rmPUT, json, id);
                 }
             }
         } catch (const ETransporteCancelado &) {

@@ -309,11 +309,12 @@ protected:
     static QString SemBarra(QString s) { return s.replace(QLatin1Char('/'), QLatin1Char('_')); }
     // A first send by POST (`enviar` fills `id` and `recibo`) of the record `chave` of `tabela`: when an
     // earlier try went out without an answer the court is asked first, and the send it holds is taken
-    // in place of a second post. Returns the LOG_DB row that remembers the try (0 when none); it is to
-    // be settled with LiquidarEnvioIncerto once the court's id is stored.
-    qint64 EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes, const QString &Ano,
-                             const QString &json, const std::function<void()> &enviar, QString &id,
-                             QString &recibo);
+    // in place of a second post. `incerto` is the LOG_DB row that remembers the try (0 when none), set
+    // as soon as it is known, so that it tells the caller also when the send ends in an exception; it is
+    // to be settled with LiquidarEnvioIncerto once the court's id is stored.
+    void EnviarPrimeiraVez(const QString &tabela, const QString &chave, const QString &Mes, const QString &Ano,
+                           const QString &json, const std::function<void()> &enviar, QString &id,
+                           QString &recibo, qint64 &incerto);
     void LiquidarEnvioIncerto(qint64 pk) {
         if (pk)
             ApagarEnvioIncerto(pk);

@@ -25,13 +25,17 @@ bool Preenchido(const QString &mascarado) {
     return !t.isEmpty() && t != QLatin1String("/");
 }
 
+// A part that meets no row.
+QString NenhumaLinha(const QString &campo) {
+    return campo + QStringLiteral(" IS NULL AND ") + campo + QStringLiteral(" IS NOT NULL");
+}
+
 // A box of numbers reaches the filter as the number it reads as; a text that is none meets no row
 // (it never becomes part of the filter's text).
 QString IgualNumero(const QString &campo, const QString &texto) {
     bool ok = false;
     const qint64 n = texto.trimmed().toLongLong(&ok);
-    return ok ? campo + QStringLiteral(" = ") + QString::number(n)
-              : campo + QStringLiteral(" IS NULL AND ") + campo + QStringLiteral(" IS NOT NULL");
+    return ok ? campo + QStringLiteral(" = ") + QString::number(n) : NenhumaLinha(campo);
 }
 } // namespace
 
@@ -48,7 +52,7 @@ QString TRegrasTransmissao::MontarFiltro(const TFiltrosTransmissao &f) {
                 codigos << QString::number(codigo);
         }
         // no entity the user may see: no row
-        partes << (codigos.isEmpty() ? QStringLiteral("EMPRESA IS NULL AND EMPRESA IS NOT NULL")
+        partes << (codigos.isEmpty() ? NenhumaLinha(QStringLiteral("EMPRESA"))
                                      : QStringLiteral("EMPRESA IN (") + codigos.join(QStringLiteral(", ")) +
                                            QLatin1Char(')'));
     }

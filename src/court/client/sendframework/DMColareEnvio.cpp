@@ -537,8 +537,7 @@ qint64 TColareTransmissorLicitacaoFase1::EnviarArquivo(int Mes, int Ano, int Tip
         throw EZuvError(texto);
     const QFileInfo info(CaminhoArquivo);
     // The file's id is a text or a whole number; a list, an object or a truth value is no id.
-    const bool temId = json.is_object() && json.contains("arquivo") &&
-                       (json["arquivo"].is_string() || json["arquivo"].is_number_integer());
+    const bool temId = json.is_object() && json.contains("arquivo") && TColareJson::EhChave(json["arquivo"]);
     const QString idColare = temId ? TColareJson::Texto(json["arquivo"]) : QString();
     // Without the file's id the upload is not taken as done: a file-log row would stop every later
     // send of the document while no id of it is known.

@@ -44,6 +44,9 @@ public:
     static QString TextoCaminho(const TJson &raiz, const QString &caminho) {
         return Texto(Caminho(raiz, caminho));
     }
+    // A value that can be a court key (of a send, of a file): a text or a whole number. A list, an
+    // object, a truth value or null is none.
+    static bool EhChave(const TJson &valor) { return valor.is_string() || valor.is_number_integer(); }
     // An integer number, or a text holding one; raises EColareJson otherwise.
     static qint64 Inteiro(const TJson &valor, const QString &nome);
 };

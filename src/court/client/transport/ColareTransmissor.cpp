@@ -29,7 +29,7 @@ QString LerChave(const IWebRequestResponse &resposta, const QString &caminho) {
         throw EZuvError(ehJson ? TColareJson::Escrever(json) : resposta.Content());
     // A key is a text or a whole number; a list, an object, a truth value or null is none.
     const TJson &chave = TColareJson::Caminho(json, caminho);
-    if (!chave.is_string() && !chave.is_number_integer())
+    if (!TColareJson::EhChave(chave))
         throw EColareJson(QStringLiteral("O Colare respondeu com %1 em \"%2\", que não é uma chave; o valor não "
                                          "foi usado.")
                               .arg(TColareJson::Escrever(chave).left(60), caminho));
