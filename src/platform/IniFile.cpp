@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
+#include "platform/ArquivoInteiro.h"
 
 #include "platform/Ansi.h"
 #include "platform/ValueText.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -127,11 +127,7 @@ struct Document {
             }
             break;
         }
-        // The size on disk is checked before the file takes the place of the old one: a write the disk
-        // cut short may still say it went through.
-        QSaveFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.flush() || f.size() != out.size() ||
-            !f.commit())
+        if (!GravaArquivoInteiro(fileName, out))
             throw EIniFileException(QStringLiteral("Não foi possível gravar em %1").arg(fileName));
     }
 

@@ -1,11 +1,11 @@
 #include "tools/dbtool/DemoPasta.h"
 
 #include "foundation/db/DatabaseBuilder.h"
+#include "platform/ArquivoInteiro.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -77,12 +77,9 @@ void RemoverBancos(const QString &folder) {
 
 void MarcarPastaBancos(const QString &folder, const QString &versao) {
     // whole or not at all: a cut version would be taken for a folder the tool did not make
-    QSaveFile f(QDir(folder).filePath(kMarca));
-    const QByteArray texto = versao.toLatin1() + '\n';
-    // the size on disk is checked too: a write the disk cut short may still say it went through
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.flush() ||
-        f.size() != texto.size() || !f.commit())
-        throw EZuvError(QStringLiteral("Não foi possível gravar %1").arg(f.fileName()));
+    const QString marca = QDir(folder).filePath(kMarca);
+    if (!GravaArquivoInteiro(marca, versao.toLatin1() + '\n'))
+        throw EZuvError(QStringLiteral("Não foi possível gravar %1").arg(marca));
 }
 
 QString VersaoDaPasta(const QString &folder) {

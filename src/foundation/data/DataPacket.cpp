@@ -3,11 +3,11 @@
 #include "foundation/data/ClientDataSetImpl.h"
 #include "foundation/data/DataValue.h"
 #include "platform/Ansi.h"
+#include "platform/ArquivoInteiro.h"
 #include "platform/ValueText.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -536,8 +536,7 @@ void TClientDataSet::LoadFromXml(const QByteArray &xml) {
 }
 
 void TClientDataSet::SaveToFile(const QString &path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(SaveToXml()) < 0 || !f.commit())
+    if (!GravaArquivoInteiro(path, SaveToXml()))
         throw EDatabaseError(QStringLiteral("Não foi possível gravar o arquivo '%1'").arg(path));
 }
 

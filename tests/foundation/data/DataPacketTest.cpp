@@ -1,6 +1,10 @@
 #include "DataSetTestUtil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -239,5 +243,42 @@ TEST(DataPacket, SavesAndLoadsFiles) {
     back.LoadFromFile(path);
     EXPECT_EQ(back.FieldByName("NOME").AsString(), QStringLiteral("Goiás"));
     EXPECT_THROW(back.LoadFromFile(dir.filePath(QStringLiteral("nada.xml"))), EDatabaseError);
+}
+// A disk that fills up while the file is saved (no file of the process may grow past 64 bytes meanwhile):
+// the save raises and the earlier file stays as it was, never a cut packet in its place.
+TEST(DataPacket, ASaveTheDiskCutsShortRaisesAndKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("dados.xml"));
+    TClientDataSet ds;
+    LoadRows(ds, {Fd("NOME", TFieldType::ftString, 10)}, {{QStringLiteral("Goiás")}});
+    ds.SaveToFile(path);
+    QFile antigo(path);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    const QByteArray gravado = antigo.readAll();
+    antigo.close();
+    ASSERT_GT(gravado.size(), 64);
+
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = antes;
+    limite.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    TClientDataSet outro;
+    LoadRows(outro, {Fd("NOME", TFieldType::ftString, 10)}, {{QStringLiteral("Anápolis")}, {QStringLiteral("Catalão")}});
+    bool recusou = false;
+    try {
+        outro.SaveToFile(path);
+    } catch (const EDatabaseError &e) {
+        recusou = true;
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar o arquivo '%1'").arg(path));
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_TRUE(recusou);
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), gravado);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"dados.xml"}));
 }
 } // namespace
