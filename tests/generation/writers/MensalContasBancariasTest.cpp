@@ -953,6 +953,35 @@ TEST_F(SaldosTest, RegisterChecksTellBlankAccountDigitAndUnitButNotAnAgencyThatT
     EXPECT_TRUE(Linhas("CTB0326.txt").value(0).startsWith(QStringLiteral("10010200100120000000123451")));
 }
 
+// The accounts and their sources leave out a discount by its document ("DESCON") and a revenue deduction by
+// its name ("RECEITA DESC") as they are written; the balances of the bodies and units test the document as
+// written and the name in capitals. So a document "desconto" counts everywhere, and a name "receita
+// descontada" counts in the accounts and their sources but not in the body's and unit's balances.
+TEST_F(SaldosTest, DiscountsAndDeductionsInSmallLettersAreToldAsWrittenBarTheNameInTheBodyBalances) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Movimento(1, 101, QDate(2026, 3, 10), "300", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "50", "0", {{"CHEQN", "desconto 7"}});
+    Movimento(3, 101, QDate(2026, 3, 12), "20", "0", {{"NOME", "receita descontada de ISS"}});
+    // in capitals both stay out of every record
+    Movimento(4, 101, QDate(2026, 3, 13), "4", "0", {{"CHEQN", "DESCONTO 8"}});
+    Movimento(5, 101, QDate(2026, 3, 14), "1", "0", {{"NOME", "RECEITA DESCONTADA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    // 300 + 50 + 20 in the account and its source; 300 + 50 in the bank balance of body 01, unit 02
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, zero, "0000000370,00", zero, "0000000370,00", Brancos(10), "000001"}),
+                  Reg({"11", conta, "100000", zero, "0000000370,00", zero, "00000000000370,00", "000002"}),
+                  Reg({"90", "01", "02", zero, zero, zero, zero, "0000000350,00", zero, Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000350,00", zero, "000004"}),
+                  Trailer(88, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
