@@ -532,6 +532,24 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
 
 // The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
 // collection and a forecast change of 1 April count in neither, nor in the forecast.
+// The accounts of a revenue line are found by the entity, unit and heading codes compared as texts: the
+// heading's codes come from the entity and unit registers, the account's from its detail's court columns
+// as stored, so a detail whose court organ is stored "01" is not found under the heading of organ 1.
+TEST_F(ReceitasTest, TheAccountsOfAHeadingAreMatchedByTheirCourtCodesAsStored) {
+    Exec("UPDATE DESCON_DETALHE SET ORGAO_TCE = '01' WHERE PK_DESCON_DETALHE = 201");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50", "0000000185,00",
+                       "0000000205,00", "000001"}),
+                  Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                  Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                  Trailer(152, 5),
+              }));
+}
+
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
     Coleta(40, QDate(2026, 3, 31), "10", 1, "7");
     Coleta(41, QDate(2026, 4, 1), "10", 1, "11");
