@@ -674,6 +674,22 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
                            Trailer(281, 7)}));
 }
 
+// An annulment of a line whose revenue code the revenue table lacks is still annulled revenue of the
+// month: it is headed by the origin it lacks (an empty heading), not left out.
+TEST_F(ReceitasTest, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsKeptUnderAnEmptyHeading) {
+    Linha(3, "11129999");
+    Coleta(30, QDate(2026, 3, 21), "20", 1, "-4", 3);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    QStringList cabecalhos;
+    for (const QString &l : Linhas("ARE0326.txt"))
+        if (l.startsWith(u"10"))
+            cabecalhos << l.left(28);
+    cabecalhos.sort();
+    EXPECT_EQ(cabecalhos, QStringList({QStringLiteral("10") + "01" + "02" + "000000000" + "0000000004,00",
+                                       QStringLiteral("10") + "01" + "02" + kRub + "0000000010,00"}));
+}
+
 TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}, QStringLiteral("01 - JANEIRO")));
