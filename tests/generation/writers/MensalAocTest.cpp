@@ -219,6 +219,35 @@ TEST_F(MensalAocTest, TheLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) {
               }));
 }
 
+// The alteration's type reads a line's credit kind in any letter case, a missing kind as ordinary; a blank
+// kind is given, and none of ordinary, special or extraordinary: the supplementation of a line of no
+// dotation with a blank kind has no type.
+TEST_F(MensalAocTest, ABlankCreditKindIsAKindOfItsOwnForTheAlterationsType) {
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant credito;
+        const char *tipo;
+    } casos[] = {{nulo, "01"}, {"or", "01"}, {" ", "00"}, {"", "00"}, {"es", "05"}, {"ex", "11"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito.isNull() ? std::string("null") : "'" + c.credito.toString().toStdString() + "'");
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        Linha(10, "2001", "0", "OR");
+        Exec("UPDATE DESDIS SET CREDITO = :C WHERE FICHA = 10", {{"C", c.credito}});
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("AOC0326.txt"))
+            if (l.startsWith(u"11") || l.startsWith(u"12"))
+                tipos << l.left(2) + u':' + l.mid(36, 2);
+        EXPECT_EQ(tipos, QStringList({QStringLiteral("11:") + QLatin1String(c.tipo),
+                                      QStringLiteral("12:") + QLatin1String(c.tipo)}));
+    }
+}
+
 // A line of no dotation beside a line of the same action and element with another source brings its source
 // in (records of type 16 before the alteration's own) when its credit kind is given and neither special
 // nor extraordinary.
