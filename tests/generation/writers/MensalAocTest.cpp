@@ -397,6 +397,28 @@ TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) 
     }
 }
 
+// The supplementary ("90") and reallocation ("92") laws are one record per law and date: two authorising
+// rows of one law and date with different shares of the budget are still the one law.
+TEST_F(MensalAocTest, TwoAuthorisingRowsOfOneLawAndDateAreOneLawRecord) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    for (const char *a : {"1, '12', '2026-02-10', 10", "2, '12', '2026-02-10', 20", "3, '33', '2026-01-20', 5",
+                          "4, '33', '2026-01-20', 7"})
+        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, %1)")
+                 .arg(QLatin1String(a)));
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-03-09", "33", "2026-01-20", "R");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-03-09", "40", 9, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis; // record type, law field and date
+    for (const QString &l : Linhas("AOC0326.txt"))
+        if (l.startsWith(u"90") || l.startsWith(u"92"))
+            leis << l.left(16);
+    EXPECT_EQ(leis, QStringList({"9000122610022026", "9200332620012026"}));
+}
+
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {
     Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
     Linha(10, "2001", "1000", "OR");
