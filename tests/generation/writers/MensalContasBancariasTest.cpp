@@ -1314,6 +1314,21 @@ protected:
     }
 };
 
+// A movement's bank account is the register its detail belongs to (the detail's key), whatever account
+// code the detail carries: the account's unit is that register's.
+TEST_F(ExtraTest, TheAccountsUnitIsThatOfTheRegisterTheDetailBelongsTo) {
+    Conta(30, "30", {{"CODLOCC", "01001"}});
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 30 WHERE PK_DESCON_DETALHE = 101");
+    Receita(1, 6, QDate(2026, 3, 2), "80");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList unidades; // the record and its account's unit
+    for (const QString &l : Linhas("EXT0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            unidades << l.left(2) + u':' + l.mid(21, 2);
+    EXPECT_EQ(unidades, QStringList({"11:01", "12:01"}));
+}
+
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
     Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
     Receita(2, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
