@@ -1542,6 +1542,21 @@ TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
                        Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
 }
 
+// An annulled receipt is reported through its own account detail and that detail's account, and needs
+// besides an account register of the entry's own account code: one whose code has no register is not.
+TEST_F(ExtraTest, AnAnnulledReceiptNeedsARegisterOfItsOwnAccountCode) {
+    Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
+    Receita(8, 6, QDate(2026, 3, 6), "-4.95", {{"NLANC_ANULA", 4}, {"CONTA", "77"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003" + "05032026";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("AEX0326.txt"),
+              Arquivo({Reg({"10", classe, "0000000025,10", Brancos(30), "000001"}),
+                       Reg({"11", classe, conta, "0000000025,10", Brancos(6), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
+}
+
 // Two annulments of one entry on one sheet, day and account are one annulment of their summed value.
 TEST_F(ExtraTest, TwoAnnulmentsOfOneEntryOnOneDayAndAccountAreSummed) {
     Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
