@@ -248,6 +248,29 @@ TEST_F(MensalAocTest, ABlankCreditKindIsAKindOfItsOwnForTheAlterationsType) {
     }
 }
 
+// Only the alteration's type reads the credit kind in any letter case: the laws ("90", "91"), the decree's
+// credit kind ("94") and the new-source test take it as stored, so a line of no dotation of kind "es" is
+// a special credit for its alteration (05) but not for its law or decree, and it brings its source in.
+TEST_F(MensalAocTest, OnlyTheAlterationsTypeReadsTheCreditKindInAnyLetterCase) {
+    Linha(10, "2001", "0", "es");
+    Linha(11, "2001", "1000", "OR", "01");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 11, 5000)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList registros; // the alterations' types, the laws and the decree's credit kind
+    for (const QString &l : Linhas("AOC0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            registros << l.left(2) + u':' + l.mid(36, 2);
+        else if (l.startsWith(u"94"))
+            registros << l.left(2) + u':' + l.mid(29, 1);
+        else if (l.startsWith(u"9") && !l.startsWith(u"99"))
+            registros << l.left(2);
+    EXPECT_EQ(registros, QStringList({"11:16", "12:16", "11:05", "12:05", "94:0"}));
+}
+
 // A line of no dotation beside a line of the same action and element with another source brings its source
 // in (records of type 16 before the alteration's own) when its credit kind is given and neither special
 // nor extraordinary.
