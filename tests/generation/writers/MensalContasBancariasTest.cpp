@@ -1016,6 +1016,23 @@ TEST_F(SaldosTest, DiscountsAndDeductionsInSmallLettersAreToldAsWrittenBarTheNam
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An account registered after the month's last day is in none of the month's records, its movements of
+// the month notwithstanding; one registered on that day is.
+TEST_F(SaldosTest, AnAccountRegisteredAfterTheMonthIsInNoneOfItsRecords) {
+    Conta(10, "10", {{"DTLAN", QDate(2026, 4, 1)}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "40", "0");
+    Conta(20, "20", {{"DTLAN", QDate(2026, 3, 31)}});
+    Detalhe(201, 20, "20", 1, "777", {{"UNIDADE_TCE", "3"}});
+    Movimento(2, 201, QDate(2026, 3, 11), "25", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList registros; // record type, body and unit
+    for (const QString &l : Linhas("CTB0326.txt"))
+        registros << l.left(6);
+    EXPECT_EQ(registros, QStringList({"100103", "110103", "900103", "910103", Trailer(88, 5).left(6)}));
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
