@@ -1033,6 +1033,28 @@ TEST_F(SaldosTest, AnAccountRegisteredAfterTheMonthIsInNoneOfItsRecords) {
     EXPECT_EQ(registros, QStringList({"100103", "110103", "900103", "910103", Trailer(88, 5).left(6)}));
 }
 
+// The sources of an account leave out a movement of no amount whose account and sub-account codes carry the
+// balance brought forward ("Saldo de Balanco") up to the month: a detail whose only movement it is has its
+// account record, of zeros, and no source record.
+TEST_F(SaldosTest, AnEmptyMovementBesideTheBalanceBroughtForwardIsNoSourceMovement) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "0", "0", {{"CONTA", "10"}, {"CONTAD", 1}});
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777");
+    Movimento(2, 201, QDate(2026, 1, 1), "500", "0",
+              {{"CONTA", "10"}, {"CONTAD", 1}, {"NOME", "Saldo de Balanco"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
