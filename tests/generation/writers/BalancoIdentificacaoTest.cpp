@@ -141,6 +141,23 @@ TEST_F(BalancoIdentificacaoTest, OrgaoListsTheEntitiesExistingInTheExerciseWithT
     ConfereLarguras("ORGAO.txt", 154);
 }
 
+// An entity of a kind the court's table does not map takes the type of its first unit in use; a unit is in
+// use by a plan action of 2026 (PLA_PPAACOES, by the unit's key), not by one of the older plan table.
+TEST_F(BalancoIdentificacaoTest, OrgaoTakesTheUnitOfAPlanActionOf2026ForAnUnmappedKind) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '002', '01', '02001', 'OBRAS', 2, '5')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '003', '01', '03001', 'SAUDE', 3, '9')");
+    Exec("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE) "
+         "VALUES (1, 1, 1, '01', '002', '01', 2)");
+    Exec("INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 3)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"ORGAO"})) << Log(*g).join("\n").toStdString();
+    EXPECT_EQ(Linhas("ORGAO.txt").value(0).left(56), Reg({"10", "01", S("AUTARQUIA", 50), "09"}));
+}
+
 TEST_F(BalancoIdentificacaoTest, IsiCarriesTheSuppliersNameAndTheVersionDigits) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("fornecedor.ini");

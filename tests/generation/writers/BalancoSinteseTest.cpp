@@ -653,6 +653,31 @@ TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingB
                            "OUTROS"}));
 }
 
+// The breakdown of a deposits account without a code of its own is the account from its seventh
+// character on, and the accounts are summed by it: two accounts of one title that differ after their
+// fifteenth character are two records.
+TEST_F(BalancoSinteseTest, PfdBreaksADepositsAccountDownByItsWholeCodeFromTheSeventhCharacter) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810199000000001", "OUTROS", "F");
+    Conta("218810199000000002", "OUTROS", "F");
+    for (const char *l : {"1, '218810199000000001', 40.00", "2, '218810199000000002', 60.00"})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) SELECT 1, %1 + 900, 1, 5, '2026-05-01', %2, 0, %3, 5 FROM RDB$DATABASE")
+                 .arg(QString::fromLatin1(l).section(u',', 0, 0), QString::fromLatin1(l).section(u',', 1, 1),
+                      QString::fromLatin1(l).section(u',', 2, 2)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    const QString conta = Reg({"10", "01", "01", "2026", S(QStringLiteral("OUTROS"), 200), "01", "199"});
+    QStringList contas;
+    for (const QString &l : Linhas("PFD2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.chopped(6);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({Reg({conta, z, V("40,00"), z, z, z, V("40,00"), Brancos(6)}),
+                                   Reg({conta, z, V("60,00"), z, z, z, V("60,00"), Brancos(6)})}));
+}
+
 // An account's opening rows without an extra-budget allocation make it an old balance (type 03) only
 // when the account has no other entry; one with later entries stays out.
 TEST_F(BalancoSinteseTest, PfdOldBalanceOnlyForAccountsWithOpeningRowsAlone) {

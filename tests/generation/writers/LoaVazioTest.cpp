@@ -198,6 +198,35 @@ TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout)
     }
 }
 
+// The budget law of LOC is numbered as the other laws: the digits of its text, then the two digits of
+// its date's year; a number holding other characters keeps its digits and is warned about.
+TEST_F(LoaVazioTest, TheBudgetLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout) {
+    const struct {
+        const char *lei, *campo;
+        bool aviso;
+    } casos[] = {{"12", "001226", false}, {"12/A", "001226", true}, {"LEI 345", "034526", true}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PARAMORC");
+        Exec(QStringLiteral("INSERT INTO PARAMORC (DB, LEI, ANO, DTLEI, PERCE, PERCOPCREDARO, PERCOPCREDINT, "
+                            "TIPOPUB_LOA, LOCAL_PUBLICACAO, DTPUBLICACAO) VALUES (1, '%1', '2026', '2026-01-02', "
+                            "10, 2, 5.5, '1', 'DIARIO OFICIAL', '2025-12-22')")
+                 .arg(QLatin1String(c.lei)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"LOC"}));
+        const QStringList loc = QString::fromLatin1(Saida("LOC2026.txt")).split(QStringLiteral("\r\n"));
+        ASSERT_GE(loc.size(), 1);
+        EXPECT_EQ(loc[0].left(16), QStringLiteral("10") + QLatin1String(c.campo) + QStringLiteral("02012026"));
+        QStringList esperado;
+        if (c.aviso)
+            esperado << QStringLiteral("NUM.LOC|A|LOC2026.txt|1|Arquivo LOC2026.txt, linha 1, campo \"lei\": o "
+                                       "número \"%1\" tem caracteres que não são dígitos; foram gravados apenas "
+                                       "os dígitos \"%2\".")
+                            .arg(QLatin1String(c.lei), QString::fromLatin1(c.lei).remove(QRegularExpression("[^0-9]")));
+        EXPECT_EQ(Log(*g), esperado);
+    }
+}
+
 // The law documents are named after the stored municipality code: a code holding path separators
 // writes nothing outside the chosen folder (here it would climb out through folders of those names);
 // the document is told as a file that could not be created.

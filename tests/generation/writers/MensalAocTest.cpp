@@ -219,6 +219,58 @@ TEST_F(MensalAocTest, TheLawsAndDecreesAreToldByEveryAlterationOfTheirDecrees) {
               }));
 }
 
+// The alteration's type reads a line's credit kind in any letter case, a missing kind as ordinary; a blank
+// kind is given, and none of ordinary, special or extraordinary: the supplementation of a line of no
+// dotation with a blank kind has no type.
+TEST_F(MensalAocTest, ABlankCreditKindIsAKindOfItsOwnForTheAlterationsType) {
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant credito;
+        const char *tipo;
+    } casos[] = {{nulo, "01"}, {"or", "01"}, {" ", "00"}, {"", "00"}, {"es", "05"}, {"ex", "11"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito.isNull() ? std::string("null") : "'" + c.credito.toString().toStdString() + "'");
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Exec("DELETE FROM CADDECRETO");
+        Linha(10, "2001", "0", "OR");
+        Exec("UPDATE DESDIS SET CREDITO = :C WHERE FICHA = 10", {{"C", c.credito}});
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("AOC0326.txt"))
+            if (l.startsWith(u"11") || l.startsWith(u"12"))
+                tipos << l.left(2) + u':' + l.mid(36, 2);
+        EXPECT_EQ(tipos, QStringList({QStringLiteral("11:") + QLatin1String(c.tipo),
+                                      QStringLiteral("12:") + QLatin1String(c.tipo)}));
+    }
+}
+
+// Only the alteration's type reads the credit kind in any letter case: the laws ("90", "91"), the decree's
+// credit kind ("94") and the new-source test take it as stored, so a line of no dotation of kind "es" is
+// a special credit for its alteration (05) but not for its law or decree, and it brings its source in.
+TEST_F(MensalAocTest, OnlyTheAlterationsTypeReadsTheCreditKindInAnyLetterCase) {
+    Linha(10, "2001", "0", "es");
+    Linha(11, "2001", "1000", "OR", "01");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 11, 5000)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList registros; // the alterations' types, the laws and the decree's credit kind
+    for (const QString &l : Linhas("AOC0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            registros << l.left(2) + u':' + l.mid(36, 2);
+        else if (l.startsWith(u"94"))
+            registros << l.left(2) + u':' + l.mid(29, 1);
+        else if (l.startsWith(u"9") && !l.startsWith(u"99"))
+            registros << l.left(2);
+    EXPECT_EQ(registros, QStringList({"11:16", "12:16", "11:05", "12:05", "94:0"}));
+}
+
 // A line of no dotation beside a line of the same action and element with another source brings its source
 // in (records of type 16 before the alteration's own) when its credit kind is given and neither special
 // nor extraordinary.
@@ -366,6 +418,28 @@ TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) 
                                     : QStringList());
         EXPECT_EQ(Existe("REA003326.DOC"), m.reportada);
     }
+}
+
+// The supplementary ("90") and reallocation ("92") laws are one record per law and date: two authorising
+// rows of one law and date with different shares of the budget are still the one law.
+TEST_F(MensalAocTest, TwoAuthorisingRowsOfOneLawAndDateAreOneLawRecord) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    for (const char *a : {"1, '12', '2026-02-10', 10", "2, '12', '2026-02-10', 20", "3, '33', '2026-01-20', 5",
+                          "4, '33', '2026-01-20', 7"})
+        Exec(QStringLiteral("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, %1)")
+                 .arg(QLatin1String(a)));
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Decreto(2, "8", "2026-03-09", "33", "2026-01-20", "R");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 10, "2026-03-09", "40", 9, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis; // record type, law field and date
+    for (const QString &l : Linhas("AOC0326.txt"))
+        if (l.startsWith(u"90") || l.startsWith(u"92"))
+            leis << l.left(16);
+    EXPECT_EQ(leis, QStringList({"9000122610022026", "9200332620012026"}));
 }
 
 TEST_F(MensalAocTest, AnEntityOtherThanTheCityHallWritesOnlyTheTrailer) {

@@ -532,6 +532,24 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
 
 // The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
 // collection and a forecast change of 1 April count in neither, nor in the forecast.
+// The accounts of a revenue line are found by the entity, unit and heading codes compared as texts: the
+// heading's codes come from the entity and unit registers, the account's from its detail's court columns
+// as stored, so a detail whose court organ is stored "01" is not found under the heading of organ 1.
+TEST_F(ReceitasTest, TheAccountsOfAHeadingAreMatchedByTheirCourtCodesAsStored) {
+    Exec("UPDATE DESCON_DETALHE SET ORGAO_TCE = '01' WHERE PK_DESCON_DETALHE = 201");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50", "0000000185,00",
+                       "0000000205,00", "000001"}),
+                  Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                  Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                  Trailer(152, 5),
+              }));
+}
+
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
     Coleta(40, QDate(2026, 3, 31), "10", 1, "7");
     Coleta(41, QDate(2026, 4, 1), "10", 1, "11");
@@ -654,6 +672,22 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
                            Reg({"11", conta, "0000000004,00", Brancos(233), "000005"}),
                            Reg({"12", conta, "150100", "0000000004,00", Brancos(227), "000006"}),
                            Trailer(281, 7)}));
+}
+
+// An annulment of a line whose revenue code the revenue table lacks is still annulled revenue of the
+// month: it is headed by the origin it lacks (an empty heading), not left out.
+TEST_F(ReceitasTest, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsKeptUnderAnEmptyHeading) {
+    Linha(3, "11129999");
+    Coleta(30, QDate(2026, 3, 21), "20", 1, "-4", 3);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    QStringList cabecalhos;
+    for (const QString &l : Linhas("ARE0326.txt"))
+        if (l.startsWith(u"10"))
+            cabecalhos << l.left(28);
+    cabecalhos.sort();
+    EXPECT_EQ(cabecalhos, QStringList({QStringLiteral("10") + "01" + "02" + "000000000" + "0000000004,00",
+                                       QStringLiteral("10") + "01" + "02" + kRub + "0000000010,00"}));
 }
 
 TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
@@ -951,6 +985,74 @@ TEST_F(SaldosTest, RegisterChecksTellBlankAccountDigitAndUnitButNotAnAgencyThatT
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0000");
     // the records are written all the same
     EXPECT_TRUE(Linhas("CTB0326.txt").value(0).startsWith(QStringLiteral("10010200100120000000123451")));
+}
+
+// The accounts and their sources leave out a discount by its document ("DESCON") and a revenue deduction by
+// its name ("RECEITA DESC") as they are written; the balances of the bodies and units test the document as
+// written and the name in capitals. So a document "desconto" counts everywhere, and a name "receita
+// descontada" counts in the accounts and their sources but not in the body's and unit's balances.
+TEST_F(SaldosTest, DiscountsAndDeductionsInSmallLettersAreToldAsWrittenBarTheNameInTheBodyBalances) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Movimento(1, 101, QDate(2026, 3, 10), "300", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "50", "0", {{"CHEQN", "desconto 7"}});
+    Movimento(3, 101, QDate(2026, 3, 12), "20", "0", {{"NOME", "receita descontada de ISS"}});
+    // in capitals both stay out of every record
+    Movimento(4, 101, QDate(2026, 3, 13), "4", "0", {{"CHEQN", "DESCONTO 8"}});
+    Movimento(5, 101, QDate(2026, 3, 14), "1", "0", {{"NOME", "RECEITA DESCONTADA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    // 300 + 50 + 20 in the account and its source; 300 + 50 in the bank balance of body 01, unit 02
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, zero, "0000000370,00", zero, "0000000370,00", Brancos(10), "000001"}),
+                  Reg({"11", conta, "100000", zero, "0000000370,00", zero, "00000000000370,00", "000002"}),
+                  Reg({"90", "01", "02", zero, zero, zero, zero, "0000000350,00", zero, Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000350,00", zero, "000004"}),
+                  Trailer(88, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// An account registered after the month's last day is in none of the month's records, its movements of
+// the month notwithstanding; one registered on that day is.
+TEST_F(SaldosTest, AnAccountRegisteredAfterTheMonthIsInNoneOfItsRecords) {
+    Conta(10, "10", {{"DTLAN", QDate(2026, 4, 1)}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "40", "0");
+    Conta(20, "20", {{"DTLAN", QDate(2026, 3, 31)}});
+    Detalhe(201, 20, "20", 1, "777", {{"UNIDADE_TCE", "3"}});
+    Movimento(2, 201, QDate(2026, 3, 11), "25", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList registros; // record type, body and unit
+    for (const QString &l : Linhas("CTB0326.txt"))
+        registros << l.left(6);
+    EXPECT_EQ(registros, QStringList({"100103", "110103", "900103", "910103", Trailer(88, 5).left(6)}));
+}
+
+// The sources of an account leave out a movement of no amount whose account and sub-account codes carry the
+// balance brought forward ("Saldo de Balanco") up to the month: a detail whose only movement it is has its
+// account record, of zeros, and no source record.
+TEST_F(SaldosTest, AnEmptyMovementBesideTheBalanceBroughtForwardIsNoSourceMovement) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "0", "0", {{"CONTA", "10"}, {"CONTAD", 1}});
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777");
+    Movimento(2, 201, QDate(2026, 1, 1), "500", "0",
+              {{"CONTA", "10"}, {"CONTAD", 1}, {"NOME", "Saldo de Balanco"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
@@ -1251,6 +1353,21 @@ protected:
     }
 };
 
+// A movement's bank account is the register its detail belongs to (the detail's key), whatever account
+// code the detail carries: the account's unit is that register's.
+TEST_F(ExtraTest, TheAccountsUnitIsThatOfTheRegisterTheDetailBelongsTo) {
+    Conta(30, "30", {{"CODLOCC", "01001"}});
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 30 WHERE PK_DESCON_DETALHE = 101");
+    Receita(1, 6, QDate(2026, 3, 2), "80");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList unidades; // the record and its account's unit
+    for (const QString &l : Linhas("EXT0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            unidades << l.left(2) + u':' + l.mid(21, 2);
+    EXPECT_EQ(unidades, QStringList({"11:01", "12:01"}));
+}
+
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
     Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
     Receita(2, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
@@ -1454,6 +1571,21 @@ TEST_F(ExtraTest, ATransferPaidWithANegativeValueIsAReceiptOfItsAbsoluteValue) {
 }
 TEST_F(ExtraTest, AnnulmentsWithTheirDate) {
     Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003" + "05032026";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("AEX0326.txt"),
+              Arquivo({Reg({"10", classe, "0000000025,10", Brancos(30), "000001"}),
+                       Reg({"11", classe, conta, "0000000025,10", Brancos(6), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000025,10", "000003"}), Trailer(70, 4)}));
+}
+
+// An annulled receipt is reported through its own account detail and that detail's account, and needs
+// besides an account register of the entry's own account code: one whose code has no register is not.
+TEST_F(ExtraTest, AnAnnulledReceiptNeedsARegisterOfItsOwnAccountCode) {
+    Receita(7, 6, QDate(2026, 3, 5), "-25.10", {{"NLANC_ANULA", 3}});
+    Receita(8, 6, QDate(2026, 3, 6), "-4.95", {{"NLANC_ANULA", 4}, {"CONTA", "77"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
     const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003" + "05032026";

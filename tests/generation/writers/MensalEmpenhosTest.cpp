@@ -127,6 +127,30 @@ TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A dispensation's legal basis is the commitment's own code when it has one (not null), an empty one
+// too; only a commitment without code takes it from its procurement's inciso.
+TEST_F(MensalEmpenhosTest, ADispensationTakesItsProcurementsIncisoOnlyWithoutALegalBasisCode) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, "
+         "'Art. 75, inciso XXII')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant codigo;
+        const char *campo, *texto;
+    } casos[] = {{nulo, "22", "22"}, {"", "00", ""}, {"305", "30", "305"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo.isNull() ? std::string("null") : "'" + c.codigo.toString().toStdString() + "'");
+        Exec("DELETE FROM DESPES");
+        Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", c.codigo}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QString texto = TDmArqs_2026::TextoFundamentoLegal(QLatin1String(c.texto));
+        EXPECT_EQ(Linhas("EMP0326.txt").value(0).mid(33, 2 + 2 + 213 + 282),
+                  Reg({"10", QLatin1String(c.campo), S(texto.left(213), 213), S(texto.left(282), 282)}));
+    }
+}
+
 // Commitments whose record "10" or whose records after it follow from their kind, element and source:
 // an advance is of modality 15 and is never linked to a contract; a dispensation whose code has no legal
 // text has blank texts after one that had its text; without the payroll system the payroll id is the

@@ -378,6 +378,19 @@ TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {
                                     "novamente.")}));
 }
 
+// The unit of the stock records is that of the first cost centre, by code, that carries a vehicle plate: a
+// blank plate is none.
+TEST_F(MensalFrotaTest, EclTakesTheUnitOfTheFirstCostCentreWithAPlateWritten) {
+    Centro(5, "02", " ", "ALMOXARIFADO"); // first by code, its plate blank
+    Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
+    Item(10, QVariant(), "G01", "", "1000");
+    EmpenhosDoMes();
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    // organ 01 and the unit 01 of cost centre 10 (plate ABC1D23)
+    EXPECT_EQ(Linhas("ECL0326.txt").value(0).left(6), "100101");
+}
+
 TEST_F(MensalFrotaTest, EclWithoutStockHoldsTheTrailerAloneAfterItsCostCentreCheck) {
     Centro(30, nullptr, nullptr, nullptr);
     EmpenhosDoMes();

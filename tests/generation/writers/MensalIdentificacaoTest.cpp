@@ -120,6 +120,23 @@ TEST_F(MensalIdentificacaoTest, AnUnmappedEntityTypeIsZeroInIdeAndItsFirstUnitsT
     EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), "07");
 }
 
+// The units in use by a plan action are those of the plan's actions of 2026 (PLA_PPAACOES, by the unit's
+// key); an action of the older plan table (PPA_ACOES) puts no unit in use.
+TEST_F(MensalIdentificacaoTest, AnUnmappedEntityTypeTakesTheUnitOfItsPlanActionOf2026) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (2, 1, '01', '002', '01', '02001', 'OBRAS', 2, '5')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
+         "CODTCE) VALUES (3, 1, '01', '003', '01', '03001', 'SAUDE', 3, '9')");
+    Exec("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE) "
+         "VALUES (1, 1, 1, '01', '002', '01', 2)");
+    Exec("INSERT INTO PLA_PPAACOES (DB, PK_PLA_PPAACOES, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 3)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"})) << Log(*g).join("\n").toStdString();
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), "09");
+}
+
 TEST_F(MensalIdentificacaoTest, IsiWithoutPortalLinkLogsAlsoWhenTheEntityHasNoRow) {
     const QString versao = QStringLiteral(ZUVGO_VERSION).remove(u'.');
     const QString registro =
@@ -317,6 +334,37 @@ TEST_F(MensalUocTest, AUnitWithoutCourtCodeIsNeverConsolidated) {
     EXPECT_EQ(unidades, (QStringList{Reg({"10", "01", "00", S("SEM CODIGO", 50), "00"}),
                                      Reg({"10", "01", "03", S("FUNDO DE PREVIDENCIA", 50), "53"}),
                                      Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
+}
+
+// A manager's street is his street, a comma and his house number, and the number 0 only when the number
+// is missing; his telephone is the area code followed by the number, none when either is missing. An
+// empty part is no missing one: it adds nothing. ORGAO and UOC write them alike.
+TEST_F(MensalUocTest, AnEmptyStreetNumberOrTelephonePartAddsNothingWhereAMissingOneDoes) {
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    const struct {
+        QVariant endereco, numero, ddd, fone;
+        const char *rua, *telefone;
+    } casos[] = {{"RUA A", "", "", "32221234", "RUA A,", "0032221234"},
+                 {"", "10", "62", "", ",10", "0000000062"},
+                 {"RUA B", nulo, nulo, "32221234", "RUA B,0", "0000000000"},
+                 {nulo, "10", "62", nulo, "", "0000000000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.rua) + "|" + c.telefone);
+        Exec("DELETE FROM RESPONSAVEIS");
+        Responsavel(1, "1 - Gestor", "2026-01-01", "2026-12-31",
+                    {{"ENDERECO", c.endereco}, {"NUMERO", c.numero}, {"DDDFONE", c.ddd}, {"FONE", c.fone}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString orgao = Linhas("ORGAO.TXT").value(0);
+        EXPECT_EQ(orgao.mid(197, 50) + u'|' + orgao.mid(297, 10),
+                  S(QLatin1String(c.rua), 50) + u'|' + QLatin1String(c.telefone));
+        QStringList uoc;
+        for (const QString &l : Linhas("UOC0326.txt"))
+            if (l.startsWith(u"11"))
+                uoc << l.mid(134, 50) + u'|' + l.mid(234, 10);
+        // the person is the manager of both units
+        EXPECT_EQ(uoc, QStringList(2, S(QLatin1String(c.rua), 50) + u'|' + QLatin1String(c.telefone)));
+    }
 }
 
 } // namespace

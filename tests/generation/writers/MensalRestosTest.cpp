@@ -82,6 +82,41 @@ TEST_F(MensalRestosTest, BalancePaymentsOfTheMonthAndCancellationsNumberedPerDay
         EXPECT_EQ(l.size(), 157);
 }
 
+// The cancellations are numbered within each carried-over commitment: two commitments cancelled on the
+// same day have each their cancellation number 1 of that day.
+TEST_F(MensalRestosTest, TheCancellationNumberStartsAgainForEachCommitment) {
+    Resto(10, 77, "1000");
+    Resto(11, 78, "500");
+    Cancelamento(20, 10, QDate(2026, 3, 10), "-100");
+    Cancelamento(21, 11, QDate(2026, 3, 10), "-50");
+    Cancelamento(22, 11, QDate(2026, 3, 10), "-5");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList cancelamentos; // commitment, date and number of each cancellation
+    for (const QString &l : Linhas("RSP0326.txt"))
+        if (l.startsWith(u"11"))
+            cancelamentos << l.mid(48, 6) + u'|' + l.mid(112, 8) + u'|' + l.mid(120, 3);
+    cancelamentos.sort();
+    EXPECT_EQ(cancelamentos, QStringList({"000077|10032026|001", "000078|10032026|001", "000078|10032026|002"}));
+}
+
+// The unit of the allocation of origin is its court code left-padded with zeros to two characters: a
+// one-digit code gets its zero, a longer one keeps its first two.
+TEST_F(MensalRestosTest, TheUnitOfTheAllocationIsItsCourtCodePaddedToTwoCharacters) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '009', '01', '01009', 'AUTARQUIA', 123)");
+    Resto(10, 77, "1000");
+    Resto(11, 78, "500", {{"CODLO_ANT", "01009"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList unidades; // commitment and the unit part of its allocation
+    for (const QString &l : Linhas("RSP0326.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.mid(48, 6) + u'|' + l.mid(25 + 4, 2);
+    unidades.sort();
+    EXPECT_EQ(unidades, QStringList({"000077|01", "000078|12"}));
+}
+
 TEST_F(MensalRestosTest, AUnitWithoutCourtCodeAndAMissingInitialValue) {
     // unit 09999 is not registered: "00" in positions 5 and 6 of the allocation; the nature comes from
     // CATEC_ANT2 when given; no initial value: logged, written as zero

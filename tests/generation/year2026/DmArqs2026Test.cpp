@@ -60,4 +60,26 @@ TEST_F(DmArqs2026Test, OffersTheFilesWhoseWritersAreBuiltAndStartsWithoutErrors)
     EXPECT_EQ(QDir(Pasta()).entryList(QDir::Files, QDir::Name), QStringList());
 }
 
+// The entry check of the units without court code reaches a unit through the plan actions of 2026
+// (PLA_PPAACOES, by the unit's key); an action of the older plan table puts no unit in the check.
+TEST_F(DmArqs2026Test, TheUnitsWithoutCourtCodeAreThoseOfThePlanActionsOf2026) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'SECRETARIA DE OBRAS', NULL)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '003', '01', '01003', 'SECRETARIA DE SAUDE', NULL)");
+    Exec("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, DB, EMPRESA, FK_TABUNIDADE) VALUES (1, 1, 1, 2)");
+    Exec("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE) "
+         "VALUES (1, 1, 1, '01', '003', '01', 3)");
+    TContextoGeracao ctx;
+    ctx.Conexao = conn.get();
+    ctx.Progresso = &progresso;
+    TDmArqs_2026 g(ctx);
+    EXPECT_FALSE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList({"IDE"})));
+    QStringList linhas;
+    for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+        linhas << g.CdsLog->FieldByName("erro").AsString() + " " + g.CdsLog->FieldByName("problema").AsString();
+    EXPECT_EQ(linhas, QStringList({"I.0003 Código do ZUV não informado para a Unidade Executora "
+                                   "01002-SECRETARIA DE OBRAS"}));
+}
+
 } // namespace
