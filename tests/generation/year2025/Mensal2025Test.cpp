@@ -879,4 +879,87 @@ TEST_F(Mensal2025Test, AnlTakesTheMonthsAnnulmentsOfBudgetCommitmentsOfTheFourKi
     }
 }
 
+// An empty (or blank) area code, telephone number, street or house number counts as a missing one: the
+// manager with an empty area code has no telephone (ten zeros) and, with an empty street, no street and
+// number though its house number is set; the accountant with an empty house number has the number 0; the
+// internal control's blank number leaves it without telephone too. ORGAO and UOC alike.
+TEST_F(Mensal2025Test, OrgaoAndUocTakeAnEmptyTelephonePartStreetOrHouseNumberAsMissing) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    Responsavel(1, "1 - Gestor/Ordenador Despesa", "2025-01-01", "2025-12-31",
+                {{"DDDFONE", ""}, {"FONE", "32221234"}, {"ENDERECO", ""}, {"NUMERO", "12"}});
+    Responsavel(2, "4 - Contador", "2025-01-01", "2025-12-31",
+                {{"DDDFONE", "62"}, {"FONE", "32225678"}, {"ENDERECO", "RUA A"}, {"NUMERO", ""}});
+    Responsavel(3, "5 - Controle Interno", "2025-01-01", "2025-12-31",
+                {{"DDDFONE", "62"}, {"FONE", "  "}, {"ENDERECO", "RUA B"}, {"NUMERO", "7"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+    // "kind:street and number|telephone" of each person's record
+    auto pessoas = [&](const QString &arquivo) {
+        const QHash<QString, int> logradouro{{"10", 197}, {"11", 134}, {"12", 192}, {"13", 83}};
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (logradouro.contains(l.left(2)) && !(arquivo.startsWith(u"UOC") && l.startsWith(u"10")))
+                r << l.left(2) + u':' + l.mid(logradouro.value(l.left(2)), 50).trimmed() + u'|' +
+                         l.mid(logradouro.value(l.left(2)) + 100, 10);
+        return r;
+    };
+    EXPECT_EQ(pessoas("ORGAO.TXT"), QStringList({"10:|0000000000"}));
+    EXPECT_EQ(pessoas("UOC0325.txt"),
+              QStringList({"11:|0000000000", "12:RUA A,0|6232225678", "13:RUA B,7|0000000000"}));
+}
+
+// A dispensation under "Art. 24, inciso IV": a commitment's own legal basis counts only when it is
+// filled; a null, empty or blank one gives way to the procurement's inciso (code 04 and its text), a
+// filled one ("08") is the commitment's.
+TEST_F(Mensal2025Test, EmpTakesTheCommitmentsOwnLegalBasisOnlyWhenItIsFilled) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'500')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, "
+         "'Art. 24, inciso IV')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const struct {
+        int pk;
+        QVariant fundamento;
+        const char *codigo;
+    } casos[] = {{1, QVariant(), "04"}, {2, QStringLiteral(""), "04"}, {3, QStringLiteral("  "), "04"},
+                 {4, QStringLiteral("08"), "08"}};
+    for (const auto &c : casos)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", c.pk},
+                {"PKEMP", c.pk},
+                {"FICHA", 20},
+                {"NEMPG", c.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "36"},
+                {"DESDOBRO", "07"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"NUMLIC", 5},
+                {"TIPO_FUNDMT", c.fundamento},
+                {"PRODU", "SERVICO"}},
+               {}, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList esperado, escrito;
+    for (const auto &c : casos) {
+        const QString texto = TDmArqs_2025::TextoFundamentoLegal(QLatin1String(c.codigo));
+        EXPECT_FALSE(texto.isEmpty()) << c.codigo;
+        esperado << Reg({N(c.pk, 6), "10", QLatin1String(c.codigo), S(texto, 213), S(texto, 282)});
+    }
+    for (const QString &l : Linhas("EMP0325.txt"))
+        if (l.startsWith(u"10"))
+            escrito << l.mid(27, 6) + l.mid(33, 2 + 2 + 213 + 282);
+    EXPECT_EQ(escrito, esperado);
+}
+
 } // namespace
