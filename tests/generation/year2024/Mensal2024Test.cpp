@@ -118,4 +118,10 @@ TEST_F(Mensal2024Test, RspNumbersTheCancellationsOfOneDateAcrossTheWholeFile) {
     EXPECT_EQ(cancelamentos, QStringList({"10032024001", "10032024002"}));
 }
 
+// ORGAO and UOC of 2024 are 2025's: an empty (or blank) area code, telephone number, street or house
+// number counts as a missing one.
+TEST_F(Mensal2024Test, OrgaoAndUocTakeAnEmptyTelephonePartStreetOrHouseNumberAsMissing) {
+    ConfereVaziosComoNulos([this] { return Novo2024(); }, 2024);
+}
+
 } // namespace

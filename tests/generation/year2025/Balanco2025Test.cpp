@@ -875,76 +875,20 @@ TEST_F(Balanco2025Test, ApbWritesTheFuelOfAMovableAssetByItsKindAndTheDocumentBy
                                                {"303", "020000|0003032024"}}));
 }
 
-// The element and source records take the execution of the commitments whose key names their allocation:
-// a commitment keyed to the allocation of element 30 but carrying the sheet number of the allocation of
-// element 39 is element 30's commitment on "11" and "12". The detail records "13" read the commitments by
-// their sheet, so its detail record follows the source of element 39.
+// The element and source records take the execution of the commitments whose key names their allocation.
 TEST_F(Balanco2025Test, DesElementAndSourceRecordsTakeTheCommitmentsKeyedToTheirAllocation) {
-    OutrasEntidadesEAcao();
-    Alocacao(1, 1, "ELEMENTO = '30', CATEC = '3.3.90.30.00', FONCODIGO = '05', PROJATIV = '2001', DOTAC = 100",
-             "0");
-    Alocacao(2, 1, "ELEMENTO = '39', CATEC = '3.3.90.39.00', FONCODIGO = '05', PROJATIV = '2001', DOTAC = 200",
-             "0");
-    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
-         "MODALIDADE, ELEMENTO) VALUES (1, 1, 1, 2, 1, 30.00, '100', '3', '3', '90', '39')");
-    auto g = NovoBalanco2025();
-    ASSERT_TRUE(GeraBalanco(*g, {"DES"})) << Log(*g, true).join("\n").toStdString();
-    const QString z = V("0,00");
-    auto orcamento = [&](const char *orcado) { return Reg({V(orcado), z, z, z, z, z, z, z, z, z, V(orcado)}); };
-    auto execucao = [&](const char *empenhado) { return Reg({V(empenhado), z, z, z, z, z}); };
-    const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
-    EXPECT_EQ(Saida("DES2025.txt"),
-              Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("300,00"), Brancos(39), "000001"}),
-                       Reg({"11", acao, "339030", orcamento("100,00"), execucao("30,00"), Brancos(155), "000002"}),
-                       Reg({"12", acao, "339030", "105", orcamento("100,00"), execucao("30,00"), Brancos(152),
-                            "000003"}),
-                       Reg({"11", acao, "339039", orcamento("200,00"), execucao("0,00"), Brancos(155), "000004"}),
-                       Reg({"12", acao, "339039", "105", orcamento("200,00"), execucao("0,00"), Brancos(152),
-                            "000005"}),
-                       Reg({"13", acao, "339039", "105", "100", execucao("30,00"), Brancos(292), "000006"}),
-                       Trailer(399, 7)}));
+    ConfereDesPelaChaveDaDotacao([this] { return NovoBalanco2025(); }, 2025);
 }
 
 // The breakdown of a "2188" deposits account other than the four named ones is its seventh to fifteenth
-// characters: two accounts of one title and sheet type that differ only from their sixteenth character on
-// are one breakdown (199000000, written "199"), one record "10" with both inscriptions and one "11".
+// characters.
 TEST_F(Balanco2025Test, PfdBreaksDownALongDepositsAccountByItsSeventhToFifteenthCharacters) {
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 5, 1, 5, 1)");
-    for (const auto &[conta, valor] :
-         {std::pair{"2188101990000001", "10.00"}, std::pair{"2188101990000002", "20.00"}}) {
-        Conta(conta, "OUTROS DEPOSITOS", "F");
-        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
-                            "FICHA_REC) VALUES (1, %1, 1, 5, '2025-03-01', '%2', 0, %3, 5)")
-                 .arg(++m_pk)
-                 .arg(QLatin1String(conta), QLatin1String(valor)));
-    }
-    auto g = NovoBalanco2025();
-    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
-    const QString z = V("0,00");
-    const QString conta = Reg({"01", "01", "2025", S(QStringLiteral("OUTROS DEPOSITOS"), 200), "01", "199"});
-    // previous balance, inscriptions, payments, cancellations, take-overs, current balance
-    const QString valores = Reg({z, V("30,00"), z, z, z, V("30,00")});
-    EXPECT_EQ(Saida("PFD2025.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), "000001"}),
-                                             Reg({"11", conta, "100000", valores, "000002"}), Trailer(297, 3)}));
+    ConferePfdDoSetimoAoDecimoQuinto([this] { return NovoBalanco2025(); }, 2025);
 }
 
-// The guidance of the check of a negative balance lists the filters of the entry and account types, an
-// empty line after the ninth and after the eighteenth rule: it ends with two line breaks.
+// The guidance of the check of a negative balance ends with an empty line after its last rule.
 TEST_F(Balanco2025Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
-    Conta("111110100", "CAIXA", "F");
-    Lanc(1, "111110100", 5, "2025-06-01", "0", "400.00");
-    auto g = NovoBalanco2025();
-    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
-    const QStringList log = Log(*g, true);
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|")) << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("Tipo Lançamento 01, Tipo Conta 09 ==> <Sem Filtro> Contabilizado no tipo "
-                                "\"08 - Diversos\"\r\n\r\nTipo Lançamento 02, Tipo Conta 01 ==> "))
-        << log[0].toStdString();
-    EXPECT_TRUE(log[0].contains("\rInformativo sobre os filtros:\rTipo Lançamento 01, Tipo Conta 01 ==> "))
-        << log[0].toStdString();
-    EXPECT_TRUE(log[0].endsWith("Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>\r\n\r\n"))
-        << log[0].toStdString();
+    ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2025(); }, 2025);
 }
 
 } // namespace

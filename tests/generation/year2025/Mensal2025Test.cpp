@@ -879,33 +879,10 @@ TEST_F(Mensal2025Test, AnlTakesTheMonthsAnnulmentsOfBudgetCommitmentsOfTheFourKi
     }
 }
 
-// An empty (or blank) area code, telephone number, street or house number counts as a missing one: the
-// manager with an empty area code has no telephone (ten zeros) and, with an empty street, no street and
-// number though its house number is set; the accountant with an empty house number has the number 0; the
-// internal control's blank number leaves it without telephone too. ORGAO and UOC alike.
+// An empty (or blank) area code, telephone number, street or house number counts as a missing one, in
+// ORGAO and UOC alike.
 TEST_F(Mensal2025Test, OrgaoAndUocTakeAnEmptyTelephonePartStreetOrHouseNumberAsMissing) {
-    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
-    Responsavel(1, "1 - Gestor/Ordenador Despesa", "2025-01-01", "2025-12-31",
-                {{"DDDFONE", ""}, {"FONE", "32221234"}, {"ENDERECO", ""}, {"NUMERO", "12"}});
-    Responsavel(2, "4 - Contador", "2025-01-01", "2025-12-31",
-                {{"DDDFONE", "62"}, {"FONE", "32225678"}, {"ENDERECO", "RUA A"}, {"NUMERO", ""}});
-    Responsavel(3, "5 - Controle Interno", "2025-01-01", "2025-12-31",
-                {{"DDDFONE", "62"}, {"FONE", "  "}, {"ENDERECO", "RUA B"}, {"NUMERO", "7"}});
-    auto g = Novo2025();
-    ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
-    // "kind:street and number|telephone" of each person's record
-    auto pessoas = [&](const QString &arquivo) {
-        const QHash<QString, int> logradouro{{"10", 197}, {"11", 134}, {"12", 192}, {"13", 83}};
-        QStringList r;
-        for (const QString &l : Linhas(arquivo))
-            if (logradouro.contains(l.left(2)) && !(arquivo.startsWith(u"UOC") && l.startsWith(u"10")))
-                r << l.left(2) + u':' + l.mid(logradouro.value(l.left(2)), 50).trimmed() + u'|' +
-                         l.mid(logradouro.value(l.left(2)) + 100, 10);
-        return r;
-    };
-    EXPECT_EQ(pessoas("ORGAO.TXT"), QStringList({"10:|0000000000"}));
-    EXPECT_EQ(pessoas("UOC0325.txt"),
-              QStringList({"11:|0000000000", "12:RUA A,0|6232225678", "13:RUA B,7|0000000000"}));
+    ConfereVaziosComoNulos([this] { return Novo2025(); }, 2025);
 }
 
 // A dispensation under "Art. 24, inciso IV": a commitment's own legal basis counts only when it is
