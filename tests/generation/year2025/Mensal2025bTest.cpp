@@ -844,4 +844,44 @@ TEST_F(Mensal2025bTest, AopTakesTheMonthsAnnulmentLinesAsBudgetCarriedOverOrExtr
     }
 }
 
+// ---------------------------------------------------------------- CTB
+
+// March of one account: 300 in, and 50 in on a movement whose document is "desconto 7" or whose name is
+// "receita descontada de ISS", in small letters. The accounts and their sources ("10", "11") read both in
+// capitals, so the 50 stays out of them; the balances of the body and unit ("90", "91") read the document
+// as written (the 50 enters them) and the name in capitals (the 50 stays out).
+TEST_F(Mensal2025bTest, CtbTellsADiscountAndADeductionInSmallLettersByTheirTextsInCapitals) {
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2025);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2025, 3, 10)}}, {},
+           {{"CREDI", "300"}, {"DEBIT", "0"}});
+    const struct {
+        const char *coluna, *texto, *unidade;
+    } casos[] = {{"CHEQN", "desconto 7", "0000000350,00"}, {"NOME", "receita descontada de ISS", "0000000300,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        Exec("DELETE FROM ORDCAI WHERE REG = 2");
+        Insere("ORDCAI",
+               {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2025, 3, 11)}},
+               {{QLatin1String(c.coluna), QLatin1String(c.texto)}}, {{"CREDI", "50"}, {"DEBIT", "0"}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString trezentos = QStringLiteral("0000000300,00"), unidade = QLatin1String(c.unidade);
+        EXPECT_EQ(Saida("CTB0325.txt"),
+                  Arquivo({
+                      Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                      Reg({"11", conta, "100000", zero, trezentos, zero, QStringLiteral("0000") + trezentos,
+                           "000002"}),
+                      Reg({"90", "01", "02", zero, zero, zero, zero, unidade, zero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "100000", zero, zero, zero, zero, unidade, zero, "000004"}),
+                      Trailer(88, 5),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
 } // namespace
