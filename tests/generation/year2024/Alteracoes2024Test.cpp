@@ -255,4 +255,19 @@ TEST_F(Alteracoes2024Test, TheSpecialCreditLawsComeInTheOrderOfTheirNumbers) {
                        {"004024|0000000020,00", "005024|0000000030,00"});
 }
 
+// The rest of AOC of 2024 is 2025's: a law of two authorised shares is a record for each share among the
+// supplementary credits and the reallocations; the credit kinds of the lines are read in any letter case
+// for an alteration's type and as stored for the laws, the decrees and the new-source test.
+TEST_F(Alteracoes2024Test, ALawOfTwoAuthorisedSharesIsARecordForEachShare) {
+    ConfereAocLeiDeDuasParcelas([this] { return Novo2024(); }, 2024);
+}
+
+TEST_F(Alteracoes2024Test, TheLawsAndDecreesReadTheCreditKindsAsStoredTheTypesInAnyLetterCase) {
+    ConfereAocCreditosComoGravados([this] { return Novo2024(); }, 2024);
+}
+
+TEST_F(Alteracoes2024Test, ALineOfTheCreditKindEsInSmallLettersBringsInANewSource) {
+    ConfereAocNovaFonteDeCreditoEs([this] { return Novo2024(); }, 2024);
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The 2024 balance files: APB writes only the assets whose sub-unit and patrimonial unit exist, PFR finds
 // a commitment's unit by its code, and a balance run writes every file under the year's names and widths.
 #include "generation/year2024/Comparacao2024.h"
-#include "generation/writers/BalancoFixture.h"
+#include "generation/year2025/Casos2025e2024.h"
 
 #include <QDir>
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-class Balanco2024Test : public BalancoTestBase {
+class Balanco2024Test : public BalancoCasosTestBase {
 protected:
     void SetUp() override {
-        BalancoTestBase::SetUp();
+        BalancoCasosTestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2024'");
     }
     std::unique_ptr<TDmArqs_2024> NovoBalanco2024() {
@@ -169,6 +169,22 @@ TEST_F(Balanco2024Test, ABalanceRunWritesEveryFileUnderTheYearsNamesAndWidths) {
     }
     EXPECT_EQ(Linhas("DDA2024.txt"), QStringList({Trailer(504, 1)}));
     EXPECT_EQ(Linhas("IDE.txt").value(0).mid(6, 4), "2024");
+}
+
+// DES, PFD and BLP of 2024 are 2025's: the element and source records take the execution of the
+// commitments whose key names their allocation; a long "2188" deposits account is broken down by its
+// seventh to fifteenth characters; the guidance of BLP's check of a negative balance ends with an empty
+// line after its last rule.
+TEST_F(Balanco2024Test, DesElementAndSourceRecordsTakeTheCommitmentsKeyedToTheirAllocation) {
+    ConfereDesPelaChaveDaDotacao([this] { return NovoBalanco2024(); }, 2024);
+}
+
+TEST_F(Balanco2024Test, PfdBreaksDownALongDepositsAccountByItsSeventhToFifteenthCharacters) {
+    ConferePfdDoSetimoAoDecimoQuinto([this] { return NovoBalanco2024(); }, 2024);
+}
+
+TEST_F(Balanco2024Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
+    ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2024(); }, 2024);
 }
 
 } // namespace

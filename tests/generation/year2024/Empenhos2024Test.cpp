@@ -294,4 +294,18 @@ TEST_F(Empenhos2024Test, EachExerciseTakesTheCommitmentsOwnLegalBasisByItsOwnRul
     }
 }
 
+// A dispensation under "Art. 24, inciso VI", a numeral the list lacks: the longest listed numeral the
+// text names after "inciso " is V, so the commitment without a legal basis of its own takes the code 05
+// and its text.
+TEST_F(Empenhos2024Test, ADispensationTakesTheLongestListedIncisoItsArticleNames) {
+    Exec("UPDATE CADLIC SET ARTIGO_INCISO = 'Art. 24, inciso VI' WHERE NUMLIC = 5");
+    Empenho(1, "36", "07", "OR", "100", {{"NUMLIC", 5}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QString t05 = TextoFundamentoLegal("05", false);
+    ASSERT_FALSE(t05.isEmpty());
+    EXPECT_EQ(Linhas("EMP0324.txt").value(0).mid(33, 2 + 2 + 213 + 282),
+              Reg({"10", "05", S(t05.left(213), 213), S(t05.left(282), 282)}));
+}
+
 } // namespace

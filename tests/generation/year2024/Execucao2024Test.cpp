@@ -1,6 +1,7 @@
 // The 2024 generation run where it differs from 2025: a run with errors asks about packing only when
 // packing was asked for, and the session context set around the run's own writes (the repair of the
 // court bank-account columns, the copy of settlement documents) is given back as it was.
+#include "generation/year2024/Comparacao2024.h"
 #include "generation/year2024/Fixture2024.h"
 
 #include "foundation/core/Dialogs.h"
@@ -254,6 +255,29 @@ TEST_F(Contexto2024Test, AFailingContextProcedureIsTheFailureOfTheWriteAndGivesT
             }
         }
     }
+}
+
+// A unit without court code (09009) that the budget lines of two entities of different types use, and no
+// plan action: the entry check lists it once for every type of the entities whose lines reach it, so it
+// is reported twice, with the same text (2025 reports each unit once).
+TEST_F(Execucao2024Test, AUnitWithoutCourtCodeIsReportedOnceForEachTypeOfTheEntitiesUsingIt) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (1, 9, '09', '009', '09', '09009', 'UNIDADE SEM CODIGO')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    for (const int empresa : {1, 2})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (1, %1, %1, %2, 'N', '09', '009', '09')")
+                 .arg(90 + empresa)
+                 .arg(empresa));
+    const QString linha = QStringLiteral("I.0003|I||0|Código do ZUV não informado para a Unidade Executora "
+                                         "09009-UNIDADE SEM CODIGO|Clique no botão Configurações e informe");
+    auto g = Novo2024();
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+    EXPECT_EQ(Log(*g, true).filter("I.0003"), QStringList({linha, linha}));
+
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2025, 3, 15));
+    EXPECT_FALSE(g2025->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+    EXPECT_EQ(Log(*g2025, true).filter("I.0003"), QStringList({linha}));
 }
 
 } // namespace

@@ -475,4 +475,28 @@ TEST(Perfil2024B, AsksAboutPackingAfterErrorsOnlyWhenPackingWasAsked) {
     EXPECT_FALSE(TDmArqs_2025::Perfil2025().PerguntaCompactarSoComPedido);
 }
 
+// Two rows of one plan action, of the spheres "20" and "30": AMP groups the rows by the sphere as the
+// record writes it ("2" for "20", "1" for any other) and they come in that order, so the merged record
+// takes the sphere "1" of the first, the row of sphere "30", though "20" comes first as stored.
+TEST_F(Loa2024BTest, AmpTakesTheSphereOfTheFirstRowInTheOrderOfTheWrittenSphere) {
+    Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+         "VALUES (1, 1, '0007', 'P', 'GESTAO', 'MODERNIZAR', 'CIDADAOS')");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME, INDICADOR, CODCADUNIMEDIDA) "
+         "VALUES (1, 1, '2015', 'MANUTENCAO', 'SERVICOS', '1')");
+    for (const char *esfera : {"20", "30"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', "
+                            "'001', '01', 'NV', '0007', '04', '122', '2015', '%1', 3, 0, 0, 0, 1500.50, 0, 0, "
+                            "99.99)")
+                 .arg(QLatin1String(esfera)));
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"AMP"}));
+    const QStringList l = Linhas("AMP2024.txt");
+    ASSERT_EQ(l.size(), 2);
+    // program, organ, unit, function, subfunction, nature and number, then the sphere
+    EXPECT_EQ(l[0].left(20), "10" "0007" "01" "01" "04" "122" "2" "015" "1");
+    EXPECT_EQ(l[1], Trailer(602, 2));
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // records of its layout's width.
 #include "generation/year2024/Fixture2024.h"
 
+#include <tuple>
+
 namespace {
 
 class Mensal2024Test : public Teste2024Base {
@@ -116,6 +118,53 @@ TEST_F(Mensal2024Test, RspNumbersTheCancellationsOfOneDateAcrossTheWholeFile) {
         if (l.startsWith(u"11"))
             cancelamentos << l.mid(112, 11);
     EXPECT_EQ(cancelamentos, QStringList({"10032024001", "10032024002"}));
+}
+
+// ORGAO and UOC of 2024 are 2025's: an empty (or blank) area code, telephone number, street or house
+// number counts as a missing one.
+TEST_F(Mensal2024Test, OrgaoAndUocTakeAnEmptyTelephonePartStreetOrHouseNumberAsMissing) {
+    ConfereVaziosComoNulos([this] { return Novo2024(); }, 2024);
+}
+
+// The month's update of a debt (VLATUALIZACAO) takes the movements of the kinds 2, 5, 8, 11 and 12: a
+// movement of kind 5 of 100 and one of kind 2 of 30 in March make an update of 130; the balance moves by
+// both (1000 + 100 + 30).
+TEST_F(Mensal2024Test, DicCountsAMovementOfKindFiveInTheMonthsUpdate) {
+    Insere("DESFOR", {{"DB", 1},
+                      {"PK_DESFOR", 1},
+                      {"CODIF", 1},
+                      {"NOME", "BANCO ESTADUAL S/A"},
+                      {"INSMF", "12.345.678/0001-90"},
+                      {"CODTIP", "02"}});
+    Insere("DIVIDA", {{"DB", 1},
+                      {"PKDIV", 1},
+                      {"NDIV", "1"},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"LEI", "45"},
+                      {"LEI_DATA", QDate(2019, 6, 10)},
+                      {"DATA_INSCR", QDate(2020, 1, 15)},
+                      {"CODIF", 1},
+                      {"ORIGEM", 1},
+                      {"NATUREZA", 2},
+                      {"GRUPO", 1},
+                      {"TIPO", 1}});
+    Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+    for (const auto &[tipo, data, valor] : {std::tuple{1, QDate(2020, 1, 15), "1000"},
+                                            std::tuple{5, QDate(2024, 3, 10), "100"},
+                                            std::tuple{2, QDate(2024, 3, 11), "30"}})
+        Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+               {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DIC0324.txt"),
+              Arquivo({Reg({"10", "01", "01", "03", "00452019", "10062019", S("BANCO ESTADUAL S/A", 80), "1",
+                            "12345678000190", "0000001000,00", zero, zero, zero, zero, "0000000130,00",
+                            "0000001130,00", "000001"}),
+                       Trailer(208, 2)}));
 }
 
 } // namespace

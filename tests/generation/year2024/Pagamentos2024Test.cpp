@@ -404,4 +404,38 @@ TEST_F(Pagamentos2024Test, APaymentAnnulledInTheNextMonthIsPaidInItsMonthAndAnnu
     EXPECT_EQ(aop[0].left(anulacao.size()), anulacao);
 }
 
+// The person responsible for payments is flagged by RESP_PAG 'S' in any letter case: one flagged "s"
+// whose mandate covers March signs the order (CPF and name of record "10").
+TEST_F(Pagamentos2024Test, OpsTakesThePersonResponsibleForPaymentsFlaggedInAnyLetterCase) {
+    Responsavel(1, QStringLiteral("1 - Ordenador"), "2024-01-01", "2024-12-31", {{"RESP_PAG", "s"}});
+    Empenho(123);
+    Ordem(901, 46);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Linhas("OPS0324.txt").value(0).mid(355, 11 + 50), "00000000001" + S("PESSOA 1", 50));
+}
+
+// A payment line without document text (CHEQN null) is neither a payment by discount nor any other: its
+// bank document and the document's source are not reported, where a line of text "77" reports both.
+TEST_F(Pagamentos2024Test, OpsReportsNoDocumentOfAPaymentLineWithoutDocumentText) {
+    Empenho(123);
+    Ordem(901, 46);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    const struct {
+        const char *texto; // null: no text
+        QStringList tipos;
+    } casos[] = {{"77", {"10", "12", "13", "99"}}, {nullptr, {"10", "99"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "null");
+        Exec(c.texto ? QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = '%1'").arg(QLatin1String(c.texto))
+                     : QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL"));
+        auto g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        EXPECT_EQ(Tipos(Linhas("OPS0324.txt")), c.tipos);
+    }
+}
+
 } // namespace

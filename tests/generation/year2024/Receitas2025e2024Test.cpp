@@ -327,4 +327,27 @@ TEST_F(Receitas2025e2024Test, RecAndAreTakeTheirEntriesByTheMonthAndTheYearUpToI
     }
 }
 
+// ARE reads an annulled line with its revenue code's row: in 2024 as in 2025, the annulment of 80 on a
+// line whose code the revenue table lacks is left out, the annulment of 30 on the registered heading is
+// written.
+TEST_F(Receitas2025e2024Test, AreLeavesOutTheAnnulmentsOfALineWhoseCodeTheRevenueTableLacks) {
+    Linha(3, 1, "11129999", "100");
+    for (const int ano : {2024, 2025}) {
+        SCOPED_TRACE(ano);
+        auto g = Exercicio(ano);
+        Movimentos(ano, [&](int a) {
+            Coleta(a, 1, 2, 3, "-30");
+            Coleta(a, 2, 3, 3, "-80");
+        });
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        EXPECT_EQ(Saida(QStringLiteral("ARE03%1.txt").arg(ano % 100)),
+                  Arquivo({
+                      Reg({"10", "01", "02", "111250010", "0000000030,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                      Reg({"11", kConta, "0000000030,00", Brancos(233), "000002"}),
+                      Reg({"12", kConta, "100000", "0000000030,00", Brancos(227), "000003"}),
+                      Trailer(281, 4),
+                  }));
+    }
+}
+
 } // namespace

@@ -2,12 +2,12 @@
 // Shared pieces of the 2025 balance file tests: the balance fixture's database with the client record of
 // the exercise 2025, and the 2025 generator with its clock at 10 February 2026.
 #include "generation/year2025/DmArqs_2025.h"
-#include "generation/writers/BalancoFixture.h"
+#include "generation/year2025/Casos2025e2024.h"
 
-class Balanco2025TestBase : public BalancoTestBase {
+class Balanco2025TestBase : public BalancoCasosTestBase {
 protected:
     void SetUp() override {
-        BalancoTestBase::SetUp();
+        BalancoCasosTestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2025'");
     }
     std::unique_ptr<TDmArqs_2025> NovoBalanco2025() {

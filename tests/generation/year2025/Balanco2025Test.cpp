@@ -875,4 +875,20 @@ TEST_F(Balanco2025Test, ApbWritesTheFuelOfAMovableAssetByItsKindAndTheDocumentBy
                                                {"303", "020000|0003032024"}}));
 }
 
+// The element and source records take the execution of the commitments whose key names their allocation.
+TEST_F(Balanco2025Test, DesElementAndSourceRecordsTakeTheCommitmentsKeyedToTheirAllocation) {
+    ConfereDesPelaChaveDaDotacao([this] { return NovoBalanco2025(); }, 2025);
+}
+
+// The breakdown of a "2188" deposits account other than the four named ones is its seventh to fifteenth
+// characters.
+TEST_F(Balanco2025Test, PfdBreaksDownALongDepositsAccountByItsSeventhToFifteenthCharacters) {
+    ConferePfdDoSetimoAoDecimoQuinto([this] { return NovoBalanco2025(); }, 2025);
+}
+
+// The guidance of the check of a negative balance ends with an empty line after its last rule.
+TEST_F(Balanco2025Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
+    ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2025(); }, 2025);
+}
+
 } // namespace

@@ -212,4 +212,86 @@ TEST_F(DocumentosLiquidacao2025Test, ACarriedOverSettlementWithoutItsFormerUnitI
                                       "11/000051/00", "11/000124/01", "12/000050/00", "12/000051/00"}));
 }
 
+// A carried-over commitment of 2024 whose former unit 09009 is gone: the renaming table names its unit of
+// today, 01001 (court code 1), so the order and its documents are under unit 01 and nothing is logged.
+TEST_F(DocumentosPagamento2025Test, ACarriedOverOrderOfARenamedUnitTakesItsUnitThroughTheRenamingTable) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'S', '321100')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    Empenho(123, {{"FICHA", 30},
+                  {"DATAE", QDate(2024, 5, 2)},
+                  {"CODLO_ANT", "09009"},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Rateio(1, 901, 46, 123, 1, QDate(2025, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0325.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini = Reg({"0001", "01", "01", "04", "122", "2001", "33903001", Zeros(21), "000123", "000046"});
+    EXPECT_EQ(l[0].left(2 + ini.size() + 1), Reg({"10", ini, "3"}));
+    EXPECT_EQ(l[1].left(2 + ini.size()), Reg({"12", ini}));
+    EXPECT_EQ(l[2].left(2 + ini.size()), Reg({"13", ini}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.OPS.0001")).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Order 901 paid instalment 1 of commitment 123 by two documents (77 and 78) on one account; 300.00 of it
+// is annulled on 20 March. The annulment's documents are the paid lines of the instalment on the same
+// account and of the same document text: an annulment of text "ESTORNO" has none, one of text "77" the
+// document 77 alone.
+TEST_F(DocumentosPagamento2025Test, AnAnnulledPaymentsDocumentIsThePaidLineOfTheSameDocumentText) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "1000");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2025, 3, 10), "600", 77, "77");
+    Rateio(2, 901, 46, 123, 1, QDate(2025, 3, 10), "400", 78, "78");
+    Cheque(77, "600");
+    Cheque(78, "400");
+    Parcela(2, 123, 2, "-300", {{"NUMSUBA", 1}});
+    Cheque(88, "-300");
+    const struct {
+        const char *texto;
+        QStringList tipos;
+        const char *documento; // of the record "12"
+    } casos[] = {{"ESTORNO", {"10", "11", "99"}, nullptr}, {"77", {"10", "11", "12", "13", "99"}, "77"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        Exec("DELETE FROM RATEIO_PAGAMENTO WHERE PK_RATEIO_PAGAMENTO = 3");
+        Rateio(3, 901, 1, 123, 2, QDate(2025, 3, 20), "-300", 88, QLatin1String(c.texto));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0325.txt");
+        ASSERT_EQ(Tipos(l), c.tipos) << l.join(u'\n').toStdString();
+        if (c.documento)
+            EXPECT_EQ(l[2].mid(2 + 46 + 23 + 2 + 3 + 4 + 12 + 1 + 2, 15), N(QString::fromLatin1(c.documento).toInt(), 15));
+    }
+}
+
+// Commitment 3001 of the extra-budget sheet 40 (kind OR), paid 10.00 by order 950 on 5 March and annulled
+// on 25 March; commitment 124 (kind GL) has a line of the same order, document text, date and value. The
+// annulment's number goes to the instalments of the order of every commitment of those lines, of any kind.
+TEST_F(DocumentosPagamento2025Test, AnExtraBudgetAnnulmentStoresItsNumberOnTheCommitmentsOfEveryLineLikeIt) {
+    Ordem(950, 60);
+    Cheque(90, "10");
+    Cheque(91, "-10");
+    Empenho(3001, {{"FICHA", 40}});
+    Parcela(1, 3001, 1, "10");
+    Parcela(2, 3001, 2, "-10", {{"NUMSUBA", 1}});
+    Subord(950, 3001, 1);
+    Rateio(1, 950, 60, 3001, 1, QDate(2025, 3, 5), "10", 90, "CH90");
+    Rateio(2, 950, 61, 3001, 2, QDate(2025, 3, 25), "-10", 91, "CH90");
+    Empenho(124, {{"TPEM", "GL"}});
+    Subord(950, 124, 1);
+    Rateio(3, 950, 61, 124, 5, QDate(2025, 3, 25), "-10", 91, "CH90");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0325.txt")).count("10"), 1);
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/124/1=1", "950/3001/1=1"}));
+}
+
 } // namespace

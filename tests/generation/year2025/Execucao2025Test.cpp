@@ -104,4 +104,22 @@ TEST_F(Execucao2025Test, PayrollLookupsStayOpenForTheRestOfTheRun) {
     EXPECT_FALSE(g26->cdsTasmor_EmpManual->Active());
 }
 
+// A unit without court code (09009) that the budget lines of two entities of different types use, and no
+// plan action: the entry check lists each unit once, whatever the types of the entities using it.
+TEST_F(Execucao2025Test, AUnitWithoutCourtCodeIsReportedOnceWhateverTheEntitiesUsingIt) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (1, 9, '09', '009', '09', '09009', 'UNIDADE SEM CODIGO')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    for (const int empresa : {1, 2})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (1, %1, %1, %2, 'N', '09', '009', '09')")
+                 .arg(90 + empresa)
+                 .arg(empresa));
+    auto g = Novo2025();
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+    EXPECT_EQ(Log(*g, true).filter("I.0003"),
+              QStringList({"I.0003|I||0|Código do ZUV não informado para a Unidade Executora "
+                           "09009-UNIDADE SEM CODIGO|Clique no botão Configurações e informe"}));
+}
+
 } // namespace

@@ -2,12 +2,12 @@
 // Shared pieces of the 2025 file tests: the monthly fixture's database with the client record of the
 // exercise 2025, and the 2025 generator with its clock at 15 March 2025.
 #include "generation/year2025/DmArqs_2025.h"
-#include "generation/writers/MensalFixture.h"
+#include "generation/year2025/Casos2025e2024.h"
 
-class Teste2025Base : public MensalTestBase {
+class Teste2025Base : public MensalCasosTestBase {
 protected:
     void SetUp() override {
-        MensalTestBase::SetUp();
+        MensalCasosTestBase::SetUp();
         Exec("UPDATE CADCLI SET MEXER = '2025'");
     }
     std::unique_ptr<TDmArqs_2025> Novo2025() {

@@ -960,4 +960,37 @@ TEST_F(Loa2025Test, PayrollFileTakesTheMonthsCommitmentsOfGroupOneSheets) {
     }
 }
 
+// Two rows of one plan action, of the spheres "30" and "20": AMP groups the rows by the sphere as stored
+// and they come in that order, so the merged record keeps the sphere of the first, the row of "20",
+// written "2".
+TEST_F(Loa2025Test, AmpKeepsTheSphereOfTheFirstRowInTheOrderOfTheStoredSphere) {
+    Exec("DELETE FROM PPA_ACOES WHERE EMPRESA = 5");
+    for (const char *esfera : {"30", "20"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "PROJATIV, ESFERA, FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 5, '05', "
+                            "'005', '01', 'NV', '0002', '1002', '%1', '12', '361', 1, 0, 0, 0, 100, 0, 0, 0)")
+                 .arg(QLatin1String(esfera)));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"AMP"}));
+    QStringList acao;
+    for (const QString &l : Linhas("AMP2025.txt"))
+        if (l.startsWith(QLatin1String("10" "0002050112361" "1002")))
+            acao << l;
+    ASSERT_EQ(acao.size(), 1);
+    EXPECT_EQ(acao[0].mid(19, 1), "2");
+    EXPECT_EQ(acao[0].mid(19 + 1 + 200 + 100 + 100 + 60 + 2, 15), "000000000002,00"); // both rows' targets
+}
+
+// A manager and expense authoriser who took office on 15 July: the chart goes with January alone, so
+// July's file is its trailer alone.
+TEST_F(Pct2025Test, AManagerTakingOfficeInJulySendsNoChartInJuly) {
+    Exec("DELETE FROM RESPONSAVEIS");
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2025-07-15", "2028-12-31");
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "07 - JULHO", false, false,
+                                 QStringList({"PCT - ARQUIVO DO PLANO DE CONTAS"})));
+    EXPECT_EQ(Linhas("PCT0725.txt"), QStringList({Trailer(177, 1)}));
+}
+
 } // namespace

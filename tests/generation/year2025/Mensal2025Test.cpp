@@ -879,4 +879,64 @@ TEST_F(Mensal2025Test, AnlTakesTheMonthsAnnulmentsOfBudgetCommitmentsOfTheFourKi
     }
 }
 
+// An empty (or blank) area code, telephone number, street or house number counts as a missing one, in
+// ORGAO and UOC alike.
+TEST_F(Mensal2025Test, OrgaoAndUocTakeAnEmptyTelephonePartStreetOrHouseNumberAsMissing) {
+    ConfereVaziosComoNulos([this] { return Novo2025(); }, 2025);
+}
+
+// A dispensation under "Art. 24, inciso IV": a commitment's own legal basis counts only when it is
+// filled; a null, empty or blank one gives way to the procurement's inciso (code 04 and its text), a
+// filled one ("08") is the commitment's.
+TEST_F(Mensal2025Test, EmpTakesTheCommitmentsOwnLegalBasisOnlyWhenItIsFilled) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001', '1', "
+         "'500')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, "
+         "'Art. 24, inciso IV')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const struct {
+        int pk;
+        QVariant fundamento;
+        const char *codigo;
+    } casos[] = {{1, QVariant(), "04"}, {2, QStringLiteral(""), "04"}, {3, QStringLiteral("  "), "04"},
+                 {4, QStringLiteral("08"), "08"}};
+    for (const auto &c : casos)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", c.pk},
+                {"PKEMP", c.pk},
+                {"FICHA", 20},
+                {"NEMPG", c.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "36"},
+                {"DESDOBRO", "07"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"NUMLIC", 5},
+                {"TIPO_FUNDMT", c.fundamento},
+                {"PRODU", "SERVICO"}},
+               {}, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList esperado, escrito;
+    for (const auto &c : casos) {
+        const QString texto = TDmArqs_2025::TextoFundamentoLegal(QLatin1String(c.codigo));
+        EXPECT_FALSE(texto.isEmpty()) << c.codigo;
+        esperado << Reg({N(c.pk, 6), "10", QLatin1String(c.codigo), S(texto, 213), S(texto, 282)});
+    }
+    for (const QString &l : Linhas("EMP0325.txt"))
+        if (l.startsWith(u"10"))
+            escrito << l.mid(27, 6) + l.mid(33, 2 + 2 + 213 + 282);
+    EXPECT_EQ(escrito, esperado);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "generation/writers/MensalComum.h"
 
+#include <tuple>
+
 namespace {
 
 class Mensal2025bTest : public Teste2025Base {};
@@ -842,6 +844,184 @@ TEST_F(Mensal2025bTest, AopTakesTheMonthsAnnulmentLinesAsBudgetCarriedOverOrExtr
         }
         EXPECT_EQ(tipos, QLatin1String(c.tipos)) << registros.join(u' ').toStdString();
     }
+}
+
+// ---------------------------------------------------------------- CTB
+
+// March of one account: 300 in, and 50 in on a movement whose document is "desconto 7" or whose name is
+// "receita descontada de ISS", in small letters. The accounts and their sources ("10", "11") read both in
+// capitals, so the 50 stays out of them; the balances of the body and unit ("90", "91") read the document
+// as written (the 50 enters them) and the name in capitals (the 50 stays out).
+TEST_F(Mensal2025bTest, CtbTellsADiscountAndADeductionInSmallLettersByTheirTextsInCapitals) {
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2025);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2025, 3, 10)}}, {},
+           {{"CREDI", "300"}, {"DEBIT", "0"}});
+    const struct {
+        const char *coluna, *texto, *unidade;
+    } casos[] = {{"CHEQN", "desconto 7", "0000000350,00"}, {"NOME", "receita descontada de ISS", "0000000300,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        Exec("DELETE FROM ORDCAI WHERE REG = 2");
+        Insere("ORDCAI",
+               {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2025, 3, 11)}},
+               {{QLatin1String(c.coluna), QLatin1String(c.texto)}}, {{"CREDI", "50"}, {"DEBIT", "0"}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        const QString trezentos = QStringLiteral("0000000300,00"), unidade = QLatin1String(c.unidade);
+        EXPECT_EQ(Saida("CTB0325.txt"),
+                  Arquivo({
+                      Reg({"10", conta, zero, trezentos, zero, trezentos, Brancos(10), "000001"}),
+                      Reg({"11", conta, "100000", zero, trezentos, zero, QStringLiteral("0000") + trezentos,
+                           "000002"}),
+                      Reg({"90", "01", "02", zero, zero, zero, zero, unidade, zero, Brancos(6), "000003"}),
+                      Reg({"91", "01", "02", "100000", zero, zero, zero, zero, unidade, zero, "000004"}),
+                      Trailer(88, 5),
+                  }));
+        EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+    }
+}
+
+// ---------------------------------------------------------------- CTB, ECL and LNC of 2025
+
+class Ctb2025Test : public Teste2025Base {
+protected:
+    void SetUp() override {
+        Teste2025Base::SetUp();
+        Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    }
+    void Movimento(int reg, int detalhe, const QDate &data, const QString &credi, const QString &debit,
+                   const QVariantMap &extra = {}) {
+        Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", detalhe}, {"DTLAN", data}}, extra,
+               {{"CREDI", credi}, {"DEBIT", debit}});
+    }
+    inline static const QString kConta =
+        QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    inline static const QString kZero = QStringLiteral("0000000000,00");
+};
+
+// A source of the court account whose only line is an empty movement beside the balance carried over
+// ("Saldo de Balanco" on the same account and sub-account) has no movement of its own: no record "11".
+TEST_F(Ctb2025Test, AnEmptyMovementBesideTheBalanceCarriedOverGivesItsSourceNoRecord) {
+    ContaBancaria(10, "10", 2025);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2025, 3, 10), "100", "0");
+    DetalheContaBancaria(102, 10, "10", 2, "12345", {{"FONCODIGO", "50"}});
+    Movimento(2, 102, QDate(2025, 1, 1), "0", "0", {{"NOME", "Saldo de Balanco"}, {"CONTA", "10"}, {"CONTAD", 2}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList onze;
+    for (const QString &l : Linhas("CTB0325.txt"))
+        if (l.startsWith(u"11"))
+            onze << l;
+    EXPECT_EQ(onze, QStringList({Reg({"11", kConta, "100000", kZero, "0000000100,00", kZero,
+                                      "00000000000100,00", "000002"})}));
+}
+
+// Court account numbers stored with a trailing blank: the account records ("10") trim the court columns,
+// their sources ("11") keep them as stored, so neither account finds its sources. An account whose
+// figures are not all zero is reported (M.CTB.00XX); the one that never moved is not.
+TEST_F(Ctb2025Test, AnAccountWithoutSourcesIsReportedOnlyWhenItHasFigures) {
+    ContaBancaria(10, "10", 2025);
+    DetalheContaBancaria(101, 10, "10", 1, "12345 ");
+    Movimento(1, 101, QDate(2025, 3, 10), "10", "0");
+    ContaBancaria(20, "20", 2025);
+    DetalheContaBancaria(201, 20, "20", 1, "777 ");
+    Movimento(2, 201, QDate(2025, 3, 10), "0", "0");
+    const QString conta777 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000777" + "1" + "01";
+    const QString dez = QStringLiteral("0000000010,00");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0325.txt");
+    ASSERT_GT(l.size(), 2);
+    EXPECT_EQ(l.mid(0, 2), QStringList({Reg({"10", kConta, kZero, dez, kZero, dez, Brancos(10), "000001"}),
+                                        Reg({"10", conta777, kZero, kZero, kZero, kZero, Brancos(10), "000002"})}));
+    EXPECT_TRUE(l[2].startsWith(QStringLiteral("90")));
+    EXPECT_EQ(Log(*g), QStringList({"M.CTB.00XX|E|CTB0325.txt|2|Campos TCE inconsistente - Detalhamento da Conta "
+                                    "Bancária  - ORGAO: 1, UNIDADE: 2, BANCO: 1, AGENCIA: 0012, CONTA: 12345, "
+                                    "DVCONTA: 1,TIPOCONTA: 01"}));
+}
+
+// The unit of the stock records is that of the first cost centre (by code) that has a plate: a blank plate
+// is none, so cost centre 5 (unit 02, plate blank) gives way to cost centre 10 (unit 01).
+TEST_F(Ctb2025Test, EclTakesTheUnitOfTheFirstCostCentreWithAPlate) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 5, 5, 1, '01', '001', '02', ' ', 'ALMOXARIFADO')");
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 10, 10, 1, '01', '001', '01', 'ABC1D23', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', 'C', "
+         "'G')");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, ENTR) VALUES (1, 1, '2025-03-02', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 1, 'G01', 1, 100)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    // organ 01, unit 01 (cost centre 10), gasoline (01/02): nothing before March, 100 bought
+    EXPECT_EQ(Saida("ECL0325.txt"),
+              Arquivo({Reg({"10", "01", "01", "01", "02", Zeros(10), "0000000100", Zeros(10), Zeros(10),
+                            Zeros(10), "0000000100", "000001"}),
+                       Trailer(68, 2)}));
+}
+
+// A transfer entry (type "15") between the register accounts 10 and 20, whose destination's source is
+// stored as group "01", code "05", link group "100": the source code reads the group as a number, "105100".
+TEST_F(Ctb2025Test, LncTransferReadsTheDestinationsSourceGroupAsANumber) {
+    ContaBancaria(10, "10", 2025);
+    ContaBancaria(20, "20", 2025, {{"CONTA_XML", "999"}, {"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "100"}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(201, 20, "20", 1, "999");
+    Insere("TRANSFERENCIA",
+           {{"DB", 1},
+            {"PK_TRANSFERENCIA", 1},
+            {"NTRANSF", 1},
+            {"DTLAN", QDate(2025, 3, 5)},
+            {"CONTAORIGEM", "10"},
+            {"CONTADORIGEM", 1},
+            {"CONTADESTINO", "20"},
+            {"CONTADDESTINO", 1}},
+           {}, {{"VALOR", "80"}});
+    for (const char *balco : {"111120100", "111120200"})
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", balco},
+                              {"TITCO", "BANCOS"},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    int pk = 900;
+    for (const auto &[balco, debito, credito] :
+         {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", ++pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 555},
+                {"IE", 0},
+                {"DATAE", QDate(2025, 3, 5)},
+                {"BALCO", balco},
+                {"EVTCE", "15"},
+                {"UO", "1"},
+                {"CHAVE", "1"}},
+               {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    auto g = Novo2025();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
+                                 QStringList{QStringLiteral("LNC - ARQUIVO")}));
+    const QString detalhe = (QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                             "105100" + "02" + "001" + "0012" + "000000000999" + "1" + "01")
+                                .rightJustified(150, u'0');
+    QStringList onze;
+    for (const QString &l : Linhas("LNC0325.txt"))
+        if (l.startsWith(QStringLiteral("11")) && l.mid(4, 13) == N(555, 13))
+            onze << l;
+    ASSERT_EQ(onze.size(), 2);
+    for (const QString &l : onze) {
+        EXPECT_EQ(l.mid(65, 2), "15");
+        EXPECT_EQ(l.mid(67, 150), detalhe);
+    }
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("TAM.LNC")).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 } // namespace

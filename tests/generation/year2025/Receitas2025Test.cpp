@@ -140,4 +140,61 @@ TEST_F(Receitas2025Test, TheUnitCheckLeavesOutTheLinesWithoutTheBudgetFlag) {
     }
 }
 
+// Entity 2 shares the court organ of the chosen entity 1 and has a line of the same heading on the same
+// court unit: its forecast change of 40,00 and its collection of 50,00 in March count on the heading's
+// record "10" (forecast 1000,00 + 40,00, collected 300,00 + 50,00), whose initial forecast is the chosen
+// entity's alone; the bank account and its source below carry the chosen entity's collection alone.
+TEST_F(Receitas2025Test, RecHeadingTakesTheOrgansMovementsAndItsAccountsTheChosenEntitysCollections) {
+    Detalhe("1", "2");
+    Coleta("300");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 3},
+            {"FICHA", 3},
+            {"CODRE", "11125001"},
+            {"EMPRESA", 2},
+            {"EXTRA", "N"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "5000"}});
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 30, 3, '2025-02-10', 40.00)");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 31}, {"FICHA", 3}, {"DTLAN", QDate(2025, 3, 20)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", QLatin1String("50")}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("REC0325.txt"),
+              Arquivo({Reg({"10", "01", "02", "111250010", S("IMPOSTO PREDIAL", 100), "0000001040,00",
+                            "0000000350,00", "0000000350,00", "000001"}),
+                       Reg({"11", conta, "0000000300,00", Brancos(104), "000002"}),
+                       Reg({"12", conta, "100000", "0000000300,00", Brancos(98), "000003"}), Trailer(152, 4)}));
+}
+
+// ARE reads an annulled line with its revenue code's row: the annulment of 80,00 on a line whose code
+// the revenue table lacks is left out, the annulment of 30,00 on the registered heading is written.
+TEST_F(Receitas2025Test, AreLeavesOutTheAnnulmentsOfALineWhoseCodeTheRevenueTableLacks) {
+    Detalhe("1", "2");
+    Coleta("-30");
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 3},
+            {"FICHA", 3},
+            {"CODRE", "11129999"},
+            {"EMPRESA", 1},
+            {"EXTRA", "N"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "100"}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 31}, {"FICHA", 3}, {"DTLAN", QDate(2025, 3, 20)}, {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"VAREC", QLatin1String("-80")}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString conta = QStringLiteral("01") + "02" + "111250010" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("ARE0325.txt"),
+              Arquivo({Reg({"10", "01", "02", "111250010", "0000000030,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                       Reg({"11", conta, "0000000030,00", Brancos(233), "000002"}),
+                       Reg({"12", conta, "100000", "0000000030,00", Brancos(227), "000003"}), Trailer(281, 4)}));
+}
+
 } // namespace
