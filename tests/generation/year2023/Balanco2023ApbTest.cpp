@@ -135,4 +135,23 @@ TEST_F(Balanco2023ApbTest, AnAssetWithoutDescriptionOrCommitmentNumberIsReported
                            "módulo \"Patrimônio\" se o empenho está corretamente informado no cadastro do bem."}));
 }
 
+// An asset counts only with its sub-unit (PT_CADPATS) and that sub-unit's patrimonial unit (PT_CADPATD):
+// one whose sub-unit is not registered, or whose sub-unit names a patrimonial unit that is not, is no
+// line of the file.
+TEST_F(Balanco2023ApbTest, AnAssetWithoutItsSubUnitOrPatrimonialUnitIsLeftOut) {
+    Bem(902, 1, "123220101", "2023-04-20", "8000.00", "PREDIO DA SAUDE");
+    Bem(903, 1, "123220101", "2023-05-02", "700.00", "GALPAO");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 9 WHERE CODIGO_PAT = 903"); // no sub-unit 9
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 3, 8, 1)");
+    Bem(904, 1, "123220101", "2023-06-07", "900.00", "QUADRA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 3 WHERE CODIGO_PAT = 904"); // no patrimonial unit 8
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    EXPECT_EQ(Saida("APB2023.txt"),
+              Arquivo({Registro("2023", "02", "00", "00", "PREDIO DA SAUDE", "902", "000902", "2023",
+                                Valores("0,00", "8000,00", "0,00", "0,00", "8000,00"), 1),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 } // namespace

@@ -705,6 +705,41 @@ TEST_F(Mensal2023RegrasTest, AexReportsAnAnnulledReceiptOnlyWithTheRegisterOfIts
     }
 }
 
+// AEX finds the account register of an annulment's detail by the detail's account code, as EXT does: the
+// annulment of 20,00 on 12 March on account 10, whose detail is keyed to the register of account 11 (unit
+// 01001), has its account and source records with the unit of account 10's own register (01002, court
+// code 2).
+TEST_F(Mensal2023RegrasTest, AexTakesTheRegisterOfTheDetailsAccountCode) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 70, 70, 1, 'S', 700, '218810000')");
+    ContaBancaria(10, "10", 2023);
+    ContaBancaria(11, "11", 2023, {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+    DetalheContaBancaria(101, 11, "10", 1, "12345");
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 7},
+            {"FICHA", 70},
+            {"DTLAN", QDate(2023, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 101}},
+           {}, {{"VAREC", "-20"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("AEX0323.txt"))
+        tipos << r.left(2);
+    ASSERT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+    // the bank account's unit after the annulment's organ, unit, category, type, subtype, split, number
+    // and date
+    for (const char *tipo : {"11", "12"})
+        EXPECT_EQ(Registros("AEX0323.txt", QLatin1String(tipo)).value(0).mid(29, 2), "02") << tipo;
+}
+
 // A receipt of 50,00 on 12 March on the detail 1 of account code 10, or of 77, a detail whose key names
 // the register of account 10 while no register has the code 77. 2026 reaches a detail's register by its
 // key and its sources only where the receipt's own account code has a register too: with 77 the receipt
@@ -1157,6 +1192,27 @@ TEST_F(Mensal2023RegrasTest, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUni
     EXPECT_EQ(pago(*g2024), empenho + "|0000000030,00");
 }
 
+// The unit of a carried-over commitment's allocation of origin is the last two digits of its former
+// unit's court code: commitment 77 of the former unit 01003 (court code 123), paid 30,00 on 10 March, has
+// unit 23 in its record "10", not the code's first two digits.
+TEST_F(Mensal2023RegrasTest, RspWritesTheLastTwoDigitsOfTheFormerUnitsCourtCode) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 123)");
+    RestoAPagar(10, 77, QDate(2022, 5, 20));
+    Exec("UPDATE DESPES SET CODLO_ANT = '01003' WHERE PKEMP = 10");
+    Rateio(1, 901, 1, 10, 1, QDate(2023, 3, 10), "30", 1);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QStringList r = Registros("RSP0323.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // the former allocation (program 0001, unit 23, 04.122.2001, 3.3.90.30.01) and the number
+    EXPECT_EQ(r[0].mid(25, 29), QStringLiteral("0001") + "23" + "04" + "122" + "2001" + "33903001" + "000077");
+}
+
 // EXT finds the account register of a movement's detail by the detail's account code: a receipt of
 // 50,00 on account 10, whose detail has no key to its register or is keyed to the register of another
 // account (11, of unit 01001), has its account and source records with the unit of account 10's own
@@ -1192,6 +1248,30 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
     }
 }
 
+// An entity of a type the court table does not map (TIPO 3) is typed by the first unit it uses; a unit is
+// in use through a plan action of PPA_ACOES of the entity with the unit's power, organ and unit: unit 02
+// (court type 5), which nothing else of the entity names, makes ORGAO's entity type "05".
+TEST_F(Mensal2023RegrasTest, OrgaoTypesAnUnmappedEntityByAUnitWithAnActionOfPpaAcoes) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS"); // the fixture's budget row would put unit 01 in use
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 2, '01', '001', '02', '01002', 'FAZENDA', 2, '5')");
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 1},
+                         {"EMPRESA", 1},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "02"},
+                         {"TIPO_LANC", "NV"}});
+    Responsavel(1, QStringLiteral("1 - Gestor"), "2023-01-01", "2023-12-31");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"})) << Log(*g).join('\n').toStdString();
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 2);
+    // the entity type after the organ, the manager's CPF, the period and the name
+    EXPECT_EQ(l[0].mid(81, 2), "05");
+}
+
 // Two orders paid on 10 March: 45 (150,00) from the extra-budget sheet 40 and 46 (10,00) from the budget
 // sheet 20 (flag "n" in small letters), both to creditor 1 (a company, CODTIP "02", with a foreign document
 // too), each annulled by 5,00 on 20 March (installment 2 of its commitment annulling the paid installment
@@ -1221,6 +1301,22 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorB
         // AOP: the order's type after its number, date and annulment number; the creditor's after its name
         EXPECT_EQ(Ordens("AOP0323.txt", 71, 164), c.ordens);
     }
+}
+
+// The person responsible for payments of an order is the first of its entity flagged RESP_PAG 'S' as
+// stored whose mandate covers the month: one flagged 's' in small letters is nobody, so both orders of
+// March carry person 6, not person 5 who comes first.
+TEST_F(Mensal2023RegrasTest, OpsTakesThePersonResponsibleForPaymentsByTheFlagSAsStored) {
+    OrdensDeFichaExtraEOrcamentaria();
+    Responsavel(5, QStringLiteral("2 - Tesoureiro"), "2023-01-01", "2023-12-31", {{"RESP_PAG", "s"}});
+    Responsavel(6, QStringLiteral("2 - Tesoureiro"), "2023-01-01", "2023-12-31", {{"RESP_PAG", "S"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList ordens = Registros("OPS0323.txt", "10");
+    ASSERT_EQ(ordens.size(), 2);
+    // fields 20 and 21 of record "10", after its first 355 characters
+    for (const QString &r : ordens)
+        EXPECT_EQ(r.mid(355, 61), QStringLiteral("00000000006") + S("PESSOA 6", 50));
 }
 
 // The document text of a payment only tells a payment by discount (one naming DESCON) from the others: a
