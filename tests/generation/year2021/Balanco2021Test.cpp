@@ -5,6 +5,7 @@
 // 2022, the same rows under the 2022 rules beside it.
 #include "generation/support/DividasOrdemPpd.h"
 #include "generation/year2021/Balanco2021Fixture.h"
+#include "generation/writers/BalancoComum.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/Balanco2019Fixture.h"
 
@@ -1174,6 +1175,75 @@ TEST_F(Balanco2021Test, BlpOpeningPairsAloneGiveTheControlGroupAZeroRow) {
     auto g2020 = std::make_unique<TDmArqs_2020ComLista>(Contexto2021());
     ASSERT_TRUE(Roda(*g2020, {"BLP"}, QStringLiteral("1, 2")));
     EXPECT_EQ(Saida("BLP2021.txt"), Arquivo({Trailer(36, 1)}));
+}
+
+// ---- the rules 2021 shares with 2022
+
+// A bank movement without a launch date enters no value of its account: neither the inflows nor the
+// closing balance, which sums only the dated movements.
+TEST_F(Balanco2021Test, AfdAnUndatedMovementEntersNoValueNotEvenTheClosingBalance) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "200.00", "0"}}, "111120100", "00", "2021-03-05");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+         "VALUES (1, 90, '1', 1, 1, NULL, 50.00, 0)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QStringList l = Linhas("AFD2021.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // opening 100, in 200 (the dated credit alone), out 0, closing 200
+    const QString valores = V("100,00") + V("200,00") + V("0,00") + V("200,00");
+    EXPECT_EQ(l[0].mid(28, 52), valores);
+    EXPECT_EQ(l[1].mid(34, 52), valores);
+}
+
+// The records "10" come as the journal's grouping sorts them, by entity and account first: the account
+// 113110101 before 113120101, whatever their titles.
+TEST_F(Balanco2021Test, AfrWritesTheAccountsInTheOrderOfTheJournalsGrouping) {
+    ConfereAfrNaOrdemDasContas([this] { return Novo2021(); }, 2021);
+}
+
+// An account with entries of two years gives a record "10" per entry year, each with the values of the
+// whole account (the opening of 2020 and the inscription of 2021 together).
+TEST_F(Balanco2021Test, AfrWritesARecordPerEntryYearOfAnAccount) {
+    Conta("113110101", "CREDITOS", "F");
+    Lanc(1, "113110101", 1, "2020-12-31", "40.00", "0");
+    Lanc(1, "113110101", 4, "2021-03-01", "70.00", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QString z = V("0,00");
+    QStringList dez;
+    for (const QString &x : Linhas("AFR2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            dez << x.mid(10, 200).trimmed() + u' ' + x.mid(213, 78);
+    const QString registro = "CREDITOS " + V("40,00") + V("70,00") + z + z + z + V("110,00");
+    EXPECT_EQ(dez, (QStringList{registro, registro}));
+}
+
+// The court organ of an asset is that of the entity of its sub-unit: the city hall's asset kept in a
+// sub-unit of the council is written under the council's organ 02.
+TEST_F(Balanco2021Test, ApbTakesTheCourtOrganFromTheEntityOfTheAssetsSubUnit) {
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 4, 1, 2)");
+    Bem(906, 1, "123110101", "2021-03-15", "1000.00", "MESA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 4 WHERE CODIGO_PAT = 906");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2021.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(6), "100201");
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// A negative balance for the next exercise is logged with the guidance on the filters, which ends with
+// the note on the control accounts.
+TEST_F(Balanco2021Test, BlpNegativeBalanceLogsTheGuidanceWithTheNoteOnTheControlAccounts) {
+    Conta("113110199", "CREDITOS", "F");
+    Lanc(1, "113110199", 5, "2021-03-01", "0", "25.00");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    const QStringList log = Log(*g, true);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|BLP2021.txt|1|")) << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("Informativo sobre os filtros:\r") + TextoRegrasTipoContaBLP(true)))
+        << log[0].toStdString();
 }
 
 } // namespace

@@ -354,6 +354,22 @@ TEST_F(Aex2021Test, ExtAndAexFindTheAccountRegisterByTheDetailsAccountCode) {
     }
 }
 
+// A detail on one of the deposit accounts of the court's list (114110901) is named by the court account
+// number stored on it: the court's fixed codes of that list (bank 888, agency 8888, check digit 8, type
+// 04) with its own number, in the bank and source records of both files.
+TEST_F(Aex2021Test, ExtAndAexNameADepositDetailByItsOwnCourtNumber) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '4455' WHERE PK_DESCON_DETALHE = 201");
+    Receita(1, QDate(2021, 3, 2), "900");
+    Receita(2, QDate(2021, 3, 10), "-250");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    const QString deposito = QStringLiteral("02") + "888" + "8888" + "000000004455" + "8" + "04";
+    for (const char *arquivo : {"EXT0321.txt", "AEX0321.txt"}) {
+        const QStringList l = Linhas(QLatin1String(arquivo));
+        EXPECT_EQ(l.filter(deposito).size(), 2) << arquivo << "\n" << l.join("\n").toStdString();
+    }
+}
+
 TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
     // two annulments of entry 1 on one date (one "10" in 2022), and a retention's annulment (tied to a
     // commitment)

@@ -555,6 +555,19 @@ TEST_F(Rec2021Test, TheUnitCheckOfEachExerciseTakesTheLinesItsFlagRuleLeavesIn) 
 // register row its key points at: the detail of account 30 (register number 12345) keyed to account 20
 // (number 2020) still writes 12345 in REC and ARE, in 2019, 2020 and 2021 alike. A reversal of 3 on it
 // gives ARE's accounts 3 (12345) and 10 (the cash).
+// A detail on one of the deposit accounts of the court's list (114110901) is named by the court account
+// number stored on it, with the court's fixed codes of that list: bank 888, agency 8888, check digit 8,
+// type 04 (the collections of 5 and 7 on it).
+TEST_F(Rec2021Test, ADepositDetailIsNamedByItsOwnCourtNumber) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '4455' WHERE PK_DESCON_DETALHE = 301");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString deposito = QStringLiteral("888") + "8888" + "000000004455" + "8" + "04";
+    EXPECT_TRUE(Linhas("REC0321.txt").contains(
+        Reg({"11", "01", "02", "111250010", deposito, "0000000012,00", Brancos(104), "000002"})))
+        << Linhas("REC0321.txt").join("\n").toStdString();
+}
+
 TEST_F(Rec2021Test, AnAccountDetailTakesTheBankDataOfItsAccountCode) {
     Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 20 WHERE PK_DESCON_DETALHE = 301");
     Coleta(6, 1, "30", "-3");

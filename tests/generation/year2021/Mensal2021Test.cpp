@@ -381,4 +381,14 @@ TEST_F(Cvc2021Test, OnTheSameLatestDateTheHigherReadingAndAnEmptyPreviousMonthTa
     EXPECT_EQ(Leituras(Linhas("CVC0321.txt").value(0)), "000100" "046000");
 }
 
+// The initial reading is the latest of the previous month alone: a reading of January is not March's
+// initial one, which falls back on the register when February has none.
+TEST_F(Cvc2021Test, AReadingBeforeThePreviousMonthIsNotTheInitialOne) {
+    Abastece(1, QDate(2021, 1, 20), "300");
+    Abastece(2, QDate(2021, 3, 10), "800");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Leituras(Linhas("CVC0321.txt").value(0)), "000100" "000800");
+}
+
 } // namespace
