@@ -283,6 +283,20 @@ TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
     EXPECT_TRUE(l2020[6].startsWith("11")) << "no record 13 for element 39 without contract";
 }
 
+// The solution of M.EMP.0007 ends with the contract's own code, not with the number its record 13
+// writes (CONTRATONUM "13" here).
+TEST_F(Mensal2019Test, EmpNamesAContractWithoutUnitByItsCodeInTheSolution) {
+    Contrato(3, "C3", {{"CODLOCO", QVariant()}, {"CONTRATONUM", "13"}, {"ANO", "2019"}});
+    Empenho2019(1, 46, "30", "200", {{"CONTRATO", "C3"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList log = Log(*g, true).filter(QStringLiteral("|EMP0319.txt|"));
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "M.EMP.0007|E|EMP0319.txt|3|Campo \"Unidade do Contrato\" não pode ser vazio|Entre no "
+                      "Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe a Unidade para o "
+                      "contrato C3");
+}
+
 TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality) {
     // 45: dispensation of basis "2" and process 15; 46: non-competitive without basis, process 16; both
     // of element 14, which no year links to a contract
