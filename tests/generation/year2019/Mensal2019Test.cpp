@@ -974,6 +974,34 @@ TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
     EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
 }
 
+// The reallocation law is reported in every month in which a registered decree has a reallocation,
+// also after an earlier month that had one (February here).
+TEST_F(Aoc2019Test, AocReportsTheReallocationLawInEveryMonthWithAReallocation) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 2, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 2, 10), 9, 1, "50");
+    DecretoAoc(2, 16, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 10), 9, 2, "-50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
+// A month is one of reallocations only by a reallocation under a registered decree: one whose decree
+// has no row, or that names none, brings no record "92".
+TEST_F(Aoc2019Test, AocReportsNoReallocationLawForAReallocationWithoutRegisteredDecree) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 7, "50");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 11), 9, QVariant(), "-50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList());
+}
+
 // A reallocation (kind 9) is typed by its sign alone, "13" adding and "14" taking away, whatever the
 // movement its decree records (a transposition 'T' too); kinds 7 and 8 are "17" taking away and "18"
 // adding.
