@@ -989,6 +989,21 @@ TEST_F(Aoc2019Test, AocReportsTheReallocationLawInEveryMonthWithAReallocation) {
     EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
 }
 
+// The reallocation law is the marked row alone: an unmarked law is none, whatever its number and date
+// (172 of 15/04/2020 here).
+TEST_F(Aoc2019Test, AocTakesNoUnmarkedLawForTheReallocationLaw) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 1, "50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 2}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)},
+                        {"LEI_REMANEJAMENTO", "N"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
 // A month is one of reallocations only by a reallocation under a registered decree: one whose decree
 // has no row, or that names none, brings no record "92".
 TEST_F(Aoc2019Test, AocReportsNoReallocationLawForAReallocationWithoutRegisteredDecree) {
