@@ -1088,6 +1088,33 @@ TEST_F(Alq2018Test, TheDocumentsOfAnAnnulledSettlementOfAnEarlierYearAreRecordsT
     EXPECT_EQ(r, QStringList({"45:10", "45:11", "45:12", "46:10", "46:11", "46:12"})) << r.join(u' ').toStdString();
 }
 
+// A carried-over commitment's element comes from its CATEC_ANT alone: commitment 46 (CATEC_ANT
+// 3.3.90.30.01), settled again by 50.00 on 25 March, gives the same LQD and ALQ records whatever its
+// CATEC_ANT2 (3.1.90.11.00 here), each with the element 339030.
+TEST_F(Alq2018Test, TheElementOfACarriedOverCommitmentComesFromCatecAntAlone) {
+    Liquidacao(10, 46, 3, QDate(2018, 3, 25), "50");
+    auto registros46 = [&] {
+        QStringList r;
+        for (const QString &arquivo : {QStringLiteral("LQD0318.txt"), QStringLiteral("ALQ0318.txt")})
+            for (const QString &l : Linhas(arquivo))
+                if (!l.startsWith(u"99") && l.mid(2 + 25 + 21, 6).toInt() == 46)
+                    r << arquivo.left(3) + u' ' + l;
+        return r;
+    };
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD", "ALQ"}));
+    const QStringList semCatecAnt2 = registros46();
+    ASSERT_GE(semCatecAnt2.size(), 2) << semCatecAnt2.join(u'\n').toStdString();
+    for (const QString &r : semCatecAnt2)
+        if (r.mid(4, 2) == u"10")
+            EXPECT_TRUE(r.contains(u"339030")) << r.toStdString();
+    g.reset();
+    Exec("UPDATE DESPES SET CATEC_ANT2 = '3.1.90.11.00' WHERE PKEMP = 46");
+    auto g2 = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g2, {"LQD", "ALQ"}));
+    EXPECT_EQ(registros46(), semCatecAnt2);
+}
+
 TEST_F(Alq2018Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLogged) {
     // commitment 45's creditor loses its register; its settlement of 5 March has an invoice, which
     // carries the creditor
@@ -1591,6 +1618,48 @@ TEST_F(Mensal2018Test, AocBalancesOfAnEntryCountTheEntriesOfEarlierMonths) {
                                                  "0000001070,00");
 }
 
+// A line is budgetary by its flag 'N' as stored: a line flagged 'n' and its alteration of March are in no
+// record "10" to "12".
+TEST_F(Mensal2018Test, AocLeavesOutALineFlaggedBudgetaryInSmallLetters) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'n', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', "
+         "'00', '100', 1000, 'OR')");
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2018, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2018, 1, 20)}, {"TIPOMOV", "S"}});
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2018, 3, 10)}, {"IE", 8}, {"DECRETO", 1}},
+           {}, {{"VALOR", "70"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList linhas;
+    for (const QString &l : Linhas("AOC0318.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11") || l.startsWith(u"12"))
+            linhas << l;
+    EXPECT_EQ(linhas, QStringList());
+}
+
+// The laws and decrees of 2018 have no companion documents: a supplementation under decree 15 of law 33
+// gives its records "90" and "94" and no ".DOC" file.
+TEST_F(Mensal2018Test, AocWritesTheLawsAndDecreesWithoutCompanionDocuments) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', "
+         "'00', '100', 1000, 'OR')");
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2018, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2018, 1, 20)}, {"TIPOMOV", "S"}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "33"}, {"DTLEI", QDate(2018, 1, 20)}});
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 1}, {"FICHA", 10}, {"DTLAN", QDate(2018, 3, 10)}, {"IE", 3}, {"DECRETO", 1}},
+           {}, {{"VALOR", "70"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis;
+    for (const QString &l : Linhas("AOC0318.txt"))
+        if (l.startsWith(u'9') && !l.startsWith(u"99"))
+            leis << l.left(2);
+    EXPECT_EQ(leis, QStringList({"90", "94"}));
+    EXPECT_TRUE(QDir(Pasta()).entryList({QStringLiteral("*.DOC"), QStringLiteral("*.doc")}, QDir::Files).isEmpty());
+}
+
 // An alteration whose decree is not registered has its records "11" and "12" and counts in the balances;
 // only the registered decree is reported ("94").
 TEST_F(Mensal2018Test, AocWritesTheAlterationsOfAnUnregisteredDecreeToo) {
@@ -1710,6 +1779,22 @@ TEST_F(Mensal2018Test, EmpWritesTheLinkedContractsSequenceInFormA) {
     ASSERT_TRUE(GeraMensal(*g2019, {"EMP"}));
     for (const QString &p : processos())
         EXPECT_EQ(p.mid(3 + 32, 3), "000") << p.toStdString();
+}
+
+// EMP finds the legal-basis text of a dispensation by the code's two-digit form alone: basis "02" has its
+// text (record 10, the first 213 characters from position 37, the first 282 from 250), basis "2" none.
+TEST_F(Mensal2018Test, EmpFindsTheLegalBasisTextByTheTwoDigitCodeAlone) {
+    Empenho2018(1, 45, "14", "100", {{"LICIT", "DISPENSA"}, {"TIPO_FUNDMT", "02"}, {"PROC", "15"}});
+    Empenho2018(2, 46, "14", "200", {{"LICIT", "DISPENSA"}, {"TIPO_FUNDMT", "2"}, {"PROC", "16"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList textos;
+    for (const QString &l : Linhas("EMP0318.txt"))
+        if (l.startsWith(u"10"))
+            textos << l.mid(37, 495);
+    const QString texto = TextoFundamentoLegal(QStringLiteral("02"));
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_EQ(textos, QStringList({S(texto.left(213), 213) + S(texto.left(282), 282), Brancos(495)}));
 }
 
 // EMP's checks of 2018: the binding group by the application-group rule (18, 22 and 100 are logged

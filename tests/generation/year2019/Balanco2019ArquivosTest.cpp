@@ -520,6 +520,41 @@ TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOf
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// An asset is written only when its sector, the sector's patrimonial unit and the budget unit that the
+// patrimonial unit names all exist: 902's sector is not registered, 903's patrimonial unit names a power,
+// organ and unit of no budget unit (filled in, so no finding either); 901 alone is written.
+TEST_F(Balanco2019ArquivosTest, ApbLeavesOutAnAssetWithoutSectorOrWhosePatrimonialUnitNamesNoBudgetUnit) {
+    Bem(901, 1, "123110101", "2019-02-01", "100.00", "MESA");
+    Bem(902, 1, "123110101", "2019-02-01", "200.00", "CADEIRA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 9 WHERE CODIGO_PAT = 902");
+    Bem(903, 1, "123110101", "2019-02-01", "300.00", "ARMARIO");
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (1, 3, 'DEPOSITO', 1, '09', '009', '09')");
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 3, 3, 1)");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 3 WHERE CODIGO_PAT = 903");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    QStringList bens;
+    for (const QString &l : Linhas("APB2019.txt"))
+        if (l.startsWith(u"10"))
+            bens << l.mid(216, 10).trimmed();
+    EXPECT_EQ(bens, QStringList({"901"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
+// An asset's organ and unit are those of its sector's entity: the city hall's asset 901 kept in a sector
+// of the council (organ 2, unit 1) is the council's.
+TEST_F(Balanco2019ArquivosTest, ApbTakesAnAssetsOrganAndUnitFromItsSectorsEntity) {
+    Bem(901, 1, "123110101", "2019-02-01", "100.00", "MESA");
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 4, 1, 2)");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 4 WHERE CODIGO_PAT = 901");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QStringList l = Linhas("APB2019.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(6) + u' ' + l[0].mid(216, 10).trimmed(), "100201 901");
+}
+
 // ---- AFR and PFD
 
 TEST_F(Balanco2019ArquivosTest, AfrAndPfdFindTheSourcesOfATitleWithAnApostrophe) {

@@ -876,6 +876,27 @@ TEST_F(Mensal2019BTest, DfrReportsTheGroupsFirstMovedWithAnAmountOnTheEntitysAcc
                                                   Trailer(205, 4)}));
 }
 
+// An earlier movement counts only from the first day of the exercise: a group that moved with an amount
+// on 20 December 2018 and again in March is first used in the year in March.
+TEST_F(Mensal2019BTest, DfrLeavesAMovementOfAnEarlierYearOut) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 16}, {"VINGRUPO", "506"}, {"VINGRUPONOME", "DE 2018"},
+                        {"ENVIADO_TCE", "S"}});
+    Insere("DESCON_DETALHE", {{"DB", 1}, {"PK_DESCON_DETALHE", 16}, {"FK_DESCON", nulo}, {"CONTA", "1"},
+                              {"CONTAD", 6}, {"VINGRUPO", "506"}, {"FK_VINCODIGO", nulo}});
+    int reg = 0;
+    for (const QDate &data : {QDate(2018, 12, 20), QDate(2019, 3, 10)})
+        Insere("ORDCAI",
+               {{"DB", 1}, {"REG", ++reg}, {"FK_DESCON_DETALHE", nulo}, {"CONTA", "1"}, {"CONTAD", 6},
+                {"DTLAN", data}},
+               {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Linhas("DFR0319.txt"),
+              QStringList({Reg({"10", "01", "506", S("DE 2018", 200), "000001"}), Trailer(205, 2)}));
+}
+
 } // namespace
 
 namespace {
@@ -975,6 +996,31 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
             titulos << r.mid(6, 9);
     EXPECT_EQ(titulos, QStringList({rub, tce}));
     EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
+}
+
+// ARE reads an annulled line under the origin of its own revenue code whatever that code's type: the
+// revenue's and the deduction's codes of a synthetic type ('S') give the same records as those of type
+// 'A' (10 annulled on the revenue, 4 of the deduction collected back).
+TEST_F(Rec2019Test, AreReadsAnAnnulledLineWhateverTheTypeOfItsCode) {
+    Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE IN ('11125001', '9111250010')");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001");
+    auto conta = [](const char *tipo, const QString &rubrica, const char *valor, int brancos, const char *seq) {
+        const QString fonte = QLatin1String(tipo) == u"12" ? QStringLiteral("100000") : QString();
+        return QLatin1String(tipo) + "01" + "02" + rubrica + kCaixa + fonte + QLatin1String(valor) +
+               Brancos(brancos) + QLatin1String(seq);
+    };
+    EXPECT_EQ(Saida("ARE0319.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  conta("11", rub, "0000000010,00", 233, "000002"),
+                  conta("12", rub, "0000000010,00", 227, "000003"),
+                  Reg({"10", "01", "02", ded, "0000000004,00", S("ANULAÇÃO DE RECEITA", 255), "000004"}),
+                  conta("11", ded, "0000000004,00", 233, "000005"),
+                  conta("12", ded, "0000000004,00", 227, "000006"),
+                  Trailer(281, 7),
+              }));
 }
 
 // The periods of a heading: its forecast takes the changes dated up to the month's last day, its

@@ -661,6 +661,25 @@ TEST_F(AnulacoesPagamento2019Test, EachAnnulledOrderOfOneAnnullingOrderTakesOnly
 // The detail records ("11" to "13") that follow an annulment.
 using AnulacoesDetalhes2019Test = AnulacoesPagamentoSobre<Teste2019Base, 2019>;
 
+// The source of an annulled document ("13") takes every apportionment of the annulling installment, the
+// positive ones too, where the document ("12") takes the negative ones alone. Order 903's annulling
+// installment also holds a positive apportionment of 30.00 on the same account and document: its "10"
+// and its source annul 70.00, its document the 100.00 of the negative one; order 904 annuls 100.00.
+TEST_F(AnulacoesDetalhes2019Test, TheSourceOfAnAnnulledDocumentTakesEveryApportionmentOfTheAnnulment) {
+    Rateio(4, 903, 51, 123, 2, QDate(2019, 3, 20), "30", 88, "ESTORNO");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // record type, annulment number and the annulled value of each record
+    QStringList valores;
+    for (const QString &r : Linhas("AOP0319.txt")) {
+        const int pos = r.startsWith(u"10") ? 101 : r.startsWith(u"12") ? 133 : r.startsWith(u"13") ? 116 : -1;
+        if (pos >= 0)
+            valores << r.left(2) + u' ' + r.mid(68, 3) + u' ' + r.mid(pos, 13);
+    }
+    EXPECT_EQ(valores, QStringList({"10 001 0000000070,00", "12 001 0000000100,00", "13 001 0000000070,00",
+                                    "10 002 0000000100,00", "12 002 0000000100,00", "13 002 0000000100,00"}));
+}
+
 // An advance's annulment stores no number and looks for its settlements and documents under the related
 // commitment (PKEMPA): without one, or with one the annulled order did not pay, it has no detail record.
 TEST_F(AnulacoesDetalhes2019Test, AnAdvancesAnnulmentTakesItsDetailsFromTheRelatedCommitmentOnly) {

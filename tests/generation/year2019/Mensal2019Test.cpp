@@ -283,6 +283,20 @@ TEST_F(Mensal2019Test, EmpLinksTheOwnContractWhateverItsLegalBasisAndNoOther) {
     EXPECT_TRUE(l2020[6].startsWith("11")) << "no record 13 for element 39 without contract";
 }
 
+// The solution of M.EMP.0007 ends with the contract's own code, not with the number its record 13
+// writes (CONTRATONUM "13" here).
+TEST_F(Mensal2019Test, EmpNamesAContractWithoutUnitByItsCodeInTheSolution) {
+    Contrato(3, "C3", {{"CODLOCO", QVariant()}, {"CONTRATONUM", "13"}, {"ANO", "2019"}});
+    Empenho2019(1, 46, "30", "200", {{"CONTRATO", "C3"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList log = Log(*g, true).filter(QStringLiteral("|EMP0319.txt|"));
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log[0], "M.EMP.0007|E|EMP0319.txt|3|Campo \"Unidade do Contrato\" não pode ser vazio|Entre no "
+                      "Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e informe a Unidade para o "
+                      "contrato C3");
+}
+
 TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality) {
     // 45: dispensation of basis "2" and process 15; 46: non-competitive without basis, process 16; both
     // of element 14, which no year links to a contract
@@ -958,6 +972,49 @@ TEST_F(Aoc2019Test, AocTakesTheReallocationLawByItsMarkAsStored) {
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
+// The reallocation law is reported in every month in which a registered decree has a reallocation,
+// also after an earlier month that had one (February here).
+TEST_F(Aoc2019Test, AocReportsTheReallocationLawInEveryMonthWithAReallocation) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 2, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 2, 10), 9, 1, "50");
+    DecretoAoc(2, 16, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 10), 9, 2, "-50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
+// The reallocation law is the marked row alone: an unmarked law is none, whatever its number and date
+// (172 of 15/04/2020 here).
+TEST_F(Aoc2019Test, AocTakesNoUnmarkedLawForTheReallocationLaw) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 10), "61");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 1, "50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 2}, {"LEI", "172"}, {"DTLEI", QDate(2020, 4, 15)},
+                        {"LEI_REMANEJAMENTO", "N"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)})}));
+}
+
+// A month is one of reallocations only by a reallocation under a registered decree: one whose decree
+// has no row, or that names none, brings no record "92".
+TEST_F(Aoc2019Test, AocReportsNoReallocationLawForAReallocationWithoutRegisteredDecree) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    AlteracaoAoc(1, 10, QDate(2019, 3, 10), 9, 7, "50");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 11), 9, QVariant(), "-50");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList());
 }
 
 // A reallocation (kind 9) is typed by its sign alone, "13" adding and "14" taking away, whatever the
