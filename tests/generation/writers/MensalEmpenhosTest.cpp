@@ -89,6 +89,31 @@ TEST_F(MensalEmpenhosTest, ACommitmentWithAContractIsVariantBWithItsSourceAndCon
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Only budget commitments of the month with a value of the four reported kinds are the month's: one on an
+// extra-budget sheet, a negative row of a reported kind (an annulment stored under the commitment's
+// kind), a refund (DA) and one of April are left out of March's EMP. ANL takes the annulments of budget
+// commitments alone: the annulment of the extra-budget commitment is not reported.
+TEST_F(MensalEmpenhosTest, OnlyTheMonthsPositiveBudgetCommitmentsOfTheReportedKindsAreListed) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(2, "30", "01", "OR", "200", {{"LICIT", "OUTROS"}, {"FICHA", 22}});
+    Empenho(3, "30", "01", "OR", "-40", {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 12)}});
+    Empenho(4, "30", "01", "DA", "400", {{"LICIT", "OUTROS"}});
+    Empenho(5, "30", "01", "OR", "500", {{"LICIT", "OUTROS"}, {"DATAE", QDate(2026, 4, 2)}});
+    Empenho(6, "30", "01", "OR", "-60",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 2}, {"FICHA", 22}, {"DATAE", QDate(2026, 3, 12)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    for (const char *tipo : {"10", "11", "13"})
+        EXPECT_EQ(PartesDosRegistros("EMP0326.txt", tipo, {{27, 6}}), QStringList({"000001"})) << tipo;
+    EXPECT_EQ(Linhas("EMP0326.txt").size(), 4);
+    // the annulment of commitment 1 alone, with its value of 40
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{27, 6}, {41 + 3 + 8 + 13, 13}}),
+              QStringList({"000001/0000000040,00"}));
+}
+
 TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
     Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
