@@ -114,6 +114,61 @@ TEST_F(MensalEmpenhosTest, OnlyTheMonthsPositiveBudgetCommitmentsOfTheReportedKi
               QStringList({"000001/0000000040,00"}));
 }
 
+// A contract registered without its number is told by the first four characters of its code, in the
+// commitment's link and in its annulment's; the contract's own year goes with it.
+TEST_F(MensalEmpenhosTest, AContractWithoutItsNumberIsToldByTheFirstFourCharactersOfItsCode) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, ANO, CODLOCO, SEQTCE, FUNDLEGAL) VALUES "
+         "(1, 1, '0042/25', '2025', '01001', 777, 'LEI 14133')");
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "0042/25"}, {"LICIT", "OUTROS"}});
+    Empenho(11, "30", "01", "AN", "-300", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    const QString contrato = "01" + N(42, 20) + "2025";
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{33, 2 + 20 + 4}}), QStringList({contrato}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "13", {{44, 2 + 20 + 4}}), QStringList({contrato}));
+}
+
+// What the month's annulments take back is summed from the negative rows naming the commitment: a
+// positive row naming it (a reinforcement) lessens nothing, so the commitment annulled in full within
+// the month still goes without the court-id check, and only the reinforcement's own link is logged
+// (line 6).
+TEST_F(MensalEmpenhosTest, APositiveRowNamingTheCommitmentIsNoAnnulmentOfIt) {
+    Empenho(1, "39", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(11, "39", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "01", "OR", "30",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"REFORCO", "S"}, {"DATAE", QDate(2026, 3, 21)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}), QStringList({"000001", "000012"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP00007|6"}));
+}
+
+// Without a contract, a commitment is linked ("13", contract "00") only when its element is one of the
+// contracted ones: 39.36 and 39.66 are not, nor 36.07, 36.45 and 36.46, nor an element off the list.
+TEST_F(MensalEmpenhosTest, WithoutAContractOnlyTheContractedElementsAreLinked) {
+    const struct {
+        int pkemp;
+        const char *elemento, *desdobro;
+        bool vinculado;
+    } casos[] = {
+        {1, "30", "01", true},  {2, "39", "36", false}, {3, "39", "66", false}, {4, "39", "01", true},
+        {5, "36", "45", false}, {6, "36", "46", false}, {7, "36", "01", true},  {8, "52", "00", true},
+        {9, "44", "00", false}, {10, "31", "00", false}, {11, "62", "00", true},
+    };
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "100", {{"LICIT", "OUTROS"}});
+        if (c.vinculado)
+            esperados << N(c.pkemp, 6);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}), esperados);
+}
+
 TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
     Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
