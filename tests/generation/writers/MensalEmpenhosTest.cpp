@@ -169,6 +169,73 @@ TEST_F(MensalEmpenhosTest, WithoutAContractOnlyTheContractedElementsAreLinked) {
     EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}), esperados);
 }
 
+// The commitment type is "2" for the debt elements 21, 22 and 71 and "1" for any other.
+TEST_F(MensalEmpenhosTest, TheDebtElementsMakeACommitmentOfType2) {
+    const struct {
+        int pkemp;
+        const char *elemento, *tipo;
+    } casos[] = {{1, "21", "02"}, {2, "22", "02"}, {3, "71", "02"}, {4, "20", "01"}, {5, "72", "01"}, {6, "31", "01"}};
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.elemento), "00", "OR", "100", {{"LICIT", "OUTROS"}});
+        esperados << N(c.pkemp, 6) + u'/' + QLatin1String(c.tipo);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 536, 2}}), esperados);
+}
+
+// The administrative process is the commitment's own, else its procurement process (digits of both).
+TEST_F(MensalEmpenhosTest, TheAdministrativeProcessIsTheCommitmentsElseItsProcurementProcess) {
+    Empenho(1, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"PROC", "77/2026"}, {"PROCLIC", "000123/26"}});
+    Empenho(2, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"PROCLIC", "000456/25"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // the procurement process and its year, then the administrative process
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 2 + 2 + 213 + 282, 8 + 4 + 20}}),
+              QStringList({"000001/00000123" "2026" + N(772026, 20), "000002/00000456" "2025" + N(45625, 20)}));
+}
+
+// The subject is the contract's, but "99" for a commitment whose procurement text says OUTRO (both
+// commitments are of variant A: their contract's legal basis does not apply).
+TEST_F(MensalEmpenhosTest, TheSubjectIsTheContractsButForAnOtherProcurement) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, FUNDLEGAL, ASSUNTO) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 'OUTRO NÃO APLICÁVEL', '05')");
+    Empenho(1, "30", "01", "OR", "100", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(2, "30", "01", "OR", "100", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 534, 2}}),
+              QStringList({"000001/99", "000002/05"}));
+    EXPECT_TRUE(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}).isEmpty());
+}
+
+// A link without court id is logged for the fourteen elements that need one: 43, 45 and 36.66 are linked
+// without needing it. Each commitment writes "10", "11" and "13", so the i-th one's link is line 3i.
+TEST_F(MensalEmpenhosTest, TheElementsThatNeedACourtIdForTheirContractLink) {
+    const struct {
+        const char *elemento, *desdobro;
+        bool exige;
+    } casos[] = {{"30", "01", true}, {"37", "00", true}, {"40", "00", true}, {"43", "00", false},
+                 {"45", "00", false}, {"36", "66", false}, {"61", "00", true}, {"36", "01", true},
+                 {"62", "00", true}, {"32", "00", true}};
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(i, QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "100", {{"LICIT", "OUTROS"}});
+        if (c.exige)
+            esperados << QStringLiteral("M.EMP00007|%1").arg(3 * i);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    ASSERT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}).size(), i);
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, esperados);
+}
+
 TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
     Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
