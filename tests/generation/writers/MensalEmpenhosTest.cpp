@@ -236,6 +236,34 @@ TEST_F(MensalEmpenhosTest, TheElementsThatNeedACourtIdForTheirContractLink) {
     EXPECT_EQ(codigos, esperados);
 }
 
+// The court id of a link without contract is the commitment's own, else its purchase order's: an id of
+// blanks is none.
+TEST_F(MensalEmpenhosTest, ALinksCourtIdIsTheCommitmentsElseItsPurchaseOrders) {
+    Exec("INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 1, 70, '888')");
+    Empenho(1, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"COD_TCE", "55"}, {"ID_CADPED", 70}});
+    Empenho(2, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"COD_TCE", "   "}, {"ID_CADPED", 70}});
+    Empenho(3, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"ID_CADPED", 70}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {73, 15}}),
+              QStringList({"000001/" + N(55, 15), "000002/" + N(888, 15), "000003/" + N(888, 15)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A commitment of an element that is not a contracted one is linked to its contract with no court id,
+// though the contract has one.
+TEST_F(MensalEmpenhosTest, AContractLinkOfAnElementNotContractedCarriesNoCourtId) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Empenho(1, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"CONTRATO", "C1"}});
+    Empenho(2, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"CONTRATO", "C1"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {35, 20}, {73, 15}}),
+              QStringList({"000001/" + N(15, 20) + "/" + Zeros(15), "000002/" + N(15, 20) + "/" + N(777, 15)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
     Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
