@@ -567,6 +567,58 @@ TEST_F(MensalEmpenhosTest, AnAnnulmentOfTheNextMonthCarriesTheCommitmentsDateAnd
                    "0000000300,00", Brancos(267), "000002"}));
 }
 
+// ANL takes the negative rows naming a commitment: a reinforcement naming it is no annulment.
+TEST_F(MensalEmpenhosTest, AReinforcementNamingACommitmentIsNoAnnulmentOfIt) {
+    Empenho(1, "39", "01", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(11, "39", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "01", "OR", "30",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"REFORCO", "S"}, {"DATAE", QDate(2026, 3, 21)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{33, 8}, {65, 13}}), QStringList({"20032026/0000000100,00"}));
+}
+
+// The annulments come by date, then body, unit and number, and are numbered within one day, commitment
+// number, body and unit: two commitments numbered 1 under two units, annulled on one day, are each
+// annulment 001; the annulment of an earlier day comes first though its row's number is higher.
+TEST_F(MensalEmpenhosTest, AnnulmentsComeByDateAndAreNumberedWithinTheirUnit) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "39", "66", "OR", "1000");
+    Empenho(2, "39", "66", "OR", "500", {{"NEMPG", 1}, {"FICHA", 21}});
+    Empenho(3, "39", "66", "OR", "300");
+    Empenho(11, "39", "66", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "66", "AN", "-50", {{"PKEMPA", 2}, {"DATAE", QDate(2026, 3, 20)}, {"FICHA", 21}});
+    Empenho(31, "39", "66", "AN", "-30", {{"PKEMPA", 3}, {"DATAE", QDate(2026, 3, 16)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    // unit, commitment, date and number of each annulment
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{8, 2}, {27, 6}, {33, 8}, {41, 3}}),
+              QStringList({"01/000003/16032026/001", "01/000001/20032026/001", "07/000001/20032026/001"}));
+}
+
+// An annulment's work whose unit is not registered is still reported, with unit "00"; the annulment of a
+// commitment whose contract's legal basis does not apply has no contract record.
+TEST_F(MensalEmpenhosTest, AnAnnulmentsWorkWithoutUnitAndAContractThatDoesNotApply) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '09999', 'PONTE')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 'OUTRO NAO APLICAVEL')");
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(11, "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}, {"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("ANL0326.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "12", {{44, 2 + 4 + 4 + 13}}),
+              QStringList({"00" "0008" "2026" "0000000100,00"}));
+}
+
 TEST_F(MensalEmpenhosTest, AMonthWithoutAnnulmentsIsTheAnnulmentTrailerAlone) {
     Empenho(1, "39", "36", "OR", "1000");
     Empenho(11, "39", "36", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 4, 2)}});
