@@ -96,6 +96,24 @@ TEST_F(MensalLiquidacoesTest, APayrollSettlementWithoutDocumentStandsForItsOwnDo
 
 // The description is the settlement's whole text, cleaned and then cut to its 200 characters: a line
 // break near its start (CR LF, removed) leaves room for the two characters after the 200th.
+// LQD lists the month's positive settlements of budget sheets and of the carried-over ledger: one of a
+// commitment of an extra-budget sheet and the annulment of a settlement are not among them.
+TEST_F(MensalLiquidacoesTest, OnlyTheMonthsPositiveSettlementsOfBudgetAndCarriedOverSheetsAreListed) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', '2001', "
+         "'1', '869')");
+    Empenho(123);
+    Empenho(124, {{"FICHA", 22}});
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500");
+    Liquidacao(2, 123, 5, QDate(2026, 3, 12), "-500", {{"NUMSUBA", 4}});
+    Liquidacao(3, 124, 1, QDate(2026, 3, 10), "700");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "10", {{48, 6}, {48 + 6 + 8, 6}}),
+              QStringList({"000123/000004"}));
+    EXPECT_EQ(Linhas("LQD0326.txt").size(), 4);
+}
+
 TEST_F(MensalLiquidacoesTest, TheDescriptionIsCleanedBeforeItIsCutToItsField) {
     Empenho(123);
     const QString meio(196, u'C');
