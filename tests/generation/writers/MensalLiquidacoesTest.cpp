@@ -114,6 +114,75 @@ TEST_F(MensalLiquidacoesTest, OnlyTheMonthsPositiveSettlementsOfBudgetAndCarried
     EXPECT_EQ(Linhas("LQD0326.txt").size(), 4);
 }
 
+// A settlement of a carried-over commitment whose former unit is not registered is still reported, with
+// unit "00".
+TEST_F(MensalLiquidacoesTest, ACarriedOverSettlementWhoseFormerUnitIsNotRegisteredIsReported) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 50},
+            {"PKEMP", 50},
+            {"FICHA", 30},
+            {"NEMPG", 9},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "09999"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"FRG", "2"},
+            {"FRC", "10"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(1, 50, 1, QDate(2026, 3, 3), "200", {{"DOC", "FOLHA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString chave = Chave("33903999", 9, 1, "03032026",
+                                QStringLiteral("0005"
+                                               "01"
+                                               "00"
+                                               "10"
+                                               "301"
+                                               "2010"),
+                                QStringLiteral("01062025"));
+    QStringList inicios;
+    for (const QString &l : Linhas("LQD0326.txt"))
+        inicios << l.left(2 + 74);
+    EXPECT_EQ(inicios, QStringList({Reg({"10", chave}), Reg({"11", chave}), Reg({"12", chave}), "99" + Brancos(74)}));
+}
+
+// A payroll settlement with a fiscal document of its own reports that document alone: it stands for its
+// own document only when it has none.
+TEST_F(MensalLiquidacoesTest, APayrollSettlementWithAnOtherDocumentReportsThatDocumentAlone) {
+    Empenho(123);
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500");
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"TIPODOC", "5"},
+            {"NUMDOC", "77"},
+            {"DATADOC", QDate(2026, 3, 9)}},
+           {}, {{"VALORDOC", "2500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10 + 8 + 8}}),
+              QStringList({"02" "0000000077" + S("A", 8) + "09032026"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A settlement whose document text says OUTRO stands for its own document, as a payroll one does, though
+// its commitment is not of payroll nature.
+TEST_F(MensalLiquidacoesTest, ASettlementOfAnOtherDocumentStandsForItsOwnDocument) {
+    Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050", {{"DOC", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10 + 8 + 8}}),
+              QStringList({"05" "0000124005" + S("A", 8) + "10032026"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalLiquidacoesTest, TheDescriptionIsCleanedBeforeItIsCutToItsField) {
     Empenho(123);
     const QString meio(196, u'C');
