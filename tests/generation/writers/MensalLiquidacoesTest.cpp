@@ -183,6 +183,22 @@ TEST_F(MensalLiquidacoesTest, ASettlementOfAnOtherDocumentStandsForItsOwnDocumen
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An annulment reports the annulled settlement's original value where it has one (else its value), with
+// the settlement's court number and date; one without either, its own number and value.
+TEST_F(MensalLiquidacoesTest, AnAnnulmentReportsTheSettlementsOriginalValue) {
+    Empenho(125, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 125, 5, QDate(2026, 3, 10), "2500", {{"VAORIGINAL", "3000"}, {"NUMSUB_TCE", "15"}});
+    Liquidacao(2, 125, 6, QDate(2026, 3, 12), "-40", {{"NUMSUBA", 5}});
+    Liquidacao(3, 125, 7, QDate(2026, 3, 13), "800");
+    Liquidacao(4, 125, 8, QDate(2026, 3, 14), "-60", {{"NUMSUBA", 7}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList anulacoes = PartesDosRegistros("ALQ0326.txt", "10", {{62, 6 + 8 + 6 + 8 + 1 + 13 + 13}});
+    anulacoes.sort(); // (the file follows the database's order)
+    EXPECT_EQ(anulacoes, QStringList({"000007" "13032026" "000008" "14032026" "1" "0000000800,00" "0000000060,00",
+                                      "000015" "10032026" "000006" "12032026" "1" "0000003000,00" "0000000040,00"}));
+}
+
 TEST_F(MensalLiquidacoesTest, TheDescriptionIsCleanedBeforeItIsCutToItsField) {
     Empenho(123);
     const QString meio(196, u'C');
@@ -669,6 +685,16 @@ TEST_F(MensalAnulacoesLiquidacaoTest, AFailedCopyKeepsNothingAndIsLogged) {
     for (const QString &r : Linhas("ALQ0326.txt"))
         tipos << r.left(2);
     EXPECT_EQ(tipos, QStringList({"10", "11", "10", "11", "10", "11", "99"}));
+}
+
+// Only the annulments of the exercise's month take copies: one of March of the previous year, with the
+// same month, keeps no document.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnAnnulmentOfTheSameMonthOfAnotherYearTakesNoCopies) {
+    Liquidacao(5, 124, 10, QDate(2025, 3, 20), "-100", {{"NUMSUBA", 5}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8).size(), 2);
+    EXPECT_TRUE(NotasDaAnulacao(10).isEmpty());
 }
 
 } // namespace
