@@ -89,6 +89,181 @@ TEST_F(MensalEmpenhosTest, ACommitmentWithAContractIsVariantBWithItsSourceAndCon
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Only budget commitments of the month with a value of the four reported kinds are the month's: one on an
+// extra-budget sheet, a negative row of a reported kind (an annulment stored under the commitment's
+// kind), a refund (DA) and one of April are left out of March's EMP. ANL takes the annulments of budget
+// commitments alone: the annulment of the extra-budget commitment is not reported.
+TEST_F(MensalEmpenhosTest, OnlyTheMonthsPositiveBudgetCommitmentsOfTheReportedKindsAreListed) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(2, "30", "01", "OR", "200", {{"LICIT", "OUTROS"}, {"FICHA", 22}});
+    Empenho(3, "30", "01", "OR", "-40", {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 12)}});
+    Empenho(4, "30", "01", "DA", "400", {{"LICIT", "OUTROS"}});
+    Empenho(5, "30", "01", "OR", "500", {{"LICIT", "OUTROS"}, {"DATAE", QDate(2026, 4, 2)}});
+    Empenho(6, "30", "01", "OR", "-60",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 2}, {"FICHA", 22}, {"DATAE", QDate(2026, 3, 12)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    for (const char *tipo : {"10", "11", "13"})
+        EXPECT_EQ(PartesDosRegistros("EMP0326.txt", tipo, {{27, 6}}), QStringList({"000001"})) << tipo;
+    EXPECT_EQ(Linhas("EMP0326.txt").size(), 4);
+    // the annulment of commitment 1 alone, with its value of 40
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{27, 6}, {41 + 3 + 8 + 13, 13}}),
+              QStringList({"000001/0000000040,00"}));
+}
+
+// A contract registered without its number is told by the first four characters of its code, in the
+// commitment's link and in its annulment's; the contract's own year goes with it.
+TEST_F(MensalEmpenhosTest, AContractWithoutItsNumberIsToldByTheFirstFourCharactersOfItsCode) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, ANO, CODLOCO, SEQTCE, FUNDLEGAL) VALUES "
+         "(1, 1, '0042/25', '2025', '01001', 777, 'LEI 14133')");
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "0042/25"}, {"LICIT", "OUTROS"}});
+    Empenho(11, "30", "01", "AN", "-300", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    const QString contrato = "01" + N(42, 20) + "2025";
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{33, 2 + 20 + 4}}), QStringList({contrato}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "13", {{44, 2 + 20 + 4}}), QStringList({contrato}));
+}
+
+// What the month's annulments take back is summed from the negative rows naming the commitment: a
+// positive row naming it (a reinforcement) lessens nothing, so the commitment annulled in full within
+// the month still goes without the court-id check, and only the reinforcement's own link is logged
+// (line 6).
+TEST_F(MensalEmpenhosTest, APositiveRowNamingTheCommitmentIsNoAnnulmentOfIt) {
+    Empenho(1, "39", "01", "OR", "100", {{"LICIT", "OUTROS"}});
+    Empenho(11, "39", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "01", "OR", "30",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"REFORCO", "S"}, {"DATAE", QDate(2026, 3, 21)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}), QStringList({"000001", "000012"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP00007|6"}));
+}
+
+// Without a contract, a commitment is linked ("13", contract "00") only when its element is one of the
+// contracted ones: 39.36 and 39.66 are not, nor 36.07, 36.45 and 36.46, nor an element off the list.
+TEST_F(MensalEmpenhosTest, WithoutAContractOnlyTheContractedElementsAreLinked) {
+    const struct {
+        int pkemp;
+        const char *elemento, *desdobro;
+        bool vinculado;
+    } casos[] = {
+        {1, "30", "01", true},  {2, "39", "36", false}, {3, "39", "66", false}, {4, "39", "01", true},
+        {5, "36", "45", false}, {6, "36", "46", false}, {7, "36", "01", true},  {8, "52", "00", true},
+        {9, "44", "00", false}, {10, "31", "00", false}, {11, "62", "00", true},
+    };
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "100", {{"LICIT", "OUTROS"}});
+        if (c.vinculado)
+            esperados << N(c.pkemp, 6);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}), esperados);
+}
+
+// The commitment type is "2" for the debt elements 21, 22 and 71 and "1" for any other.
+TEST_F(MensalEmpenhosTest, TheDebtElementsMakeACommitmentOfType2) {
+    const struct {
+        int pkemp;
+        const char *elemento, *tipo;
+    } casos[] = {{1, "21", "02"}, {2, "22", "02"}, {3, "71", "02"}, {4, "20", "01"}, {5, "72", "01"}, {6, "31", "01"}};
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Empenho(c.pkemp, QLatin1String(c.elemento), "00", "OR", "100", {{"LICIT", "OUTROS"}});
+        esperados << N(c.pkemp, 6) + u'/' + QLatin1String(c.tipo);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 536, 2}}), esperados);
+}
+
+// The administrative process is the commitment's own, else its procurement process (digits of both).
+TEST_F(MensalEmpenhosTest, TheAdministrativeProcessIsTheCommitmentsElseItsProcurementProcess) {
+    Empenho(1, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"PROC", "77/2026"}, {"PROCLIC", "000123/26"}});
+    Empenho(2, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"PROCLIC", "000456/25"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    // the procurement process and its year, then the administrative process
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 2 + 2 + 213 + 282, 8 + 4 + 20}}),
+              QStringList({"000001/00000123" "2026" + N(772026, 20), "000002/00000456" "2025" + N(45625, 20)}));
+}
+
+// The subject is the contract's, but "99" for a commitment whose procurement text says OUTRO (both
+// commitments are of variant A: their contract's legal basis does not apply).
+TEST_F(MensalEmpenhosTest, TheSubjectIsTheContractsButForAnOtherProcurement) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, FUNDLEGAL, ASSUNTO) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 'OUTRO NÃO APLICÁVEL', '05')");
+    Empenho(1, "30", "01", "OR", "100", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(2, "30", "01", "OR", "100", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 534, 2}}),
+              QStringList({"000001/99", "000002/05"}));
+    EXPECT_TRUE(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}).isEmpty());
+}
+
+// A link without court id is logged for the fourteen elements that need one: 43, 45 and 36.66 are linked
+// without needing it. Each commitment writes "10", "11" and "13", so the i-th one's link is line 3i.
+TEST_F(MensalEmpenhosTest, TheElementsThatNeedACourtIdForTheirContractLink) {
+    const struct {
+        const char *elemento, *desdobro;
+        bool exige;
+    } casos[] = {{"30", "01", true}, {"37", "00", true}, {"40", "00", true}, {"43", "00", false},
+                 {"45", "00", false}, {"36", "66", false}, {"61", "00", true}, {"36", "01", true},
+                 {"62", "00", true}, {"32", "00", true}};
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(i, QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "100", {{"LICIT", "OUTROS"}});
+        if (c.exige)
+            esperados << QStringLiteral("M.EMP00007|%1").arg(3 * i);
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    ASSERT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}).size(), i);
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, esperados);
+}
+
+// The court id of a link without contract is the commitment's own, else its purchase order's: an id of
+// blanks is none.
+TEST_F(MensalEmpenhosTest, ALinksCourtIdIsTheCommitmentsElseItsPurchaseOrders) {
+    Exec("INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 1, 70, '888')");
+    Empenho(1, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"COD_TCE", "55"}, {"ID_CADPED", 70}});
+    Empenho(2, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"COD_TCE", "   "}, {"ID_CADPED", 70}});
+    Empenho(3, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"ID_CADPED", 70}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {73, 15}}),
+              QStringList({"000001/" + N(55, 15), "000002/" + N(888, 15), "000003/" + N(888, 15)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A commitment of an element that is not a contracted one is linked to its contract with no court id,
+// though the contract has one.
+TEST_F(MensalEmpenhosTest, AContractLinkOfAnElementNotContractedCarriesNoCourtId) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Empenho(1, "36", "07", "OR", "100", {{"LICIT", "OUTROS"}, {"CONTRATO", "C1"}});
+    Empenho(2, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"CONTRATO", "C1"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {35, 20}, {73, 15}}),
+              QStringList({"000001/" + N(15, 20) + "/" + Zeros(15), "000002/" + N(15, 20) + "/" + N(777, 15)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalEmpenhosTest, TheResponsibleOfAMandateFromNovemberSignsFebruarysCommitments) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31", {{"RESP_EMP", "S"}});
     Responsavel(2, "1 - Gestor", "2026-04-01", "2026-12-31", {{"RESP_EMP", "S"}});
@@ -414,6 +589,58 @@ TEST_F(MensalEmpenhosTest, AnAnnulmentOfTheNextMonthCarriesTheCommitmentsDateAnd
     EXPECT_EQ(Linhas("ANL0426.txt").value(1),
               Reg({"11", Classif("33903001", 1), "01042026", "001", "100100", "0000001000,00",
                    "0000000300,00", Brancos(267), "000002"}));
+}
+
+// ANL takes the negative rows naming a commitment: a reinforcement naming it is no annulment.
+TEST_F(MensalEmpenhosTest, AReinforcementNamingACommitmentIsNoAnnulmentOfIt) {
+    Empenho(1, "39", "01", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(11, "39", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "01", "OR", "30",
+            {{"LICIT", "OUTROS"}, {"PKEMPA", 1}, {"REFORCO", "S"}, {"DATAE", QDate(2026, 3, 21)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{33, 8}, {65, 13}}), QStringList({"20032026/0000000100,00"}));
+}
+
+// The annulments come by date, then body, unit and number, and are numbered within one day, commitment
+// number, body and unit: two commitments numbered 1 under two units, annulled on one day, are each
+// annulment 001; the annulment of an earlier day comes first though its row's number is higher.
+TEST_F(MensalEmpenhosTest, AnnulmentsComeByDateAndAreNumberedWithinTheirUnit) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "39", "66", "OR", "1000");
+    Empenho(2, "39", "66", "OR", "500", {{"NEMPG", 1}, {"FICHA", 21}});
+    Empenho(3, "39", "66", "OR", "300");
+    Empenho(11, "39", "66", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(12, "39", "66", "AN", "-50", {{"PKEMPA", 2}, {"DATAE", QDate(2026, 3, 20)}, {"FICHA", 21}});
+    Empenho(31, "39", "66", "AN", "-30", {{"PKEMPA", 3}, {"DATAE", QDate(2026, 3, 16)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    // unit, commitment, date and number of each annulment
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "10", {{8, 2}, {27, 6}, {33, 8}, {41, 3}}),
+              QStringList({"01/000003/16032026/001", "01/000001/20032026/001", "07/000001/20032026/001"}));
+}
+
+// An annulment's work whose unit is not registered is still reported, with unit "00"; the annulment of a
+// commitment whose contract's legal basis does not apply has no contract record.
+TEST_F(MensalEmpenhosTest, AnAnnulmentsWorkWithoutUnitAndAContractThatDoesNotApply) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '09999', 'PONTE')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 'OUTRO NAO APLICAVEL')");
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(11, "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"DATAE", QDate(2026, 3, 20)}, {"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("ANL0326.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "12", {{44, 2 + 4 + 4 + 13}}),
+              QStringList({"00" "0008" "2026" "0000000100,00"}));
 }
 
 TEST_F(MensalEmpenhosTest, AMonthWithoutAnnulmentsIsTheAnnulmentTrailerAlone) {

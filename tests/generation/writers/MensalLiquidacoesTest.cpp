@@ -96,6 +96,109 @@ TEST_F(MensalLiquidacoesTest, APayrollSettlementWithoutDocumentStandsForItsOwnDo
 
 // The description is the settlement's whole text, cleaned and then cut to its 200 characters: a line
 // break near its start (CR LF, removed) leaves room for the two characters after the 200th.
+// LQD lists the month's positive settlements of budget sheets and of the carried-over ledger: one of a
+// commitment of an extra-budget sheet and the annulment of a settlement are not among them.
+TEST_F(MensalLiquidacoesTest, OnlyTheMonthsPositiveSettlementsOfBudgetAndCarriedOverSheetsAreListed) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', '2001', "
+         "'1', '869')");
+    Empenho(123);
+    Empenho(124, {{"FICHA", 22}});
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500");
+    Liquidacao(2, 123, 5, QDate(2026, 3, 12), "-500", {{"NUMSUBA", 4}});
+    Liquidacao(3, 124, 1, QDate(2026, 3, 10), "700");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "10", {{48, 6}, {48 + 6 + 8, 6}}),
+              QStringList({"000123/000004"}));
+    EXPECT_EQ(Linhas("LQD0326.txt").size(), 4);
+}
+
+// A settlement of a carried-over commitment whose former unit is not registered is still reported, with
+// unit "00".
+TEST_F(MensalLiquidacoesTest, ACarriedOverSettlementWhoseFormerUnitIsNotRegisteredIsReported) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 50},
+            {"PKEMP", 50},
+            {"FICHA", 30},
+            {"NEMPG", 9},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "09999"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"FRG", "2"},
+            {"FRC", "10"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(1, 50, 1, QDate(2026, 3, 3), "200", {{"DOC", "FOLHA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    const QString chave = Chave("33903999", 9, 1, "03032026",
+                                QStringLiteral("0005"
+                                               "01"
+                                               "00"
+                                               "10"
+                                               "301"
+                                               "2010"),
+                                QStringLiteral("01062025"));
+    QStringList inicios;
+    for (const QString &l : Linhas("LQD0326.txt"))
+        inicios << l.left(2 + 74);
+    EXPECT_EQ(inicios, QStringList({Reg({"10", chave}), Reg({"11", chave}), Reg({"12", chave}), "99" + Brancos(74)}));
+}
+
+// A payroll settlement with a fiscal document of its own reports that document alone: it stands for its
+// own document only when it has none.
+TEST_F(MensalLiquidacoesTest, APayrollSettlementWithAnOtherDocumentReportsThatDocumentAlone) {
+    Empenho(123);
+    Liquidacao(1, 123, 4, QDate(2026, 3, 10), "2500");
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"TIPODOC", "5"},
+            {"NUMDOC", "77"},
+            {"DATADOC", QDate(2026, 3, 9)}},
+           {}, {{"VALORDOC", "2500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10 + 8 + 8}}),
+              QStringList({"02" "0000000077" + S("A", 8) + "09032026"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A settlement whose document text says OUTRO stands for its own document, as a payroll one does, though
+// its commitment is not of payroll nature.
+TEST_F(MensalLiquidacoesTest, ASettlementOfAnOtherDocumentStandsForItsOwnDocument) {
+    Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 124, 5, QDate(2026, 3, 10), "1050", {{"DOC", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10 + 8 + 8}}),
+              QStringList({"05" "0000124005" + S("A", 8) + "10032026"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// An annulment reports the annulled settlement's original value where it has one (else its value), with
+// the settlement's court number and date; one without either, its own number and value.
+TEST_F(MensalLiquidacoesTest, AnAnnulmentReportsTheSettlementsOriginalValue) {
+    Empenho(125, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 125, 5, QDate(2026, 3, 10), "2500", {{"VAORIGINAL", "3000"}, {"NUMSUB_TCE", "15"}});
+    Liquidacao(2, 125, 6, QDate(2026, 3, 12), "-40", {{"NUMSUBA", 5}});
+    Liquidacao(3, 125, 7, QDate(2026, 3, 13), "800");
+    Liquidacao(4, 125, 8, QDate(2026, 3, 14), "-60", {{"NUMSUBA", 7}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList anulacoes = PartesDosRegistros("ALQ0326.txt", "10", {{62, 6 + 8 + 6 + 8 + 1 + 13 + 13}});
+    anulacoes.sort(); // (the file follows the database's order)
+    EXPECT_EQ(anulacoes, QStringList({"000007" "13032026" "000008" "14032026" "1" "0000000800,00" "0000000060,00",
+                                      "000015" "10032026" "000006" "12032026" "1" "0000003000,00" "0000000040,00"}));
+}
+
 TEST_F(MensalLiquidacoesTest, TheDescriptionIsCleanedBeforeItIsCutToItsField) {
     Empenho(123);
     const QString meio(196, u'C');
@@ -582,6 +685,16 @@ TEST_F(MensalAnulacoesLiquidacaoTest, AFailedCopyKeepsNothingAndIsLogged) {
     for (const QString &r : Linhas("ALQ0326.txt"))
         tipos << r.left(2);
     EXPECT_EQ(tipos, QStringList({"10", "11", "10", "11", "10", "11", "99"}));
+}
+
+// Only the annulments of the exercise's month take copies: one of March of the previous year, with the
+// same month, keeps no document.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnAnnulmentOfTheSameMonthOfAnotherYearTakesNoCopies) {
+    Liquidacao(5, 124, 10, QDate(2025, 3, 20), "-100", {{"NUMSUBA", 5}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8).size(), 2);
+    EXPECT_TRUE(NotasDaAnulacao(10).isEmpty());
 }
 
 } // namespace

@@ -260,6 +260,43 @@ TEST_F(MensalRestosTest, OnlyTheLedger3211SheetsAndTheMonthsCancellationsOfTheEx
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A record's payments are those of commitments with its number, date, allocation and court body: rows of
+// commitment 77 of another date, of another nature and of another body's sheet are records of their own,
+// each with its own payments.
+TEST_F(MensalRestosTest, PaymentsGoToTheCommitmentOfTheSameNumberDateAllocationAndBody) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 32, 32, 2, 'N', '01001', '321110000')");
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1000}});
+    Resto(11, 77, "500", {{"VAORIGINAL", 500}, {"DATAE", QDate(2024, 5, 20)}});
+    Resto(12, 77, "200", {{"VAORIGINAL", 200}, {"CATEC_ANT", "3.3.90.39.01"}});
+    Resto(13, 77, "90", {{"VAORIGINAL", 90}, {"FICHA", 32}});
+    const struct {
+        int pk, pkemp, empresa;
+        const char *valor;
+    } pagamentos[] = {{1, 10, 1, "300"}, {2, 11, 1, "50"}, {3, 12, 1, "7"}, {4, 13, 2, "9"}};
+    for (const auto &pg : pagamentos)
+        Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pg.pk},
+                {"PKEMP", pg.pkemp},
+                {"EMPRESA", pg.empresa},
+                {"DTLAN", QDate(2026, 3, 5)}},
+               {}, {{"VALOR", QLatin1String(pg.valor)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")));
+    QStringList registros;
+    for (const QString &l : Linhas("RSP0326.txt"))
+        if (l.startsWith(u"10"))
+            registros << l.mid(2, 2) + u'/' + l.mid(44, 4) + u'/' + l.mid(54, 8) + u'/' + l.mid(125, 26);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"01/3001/20052024/0000000500,000000000050,00",
+                                      "01/3001/20052025/0000001000,000000000300,00",
+                                      "01/3901/20052025/0000000200,000000000007,00",
+                                      "02/3001/20052025/0000000090,000000000009,00"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
