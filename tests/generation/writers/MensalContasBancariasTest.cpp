@@ -530,6 +530,45 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
+// A deduction's collection is the deduction row's it names (FICHADEDUZ): two deduction rows of one
+// deduction line and revenue code, one collected, give their forecasts and the one collection once, in
+// the heading and in its accounts.
+TEST_F(ReceitasTest, ADeductionsCollectionCountsForTheDeductionRowItNamesAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    const struct {
+        int ficha;
+        const char *codre, *valor;
+    } deducoes[] = {{50, "11125001", "40"}, {51, "11125001", "10"}};
+    for (const auto &d : deducoes)
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", d.ficha},
+                {"CODRE", d.codre},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", "951112500101"},
+                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+               {}, {{"VALOR", d.valor}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000050,00",
+                                "0000000008,00", "0000000008,00", "000007"}),
+                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
 // The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
 // collection and a forecast change of 1 April count in neither, nor in the forecast.
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
