@@ -255,6 +255,21 @@ TEST_F(MensalContabilTest, LncWritesEachEntryWithItsAccountSumsCreditsFirstAndTh
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Outside December the entries of kind 0 to 29 alone: kind -1 and kind 30 stay out; 0 is of type 1 and
+// 29 of type 2.
+TEST_F(MensalContabilTest, LncOutsideDecemberTakesTheEntriesOfKindZeroToTwentyNine) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    const struct {
+        int seq, ie;
+    } lancamentos[] = {{31, -1}, {32, 0}, {33, 29}, {34, 30}};
+    for (const auto &l : lancamentos)
+        Lanca(l.seq, "2026-03-12", l.ie, "621310100", "1", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(PartesDosRegistros("LNC0326.txt", "10", {{4, 13}, {27, 1}}),
+              QStringList({"0000000000032/1", "0000000000033/2"}));
+}
+
 TEST_F(MensalContabilTest, LncInDecemberTakesTheClosingEntriesIn) {
     Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
     Lanca(20, "2026-12-30", 31, "621310100", "3", "0");

@@ -814,6 +814,36 @@ TEST_F(SaldosTest, AccountBySourceAndBodyAndUnitBalances) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A negative debit is an entry of its amount and a negative credit an exit of its amount; the closing
+// balance takes both as stored: entries 100 + 20, exits 30 + 15, balance 100 - 15 - (30 - 20) = 75.
+TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "0", "30");
+    Movimento(3, 101, QDate(2026, 3, 12), "0", "-20");
+    Movimento(4, 101, QDate(2026, 3, 13), "-15", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{28, 13}, {41, 13}, {54, 13}, {67, 13}}),
+              QStringList({"0000000000,00/0000000120,00/0000000045,00/0000000075,00"}));
+}
+
+// A detail closed on the month's last day is still open in the month; one closed the day before is not
+// listed.
+TEST_F(SaldosTest, ADetailClosedOnTheMonthsLastDayIsStillListed) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DATA_ENCERRA", QDate(2026, 3, 31)}});
+    Detalhe(102, 10, "10", 2, "54321", {{"DATA_ENCERRA", QDate(2026, 3, 30)}});
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 102, QDate(2026, 3, 11), "200", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{13, 12}, {41, 13}}),
+              QStringList({"000000012345/0000000100,00"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "11", {{13, 12}}), QStringList({"000000012345"}));
+}
+
 TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
@@ -1417,6 +1447,27 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
+}
+
+// A receipt's extra-budget sheet is its own entity's: another entity's sheet of the same number, with
+// another description and classification, gives it nothing.
+TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 76},
+                     {"EMPRESA", 7},
+                     {"EXTRA", 6},
+                     {"CODLO_EX", "01002"},
+                     {"BALCO", "218810"},
+                     {"DESCRICAO", "FIANCAS DO INSTITUTO"},
+                     {"TIPO_TCE", 2},
+                     {"SUBTIPO_TCE", 5},
+                     {"SEQ_TCE", "4"}});
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{7, 8}, {21, 20}}),
+              QStringList({"01002003/" + S("CAUCOES", 20)}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "11", {{7, 8}}), QStringList({"01002003"}));
 }
 
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
