@@ -87,6 +87,28 @@ TEST_F(MensalComplementosTest, DclReportsTheMonthsRowsOfTheRunsEntitiesWithARegi
     EXPECT_EQ(Saida("DCL0426.txt"), Arquivo({Trailer(82, 1)}));
 }
 
+// The unit is the one of the row's power, organ and unit together: two units of one organ give each row
+// its own court code, one record each.
+TEST_F(MensalComplementosTest, DclTakesTheUnitOfTheRowsPowerOrganAndUnitTogether) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '002', '04', '01004', 'OBRAS', 8)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (4, 1, '02', '002', '03', '02002', 'OUTRO PODER', 9)");
+    Dcl(1, 1, "002", "04", "03", {{"VLRECPRIVAT", "4"}});
+    Dcl(2, 1, "002", "03", "03", {{"VLRECPRIVAT", "3"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DCL"}));
+    QStringList linhas = Linhas("DCL0326.txt");
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas.takeLast(), Trailer(82, 3));
+    for (QString &l : linhas)
+        l.chop(6);
+    linhas.sort();
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(linhas, QStringList({Reg({"10", "01", "07", zero, "0000000003,00", zero, zero, zero, zero}),
+                                   Reg({"10", "01", "08", zero, "0000000004,00", zero, zero, zero, zero})}));
+}
+
 TEST_F(MensalComplementosTest, ParWritesTheWholeProjectionOnlyWhenTheMainEntityIsThePensionScheme) {
     Projecao("2027", "1000.5", "900", "100.5");
     {

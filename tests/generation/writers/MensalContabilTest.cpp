@@ -94,6 +94,18 @@ TEST_F(MensalContabilTest, PctInJanuarySendsTheChartUnderEveryUnitTypeOfTheManag
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The accounts come by their code, whatever order they were registered in or their titles give.
+TEST_F(MensalContabilTest, PctListsTheAccountsByTheirCode) {
+    Responsavel(1, QStringLiteral("1 - Gestor/Ordenador Despesa"), "2026-01-10", "2026-12-31");
+    Conta("900000000", QStringLiteral("ALFA"), "S", "C", QVariant(), {"900000000"});
+    Conta("100000000", QStringLiteral("ZETA"), "S", "C", QVariant(), {"100000000"});
+    Conta("500000000", QStringLiteral("BETA"), "S", "C", QVariant(), {"500000000"});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"PCT"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(PartesDosRegistros("PCT0126.txt", "12", {{4, 9}, {67, 4}}),
+              QStringList({"100000000/ZETA", "500000000/BETA", "900000000/ALFA"}));
+}
+
 // The unit types of PCT are those of the run's entity's budget sheets (flag 'N'), and only when a manager
 // of that entity starts in January: an extra-budget sheet's unit, or one whose flag is unset, and a
 // unit of the council's sheet give no record "10"; the council's own January manager sends nothing for
@@ -241,6 +253,21 @@ TEST_F(MensalContabilTest, LncWritesEachEntryWithItsAccountSumsCreditsFirstAndTh
     for (const QString &l : Linhas("LNC0326.txt"))
         EXPECT_EQ(l.size(), 1042);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// Outside December the entries of kind 0 to 29 alone: kind -1 and kind 30 stay out; 0 is of type 1 and
+// 29 of type 2.
+TEST_F(MensalContabilTest, LncOutsideDecemberTakesTheEntriesOfKindZeroToTwentyNine) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    const struct {
+        int seq, ie;
+    } lancamentos[] = {{31, -1}, {32, 0}, {33, 29}, {34, 30}};
+    for (const auto &l : lancamentos)
+        Lanca(l.seq, "2026-03-12", l.ie, "621310100", "1", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(PartesDosRegistros("LNC0326.txt", "10", {{4, 13}, {27, 1}}),
+              QStringList({"0000000000032/1", "0000000000033/2"}));
 }
 
 TEST_F(MensalContabilTest, LncInDecemberTakesTheClosingEntriesIn) {

@@ -530,8 +530,45 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
-// The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
-// collection and a forecast change of 1 April count in neither, nor in the forecast.
+// A deduction's collection is the deduction row's it names (FICHADEDUZ): two deduction rows of one
+// deduction line and revenue code, one collected, give their forecasts and the one collection once, in
+// the heading and in its accounts.
+TEST_F(ReceitasTest, ADeductionsCollectionCountsForTheDeductionRowItNamesAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    const struct {
+        int ficha;
+        const char *codre, *valor;
+    } deducoes[] = {{50, "11125001", "40"}, {51, "11125001", "10"}};
+    for (const auto &d : deducoes)
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", d.ficha},
+                {"CODRE", d.codre},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", "951112500101"},
+                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+               {}, {{"VALOR", d.valor}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000050,00",
+                                "0000000008,00", "0000000008,00", "000007"}),
+                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
 // The accounts of a revenue line are found by the entity, unit and heading codes compared as texts: the
 // heading's codes come from the entity and unit registers, the account's from its detail's court columns
 // as stored, so a detail whose court organ is stored "01" is not found under the heading of organ 1.
@@ -550,6 +587,8 @@ TEST_F(ReceitasTest, TheAccountsOfAHeadingAreMatchedByTheirCourtCodesAsStored) {
               }));
 }
 
+// The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
+// collection and a forecast change of 1 April count in neither, nor in the forecast.
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
     Coleta(40, QDate(2026, 3, 31), "10", 1, "7");
     Coleta(41, QDate(2026, 4, 1), "10", 1, "11");
@@ -639,6 +678,25 @@ TEST_F(ReceitasTest, ALineWithoutAnOriginCodeIsReportedUnderItsOwnCode) {
                            Trailer(152, 10)}));
 }
 
+// The origin that heads a line is a row of type 'A': a code whose origin row is of another type heads its
+// line and its accounts under the code itself, the accounts found under that heading.
+TEST_F(ReceitasTest, AnOriginRowNotOfTypeAHeadsNeitherTheLineNorItsAccounts) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125005', 'TAXA DE LIXO', 'A', "
+         "'1112600100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112600100', 'TAXAS SINTETICAS', 'S')");
+    Linha(5, "11125005");
+    Coleta(50, QDate(2026, 3, 22), "20", 1, "9", 5);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "011125005" + "104" + "0100" + "000000000999" + "2" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "011125005", S("TAXA DE LIXO", 100), "0000000000,00",
+                                "0000000009,00", "0000000009,00", "000007"}),
+                           Reg({"11", conta, "0000000009,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "150100", "0000000009,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
 TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
     // under the origin of the annulled line's heading, of type 'A' or of any other type
     for (const char *tipo : {"A", "S"}) {
@@ -688,6 +746,41 @@ TEST_F(ReceitasTest, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsKeptUnderAnEmp
     cabecalhos.sort();
     EXPECT_EQ(cabecalhos, QStringList({QStringLiteral("10") + "01" + "02" + "000000000" + "0000000004,00",
                                        QStringLiteral("10") + "01" + "02" + kRub + "0000000010,00"}));
+}
+
+// An extra-budget line (EXTRA 'S') of the same code collecting on the same accounts, one a collection
+// and one a reversal, is in no record of REC or ARE: the heading's accounts and sources keep the
+// budget line's amounts alone.
+TEST_F(ReceitasTest, AnExtraBudgetLinesCollectionsAreInNoAccountRecord) {
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 9},
+            {"FICHA", 9},
+            {"CODRE", "11125001"},
+            {"EMPRESA", 1},
+            {"EXTRA", "S"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "0"}});
+    Coleta(90, QDate(2026, 3, 6), "10", 1, "9", 9);
+    Coleta(91, QDate(2026, 3, 7), "20", 1, "13", 9);
+    Coleta(92, QDate(2026, 3, 8), "10", 2, "-3", 9);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Linhas("REC0326.txt"),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50",
+                                "0000000185,00", "0000000205,00", "000001"}),
+                           Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                           Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                           Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
+                           Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
+                           Trailer(152, 7)}));
+    EXPECT_EQ(Linhas("ARE0326.txt"),
+              QStringList({Reg({"10", "01", "02", kRub, "0000000010,00",
+                                S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000001"}),
+                           Reg({"11", kConta10, "0000000010,00", Brancos(233), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000010,00", Brancos(227), "000003"}),
+                           Trailer(281, 4)}));
 }
 
 TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
@@ -753,6 +846,36 @@ TEST_F(SaldosTest, AccountBySourceAndBodyAndUnitBalances) {
                   Trailer(88, 5),
               }));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A negative debit is an entry of its amount and a negative credit an exit of its amount; the closing
+// balance takes both as stored: entries 100 + 20, exits 30 + 15, balance 100 - 15 - (30 - 20) = 75.
+TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "0", "30");
+    Movimento(3, 101, QDate(2026, 3, 12), "0", "-20");
+    Movimento(4, 101, QDate(2026, 3, 13), "-15", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{28, 13}, {41, 13}, {54, 13}, {67, 13}}),
+              QStringList({"0000000000,00/0000000120,00/0000000045,00/0000000075,00"}));
+}
+
+// A detail closed on the month's last day is still open in the month; one closed the day before is not
+// listed.
+TEST_F(SaldosTest, ADetailClosedOnTheMonthsLastDayIsStillListed) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DATA_ENCERRA", QDate(2026, 3, 31)}});
+    Detalhe(102, 10, "10", 2, "54321", {{"DATA_ENCERRA", QDate(2026, 3, 30)}});
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 102, QDate(2026, 3, 11), "200", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{13, 12}, {41, 13}}),
+              QStringList({"000000012345/0000000100,00"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "11", {{13, 12}}), QStringList({"000000012345"}));
 }
 
 TEST_F(SaldosTest, TheDoneWhenRecordAndBalancesWithoutMovements) {
@@ -1239,6 +1362,31 @@ TEST_F(TransferenciasTest, OriginsDifferingInTheirCheckDigitAloneListTheirOwnDes
                      Reg({"11", origem2, "100000", destino("0000000030,00", "000004")}), Trailer(69, 5)}));
 }
 
+// Two origins of one court account whose sources differ in the binding group alone are two "10" records
+// of TRB, each followed by its own destination alone (the two in either order: their account is one).
+TEST_F(TransferenciasTest, OriginsDifferingInTheirBindingGroupAloneListTheirOwnDestinations) {
+    Detalhe(103, 10, "10", 3, "12345", {{"VINGRUPO", "001"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "50");
+    Transf(2, 103, 201, QDate(2026, 3, 3), "30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    const QStringList l = Linhas("TRB0326.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[4], Trailer(69, 5));
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    QStringList pares;
+    for (int i : {0, 2}) {
+        EXPECT_EQ(l[i].left(2), QStringLiteral("10"));
+        EXPECT_EQ(l[i + 1].left(2), QStringLiteral("11"));
+        EXPECT_EQ(l[i + 1].mid(2, 32), l[i].mid(2, 32)) << "the destination of another origin";
+        EXPECT_EQ(l[i + 1].mid(34, 24), destino);
+        pares << l[i].mid(2, 32) + u'|' + l[i].mid(34, 13) + u'|' + l[i + 1].mid(58, 13);
+    }
+    pares.sort();
+    EXPECT_EQ(pares, QStringList({kOrigem + "100000|0000000050,00|0000000050,00",
+                                  kOrigem + "100001|0000000030,00|0000000030,00"}));
+}
+
 // A court column or source null on either side neither differs nor agrees.
 TEST_F(TransferenciasTest, ANullCourtColumnIsNeitherADifferenceNorAnAgreement) {
     const QVariant nulo(QMetaType(QMetaType::QString));
@@ -1418,6 +1566,27 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
+// A receipt's extra-budget sheet is its own entity's: another entity's sheet of the same number, with
+// another description and classification, gives it nothing.
+TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 76},
+                     {"EMPRESA", 7},
+                     {"EXTRA", 6},
+                     {"CODLO_EX", "01002"},
+                     {"BALCO", "218810"},
+                     {"DESCRICAO", "FIANCAS DO INSTITUTO"},
+                     {"TIPO_TCE", 2},
+                     {"SUBTIPO_TCE", 5},
+                     {"SEQ_TCE", "4"}});
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{7, 8}, {21, 20}}),
+              QStringList({"01002003/" + S("CAUCOES", 20)}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "11", {{7, 8}}), QStringList({"01002003"}));
+}
+
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     Receita(3, 6, QDate(2026, 3, 9), "12", {{"PKEMP", 44}});
     Receita(4, 6, QDate(2026, 3, 9), "8");
@@ -1429,6 +1598,58 @@ TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
     EXPECT_EQ(l[1].left(21), QStringLiteral("10010200100200300000") + "4");
     EXPECT_TRUE(l[2].startsWith("11")) << l[2].toStdString();
     EXPECT_TRUE(l[3].startsWith("12")) << l[3].toStdString();
+}
+
+// A payment of an expense sheet on the ledger 3211 is no extra-budget movement of EXT; one of a sheet of
+// another ledger, or of none, is.
+TEST_F(ExtraTest, APaymentOfASheetOnTheLedger3211IsNoMovement) {
+    Insere("EXTRA", {{"DB", 1},
+                     {"PK_EXTRA", 8},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 8},
+                     {"CODLO_EX", "01002"},
+                     {"BALCO", "321100"},
+                     {"DESCRICAO", "RESTOS"},
+                     {"TIPO_TCE", 1},
+                     {"SUBTIPO_TCE", 2},
+                     {"SEQ_TCE", "3"}});
+    const struct {
+        int ficha, extra;
+        const char *balco;
+        int ordem;
+    } pagamentos[] = {{56, 6, "218810000", 71}, {58, 8, "321100000", 72}, {59, 6, nullptr, 73}};
+    for (const auto &c : pagamentos) {
+        Insere("DESDIS", {{"DB", 1},
+                          {"PK_DESDIS", c.ficha},
+                          {"FICHA", c.ficha},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", c.extra},
+                          {"BALCO", c.balco ? QVariant(c.balco) : QVariant()}});
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", c.ficha},
+                          {"PKEMP", c.ficha},
+                          {"FICHA", c.ficha},
+                          {"NEMPG", c.ficha},
+                          {"DATAE", QDate(2026, 3, 9)},
+                          {"TPEM", "OR"}},
+               {}, {{"VADEM", "6"}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", c.ficha},
+                {"ORDPG", 900 + c.ordem},
+                {"ORDPGSEQ", c.ordem},
+                {"EMPRESA", 1},
+                {"PKEMP", c.ficha},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2026, 3, 9)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", "6"}});
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"1/000071", "1/000073"}));
 }
 
 TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRecordOfTheirOwn) {

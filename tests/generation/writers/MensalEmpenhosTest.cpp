@@ -844,6 +844,29 @@ TEST_F(MensalEmpenhosTest, CobListsTheWorksByOrganUnitAndNumber) {
                                   "99" + Brancos(12)}));
 }
 
+// A commitment on a sheet whose unit is not registered gives its work no record: only the commitment on
+// the sheet of a registered unit lists the work, under that unit.
+TEST_F(MensalEmpenhosTest, CobLeavesOutTheCommitmentsOfASheetWithoutARegisteredUnit) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 23, 23, 1, 'N', '08888', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 9, 9, "
+         "'2026', 1, '01007', 'ESCOLA')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 23}});
+    Empenho(3, "51", "00", "OR", "200", {{"CODOBRA", 9}, {"FICHA", 23}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList obras;
+    for (const QString &l : Linhas("COB0326.txt"))
+        obras << l.left(14);
+    EXPECT_EQ(obras, QStringList({"100101" "0008" "2026", "99" + Brancos(12)}));
+}
+
 // A month whose commitments name no work: COB and EOC are their trailers alone.
 TEST_F(MensalEmpenhosTest, AMonthWithoutCommitmentsOnWorksIsTheTrailerOfCobAndEoc) {
     Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "

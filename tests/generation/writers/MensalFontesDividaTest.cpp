@@ -172,6 +172,25 @@ TEST_F(MensalFontesDividaTest, DfrTakesABlankOrNonNumericLinkGroupAsNoDetailGrou
     }
 }
 
+// A movement of the month's first day is the month's, not an earlier one: a sent group first moved on
+// the 1st of March, in the bank or in the budget, is new in March; one also moved on the last day of
+// February is not.
+TEST_F(MensalFontesDividaTest, DfrAMovementOfTheMonthsFirstDayIsNoEarlierMovement) {
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", "S");
+    GrupoDetalhe(5, "504", "CONVENIO DA CULTURA", "S");
+    GrupoDetalhe(6, "505", "CONVENIO DO ESPORTE", "S");
+    MovimentoBancario(1, 1, "501", QDate(2026, 3, 1));
+    Empenho(1, 4, "503", QDate(2026, 3, 1));
+    MovimentoBancario(2, 5, "504", QDate(2026, 2, 28));
+    MovimentoBancario(3, 5, "504", QDate(2026, 3, 1));
+    Empenho(2, 6, "505", QDate(2026, 2, 28));
+    Empenho(3, 6, "505", QDate(2026, 3, 1));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(GruposDfr("DFR0326.txt"), QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                                                     Dfr("503", "CONVENIO DA SAUDE", 0).chopped(6)}));
+}
+
 // A group moved in an earlier month of the exercise comes again only while its flag is null or 'N'
 // (a blank or lower-case flag is neither); a group is the run's when the run's entity moves it in the
 // month (the council's movement alone, or the city hall's in the next month, gives none).
@@ -278,6 +297,32 @@ TEST_F(MensalFontesDividaTest, DicBalancesAndMovementsOfTheMonth) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Each movement kind goes to its own column: contracted 1; amortised 4, 7, 10, 17, 18, 19 (sign turned);
+// cancelled 3, 6, 9, 14, 16; taken over 13; updated 2, 5, 8, 11, 12; kinds 15 and 20 to none. Each kind
+// has an amount of its own, so a column's sum tells which kinds it took. A debt registered on the
+// month's last day is the month's, with nothing owed before.
+TEST_F(MensalFontesDividaTest, DicSumsEachMovementKindIntoItsOwnColumn) {
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 31)}});
+    const struct {
+        int tipo;
+        const char *valor;
+    } movimentos[] = {{1, "10000"}, {4, "-1"},   {7, "-2"},    {10, "-4"},   {17, "-8"},   {18, "-16"},
+                      {19, "-32"},  {3, "100"},  {6, "200"},   {9, "400"},   {14, "800"},  {16, "1600"},
+                      {13, "0.5"},  {2, "0.01"}, {5, "0.02"},  {8, "0.04"},  {11, "0.08"}, {12, "0.16"},
+                      {15, "70000"}, {20, "90000"}};
+    int dia = 1;
+    for (const auto &m : movimentos)
+        Movimento(1, m.tipo, QDate(2026, 3, dia++), QLatin1String(m.valor));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList linhas = Linhas("DIC0326.txt");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1], Trailer(208, 2));
+    // contracted, amortised, cancelled, taken over, updated (after the opening balance)
+    EXPECT_EQ(linhas[0].mid(119, 13), QStringLiteral("0000000000,00"));
+    EXPECT_EQ(linhas[0].mid(132, 65), QStringLiteral("0000010000,00") + "0000000063,00" + "0000003100,00" +
+                                          "0000000000,50" + "0000000000,31");
+}
 
 // The creditor's kind of person: foreign first, then the register's type 01 (2) or 02 (1); any other
 // type is no kind, written 0, with the creditor's name and document all the same.

@@ -780,6 +780,24 @@ TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
               "0000000900,00");
 }
 
+// In January the previous balance is the registered opening balance even beside a detail whose month of
+// reference reads before January (a month "00"); the balance after the month takes that detail.
+TEST_F(Mensal2019BTest, DicInJanuaryOpensAtTheRegisteredBalanceWhateverDetailsComeBefore) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, PODER, ORGAO, UNIDADE, TPLANCAMENTO, LEI, "
+         "DTLEI, CODIF, VLCONTRATO, VLSALDOANT) VALUES (1, 1, 1, 1, '01', '001', '01', '02', 45, '2017-06-10', "
+         "1, 5000, 1000)");
+    Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+         "VLRDETALHE) VALUES (1, 1, 1, 1, '00', '01', 70)");
+    Exec("INSERT INTO ZUVGO_DIC_DETALHE (DB, PK_ZUVGO_DIC_DETALHE, CODDIC, FK_ZUVGO_DIC, MESREF, TPDETALHE, "
+         "VLRDETALHE) VALUES (1, 2, 1, 1, '01', '04', 3)");
+    auto jan = Novo2019();
+    ASSERT_TRUE(GeraMensal(*jan, {"DIC"}, QStringLiteral("01 - JANEIRO")));
+    // after: 1000 - 70 + 3
+    EXPECT_EQ(Linhas("DIC0119.txt").value(0).mid(119, 13 * 7),
+              "0000001000,00" "0000005000,00" "0000000000,00" "0000000000,00" "0000000000,00" "0000000003,00"
+              "0000000933,00");
+}
+
 // DIC writes every debt of the run's entity every month, one without movements and whose unit and
 // creditor are not registered too (unit 00, no creditor name, type or document, its opening balance
 // carried); a debt of another entity is not the run's.

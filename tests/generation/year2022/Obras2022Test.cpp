@@ -130,6 +130,44 @@ TEST_F(Obras2022Test, AWorkTakesTheUnitsOfItsOwnEntitysCommitmentsNotThoseOfAnot
     }
 }
 
+// Another entity's commitment naming the work's number lists the work under its own unit when none of the
+// work's entity names it in that month, whatever an earlier month has (one of February); the work's
+// entity's own commitment of the month on a sheet whose unit is not registered gives no record.
+TEST_F(Obras2022Test, AWorkIsListedByAnotherEntitysCommitmentOnlyInAMonthWithoutOneOfItsOwnEntity) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 30}, {"FICHA", 30}, {"EMPRESA", 2}, {"EXTRA", "N"},
+                      {"CODLO", "01001"}});
+    Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", 23}, {"FICHA", 23}, {"EMPRESA", 1}, {"EXTRA", "N"},
+                      {"CODLO", "09999"}});
+    Fiscal(QDate(2022, 12, 31));
+    const QString fiscal = QStringLiteral("FISCAL UM"), cpf = QStringLiteral("11122233344");
+    const struct {
+        const char *caso;
+        int ficha; // the work's entity's commitment (sheet 0: none in March)
+        QStringList registros;
+    } casos[] = {
+        {"the council's commitment alone", 0, {Registro("07", fiscal, cpf, 1), Trailer(316, 2)}},
+        {"the city hall's on an unregistered unit", 23, {Trailer(316, 1)}},
+    };
+    for (const char *ano : {"2022", "2023"})
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(ano) + " " + c.caso);
+            Exec("DELETE FROM DESPES");
+            Empenho(1, 21, QDate(2022, 2, 10));
+            if (c.ficha)
+                Empenho(2, c.ficha, QDate(2022, 3, 12));
+            else
+                Empenho(3, 30, QDate(2022, 3, 25));
+            std::unique_ptr<TDmArqs_2026> g;
+            if (QLatin1String(ano) == u"2022")
+                g = Novo2022();
+            else
+                g = Novo2023Em2022();
+            ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+            EXPECT_EQ(Saida("COB0322.txt"), Arquivo(c.registros));
+        }
+}
+
 // The inspector counts while his term ends on or after the month's last day (31 March 2022); one whose
 // term ended the day before leaves the work without inspector: M.COB.0009 and M.COB.0010 at the line of
 // the record, the name blank and the CPF zeros. The unit of measure "02" is accepted, "03" is logged
