@@ -91,6 +91,45 @@ TEST_F(FolhaEFPTest, AConsolidatedRunTakesEveryListedEntitysCommitmentsUnderItsO
               }));
 }
 
+// Which commitments count is the allocation's business: its group 1 makes a commitment personnel
+// expense whatever the commitment's own classification, which the element field still carries as the
+// commitment states it; an allocation of another group keeps out a commitment classified as personnel.
+// The allocation's unit must be registered: a commitment on an unregistered unit is left out.
+TEST_F(FolhaEFPTest, TheAllocationDecidesAndItsUnitMustBeRegistered) {
+    auto ficha = [&](int ficha, const char *codlo, const char *unidade) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                            "CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO) VALUES "
+                            "(1, %1, %1, 1, 'N', %2, '%3', '0002', '10', '301', '1005', '3', '1')")
+                 .arg(ficha)
+                 .arg(QLatin1String(unidade), QLatin1String(codlo)));
+    };
+    ficha(14, "0100103", "'01', '001', '03'"); // a unit not in the register
+    ficha(15, "0100102", "'01', '001', '02'");
+    auto empenho = [&](int pk, int ficha, int nempg, const char *valor, const char *elem) {
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, "
+                            "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, %1, %1, %2, %3, '2026-06-05', "
+                            "%4, %5)")
+                 .arg(pk)
+                 .arg(ficha)
+                 .arg(nempg)
+                 .arg(QLatin1String(valor), QLatin1String(elem)));
+    };
+    empenho(201, 14, 30, "10.00", "'3', '1', '90', '11', '01'");
+    empenho(202, 15, 31, "75.10", "'3', '1', '90', '16', '02'");
+    empenho(203, 10, 32, "250.00", "'4', '4', '90', '51', '00'"); // personnel allocation, own class 4.4
+    empenho(204, 11, 33, "90.00", "'3', '1', '90', '11', '01'");  // allocation of group 3
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraFolha(*g, "06 - JUNHO")) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(Saida("EFP0626.txt"),
+              Arquivo({
+                  Reg({"10", "0002", "01", "02", "10", "301", "1", "005", "319016", "02", "000031", "05062026",
+                       "0000000075,10", "000001"}),
+                  Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "449051", "00", "000032", "05062026",
+                       "0000000250,00", "000002"}),
+                  Trailer(52, 3),
+              }));
+}
+
 TEST_F(FolhaEFPTest, AMonthWithoutPersonnelCommitmentsHoldsOnlyTheTrailer) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraFolha(*g, "05 - MAIO"));

@@ -247,6 +247,57 @@ TEST_F(MensalFrotaTest, CvcOdometerTurnIsAnyEntitysItemOfThePlateInTheMonthOfThe
     }
 }
 
+// The readings are the plate's fuel and lubricant items of the exercise: an item of another product, or
+// one of an earlier month of the year before, gives no reading.
+TEST_F(MensalFrotaTest, CvcReadingsAreThePlatesFuelItemsOfTheExercise) {
+    const struct {
+        const char *caso;
+        QDate data;
+        const char *cadpro;
+        const char *km;
+        const char *leituras; // initial, final
+    } casos[] = {{"paper later in the month, read higher", QDate(2026, 3, 20), "P01", "16000", "012000" "015000"},
+                 {"paper in February", QDate(2026, 2, 10), "P01", "14000", "012000" "015000"},
+                 {"gasoline in February of the year before", QDate(2025, 2, 10), "G01", "11000",
+                  "012000" "015000"},
+                 {"gasoline in February", QDate(2026, 2, 10), "G01", "14000", "014000" "015000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        Exec("DELETE FROM ICADREQ");
+        Exec("DELETE FROM REQUI");
+        Exec("DELETE FROM VEICULO");
+        Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"),
+                {{"KMINICIAL", 12000}, {"KMATUAL", 20000}});
+        Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+        Item(1, "ABC1D23", "G01", "15000", "40");
+        Requisicao(2, c.data, nullptr, "S");
+        Item(2, "ABC1D23", c.cadpro, QLatin1String(c.km), "5");
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+        const QString l = Linhas("CVC0326.txt").value(0);
+        ASSERT_EQ(l.size(), 262);
+        EXPECT_EQ(l.mid(236, 12), QLatin1String(c.leituras));
+    }
+}
+
+// A cost centre without a unit stands for the unit "00" of its power and organ.
+TEST_F(MensalFrotaTest, CvcUnitOfAVehicleCostCentreWithoutUnitIsTheUnit00) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '00', '01000', 'GABINETE', 9)");
+    Centro(50, nullptr, "NUL0001", "GARAGEM DO GABINETE");
+    Veiculo(1, "NUL0001", QStringLiteral("VW GOL"));
+    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+    Item(1, "NUL0001", "G01", "15000", "40", 50);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    const QStringList l = Linhas("CVC0326.txt");
+    ASSERT_EQ(l.size(), 3);
+    // organ 01, unit 09, vehicle 1; its consumption under the same unit, which is also the unit of the
+    // item's cost centre
+    EXPECT_EQ(l[0].mid(0, 16), QStringLiteral("10" "01" "09" "0000000001"));
+    EXPECT_EQ(l[1].mid(0, 25), QStringLiteral("11" "01" "09" "0000000001" "01" "02" "1" "01" "09"));
+}
+
 // A consolidated run whose entities both fuelled the truck in the month: one record "10" per entity's
 // court code, each followed by that entity's consumption only (its organ and unit are the filter of the
 // records "11"); the month's highest reading is the run's entities' whichever item gave it.
@@ -301,23 +352,27 @@ TEST_F(MensalFrotaTest, CvcFuelCommitmentsAreTheRunsBudgetSheetsOfTheMonthOfTheE
                                           {"SUBFUNCAO", "122"},
                                           {"PROJATIV", "2001"},
                                           {"CODLO", QLatin1String(f.codlo)}});
+    // 28, the month's earliest, comes last: the records follow the commitments' numbers; 29 has no value
     const struct {
         int pk, ficha;
         QDate data;
         bool listado;
+        const char *valor = "10";
     } casos[] = {{21, 1, QDate(2026, 3, 5), true},   {22, 2, QDate(2026, 3, 5), false},
                  {23, 3, QDate(2026, 3, 5), false},  {24, 4, QDate(2026, 3, 5), false},
                  {25, 5, QDate(2026, 3, 5), false},  {26, 1, QDate(2025, 3, 5), false},
-                 {27, 1, QDate(2026, 3, 31), true}};
+                 {27, 1, QDate(2026, 3, 31), true},  {28, 1, QDate(2026, 3, 1), true},
+                 {29, 1, QDate(2026, 3, 6), false, "0"}};
     for (const auto &c : casos) {
-        Empenho(c.pk, c.pk, c.data, "3.3.90.30.01", "10");
+        Empenho(c.pk, c.pk, c.data, "3.3.90.30.01", QLatin1String(c.valor));
         Exec(QStringLiteral("UPDATE DESPES SET FICHA = %1 WHERE PKEMP = %2").arg(c.ficha).arg(c.pk));
     }
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
     EXPECT_EQ(Saida("CVC0326.txt"),
               Arquivo({Cvc20("000021", "339030", "01", "05032026", 1),
-                       Cvc20("000027", "339030", "01", "31032026", 2), Trailer(254, 3)}));
+                       Cvc20("000027", "339030", "01", "31032026", 2),
+                       Cvc20("000028", "339030", "01", "01032026", 3), Trailer(254, 4)}));
 }
 
 // The stock of the city hall: gasoline, diesel (issued more than it received), ethanol, a lubricant,
@@ -378,17 +433,18 @@ TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {
                                     "novamente.")}));
 }
 
-// The unit of the stock records is that of the first cost centre, by code, that carries a vehicle plate: a
-// blank plate is none.
-TEST_F(MensalFrotaTest, EclTakesTheUnitOfTheFirstCostCentreWithAPlateWritten) {
-    Centro(5, "02", " ", "ALMOXARIFADO"); // first by code, its plate blank
-    Requisicao(10, QDate(2026, 1, 15), "S", nullptr);
-    Item(10, QVariant(), "G01", "", "1000");
-    EmpenhosDoMes();
+// A cost centre whose plate is blank has no vehicle plate: the records take the unit of the first cost
+// centre with a plate (the garage's 01), not that of the blank one before it by code.
+TEST_F(MensalFrotaTest, EclUnitIsThatOfTheFirstCostCentreWithAPlateNotABlankOne) {
+    Centro(4, "02", "   ", "DEPOSITO");
+    Requisicao(10, QDate(2026, 3, 2), "S", nullptr);
+    Item(10, QVariant(), "G01", "", "100");
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
-    // organ 01 and the unit 01 of cost centre 10 (plate ABC1D23)
-    EXPECT_EQ(Linhas("ECL0326.txt").value(0).left(6), "100101");
+    EXPECT_EQ(Saida("ECL0326.txt"),
+              Arquivo({Reg({"10", "01", "01", "01", "02", Zeros(10), "0000000100", Zeros(10), Zeros(10),
+                            Zeros(10), "0000000100", N(1, 6)}),
+                       Trailer(68, 2)}));
 }
 
 TEST_F(MensalFrotaTest, EclWithoutStockHoldsTheTrailerAloneAfterItsCostCentreCheck) {

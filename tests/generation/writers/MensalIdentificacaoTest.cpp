@@ -301,6 +301,42 @@ TEST_F(MensalUocTest, UnitsComeByOrganUnitNameAndConsolidation) {
                                      Reg({"10", "01", "04", S("SECRETARIA", 50), "00"})}));
 }
 
+// The units are those of the budget's own expense and revenue allocations and of the extra-budget sheets
+// outside the "3211" and "3237" ledgers (a sheet without ledger is outside them); a person whose term
+// ends on the month's first day is still the month's.
+TEST_F(MensalUocTest, UnitsOfTheBudgetAllocationsAndOfTheExtraBudgetSheetsOutsideTheRemaindersLedgers) {
+    for (int u = 5; u <= 10; ++u)
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP, CODTCE) VALUES (1, %1, '01', '001', '%2', '010%2', 'UNIDADE %2', %1, '2')")
+                 .arg(u)
+                 .arg(u, 2, 10, QChar(u'0')));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 5, 5, 1, 'S', '01005')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, CODLOREC) VALUES (1, 6, 6, 1, 'S', "
+         "'01006')");
+    const struct {
+        int unidade;
+        const char *balco;
+    } extras[] = {{7, "323711"}, {8, "321101"}, {9, "218801"}, {10, nullptr}};
+    for (const auto &e : extras)
+        Insere(QStringLiteral("EXTRA"), {{"DB", 1},
+                                         {"PK_EXTRA", e.unidade},
+                                         {"EMPRESA", 1},
+                                         {"EXTRA", e.unidade},
+                                         {"CODLO_EX", QStringLiteral("010%1").arg(e.unidade, 2, 10, QChar(u'0'))},
+                                         {"BALCO", e.balco ? QVariant(e.balco) : QVariant()}});
+    Responsavel(1, "1 - Gestor", "2026-01-01", "2026-03-01");
+    Responsavel(2, "1 - Gestor", "2026-01-01", "2026-02-28");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}));
+    QStringList registros;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        registros << l.left(6) + u'/' + l.mid(6, 11);
+    EXPECT_EQ(registros,
+              QStringList({"100103/FUNDO DE PR", "110103/00000000001", "100104/SECRETARIA ", "110104/00000000001",
+                           "100109/UNIDADE 09 ", "110109/00000000001", "100110/UNIDADE 10 ", "110110/00000000001",
+                           "99    /" + Brancos(11)}));
+}
+
 TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
     Responsavel(1, "1 - Gestor", "2025-11-15", "2026-03-31");
     Responsavel(2, "6 - Juridico", "2026-01-01", "2026-12-31", {{"OAB", "0"}});
