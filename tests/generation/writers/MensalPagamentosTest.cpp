@@ -410,6 +410,37 @@ TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPa
 }
 
 // A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
+// A payment of a commitment carried over on a sheet of the carried-over ledger is written once, as a
+// carried-over one (type 3), never also as a budget or an extra-budget payment: on a budget allocation and
+// on a sheet flagged extra-budget alike.
+TEST_F(MensalPagamentosTest, APaymentOnASheetOfTheCarriedOverLedgerIsWrittenOnceAsCarriedOver) {
+    for (const char *extra : {"N", "S"}) {
+        SCOPED_TRACE(extra);
+        Exec("DELETE FROM DESDIS WHERE FICHA = 31");
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, BALCO, "
+                            "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV) VALUES (1, 31, 31, 1, '%1', 700, '01001', "
+                            "'321110000', '0001', '04', '122', '2001')")
+                 .arg(QLatin1String(extra)));
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM CHEQORD");
+        Empenho(124, {{"FICHA", 31},
+                      {"DATAE", QDate(2025, 6, 1)},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "10.301.0005.2010"},
+                      {"CATEC_ANT", "3.3.90.39.00"}});
+        Ordem(902, 47, "RESTO");
+        Rateio(1, 902, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
+        Cheque(77, "10");
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        // classification, commitment, order and type of each order record
+        EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{2, 17}, {48, 6 + 6 + 1}}),
+                  QStringList({"00050101103012010/000124000047" "3"}));
+    }
+}
+
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
     const struct {
         int pkemp;
