@@ -441,6 +441,66 @@ TEST_F(MensalPagamentosTest, APaymentOnASheetOfTheCarriedOverLedgerIsWrittenOnce
     }
 }
 
+// A carried-over commitment's settlement is reported with its original value where it has one other than
+// zero, else with its value.
+TEST_F(MensalPagamentosTest, ACarriedOverSettlementIsReportedWithItsOriginalValue) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    const struct {
+        int pkemp;
+        const char *original, *valor, *esperado;
+    } casos[] = {{124, "800", "10", "0000000800,00"}, {125, "0", "20", "0000000020,00"}};
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(c.pkemp, {{"FICHA", 30},
+                          {"DATAE", QDate(2025, 6, 1)},
+                          {"CODLO_ANT", "01001"},
+                          {"CFPRO_ANT", "10.301.0005.2010"},
+                          {"CATEC_ANT", "3.3.90.39.00"}});
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", i}, {"PKEMP", c.pkemp}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
+               {{"VADEM", QLatin1String(c.valor)}, {"VAORIGINAL", QLatin1String(c.original)}});
+        Parcela(i, c.pkemp, 1, 4, QLatin1String(c.valor));
+        Subord(900 + i, c.pkemp, 1);
+        Ordem(900 + i, 40 + i, "RESTO");
+        Rateio(i, 900 + i, 40 + i, c.pkemp, 1, QDate(2026, 3, 12), QLatin1String(c.valor), "0001", 70 + i);
+        Cheque(70 + i, QLatin1String(c.valor));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // commitment, order, settlement, its date, its value and what the order paid of it
+    QStringList liquidacoes = PartesDosRegistros("OPS0326.txt", "11", {{48, 6 + 6 + 6 + 8 + 13 + 13}});
+    liquidacoes.sort();
+    EXPECT_EQ(liquidacoes,
+              QStringList({QStringLiteral("000124000041000004" "08072025") + QLatin1String(casos[0].esperado) +
+                               "0000000010,00",
+                           QStringLiteral("000125000042000004" "08072025") + QLatin1String(casos[1].esperado) +
+                               "0000000020,00"}));
+}
+
+// An order's retentions are the month's positive receipts withheld from its installments: a negative one
+// (the reversal of a retention) is not among them.
+TEST_F(MensalPagamentosTest, AReversedRetentionIsNoRetentionOfTheOrder) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+         "100, 123, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2026-03-20', "
+         "-40, 123, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "14", {{60, 2 + 6}, {60 + 2 + 6 + 50, 13}}),
+              QStringList({"01000081/0000000100,00"}));
+}
+
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
     const struct {
         int pkemp;
