@@ -692,6 +692,21 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
     EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
 }
 
+// An annulment reverses the installment it names: another installment of the commitment, paid by another
+// order, lends the annulments no second annulled order.
+TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentIsOfTheOrderThatPaidTheInstallmentItNames) {
+    Ordem(902, 47, QStringLiteral("SEGUNDO PAGAMENTO"));
+    Parcela(4, 123, 4, 4, "500");
+    Subord(902, 123, 4);
+    Rateio(4, 902, 47, 123, 4, QDate(2026, 3, 11), "500", "0001", 79);
+    Cheque(79, "500");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    // the annulled order's number, the annulment's date and number, the annulled value
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{54, 6 + 8 + 3}, {54 + 17 + 1 + 8 + 8 + 13, 13}}),
+              QStringList({"00004620032026001/0000000300,00", "00004620032026002/0000000200,00"}));
+}
+
 // The annulments come by the annulled order's number, then by commitment, not by the order's key (as
 // OPS does): order 46 (key 901) before order 90 (key 800).
 TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumber) {
