@@ -501,6 +501,33 @@ TEST_F(MensalPagamentosTest, AReversedRetentionIsNoRetentionOfTheOrder) {
               QStringList({"01000081/0000000100,00"}));
 }
 
+// The annulment of a payment of a commitment carried over on a budget allocation of the carried-over
+// ledger is written once, under its earlier classification, never also as a budget one.
+TEST_F(MensalPagamentosTest, AnAnnulmentOnABudgetAllocationOfTheCarriedOverLedgerIsWrittenOnce) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 31, 31, 1, 'N', '01001', '321110000', '0001', '04', '122', '2001')");
+    Empenho(124, {{"FICHA", 31},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(903, 48, QStringLiteral("RESTO"));
+    Parcela(1, 124, 1, 4, "1000");
+    Subord(903, 124, 1);
+    Rateio(1, 903, 48, 124, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 124, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 903, 1, 124, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2, 17}, {48, 6 + 6}}),
+              QStringList({"00050101103012010/000124000048"}));
+}
+
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
     const struct {
         int pkemp;
