@@ -410,6 +410,124 @@ TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPa
 }
 
 // A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
+// A payment of a commitment carried over on a sheet of the carried-over ledger is written once, as a
+// carried-over one (type 3), never also as a budget or an extra-budget payment: on a budget allocation and
+// on a sheet flagged extra-budget alike.
+TEST_F(MensalPagamentosTest, APaymentOnASheetOfTheCarriedOverLedgerIsWrittenOnceAsCarriedOver) {
+    for (const char *extra : {"N", "S"}) {
+        SCOPED_TRACE(extra);
+        Exec("DELETE FROM DESDIS WHERE FICHA = 31");
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODLO, BALCO, "
+                            "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV) VALUES (1, 31, 31, 1, '%1', 700, '01001', "
+                            "'321110000', '0001', '04', '122', '2001')")
+                 .arg(QLatin1String(extra)));
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM CHEQORD");
+        Empenho(124, {{"FICHA", 31},
+                      {"DATAE", QDate(2025, 6, 1)},
+                      {"CODLO_ANT", "01001"},
+                      {"CFPRO_ANT", "10.301.0005.2010"},
+                      {"CATEC_ANT", "3.3.90.39.00"}});
+        Ordem(902, 47, "RESTO");
+        Rateio(1, 902, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
+        Cheque(77, "10");
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        // classification, commitment, order and type of each order record
+        EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{2, 17}, {48, 6 + 6 + 1}}),
+                  QStringList({"00050101103012010/000124000047" "3"}));
+    }
+}
+
+// A carried-over commitment's settlement is reported with its original value where it has one other than
+// zero, else with its value.
+TEST_F(MensalPagamentosTest, ACarriedOverSettlementIsReportedWithItsOriginalValue) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    const struct {
+        int pkemp;
+        const char *original, *valor, *esperado;
+    } casos[] = {{124, "800", "10", "0000000800,00"}, {125, "0", "20", "0000000020,00"}};
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(c.pkemp, {{"FICHA", 30},
+                          {"DATAE", QDate(2025, 6, 1)},
+                          {"CODLO_ANT", "01001"},
+                          {"CFPRO_ANT", "10.301.0005.2010"},
+                          {"CATEC_ANT", "3.3.90.39.00"}});
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", i}, {"PKEMP", c.pkemp}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
+               {{"VADEM", QLatin1String(c.valor)}, {"VAORIGINAL", QLatin1String(c.original)}});
+        Parcela(i, c.pkemp, 1, 4, QLatin1String(c.valor));
+        Subord(900 + i, c.pkemp, 1);
+        Ordem(900 + i, 40 + i, "RESTO");
+        Rateio(i, 900 + i, 40 + i, c.pkemp, 1, QDate(2026, 3, 12), QLatin1String(c.valor), "0001", 70 + i);
+        Cheque(70 + i, QLatin1String(c.valor));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // commitment, order, settlement, its date, its value and what the order paid of it
+    QStringList liquidacoes = PartesDosRegistros("OPS0326.txt", "11", {{48, 6 + 6 + 6 + 8 + 13 + 13}});
+    liquidacoes.sort();
+    EXPECT_EQ(liquidacoes,
+              QStringList({QStringLiteral("000124000041000004" "08072025") + QLatin1String(casos[0].esperado) +
+                               "0000000010,00",
+                           QStringLiteral("000125000042000004" "08072025") + QLatin1String(casos[1].esperado) +
+                               "0000000020,00"}));
+}
+
+// An order's retentions are the month's positive receipts withheld from its installments: a negative one
+// (the reversal of a retention) is not among them.
+TEST_F(MensalPagamentosTest, AReversedRetentionIsNoRetentionOfTheOrder) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+         "100, 123, 1)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2026-03-20', "
+         "-40, 123, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "14", {{60, 2 + 6}, {60 + 2 + 6 + 50, 13}}),
+              QStringList({"01000081/0000000100,00"}));
+}
+
+// The annulment of a payment of a commitment carried over on a budget allocation of the carried-over
+// ledger is written once, under its earlier classification, never also as a budget one.
+TEST_F(MensalPagamentosTest, AnAnnulmentOnABudgetAllocationOfTheCarriedOverLedgerIsWrittenOnce) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 31, 31, 1, 'N', '01001', '321110000', '0001', '04', '122', '2001')");
+    Empenho(124, {{"FICHA", 31},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(903, 48, QStringLiteral("RESTO"));
+    Parcela(1, 124, 1, 4, "1000");
+    Subord(903, 124, 1);
+    Rateio(1, 903, 48, 124, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 124, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 903, 1, 124, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2, 17}, {48, 6 + 6}}),
+              QStringList({"00050101103012010/000124000048"}));
+}
+
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
     const struct {
         int pkemp;
@@ -599,6 +717,21 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
     EXPECT_EQ(definidos.mid(0, 2), QStringList({"SESSION_LOG=N", "TRAVADIARIO=S"}));
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
     EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
+}
+
+// An annulment reverses the installment it names: another installment of the commitment, paid by another
+// order, lends the annulments no second annulled order.
+TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentIsOfTheOrderThatPaidTheInstallmentItNames) {
+    Ordem(902, 47, QStringLiteral("SEGUNDO PAGAMENTO"));
+    Parcela(4, 123, 4, 4, "500");
+    Subord(902, 123, 4);
+    Rateio(4, 902, 47, 123, 4, QDate(2026, 3, 11), "500", "0001", 79);
+    Cheque(79, "500");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    // the annulled order's number, the annulment's date and number, the annulled value
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{54, 6 + 8 + 3}, {54 + 17 + 1 + 8 + 8 + 13, 13}}),
+              QStringList({"00004620032026001/0000000300,00", "00004620032026002/0000000200,00"}));
 }
 
 // The annulments come by the annulled order's number, then by commitment, not by the order's key (as

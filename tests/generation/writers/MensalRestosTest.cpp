@@ -297,6 +297,55 @@ TEST_F(MensalRestosTest, PaymentsGoToTheCommitmentOfTheSameNumberDateAllocationA
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Each record takes the cancellations of its own commitment: two commitments numbered 77 of two dates
+// under one allocation each have their own.
+TEST_F(MensalRestosTest, CancellationsGoToTheCommitmentOfTheirDate) {
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1000}});
+    Resto(11, 77, "500", {{"VAORIGINAL", 1000}, {"DATAE", QDate(2024, 5, 20)}});
+    Cancelamento(20, 10, QDate(2026, 3, 10), "-100");
+    Cancelamento(21, 11, QDate(2026, 3, 11), "-50");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList registros;
+    for (const QString &l : Linhas("RSP0326.txt"))
+        registros << l.left(2) + u'/' + l.mid(54, 8) + (l.startsWith(u"11") ? u'/' + l.mid(112, 8 + 3 + 13) : QString());
+    EXPECT_EQ(registros, QStringList({"10/20052024", "11/20052024/11032026001" "0000000050,00", "10/20052025",
+                                      "11/20052025/10032026001" "0000000100,00", "99/        "}));
+}
+
+// The cancellations of a commitment come by their date, whatever their keys.
+TEST_F(MensalRestosTest, CancellationsComeByTheirDate) {
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1000}});
+    Cancelamento(30, 10, QDate(2026, 3, 12), "-10");
+    Cancelamento(25, 10, QDate(2026, 3, 15), "-20");
+    Cancelamento(28, 10, QDate(2026, 3, 12), "-30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList cancelamentos = PartesDosRegistros("RSP0326.txt", "11", {{112, 8 + 3 + 13}});
+    // the two of the 12th in either order, numbered 1 and 2, then the 15th's
+    ASSERT_EQ(cancelamentos.size(), 3);
+    EXPECT_EQ(cancelamentos[0].left(11), "12032026001");
+    EXPECT_EQ(cancelamentos[1].left(11), "12032026002");
+    EXPECT_EQ(cancelamentos[2], "15032026001" "0000000020,00");
+}
+
+// The initial value is looked up among the rows of the same creditor: commitment 77 of another creditor
+// with an initial value lends it none, so the first creditor's record has none and is logged.
+TEST_F(MensalRestosTest, TheInitialValueIsTheSameCreditorsOnly) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 2, 2, 'FORNECEDOR B', "
+         "'98765432000110', '02')");
+    Resto(10, 77, "1000", {{"VAORIGINAL", 0}});
+    Resto(11, 77, "400", {{"VAORIGINAL", 500}, {"CODIF", 2}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    QStringList registros = PartesDosRegistros("RSP0326.txt", "10", {{62, 50 + 13 + 13}});
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({S("FORNECEDOR A", 50) + "0000000000,00" "0000001000,00",
+                                      S("FORNECEDOR B", 50) + "0000000500,00" "0000000400,00"}));
+    ASSERT_EQ(Log(*g).size(), 1);
+    EXPECT_TRUE(Log(*g).value(0).startsWith(QStringLiteral("M.RSP.0001|"))) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
