@@ -98,4 +98,24 @@ TEST_F(Extra2024Test, ExtAndAexTakeTheLinesOfSheetsFlaggedExtraBudgetaryInSmallL
     }
 }
 
+// An annulled receipt is found by the detail its key names, whatever account code the entry itself
+// carries: one whose code (77) names no account register still gives its three records.
+TEST_F(Extra2024Test, AexFindsAnAnnulledReceiptByItsDetailWhateverItsOwnAccountCode) {
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 2},
+            {"FICHA", 5},
+            {"DTLAN", QDate(2024, 3, 10)},
+            {"CONTA", "77"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 201}},
+           {}, {{"VAREC", QLatin1String("-250")}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("AEX0324.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+}
+
 } // namespace

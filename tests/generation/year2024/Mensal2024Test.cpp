@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -210,6 +211,47 @@ TEST_F(Mensal2024Test, RspCountsThePaymentsOfACommitmentWithoutRegisteredFormerU
     const QString pago = QStringLiteral("0000000120,00");
     EXPECT_EQ(registros, (QMap<QString, QString>{{"000455", "01/" + pago}, {"000456", "00/" + pago},
                                                  {"000457", "00/" + pago}}));
+}
+
+// Work 1 of the city hall (unit 01001) is named in March by a commitment of the city hall on a sheet of
+// unit 01001 and by one of entity 2 on a sheet of unit 01002: the work takes the units of every
+// commitment naming its number, so it is written once for each unit, 01 and 02.
+TEST_F(Mensal2024Test, CobWritesAWorkUnderTheUnitOfEveryCommitmentNamingIt) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 20, 20, 1, 'N', '01001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 21, 21, 2, 'N', '01002')");
+    Insere("CADOBRA", {{"DB", 1},
+                       {"SEQUENCIAL", 1},
+                       {"NUMERO", 1},
+                       {"ANO", "2024"},
+                       {"EMPRESA", 1},
+                       {"CODLO", "01001"},
+                       {"DESCRICAO", "PONTE"},
+                       {"UNIDADE", "02 - METRO"},
+                       {"QUANT", 120},
+                       {"LOCALIZACAO", "RUA 1"},
+                       {"BAIRRO", "CENTRO"}},
+           {}, {{"LAT_INICIAL", "-16.6869"}, {"LONG_INICIAL", "-49.2643"}});
+    for (const auto &[pk, ficha] : {std::pair{1, 20}, std::pair{2, 21}})
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pk},
+                          {"PKEMP", pk},
+                          {"FICHA", ficha},
+                          {"NEMPG", pk},
+                          {"DATAE", QDate(2024, 3, 10)},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 1}},
+               {}, {{"VADEM", "100.00"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("COB0324.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.mid(2, 4) + u'|' + l.mid(6, 4);
+    unidades.sort();
+    EXPECT_EQ(unidades, QStringList({"0101|0001", "0102|0001"}));
 }
 
 } // namespace
