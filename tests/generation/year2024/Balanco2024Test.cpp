@@ -187,4 +187,16 @@ TEST_F(Balanco2024Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
     ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2024(); }, 2024);
 }
 
+// Sheets of the action 1001 and its element under the codes "5", "20", "869" and "100" of group 1: the
+// source records come in the order of the codes as texts with the code 869 read as "00" ("00", "100",
+// "20", "5"), each written as the sheets spell it.
+TEST_F(Balanco2024Test, DesWritesTheSourcesOfAnElementByTheirCodesWith869ReadAs00) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '1001', 'OBRA')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    FichasDeFontes(5, "1001", {"5", "20", "869", "100"});
+    auto g = NovoBalanco2024();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    EXPECT_EQ(FontesDES("DES2024.txt", "1001"), QStringList({"100", "110", "120", "015"}));
+}
+
 } // namespace
