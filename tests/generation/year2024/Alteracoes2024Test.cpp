@@ -270,4 +270,35 @@ TEST_F(Alteracoes2024Test, ALineOfTheCreditKindEsInSmallLettersBringsInANewSourc
     ConfereAocNovaFonteDeCreditoEs([this] { return Novo2024(); }, 2024);
 }
 
+// A line flagged budgetary in small letters ("n"): the alterations' records and the laws and decrees read
+// the flag in any letter case, so its supplementation of 200 in March has its records and its decree the
+// credit kind "1".
+TEST_F(Alteracoes2024Test, ALineFlaggedBudgetaryInSmallLettersHasItsRecordsAndItsDecreesCreditKind) {
+    AocOrcamento(2024);
+    AocLinha(10, "1000", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 10");
+    AocAutorizacao(1, "33", "10");
+    AocDecreto(1, "7", 5, "33");
+    AocAlteracao(1, 10, 5, "200", 3, 1);
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(AocTipos(), QStringList({"05032024|001|01"}));
+    EXPECT_EQ(AocRegistros({"94"}),
+              QStringList({Reg({"94", "000724", "05032024", "0000000200,00", "1", Brancos(50)})}));
+}
+
+// A multi-year-plan law whose decree is stored by the decree's number ("7", the decree of key 1): the
+// plan law goes with the month of an alteration under that decree ("93").
+TEST_F(Alteracoes2024Test, APlanLawIsToldByItsDecreesNumber) {
+    AocOrcamento(2024);
+    AocLinha(10, "1000", "OR");
+    AocDecreto(1, "7", 5, "33");
+    AocAlteracao(1, 10, 5, "200", 3, 1);
+    Insere("PPA_CADASTRO",
+           {{"DB", 1}, {"LEI", "88"}, {"DTLEI", QDate(2024, 2, 1)}, {"DECRETO", "7"}, {"EXERCDECRETO", "2024"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(AocRegistros({"93"}), QStringList({Reg({"93", "008824", "01022024", Brancos(64)})}));
+}
+
 } // namespace

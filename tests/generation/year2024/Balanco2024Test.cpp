@@ -187,4 +187,33 @@ TEST_F(Balanco2024Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
     ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2024(); }, 2024);
 }
 
+// Sheets of the action 1001 and its element under the codes "5", "20", "869" and "100" of group 1: the
+// source records come in the order of the codes as texts with the code 869 read as "00" ("00", "100",
+// "20", "5"), each written as the sheets spell it.
+TEST_F(Balanco2024Test, DesWritesTheSourcesOfAnElementByTheirCodesWith869ReadAs00) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '1001', 'OBRA')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    FichasDeFontes(5, "1001", {"5", "20", "869", "100"});
+    auto g = NovoBalanco2024();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    EXPECT_EQ(FontesDES("DES2024.txt", "1001"), QStringList({"100", "110", "120", "015"}));
+}
+
+// An asset on the account 123210198 is real estate like every "1232" account: asset type "02".
+TEST_F(Balanco2024Test, ApbTypesAnAssetOfTheAccount123210198AsRealEstate) {
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (1, 1, 'ALMOXARIFADO', 1, '01', '001', '01')");
+    SubUnidade(1, 1);
+    Bem(101, 1, "GALPAO");
+    Exec("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '123210198' WHERE CODIGO_PAT = 101");
+    Exec("UPDATE PT_MOVBEM SET CODIGO_CPL_MOV = '123210198' WHERE CODIGO_PAT_MOV = 101");
+    auto g = NovoBalanco2024();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("APB2024.txt"))
+        if (l.startsWith(u"10"))
+            tipos << l.mid(216, 10).trimmed() + u'|' + l.mid(10, 2);
+    EXPECT_EQ(tipos, QStringList({"101|02"}));
+}
+
 } // namespace

@@ -499,4 +499,24 @@ TEST_F(Loa2024BTest, AmpTakesTheSphereOfTheFirstRowInTheOrderOfTheWrittenSphere)
     EXPECT_EQ(l[1], Trailer(602, 2));
 }
 
+// No plan law, only an amending law in force from 1 January of the exercise: the plan law's records take
+// no amendment, so "10" has no law (zeros) and L.0003 is logged.
+TEST_F(Loa2024BTest, LppTakesNoAmendmentInForceFromTheFirstOfJanuaryForThePlanLaw) {
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PPA_CADASTRO", {{"DB", 1},
+                            {"LEI", "1611"},
+                            {"DTLEI", QDate(2023, 10, 20)},
+                            {"TIPOPUB", "1"},
+                            {"VEICPUBL", "DO"},
+                            {"DTPUBL", QDate(2023, 10, 21)},
+                            {"TIPO_LANC", "AL"},
+                            {"MODULO", "ALT"},
+                            {"DTINIALT", QDate(2024, 1, 1)}});
+    auto g = Novo2024();
+    GeraLoa(*g, {"LPP"});
+    EXPECT_EQ(Registro("LPP2024.txt", "10").mid(2, 14), Zeros(14));
+    EXPECT_TRUE(Log(*g).contains(QStringLiteral("L.0003|E|LPP2024.txt|1|A Lei do PPA não foi informada")))
+        << Log(*g).join("\n").toStdString();
+}
+
 } // namespace

@@ -900,4 +900,57 @@ TEST_F(Mensal2024CTest, TheOdometersTurnOnAnotherEntitysItemOfThePlateTurnsTheVe
         }
 }
 
+// A transfer entry (type "15") whose destination account names no register detail: its detail fields
+// of the destination are empty, so the entry is logged as an incomplete accounting detail (M.LNC.0014,
+// with the problem text of type "14"), and its records "11" are still written.
+TEST_F(Mensal2024CTest, LncLogsATransferWithoutItsDestinationAccountAsAnIncompleteDetail) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Insere("TRANSFERENCIA",
+           {{"DB", 1},
+            {"PK_TRANSFERENCIA", 1},
+            {"NTRANSF", 1},
+            {"DTLAN", QDate(2024, 3, 5)},
+            {"CONTAORIGEM", "10"},
+            {"CONTADORIGEM", 1},
+            {"CONTADESTINO", "30"},
+            {"CONTADDESTINO", 1}},
+           {}, {{"VALOR", "80"}});
+    for (const char *balco : {"111120100", "111120200"})
+        Insere("CONPLA_TCE", {{"DB", 1},
+                              {"BALCO", balco},
+                              {"TITCO", "BANCOS"},
+                              {"TIPO", "A"},
+                              {"D_C", "D"},
+                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    int pk = 900;
+    for (const auto &[balco, debito, credito] :
+         {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", ++pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 555},
+                {"IE", 0},
+                {"DATAE", QDate(2024, 3, 5)},
+                {"BALCO", balco},
+                {"EVTCE", "15"},
+                {"UO", "1"},
+                {"CHAVE", "1"}},
+               {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    auto g = Novo2024();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
+                                 QStringList{QStringLiteral("LNC - ARQUIVO")}));
+    int onze = 0;
+    for (const QString &l : Linhas("LNC0324.txt"))
+        onze += l.startsWith(QStringLiteral("11")) && l.mid(4, 13) == N(555, 13) ? 1 : 0;
+    EXPECT_EQ(onze, 2);
+    const QStringList incompletos = Log(*g, true).filter(QStringLiteral("M.LNC.0014"));
+    ASSERT_FALSE(incompletos.isEmpty()) << Log(*g, true).join("\n").toStdString();
+    for (const QString &r : incompletos) {
+        EXPECT_TRUE(r.startsWith(QStringLiteral("M.LNC.0014|E|LNC0324.txt|"))) << r.toStdString();
+        EXPECT_TRUE(r.contains(QStringLiteral("|Detalhamento Contábil (14) Incompleto|"))) << r.toStdString();
+    }
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 // records of its layout's width.
 #include "generation/year2024/Fixture2024.h"
 
+#include <QMap>
+
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -165,6 +168,90 @@ TEST_F(Mensal2024Test, DicCountsAMovementOfKindFiveInTheMonthsUpdate) {
                             "12345678000190", "0000001000,00", zero, zero, zero, zero, "0000000130,00",
                             "0000001130,00", "000001"}),
                        Trailer(208, 2)}));
+}
+
+// Commitments 455 (of the registered former unit 01001), 456 (without former unit) and 457 (of the
+// unregistered 09999), each carried with 300 and paid 120 on 10 March: the month's payments count for
+// every one of them, a commitment without registered former unit under unit 00.
+TEST_F(Mensal2024Test, RspCountsThePaymentsOfACommitmentWithoutRegisteredFormerUnit) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    const struct {
+        int pk, nempg;
+        QVariant unidade;
+    } restos[] = {{61, 455, "01001"}, {62, 456, QVariant()}, {63, 457, "09999"}};
+    for (const auto &r : restos) {
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", r.pk},
+                {"PKEMP", r.pk},
+                {"FICHA", 30},
+                {"NEMPG", r.nempg},
+                {"DATAE", QDate(2023, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", 1},
+                {"CODLO_ANT", r.unidade},
+                {"CFPRO_ANT", "04.122.0001.2001"},
+                {"CATEC_ANT", "3.3.90.30.01"},
+                {"VAORIGINAL", 300}},
+               {}, {{"VADEM", "300"}});
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", r.pk}, {"PKEMP", r.pk}, {"DTLAN", QDate(2024, 3, 10)}}, {},
+               {{"VALOR", "120"}});
+    }
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // by commitment number: the unit of its allocation of origin and what was paid in the month
+    QMap<QString, QString> registros;
+    for (const QString &r : Linhas("RSP0324.txt"))
+        if (r.startsWith(u"10"))
+            registros.insert(r.mid(48, 6), r.mid(29, 2) + u'/' + r.mid(138, 13));
+    const QString pago = QStringLiteral("0000000120,00");
+    EXPECT_EQ(registros, (QMap<QString, QString>{{"000455", "01/" + pago}, {"000456", "00/" + pago},
+                                                 {"000457", "00/" + pago}}));
+}
+
+// Work 1 of the city hall (unit 01001) is named in March by a commitment of the city hall on a sheet of
+// unit 01001 and by one of entity 2 on a sheet of unit 01002: the work takes the units of every
+// commitment naming its number, so it is written once for each unit, 01 and 02.
+TEST_F(Mensal2024Test, CobWritesAWorkUnderTheUnitOfEveryCommitmentNamingIt) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 20, 20, 1, 'N', '01001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 21, 21, 2, 'N', '01002')");
+    Insere("CADOBRA", {{"DB", 1},
+                       {"SEQUENCIAL", 1},
+                       {"NUMERO", 1},
+                       {"ANO", "2024"},
+                       {"EMPRESA", 1},
+                       {"CODLO", "01001"},
+                       {"DESCRICAO", "PONTE"},
+                       {"UNIDADE", "02 - METRO"},
+                       {"QUANT", 120},
+                       {"LOCALIZACAO", "RUA 1"},
+                       {"BAIRRO", "CENTRO"}},
+           {}, {{"LAT_INICIAL", "-16.6869"}, {"LONG_INICIAL", "-49.2643"}});
+    for (const auto &[pk, ficha] : {std::pair{1, 20}, std::pair{2, 21}})
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", pk},
+                          {"PKEMP", pk},
+                          {"FICHA", ficha},
+                          {"NEMPG", pk},
+                          {"DATAE", QDate(2024, 3, 10)},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 1}},
+               {}, {{"VADEM", "100.00"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList unidades;
+    for (const QString &l : Linhas("COB0324.txt"))
+        if (l.startsWith(u"10"))
+            unidades << l.mid(2, 4) + u'|' + l.mid(6, 4);
+    unidades.sort();
+    EXPECT_EQ(unidades, QStringList({"0101|0001", "0102|0001"}));
 }
 
 } // namespace
