@@ -698,6 +698,28 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocum
               QStringList({"000000004321/000000000000072", "000000056789/000000000000071"}));
 }
 
+// The document an annulment reverses is the annulled payment's line on the annulment's account that carries
+// the annulment's cheque text: of an installment paid by two documents on one account, only the one named.
+TEST_F(MensalPagamentosTest, AnAnnulmentReversesTheDocumentOfItsOwnChequeText) {
+    Empenho(126);
+    Ordem(921, 61, QStringLiteral("PAGAMENTO DE SERVICOS"));
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 5}, {"PKEMP", 126}, {"NUMSUB", 5}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "100"}});
+    Parcela(1, 126, 1, 5, "100");
+    Subord(921, 126, 1);
+    Rateio(1, 921, 61, 126, 1, QDate(2026, 3, 10), "60", "0001", 71);
+    Cheque(71, "60");
+    Rateio(2, 921, 61, 126, 1, QDate(2026, 3, 10), "40", "0001", 72);
+    Cheque(72, "40");
+    Parcela(2, 126, 2, 5, "-30", {{"NUMSUBA", 1}});
+    Rateio(3, 921, 3, 126, 2, QDate(2026, 3, 20), "-30", "0001", 81, {{"CHEQN", "71"}});
+    Cheque(81, "-30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{95, 15}}), QStringList({"000000000000071"}));
+}
+
 TEST_F(MensalPagamentosTest, AnAdvanceIsNotStoredAndKeepsItsRetentions) {
     Empenho(129);
     Empenho(130, {{"TPEM", "AD"}, {"PKEMPA", 129}, {"CATEC", "3.3.90.30.01"}});
