@@ -462,6 +462,29 @@ TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
                                              Trailer(69, 5)}));
 }
 
+// A work's records are one per unit of the month's commitments naming its number, another entity's
+// commitment too: the city hall's work 8 under its own commitment's unit and under the council's.
+TEST_F(MensalEmpenhosTest, CobTakesTheUnitOfEveryCommitmentNamingTheWork) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 5, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 40, 40, 2, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 40}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList obras; // record type, organ, unit and work number
+    for (const QString &l : Linhas("COB0326.txt"))
+        if (l.startsWith(u"10"))
+            obras << l.left(10);
+    obras.sort();
+    EXPECT_EQ(obras, QStringList({"1001010008", "1001070008"}));
+}
+
 // The commitments of EOC are distinct: a commitment whose allocation's unit code (01001) is registered a
 // second time, with the same court code, still has one record "10". Its records "11" are the rows of the
 // works statement, which the second unit row repeats.
