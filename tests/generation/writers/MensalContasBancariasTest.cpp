@@ -1368,6 +1368,20 @@ TEST_F(ExtraTest, TheAccountsUnitIsThatOfTheRegisterTheDetailBelongsTo) {
     EXPECT_EQ(unidades, QStringList({"11:01", "12:01"}));
 }
 
+// A transfer received is on an extra-budget revenue line by its flag in any letter case, as the other
+// receipts are.
+TEST_F(ExtraTest, ATransferReceivedOnALineFlaggedInSmallLettersIsReported) {
+    Exec("UPDATE RECDIS SET EXTRA = 's' WHERE FICHA = 5");
+    Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList registros;
+    for (const QString &l : Linhas("EXT0326.txt"))
+        registros << l.left(2);
+    EXPECT_EQ(registros, QStringList({"10", "11", "12", "99"}));
+    EXPECT_EQ(Linhas("EXT0326.txt").value(0).left(15), QStringLiteral("10") + "01" + "02" + "0" + "04" + "003" + "002");
+}
+
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
     Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
     Receita(2, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
