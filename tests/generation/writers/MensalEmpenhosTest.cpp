@@ -151,6 +151,27 @@ TEST_F(MensalEmpenhosTest, ADispensationTakesItsProcurementsIncisoOnlyWithoutALe
     }
 }
 
+// A dispensation's inciso is found by the listed numerals its text contains after "inciso ", the longest
+// winning: "inciso XIX" (not listed) contains "inciso XI" and gives 11, "inciso XXVI" gives 26.
+TEST_F(MensalEmpenhosTest, ADispensationsIncisoIsTheLongestListedNumeralItsTextContains) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const struct {
+        const char *inciso, *campo;
+    } casos[] = {{"Art. 75, inciso XIX", "11"}, {"Art. 75, inciso XXVI", "26"}, {"Art. 75, inciso III", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inciso);
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM CADLIC");
+        Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, :I)",
+             {{"I", QString::fromLatin1(c.inciso)}});
+        Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        EXPECT_EQ(Linhas("EMP0326.txt").value(0).mid(33, 4), QStringLiteral("10") + QLatin1String(c.campo));
+    }
+}
+
 // Commitments whose record "10" or whose records after it follow from their kind, element and source:
 // an advance is of modality 15 and is never linked to a contract; a dispensation whose code has no legal
 // text has blank texts after one that had its text; without the payroll system the payroll id is the
