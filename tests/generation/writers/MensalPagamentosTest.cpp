@@ -194,6 +194,19 @@ TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyIt
     }
 }
 
+// A payment line without document text keeps the discount test on its text: its bank documents and their
+// sources are left out, the order itself still reported.
+TEST_F(MensalPagamentosTest, APaymentLineWithoutDocumentTextHasNoBankRecords) {
+    EmpenhoExtra(300, 40);
+    Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77,
+           {{"TIPODOCFINAN", 2}, {"CHEQN", QVariant(QMetaType(QMetaType::QString))}});
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "99"}));
+}
+
 TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
     Empenho(123);
     Insere(QStringLiteral("VIEWLIQ"),
