@@ -207,6 +207,21 @@ TEST_F(MensalPagamentosTest, APaymentLineWithoutDocumentTextHasNoBankRecords) {
     EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "99"}));
 }
 
+// An allocation is extra-budgetary by its flag in any letter case: an order of a sheet flagged 's' is an
+// extra-budget order (kind 9) with its bank records.
+TEST_F(MensalPagamentosTest, AnOrderOfASheetFlaggedInSmallLettersIsAnExtraBudgetOrder) {
+    Exec("UPDATE DESDIS SET EXTRA = 's' WHERE FICHA = 40");
+    EmpenhoExtra(300, 40);
+    Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77, {{"TIPODOCFINAN", 2}});
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    EXPECT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    EXPECT_EQ(l.value(0).mid(2 + 46 + 6 + 6, 1), "9");
+}
+
 TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
     Empenho(123);
     Insere(QStringLiteral("VIEWLIQ"),
