@@ -1178,6 +1178,30 @@ TEST_F(SaldosTest, AnEmptyMovementBesideTheBalanceBroughtForwardIsNoSourceMoveme
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A transfer between two details of one court account and source stays out of the account's figures; out
+// of its source's only while both details are open at the month's last day: with the destination closed
+// on the 15th the source counts the transfer out of the detail that is still open.
+TEST_F(SaldosTest, AnInternalTransferToADetailClosedInTheMonthCountsInTheSource) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
+         "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-03-10', 80, "
+         "101, 102)");
+    Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(3, 102, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", "0000000080,00", "00000000000420,00",
+                         "000002"}));
+}
+
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
     // the trailing blank stays in the source rows and not in the account's
     Conta(10, "10");
@@ -1514,6 +1538,20 @@ TEST_F(ExtraTest, TheAccountsUnitIsThatOfTheRegisterTheDetailBelongsTo) {
         if (l.startsWith(u"11") || l.startsWith(u"12"))
             unidades << l.left(2) + u':' + l.mid(21, 2);
     EXPECT_EQ(unidades, QStringList({"11:01", "12:01"}));
+}
+
+// A transfer received is on an extra-budget revenue line by its flag in any letter case, as the other
+// receipts are.
+TEST_F(ExtraTest, ATransferReceivedOnALineFlaggedInSmallLettersIsReported) {
+    Exec("UPDATE RECDIS SET EXTRA = 's' WHERE FICHA = 5");
+    Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList registros;
+    for (const QString &l : Linhas("EXT0326.txt"))
+        registros << l.left(2);
+    EXPECT_EQ(registros, QStringList({"10", "11", "12", "99"}));
+    EXPECT_EQ(Linhas("EXT0326.txt").value(0).left(15), QStringLiteral("10") + "01" + "02" + "0" + "04" + "003" + "002");
 }
 
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {

@@ -326,6 +326,27 @@ TEST_F(MensalEmpenhosTest, ADispensationTakesItsProcurementsIncisoOnlyWithoutALe
     }
 }
 
+// A dispensation's inciso is found by the listed numerals its text contains after "inciso ", the longest
+// winning: "inciso XIX" (not listed) contains "inciso XI" and gives 11, "inciso XXVI" gives 26.
+TEST_F(MensalEmpenhosTest, ADispensationsIncisoIsTheLongestListedNumeralItsTextContains) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    const struct {
+        const char *inciso, *campo;
+    } casos[] = {{"Art. 75, inciso XIX", "11"}, {"Art. 75, inciso XXVI", "26"}, {"Art. 75, inciso III", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.inciso);
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM CADLIC");
+        Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD, ARTIGO_INCISO) VALUES (1, 1, 5, 1, :I)",
+             {{"I", QString::fromLatin1(c.inciso)}});
+        Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        EXPECT_EQ(Linhas("EMP0326.txt").value(0).mid(33, 4), QStringLiteral("10") + QLatin1String(c.campo));
+    }
+}
+
 // Commitments whose record "10" or whose records after it follow from their kind, element and source:
 // an advance is of modality 15 and is never linked to a contract; a dispensation whose code has no legal
 // text has blank texts after one that had its text; without the payroll system the payroll id is the
@@ -687,6 +708,29 @@ TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
                                              Reg({"11", Classif("33905100", 2), "07", "0008", "2026",
                                                   "0000000300,00", Brancos(15), "000004"}),
                                              Trailer(69, 5)}));
+}
+
+// A work's records are one per unit of the month's commitments naming its number, another entity's
+// commitment too: the city hall's work 8 under its own commitment's unit and under the council's.
+TEST_F(MensalEmpenhosTest, CobTakesTheUnitOfEveryCommitmentNamingTheWork) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 5, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 40, 40, 2, 'N', '01007', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 40}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList obras; // record type, organ, unit and work number
+    for (const QString &l : Linhas("COB0326.txt"))
+        if (l.startsWith(u"10"))
+            obras << l.left(10);
+    obras.sort();
+    EXPECT_EQ(obras, QStringList({"1001010008", "1001070008"}));
 }
 
 // The commitments of EOC are distinct: a commitment whose allocation's unit code (01001) is registered a

@@ -194,6 +194,34 @@ TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyIt
     }
 }
 
+// A payment line without document text keeps the discount test on its text: its bank documents and their
+// sources are left out, the order itself still reported.
+TEST_F(MensalPagamentosTest, APaymentLineWithoutDocumentTextHasNoBankRecords) {
+    EmpenhoExtra(300, 40);
+    Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77,
+           {{"TIPODOCFINAN", 2}, {"CHEQN", QVariant(QMetaType(QMetaType::QString))}});
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "99"}));
+}
+
+// An allocation is extra-budgetary by its flag in any letter case: an order of a sheet flagged 's' is an
+// extra-budget order (kind 9) with its bank records.
+TEST_F(MensalPagamentosTest, AnOrderOfASheetFlaggedInSmallLettersIsAnExtraBudgetOrder) {
+    Exec("UPDATE DESDIS SET EXTRA = 's' WHERE FICHA = 40");
+    EmpenhoExtra(300, 40);
+    Ordem(900, 45, QStringLiteral("RETENÇÃO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77, {{"TIPODOCFINAN", 2}});
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    EXPECT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    EXPECT_EQ(l.value(0).mid(2 + 46 + 6 + 6, 1), "9");
+}
+
 TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
     Empenho(123);
     Insere(QStringLiteral("VIEWLIQ"),
@@ -829,6 +857,28 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocum
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "11", {{71, 6}}), QStringList({"000007", "000005"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{80, 12}, {95, 15}}),
               QStringList({"000000004321/000000000000072", "000000056789/000000000000071"}));
+}
+
+// The document an annulment reverses is the annulled payment's line on the annulment's account that carries
+// the annulment's cheque text: of an installment paid by two documents on one account, only the one named.
+TEST_F(MensalPagamentosTest, AnAnnulmentReversesTheDocumentOfItsOwnChequeText) {
+    Empenho(126);
+    Ordem(921, 61, QStringLiteral("PAGAMENTO DE SERVICOS"));
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 5}, {"PKEMP", 126}, {"NUMSUB", 5}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "100"}});
+    Parcela(1, 126, 1, 5, "100");
+    Subord(921, 126, 1);
+    Rateio(1, 921, 61, 126, 1, QDate(2026, 3, 10), "60", "0001", 71);
+    Cheque(71, "60");
+    Rateio(2, 921, 61, 126, 1, QDate(2026, 3, 10), "40", "0001", 72);
+    Cheque(72, "40");
+    Parcela(2, 126, 2, 5, "-30", {{"NUMSUBA", 1}});
+    Rateio(3, 921, 3, 126, 2, QDate(2026, 3, 20), "-30", "0001", 81, {{"CHEQN", "71"}});
+    Cheque(81, "-30");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{95, 15}}), QStringList({"000000000000071"}));
 }
 
 TEST_F(MensalPagamentosTest, AnAdvanceIsNotStoredAndKeepsItsRetentions) {

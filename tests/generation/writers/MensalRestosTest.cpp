@@ -117,6 +117,20 @@ TEST_F(MensalRestosTest, TheUnitOfTheAllocationIsItsCourtCodePaddedToTwoCharacte
     EXPECT_EQ(unidades, QStringList({"000077|01", "000078|12"}));
 }
 
+// The payments of the month of a commitment whose former unit is not registered count under unit 00, as
+// its allocation is written.
+TEST_F(MensalRestosTest, ACommitmentOfAnUnregisteredFormerUnitHasItsPaymentsOfTheMonth) {
+    Resto(30, 88, "75.5", {{"CODLO_ANT", "09999"}, {"VAORIGINAL", 100}});
+    Pagamento(1, 30, QDate(2026, 3, 5), "20");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString dot = QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "3" + "3" + "90" + "30" + "01";
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", dot, 88), "0000000100,00", "0000000075,50", "0000000020,00",
+                                "000001"}),
+                           Trailer(149, 2)}));
+}
+
 TEST_F(MensalRestosTest, AUnitWithoutCourtCodeAndAMissingInitialValue) {
     // unit 09999 is not registered: "00" in positions 5 and 6 of the allocation; the nature comes from
     // CATEC_ANT2 when given; no initial value: logged, written as zero

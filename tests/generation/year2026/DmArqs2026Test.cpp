@@ -82,4 +82,26 @@ TEST_F(DmArqs2026Test, TheUnitsWithoutCourtCodeAreThoseOfThePlanActionsOf2026) {
                                    "01002-SECRETARIA DE OBRAS"}));
 }
 
+// The entry check lists a unit without court code once, however many entities of however many kinds
+// have budget sheets on it.
+TEST_F(DmArqs2026Test, AUnitWithoutCourtCodeIsListedOnceWhateverTheKindsOfItsEntities) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '01', '01002', 'SECRETARIA DE OBRAS', NULL)");
+    for (const char *d : {"2, 1, 2, 1", "3, 1, 3, 2"})
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (%1, 'N', '01', '002', '01')")
+                 .arg(QLatin1String(d)));
+    TContextoGeracao ctx;
+    ctx.Conexao = conn.get();
+    ctx.Progresso = &progresso;
+    TDmArqs_2026 g(ctx);
+    EXPECT_FALSE(g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, false, QStringList({"IDE"})));
+    QStringList linhas;
+    for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+        linhas << g.CdsLog->FieldByName("erro").AsString() + " " + g.CdsLog->FieldByName("problema").AsString();
+    EXPECT_EQ(linhas, QStringList({"I.0003 Código do ZUV não informado para a Unidade Executora "
+                                   "01002-SECRETARIA DE OBRAS"}));
+}
+
 } // namespace
