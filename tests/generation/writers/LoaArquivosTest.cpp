@@ -748,6 +748,22 @@ TEST_F(LoaArquivosTest, ExpenseSourcesOfCodes869And00OfOneGroupAreOneSourceRecor
                                       Reg({"11", chave, "200", "000000000025,00", "000000000025,00"})}));
 }
 
+// The expense budget's rows are those of registered units: a row of a unit the unit register lacks
+// (07.007.07) is in neither record of DSP.
+TEST_F(LoaArquivosTest, DspLeavesOutTheRowsOfAnUnregisteredUnit) {
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) "
+         "VALUES (1, 7, 1, '07', '007', '07', '0006', '04', '122', '2006', '3', '3', '90', '30', 400.00, '1', "
+         "'500', '1', '000')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"})) << Log(*g).join(u'\n').toStdString();
+    QStringList programas;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            programas << l.mid(2, 8);
+    EXPECT_EQ(programas, QStringList({"00010102", "00030501"}));
+}
+
 // A source's group and code are texts read as the numbers they hold. One stored with a letter or a
 // blank inside is no number: its line is still written (a group that is none reads 0, as a missing one
 // does), and so are the others, instead of the whole file stopping with a conversion error.
