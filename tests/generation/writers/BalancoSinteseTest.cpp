@@ -495,6 +495,28 @@ TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The carried-in commitments are those of the remainders' sheets (ledger "3211"): a commitment of an
+// earlier year on another sheet is no remainder of it.
+TEST_F(BalancoSinteseTest, PfrCarriesOnlyTheCommitmentsOfARemaindersSheet) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (4, 1, 4, 1, 'S', "
+         "'218810100', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const char *linha : {"20, 20, 2, 1, 2, 77, '2025-05-01', 500.00", "40, 40, 4, 1, 4, 99, '2025-06-01', 300.00"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, "
+                            "'3.2.90.21.00', '04.122.0002.2001', '01001', '2025', 1)")
+                 .arg(QLatin1String(linha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    QStringList empenhos;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            empenhos << l.mid(48, 6);
+    EXPECT_EQ(empenhos, QStringList({"000077"}));
+}
+
 TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {
     Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
     Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
