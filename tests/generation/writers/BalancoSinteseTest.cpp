@@ -323,6 +323,16 @@ TEST_F(BalancoSinteseTest, BlpLedgerTakesTheChosenEntitysEntriesUpToTheExercise)
               Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("110,00"), "000001"}), Trailer(36, 2)}));
 }
 
+// Kind 34 is the last kind the ledger takes: its entry of the exercise counts for the next exercise.
+TEST_F(BalancoSinteseTest, BlpLedgerTakesAnEntryOfKind34) {
+    Conta("111110100", "CAIXA", "F");
+    LancBruto(1, "1", "111110100", "34", "'2026-06-01'", "4.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("0,00"), V16("4,00"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
          "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
