@@ -417,6 +417,32 @@ TEST_F(BalancoPatrimonioTest, AfrWritesARecordPerAccountEachFollowedByTheSources
     ConfereLarguras("AFR2026.txt", 303);
 }
 
+// An entry's own financial flag decides before its account's: an entry flagged permanent on a financial
+// account is left out, one flagged financial on a permanent account counts, and an entry without flag
+// takes its account's.
+TEST_F(BalancoPatrimonioTest, AfrTakesTheEntrysFinancialFlagBeforeItsAccounts) {
+    Conta("113110101", "CREDITOS", "F");
+    Conta("113110201", "ADIANTAMENTOS", "P");
+    const struct {
+        const char *balco, *isf, *debit;
+    } lancamentos[] = {{"113110101", "'P'", "50.00"}, {"113110101", "NULL", "10.00"}, {"113110201", "'F'", "30.00"}};
+    int pk = 10;
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, ISF) "
+                            "VALUES (1, %1, 1, 4, '2026-06-01', '%2', %3, 0, %4)")
+                 .arg(++pk)
+                 .arg(QLatin1String(l.balco), QLatin1String(l.debit), QLatin1String(l.isf)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    QStringList contas;
+    for (const QString &l : Linhas("AFR2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(10, 200).trimmed() + u'|' + l.mid(213, 78);
+    const QString z = V("0,00");
+    EXPECT_EQ(contas, QStringList({"CREDITOS|" + Reg({z, V("10,00"), z, z, z, V("10,00")}),
+                                   "ADIANTAMENTOS|" + Reg({z, V("30,00"), z, z, z, V("30,00")})}));
+}
+
 // One source spelt two ways on the entries ("5" and "05"; "869" and "00") is one record "11" with the
 // sum of both: two records of the same source code would report it twice.
 TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {

@@ -323,6 +323,16 @@ TEST_F(BalancoSinteseTest, BlpLedgerTakesTheChosenEntitysEntriesUpToTheExercise)
               Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("110,00"), "000001"}), Trailer(36, 2)}));
 }
 
+// Kind 34 is the last kind the ledger takes: its entry of the exercise counts for the next exercise.
+TEST_F(BalancoSinteseTest, BlpLedgerTakesAnEntryOfKind34) {
+    Conta("111110100", "CAIXA", "F");
+    LancBruto(1, "1", "111110100", "34", "'2026-06-01'", "4.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("0,00"), V16("4,00"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(BalancoSinteseTest, RepTakesTheStoredResultAndTheBalanceSheetDifference) {
     Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 300.50, "
          "TRAVADIARIO = '2026-11-30' WHERE EMPRESA = 1");
@@ -493,6 +503,28 @@ TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
     ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
     EXPECT_EQ(Saida("PPD2026.txt"), "99" + QByteArray(340, ' ') + "000001\r\n");
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The carried-in commitments are those of the remainders' sheets (ledger "3211"): a commitment of an
+// earlier year on another sheet is no remainder of it.
+TEST_F(BalancoSinteseTest, PfrCarriesOnlyTheCommitmentsOfARemaindersSheet) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (4, 1, 4, 1, 'S', "
+         "'218810100', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const char *linha : {"20, 20, 2, 1, 2, 77, '2025-05-01', 500.00", "40, 40, 4, 1, 4, 99, '2025-06-01', 300.00"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, "
+                            "'3.2.90.21.00', '04.122.0002.2001', '01001', '2025', 1)")
+                 .arg(QLatin1String(linha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    QStringList empenhos;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            empenhos << l.mid(48, 6);
+    EXPECT_EQ(empenhos, QStringList({"000077"}));
 }
 
 TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {

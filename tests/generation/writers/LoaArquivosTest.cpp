@@ -268,6 +268,32 @@ TEST_F(LoaArquivosTest, IdentificationFilesNameTheMunicipalityEntitiesUnitsAndSu
     qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
 }
 
+// UOC's budget parts take the budget allocations alone and only the units without plan action: an
+// extra-budget revenue or expense allocation adds no unit, and a budget allocation of the unit with a
+// plan action (U1) adds no second record to the action's.
+TEST_F(LoaArquivosTest, UocLeavesOutExtraBudgetAllocationsAndTheBudgetRowsOfAPlanActionsUnit) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '01', '001', '06', '0100106', 'EXTRAORCAMENTARIA', 6, '2')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE) VALUES (1, 6, 6, 1, 'S', 6)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 6, 6, 1, 'S', '01', '001', '06')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE) VALUES (1, 7, 7, 1, 'N', 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 7, 7, 1, 'N', '01', '001', '01')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"UOC"}));
+    EXPECT_EQ(Saida("UOC2026.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02", "000001"}),
+                  Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02", "000002"}),
+                  Reg({"10", "02", "01", S("PLENARIO", 50), "05", "000003"}),
+                  Reg({"10", "05", "01", S("AUTARQUIA SEDE", 50), "07", "000004"}),
+                  Reg({"10", "01", "01", S("GABINETE", 50), "01", "000005"}),
+                  Reg({"10", "03", "01", S("FUNDO FUNDEB", 50), "03", "000006"}),
+                  Trailer(56, 7),
+              }));
+}
+
 // A manager is in office in the exercise when the year of the mandate's start is not after it and the
 // year of its end not before it: the days inside those years do not matter, and a mandate without an
 // end date is not in office. The council's only manager is replaced case by case.
@@ -720,6 +746,22 @@ TEST_F(LoaArquivosTest, ExpenseSourcesOfCodes869And00OfOneGroupAreOneSourceRecor
     EXPECT_EQ(programa5, QStringList({Reg({"10", chave, "000000000375,00", Brancos(18)}),
                                       Reg({"11", chave, "100", "000000000350,00", "000000000300,00"}),
                                       Reg({"11", chave, "200", "000000000025,00", "000000000025,00"})}));
+}
+
+// The expense budget's rows are those of registered units: a row of a unit the unit register lacks
+// (07.007.07) is in neither record of DSP.
+TEST_F(LoaArquivosTest, DspLeavesOutTheRowsOfAnUnregisteredUnit) {
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) "
+         "VALUES (1, 7, 1, '07', '007', '07', '0006', '04', '122', '2006', '3', '3', '90', '30', 400.00, '1', "
+         "'500', '1', '000')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"})) << Log(*g).join(u'\n').toStdString();
+    QStringList programas;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            programas << l.mid(2, 8);
+    EXPECT_EQ(programas, QStringList({"00010102", "00030501"}));
 }
 
 // A source's group and code are texts read as the numbers they hold. One stored with a letter or a
