@@ -81,6 +81,26 @@ TEST_F(MensalAocTest, ASupplementationUnderLaw12AndDecree7) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The source balances of "12" take the lines of the same source and binding group: a line of the same
+// element and source under another binding group (dotation 500) is in the element's balances of "11"
+// alone.
+TEST_F(MensalAocTest, TheSourceBalancesTakeTheLinesOfTheSameBindingGroupAlone) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, "
+         "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) VALUES (1, 11, "
+         "11, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', '200', 500, 'OR')");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[1], Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001500,00",
+                         "0000001700,00", Brancos(3), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                         "0000001000,00", "0000001200,00", "000003"}));
+}
+
 // An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
 // nor does it count in the balances of the other alterations' records.
 TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {

@@ -569,6 +569,39 @@ TEST_F(ReceitasTest, ADeductionsCollectionCountsForTheDeductionRowItNamesAlone) 
                            Trailer(152, 10)}));
 }
 
+// A deduction's forecast changes are those of the deduction row they name (FICHA_DEDUZ): a change of
+// the deduction line for another deduction row leaves this one's forecast, -40 - 6, as it is.
+TEST_F(ReceitasTest, ADeductionsForecastTakesTheChangesOfTheDeductionRowTheyName) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "951112500101"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2026, 2, 3)}}, {},
+           {{"VALOR", "6"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 51}, {"DTLAN", QDate(2026, 2, 4)}}, {},
+           {{"VALOR", "9"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0326.txt").value(6),
+              Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000046,00", "0000000008,00",
+                   "0000000008,00", "000007"}));
+}
+
 // The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
 // collection and a forecast change of 1 April count in neither, nor in the forecast.
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
@@ -642,6 +675,26 @@ TEST_F(ReceitasTest, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourt
                            Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
                            Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
                            Trailer(152, 7)}));
+}
+
+// A heading that only another entity of the court organ has (the fund's line on its own code, collecting
+// in March) is none of the chosen entity's: the file keeps the city hall's heading alone.
+TEST_F(ReceitasTest, AHeadingOfAnotherEntityOfTheOrganAloneIsNotReported) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 7},
+            {"FICHA", 7},
+            {"CODRE", "11125009"},
+            {"EMPRESA", 41},
+            {"EXTRA", "N"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "500"}});
+    Coleta(70, QDate(2026, 3, 21), "20", 1, "30", 7);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(PartesDosRegistros("REC0326.txt", "10", {{6, 9}}), QStringList({kRub}));
 }
 
 // A line whose code has no origin is reported under its own code, with its collections and accounts.
@@ -827,6 +880,18 @@ TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
     EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{28, 13}, {41, 13}, {54, 13}, {67, 13}}),
               QStringList({"0000000000,00/0000000120,00/0000000045,00/0000000075,00"}));
+}
+
+// A detail of binding group 501 that moved in February and not in March still has its source records in
+// March: only a group that never moved up to the month leaves them out.
+TEST_F(SaldosTest, ADetailGroupMovedInAnEarlierMonthKeepsItsSourceRecords) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", "501"}});
+    Movimento(1, 101, QDate(2026, 2, 10), "40", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "11", {{28, 6}}), QStringList({"100501"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "91", {{6, 6}}), QStringList({"100501"}));
 }
 
 // A detail closed on the month's last day is still open in the month; one closed the day before is not
