@@ -357,6 +357,19 @@ TEST_F(MensalAocTest, SpecialCreditLawsComeInTheDatabasesOrderOfTheirNumbers) {
               QStringList({"001226/10022026/0000000200,00", "001226/11022026/0000000300,00"}));
 }
 
+// A special-credit law's value is the sum of its decree's positive alterations on special lines: a
+// reduction under the same decree takes nothing off it.
+TEST_F(MensalAocTest, ASpecialCreditLawsValueSumsItsDecreesPositiveAlterationsAlone) {
+    Linha(10, "2001", "0", "ES");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "300", 3, 1);
+    Alteracao(2, 10, "2026-03-06", "-50", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "91", {{2, 6}, {8, 8}, {16, 13}}),
+              QStringList({"001226/10022026/0000000300,00"}));
+}
+
 // A reallocation law is reported in every month that has reallocations under its decrees, an earlier
 // month's report notwithstanding, and in no month without them.
 TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) {

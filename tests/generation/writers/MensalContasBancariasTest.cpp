@@ -882,6 +882,19 @@ TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
               QStringList({"0000000000,00/0000000120,00/0000000045,00/0000000075,00"}));
 }
 
+// A movement named as a revenue deduction ("RECEITA DESC...") is not counted: neither an entry of the
+// month nor in the closing balance.
+TEST_F(SaldosTest, AMovementNamedAsARevenueDeductionIsNotCounted) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "50", "0", {{"NOME", "RECEITA DESCONTADA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{41, 13}, {67, 13}}),
+              QStringList({"0000000100,00/0000000100,00"}));
+}
+
 // A detail of binding group 501 that moved in February and not in March still has its source records in
 // March: only a group that never moved up to the month leaves them out.
 TEST_F(SaldosTest, ADetailGroupMovedInAnEarlierMonthKeepsItsSourceRecords) {
