@@ -358,7 +358,7 @@ TEST_F(MensalAocTest, SpecialCreditLawsComeInTheDatabasesOrderOfTheirNumbers) {
 }
 
 // A special-credit law's value is the sum of its decree's positive alterations on special lines: a
-// reduction under the same decree takes nothing off it.
+// reduction under the same decree takes nothing off it, nor off the decree's value.
 TEST_F(MensalAocTest, ASpecialCreditLawsValueSumsItsDecreesPositiveAlterationsAlone) {
     Linha(10, "2001", "0", "ES");
     Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
@@ -368,6 +368,9 @@ TEST_F(MensalAocTest, ASpecialCreditLawsValueSumsItsDecreesPositiveAlterationsAl
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "91", {{2, 6}, {8, 8}, {16, 13}}),
               QStringList({"001226/10022026/0000000300,00"}));
+    // the decree alike, of special credit (2)
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "94", {{2, 6}, {16, 13}, {29, 1}}),
+              QStringList({"000726/0000000300,00/2"}));
 }
 
 // A reallocation law is reported in every month that has reallocations under its decrees, an earlier

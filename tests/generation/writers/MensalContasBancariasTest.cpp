@@ -809,6 +809,17 @@ TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     EXPECT_EQ(Linhas("ARE0126.txt"), QStringList{Trailer(281, 1)});
 }
 
+// The unit check takes the collections of some amount: a zero entry on the other unit's account is not
+// told, the collection of 5 there still is.
+TEST_F(ReceitasTest, TheUnitCheckLeavesOutAZeroCollection) {
+    Coleta(7, QDate(2026, 3, 6), "30", 1, "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("M.REC.0001")),
+              QStringList{"M.REC.0001|E|REC0326.txt|1|Unidade da Receita diferente da Unidade da Conta "
+                          "Bancária para Ficha / Lançamento de Receita 1 / 4"});
+}
+
 // The unit check leaves out the extra-budget sheets alone (EXTRA 'S'): a sheet whose flag is unset is
 // not marked extra-budget, so its collection on an account of another unit is reported.
 TEST_F(ReceitasTest, TheUnitCheckLeavesOutOnlyTheSheetsMarkedExtraBudget) {
@@ -1527,6 +1538,16 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
+// A sheet's description longer than its field is written with its first 50 characters.
+TEST_F(ExtraTest, ALongSheetDescriptionIsItsFirstFiftyCharacters) {
+    const QString descricao = QStringLiteral("RETENCOES DE CAUCAO DE CONTRATOS DE OBRAS E SERVICOS DE ENGENHARIA");
+    Deposito(9, "01002", descricao);
+    Receita(3, 9, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{21, 50}}), QStringList({descricao.left(50)}));
+}
+
 // A receipt's extra-budget sheet is its own entity's: another entity's sheet of the same number, with
 // another description and classification, gives it nothing.
 TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
@@ -1563,7 +1584,7 @@ TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
 
 // A payment of an expense sheet on the ledger 3211 is no extra-budget movement of EXT; one of a sheet of
 // another ledger, or of none, is.
-TEST_F(ExtraTest, APaymentOfASheetOnTheLedger3211IsNoMovement) {
+TEST_F(ExtraTest, APaymentOrItsAnnulmentOfASheetOnTheLedger3211IsNoMovement) {
     Insere("EXTRA", {{"DB", 1},
                      {"PK_EXTRA", 8},
                      {"EMPRESA", 1},
@@ -1595,22 +1616,25 @@ TEST_F(ExtraTest, APaymentOfASheetOnTheLedger3211IsNoMovement) {
                           {"DATAE", QDate(2026, 3, 9)},
                           {"TPEM", "OR"}},
                {}, {{"VADEM", "6"}});
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", c.ficha},
-                {"ORDPG", 900 + c.ordem},
-                {"ORDPGSEQ", c.ordem},
-                {"EMPRESA", 1},
-                {"PKEMP", c.ficha},
-                {"NUMSUB", 1},
-                {"DTLAN", QDate(2026, 3, 9)},
-                {"CONTA", "10"},
-                {"CONTAD", 1}},
-               {}, {{"VALOR", "6"}});
+        // the payment, and its annulment of the same day
+        for (const auto &[pk, valor] : {std::pair{c.ficha, "6"}, std::pair{c.ficha * 10, "-6"}})
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", pk},
+                    {"ORDPG", 900 + c.ordem},
+                    {"ORDPGSEQ", c.ordem},
+                    {"EMPRESA", 1},
+                    {"PKEMP", c.ficha},
+                    {"NUMSUB", 1},
+                    {"DTLAN", QDate(2026, 3, 9)},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1}},
+                   {}, {{"VALOR", QLatin1String(valor)}});
     }
     auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"1/000071", "1/000073"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"1/000071", "1/000073"}));
 }
 
 TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRecordOfTheirOwn) {
