@@ -101,6 +101,42 @@ TEST_F(MensalAocTest, TheSourceBalancesTakeTheLinesOfTheSameBindingGroupAlone) {
                          "0000001000,00", "0000001200,00", "000003"}));
 }
 
+// A supplementary-credit law is reported in a month with a supplementation under it: one of April alone
+// gives March's file nothing.
+TEST_F(MensalAocTest, ASupplementationOfALaterMonthGivesTheMonthNoLaw) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-04-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Alteracao(1, 10, "2026-04-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"), QStringList({Trailer(78, 1)}));
+}
+
+// A new source is brought in by an alteration of kind below 8: on a zero-dotation line of source 01 beside
+// the element's line of source 00, a supplementation (kind 3) is told by type 16 before its own records,
+// an alteration of kind 8 is not.
+TEST_F(MensalAocTest, ANewSourceIsBroughtInByAnAlterationOfKindBelowEight) {
+    const struct {
+        int ie;
+        QStringList tipos;
+    } casos[] = {{3, {"16", "01"}}, {8, {"18"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ie);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM CADDECRETO");
+        Exec("DELETE FROM DESDIS");
+        Linha(10, "2001", "1000", "OR");
+        Linha(11, "2001", "0", "OR", QStringLiteral("01"));
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Alteracao(1, 11, "2026-03-05", "200", c.ie, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "11", {{36, 2}}), c.tipos);
+    }
+}
+
 // An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
 // nor does it count in the balances of the other alterations' records.
 TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {

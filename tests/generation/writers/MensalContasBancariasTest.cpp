@@ -1538,6 +1538,16 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
+// A negative receipt on the transfers' sheet (ledger 3237) is a transfer of EXT, no annulment of AEX; a
+// negative receipt on the deposits' sheet is one.
+TEST_F(ExtraTest, ANegativeReceiptOfTheTransfersSheetIsNoAnnulment) {
+    Receita(1, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
+    Receita(2, 6, QDate(2026, 3, 4), "-7");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"0/000002"}));
+}
+
 // A sheet's description longer than its field is written with its first 50 characters.
 TEST_F(ExtraTest, ALongSheetDescriptionIsItsFirstFiftyCharacters) {
     const QString descricao = QStringLiteral("RETENCOES DE CAUCAO DE CONTRATOS DE OBRAS E SERVICOS DE ENGENHARIA");
