@@ -81,6 +81,62 @@ TEST_F(MensalAocTest, ASupplementationUnderLaw12AndDecree7) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The source balances of "12" take the lines of the same source and binding group: a line of the same
+// element and source under another binding group (dotation 500) is in the element's balances of "11"
+// alone.
+TEST_F(MensalAocTest, TheSourceBalancesTakeTheLinesOfTheSameBindingGroupAlone) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, "
+         "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) VALUES (1, 11, "
+         "11, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', '200', 500, 'OR')");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0326.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[1], Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001500,00",
+                         "0000001700,00", Brancos(3), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                         "0000001000,00", "0000001200,00", "000003"}));
+}
+
+// A supplementary-credit law is reported in a month with a supplementation under it: one of April alone
+// gives March's file nothing.
+TEST_F(MensalAocTest, ASupplementationOfALaterMonthGivesTheMonthNoLaw) {
+    Linha(10, "2001", "1000", "OR");
+    Decreto(1, "7", "2026-04-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, FICHA, DOTAC) VALUES (1, 1, 10, 5000)");
+    Alteracao(1, 10, "2026-04-05", "200", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"), QStringList({Trailer(78, 1)}));
+}
+
+// A new source is brought in by an alteration of kind below 8: on a zero-dotation line of source 01 beside
+// the element's line of source 00, a supplementation (kind 3) is told by type 16 before its own records,
+// an alteration of kind 8 is not.
+TEST_F(MensalAocTest, ANewSourceIsBroughtInByAnAlterationOfKindBelowEight) {
+    const struct {
+        int ie;
+        QStringList tipos;
+    } casos[] = {{3, {"16", "01"}}, {8, {"18"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ie);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM CADDECRETO");
+        Exec("DELETE FROM DESDIS");
+        Linha(10, "2001", "1000", "OR");
+        Linha(11, "2001", "0", "OR", QStringLiteral("01"));
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Alteracao(1, 11, "2026-03-05", "200", c.ie, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "11", {{36, 2}}), c.tipos);
+    }
+}
+
 // An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
 // nor does it count in the balances of the other alterations' records.
 TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {
@@ -387,6 +443,22 @@ TEST_F(MensalAocTest, SpecialCreditLawsComeInTheDatabasesOrderOfTheirNumbers) {
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "91", {{2, 6}, {8, 8}, {16, 13}}),
               QStringList({"001226/10022026/0000000200,00", "001226/11022026/0000000300,00"}));
+}
+
+// A special-credit law's value is the sum of its decree's positive alterations on special lines: a
+// reduction under the same decree takes nothing off it, nor off the decree's value.
+TEST_F(MensalAocTest, ASpecialCreditLawsValueSumsItsDecreesPositiveAlterationsAlone) {
+    Linha(10, "2001", "0", "ES");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "300", 3, 1);
+    Alteracao(2, 10, "2026-03-06", "-50", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "91", {{2, 6}, {8, 8}, {16, 13}}),
+              QStringList({"001226/10022026/0000000300,00"}));
+    // the decree alike, of special credit (2)
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "94", {{2, 6}, {16, 13}, {29, 1}}),
+              QStringList({"000726/0000000300,00/2"}));
 }
 
 // A reallocation law is reported in every month that has reallocations under its decrees, an earlier

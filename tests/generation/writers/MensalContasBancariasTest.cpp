@@ -587,6 +587,39 @@ TEST_F(ReceitasTest, TheAccountsOfAHeadingAreMatchedByTheirCourtCodesAsStored) {
               }));
 }
 
+// A deduction's forecast changes are those of the deduction row they name (FICHA_DEDUZ): a change of
+// the deduction line for another deduction row leaves this one's forecast, -40 - 6, as it is.
+TEST_F(ReceitasTest, ADeductionsForecastTakesTheChangesOfTheDeductionRowTheyName) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "951112500101"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2026, 2, 3)}}, {},
+           {{"VALOR", "6"}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 51}, {"DTLAN", QDate(2026, 2, 4)}}, {},
+           {{"VALOR", "9"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0326.txt").value(6),
+              Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000046,00", "0000000008,00",
+                   "0000000008,00", "000007"}));
+}
+
 // The month's figures stop at its last day: a collection of 31 March counts in the month and up to it; a
 // collection and a forecast change of 1 April count in neither, nor in the forecast.
 TEST_F(ReceitasTest, AMonthsFiguresStopAtItsLastDay) {
@@ -660,6 +693,26 @@ TEST_F(ReceitasTest, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourt
                            Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
                            Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
                            Trailer(152, 7)}));
+}
+
+// A heading that only another entity of the court organ has (the fund's line on its own code, collecting
+// in March) is none of the chosen entity's: the file keeps the city hall's heading alone.
+TEST_F(ReceitasTest, AHeadingOfAnotherEntityOfTheOrganAloneIsNotReported) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");
+    Insere("RECDIS",
+           {{"DB", 1},
+            {"PK_RECDIS", 7},
+            {"FICHA", 7},
+            {"CODRE", "11125009"},
+            {"EMPRESA", 41},
+            {"EXTRA", "N"},
+            {"CODLOREC", "01002"}},
+           {}, {{"TOTOR", "500"}});
+    Coleta(70, QDate(2026, 3, 21), "20", 1, "30", 7);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(PartesDosRegistros("REC0326.txt", "10", {{6, 9}}), QStringList({kRub}));
 }
 
 // A line whose code has no origin is reported under its own code, with its collections and accounts.
@@ -790,6 +843,17 @@ TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     EXPECT_EQ(Linhas("ARE0126.txt"), QStringList{Trailer(281, 1)});
 }
 
+// The unit check takes the collections of some amount: a zero entry on the other unit's account is not
+// told, the collection of 5 there still is.
+TEST_F(ReceitasTest, TheUnitCheckLeavesOutAZeroCollection) {
+    Coleta(7, QDate(2026, 3, 6), "30", 1, "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("M.REC.0001")),
+              QStringList{"M.REC.0001|E|REC0326.txt|1|Unidade da Receita diferente da Unidade da Conta "
+                          "Bancária para Ficha / Lançamento de Receita 1 / 4"});
+}
+
 // The unit check leaves out the extra-budget sheets alone (EXTRA 'S'): a sheet whose flag is unset is
 // not marked extra-budget, so its collection on an account of another unit is reported.
 TEST_F(ReceitasTest, TheUnitCheckLeavesOutOnlyTheSheetsMarkedExtraBudget) {
@@ -861,6 +925,31 @@ TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
     ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
     EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{28, 13}, {41, 13}, {54, 13}, {67, 13}}),
               QStringList({"0000000000,00/0000000120,00/0000000045,00/0000000075,00"}));
+}
+
+// A movement named as a revenue deduction ("RECEITA DESC...") is not counted: neither an entry of the
+// month nor in the closing balance.
+TEST_F(SaldosTest, AMovementNamedAsARevenueDeductionIsNotCounted) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "100", "0");
+    Movimento(2, 101, QDate(2026, 3, 11), "50", "0", {{"NOME", "RECEITA DESCONTADA"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "10", {{41, 13}, {67, 13}}),
+              QStringList({"0000000100,00/0000000100,00"}));
+}
+
+// A detail of binding group 501 that moved in February and not in March still has its source records in
+// March: only a group that never moved up to the month leaves them out.
+TEST_F(SaldosTest, ADetailGroupMovedInAnEarlierMonthKeepsItsSourceRecords) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", "501"}});
+    Movimento(1, 101, QDate(2026, 2, 10), "40", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "11", {{28, 6}}), QStringList({"100501"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "91", {{6, 6}}), QStringList({"100501"}));
 }
 
 // A detail closed on the month's last day is still open in the month; one closed the day before is not
@@ -1604,6 +1693,26 @@ TEST_F(ExtraTest, MovementsComeByTheSheetsUnitAsANumber) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{4, 2}, {15, 6}}), QStringList({"02/000002", "10/000001"}));
 }
 
+// A negative receipt on the transfers' sheet (ledger 3237) is a transfer of EXT, no annulment of AEX; a
+// negative receipt on the deposits' sheet is one.
+TEST_F(ExtraTest, ANegativeReceiptOfTheTransfersSheetIsNoAnnulment) {
+    Receita(1, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
+    Receita(2, 6, QDate(2026, 3, 4), "-7");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"0/000002"}));
+}
+
+// A sheet's description longer than its field is written with its first 50 characters.
+TEST_F(ExtraTest, ALongSheetDescriptionIsItsFirstFiftyCharacters) {
+    const QString descricao = QStringLiteral("RETENCOES DE CAUCAO DE CONTRATOS DE OBRAS E SERVICOS DE ENGENHARIA");
+    Deposito(9, "01002", descricao);
+    Receita(3, 9, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{21, 50}}), QStringList({descricao.left(50)}));
+}
+
 // A receipt's extra-budget sheet is its own entity's: another entity's sheet of the same number, with
 // another description and classification, gives it nothing.
 TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
@@ -1640,7 +1749,7 @@ TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
 
 // A payment of an expense sheet on the ledger 3211 is no extra-budget movement of EXT; one of a sheet of
 // another ledger, or of none, is.
-TEST_F(ExtraTest, APaymentOfASheetOnTheLedger3211IsNoMovement) {
+TEST_F(ExtraTest, APaymentOrItsAnnulmentOfASheetOnTheLedger3211IsNoMovement) {
     Insere("EXTRA", {{"DB", 1},
                      {"PK_EXTRA", 8},
                      {"EMPRESA", 1},
@@ -1672,22 +1781,25 @@ TEST_F(ExtraTest, APaymentOfASheetOnTheLedger3211IsNoMovement) {
                           {"DATAE", QDate(2026, 3, 9)},
                           {"TPEM", "OR"}},
                {}, {{"VADEM", "6"}});
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", c.ficha},
-                {"ORDPG", 900 + c.ordem},
-                {"ORDPGSEQ", c.ordem},
-                {"EMPRESA", 1},
-                {"PKEMP", c.ficha},
-                {"NUMSUB", 1},
-                {"DTLAN", QDate(2026, 3, 9)},
-                {"CONTA", "10"},
-                {"CONTAD", 1}},
-               {}, {{"VALOR", "6"}});
+        // the payment, and its annulment of the same day
+        for (const auto &[pk, valor] : {std::pair{c.ficha, "6"}, std::pair{c.ficha * 10, "-6"}})
+            Insere("RATEIO_PAGAMENTO",
+                   {{"DB", 1},
+                    {"PK_RATEIO_PAGAMENTO", pk},
+                    {"ORDPG", 900 + c.ordem},
+                    {"ORDPGSEQ", c.ordem},
+                    {"EMPRESA", 1},
+                    {"PKEMP", c.ficha},
+                    {"NUMSUB", 1},
+                    {"DTLAN", QDate(2026, 3, 9)},
+                    {"CONTA", "10"},
+                    {"CONTAD", 1}},
+                   {}, {{"VALOR", QLatin1String(valor)}});
     }
     auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"1/000071", "1/000073"}));
+    EXPECT_EQ(PartesDosRegistros("AEX0326.txt", "10", {{6, 1}, {15, 6}}), QStringList({"1/000071", "1/000073"}));
 }
 
 TEST_F(ExtraTest, TwoPaymentsOfOneTransferOrderAccountAndSourceAreEachASourceRecordOfTheirOwn) {

@@ -2357,6 +2357,33 @@ TEST_F(Mensal2018Test, EocTakesTheBudgetaryKindsWithTheirReinforcementsAndTheEle
     EXPECT_EQ(l[2].mid(2, 31), Classificacao("31903900", 47));
 }
 
+// The budgetary kinds of EOC are "OR", "GL", "ES" and "AD": a commitment of each on works 7 is linked, one
+// of kind "EX" or "DA" is not.
+TEST_F(Mensal2018Test, EocLinksTheCommitmentsOfEachBudgetaryKind) {
+    Insere("CADOBRA", {{"DB", 1}, {"SEQUENCIAL", 1}, {"NUMERO", 7}, {"ANO", "2018"}, {"EMPRESA", 1},
+                       {"CODLO", "01003"}, {"DESCRICAO", "PONTE"}});
+    const struct {
+        int pkemp;
+        const char *tipo;
+        bool ligado;
+    } casos[] = {{51, "OR", true}, {52, "GL", true}, {53, "ES", true},
+                 {54, "AD", true}, {55, "EX", false}, {56, "DA", false}};
+    QStringList esperados;
+    for (const auto &c : casos) {
+        Empenho2018(c.pkemp + 10, c.pkemp, "39", "100", {{"TPEM", c.tipo}, {"CODOBRA", 7}});
+        if (c.ligado)
+            esperados << Classificacao("31903900", c.pkemp);
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    QStringList ligados;
+    for (const QString &l : Linhas("EOC0318.txt"))
+        if (l.startsWith(u"10"))
+            ligados << l.mid(2, 31);
+    ligados.sort();
+    EXPECT_EQ(ligados, esperados);
+}
+
 // ECL's stock chained from January: a kind the year's purchasing balance lists but the month's does not
 // carries its stock without movement, and in December its closing is booked down to the balance's
 // nothing (the excess goes out). Gasoline moves in February only (50 in, 30 out); 2019 alike.
