@@ -131,6 +131,52 @@ TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWhol
     }
 }
 
+// The records come as the union of both parts sorts them, by organ, allocation code and number before
+// the date: commitment 5 of June before commitment 9 of March.
+TEST_F(Balanco2020Test, PfrWritesTheCommitmentsInTheOrderOfTheUnionByNumberBeforeDate) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    Exec("DELETE FROM DESPES");
+    const struct {
+        int pk, numero;
+        const char *data;
+    } empenhos[] = {{10, 9, "2020-03-10"}, {11, 5, "2020-06-10"}};
+    for (const auto &e : empenhos)
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+                            "CATEC, CODIF) VALUES (1, %1, %1, 1, 1, %2, '%3', 1000.00, 0, '3.3.90.39.00', 1)")
+                 .arg(e.pk)
+                 .arg(e.numero)
+                 .arg(QLatin1String(e.data)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    QStringList numeros;
+    for (const QString &l : Linhas("PFR2020.txt"))
+        if (l.startsWith(QLatin1String("10")))
+            numeros << l.mid(48, 6);
+    EXPECT_EQ(numeros, (QStringList{"000005", "000009"}));
+}
+
+// The unit's court code in the allocation code is left-padded with zeros to two characters and cut to
+// them: a unit of court code 123 is "12".
+TEST_F(Balanco2020Test, PfrTheUnitOfTheAllocationCodeIsPaddedOrCutToTwoCharacters) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    Exec("DELETE FROM DESPES");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, CATEC, CODIF) "
+         "VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    for (const auto &[codigo, unidade] : {std::pair{"123", "12"}, std::pair{"5", "05"}}) {
+        SCOPED_TRACE(codigo);
+        Exec(QStringLiteral("UPDATE TABUNIDADE SET CODAUDESP = %1 WHERE CODLO = '01001'").arg(QLatin1String(codigo)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        // program, unit, function, sub-function, action and the element without its points
+        EXPECT_EQ(l[0].mid(25, 23), QStringLiteral("0002") + QLatin1String(unidade) + "04" + "122" + "2001" + "33903900")
+            << l[0].toStdString();
+    }
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
