@@ -75,6 +75,38 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
     EXPECT_EQ(Linhas("ORGAO.txt").size(), 3);
 }
 
+// An entity of a type the court table does not map is written with type "00", also when a unit it
+// uses has a court type.
+TEST_F(Balanco2020Test, OrgaoAnUnmappedTypeIsZeroWhateverItsUnitsType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ORGAO"}));
+    const QStringList l = Linhas("ORGAO.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].mid(0, 4) + l[0].mid(54, 2), "100100") << l[0].toStdString();
+}
+
+// A transfer between organs (an entry of event 3.R.056 on a "35" account naming its receiving organ) is
+// no realisable asset: the file holds the "113" account alone, under the entity's own organ.
+TEST_F(Balanco2020Test, AfrWritesNoTransferUnderItsReceivingOrgan) {
+    Conta("113110101", "CREDITOS", "F");
+    Conta("351200000", "REPASSE CONCEDIDO", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Lanc(1, "113110101", 4, "2020-03-01", "70.00", "0");
+    Lanc(1, "351200000", 5, "2020-06-15", "250.00", "0");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
+             .arg(m_pk));
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE > 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFR"}, QStringLiteral("1, 2")));
+    QStringList inicio;
+    for (const QString &x : Linhas("AFR2020.txt"))
+        inicio << x.left(4);
+    EXPECT_EQ(inicio, (QStringList{"1001", "1101", "99  "}));
+}
+
 // ---- PFR
 
 TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
@@ -175,6 +207,22 @@ TEST_F(Balanco2020Test, PfrTheUnitOfTheAllocationCodeIsPaddedOrCutToTwoCharacter
         EXPECT_EQ(l[0].mid(25, 23), QStringLiteral("0002") + QLatin1String(unidade) + "04" + "122" + "2001" + "33903900")
             << l[0].toStdString();
     }
+}
+
+// The balances at the end of the exercise are the commitment's processed and unprocessed parts, whatever
+// its sheet's kind: 500,00 carried over on an unprocessed sheet, 200,00 of it settled in June and not
+// paid, ends with 200,00 processed and 300,00 not processed.
+TEST_F(Balanco2020Test, PfrEndBalancesAreTheProcessedAndUnprocessedPartsWhateverTheSheet) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    Exec("DELETE FROM DESSUB");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    // nothing paid
+    EXPECT_EQ(l[0].mid(179, 26), V("0,00") + V("0,00"));
+    EXPECT_EQ(l[0].mid(285, 26), V("200,00") + V("300,00"));
 }
 
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
