@@ -75,6 +75,38 @@ TEST_F(Balanco2020Test, OrgaoListsEveryEntityAndAnUnmappedTypeIsZero) {
     EXPECT_EQ(Linhas("ORGAO.txt").size(), 3);
 }
 
+// An entity of a type the court table does not map is written with type "00", also when a unit it
+// uses has a court type.
+TEST_F(Balanco2020Test, OrgaoAnUnmappedTypeIsZeroWhateverItsUnitsType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PK_TABUNIDADE = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"ORGAO"}));
+    const QStringList l = Linhas("ORGAO.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].mid(0, 4) + l[0].mid(54, 2), "100100") << l[0].toStdString();
+}
+
+// A transfer between organs (an entry of event 3.R.056 on a "35" account naming its receiving organ) is
+// no realisable asset: the file holds the "113" account alone, under the entity's own organ.
+TEST_F(Balanco2020Test, AfrWritesNoTransferUnderItsReceivingOrgan) {
+    Conta("113110101", "CREDITOS", "F");
+    Conta("351200000", "REPASSE CONCEDIDO", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Lanc(1, "113110101", 4, "2020-03-01", "70.00", "0");
+    Lanc(1, "351200000", 5, "2020-06-15", "250.00", "0");
+    Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
+             .arg(m_pk));
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE PK_CONDIA_TCE > 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFR"}, QStringLiteral("1, 2")));
+    QStringList inicio;
+    for (const QString &x : Linhas("AFR2020.txt"))
+        inicio << x.left(4);
+    EXPECT_EQ(inicio, (QStringList{"1001", "1101", "99  "}));
+}
+
 // ---- PFR
 
 TEST_F(Balanco2020Test, PfrANullInitialAmountTakesTheAmountPayableOnTheFirstDay) {
@@ -129,6 +161,68 @@ TEST_F(Balanco2020Test, PfrACommitmentOfTheYearWithoutAnnulledAmountKeepsItsWhol
         // the initial value, nothing before the year, the whole amount inscribed as not processed
         EXPECT_EQ(l[0].mid(114, 65), V("1000,00") + V("0,00") + V("0,00") + V("0,00") + V("1000,00"));
     }
+}
+
+// The records come as the union of both parts sorts them, by organ, allocation code and number before
+// the date: commitment 5 of June before commitment 9 of March.
+TEST_F(Balanco2020Test, PfrWritesTheCommitmentsInTheOrderOfTheUnionByNumberBeforeDate) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    Exec("DELETE FROM DESPES");
+    const struct {
+        int pk, numero;
+        const char *data;
+    } empenhos[] = {{10, 9, "2020-03-10"}, {11, 5, "2020-06-10"}};
+    for (const auto &e : empenhos)
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+                            "CATEC, CODIF) VALUES (1, %1, %1, 1, 1, %2, '%3', 1000.00, 0, '3.3.90.39.00', 1)")
+                 .arg(e.pk)
+                 .arg(e.numero)
+                 .arg(QLatin1String(e.data)));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    QStringList numeros;
+    for (const QString &l : Linhas("PFR2020.txt"))
+        if (l.startsWith(QLatin1String("10")))
+            numeros << l.mid(48, 6);
+    EXPECT_EQ(numeros, (QStringList{"000005", "000009"}));
+}
+
+// The unit's court code in the allocation code is left-padded with zeros to two characters and cut to
+// them: a unit of court code 123 is "12".
+TEST_F(Balanco2020Test, PfrTheUnitOfTheAllocationCodeIsPaddedOrCutToTwoCharacters) {
+    Credor();
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    Exec("DELETE FROM DESPES");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, CATEC, CODIF) "
+         "VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    for (const auto &[codigo, unidade] : {std::pair{"123", "12"}, std::pair{"5", "05"}}) {
+        SCOPED_TRACE(codigo);
+        Exec(QStringLiteral("UPDATE TABUNIDADE SET CODAUDESP = %1 WHERE CODLO = '01001'").arg(QLatin1String(codigo)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2020.txt");
+        ASSERT_EQ(l.size(), 2);
+        // program, unit, function, sub-function, action and the element without its points
+        EXPECT_EQ(l[0].mid(25, 23), QStringLiteral("0002") + QLatin1String(unidade) + "04" + "122" + "2001" + "33903900")
+            << l[0].toStdString();
+    }
+}
+
+// The balances at the end of the exercise are the commitment's processed and unprocessed parts, whatever
+// its sheet's kind: 500,00 carried over on an unprocessed sheet, 200,00 of it settled in June and not
+// paid, ends with 200,00 processed and 300,00 not processed.
+TEST_F(Balanco2020Test, PfrEndBalancesAreTheProcessedAndUnprocessedPartsWhateverTheSheet) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    Exec("DELETE FROM DESSUB");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2);
+    // nothing paid
+    EXPECT_EQ(l[0].mid(179, 26), V("0,00") + V("0,00"));
+    EXPECT_EQ(l[0].mid(285, 26), V("200,00") + V("300,00"));
 }
 
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the

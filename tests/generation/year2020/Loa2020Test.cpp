@@ -31,6 +31,15 @@ TEST_F(Loa2020Test, IdeIsOneRecordOfThePlanCycleWithoutTrailer) {
     EXPECT_TRUE(LogDe(*g, "IDE.TXT").isEmpty()) << Log(*g).join('\n').toStdString();
 }
 
+// ISI opens the client record before its file: that query only sizes the screen's bar of the file's
+// records, to the record's one row.
+TEST_F(Loa2020Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2020.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI2020.txt").size(), 2);
+}
+
 TEST_F(Loa2020Test, LppWritesTheAmendingLawsInForceBeforeTheFirstOfJanuary) {
     LeiDoPlano();
     Lei("3", "AL", "ALT", QDate(2018, 5, 4), QDate(2018, 5, 5), QDate(2018, 6, 1));

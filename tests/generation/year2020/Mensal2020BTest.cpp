@@ -1261,6 +1261,48 @@ TEST_F(Rec2020Test, AReversedDeductionIsAnnulledUnderItsCourtCodeAndNetsTheYears
 // collection of the month the month's positive entries alone, its collection up to the month every
 // entry of any sign up to that day (February's 29th in), nothing of the next month; a deduction's
 // forecast and collections alike, their signs turned.
+// A heading takes the forecast changes and the collections of every entity of its court organ and unit,
+// its forecast the chosen entity's alone; its account records the chosen entity's collections alone. The
+// fund (court organ 1, as the city hall) has a line of the same heading and unit (forecast 500, changed
+// by 25 in February, 30 collected), the council (organ 42) 1000 collected on it; the fund also deducts 6
+// on its line of the deduction and collects 9 on a heading of its own.
+TEST_F(Rec2020Test, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfItsCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'A')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } linhas[] = {{7, 41, "11125001", "500"}, {8, 42, "11125001", "0"}, {9, 41, "9111250010", "0"},
+                  {10, 41, "17180121", "0"}};
+    for (const auto &l : linhas)
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", QLatin1String(l.codre)},
+                {"EMPRESA", l.empresa}, {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", QLatin1String(l.previsto)}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2020, 2, 10)}}, {}, {{"VALOR", "25"}});
+    Coleta(6, 7, "20", "30");
+    Coleta(7, 8, "20", "1000");
+    Coleta(8, 9, "20", "-6", 50);
+    Coleta(9, 10, "20", "9");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    // heading, forecast, collected in the month and up to it (with the reversal of 10): the city hall's
+    // 112 and the fund's 30; the deduction the city hall's 8 and the fund's 6
+    QStringList cabecalhos;
+    for (const QString &x : l.filter(QRegularExpression("^10")))
+        cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
+    EXPECT_EQ(cabecalhos, (QStringList{"111250010 " + V("125,00") + V("142,00") + V("132,00"),
+                                       "917180121 -000000040,00" + V("14,00") + V("14,00")}));
+    // the account records of each heading: the city hall's collections alone
+    QMap<QString, Currency> contas;
+    for (const QString &x : l.filter(QRegularExpression("^11")))
+        contas[x.mid(6, 9)] += *Currency::Parse(x.mid(37, 13).replace(u',', u'.'));
+    EXPECT_EQ(contas.value("111250010"), *Currency::Parse("112"));
+    EXPECT_EQ(contas.value("917180121"), *Currency::Parse("8"));
+}
+
 TEST_F(Rec2020Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
     Coletas({{11, 1, QDate(2020, 2, 29), "20", {}},
              {12, 1, QDate(2020, 2, 10), "-3", {}},

@@ -71,6 +71,18 @@ TEST_F(Rsp2020Test, OneRecordPerCommitmentOfOriginAndPaymentsOnlyWithTheOldUnit)
                            Trailer(149, 3)}));
 }
 
+// The unit in the carried-over budget code is the two rightmost characters of "00" and the old unit's
+// court code: a unit of court code 123 is "23".
+TEST_F(Rsp2020Test, TheUnitOfTheCarriedOverCodeIsTheTwoRightmostDigitsOfItsCourtCode) {
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 123 WHERE CODLO = '01001'");
+    Resto(10, 77, 10, "100", "100");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("23", 77, "0000000100,00", "0000000100,00", "0000000000,00", 1),
+                           Trailer(149, 2)}));
+}
+
 // February of the leap year: the payments of the month reach its 29th day and take no year, the
 // cancellations of the month its 29th day of the exercise alone.
 TEST_F(Rsp2020Test, FebruaryTakesItsTwentyNinthDayAndThePaymentsOfAnyYear) {

@@ -1058,6 +1058,25 @@ TEST_F(Con2020Test, AnEarlierContractComesInByTheMonthsCommitmentOrAddendum) {
     EXPECT_EQ(l[4], Trailer(931, 5));
 }
 
+// The works of a contract are written for the contracts of type "01" alone: a contract of another type
+// keeps its record "10" but not its work.
+TEST_F(Con2020Test, OnlyAContractOfType01WritesItsWork) {
+    Contrato(1, "C1");
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"TIPOCO", "02"}});
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C2"}, {"CODOBRA", 7}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString c2 = QStringLiteral("01" "03" "00000000000000000013" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].toStdString();
+    EXPECT_TRUE(l[1].startsWith("11" + Chave() + "01" "0045")) << l[1].toStdString();
+    EXPECT_TRUE(l[2].startsWith("10" + c2)) << l[2].toStdString();
+    EXPECT_EQ(l[3], Trailer(931, 4));
+}
+
 // A contract without the court code of its unit is logged (M.CON.0001) and its details are looked for
 // under the unit "00": its work, which lacks the code too, is not written under it; a contract with its
 // unit keeps its work.

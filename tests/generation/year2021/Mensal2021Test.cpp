@@ -4,6 +4,7 @@
 // of the 2371 accounts and its type "14", the trailer-only PCT and LNC under the flag, DIC's update of
 // kind 8 and CVC's latest readings.
 #include "generation/writers/RegrasContasTCE.h"
+#include "generation/writers/DfrFixture.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2021/ContasTCE2021.h"
 #include "generation/year2021/Fixture2021.h"
@@ -389,6 +390,28 @@ TEST_F(Cvc2021Test, AReadingBeforeThePreviousMonthIsNotTheInitialOne) {
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
     EXPECT_EQ(Leituras(Linhas("CVC0321.txt").value(0)), "000100" "000800");
+}
+
+using Dfr2021Test = TDfrFixture<Teste2021Base>;
+
+// A group of 500 or more moved in the month is new unless the entity's accounts moved it with an amount
+// before the month, whatever the year of that movement: one of December of the previous exercise makes
+// group 502 known, group 501 moved in the month alone is listed.
+TEST_F(Dfr2021Test, AGroupMovedWithAnAmountInThePreviousExerciseIsNotNew) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    int pk = 0;
+    for (const char *grupo : {"501", "502"})
+        Insere("VINGRUPO", {{"DB", 1},
+                            {"PK_VINGRUPO", ++pk},
+                            {"VINGRUPO", grupo},
+                            {"VINGRUPONOME", QStringLiteral("GRUPO ") + QLatin1String(grupo)}});
+    MovimentoComValor(1, "501", QDate(2021, 3, 10), 1, "5", "0");
+    MovimentoComValor(2, "502", QDate(2021, 3, 10), 1, "5", "0");
+    MovimentoComValor(3, "502", QDate(2020, 12, 20), 1, "10", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Linhas("DFR0321.txt"),
+              QStringList({Reg({"10", "01", "501", S("GRUPO 501", 200), N(1, 6)}), Trailer(205, 2)}));
 }
 
 } // namespace
