@@ -1531,6 +1531,30 @@ TEST_F(Pagamentos2022Test, ExtReportsTheMovementsOfLinesWithoutLedgerAccount) {
                            Reg({"12", classe("1", "000046"), conta, "100100", "0000000040,00", Brancos(20)})}));
 }
 
+// A payment's line is extra-budgetary by its flag 'S' in any letter case, as a receipt's is: the payment of
+// 40,00 on 15 March by order 46 from sheet 40 flagged 's' in small letters is the month's extra-budget
+// payment, with its account and source.
+TEST_F(Pagamentos2022Test, ExtTakesAPaymentsLineFlaggedInSmallLettersAsExtraBudgetary) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("UPDATE DESDIS SET EXTRA = 's' WHERE FICHA = 40");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, CODIF, VADEM) "
+         "VALUES (1, 124, 124, 40, 124, '2022-03-10', 'OR', 1, 40)");
+    Rateio(1, 902, 46, 124, 1, QDate(2022, 3, 15), "40", 78, QStringLiteral("78"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "01" + "1" + "01" + "001" + "001" + "000046";
+    const QString conta = QStringLiteral("01") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList registros; // without their sequence numbers
+    for (const QString &r : Linhas("EXT0322.txt"))
+        if (!r.startsWith(u"99"))
+            registros << r.chopped(6);
+    EXPECT_EQ(registros, QStringList({Reg({"10", classe, S("INSS RETIDO", 50), "0000000040,00"}),
+                                      Reg({"11", classe, conta, "0000000040,00", Brancos(26)}),
+                                      Reg({"12", classe, conta, "100100", "0000000040,00", Brancos(20)})}));
+}
+
 // An entry whose court type, subtype or subtype split is missing (a split of blanks too) is told on the
 // line of its record "10", one row for each missing value, and is written all the same.
 TEST_F(Pagamentos2022Test, ExtTellsAnEntryWithoutCourtTypeSubtypeOrSplit) {
