@@ -1372,4 +1372,97 @@ TEST_F(Balanco2022Test, DdaIsTheTrailerAlone) {
     EXPECT_EQ(Saida("DDA2022.txt"), esperado);
 }
 
+// Without a file list the creditor is left-joined: a carried-over commitment whose creditor is not in the
+// register is written all the same, its creditor's name blank.
+TEST_F(Balanco2022Test, PfrWithoutListWritesACommitmentWhoseCreditorIsNotRegisteredWithABlankName) {
+    RestoAPagar2022(20, 1, "500.00", "200.00"); // creditor 1, and no creditor register
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {}));
+    const QStringList l = Linhas("PFR2022.txt");
+    ASSERT_EQ(l.size(), 2);
+    // the number and date of the commitment, then the creditor's name
+    EXPECT_EQ(l[0].mid(48, 64), "00007701052021" + Brancos(50));
+}
+
+// An action's changes are those of every entity of the chosen one's court organ: the fund (entity 3, of
+// the city hall's court code 1) supplements its own sheet of action 1001 by 25,00 in May, and the action's
+// record "10" counts that supplement; its budget stays the chosen entity's sheets'.
+TEST_F(Balanco2022Test, DesCountsTheChangesOfEveryEntityOfTheCourtOrganOnTheAction) {
+    DuasAcoes();
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, "
+         "7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROJATIV, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, FK_TABUNIDADE, CODLO, "
+         "CREDITO, DOTAC) VALUES (1, 5, 5, 3, 'N', 1, '1001', '0001', '04', '122', '3', '3', '90', '30', "
+         "'3.3.90.30.00', '1', '5', 1, '01001', 'OR', 0)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, 9, 5, 5, '2022-05-03', 25, "
+         "1)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    // the first ten of the eleven amounts of action 1001's record "10": appropriation, supplement,
+    // reduction, special and extraordinary credits, four zeros and transposition
+    QStringList acao;
+    for (const QString &l : Linhas("DES2022.txt"))
+        if (l.startsWith(QLatin1String("10")) && l.mid(2, 17) == Reg({"0001", "01", "01", "04", "122", "1", "001"}))
+            acao << l.mid(219, 10 * 13);
+    const QString z = V("0,00");
+    EXPECT_EQ(acao, QStringList{Reg({V("100,00"), V("25,00"), z, z, z, z, z, z, z, z})});
+}
+
+// Only a movement with a launch date counts: one without date (DTLAN null) of 900,00 enters neither the
+// inflows nor the closing balance, which is March's 200,00 less 50,00.
+TEST_F(Balanco2022Test, AfdLeavesOutAMovementWithoutDate) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '001', '0012', '12341', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111115001', '1', '5', '100', 100.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 1, 1, "
+         "'1', 1, '2022-03-05', 200.00, 50.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 2, 1, "
+         "'1', 1, NULL, 900.00, 0)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "000012", "000000012341", "1", "02"});
+    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("150,00")});
+    EXPECT_EQ(Saida("AFD2022.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// A detail row belongs to the account of its account code and a movement to the detail of its account
+// and detail codes, whatever their keys: a detail and a movement without keys count all the same.
+TEST_F(Balanco2022Test, AfdFindsADetailsAccountAndAMovementsDetailByTheirCodes) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, BANCO, AGENCIA_XML, CONTA_XML, DV_CONTA_XML) "
+         "VALUES (1, 1, '1', 1, '001', '0012', '12341', '1')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, NULL, '1', 1, '111115001', '1', '5', '100', 100.00)");
+    Exec("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 1, "
+         "NULL, '1', 1, '2022-03-05', 200.00, 50.00)");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "000012", "000000012341", "1", "02"});
+    const QString valores = Reg({V("100,00"), V("200,00"), V("50,00"), V("150,00")});
+    EXPECT_EQ(Saida("AFD2022.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
+// One record "10" per organ code, unit, year, title, type and breakdown: the city hall and the council,
+// of one court organ and unit, each with its entries on the deposits account 218810101 of a sheet of
+// balance type 1, make one record summing both (300,00 + 40,00), followed by the sources of both.
+TEST_F(Balanco2022Test, PfdSumsTheEntitiesOfOneOrganAndUnitIntoOneRecord) {
+    DepositosDeEntidadesIguais(2022);
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"PFD"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    const QString conta = Reg({"01", "01", "2022", S(QStringLiteral("CONSIGNACOES"), 200), "01", "002"});
+    // inscriptions are the credits of a liability account; the current balance credit - debit
+    EXPECT_EQ(Saida("PFD2022.txt"),
+              Arquivo({Reg({"10", conta, z, V("340,00"), z, z, z, V("340,00"), Brancos(6), "000001"}),
+                       Reg({"11", conta, "105100", z, V("300,00"), z, z, z, V("300,00"), "000002"}),
+                       Reg({"11", conta, "107100", z, V("40,00"), z, z, z, V("40,00"), "000003"}),
+                       Trailer(297, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 } // namespace

@@ -1531,6 +1531,30 @@ TEST_F(Pagamentos2022Test, ExtReportsTheMovementsOfLinesWithoutLedgerAccount) {
                            Reg({"12", classe("1", "000046"), conta, "100100", "0000000040,00", Brancos(20)})}));
 }
 
+// A payment's line is extra-budgetary by its flag 'S' in any letter case, as a receipt's is: the payment of
+// 40,00 on 15 March by order 46 from sheet 40 flagged 's' in small letters is the month's extra-budget
+// payment, with its account and source.
+TEST_F(Pagamentos2022Test, ExtTakesAPaymentsLineFlaggedInSmallLettersAsExtraBudgetary) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001' WHERE EXTRA = 700");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 1, BALCO_TCE = '111120100'");
+    Exec("UPDATE DESCON SET BANCO = '001', AGENCIA_XML = '0012', CONTA_XML = '12345', DV_CONTA_XML = '1'");
+    Exec("UPDATE DESDIS SET EXTRA = 's' WHERE FICHA = 40");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, CODIF, VADEM) "
+         "VALUES (1, 124, 124, 40, 124, '2022-03-10', 'OR', 1, 40)");
+    Rateio(1, 902, 46, 124, 1, QDate(2022, 3, 15), "40", 78, QStringLiteral("78"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "01" + "1" + "01" + "001" + "001" + "000046";
+    const QString conta = QStringLiteral("01") + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList registros; // without their sequence numbers
+    for (const QString &r : Linhas("EXT0322.txt"))
+        if (!r.startsWith(u"99"))
+            registros << r.chopped(6);
+    EXPECT_EQ(registros, QStringList({Reg({"10", classe, S("INSS RETIDO", 50), "0000000040,00"}),
+                                      Reg({"11", classe, conta, "0000000040,00", Brancos(26)}),
+                                      Reg({"12", classe, conta, "100100", "0000000040,00", Brancos(20)})}));
+}
+
 // An entry whose court type, subtype or subtype split is missing (a split of blanks too) is told on the
 // line of its record "10", one row for each missing value, and is written all the same.
 TEST_F(Pagamentos2022Test, ExtTellsAnEntryWithoutCourtTypeSubtypeOrSplit) {
@@ -2075,6 +2099,179 @@ TEST_F(Pagamentos2022Test, ExtAndAexOfAMonthWithoutMovementsAreTheirTrailersAndE
               QStringList({"M.EXT.0001|E|EXT0322.txt|1|Campo \"Código da Unidade\" não pode ser vazio|Entre no "
                            "Vazadu Zorodi > Menu Despesa > 5 - Fichas da Despesa > 3 - Ficha Extra e informe "
                            "para a Ficha Extra 710"}));
+}
+
+// A deduction counts only when its own revenue code is in the revenue table: of the deductions 50 (own
+// code 11125001, registered) and 51 (own code 11125009, not registered), each with a collection of 8,00 in
+// March, REC reports 50 alone, with its account and source.
+TEST_F(Mensal2022Test, RecCountsADeductionOnlyWhenItsOwnRevenueCodeIsInTheRevenueTable) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    const struct {
+        int ficha;
+        const char *codre, *codigo;
+    } deducoes[] = {{50, "11125001", "951112500101"}, {51, "11125009", "951112500102"}};
+    int nlanc = 20;
+    for (const auto &d : deducoes) {
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", d.ficha},
+                {"CODRE", QLatin1String(d.codre)},
+                {"CODRE_REF", "9111250010"},
+                {"COD_TCE", QLatin1String(d.codigo)},
+                {"NOMRE_TCE", QStringLiteral("DEDUCAO %1").arg(d.ficha)}},
+               {}, {{"VALOR", "40"}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc++},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", d.ficha}},
+               {}, {{"VAREC", "-8"}});
+    }
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta =
+        QStringLiteral("01") + "02" + "951112500" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("REC0322.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", "951112500", S("DEDUCAO 50", 100), "-000000040,00", "0000000008,00",
+                       "0000000008,00", "000001"}),
+                  Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
+                  Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
+                  Trailer(152, 4),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The unit check takes the entries of the lines not flagged extra-budgetary by 'S', a line without flag
+// left out: of two collections of March on account 10 (unit 01002) of revenue lines of unit 01001, the
+// one of line 3 (flag 'N') is reported by M.REC.0001, the one of line 4 (no flag) is not.
+TEST_F(Mensal2022Test, RecUnitCheckLeavesOutTheEntriesOfALineWithoutExtraBudgetFlag) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    const struct {
+        int ficha, nlanc;
+        QVariant extra;
+    } linhas[] = {{3, 30, QStringLiteral("N")}, {4, 31, QVariant()}};
+    for (const auto &l : linhas) {
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", l.ficha},
+                          {"FICHA", l.ficha},
+                          {"CODRE", "11125001"},
+                          {"EMPRESA", 1},
+                          {"EXTRA", l.extra},
+                          {"CODLOREC", "01001"}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", l.nlanc},
+                {"FICHA", l.ficha},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VAREC", "8"}});
+    }
+    auto g = Novo2022();
+    GeraMensal(*g, {"REC"});
+    const QStringList unidade = Log(*g).filter(QStringLiteral("M.REC.0001"));
+    ASSERT_EQ(unidade.size(), 1) << Log(*g).join("\n").toStdString();
+    EXPECT_TRUE(unidade[0].endsWith(QStringLiteral("lançamento de Receita 30"))) << unidade[0].toStdString();
+}
+
+// A revenue heading takes the collections of every entity of the chosen entity's court organ on the same
+// unit and heading, its initial forecast the chosen entity's alone: the fund (entity 2, of the city
+// hall's court code) collects 5,00 in March on its own IPTU line of unit 01001, the city hall 8,00 on
+// its line (forecast 100,00), and the city hall's heading has 13,00 collected.
+TEST_F(Mensal2022Test, RecTakesTheCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) SELECT 1, 2, 'FUNDO', CODAUDESP, 5 FROM "
+         "TABEMPRESA WHERE EMPRESA = 1");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+    ContaBancaria(10, "10", 2022, {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    const struct {
+        int ficha, empresa, nlanc;
+        const char *previsto, *valor;
+    } linhas[] = {{3, 1, 30, "100", "8"}, {4, 2, 31, "500", "5"}};
+    for (const auto &l : linhas) {
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", l.ficha},
+                {"FICHA", l.ficha},
+                {"CODRE", "11125001"},
+                {"EMPRESA", l.empresa},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01001"}},
+               {}, {{"TOTOR", QLatin1String(l.previsto)}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", l.nlanc},
+                {"FICHA", l.ficha},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VAREC", QLatin1String(l.valor)}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"})) << Log(*g).join("\n").toStdString();
+    const QStringList rubricas = Registros("REC0322.txt", "10");
+    ASSERT_EQ(rubricas.size(), 1);
+    // forecast, collected in the month and up to the month, after the organ, unit, heading and name
+    EXPECT_EQ(rubricas[0].mid(115, 39), QStringLiteral("0000000100,00") + "0000000013,00" + "0000000013,00");
+}
+
+// The unit of a carried-over commitment's allocation of origin is the last two digits of its former
+// unit's court code: commitment 77 of the former unit 01003 (court code 123), paid 30,00 on 10 March, has
+// unit 23 in its record "10", not the code's first two digits.
+TEST_F(Mensal2022Test, RspWritesTheLastTwoDigitsOfTheFormerUnitsCourtCode) {
+    Restos();
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 123)");
+    RestoAPagar(10, 77, QDate(2021, 5, 20));
+    Exec("UPDATE DESPES SET CODLO_ANT = '01003' WHERE PKEMP = 10");
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 10}, {"NEMPG", 77}, {"EMPRESA", 1},
+            {"DTLAN", QDate(2022, 3, 10)}},
+           {}, {{"VALOR", "30"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QStringList r = Registros("RSP0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // the former allocation (program 0001, unit 23, 04.122.2001, 3.3.90.30.01) and the number
+    EXPECT_EQ(r[0].mid(25, 29), QStringLiteral("0001") + "23" + "04" + "122" + "2001" + "33903001" + "000077");
+}
+
+// The month's payments count only where the paid commitment's former unit is registered: commitment 77
+// (former unit 09999, not registered) paid 30,00 on 10 March has nothing paid in its record "10" (unit
+// 00 in its former allocation).
+TEST_F(Mensal2022Test, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUnitIsRegistered) {
+    Restos();
+    RestoAPagar(10, 77, QDate(2021, 5, 20));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09999' WHERE PKEMP = 10");
+    Insere("RATEIO_PAGAMENTO",
+           {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", 1}, {"PKEMP", 10}, {"NEMPG", 77}, {"EMPRESA", 1},
+            {"DTLAN", QDate(2022, 3, 10)}},
+           {}, {{"VALOR", "30"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QStringList r = Registros("RSP0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // the former allocation and the number, then the amount paid
+    EXPECT_EQ(r[0].mid(25, 29) + u'|' + r[0].mid(138, 13),
+              QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "33903001" + "000077" + "|0000000000,00");
 }
 
 } // namespace

@@ -1248,6 +1248,61 @@ TEST_F(Mensal2023RegrasTest, ExtTakesTheRegisterOfTheDetailsAccountCode) {
     }
 }
 
+// Work numbers repeat across entities: the city hall's work 8 (unit 01007) and the council's work 8 (unit
+// 02001) each have a commitment of March, the city hall's on its sheet of unit 01002 (court code 2), the
+// council's on its sheet of unit 02001 (court code 3). COB of the city hall writes its work once, under
+// the unit of its own entity's commitment (organ 01, unit 02), never under the council's unit.
+TEST_F(Mensal2023RegrasTest, CobGivesAWorkTheUnitsOfItsOwnEntitysCommitmentsOnly) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        int pk;
+        const char *poder, *orgao, *unidade, *codlo, *nome;
+        int codigo;
+    } unidades[] = {{2, "01", "001", "02", "01002", "FAZENDA", 2},
+                    {7, "01", "001", "07", "01007", "OBRAS", 7},
+                    {30, "02", "001", "01", "02001", "PLENARIO", 3}};
+    for (const auto &u : unidades)
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP) VALUES (%1, 1, '%2', '%3', '%4', '%5', '%6', %7)")
+                 .arg(u.pk)
+                 .arg(QLatin1String(u.poder), QLatin1String(u.orgao), QLatin1String(u.unidade),
+                      QLatin1String(u.codlo), QLatin1String(u.nome))
+                 .arg(u.codigo));
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    const struct {
+        int empresa, sequencial, ficha;
+        const char *codloObra, *codloFicha;
+    } obras[] = {{1, 80, 21, "01007", "01002"}, {2, 81, 30, "02001", "02001"}};
+    for (const auto &o : obras) {
+        Exec(QStringLiteral("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, "
+                            "LAT_INICIAL, LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, %1, 8, "
+                            "'2023', %2, '%3', 'PONTE', -16.6869, -49.2643, '02 - METRO', 12.5, 'RIO VERDE', "
+                            "'CENTRO')")
+                 .arg(o.sequencial)
+                 .arg(o.empresa)
+                 .arg(QLatin1String(o.codloObra)));
+        Insere("CADOBRAFISCAL",
+               {{"DB", 1}, {"NUMOBRA", o.sequencial}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2023, 12, 31)}});
+        Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", o.ficha}, {"FICHA", o.ficha}, {"EMPRESA", o.empresa},
+                          {"EXTRA", "N"}, {"CODLO", QLatin1String(o.codloFicha)}});
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", o.ficha},
+                          {"PKEMP", o.ficha},
+                          {"FICHA", o.ficha},
+                          {"NEMPG", o.ficha},
+                          {"DATAE", QDate(2023, 3, 10)},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 8}},
+               {}, {{"VADEM", "100"}});
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"})) << Log(*g).join('\n').toStdString();
+    QStringList obrasEscritas; // organ, unit, work number and year of each record "10"
+    for (const QString &r : Registros("COB0323.txt", "10"))
+        obrasEscritas << r.mid(2, 2) + u'/' + r.mid(4, 2) + u'/' + r.mid(6, 8);
+    EXPECT_EQ(obrasEscritas, QStringList({"01/02/00082023"}));
+}
+
 // An entity of a type the court table does not map (TIPO 3) is typed by the first unit it uses; a unit is
 // in use through a plan action of PPA_ACOES of the entity with the unit's power, organ and unit: unit 02
 // (court type 5), which nothing else of the entity names, makes ORGAO's entity type "05".
