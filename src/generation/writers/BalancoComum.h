@@ -156,6 +156,10 @@ struct TOpcoesBalancoDES {
     // and source, on the element and source records) count on the chosen entity's records, under its
     // unit; their budget stays out. The detail records "13" keep the chosen entities' commitments.
     bool MovimentosDeQualquerEntidade = false;
+    // With MovimentosDeQualquerEntidade: the authorised budget stays the chosen entities' own, their
+    // budget and the changes of their own allocations; the changes of the other entities of the organ
+    // count in the change columns alone. Otherwise the authorised budget adds every change counted.
+    bool AutorizadoSoDasEscolhidas = false;
     // The amounts settled and paid of a detail record "13" also take those of the commitments of the
     // entities not chosen that share its court organ, function, subfunction, program, project, element
     // and expense category, source and detail, on allocations not extra-budgetary; its amount committed

@@ -472,9 +472,9 @@ QString ExecucaoDoEmpenho(bool semEmpenhado) {
 
 // The budget values of one allocation C. An empty credit kind is an ordinary credit: its changes are
 // supplementations or reductions, never special or extraordinary credit as well.
-// `orcado`: the budget of the allocation (none for the rows of the entities not chosen).
-QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
-                         const QString &orcado = QStringLiteral("COALESCE(C.DOTAC, 0)")) {
+// `outras`: a row of the entities not chosen, whose budget is none.
+QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes, bool outras = false) {
+    const QString orcado = outras ? QStringLiteral("0") : QStringLiteral("COALESCE(C.DOTAC, 0)");
     auto alteracoes = [&](const QString &condicao) { return Alteracoes(condicao, opcoes.PelosCodigos); };
     const QString ordinario = QStringLiteral("COALESCE(TRIM(C.CREDITO), '') IN ('OR', '')");
     const QString positivoOrdinario = QStringLiteral("X.VALOR > 0 AND X.IE < 8 AND C.DOTAC >= 0");
@@ -486,7 +486,7 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
                             QStringLiteral("TRIM(C.CREDITO) = ");
     return QStringLiteral("%7 AS VLORCADO, %1 AS VLSUPLEMENTACAO, %2 AS VLREDUCAO, "
                           "%3 AS VLCREDITOESP, %4 AS VLCREDITOEXTRAORDINARIO, %5 AS VLTRANSPOSICAORECURSO, "
-                          "%7 + %6 AS VLAUTORIZADO")
+                          "%6 AS VLAUTORIZADO")
         .arg(
             alteracoes(positivoOrdinario + QStringLiteral(" AND ") + ordinario),
             opcoes.TransposicoesComNegativas
@@ -496,7 +496,11 @@ QString ValoresOrcamento(bool fonte, const TOpcoesBalancoDES &opcoes,
             alteracoes(credito + QStringLiteral("'ES'")), alteracoes(credito + QStringLiteral("'EX'")),
             alteracoes(opcoes.TransposicoesComNegativas ? QStringLiteral("X.VALOR <> 0 AND X.IE >= 8")
                                                         : QStringLiteral("X.VALOR > 0 AND X.IE >= 8")),
-            alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario : QString()),
+            outras && opcoes.AutorizadoSoDasEscolhidas
+                ? orcado
+                : orcado + QStringLiteral(" + ") +
+                      alteracoes(fonte && !opcoes.AutorizadoDasFontesComTodasAlteracoes ? positivoOrdinario
+                                                                                          : QString()),
             orcado);
 }
 
@@ -565,7 +569,7 @@ QString SqlAcoes(const QString &ents, const TOpcoesBalancoDES &opcoes) {
         const TOutrasAlocacoes o = OutrasAlocacoes(ents, 1, opcoes);
         linhas += QStringLiteral(" UNION ALL SELECT %1, CAST(NULL AS VARCHAR(250)), %2 FROM DESDIS C "
                                  "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %4 WHERE %3")
-                      .arg(Acao(o.unidade), ValoresOrcamento(false, opcoes, QStringLiteral("0")), o.condicao,
+                      .arg(Acao(o.unidade), ValoresOrcamento(false, opcoes, true), o.condicao,
                            unidade);
     }
     return QStringLiteral("WITH RECURSIVE TAB AS (%1) "
@@ -590,9 +594,9 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
     const QString ordem =
         kChavesAcao + QStringLiteral(", ELEMENTODESPESA") +
         (fonte ? QStringLiteral(", GRUPOGRAVADO, CODIGOGRAVADO, FONGRUPO, FONCODIGO") : QString());
-    // the allocations meeting `condicao`, under the unit `unidade` (their own by default), with the budget
-    // `orcado`
-    auto linhas = [&](const QString &unidade, const QString &orcado, const QString &condicao) {
+    // the allocations meeting `condicao`, under the unit `unidade` (their own by default); `outras`: those
+    // of the entities not chosen, without their budget
+    auto linhas = [&](const QString &unidade, bool outras, const QString &condicao) {
         return QStringLiteral("SELECT %1, %2 AS ELEMENTODESPESA%3, %4, %5 FROM DESDIS C "
                               "JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %7 "
                               "WHERE %6 AND C.EXTRA = 'N'")
@@ -600,17 +604,17 @@ QString SqlElementos(const QString &ents, bool fonte, const TOpcoesBalancoDES &o
                  fonte ? colFonte + QStringLiteral(", CHAR_LENGTH(TRIM(C.FONCODIGO)) AS TAMCODIGO, ") +
                              SqlFonteGravada(QStringLiteral("C"), opcoes.Fonte869NaOrdemComo00)
                        : colFonte,
-                 ValoresOrcamento(fonte, opcoes, orcado),
+                 ValoresOrcamento(fonte, opcoes, outras),
                  Execucao(opcoes.ExecucaoPelaChaveDaDotacao
                               ? QStringLiteral("F.FK_DESDIS = C.PK_DESDIS")
                               : QStringLiteral("F.FICHA = C.FICHA AND F.DB = C.DB")),
                  condicao, UnidadeDaAlocacao(QStringLiteral("C"), QStringLiteral("E"), opcoes));
     };
-    QString tab = linhas(QString(), QStringLiteral("COALESCE(C.DOTAC, 0)"),
+    QString tab = linhas(QString(), false,
                          QStringLiteral("C.EMPRESA IN (%1)").arg(ents));
     if (opcoes.MovimentosDeQualquerEntidade) {
         const TOutrasAlocacoes o = OutrasAlocacoes(ents, fonte ? 3 : 2, opcoes);
-        tab += QStringLiteral(" UNION ALL ") + linhas(o.unidade, QStringLiteral("0"), o.condicao);
+        tab += QStringLiteral(" UNION ALL ") + linhas(o.unidade, true, o.condicao);
     }
     return QStringLiteral("WITH RECURSIVE TAB AS (%1) SELECT %2, %4%3 FROM TAB GROUP BY %2 ORDER BY %5")
         .arg(tab, chaves, SomaValores(true), tamanho, ordem);

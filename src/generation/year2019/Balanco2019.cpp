@@ -21,6 +21,8 @@
 
 TOpcoesBalancoDES OpcoesBalancoDES2019() {
     TOpcoesBalancoDES o;
+    // the authorised budget is the chosen entities' own budget and changes
+    o.AutorizadoSoDasEscolhidas = true;
     o.TransposicoesComNegativas = true;
     o.AutorizadoDasFontesComTodasAlteracoes = true;
     o.MovimentosDeQualquerEntidade = true;

@@ -67,6 +67,8 @@ TOpcoesBalancoAFD OpcoesBalancoAFD2020() {
 
 TOpcoesBalancoDES OpcoesBalancoDES2020() {
     TOpcoesBalancoDES o;
+    // the authorised budget is the chosen entities' own budget and changes
+    o.AutorizadoSoDasEscolhidas = true;
     o.AutorizadoDasFontesComTodasAlteracoes = true;
     o.MovimentosDeQualquerEntidade = true;
     o.DetalhesDeQualquerEntidade = true;

@@ -87,6 +87,8 @@ void RegistraEscritores2022Balanco(TDmArqs_2022 &g) {
     g.RegistraEscritor(balanco, QStringLiteral("DES"), [p](const QString &) {
         TOpcoesBalancoDES o;
         o.ReducaoDeTodoCredito = true;
+        // the authorised budget is the chosen entities' own budget and changes
+        o.AutorizadoSoDasEscolhidas = true;
         o.AutorizadoDasFontesComTodasAlteracoes = true;
         o.MovimentosDeQualquerEntidade = true;
         o.DetalhesDeQualquerEntidade = true;

@@ -137,13 +137,14 @@ TEST_F(Balanco2018Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTh
         SCOPED_TRACE(c.ano);
         ASSERT_TRUE(Roda(*c.novo(), {"DES"}));
         // the budget is the chosen entity's 200,00; the action's changes 50,00 + 40,00, the element's and
-        // the source's 50,00 with the 30,00 committed on that category
+        // the source's 50,00 with the 30,00 committed on that category; the authorised budget is the chosen
+        // entity's own budget and changes, 200,00
         EXPECT_EQ(Saida("DES2018.txt"),
-                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("90,00", "290,00"), Brancos(39),
+                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("90,00", "200,00"), Brancos(39),
                                 "000001"}),
-                           Reg({"11", acao, "339030", orcamento("50,00", "250,00"), executado, c.aposPago,
+                           Reg({"11", acao, "339030", orcamento("50,00", "200,00"), executado, c.aposPago,
                                 Brancos(155), "000002"}),
-                           Reg({"12", acao, "339030", "105", orcamento("50,00", "250,00"), executado, c.aposPago,
+                           Reg({"12", acao, "339030", "105", orcamento("50,00", "200,00"), executado, c.aposPago,
                                 Brancos(152), "000003"}),
                            Trailer(399, 4)}));
     }

@@ -51,8 +51,9 @@ protected:
     }
     // REC and DES of `ano` from the generator `novo` (DES alone without `comRec`): the chosen entity 1
     // shares its court organ with entity 3, entity 4 has another one; the budget is the chosen entity's,
-    // the changes, receipts and execution those of every entity of the organ. `brancosAposPago`: DES
-    // writes blanks where the three zero amounts after the amount paid stand.
+    // the changes, receipts and execution those of every entity of the organ (DES's authorised budget
+    // stays the chosen entity's own). `brancosAposPago`: DES writes blanks where the three zero amounts
+    // after the amount paid stand.
     template <class TNovo>
     void ConfereMovimentosDoOrgao(TNovo novo, int ano, bool comRec = true, bool brancosAposPago = false) {
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO', 1, 5)");
@@ -136,13 +137,14 @@ protected:
                                                  : Reg({V("30,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
         const QString acao = Reg({"0001", "01", "01", "04", "122", "2", "001"});
         // the budget is the chosen entity's (200,00); the action takes the organ's changes of the action
-        // (50,00 + 20,00), the element and its source those of the element (50,00) and its commitment
+        // (50,00 + 20,00), the element and its source those of the element (50,00) and its commitment;
+        // the authorised budget is the chosen entity's own budget and changes (200,00 + 0,00)
         EXPECT_EQ(Saida(QStringLiteral("DES%1.txt").arg(ano)),
-                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("200,00", "70,00", "270,00"),
+                  Arquivo({Reg({"10", acao, S("MANUTENCAO", 200), orcamento("200,00", "70,00", "200,00"),
                                 Brancos(39), "000001"}),
-                           Reg({"11", acao, "339030", orcamento("200,00", "50,00", "250,00"), execucao,
+                           Reg({"11", acao, "339030", orcamento("200,00", "50,00", "200,00"), execucao,
                                 Brancos(155), "000002"}),
-                           Reg({"12", acao, "339030", "105", orcamento("200,00", "50,00", "250,00"), execucao,
+                           Reg({"12", acao, "339030", "105", orcamento("200,00", "50,00", "200,00"), execucao,
                                 Brancos(152), "000003"}),
                            Trailer(399, 4)}));
     }

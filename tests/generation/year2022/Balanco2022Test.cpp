@@ -1386,7 +1386,8 @@ TEST_F(Balanco2022Test, PfrWithoutListWritesACommitmentWhoseCreditorIsNotRegiste
 
 // An action's changes are those of every entity of the chosen one's court organ: the fund (entity 3, of
 // the city hall's court code 1) supplements its own sheet of action 1001 by 25,00 in May, and the action's
-// record "10" counts that supplement; its budget stays the chosen entity's sheets'.
+// record "10" counts that supplement; its budget stays the chosen entity's sheets'. The authorised budget
+// is the chosen entity's own sheets' budget and changes: 100,00 on the action, its element and its source.
 TEST_F(Balanco2022Test, DesCountsTheChangesOfEveryEntityOfTheCourtOrganOnTheAction) {
     DuasAcoes();
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, "
@@ -1407,6 +1408,19 @@ TEST_F(Balanco2022Test, DesCountsTheChangesOfEveryEntityOfTheCourtOrganOnTheActi
             acao << l.mid(219, 10 * 13);
     const QString z = V("0,00");
     EXPECT_EQ(acao, QStringList{Reg({V("100,00"), V("25,00"), z, z, z, z, z, z, z, z})});
+    // the eleventh amount, the authorised budget, of the action's records "10", "11" and "12"
+    QStringList autorizado;
+    for (const QString &l : Linhas("DES2022.txt")) {
+        if (l.mid(2, 17) != Reg({"0001", "01", "01", "04", "122", "1", "001"}))
+            continue;
+        if (l.startsWith(QLatin1String("10")))
+            autorizado << l.mid(219 + 10 * 13, 13);
+        else if (l.startsWith(QLatin1String("11")))
+            autorizado << l.mid(25 + 10 * 13, 13);
+        else if (l.startsWith(QLatin1String("12")))
+            autorizado << l.mid(28 + 10 * 13, 13);
+    }
+    EXPECT_EQ(autorizado, QStringList({V("100,00"), V("100,00"), V("100,00")}));
 }
 
 // Only a movement with a launch date counts: one without date (DTLAN null) of 900,00 enters neither the
