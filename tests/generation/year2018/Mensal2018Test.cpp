@@ -1200,6 +1200,19 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+// DFR reads the bank movements alone: a group of a budget sheet whose commitment is of March, and on no
+// account detail, is not reported.
+TEST_F(Mensal2018Test, DfrReportsNoGroupForACommitmentAlone) {
+    Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", 15}, {"VINGRUPO", "505"}, {"VINGRUPONOME", "SO EMPENHADO"}});
+    Exec("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, FK_VINGRUPO, VINGRUPO) VALUES (1, 150, 15, '505')");
+    Exec("UPDATE DESDIS SET VINGRUPO = '505', FK_VINCODIGO = 150 WHERE FICHA = 1");
+    Empenho2018(1, 45, "39", "100");
+    Exec("UPDATE DESPES SET FK_DESDIS = (SELECT FIRST 1 PK_DESDIS FROM DESDIS WHERE FICHA = 1) WHERE PKEMP = 1");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
+}
+
 // An earlier movement keeps a group out only when its own debit plus credit is not zero; a group below
 // 500 is never reported.
 TEST_F(Mensal2018Test, DfrCountsAnEarlierMovementOnlyWhenItsLineHasAnAmount) {
@@ -1426,6 +1439,26 @@ TEST_F(Mensal2018Test, RspSumsTheInitialValuesOfACommitmentsRowsAndReadsItsNatur
     auto g2019 = Novo2019Em2018();
     ASSERT_TRUE(GeraMensal(*g2019, {"RSP"}));
     EXPECT_EQ(Linhas("RSP0318.txt").size(), 3);
+}
+
+// The unit of the allocation of origin is the last two digits of the former unit's court code: unit
+// 01009, of court code 123, is written "23".
+TEST_F(Mensal2018Test, RspWritesTheLastTwoDigitsOfTheFormerUnitsCourtCode) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'OBRAS', 123, '01')");
+    Insere("DESPES",
+           {{"DB", 1}, {"PK_DESPES", 61}, {"PKEMP", 61}, {"FICHA", 30}, {"NEMPG", 456},
+            {"DATAE", QDate(2017, 10, 5)}, {"TPEM", "OR"}, {"CODIF", 1}, {"CODLO_ANT", "01009"},
+            {"CFPRO_ANT", "04.122.0012.2001"}, {"CATEC_ANT", "3.3.90.30.00"}},
+           {}, {{"VADEM", "80"}, {"VAORIGINAL", "100"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QStringList l = Linhas("RSP0318.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(2 + 2 + 21, 23), QStringLiteral("0012") + "23" + "04" + "122" + "2001" + "3" + "3" + "90" +
+                                             "30" + "00");
 }
 
 // The month's payments of a carried-over commitment count only where its former unit is registered: the
