@@ -335,7 +335,7 @@ TEST_F(BalancoDesTest, TheChosenEntitysActionTakesTheChangesAndExecutionOfItsCou
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
 // or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written
 // as spelt in its source record ("27") and in two digits in its detail record ("207"); an
-// extra-budget sheet, counted in the action alone.
+// extra-budget sheet, counted in the action alone (its commitment in no detail record).
 TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheActionAlone) {
     Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 2, '1003', 'OBRAS')");
     Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 2, 2)");
@@ -371,7 +371,8 @@ TEST_F(BalancoDesTest, EachBudgetValueByItsChangesAndTheExtraBudgetSheetInTheAct
         const char *vadem, *vingrupo, *liquidado, *pago;
     } empenhos[] = {{10, 10, "120.00", "100", "100.00", "90.00"},
                     {11, 10, "30.00", "101", nullptr, nullptr},
-                    {12, 11, "40.00", "100", "40.00", "40.00"}};
+                    {12, 11, "40.00", "100", "40.00", "40.00"},
+                    {13, 12, "55.00", "100", "55.00", "55.00"}};
     for (const auto &e : empenhos)
         EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago, "39");
     auto g = NovoBalanco();

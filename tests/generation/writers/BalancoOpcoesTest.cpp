@@ -111,6 +111,33 @@ TEST_F(BalancoOpcoesTest, AfrSourcesTakeTheOpeningKindsOfTheirAccountWhenAsked) 
 
 // ---- AFD
 
+// With only the chosen entities' rows too, an account closed before the exercise or on its first day is
+// left out, one closed on the second day reported.
+TEST_F(BalancoOpcoesTest, AfdOfTheChosenEntitiesRowsLeavesOutAnAccountClosedUpToTheFirstDay) {
+    const struct {
+        int pk;
+        const char *encerra;
+    } casos[] = {{1, "2025-12-31"}, {2, "2026-01-01"}, {3, "2026-01-02"}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', 1, '%2')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral(
+                 "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, BANCO_TCE, "
+                 "AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, FONGRUPO, FONCODIGO, VINGRUPO) VALUES "
+                 "(1, %1, %1, '1', '104', '7', '5%1', '1', '02', '2', '5', '150')")
+                 .arg(c.pk));
+    }
+    auto g = Com("AFD", [](TDmArqsBase &d) { GeraBalancoAFD(d, TOpcoesBalancoAFD{}); });
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    QStringList contas;
+    for (const QString &l : Linhas("AFD2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(2 + 2 + 3 + 6, 12);
+    EXPECT_EQ(contas, QStringList{"000000000053"});
+}
+
 TEST_F(BalancoOpcoesTest, AfdComputesTheCourtAccountFromTheLedgerWhenAsked) {
     // Cash and an ordinary bank account; the stored court columns say something else.
     const char *contas[][3] = {{"1", "111110100", "10.00"}, {"2", "111115001", "20.00"}};

@@ -443,6 +443,25 @@ TEST_F(BalancoPatrimonioTest, AfrTakesTheEntrysFinancialFlagBeforeItsAccounts) {
                                    "ADIANTAMENTOS|" + Reg({z, V("30,00"), z, z, z, V("30,00")})}));
 }
 
+// The realizable assets are the "113" accounts: the financial cash ("111") and other "11" accounts are not.
+TEST_F(BalancoPatrimonioTest, AfrTakesThe113AccountsAlone) {
+    Conta("111110100", "CAIXA", "F");
+    Conta("112110101", "OUTROS CREDITOS", "F");
+    Conta("113110101", "CREDITOS", "F");
+    int pk = 10;
+    for (const char *balco : {"111110100", "112110101", "113110101"})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
+                            "VALUES (1, %1, 1, 4, '2026-06-01', '%2', 10.00, 0)")
+                 .arg(++pk)
+                 .arg(QLatin1String(balco)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    QStringList contas;
+    for (const QString &l : Linhas("AFR2026.txt"))
+        contas << l.left(2) + u'|' + l.mid(10, 200).trimmed();
+    EXPECT_EQ(contas, QStringList({"10|CREDITOS", "11|CREDITOS", "99|"}));
+}
+
 // One source spelt two ways on the entries ("5" and "05"; "869" and "00") is one record "11" with the
 // sum of both: two records of the same source code would report it twice.
 TEST_F(BalancoPatrimonioTest, AfrSourceSpeltTwoWaysIsOneRecord) {

@@ -685,6 +685,45 @@ TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingB
                            "OUTROS"}));
 }
 
+// The accounts are the "2188" liabilities and the asset "113510800" alone (another "1135" account is not
+// one); an entry of kind 34 is an inscription but stays out of the current balance.
+TEST_F(BalancoSinteseTest, PfdTakesItsAccountsAndLeavesKind34OutOfTheCurrentBalance) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810102", "A CONSIGNACOES", "F");
+    Conta("113510800", "B DEPOSITOS RESTITUIVEIS", "F");
+    Conta("113510801", "C OUTROS DEPOSITOS", "F");
+    const struct {
+        const char *balco;
+        int ie;
+        const char *debit, *credi;
+    } lancamentos[] = {{"218810102", 5, "0", "100.00"},
+                       {"218810102", 34, "0", "30.00"},
+                       {"113510800", 5, "40.00", "0"},
+                       {"113510801", 5, "99.00", "0"}};
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, %2, '2026-05-01', '%3', %4, %5, 5)")
+                 .arg(++m_pk)
+                 .arg(l.ie)
+                 .arg(QLatin1String(l.balco), QLatin1String(l.debit), QLatin1String(l.credi)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    auto conta = [](const char *titulo, const char *desdobra) {
+        return Reg({"10", "01", "01", "2026", S(QString::fromLatin1(titulo), 200), "01", desdobra});
+    };
+    QStringList contas;
+    for (const QString &l : Linhas("PFD2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.chopped(6);
+    contas.sort();
+    // opening, inscription, paid, cancelled, taken over, current
+    EXPECT_EQ(contas, QStringList({Reg({conta("A CONSIGNACOES", "001"), z, V("130,00"), z, z, z, V("100,00"),
+                                        Brancos(6)}),
+                                   Reg({conta("B DEPOSITOS RESTITUIVEIS", "000"), z, V("40,00"), z, z, z,
+                                        V("40,00"), Brancos(6)})}));
+}
+
 // The breakdown of a deposits account without a code of its own is the account from its seventh
 // character on, and the accounts are summed by it: two accounts of one title that differ after their
 // fifteenth character are two records.

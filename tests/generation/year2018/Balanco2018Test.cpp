@@ -593,7 +593,8 @@ TEST_F(Balanco2018Test, PfdWritesAnEntitysAccountsByTitleThenYear) {
 
 // PFD reads the journal without the extra-budget sheets. 218810104 (a liability): opening credit 100,
 // credits 30 and 20 of the kinds 10 and 32 (inscriptions, no take-over), a debit 50 of kind 4 (paid)
-// and a debit 10 of kind 5 (cancelled): type "01", breakdown "003", 100 / 50 / 50 / 10 / 0 / 90.
+// a debit 10 of kind 5 (cancelled) and a credit 8 of kind 34 (an inscription, out of the current balance):
+// type "01", breakdown "003", 100 / 58 / 50 / 10 / 0 / 90.
 // 113510800 (an asset): a debit 40 of kind 5: type "03", breakdown "000", 0 / 40 / 0 / 0 / 0 / 40.
 // Each record "10" is followed by its source (group 1, code 00, binding 000); no check of the type.
 TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
@@ -608,13 +609,14 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
         const char *debito, *credito;
     } diario[] = {{"218810104", 0, "0", "100.00"}, {"218810104", 10, "0", "30.00"},
                   {"218810104", 32, "0", "20.00"}, {"218810104", 4, "50.00", "0"},
-                  {"218810104", 5, "10.00", "0"},  {"113510800", 5, "40.00", "0"}};
+                  {"218810104", 5, "10.00", "0"},  {"218810104", 34, "0", "8.00"},
+                  {"113510800", 5, "40.00", "0"}};
     for (const auto &d : diario)
         Lanc(1, d.conta, d.ie, d.ie == 0 ? "2018-01-01" : "2018-05-01", d.debito, d.credito);
     auto conta = [&](const char *registro, const char *titulo, const char *tipo, const char *desdobra) {
         return ContaPFD(registro, "2018", titulo, tipo, desdobra);
     };
-    const QString deposito = ValoresPFD({"100,00", "50,00", "50,00", "10,00", "0,00", "90,00"});
+    const QString deposito = ValoresPFD({"100,00", "58,00", "50,00", "10,00", "0,00", "90,00"});
     const QString realizavel = ValoresPFD({"0,00", "40,00", "0,00", "0,00", "0,00", "40,00"});
     // the accounts by their titles
     const QString esperado =

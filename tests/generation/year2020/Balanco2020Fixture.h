@@ -152,27 +152,31 @@ protected:
     // chosen entity's commitment of 40,00 (detail 100, settled 40,00, paid 10,00): a detail record "13"
     // settles and pays over the commitments of every entity of its court organ on allocations of the same
     // action, element and expense category, source and detail; its amount committed stays the chosen
-    // entity's. `cauda` is what the record holds after the amount paid, up to the sequence number.
+    // entity's. The extra-budget sheets' commitments count nowhere, nor do they bring the other entities'
+    // commitments of their detail. `cauda` is what the record holds after the amount paid, up to the
+    // sequence number.
     template <class TNovo> void ConfereDetalhesDoOrgao(TNovo novo, int ano, const QString &cauda) {
         DuasAcoes();
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, "
              "7)");
         Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 4, 'AUTARQUIA', 9, "
              "5, 1)");
-        // sheets of action 1001, element 339030 and source 1/05 (the chosen one's is 1/5): entity, category
+        // sheets of action 1001, element 339030 and source 1/05 (the chosen one's is 1/5): entity, category,
+        // extra-budget
         const struct {
             int ficha, empresa;
-            const char *catec;
-        } fichas[] = {{5, 3, "3.3.90.30.00"}, {6, 4, "3.3.90.30.00"}, {7, 3, "3.3.90.30.01"}};
+            const char *catec, *extra;
+        } fichas[] = {{5, 3, "3.3.90.30.00", "N"}, {6, 4, "3.3.90.30.00", "N"}, {7, 3, "3.3.90.30.01", "N"},
+                      {9, 3, "3.3.90.30.00", "S"}, {10, 1, "3.3.90.30.00", "S"}};
         for (const auto &f : fichas)
             Exec(QStringLiteral(
                      "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROJATIV, PROGRAMA, "
                      "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, "
-                     "FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, 'N', 1, '1001', '0001', '04', "
+                     "FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, '%4', 1, '1001', '0001', '04', "
                      "'122', '3', '3', '90', '30', '%3', '1', '05', 1, '01001', 'OR', 0)")
                      .arg(f.ficha)
                      .arg(f.empresa)
-                     .arg(QLatin1String(f.catec)));
+                     .arg(QLatin1String(f.catec), QLatin1String(f.extra)));
         // commitment, sheet, committed, detail, settled, paid
         const struct {
             int pk, ficha;
@@ -181,7 +185,10 @@ protected:
                         {5, 5, "30.00", "100", "30.00", "20.00"},       // same organ, category, source, detail
                         {8, 5, "9.00", "200", "9.00", "9.00"},          // another detail
                         {6, 6, "1000.00", "100", "1000.00", "1000.00"}, // another court organ
-                        {7, 7, "500.00", "100", "500.00", "500.00"}};   // another category of the element
+                        {7, 7, "500.00", "100", "500.00", "500.00"},    // another category of the element
+                        {9, 9, "300.00", "100", "300.00", "300.00"},    // the same organ's extra-budget sheet
+                        {10, 10, "60.00", "300", "60.00", "60.00"},     // the chosen entity's extra-budget sheet
+                        {11, 5, "7.00", "300", "7.00", "7.00"}};        // the same organ, the detail of that one
         for (const auto &e : empenhos)
             EmpenhoExecutado(e.pk, e.ficha, e.vadem, e.vingrupo, e.liquidado, e.pago);
         auto g = novo();

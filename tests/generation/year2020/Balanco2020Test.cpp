@@ -1114,6 +1114,25 @@ TEST_F(Balanco2020Test, BlpNegativeBalanceLogsTheTypesAndTheGuidanceWithItsNote)
         << log[0].toStdString();
 }
 
+// The ledger is the chosen entity's journal of the kinds up to 34 and of the years up to the exercise;
+// the opening balance its kinds 0 and 1 dated up to 1 January (of an earlier year too).
+TEST_F(Balanco2020Test, BlpLedgerTakesTheKindsUpTo34AndTheYearsUpToTheExercise) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2020-01-01", "100.00", "0");
+    Lanc(1, "111110100", 1, "2019-12-31", "5.00", "0");
+    Lanc(1, "111110100", 1, "2020-02-01", "3.00", "0"); // after 1 January: no opening
+    Lanc(1, "111110100", 5, "2019-06-01", "7.00", "0"); // an earlier year: for the next exercise only
+    Lanc(1, "111110100", 34, "2020-06-01", "4.00", "0");
+    Lanc(1, "111110100", 35, "2020-06-01", "0", "50.00");
+    Lanc(1, "111110100", 5, "2021-02-01", "0", "40.00");
+    Lanc(2, "111110100", 5, "2020-06-01", "0", "60.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    // opening 100 + 5; for the next exercise 100 + 5 + 3 + 7 + 4
+    EXPECT_EQ(Saida("BLP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("119,00"), "000001"}), Trailer(36, 2)}));
+}
+
 TEST_F(Balanco2020Test, BlpAssetGroupsOfTheOlderGrouping) {
     // account, attribute, expected account type
     const struct {
