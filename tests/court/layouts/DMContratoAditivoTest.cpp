@@ -490,6 +490,36 @@ TEST_F(DMContratoAditivoTest, APartnerOfAnotherKindHasNoDocumentKind) {
     }
 }
 
+// A sent amendment is offered again (resend, homologation) only while its send flag, in any case, is
+// "S".
+TEST_F(DMContratoAditivoTest, ASentAmendmentIsOfferedAgainOnlyWhileItsFlagIsS) {
+    const std::pair<const char *, bool> casos[] = {
+        {"'S'", true}, {"'s'", true}, {"'R'", false}, {"'I'", false}, {"NULL", false}};
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = %1 "
+                                     "WHERE PK_CONTRATOSADITAMENTO = 601")
+                          .arg(QLatin1String(flag)));
+        const QStringList esperado = listado ? QStringList({"0016/21 00001/21 ADITIVO"}) : QStringList();
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Termos(dm->qryVisualizaReenvio), esperado) << flag;
+        dm->ListarRegistrosNaoHomologados({"7100;03;2021;R-1"});
+        EXPECT_EQ(Termos(dm->qryVisualizaNaoHomologados), esperado) << flag;
+    }
+}
+
+// From 2020 the body lists only the term's annulments that have their document id: an apostille
+// uploads no commitment's document, so an annulment without its id is left out.
+TEST_F(DMContratoAditivoTest, AnAnnulmentWithoutItsDocumentIdIsLeftOutOfTheTermsAnnulments) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, "
+                  "CODIF, CONTRATO, TERMO, DOCUMENTO) VALUES (1, 13, 513, 503, 7, 43, '2021-02-10', -20, 'AN', "
+                  "1100, 300, '15/2019', '00001/21', x'25504446')");
+    EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["anulacaoEmpenho"], TJson::array());
+    conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = 'ANU-43' WHERE PKEMP = 513");
+    EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["anulacaoEmpenho"],
+              TJson::parse(R"([{"numeroEmpenho":37,"dataEmpenho":"2019-03-05","dataAnulacaoEmpenho":"2021-02-10",)"
+                           R"("valorAnulacaoEmpenho":20,"idDocumentoPDF":"ANU-43"}])"));
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its
