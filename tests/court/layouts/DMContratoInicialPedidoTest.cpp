@@ -468,6 +468,18 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderItemMeetsTheBidItemItNames) {
     }
 }
 
+// Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
+// (kind "01") marked foreign sends its national document.
+TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {
+    conn->ExecSQL("UPDATE DESFOR SET ESTRANGEIRO = 'S', ESTRANGEIRO_DOC = 'P-1', NOMEFOR = 'Outro nome' "
+                  "WHERE CODIF = 300");
+    const TJson c = Corpo("12")["contratado"];
+    EXPECT_EQ(c["codTipoDocumento"], 2);
+    EXPECT_EQ(c["numeroDocumento"], "12.345.678/0001-90");
+    EXPECT_FALSE(c.contains("numeroDocumentoEstrangeiro"));
+    EXPECT_FALSE(c.contains("nomeFornecedorEstrangeiro"));
+}
+
 } // namespace
 
 // An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and

@@ -747,4 +747,12 @@ TEST_F(DMContratoInicialTest, TheOtherNaturesDescriptionGoesWhereItsExerciseSend
     }
 }
 
+// A commitment sends its number as the contract's number from 2020 only.
+TEST_F(DMContratoInicialTest, ACommitmentSendsItsNumberAsTheContractsFrom2020Only) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    EXPECT_FALSE(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {})).contains("numeroContrato"));
+    EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}))["numeroContrato"], "35");
+}
+
 } // namespace
