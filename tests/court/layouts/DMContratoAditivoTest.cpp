@@ -4,6 +4,7 @@
 #include "court/layouts/DMContratoAditivo.h"
 #include "TermoContratoFixture.h"
 #include "court/layouts/DMRetificacao.h"
+#include <algorithm>
 
 namespace {
 
@@ -518,6 +519,36 @@ TEST_F(DMContratoAditivoTest, AnAnnulmentWithoutItsDocumentIdIsLeftOutOfTheTerms
     EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["anulacaoEmpenho"],
               TJson::parse(R"([{"numeroEmpenho":37,"dataEmpenho":"2019-03-05","dataAnulacaoEmpenho":"2021-02-10",)"
                            R"("valorAnulacaoEmpenho":20,"idDocumentoPDF":"ANU-43"}])"));
+}
+
+// A changed item is a quote of status "C" (in any case); a quote without the supplier's first place
+// still counts in a public call of a waiver or non-requirement (DIS1, INE9, IE01) or under the
+// advertising-services law.
+TEST_F(DMContratoAditivoTest, AChangedItemIsAWinningQuoteOrOneOfAPublicCallOrTheAdvertisingLaw) {
+    struct TCaso {
+        const char *Status, *Lugar, *Modlic, *Chamada, *Lei;
+        QList<int> Itens; // numeroItem of the changed items
+    };
+    const TCaso casos[] = {
+        {"'c'", "'1'", "'PP01'", "NULL", "NULL", {1, 2}},  {"'D'", "'1'", "'PP01'", "NULL", "NULL", {1}},
+        {"NULL", "'1'", "'PP01'", "NULL", "NULL", {1}},    {"'c'", "'2'", "'PP01'", "NULL", "NULL", {1}},
+        {"'c'", "'2'", "'IE01'", "'S'", "NULL", {1, 2}},   {"'c'", "'2'", "'DIS1'", "'S'", "NULL", {1, 2}},
+        {"'c'", "'2'", "'INE9'", "'N'", "NULL", {1}},      {"'c'", "'2'", "'PP01'", "NULL", "'S'", {1, 2}},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET STATUS = %1, SUBEM = %2 WHERE NUMLIC = 120 AND CODIF = 300 "
+                                     "AND ITEM = 2")
+                          .arg(QLatin1String(c.Status), QLatin1String(c.Lugar)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET MODLIC = %1, CHAMADAPUB = %2, LEI_12232_10 = %3 WHERE "
+                                     "NUMLIC = 120")
+                          .arg(QLatin1String(c.Modlic), QLatin1String(c.Chamada), QLatin1String(c.Lei)));
+        const TJson itens = Corpo("0016/21", "00001/21", 2021)["contratado"]["itemAditivado"];
+        QList<int> numeros;
+        for (const TJson &i : itens)
+            numeros << i["numeroItem"].get<int>();
+        std::sort(numeros.begin(), numeros.end());
+        EXPECT_EQ(numeros, c.Itens) << c.Status << " " << c.Lugar << " " << c.Modlic << " " << c.Chamada;
+    }
 }
 
 } // namespace
