@@ -4,6 +4,7 @@
 #include "court/layouts/DMContratoAditivo.h"
 #include "TermoContratoFixture.h"
 #include "court/layouts/DMRetificacao.h"
+#include <algorithm>
 
 namespace {
 
@@ -487,6 +488,66 @@ TEST_F(DMContratoAditivoTest, APartnerOfAnotherKindHasNoDocumentKind) {
             EXPECT_EQ(socios[0]["codTipoDocumento"], *tipo) << codtip;
         EXPECT_EQ(socios[0]["numeroDocumento"], "111.222.333-44") << codtip;
         EXPECT_EQ(socios[0]["codTipoParticipacao"], 2) << codtip;
+    }
+}
+
+// A sent amendment is offered again (resend, homologation) only while its send flag, in any case, is
+// "S".
+TEST_F(DMContratoAditivoTest, ASentAmendmentIsOfferedAgainOnlyWhileItsFlagIsS) {
+    const std::pair<const char *, bool> casos[] = {
+        {"'S'", true}, {"'s'", true}, {"'R'", false}, {"'I'", false}, {"NULL", false}};
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODTCE = '7100', ENVIOU_TCE = %1 "
+                                     "WHERE PK_CONTRATOSADITAMENTO = 601")
+                          .arg(QLatin1String(flag)));
+        const QStringList esperado = listado ? QStringList({"0016/21 00001/21 ADITIVO"}) : QStringList();
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Termos(dm->qryVisualizaReenvio), esperado) << flag;
+        dm->ListarRegistrosNaoHomologados({"7100;03;2021;R-1"});
+        EXPECT_EQ(Termos(dm->qryVisualizaNaoHomologados), esperado) << flag;
+    }
+}
+
+// From 2020 the body lists only the term's annulments that have their document id: an apostille
+// uploads no commitment's document, so an annulment without its id is left out.
+TEST_F(DMContratoAditivoTest, AnAnnulmentWithoutItsDocumentIdIsLeftOutOfTheTermsAnnulments) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, "
+                  "CODIF, CONTRATO, TERMO, DOCUMENTO) VALUES (1, 13, 513, 503, 7, 43, '2021-02-10', -20, 'AN', "
+                  "1100, 300, '15/2019', '00001/21', x'25504446')");
+    EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["anulacaoEmpenho"], TJson::array());
+    conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = 'ANU-43' WHERE PKEMP = 513");
+    EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["anulacaoEmpenho"],
+              TJson::parse(R"([{"numeroEmpenho":37,"dataEmpenho":"2019-03-05","dataAnulacaoEmpenho":"2021-02-10",)"
+                           R"("valorAnulacaoEmpenho":20,"idDocumentoPDF":"ANU-43"}])"));
+}
+
+// A changed item is a quote of status "C" (in any case); a quote without the supplier's first place
+// still counts in a public call of a waiver or non-requirement (DIS1, INE9, IE01) or under the
+// advertising-services law.
+TEST_F(DMContratoAditivoTest, AChangedItemIsAWinningQuoteOrOneOfAPublicCallOrTheAdvertisingLaw) {
+    struct TCaso {
+        const char *Status, *Lugar, *Modlic, *Chamada, *Lei;
+        QList<int> Itens; // numeroItem of the changed items
+    };
+    const TCaso casos[] = {
+        {"'c'", "'1'", "'PP01'", "NULL", "NULL", {1, 2}},  {"'D'", "'1'", "'PP01'", "NULL", "NULL", {1}},
+        {"NULL", "'1'", "'PP01'", "NULL", "NULL", {1}},    {"'c'", "'2'", "'PP01'", "NULL", "NULL", {1}},
+        {"'c'", "'2'", "'IE01'", "'S'", "NULL", {1, 2}},   {"'c'", "'2'", "'DIS1'", "'S'", "NULL", {1, 2}},
+        {"'c'", "'2'", "'INE9'", "'N'", "NULL", {1}},      {"'c'", "'2'", "'PP01'", "NULL", "'S'", {1, 2}},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET STATUS = %1, SUBEM = %2 WHERE NUMLIC = 120 AND CODIF = 300 "
+                                     "AND ITEM = 2")
+                          .arg(QLatin1String(c.Status), QLatin1String(c.Lugar)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET MODLIC = %1, CHAMADAPUB = %2, LEI_12232_10 = %3 WHERE "
+                                     "NUMLIC = 120")
+                          .arg(QLatin1String(c.Modlic), QLatin1String(c.Chamada), QLatin1String(c.Lei)));
+        const TJson itens = Corpo("0016/21", "00001/21", 2021)["contratado"]["itemAditivado"];
+        QList<int> numeros;
+        for (const TJson &i : itens)
+            numeros << i["numeroItem"].get<int>();
+        std::sort(numeros.begin(), numeros.end());
+        EXPECT_EQ(numeros, c.Itens) << c.Status << " " << c.Lugar << " " << c.Modlic << " " << c.Chamada;
     }
 }
 

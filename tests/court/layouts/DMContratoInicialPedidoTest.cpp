@@ -382,6 +382,104 @@ TEST_F(DMContratoInicialPedidoTest, AWaiverWordInsideTheModalityInCapitalsIsKind
     }
 }
 
+// A sent order is offered again (resend, homologation) only while its send flag, in any case, is "I".
+TEST_F(DMContratoInicialPedidoTest, ASentOrderIsResentOnlyWhileItsSendFlagIsI) {
+    const std::pair<const char *, bool> casos[] = {
+        {"'I'", true}, {"'i'", true}, {"'S'", false}, {"''", false}, {"NULL", false}};
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = %1 WHERE PK_CADPED = 9001")
+                          .arg(QLatin1String(flag)));
+        dm->ListarRegistrosReenvio("03", "2023");
+        EXPECT_EQ(Linhas(dm->qryVisualizaReenvio).contains("P:12"), listado) << flag;
+        dm->ListarRegistrosNaoHomologados({"5555;03;2023;R-12"});
+        EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados).contains("P:12"), listado) << flag;
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_FALSE(Linhas(dm->qryVisualizaEnvio).contains("P:12")) << flag;
+    }
+}
+
+// An order is listed only with some item of positive total and only when it derives from no other
+// order, in the send list and in the resend list.
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsListedOnlyWithAPositiveItemAndDerivedFromNoOtherOrder) {
+    struct TCaso {
+        const char *Sql; // on order 13 (9002), whose single item totals 22.5
+        bool Listado;
+    };
+    const TCaso casos[] = {
+        {"UPDATE ICADPED SET PRCTOT = 0.01 WHERE FK_CADPED = 9002", true},
+        {"UPDATE ICADPED SET PRCTOT = 0 WHERE FK_CADPED = 9002", false},
+        {"UPDATE ICADPED SET PRCTOT = -5 WHERE FK_CADPED = 9002", false},
+        {"UPDATE ICADPED SET PRCTOT = NULL WHERE FK_CADPED = 9002", false},
+        {"UPDATE CADPED SET ID_CADPEDLICIT = 9001 WHERE PK_CADPED = 9002", false},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE ICADPED SET PRCTOT = 22.5 WHERE FK_CADPED = 9002");
+        conn->ExecSQL("UPDATE CADPED SET ID_CADPEDLICIT = NULL, COD_TCE = NULL, ENVIO_TCE = NULL "
+                      "WHERE PK_CADPED = 9002");
+        conn->ExecSQL(QString::fromLatin1(c.Sql));
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_EQ(Linhas(dm->qryVisualizaEnvio).contains("P:13"), c.Listado) << c.Sql;
+        conn->ExecSQL("UPDATE CADPED SET COD_TCE = '7013', ENVIO_TCE = 'I' WHERE PK_CADPED = 9002");
+        dm->ListarRegistrosReenvio("03", "2023");
+        EXPECT_EQ(Linhas(dm->qryVisualizaReenvio).contains("P:13"), c.Listado) << c.Sql;
+    }
+}
+
+// An order dated before 2023 is not built even when it was listed: the send says it is not sent.
+TEST_F(DMContratoInicialPedidoTest, AnOrderDatedBefore2023IsNotBuilt) {
+    dm->ListarRegistrosEnvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "12"));
+    conn->ExecSQL("UPDATE CADPED SET DATPED = '2022-12-30' WHERE PK_CADPED = 9001");
+    EXPECT_EQ(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}), "");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Tipo, "I");
+    conn->ExecSQL("UPDATE CADPED SET DATPED = '2023-01-01' WHERE PK_CADPED = 9001");
+    erros.clear();
+    EXPECT_NE(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}), "");
+    EXPECT_TRUE(erros.empty());
+}
+
+// Priced by a reference table, an order's item meets the bid's price by the bid's product it names,
+// not by its own product.
+TEST_F(DMContratoInicialPedidoTest, AReferenceTableOrderItemMeetsTheBidByTheBidsProduct) {
+    conn->ExecSQL("UPDATE CADLIC SET FLG_TABELA_REF = 'S' WHERE NUMLIC = 140");
+    conn->ExecSQL("UPDATE ICADPED SET CADPRO = 'X1', CADPRO_LICIT = 'P1' WHERE PK_ICADPED = 1");
+    conn->ExecSQL("UPDATE ICADPED SET CADPRO_LICIT = NULL WHERE PK_ICADPED = 2");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":45,"quantidade":1}])"));
+}
+
+// An order's item meets the bid's item it names (its bid item, or its own number when it names none)
+// and is sent under its own number.
+TEST_F(DMContratoInicialPedidoTest, AnOrderItemMeetsTheBidItemItNames) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"UPDATE ICADPED SET ITEM = 5, ITEM_LICIT = 2 WHERE PK_ICADPED = 2",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+         R"({"numeroLote":0,"numeroItem":5,"valorUnitario":30,"quantidade":2}])"},
+        {"UPDATE ICADPED SET ITEM = 2, ITEM_LICIT = NULL WHERE PK_ICADPED = 2",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10},)"
+         R"({"numeroLote":0,"numeroItem":2,"valorUnitario":30,"quantidade":2}])"},
+        {"UPDATE ICADPED SET ITEM = 2, ITEM_LICIT = 1 WHERE PK_ICADPED = 2",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10}])"},
+    };
+    for (const auto &[sql, precos] : casos) {
+        conn->ExecSQL(QString::fromLatin1(sql));
+        EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], TJson::parse(precos)) << sql;
+    }
+}
+
+// Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
+// (kind "01") marked foreign sends its national document.
+TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {
+    conn->ExecSQL("UPDATE DESFOR SET ESTRANGEIRO = 'S', ESTRANGEIRO_DOC = 'P-1', NOMEFOR = 'Outro nome' "
+                  "WHERE CODIF = 300");
+    const TJson c = Corpo("12")["contratado"];
+    EXPECT_EQ(c["codTipoDocumento"], 2);
+    EXPECT_EQ(c["numeroDocumento"], "12.345.678/0001-90");
+    EXPECT_FALSE(c.contains("numeroDocumentoEstrangeiro"));
+    EXPECT_FALSE(c.contains("nomeFornecedorEstrangeiro"));
+}
+
 } // namespace
 
 // An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and

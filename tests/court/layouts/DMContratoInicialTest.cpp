@@ -519,4 +519,240 @@ TEST_F(DMContratoInicialTest, TwoPublicationDocumentsAreUploadedNumberedAndTheFi
         EXPECT_EQ(p["idDocumentoPDF"], "PUB-NOVO");
 }
 
+// A sent contract or commitment is offered again (resend, homologation) only while its send flag,
+// in any case, is "I".
+TEST_F(DMContratoInicialTest, ASentRowIsResentOnlyWhileItsSendFlagIsI) {
+    const std::pair<const char *, bool> casos[] = {
+        {"'I'", true}, {"'i'", true}, {"'S'", false}, {"'R'", false}, {"''", false}, {"NULL", false}};
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET SEQTCE = 901, ENVIOU_TCE = %1 WHERE CODIGO = '15/2019'")
+                          .arg(QLatin1String(flag)));
+        conn->ExecSQL(QStringLiteral("UPDATE DESPES SET COD_TCE = '9035', ENVIOU_TCE = %1 WHERE PKEMP = 501")
+                          .arg(QLatin1String(flag)));
+        const QStringList esperado = listado ? QStringList({"C:15/2019", "E:35"}) : QStringList();
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Linhas(dm->qryVisualizaReenvio), esperado) << flag;
+        dm->ListarRegistrosNaoHomologados({"901;03;2021;R-1", "9035;03;2021;R-35"});
+        EXPECT_EQ(Linhas(dm->qryVisualizaNaoHomologados), esperado) << flag;
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_FALSE(Linhas(dm->qryVisualizaEnvio).contains("C:15/2019")) << flag;
+        EXPECT_FALSE(Linhas(dm->qryVisualizaEnvio).contains("E:35")) << flag;
+    }
+}
+
+// A row is due from the month of its date on: a commitment by the year and month of its date, a
+// contract by its year and the month of its validity start; the month itself is included.
+TEST_F(DMContratoInicialTest, ARowIsDueFromTheMonthOfItsDateOn) {
+    struct TCaso {
+        const char *Mes, *Ano;
+        bool Contrato, Empenho; // 0016/21 (2021, valid from February), commitment 36 (11/02/2021)
+    };
+    const TCaso casos[] = {{"01", "2021", false, false},
+                           {"02", "2021", true, true},
+                           {"12", "2020", false, false},
+                           {"01", "2022", true, true}};
+    for (const TCaso &c : casos) {
+        dm->ListarRegistrosEnvio(c.Mes, c.Ano);
+        const QStringList linhas = Linhas(dm->qryVisualizaEnvio);
+        EXPECT_EQ(linhas.contains("C:0016/21"), c.Contrato) << c.Mes << "/" << c.Ano;
+        EXPECT_EQ(linhas.contains("E:36"), c.Empenho) << c.Mes << "/" << c.Ano;
+        conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 916, ENVIOU_TCE = 'I' WHERE CODIGO = '0016/21'");
+        conn->ExecSQL("UPDATE DESPES SET COD_TCE = '936', ENVIOU_TCE = 'I' WHERE PKEMP = 502");
+        dm->ListarRegistrosReenvio(c.Mes, c.Ano);
+        const QStringList reenvio = Linhas(dm->qryVisualizaReenvio);
+        EXPECT_EQ(reenvio.contains("C:0016/21"), c.Contrato) << c.Mes << "/" << c.Ano;
+        EXPECT_EQ(reenvio.contains("E:36"), c.Empenho) << c.Mes << "/" << c.Ano;
+        conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = NULL, ENVIOU_TCE = NULL WHERE CODIGO = '0016/21'");
+        conn->ExecSQL("UPDATE DESPES SET COD_TCE = NULL, ENVIOU_TCE = NULL WHERE PKEMP = 502");
+    }
+}
+
+// A final price without a winner's place still counts for a public call of a waiver or a
+// non-requirement (DIS1, INE9), or under the advertising-services law; any other process needs it.
+TEST_F(DMContratoInicialTest, AFinalPriceWithoutPlaceCountsForAPublicCallWaiverOrTheAdvertisingLaw) {
+    const char *const ambos =
+        R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100},)"
+        R"({"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    const char *const soItem2 = R"([{"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    struct TCaso {
+        const char *Modlic, *Chamada, *Lei;
+        const char *Precos;
+    };
+    const TCaso casos[] = {
+        {"'DIS1'", "'S'", "NULL", ambos},    {"'INE9'", "'S'", "NULL", ambos},
+        {"'DIS1'", "'N'", "NULL", soItem2},  {"'PP01'", "'S'", "NULL", soItem2},
+        {"'PP01'", "NULL", "'S'", ambos},    {"'PP01'", "NULL", "'N'", soItem2},
+    };
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = '' WHERE PK_CADPRO_FINAL = 1001");
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET MODLIC = %1, CHAMADAPUB = %2, LEI_12232_10 = %3 "
+                                     "WHERE NUMLIC = 100")
+                          .arg(QLatin1String(c.Modlic), QLatin1String(c.Chamada), QLatin1String(c.Lei)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019")) << c.Modlic << c.Chamada;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos))
+            << c.Modlic << " " << c.Chamada << " " << c.Lei;
+    }
+}
+
+// Only a quote whose status is "C" (in any case) is a contracted price.
+TEST_F(DMContratoInicialTest, OnlyAQuoteOfStatusCIsAContractedPrice) {
+    const char *const ambos =
+        R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100},)"
+        R"({"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    const char *const soItem2 = R"([{"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    const std::pair<const char *, const char *> casos[] = {
+        {"'c'", ambos}, {"'C'", ambos}, {"'D'", soItem2}, {"NULL", soItem2}};
+    for (const auto &[status, precos] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO SET STATUS = %1 WHERE NUMLIC = 100 AND ITEM = 1")
+                          .arg(QLatin1String(status)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(precos)) << status;
+    }
+}
+
+// A commitment counts in the body's commitments only with its document: a court id left on a commitment
+// whose document was removed sends nothing, for a contract before 2020 as for the commitment itself.
+TEST_F(DMContratoInicialTest, ACommitmentWithoutItsDocumentIsNoCommitmentOfTheBody) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, NUMLIC, CODIF, "
+                  "CONTRATO, CHAVE_DOCUMENTO_PDF) VALUES (1, 5, 505, 7, 39, '2019-03-06', 90, 'OR', 1100, 300, "
+                  "'15/2019', 'EMP-39')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson contrato = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    ASSERT_EQ(contrato["empenho"].size(), 1u);
+    EXPECT_EQ(contrato["empenho"][0]["numeroEmpenho"], 37);
+
+    conn->ExecSQL("UPDATE DESPES SET DOCUMENTO = NULL WHERE PKEMP = 501");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    const TJson empenho = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+    EXPECT_EQ(empenho["empenho"], TJson::array());
+}
+
+// A contract's item matches the bid's price by item, product, amended quantity and amended unit value;
+// a commitment's item by item, product and unit value, whatever its quantity.
+TEST_F(DMContratoInicialTest, AnItemMatchesTheBidsPriceByItsQuantityAndUnitValue) {
+    const char *const soItem2 = R"([{"numeroLote":0,"numeroItem":2,"valorUnitario":20.75,"quantidade":3}])";
+    struct TCaso {
+        const char *Sql, *Linha;
+        const char *Precos;
+        bool SemItem; // the contract's item 1 is not among its bid items
+    };
+    const TCaso casos[] = {
+        {"UPDATE CONTRATOSITEMLICIT SET QTD = 99 WHERE ITEM = 1", "C:15/2019", soItem2, true},
+        {"UPDATE CONTRATOSITEMLICIT SET VLUNIT = 2.4 WHERE ITEM = 1", "C:15/2019", soItem2, true},
+        {"UPDATE DESPESITEM SET VLUNIT = 3.5 WHERE PKEMP = 501", "E:35", "[]", false},
+        {"UPDATE DESPESITEM SET QTD = 400 WHERE PKEMP = 501", "E:35",
+         R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":3,"quantidade":400}])", false},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE CONTRATOSITEMLICIT SET QTD = 100, VLUNIT = 2.5 WHERE ITEM = 1");
+        conn->ExecSQL("UPDATE DESPESITEM SET QTD = 500, VLUNIT = 3 WHERE PKEMP = 501");
+        conn->ExecSQL(QString::fromLatin1(c.Sql));
+        erros.clear();
+        dm->ListarRegistrosEnvio("03", "2021");
+        const QString linha = QString::fromLatin1(c.Linha);
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, linha.startsWith("E:") ? "NEMPG" : "CODIGO", linha.mid(2)));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"], TJson::parse(c.Precos)) << c.Sql;
+        ASSERT_EQ(erros.size(), c.SemItem ? 1u : 0u) << c.Sql;
+        if (c.SemItem)
+            EXPECT_EQ(erros[0].Msg, "Item do contrato sem o item da licitação.") << c.Sql;
+    }
+}
+
+// Another winner's price of the same item is not the commitment's: only its own supplier's counts.
+TEST_F(DMContratoInicialTest, OnlyTheCommitmentsOwnSupplierGivesItsContractedPrice) {
+    conn->ExecSQL("INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, "
+                  "VAUNF) VALUES (1, 1102, 110, 301, 1, 'C', '1', 1, 3)");
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QTDADT, VAUNADT, "
+                  "ULT_SESSAO, FK_CADPRO_FINAL) VALUES (1, 110, 301, 'P1', 1, 1, 'C', '1', 500, 3, 1, 1102)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+    EXPECT_EQ(j["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":3,"quantidade":500}])"));
+}
+
+// A global process sends each price as one unit of its item 1 in the lot of its status row of the
+// price's session, the first lot when that row names none; an earlier session's row is not read.
+TEST_F(DMContratoInicialTest, AGlobalProcessSendsEachPriceInItsLotTheFirstWhenNoneIsNamed) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 100");
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET LOTELIC = 2 WHERE NUMLIC = 100 AND ITEMP = 1");
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET LOTELIC = NULL WHERE NUMLIC = 100 AND ITEMP = 2");
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, FK_CADLIC_SESSAO) "
+                  "VALUES (1, 100, 0, 1, 1, 7, 100)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+    EXPECT_EQ(j["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":20.75,"quantidade":1},)"
+                           R"({"numeroLote":2,"numeroItem":1,"valorUnitario":2.5,"quantidade":1}])"));
+}
+
+// The kind of procedure is 3 (adhesion to a price registry) only when the process is a price registry
+// and an adhesion both, in any case.
+TEST_F(DMContratoInicialTest, AnAdhesionToAPriceRegistryNeedsBothFlags) {
+    struct TCaso {
+        const char *Registro, *Carona;
+        int Codigo;
+    };
+    const TCaso casos[] = {{"'S'", "'S'", 3}, {"'s'", "'S'", 3}, {"'S'", "'N'", 1},
+                           {"'N'", "'S'", 1}, {"'S'", "NULL", 1}, {"NULL", "'s'", 1}};
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET REGISTROPRECO = %1, CARONA = %2 WHERE NUMLIC = 100")
+                          .arg(QLatin1String(c.Registro), QLatin1String(c.Carona)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        for (const int ano : {2019, 2020}) {
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, ano, {}, {}));
+            EXPECT_EQ(j["codTipoProcedimento"], c.Codigo) << c.Registro << " " << c.Carona << " " << ano;
+        }
+    }
+}
+
+// The description of an "other" nature goes at the root before 2020 (nature 9999) and from 2020 only
+// inside the detailed nature (999999).
+TEST_F(DMContratoInicialTest, TheOtherNaturesDescriptionGoesWhereItsExerciseSendsIt) {
+    struct TCaso {
+        int Natureza, Detalhada, Ano;
+        bool NaRaiz, NoDetalhe;
+    };
+    const TCaso casos[] = {{9999, 301, 2019, true, false},   {9999, 301, 2020, false, false},
+                           {9999, 999999, 2020, false, true}, {1, 999999, 2020, false, true},
+                           {1, 999999, 2019, false, false},   {1, 301, 2019, false, false}};
+    for (const TCaso &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = %1, ESPECIETCE_NRO = %2 WHERE NUMLIC = 100")
+                          .arg(c.Natureza)
+                          .arg(c.Detalhada));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, c.Ano, {}, {}));
+        const std::string caso = std::to_string(c.Natureza) + " " + std::to_string(c.Detalhada) + " " +
+                                 std::to_string(c.Ano);
+        EXPECT_EQ(j.contains("descricaoNaturezaObjetoOutros"), c.NaRaiz) << caso;
+        if (c.NaRaiz)
+            EXPECT_EQ(j["descricaoNaturezaObjetoOutros"], "Papelaria em geral") << caso;
+        EXPECT_EQ(j.contains("naturezaDoObjetoDetalhada"), c.Ano >= 2020) << caso;
+        if (c.Ano >= 2020) {
+            const TJson &d = j["naturezaDoObjetoDetalhada"].at(0);
+            EXPECT_EQ(d["codNaturezaObjetoDetalhada"], c.Detalhada) << caso;
+            EXPECT_EQ(d.contains("descricaoNaturezaObjetoOutros"), c.NoDetalhe) << caso;
+            if (c.NoDetalhe)
+                EXPECT_EQ(d["descricaoNaturezaObjetoOutros"], "Papelaria em geral") << caso;
+        }
+    }
+}
+
+// A commitment sends its number as the contract's number from 2020 only.
+TEST_F(DMContratoInicialTest, ACommitmentSendsItsNumberAsTheContractsFrom2020Only) {
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
+    EXPECT_FALSE(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {})).contains("numeroContrato"));
+    EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}))["numeroContrato"], "35");
+}
+
 } // namespace

@@ -272,6 +272,43 @@ TEST_F(DMContratoRescisaoTest, AnExerciseBefore2020BuildsTheSameBody) {
     EXPECT_EQ(TColareJson::Ler(QString::fromStdString(corpos[0]))["data"], "2019-01-31");
 }
 
+// A termination is due from the month of its term on, that month included, and once sent it is
+// offered again (resend, homologation) only while its send flag, in any case, is "R".
+TEST_F(DMContratoRescisaoTest, ATerminationIsDueFromItsMonthAndOfferedAgainWhileItsFlagIsR) {
+    dm->ListarRegistrosEnvio("01", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0020/21 00000/00"}));
+    const std::pair<const char *, bool> casos[] = {
+        {"'R'", true}, {"'r'", true}, {"'S'", false}, {"'I'", false}, {"NULL", false}};
+    for (const auto &[flag, listado] : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODTCE = '9601', ENVIOU_TCE = %1 "
+                                     "WHERE PK_CONTRATOSADITAMENTO = 620")
+                          .arg(QLatin1String(flag)));
+        const QStringList esperado = listado ? QStringList({"0020/21 00000/00"}) : QStringList();
+        dm->ListarRegistrosReenvio("01", "2021");
+        EXPECT_EQ(Termos(dm->qryVisualizaReenvio), esperado) << flag;
+        dm->ListarRegistrosNaoHomologados({"9601;01;2021;R-1"});
+        EXPECT_EQ(Termos(dm->qryVisualizaNaoHomologados), esperado) << flag;
+        dm->ListarRegistrosEnvio("01", "2021");
+        EXPECT_TRUE(Termos(dm->qryVisualizaEnvio).isEmpty()) << flag;
+    }
+}
+
+// The termination sends the publications of its term of kind "A" only, and as annulments only the
+// rows of kind "AN" below zero.
+TEST_F(DMContratoRescisaoTest, OnlyTheTermsPublicationsOfKindAAndAnnulmentsBelowZeroAreSent) {
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, "
+                  "DESCR) VALUES (1, 6, '0020/21', '00000/00', 'P', '2021-02-03', 1, 'Outra')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 21, 521, 520, 7, 51, '2021-01-20', "
+                  "5, 'AN', 300, '0020/21', '00000/00', x'25504446', 'ANU-51')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    ASSERT_EQ(j["publicacao"].size(), 1u);
+    EXPECT_EQ(j["publicacao"][0]["dataPublicacao"], "2021-02-02");
+    EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
