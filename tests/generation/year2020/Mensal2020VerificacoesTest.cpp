@@ -105,6 +105,9 @@ TEST_F(Mensal2020VerificacoesTest, ConLogsEachMissingRegisterValueOnTheContracts
          {"M.CON.0007|Campo Assunto não informado para o Contrato 26/2020"}},
         // all filled: no row
         {"27", {}, {}},
+        // a dispensation with its inciso and a process number of blanks: the process number is checked
+        // only in a procurement that is not direct
+        {"28", {{"MODALI", "DISPENSA"}, {"INCISO", "4"}, {"PROCLIC", "      /  "}}, {}},
     };
     int pk = 0;
     QStringList esperadas;
