@@ -972,6 +972,109 @@ TEST_F(Con2020Test, AContractWithoutValueOrDebitAccountKeepsItsDetailsAndItsAdde
     EXPECT_EQ(l[6], Trailer(931, 7));
 }
 
+// A value change is an addendum whose history begins with an increase or a decrease, in any letter case,
+// and whose value is not zero: an increase or a decrease of nothing writes no record 22, and a decrease
+// is written without its sign in its own field.
+TEST_F(Con2020Test, AValueChangeOfNothingWritesNoRecordAndADecreaseItsOwnField) {
+    Contrato(1, "C1");
+    const struct {
+        int pk;
+        const char *termo, *hist, *valor;
+        int dia;
+    } aditamentos[] = {
+        {1, "00001/20", "Acréscimo de valor", "0", 10},
+        {2, "00002/20", "DIMINUIÇÃO DE VALOR", "0", 11},
+        {3, "00003/20", "diminuição de valor", "-300", 12},
+    };
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QString::fromUtf8(a.hist)},
+                                       {"DTLAN", QDate(2020, 3, a.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, a.dia)}},
+               {}, {{"VALOR", a.valor}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 10000 + 0 + 0 - 300
+    EXPECT_EQ(l[1], Reg({"22", Chave(), "0003", "12032020", "0000000000,00", "0000000300,00",
+                         "0000009700,00", Brancos(851), "000002"}));
+    EXPECT_EQ(l[2], Trailer(931, 3));
+}
+
+// Only an addendum of the cancellation term with a negative value is a cancellation: one of nothing or of
+// an increase on that term writes no record 23.
+TEST_F(Con2020Test, OnlyANegativeAddendumOfTheCancellationTermIsACancellation) {
+    Contrato(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    const struct {
+        int pk;
+        const char *valor;
+        int dia;
+    } aditamentos[] = {{1, "-300", 5}, {2, "0", 10}, {3, "200", 12}};
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", "00000/00"},
+                                       {"TIPOHIST", ""},
+                                       {"DTLAN", QDate(2020, 3, a.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, a.dia)}},
+               {}, {{"VALOR", a.valor}});
+    Empenho(1, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 10000 - 300, the later addenda not counted
+    EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000009700,00",
+                         Brancos(856), "000002"}));
+    EXPECT_EQ(l[2], Trailer(931, 3));
+}
+
+// An extension is an addendum whose history holds the extension's word anywhere, in any letter case, not
+// only at its start.
+TEST_F(Con2020Test, AnExtensionIsKnownByItsWordAnywhereInItsHistory) {
+    Contrato(1, "C1");
+    Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                   {"PK_CONTRATOSADITAMENTO", 1},
+                                   {"CONTRATO", "C1"},
+                                   {"TERMO", "00001/20"},
+                                   {"TIPOHIST", QStringLiteral("Segunda prorrogação de prazo")},
+                                   {"DTLAN", QDate(2020, 3, 10)},
+                                   {"DATAABERTURA", QDate(2020, 3, 10)},
+                                   {"DATAENCERRAMENTO", QDate(2021, 1, 30)}},
+           {}, {{"VALOR", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 31/12/2020 to 30/01/2021: 30 days
+    EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "10032020", "0030", Brancos(886), "000002"}));
+    EXPECT_EQ(l[2], Trailer(931, 3));
+}
+
+// A work's record tells the contract's own description of its subject only when the subject is "99".
+TEST_F(Con2020Test, AWorkRecordTellsTheSubjectsDescriptionOnlyForSubject99) {
+    Contrato(1, "C1", {{"TIPOCOOBRA", "99"}, {"OBJETI", "REFORMA DA ESCOLA"}});
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"TIPOCOOBRA", "01"}, {"OBJETI", "AMPLIACAO DA CRECHE"}});
+    Obra(7, 45, "01003");
+    for (const char *c : {"C1", "C2"})
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", c}, {"CODOBRA", 7}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString c2 = QStringLiteral("01" "03" "00000000000000000013" "2020" "1");
+    EXPECT_EQ(l[1], Reg({"11", Chave(), "99", "0045", "2020", QStringLiteral("REFORMA DA ESCOLA").leftJustified(200),
+                         Brancos(692), "000002"}));
+    EXPECT_EQ(l[3], Reg({"11", c2, "01", "0045", "2020", Brancos(200), Brancos(692), "000004"}));
+}
+
 // A cancellation belongs to the month of its opening date, else (none stored) of its entry date; the
 // contract value sums the addenda dated up to its own date (the opening, else the entry), and the
 // cancelled commitments of its term are taken whatever their date, the latest of them giving the date.

@@ -105,6 +105,12 @@ TEST_F(Mensal2020VerificacoesTest, ConLogsEachMissingRegisterValueOnTheContracts
          {"M.CON.0007|Campo Assunto não informado para o Contrato 26/2020"}},
         // all filled: no row
         {"27", {}, {}},
+        // a dispensation with its inciso and a process number of blanks: the process number is checked
+        // only in a procurement that is not direct
+        {"28", {{"MODALI", "DISPENSA"}, {"INCISO", "4"}, {"PROCLIC", "      /  "}}, {}},
+        // "OUTRO" before "DISPENSA" makes modality 99, which is not direct: its inciso stored empty leaves
+        // its legal basis blank, and that is checked only in a direct procurement
+        {"29", {{"MODALI", "OUTRO - DISPENSA"}, {"INCISO", ""}}, {}},
     };
     int pk = 0;
     QStringList esperadas;
