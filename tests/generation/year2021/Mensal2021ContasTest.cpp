@@ -152,6 +152,27 @@ TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosed
     EXPECT_FALSE(contas2022.contains("000000005050")) << contas2022.join(u' ').toStdString();
 }
 
+// A transfer of 40 between the two details of account 10 (one court account, one source) counts in the
+// account's figures as any movement: 300 + 40 in, 40 out. An account registered in April (after the
+// month) is listed with zero figures, as any account not closed by the month's end.
+TEST_F(Contas2021Test, CtbCountsATransferInsideTheCourtAccountAndListsAnAccountRegisteredAfterTheMonth) {
+    Conta(10, "12345", 101);
+    Detalhe(102, 10, 2, "111120100");
+    Conta(50, "5050", 501, "111120100", {{"DTLAN", QDate(2021, 4, 10)}});
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    Transfere(1, 101, 102, QDate(2021, 3, 12), "40");
+    MovimentoBanco(2, 101, QDate(2021, 3, 12), "0", "40", 1);
+    MovimentoBanco(3, 102, QDate(2021, 3, 12), "40", "0", 1);
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Registros("CTB0321.txt", "10"),
+              QStringList({Reg({"10", ContaTce("12345"), zero, "0000000340,00", "0000000040,00", "0000000300,00",
+                                Brancos(10), "000001"}),
+                           Reg({"10", ContaTce("5050"), zero, zero, zero, zero, Brancos(10), "000003"})}))
+        << Linhas("CTB0321.txt").join(u'\n').toStdString();
+}
+
 // The account ("10") tells a discount by its document read in capitals, its sources ("11") and the
 // balances of its body and unit ("90", "91") by the document as written; the history is read in
 // capitals everywhere.

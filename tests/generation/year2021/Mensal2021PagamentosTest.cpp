@@ -355,4 +355,25 @@ TEST_F(Pagamentos2021Test, AopClassesAnAnnulledWithholdingByItsCommitmentsAlloca
     EXPECT_EQ(de2022[0].mid(17, 8), "33903601");
 }
 
+// An order paid from a deposit detail (chart code 114110901, court detail 4455): its document ("12") and
+// its source ("13") name the account by the detail's own court number, with the deposit's bank, agency
+// and check digit, not by the chart code.
+TEST_F(Pagamentos2021Test, OpsNamesADepositDetailByItsOwnCourtNumber) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '4455' WHERE PK_DESCON_DETALHE = 2");
+    Empenho(200, 20, 20, "30");
+    Liquidacao(200, 200);
+    Ordem(901, 46, QDate(2021, 3, 10));
+    Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0002", 77);
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QString deposito = QStringLiteral("888") + "8888" + "000000004455" + "8";
+    const QStringList linhas = Linhas("OPS0321.txt");
+    const QStringList documentos = linhas.filter(QRegularExpression("^1[23]"));
+    ASSERT_EQ(documentos.size(), 2) << linhas.join(u'\n').toStdString();
+    for (const QString &l : documentos) {
+        EXPECT_TRUE(l.contains(deposito)) << l.toStdString();
+        EXPECT_FALSE(l.contains(QStringLiteral("000114110901"))) << l.toStdString();
+    }
+}
+
 } // namespace
