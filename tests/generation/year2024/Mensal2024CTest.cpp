@@ -32,42 +32,6 @@ protected:
         Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", detalhe}, {"DTLAN", data}}, extra,
                {{"CREDI", credi}, {"DEBIT", debit}});
     }
-    // A transfer of 80,00 on 5 March from register account 10 to `destino`, with its two journal entries
-    // of type "15" (bank accounts 111120200 debited, 111120100 credited).
-    void TransferenciaDeLancamento(const char *destino) {
-        Insere("TRANSFERENCIA",
-               {{"DB", 1},
-                {"PK_TRANSFERENCIA", 1},
-                {"NTRANSF", 1},
-                {"DTLAN", QDate(2024, 3, 5)},
-                {"CONTAORIGEM", "10"},
-                {"CONTADORIGEM", 1},
-                {"CONTADESTINO", destino},
-                {"CONTADDESTINO", 1}},
-               {}, {{"VALOR", "80"}});
-        for (const char *balco : {"111120100", "111120200"})
-            Insere("CONPLA_TCE", {{"DB", 1},
-                                  {"BALCO", balco},
-                                  {"TITCO", "BANCOS"},
-                                  {"TIPO", "A"},
-                                  {"D_C", "D"},
-                                  {"IDENTIFICADOR_SUP_FINAN", "F"}});
-        int pk = 900;
-        for (const auto &[balco, debito, credito] :
-             {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
-            Insere("CONDIA_TCE",
-                   {{"DB", 1},
-                    {"PK_CONDIA_TCE", ++pk},
-                    {"UG", 1},
-                    {"SEQ_SAGRES", 555},
-                    {"IE", 0},
-                    {"DATAE", QDate(2024, 3, 5)},
-                    {"BALCO", balco},
-                    {"EVTCE", "15"},
-                    {"UO", "1"},
-                    {"CHAVE", "1"}},
-                   {}, {{"DEBIT", debito}, {"CREDI", credito}});
-    }
     void Transf(int pk, int origem, int destino, const QDate &data, const QString &valor) {
         Insere("TRANSFERENCIA",
                {{"DB", 1},
@@ -795,7 +759,7 @@ TEST_F(Mensal2024CTest, LncTransferKeepsTheDestinationsSourceGroupAsStored) {
     Conta(20, "20", {{"CONTA_XML", "999"}, {"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "100"}});
     Detalhe(101, 10, "10", 1, "12345");
     Detalhe(201, 20, "20", 1, "999");
-    TransferenciaDeLancamento("20");
+    TransferenciaDeLancamento("20", 2024);
     auto g = Novo2024();
     QStringList lista{QStringLiteral("LNC - ARQUIVO")};
     ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false, lista));
@@ -911,7 +875,7 @@ TEST_F(Mensal2024CTest, TheOdometersTurnOnAnotherEntitysItemOfThePlateTurnsTheVe
 TEST_F(Mensal2024CTest, LncLogsATransferWithoutItsDestinationAccountAsAnIncompleteDetail) {
     Conta(10, "10");
     Detalhe(101, 10, "10", 1, "12345");
-    TransferenciaDeLancamento("30");
+    TransferenciaDeLancamento("30", 2024);
     auto g = Novo2024();
     ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
                                  QStringList{QStringLiteral("LNC - ARQUIVO")}));

@@ -13,6 +13,43 @@
 
 class MensalCasosTestBase : public MensalTestBase {
 protected:
+    // A transfer of 80,00 on 5 March of `ano` from register account 10 to `destino`, with its two journal
+    // entries of type "15" (bank accounts 111120200 debited, 111120100 credited).
+    void TransferenciaDeLancamento(const char *destino, int ano) {
+        Insere("TRANSFERENCIA",
+               {{"DB", 1},
+                {"PK_TRANSFERENCIA", 1},
+                {"NTRANSF", 1},
+                {"DTLAN", QDate(ano, 3, 5)},
+                {"CONTAORIGEM", "10"},
+                {"CONTADORIGEM", 1},
+                {"CONTADESTINO", destino},
+                {"CONTADDESTINO", 1}},
+               {}, {{"VALOR", "80"}});
+        for (const char *balco : {"111120100", "111120200"})
+            Insere("CONPLA_TCE", {{"DB", 1},
+                                  {"BALCO", balco},
+                                  {"TITCO", "BANCOS"},
+                                  {"TIPO", "A"},
+                                  {"D_C", "D"},
+                                  {"IDENTIFICADOR_SUP_FINAN", "F"}});
+        int pk = 900;
+        for (const auto &[balco, debito, credito] :
+             {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
+            Insere("CONDIA_TCE",
+                   {{"DB", 1},
+                    {"PK_CONDIA_TCE", ++pk},
+                    {"UG", 1},
+                    {"SEQ_SAGRES", 555},
+                    {"IE", 0},
+                    {"DATAE", QDate(ano, 3, 5)},
+                    {"BALCO", balco},
+                    {"EVTCE", "15"},
+                    {"UO", "1"},
+                    {"CHAVE", "1"}},
+                   {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    }
+
     // ORGAO and UOC of March of `ano` from the generator `novo`, where an empty (or blank) area code,
     // telephone number, street or house number counts as a missing one: the manager with an empty area
     // code has no telephone (ten zeros) and, with an empty street, no street and number though its house

@@ -974,38 +974,7 @@ TEST_F(Ctb2025Test, LncTransferReadsTheDestinationsSourceGroupAsANumber) {
     ContaBancaria(20, "20", 2025, {{"CONTA_XML", "999"}, {"FONGRUPO", "01"}, {"FONCODIGO", "05"}, {"VINGRUPO", "100"}});
     DetalheContaBancaria(101, 10, "10", 1, "12345");
     DetalheContaBancaria(201, 20, "20", 1, "999");
-    Insere("TRANSFERENCIA",
-           {{"DB", 1},
-            {"PK_TRANSFERENCIA", 1},
-            {"NTRANSF", 1},
-            {"DTLAN", QDate(2025, 3, 5)},
-            {"CONTAORIGEM", "10"},
-            {"CONTADORIGEM", 1},
-            {"CONTADESTINO", "20"},
-            {"CONTADDESTINO", 1}},
-           {}, {{"VALOR", "80"}});
-    for (const char *balco : {"111120100", "111120200"})
-        Insere("CONPLA_TCE", {{"DB", 1},
-                              {"BALCO", balco},
-                              {"TITCO", "BANCOS"},
-                              {"TIPO", "A"},
-                              {"D_C", "D"},
-                              {"IDENTIFICADOR_SUP_FINAN", "F"}});
-    int pk = 900;
-    for (const auto &[balco, debito, credito] :
-         {std::tuple{"111120200", "80", "0"}, std::tuple{"111120100", "0", "80"}})
-        Insere("CONDIA_TCE",
-               {{"DB", 1},
-                {"PK_CONDIA_TCE", ++pk},
-                {"UG", 1},
-                {"SEQ_SAGRES", 555},
-                {"IE", 0},
-                {"DATAE", QDate(2025, 3, 5)},
-                {"BALCO", balco},
-                {"EVTCE", "15"},
-                {"UO", "1"},
-                {"CHAVE", "1"}},
-               {}, {{"DEBIT", debito}, {"CREDI", credito}});
+    TransferenciaDeLancamento("20", 2025);
     auto g = Novo2025();
     ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
                                  QStringList{QStringLiteral("LNC - ARQUIVO")}));
