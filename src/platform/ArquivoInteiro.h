@@ -4,5 +4,5 @@
 
 // Writes a file whole or not at all: under a temporary name beside it, put in its place only when every
 // byte is on disk (a full disk or a write the system cut short leaves what was there before). False on
-// failure, with the system's reason in `motivo` when given.
-bool GravaArquivoInteiro(const QString &caminho, const QByteArray &conteudo, QString *motivo = nullptr);
+// failure.
+bool GravaArquivoInteiro(const QString &caminho, const QByteArray &conteudo);

@@ -31,7 +31,7 @@ bool TDmGeracaoFactory::TemGerador(int Exercicio) {
 
 std::shared_ptr<IDmGeracao> TDmGeracaoFactory::GetInstanciaDmGeracao(int Exercicio, QObject *Owner,
                                                                      const TContextoGeracao &Contexto) {
-    if (Exercicio < 2018 || Exercicio > 2026)
+    if (!TemGerador(Exercicio))
         throw EZuvError(
             QStringLiteral("Não há gerador de arquivos para o exercício %1.\rA geração de arquivos "
                            "atende os exercícios de 2018 a 2026.")
