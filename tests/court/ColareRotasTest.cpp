@@ -144,15 +144,20 @@ TEST(ColareRotasTest, RefusesIdsAndReceiptsThatAreNotPlainKeys) {
     }
 }
 
+// The court's settings read from a quva.ini of `texto` in `tmp`.
+TColareConfiguracao CarregaIni(const QTemporaryDir &tmp, const QByteArray &texto) {
+    QFile f(tmp.filePath("quva.ini"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size())
+        ADD_FAILURE() << "quva.ini not written";
+    f.close();
+    return TColareConfiguracao::Carregar(tmp.filePath("quva.ini"));
+}
+
 TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
     QTemporaryDir tmp;
-    const QString ini = tmp.filePath("quva.ini");
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[COLARE]\nHostEnvioOficial=envio.local:8443\nCABundle=/etc/ca.pem\nVelocidadeMinimaBytesSeg=500\n"
-            "TempoVelocidadeMinimaSeg=0\n");
-    f.close();
-    const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
+    const TColareConfiguracao c =
+        CarregaIni(tmp, "[COLARE]\nHostEnvioOficial=envio.local:8443\nCABundle=/etc/ca.pem\n"
+                        "VelocidadeMinimaBytesSeg=500\nTempoVelocidadeMinimaSeg=0\n");
     // The low-speed rule: under 100 bytes a second for 300 seconds (the read time-out) unless set;
     // 0 keeps the default.
     EXPECT_EQ(c.VelocidadeMinima(), 500);
@@ -171,13 +176,9 @@ TEST(ColareRotasTest, HostSettingsComeFromSectionColare) {
 // keep their defaults, as for a missing key.
 TEST(ColareRotasTest, AnEmptyKeyKeepsItsDefault) {
     QTemporaryDir tmp;
-    const QString ini = tmp.filePath("quva.ini");
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[COLARE]\r\nHostEnvioOficial=\r\nHostEnvioTeste=   \r\nHostWebService=\"\"\r\nAssinadorChave=\r\n"
-            "UrlDownloadAssinadorZUV= \r\nHostPassaporteOficial=pass.local\r\n");
-    f.close();
-    const TColareConfiguracao c = TColareConfiguracao::Carregar(ini);
+    const TColareConfiguracao c =
+        CarregaIni(tmp, "[COLARE]\r\nHostEnvioOficial=\r\nHostEnvioTeste=   \r\nHostWebService=\"\"\r\n"
+                        "AssinadorChave=\r\nUrlDownloadAssinadorZUV= \r\nHostPassaporteOficial=pass.local\r\n");
     const TColareConfiguracao padrao;
     EXPECT_EQ(c.HostEnvioOficial, padrao.HostEnvioOficial);
     EXPECT_EQ(c.HostEnvioTeste, padrao.HostEnvioTeste);
