@@ -522,6 +522,31 @@ TEST_F(MensalContabilTest, LncATransferKeyThatIsNoNumberNamesNoTransfer) {
     EXPECT_EQ(de32, de31);
 }
 
+// A bank entry (type 14) names its account by the court columns of the account's detail (bank, agency,
+// number, check digit and account type, as the bank-account repair leaves them), not by the columns of
+// the account register.
+TEST_F(MensalContabilTest, LncABankEntryNamesItsAccountByTheCourtColumnsOfItsDetail) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    // the register: bank 001, agency 0012, account 12345, digit 1; its detail's court columns differ in
+    // each of them
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026);
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("99887"),
+                         {{"BANCO_TCE", "104"},
+                          {"AGENCIA_TCE", "0777"},
+                          {"DVCONTA_TCE", "5"},
+                          {"TIPOCONTA_TCE", "02"}});
+    Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+          {{"EVTCE", "14"}, {"UO", "2"}, {"CONTA", "CTA7"}, {"CONTAD", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("01") + "02" + "104" + "0777" + "000000099887" + "5" + "02";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                       Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "14", ref, 2),
+                       Trailer(1034, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The entries of the grouped rows of the month (one per entry and event type): the first row of each,
 // in the order of unit type, number, date and class, a null first, whatever order the rows come in.
 TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {

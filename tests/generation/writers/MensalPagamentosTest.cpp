@@ -611,6 +611,37 @@ TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
     EXPECT_EQ(l[3].left(2 + 58 + 39 + 6), Reg({"13", ini, Conta("56789", 77), "100500"}));
 }
 
+// An order without unit (its allocation's unit has no court code) filters its details without the unit:
+// the retention, whose unit is that of the commitment's former unit code, is still the order's.
+TEST_F(MensalPagamentosTest, AnOrderWithoutUnitKeepsTheRetentionOfItsCommitmentsFormerUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (99, 1, '01', '099', '99', '09999', 'SEM CODIGO')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 21, 21, 1, 'N', '09999', '0001', '04', '122', '2001')");
+    Empenho(126, {{"FICHA", 21}, {"CODLO_ANT", "01001"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 126}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 126, 1, 4, "1000");
+    Subord(903, 126, 1);
+    Ordem(903, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 903, 46, 126, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 126, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    ASSERT_EQ(Log(*g, true).size(), 1);
+    EXPECT_TRUE(Log(*g, true)[0].startsWith(u"M.OPS.0001|E|OPS0326.txt|1|"));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "14", "99"}));
+    const QString semUnidade = Reg({"0001", "01", "00", "04", "122", "2001", "33903001", Zeros(21)});
+    EXPECT_EQ(l[0].left(2 + 46 + 12), Reg({"10", semUnidade, "000126", "000046"}));
+    EXPECT_EQ(l[4], Reg({"14", Dotacao(), "000126", "000046", "01", "000081", S("INSS RETIDO", 50),
+                         "0000000100,00", Brancos(306), "000005"}));
+}
+
 // The person responsible for payments is told by the flag in any letter case (the years whose rule
 // compares it as stored find nobody for a flag in small letters).
 TEST_F(MensalPagamentosTest, TheResponsibleForPaymentsIsFlaggedInAnyLetterCase) {
@@ -979,6 +1010,22 @@ TEST_F(MensalAnulacoesExtrasTest, AnotherEntitysExtraBudgetAccountOfTheSameNumbe
     EXPECT_EQ(l[0].mid(2 + 46 + 23 + 1 + 8 + 8, 26), "0000000040,000000000030,00");
     EXPECT_EQ(l[1].left(2) + l[1].right(6 + 239 + 13).left(13), "120000000030,00");
     EXPECT_EQ(l[2].left(2) + l[2].mid(2 + 46 + 23 + 39 + 6, 13), "130000000030,00");
+}
+
+// The installments of an extra-budget annulment are every commitment's the order annulled with the same
+// cheque text, day and value, whatever the commitment's type: an advance annulled beside it (whose own
+// annulment is not stored) takes the extra-budget annulment's number.
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentStoresItsNumberInTheInstallmentsOfEveryCommitmentType) {
+    Extras(2, 1);
+    Empenho(4001, {{"TPEM", "AD"}});
+    Parcela(4001, 4001, 1, 1, "10");
+    Parcela(4002, 4001, 2, 0, "-10", {{"NUMSUBA", 1}});
+    Subord(950, 4001, 1);
+    Rateio(4001, 950, 60, 4001, 1, QDate(2026, 3, 5), "10", "0001", 90, {{"CHEQN", "CH90"}});
+    Rateio(4002, 950, 61, 4001, 2, QDate(2026, 3, 25), "-10", "0001", 91, {{"CHEQN", "CH90"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=null", "950/4001/1=1", "951/3001/1=null"}));
 }
 
 TEST_F(MensalAnulacoesExtrasTest, ThreeHundredListedInstallmentsAreStoredExactly) {
