@@ -492,6 +492,23 @@ TEST_F(MensalAocTest, AReallocationLawIsReportedInEveryMonthOfItsReallocations) 
     }
 }
 
+// Only an alteration of kind 9 makes a reallocation: a law whose decree brings the month an alteration of
+// kind 8 alone is no reallocation law of the month.
+TEST_F(MensalAocTest, OnlyAnAlterationOfKindNineReportsAReallocationLaw) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 1, '33', '2026-01-20')");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI) VALUES (1, 2, '34', '2026-01-21')");
+    Decreto(1, "8", "2026-03-09", "33", "2026-01-20", "R");
+    Decreto(2, "9", "2026-03-10", "34", "2026-01-21", "R");
+    Alteracao(1, 10, "2026-03-09", "40", 8, 1);
+    Alteracao(2, 10, "2026-03-10", "70", 9, 2);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "92", {{2, 6}, {8, 8}}), QStringList({"003426/21012026"}));
+    EXPECT_TRUE(Existe("REA003426.DOC"));
+    EXPECT_FALSE(Existe("REA003326.DOC"));
+}
+
 // The supplementary ("90") and reallocation ("92") laws are one record per law and date: two authorising
 // rows of one law and date with different shares of the budget are still the one law.
 TEST_F(MensalAocTest, TwoAuthorisingRowsOfOneLawAndDateAreOneLawRecord) {

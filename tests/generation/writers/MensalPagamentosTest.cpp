@@ -554,6 +554,8 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOnABudgetAllocationOfTheCarriedOverLedge
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2, 17}, {48, 6 + 6}}),
               QStringList({"00050101103012010/000124000048"}));
+    // of the kind of a carried-over order (its element is none of 21, 22 and 71)
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2 + 46 + 6 + 6 + 8 + 3, 1}}), QStringList({"3"}));
 }
 
 TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
