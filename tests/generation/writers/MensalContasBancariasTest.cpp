@@ -785,6 +785,47 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
                            Trailer(281, 7)}));
 }
 
+// An annulled deduction is headed by its whole court code: two deductions of one deduction line whose
+// court codes differ only in their last character are two headings, each with its own amount.
+TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125002', 'IPTU ATRASADO', 'A')");
+    Linha(2, "9111250010");
+    // the run's correction gives them the court codes 91112.50.0.1 and 91112.50.0.2
+    const struct {
+        int ficha;
+        const char *codigo, *valor;
+    } deducoes[] = {{50, "11125001", "3"}, {51, "11125002", "5"}};
+    for (const auto &d : deducoes) {
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1},
+                {"FICHA", d.ficha},
+                {"CODRE", d.codigo},
+                {"CODRE_REF", "9111250010"},
+                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+               {}, {{"VALOR", "40"}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", 20 + d.ficha},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", d.ficha}},
+               {}, {{"VAREC", d.valor}});
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    QStringList cabecalhos;
+    for (const QString &l : Linhas("ARE0326.txt"))
+        if (l.startsWith(u"10"))
+            cabecalhos << l.left(28);
+    cabecalhos.sort();
+    EXPECT_EQ(cabecalhos, QStringList({QStringLiteral("10") + "01" + "02" + kRub + "0000000010,00",
+                                       QStringLiteral("10") + "01" + "02" + "911125001" + "0000000003,00",
+                                       QStringLiteral("10") + "01" + "02" + "911125002" + "0000000005,00"}));
+}
+
 // An annulment of a line whose revenue code the revenue table lacks is still annulled revenue of the
 // month: it is headed by the origin it lacks (an empty heading), not left out.
 TEST_F(ReceitasTest, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsKeptUnderAnEmptyHeading) {
