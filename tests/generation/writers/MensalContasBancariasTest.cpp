@@ -1670,6 +1670,17 @@ TEST_F(ExtraTest, TheAccountsUnitIsThatOfTheRegisterTheDetailBelongsTo) {
     EXPECT_EQ(unidades, QStringList({"11:01", "12:01"}));
 }
 
+// A movement's description is the sheet's first 50 characters as stored: a line break among them counts
+// in the 50 and then drops out of the record, which is padded with blanks.
+TEST_F(ExtraTest, AMovementsDescriptionIsTheFirstFiftyStoredCharactersWithoutTheirLineBreak) {
+    Deposito(7, "01002", QStringLiteral("AB\r\n") + QString(60, u'C'));
+    Receita(1, 7, QDate(2026, 3, 2), "80");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{21, 50}}),
+              QStringList({S(QStringLiteral("AB") + QString(46, u'C'), 50)}));
+}
+
 // A transfer received is on an extra-budget revenue line by its flag in any letter case, as the other
 // receipts are.
 TEST_F(ExtraTest, ATransferReceivedOnALineFlaggedInSmallLettersIsReported) {

@@ -710,6 +710,21 @@ TEST_F(MensalEmpenhosTest, WorksAndTheirCommitmentsInCobAndEoc) {
                                              Trailer(69, 5)}));
 }
 
+// The earlier classification gives EOC's element whenever it is stored, blanks too: a commitment whose
+// earlier classification is blanks has no digits of element, where one without it takes its own.
+TEST_F(MensalEmpenhosTest, EocTakesAStoredEarlierClassificationEvenOfBlanks) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"CATEC_ANT2", "   "}});
+    Empenho(2, "51", "00", "OR", "300", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(PartesDosRegistros("EOC0326.txt", "10", {{2, 31}}),
+              QStringList({Classif("00000000", 1), Classif("33905100", 2)}));
+}
+
 // A work's records are one per unit of the month's commitments naming its number, another entity's
 // commitment too: the city hall's work 8 under its own commitment's unit and under the council's.
 TEST_F(MensalEmpenhosTest, CobTakesTheUnitOfEveryCommitmentNamingTheWork) {
