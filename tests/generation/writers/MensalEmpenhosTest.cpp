@@ -210,6 +210,17 @@ TEST_F(MensalEmpenhosTest, TheSubjectIsTheContractsButForAnOtherProcurement) {
     EXPECT_TRUE(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}}).isEmpty());
 }
 
+// The auction and the trading session are told by their words with any one character before the last
+// "O": a text typed with another accent is still of its modality.
+TEST_F(MensalEmpenhosTest, AnAuctionOrTradingSessionTypedWithAnotherAccentKeepsItsModality) {
+    // (element 44: no contract link, so the procurement data are the commitment's)
+    Empenho(1, "44", "00", "OR", "100", {{"LICIT", "PREGÂO ELETRÔNICO"}});
+    Empenho(2, "44", "00", "OR", "100", {{"LICIT", "LEILÂO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33, 2}}), QStringList({"000001/13", "000002/09"}));
+}
+
 // A link without court id is logged for the fourteen elements that need one: 43, 45 and 36.66 are linked
 // without needing it. Each commitment writes "10", "11" and "13", so the i-th one's link is line 3i.
 TEST_F(MensalEmpenhosTest, TheElementsThatNeedACourtIdForTheirContractLink) {
