@@ -547,6 +547,35 @@ TEST_F(MensalContabilTest, LncABankEntryNamesItsAccountByTheCourtColumnsOfItsDet
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A bank transfer (type 15) tells the source of funds of the destination account's register, not that of
+// the destination detail.
+TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsRegister) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    // both accounts of unit 01001 (court code 1)
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+    // the destination register's source 1/500/00; its detail's 1/869/000
+    ContaBancaria(8, QStringLiteral("CTA8"), 2026,
+                  {{"CODLOCC", "01001"},
+                   {"CONTA_XML", "67890"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "500"},
+                   {"VINGRUPO", "00"}});
+    DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"));
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
+         "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
+    Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
+                        "01" + "001" + "0012" + "000000067890" + "1" + "01";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
+                       Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2),
+                       Trailer(1034, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The entries of the grouped rows of the month (one per entry and event type): the first row of each,
 // in the order of unit type, number, date and class, a null first, whatever order the rows come in.
 TEST(EntradasLNCTest, EachEntryOnceByItsFirstRowInTheOrderOfUnitTypeNumberDateAndClass) {
