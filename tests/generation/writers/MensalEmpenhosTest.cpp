@@ -914,6 +914,32 @@ TEST_F(MensalEmpenhosTest, CobListsTheWorksByOrganUnitAndNumber) {
                                   "99" + Brancos(12)}));
 }
 
+// A work's inspector is that of the inspections naming the work's register key (SEQUENCIAL), not its
+// number: work 18 of key 8 takes the inspector of work key 8.
+TEST_F(MensalEmpenhosTest, CobTakesTheInspectorOfTheWorksRegisterKey) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 18, "
+         "'2026', 1, '01001', 'PONTE')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 2, 'FISCAL DOIS', '555.666.777-88')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, 1, '2026-03-31')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 18, 2, '2026-03-31')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 18}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    EXPECT_EQ(PartesDosRegistros("COB0326.txt", "10", {{6, 4}, {257, 50 + 11}}),
+              QStringList({QStringLiteral("0018/") + S("FISCAL UM", 50) + "11122233344"}));
+}
+
+// A commitment tied to a contract (of a legal basis that applies) but to no work is not in EOC.
+TEST_F(MensalEmpenhosTest, EocLeavesOutACommitmentOfAContractWithoutAWork) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133', '05')");
+    Empenho(1, "51", "00", "OR", "500", {{"CONTRATO", "C1"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(Saida("EOC0326.txt"), Arquivo({Trailer(69, 1)}));
+}
+
 // A commitment on a sheet whose unit is not registered gives its work no record: only the commitment on
 // the sheet of a registered unit lists the work, under that unit.
 TEST_F(MensalEmpenhosTest, CobLeavesOutTheCommitmentsOfASheetWithoutARegisteredUnit) {

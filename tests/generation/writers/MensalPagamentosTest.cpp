@@ -942,6 +942,56 @@ TEST_F(MensalPagamentosTest, AnAdvanceIsNotStoredAndKeepsItsRetentions) {
     EXPECT_EQ(Ordpgtce(), QStringList({"905/130/1=null", "905/130/2=null"}));
 }
 
+// A reversed retention's element is the commitment's earlier classification, else its stored nature
+// (CATEC) without its points, not the nature's parts.
+TEST_F(MensalPagamentosTest, AReversedRetentionsElementIsTheCommitmentsStoredNature) {
+    Empenho(131, {{"CATEC", "3.3.90.39.99"}});
+    Ordem(906, 52, QStringLiteral("SERVICOS"));
+    Parcela(1, 131, 1, 1, "500");
+    Parcela(2, 131, 2, 1, "-100", {{"NUMSUBA", 1}});
+    Subord(906, 131, 1);
+    Subord(906, 131, 2);
+    Rateio(1, 906, 52, 131, 1, QDate(2026, 3, 5), "500", "0001", 77);
+    Rateio(2, 906, 53, 131, 2, QDate(2026, 3, 25), "-100", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(77, "500");
+    Cheque(88, "-100");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-05', "
+        "20, 131, 1)");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 82, 50, '2026-03-25', "
+        "-20, 131, 2)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList retencoes = Linhas("AOP0326.txt").filter(QRegularExpression(QStringLiteral("^14")));
+    ASSERT_EQ(retencoes.size(), 1);
+    EXPECT_EQ(retencoes[0].left(2 + 46), Reg({"14", Dotacao("33903999")}));
+}
+
+// An annulment's document is the annulled payment's line on the annulment's own account: of an
+// installment paid on two accounts under one document text, the line of the other account is no
+// document of it.
+TEST_F(MensalPagamentosTest, AnAnnulmentsDocumentIsThePaymentLineOfItsOwnAccount) {
+    Empenho(132);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 132}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(931, 62, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 132, 1, 4, "1000");
+    Subord(931, 132, 1);
+    Rateio(1, 931, 62, 132, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Rateio(2, 931, 62, 132, 1, QDate(2026, 3, 10), "400", "0002", 78, {{"CHEQN", "77"}});
+    Cheque(77, "600");
+    Cheque(78, "400");
+    Parcela(2, 132, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(3, 931, 3, 132, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{80, 12}, {95, 15}}),
+              QStringList({"000000056789/000000000000077"}));
+}
+
 // Extra-budget annulments: one entry per installment of the extra-budget commitments an order paid.
 class MensalAnulacoesExtrasTest : public MensalPagamentosTest {
 protected:
