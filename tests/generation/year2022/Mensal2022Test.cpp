@@ -2274,4 +2274,317 @@ TEST_F(Mensal2022Test, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUnitIsReg
               QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "33903001" + "000077" + "|0000000000,00");
 }
 
+// A withholding's entry number is 0 when the commitment it is withheld from is of an extra-budget sheet
+// (its flag 'S' read in any letter case, its ledger account not of 3211...), else the receipt's number.
+// Commitment 124, of the same number and classification as commitment 123 that order 46 pays, has 20,00
+// withheld by receipt 6 from its installment on that order: the withholding under the order's record
+// "10" is written without entry number when the sheet of 124 is flagged 's', with 000006 when 'N'.
+TEST_F(Pagamentos2022Test, OpsWritesAWithholdingOfASheetFlaggedSInAnyLetterCaseWithoutEntryNumber) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01001', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    Empenho(124, "3", "30", "01", "OR", "200", {{"FICHA", 21}, {"NEMPG", 123}});
+    Parcela(20, 124, 1, "200");
+    Subord(901, 124, 1);
+    Deposito(QStringLiteral("211100"));
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 6}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 10)}, {"CONTA", "0001"},
+            {"CONTAD", 1}, {"PKEMP", 124}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    const struct {
+        const char *flag;
+        const char *numero; // the withholding's entry number
+    } casos[] = {{"N", "000006"}, {"s", "000000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.flag);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 21").arg(QLatin1String(c.flag)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList r = Registros("OPS0322.txt", "14");
+        ASSERT_EQ(r.size(), 1);
+        // commitment 123, order 46, kind 01, then the entry number
+        EXPECT_EQ(r[0].mid(2 + 46, 12 + 2 + 6), QStringLiteral("000123") + "000046" + "01" + c.numero);
+        EXPECT_EQ(r[0].mid(2 + 46 + 12 + 2 + 6 + 50, 13), "0000000020,00");
+    }
+}
+
+// The document text tells a payment by discount (one naming DESCON) from the others, and a payment line
+// without text (CHEQN null) is neither: order 46 and the annulment of 300,00 of its payment keep their
+// records "10" and "11" but have no bank document nor source, where lines of text "77" have both.
+TEST_F(Pagamentos2022Test, OpsAndAopReportNoDocumentOfAPaymentLineWithoutDocumentText) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    const struct {
+        const char *texto; // null: no text
+        QStringList tipos; // the record types of OPS and of AOP
+    } casos[] = {{"77", {"10", "11", "12", "13", "99"}}, {nullptr, {"10", "11", "99"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "null");
+        Exec(c.texto ? QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = '%1'").arg(QLatin1String(c.texto))
+                     : QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL"));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        for (const char *arquivo : {"OPS0322.txt", "AOP0322.txt"}) {
+            SCOPED_TRACE(arquivo);
+            QStringList tipos;
+            for (const QString &r : Linhas(QLatin1String(arquivo)))
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, c.tipos);
+        }
+    }
+}
+
+// The entry's description is written as the record reads it: its line breaks out, then its first 50
+// characters. The description of entry 700, "RETENCAO", a line break and 45 letters X, shows 42 of them
+// in the deposit's record "10" (the statement takes the description whole, the breaks are taken out
+// before it is cut).
+TEST_F(Pagamentos2022Test, ExtWritesTheEntrysDescriptionWithoutItsLineBreaksThenItsFirst50Characters) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001', DESCRICAO = :D WHERE EXTRA = 700",
+         {{"D", QStringLiteral("RETENCAO\r\n") + QString(45, u'X')}});
+    Deposito(QStringLiteral("211100"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QStringList r = Registros("EXT0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // after type, organ, unit, category, kind, subtype, split and number
+    EXPECT_EQ(r[0].mid(21, 50), QStringLiteral("RETENCAO") + QString(42, u'X'));
+}
+
+// A deposit line and a transfer line of each side, every flag stored "s" in small letters, with a
+// receipt, a payment, a transfer received and a transfer paid in March and an annulment of the receipt
+// and of the payment: EXT and AEX read every line's extra-budgetary flag in any letter case, so each
+// movement has its record "10" (category 0 for the receipts, 1 for the payments; their numbers).
+TEST_F(Mensal2022Test, ExtAndAexReadEveryLinesExtraBudgetFlagInAnyLetterCase) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE, BALCO) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001', '218810')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) "
+         "VALUES (1, 701, 1, 701, '01001', 'REPASSES', '323710')");
+    for (const auto &[tabela, ficha, extra, balco] :
+         {std::tuple{"RECDIS", 70, 700, "218810000"}, std::tuple{"RECDIS", 71, 701, "323710000"},
+          std::tuple{"DESDIS", 80, 700, "218810000"}, std::tuple{"DESDIS", 81, 701, "323710000"}})
+        Insere(QLatin1String(tabela), {{"DB", 1},
+                                       {QStringLiteral("PK_") + QLatin1String(tabela), ficha},
+                                       {"FICHA", ficha},
+                                       {"EMPRESA", 1},
+                                       {"EXTRA", "s"},
+                                       {"FICHA_EXTRA", extra},
+                                       {"BALCO", QLatin1String(balco)}});
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    // receipt 5 (50,00), transfer received 6 (40,00), annulment 7 of receipt 5 (20,00)
+    for (const auto &[nlanc, ficha, valor, transf] :
+         {std::tuple{5, 70, "50", QVariant()}, std::tuple{6, 71, "40", QVariant(1)},
+          std::tuple{7, 70, "-20", QVariant()}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    for (const auto &[pkemp, ficha, transf] : {std::tuple{601, 80, QVariant()}, std::tuple{602, 81, QVariant(1)}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 2)},
+                {"TPEM", "OR"},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VADEM", "20"}});
+    // payment 81 (9,00) and its annulment 82 (4,00), transfer paid 83 (11,00)
+    for (const auto &[pk, seq, pkemp, valor] :
+         {std::tuple{71, 81, 601, "9"}, std::tuple{72, 82, 601, "-4"}, std::tuple{73, 83, 602, "11"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the category and number of each record "10"
+    auto movimentos = [&](const QString &arquivo) {
+        QStringList l;
+        for (const QString &r : Registros(arquivo, "10"))
+            l << r.mid(6, 1) + u'/' + r.mid(15, 6);
+        l.sort();
+        return l;
+    };
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(movimentos("EXT0322.txt"), QStringList({"0/000005", "0/000006", "1/000081", "1/000083"}));
+    EXPECT_EQ(movimentos("AEX0322.txt"), QStringList({"0/000007", "1/000082"}));
+}
+
+// A direct procurement without a legal basis of its own takes its code from the procurement's article:
+// a dispensation's by the inciso it names, matched on the whole numeral (XIII and VI are no listed
+// numerals, so no code, though they begin with XI and V); a non-competitive one's by the article's
+// ending in "inciso I" (71) or "inciso II" (72), its naming "inciso III" (73) or "caput" (79).
+TEST_F(Empenhos2022Test, EmpReadsADispensationsIncisoByItsWholeNumeralAndANonCompetitiveOnesByItsEnding) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 2, 2, 'INEXIGIBILIDADE DE LICITACAO')");
+    const struct {
+        const char *licit;
+        int codmod;
+        const char *artigo;
+        const char *campos; // the modality and the legal-basis code of the record "10"
+    } casos[] = {
+        {"DISPENSA", 1, "Art. 24, inciso II", "1002"},
+        {"DISPENSA", 1, "Art. 24, inciso XIII", "1000"},
+        {"DISPENSA", 1, "Art. 24, inciso VI", "1000"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso I", "1171"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso I da Lei 8.666/93", "1100"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso II, caput", "1179"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere("CADLIC", {{"DB", 1},
+                          {"PK_CADLIC", pk},
+                          {"NUMLIC", pk},
+                          {"CODMOD", c.codmod},
+                          {"ARTIGO_INCISO", QLatin1String(c.artigo)}});
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", pk}, {"NLICITACAO", pk}, {"NUMLIC", pk}});
+        Empenho(pk, "3", "14", "01", "OR", "100",
+                {{"LICIT", QLatin1String(c.licit)}, {"NUMLIC", pk}, {"PROC", "15"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0322.txt", "10");
+    ASSERT_EQ(r.size(), std::size(casos));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].artigo);
+        // commitment i + 1 (its number closes the classification), then the two fields
+        EXPECT_EQ(r[i].mid(27, 6), N(static_cast<int>(i) + 1, 6));
+        EXPECT_EQ(r[i].mid(33, 4), QLatin1String(casos[i].campos));
+    }
+}
+
+// A reallocation (kind 9) is typed by its decree's movement: under a decree of transpositions ('T') it
+// is "15" when it adds and "09" when it takes away; under any other decree (movement 'R' or 'S' too)
+// "13" when it adds and "14" when it takes away.
+TEST_F(Mensal2022Test, AocTypesAReallocationByItsDecreesTranspositionMovementAlone) {
+    Linha(10, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "70", 9, 1);
+    const struct {
+        const char *movimento, *valor, *tipo;
+    } casos[] = {{"T", "70", "15"}, {"T", "-70", "09"}, {"R", "70", "13"}, {"R", "-70", "14"}, {"S", "70", "13"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.movimento) + " " + c.valor);
+        Exec(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = '%1'").arg(QLatin1String(c.movimento)));
+        Exec(QStringLiteral("UPDATE DESALD SET VALOR = %1").arg(QLatin1String(c.valor)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        const QStringList r = Registros("AOC0322.txt", "11");
+        ASSERT_EQ(r.size(), 1);
+        // after the action, the element, the date and the number within the date
+        EXPECT_EQ(r[0].mid(2 + 17 + 6 + 8 + 3, 2), QLatin1String(c.tipo));
+        EXPECT_EQ(Registros("AOC0322.txt", "12").value(0).mid(2 + 17 + 6 + 8 + 3, 2), QLatin1String(c.tipo));
+    }
+}
+
+// A supplementary credit's law is written once per authorising row's date and authorised value, whatever
+// the year of that row: law 45, authorised on 10 December 2021 three times (10 %, 20 % and 10 % of the
+// budget's 5000), supplements line 10 in March by decree 7: two records "90", 500,00 and 1000,00, both
+// numbered and dated by the authorisation of 2021.
+TEST_F(Mensal2022Test, AocSupplementaryLawIsOneRecordPerAuthorisationDateAndValueOfAnyYear) {
+    Linha(10, "1000", "OR");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
+        Autorizacao(pk, "45", QDate(2021, 12, 10), {{"AUTPERC", perc}});
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2021, 12, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "90");
+    for (QString &r : leis)
+        r.chop(6);
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({Reg({"90", "004521", "10122021", "0000000500,00", Brancos(51)}),
+                                 Reg({"90", "004521", "10122021", "0000001000,00", Brancos(51)})}));
+    EXPECT_TRUE(Existe("SUP004521.DOC"));
+}
+
+// The laws and decrees read the lines' credit kinds as stored: lines 10 and 11 of no dotation, of kinds
+// "or" and "es" in small letters, supplemented in March by decree 7 (law 12) and decree 8 (law 13), open
+// no supplementary nor special credit law and are of no credit kind in their decrees' records; with the
+// kinds in capitals law 12 is a record "90", law 13 a record "91" and the decrees are of kinds 1 and 2.
+TEST_F(Mensal2022Test, AocLawsAndDecreesReadTheLinesCreditKindsAsStored) {
+    Linha(10, "0", "OR");
+    Linha(11, "0", "ES");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Autorizacao(1, "12", QDate(2022, 2, 10), {{"AUTPERC", 10}});
+    Alteracao(1, 10, QDate(2022, 3, 5), "100", 3, 1);
+    Decreto(2, "8", QDate(2022, 3, 6), "13", QDate(2022, 2, 11));
+    Alteracao(2, 11, QDate(2022, 3, 6), "200", 3, 2);
+    const QString decreto7 = Reg({"94", "000722", "05032022", "0000000100,00"});
+    const QString decreto8 = Reg({"94", "000822", "06032022", "0000000200,00"});
+    const struct {
+        const char *ordinario, *especial;
+        QStringList atos; // the records "90" to "94" without their fillers and sequences
+    } casos[] = {
+        {"or", "es", {decreto7 + "0", decreto8 + "0"}},
+        {"OR", "ES",
+         {Reg({"90", "001222", "10022022", "0000000500,00"}), Reg({"91", "001322", "11022022", "0000000200,00"}),
+          decreto7 + "1", decreto8 + "2"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ordinario);
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 10").arg(QLatin1String(c.ordinario)));
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 11").arg(QLatin1String(c.especial)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList atos;
+        for (const QString &r : Linhas("AOC0322.txt"))
+            if (r.startsWith(u'9') && !r.startsWith(QLatin1String("99")))
+                atos << r.left(r.startsWith(QLatin1String("94")) ? 2 + 6 + 8 + 13 + 1 : 2 + 6 + 8 + 13);
+        EXPECT_EQ(atos, c.atos);
+    }
+}
+
+// A multi-year-plan law names its decree by the decree's key: law 50 of the plan, registered for decree
+// key 3 (number 9) of the exercise, which altered line 10 in March, is a record "93"; registered for
+// decree 9 (a number, no key of a decree) it is none.
+TEST_F(Mensal2022Test, AocPlanLawNamesItsDecreeByTheDecreesKey) {
+    Linha(10, "1000", "OR");
+    Decreto(3, "9", QDate(2022, 3, 8), "30", QDate(2022, 3, 1));
+    Alteracao(1, 10, QDate(2022, 3, 8), "100", 3, 3);
+    const struct {
+        const char *decreto;
+        QStringList leis;
+    } casos[] = {{"3", {Reg({"93", "005022", "10012022", Brancos(64)})}}, {"9", {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.decreto);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", "50"},
+                                {"DTLEI", QDate(2022, 1, 10)},
+                                {"DECRETO", QLatin1String(c.decreto)},
+                                {"EXERCDECRETO", "2022"}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList leis = Registros("AOC0322.txt", "93");
+        for (QString &r : leis)
+            r.chop(6);
+        EXPECT_EQ(leis, c.leis);
+    }
+}
+
 } // namespace
