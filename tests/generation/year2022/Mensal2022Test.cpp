@@ -2587,4 +2587,121 @@ TEST_F(Mensal2022Test, AocPlanLawNamesItsDecreeByTheDecreesKey) {
     }
 }
 
+// Two carried-over commitments of number 123 and one classification paid on 10 March by order 46:
+// commitment 123 (600,00, cheque 77) of the former unit 09009, which the register no longer holds (the
+// renaming table names 01001 as its former code), and commitment 124 (400,00, cheque 78) of the former
+// unit 01001. The first is written under unit 00 and told by M.OPS.0001 (the renaming table gives it no
+// unit), and each order record takes the documents of its own unit alone: an empty unit asks for the
+// documents without unit.
+TEST_F(Pagamentos2022Test, OpsWritesACarriedOverPaymentOfAnUnregisteredFormerUnitWithoutUnitAndItsOwnDocuments) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    RestoAPagar(123, 123, QDate(2021, 5, 2));
+    RestoAPagar(124, 123, QDate(2021, 5, 3));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09009' WHERE PKEMP = 123");
+    Ordem(901, 46, QStringLiteral("RESTOS"), QDate(2022, 3, 10));
+    Rateio(1, 901, 46, 123, 1, QDate(2022, 3, 10), "600", 77, QStringLiteral("77"));
+    Rateio(2, 901, 46, 124, 1, QDate(2022, 3, 10), "400", 78, QStringLiteral("78"));
+    Exec("UPDATE RATEIO_PAGAMENTO SET NEMPG = 123");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // each record "10" by its unit and value, with the documents of the records "12" under it
+    QStringList ordens;
+    for (const QString &r : Linhas("OPS0322.txt")) {
+        if (r.startsWith(u"10")) {
+            // program 0001, organ 01, then the unit; the commitment, the order and the kind 3
+            EXPECT_EQ(r.mid(2, 6) + r.mid(10, 38 + 12 + 1),
+                      QStringLiteral("000101") + "04" + "122" + "2001" + "33903001" + Zeros(21) + "000123" +
+                          "000046" + "3");
+            ordens << r.mid(8, 2) + u'|' + r.mid(2 + 46 + 12 + 1 + 8 + 8, 13);
+        } else if (r.startsWith(u"12") && !ordens.isEmpty())
+            ordens.last() += u'|' + r.mid(84, 15);
+    }
+    ordens.sort();
+    EXPECT_EQ(ordens, QStringList({"00|0000000600,00|" + N(77, 15), "01|0000000400,00|" + N(78, 15)}));
+    QStringList codigos;
+    for (const QString &e : Log(*g))
+        codigos << e.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
+}
+
+// The documents of an annulment are the positive payments of the annulled installment on the annulment's
+// account, whatever their document text: installment 1 of commitment 123 paid on 10 March by cheques 77
+// (text "77") and 78 (text "78") on account 0001, its payment annulled by 300,00 on 20 March by a row of
+// text "77": both payments are documents of the annulment.
+TEST_F(Pagamentos2022Test, AopTakesForAnAnnulmentEveryPaymentOfTheInstallmentOnItsAccountWhateverItsText) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Rateio(3, 901, 46, 123, 1, QDate(2022, 3, 10), "400", 78, QStringLiteral("78"));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList documentos;
+    for (const QString &r : Registros("AOP0322.txt", "12"))
+        documentos << r.mid(2 + 46 + 6 + 6 + 8 + 3 + 2 + 3 + 4 + 12 + 1 + 2, 15);
+    documentos.sort();
+    EXPECT_EQ(documentos, QStringList({N(77, 15), N(78, 15)}));
+}
+
+// An extra-budget annulment stores its number on the installments its order paid to the commitments of
+// its own commitment type: extra-budget commitment 3001 (type OR) and the budget advance 3004 (type AD),
+// paid by order 950 on 5 March and annulled on 25 March by rows of the same value and no document text:
+// the number goes to 3001's installment, not to the advance's (and an advance's own annulment stores
+// none).
+TEST_F(Pagamentos2022Test, AopStoresAnExtraBudgetNumberOnlyOnTheCommitmentsOfItsOwnType) {
+    Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
+    for (const auto &[pkemp, ficha, tpem] : {std::tuple{3001, 40, "OR"}, std::tuple{3004, 20, "AD"}}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 1)},
+                {"TPEM", QLatin1String(tpem)},
+                {"CODIF", 1}},
+               {}, {{"VADEM", "10"}});
+        Parcela(pkemp, pkemp, 1, "10");
+        Subord(950, pkemp, 1);
+        Rateio(pkemp, 950, 60, pkemp, 1, QDate(2022, 3, 5), "10", 90, QString());
+        Parcela(pkemp + 3000, pkemp, 2, "-10", 1);
+        Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2022, 3, 25), "-10", 91, QString());
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3004/1=null"}));
+}
+
+// An advance (type AD) takes its modality from its procurement texts as any commitment: advances of the
+// words "PREGAO" and "OUTROS" are of the modalities 13 and 00.
+TEST_F(Empenhos2022Test, EmpGivesAnAdvanceTheModalityOfItsProcurementTexts) {
+    Empenho(1, "3", "14", "01", "AD", "100", {{"LICIT", "PREGAO"}});
+    Empenho(2, "3", "14", "01", "AD", "100", {{"LICIT", "OUTROS"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList modalidades; // commitment number and modality of each record "10"
+    for (const QString &r : Registros("EMP0322.txt", "10"))
+        modalidades << r.mid(27, 6) + u'|' + r.mid(33, 2);
+    modalidades.sort();
+    EXPECT_EQ(modalidades, QStringList({"000001|13", "000002|00"}));
+}
+
+// An advance (type AD) is linked to its contract as any commitment: advance 1 of element 30.01 under
+// contract C1 has the fixed procurement fields of a contract-linked commitment and its record "13".
+TEST_F(Empenhos2022Test, EmpLinksAnAdvanceToItsContractAsAnyCommitment) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Empenho(1, "3", "30", "01", "AD", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    // the modality and the legal basis of a contract-linked commitment
+    EXPECT_EQ(l[0].left(33 + 2 + 2), Reg({"10", Classif("33903001", 1), "00", "00"}));
+    EXPECT_EQ(l[2], Reg({"13", Classif("33903001", 1), "01", N(15, 20), "2022", "1", "0000001500,50",
+                         N(777, 15), Brancos(885), "000003"}));
+}
+
 } // namespace
