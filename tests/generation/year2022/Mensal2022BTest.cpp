@@ -775,4 +775,45 @@ TEST_F(Reparo2022Test, AnInvestmentWithABlankCourtDetailTakesItsLedgerAccountAsI
     EXPECT_EQ(Colunas(104), "05|777|7777|114410102|7|1|2");
     EXPECT_EQ(Colunas(105), "04|888|8888|12|8|1|2");
 }
+
+// The accounts of the month are the details not closed before its last day that moved up to it, whatever
+// the date their account was registered: account 10, registered on 1 April, with 40,00 in on 10 March, has
+// its record "10" and its source's "11" in March.
+TEST_F(Arquivos2022Test, CtbListsAnAccountThatMovedInTheMonthWhateverItsRegistrationDate) {
+    ContaBancaria(10, "10", 2022, {{"DTLAN", QDate(2022, 4, 1)}});
+    Detalhe(101);
+    Movimento(1, 101, QDate(2022, 3, 10), "40", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0322.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+}
+
+// Every movement of a detail up to the month counts in its source's figures, one of no amount too: the
+// only movement of account 10 (detail 101), empty, on 10 March, under the account and sub-account codes
+// that carry the balance brought forward ("Saldo de Balanco" of 1 January on account 20's detail), gives
+// account 10 its source record as account 20 has its own.
+TEST_F(Arquivos2022Test, CtbCountsAnEmptyMovementBesideTheBalanceBroughtForwardInItsSource) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101);
+    ContaBancaria(20, "20", 2022);
+    Detalhe(201, QStringLiteral("1"), "00", QStringLiteral("20"), QStringLiteral("777"));
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2022, 3, 10)},
+                      {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"CREDI", "0"}, {"DEBIT", "0"}});
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 201}, {"DTLAN", QDate(2022, 1, 1)},
+                      {"CONTA", "10"}, {"CONTAD", 1}, {"NOME", "Saldo de Balanco"}},
+           {}, {{"CREDI", "500"}, {"DEBIT", "0"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0322.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
+}
+
 } // namespace

@@ -2704,4 +2704,121 @@ TEST_F(Empenhos2022Test, EmpLinksAnAdvanceToItsContractAsAnyCommitment) {
                          N(777, 15), Brancos(885), "000003"}));
 }
 
+// Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 7
+// (kind 3): of credit kind 'OR', null and blank. An ordinary credit is a sheet with a dotation, or of no
+// dotation with the kind "OR" or null: the first two alterations are of type 01; the blank kind is none of
+// the kinds, so its alteration has no type (00).
+TEST_F(Mensal2022Test, AocTypesTheAlterationOfASheetOfABlankCreditKindAsNone) {
+    for (const auto &[ficha, elemento, credito] :
+         {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '%2', '1', '00', '100', 0, :CRED)")
+                 .arg(ficha)
+                 .arg(QLatin1String(elemento)),
+             {{"CRED", credito}});
+        Alteracao(ficha, ficha, QDate(2022, 3, 5), "10", 3, 1);
+    }
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList tipos; // element and type of each "11", in the order of the alterations
+    for (const QString &r : Registros("AOC0322.txt", "11"))
+        tipos << r.mid(19, 6) + u'|' + r.mid(36, 2);
+    EXPECT_EQ(tipos, QStringList({"339039|01", "339030|01", "339036|00"}));
+}
+
+// A new source ("16") is brought in by an alteration of a sheet of no dotation whose element has a sheet
+// of another source, unless the sheet's credit kind is special or extraordinary, read in any letter case:
+// sheet 10 (no dotation, source 1 + 01) supplemented by 100 on 5 March beside sheet 11 (source 1 + 00,
+// dotation 1000) brings its source in when its kind is "OR", not when it is "es" in small letters.
+TEST_F(Mensal2022Test, AocNewSourceTestReadsTheSpecialCreditKindInAnyLetterCase) {
+    Linha(10, "0", "OR");
+    Exec("UPDATE DESDIS SET FONCODIGO = '01' WHERE FICHA = 10");
+    Linha(11, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "100", 3, 1);
+    const struct {
+        const char *credito;
+        QStringList tipos; // the type of each "11"
+    } casos[] = {{"OR", {"16", "01"}}, {"es", {"05"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito);
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 10").arg(QLatin1String(c.credito)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &r : Registros("AOC0322.txt", "11"))
+            tipos << r.mid(36, 2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
+// The month's update of a debt (VLATUALIZACAO) takes the movements of the kinds 2, 8, 11 and 12 alone: a
+// movement of kind 5 of 100 and one of kind 2 of 30 in March make an update of 30, the debt's balances
+// being those of the instalments' summary (1000 before the month, 1130 at its end).
+TEST_F(Mensal2022Test, DicLeavesAMovementOfKindFiveOutOfTheMonthsUpdate) {
+    Insere("DESFOR", {{"DB", 1},
+                      {"PK_DESFOR", 1},
+                      {"CODIF", 1},
+                      {"NOME", "BANCO ESTADUAL S/A"},
+                      {"INSMF", "12.345.678/0001-90"},
+                      {"CODTIP", "02"}});
+    Insere("DIVIDA", {{"DB", 1},
+                      {"PKDIV", 1},
+                      {"NDIV", "1"},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"LEI", "45"},
+                      {"LEI_DATA", QDate(2019, 6, 10)},
+                      {"DATA_INSCR", QDate(2020, 1, 15)},
+                      {"CODIF", 1},
+                      {"ORIGEM", 1},
+                      {"NATUREZA", 2},
+                      {"GRUPO", 1},
+                      {"TIPO", 1}});
+    Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+    for (const auto &[tipo, data, valor] : {std::tuple{1, QDate(2020, 1, 15), "1000"},
+                                            std::tuple{5, QDate(2022, 3, 10), "100"},
+                                            std::tuple{2, QDate(2022, 3, 11), "30"}})
+        Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+               {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList r = Registros("DIC0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    const QString zero = QStringLiteral("0000000000,00");
+    // the balance before the month, then the contracting, amortisation, cancellation, take-over, update
+    // and the balance at its end
+    EXPECT_EQ(r[0].mid(2 + 2 + 2 + 2 + 8 + 8 + 80 + 1 + 14, 7 * 13),
+              QStringLiteral("0000001000,00") + zero + zero + zero + zero + "0000000030,00" + "0000001130,00");
+}
+
+// An entity of a type the court table does not map (TIPO 3) is typed by the first unit it uses; a unit is
+// in use through an action of the plan (PPA_ACOES) of the entity with the unit's power, organ and unit:
+// unit 02 (court type 5), which nothing else of the entity names, makes ORGAO's entity type "05".
+TEST_F(Mensal2022Test, OrgaoTypesAnUnmappedEntityByAUnitWithAnActionOfThePlan) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS"); // the fixture's budget row would put unit 01 in use
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 2, '01', '001', '02', '01002', 'FAZENDA', 2, '5')");
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 1},
+                         {"EMPRESA", 1},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "02"},
+                         {"TIPO_LANC", "NV"}});
+    Responsavel(1, QStringLiteral("1 - Gestor"), "2022-01-01", "2022-12-31");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"})) << Log(*g).join('\n').toStdString();
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 2);
+    // the entity type after the organ, the manager's CPF, the period and the name
+    EXPECT_EQ(l[0].mid(81, 2), "05");
+}
+
 } // namespace
