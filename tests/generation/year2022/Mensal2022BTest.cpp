@@ -816,4 +816,44 @@ TEST_F(Arquivos2022Test, CtbCountsAnEmptyMovementBesideTheBalanceBroughtForwardI
     EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
 }
 
+// The court columns of an account are read as stored in its record "10" and in its sources alike: a court
+// account number stored with a trailing blank ("12345 ") still finds its source, so March's 40,00 in
+// has its record "11" and no account is told as without sources.
+TEST_F(Arquivos2022Test, CtbFindsTheSourcesOfAnAccountWhoseCourtNumberEndsInABlank) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101);
+    Exec("UPDATE DESCON_DETALHE SET CONTA_TCE = '12345 ' WHERE PK_DESCON_DETALHE = 101");
+    Movimento(1, 101, QDate(2022, 3, 10), "40", "0");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0322.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+    for (const QString &e : Log(*g))
+        EXPECT_FALSE(e.startsWith(QLatin1String("M.CTB.REG11"))) << e.toStdString();
+}
+
+// A transfer between two details of one court account and source stays out of the account's and the
+// source's figures whatever the details' closing dates: 80,00 sent on 10 March from detail 101 to detail
+// 102 of account 10, closed on the 15th, leaves the source of detail 101 with its 500,00 in alone.
+TEST_F(Arquivos2022Test, CtbLeavesATransferWithinOneAccountAndSourceOutWhateverTheDetailsClosingDates) {
+    ContaBancaria(10, "10", 2022);
+    Detalhe(101);
+    Detalhe(102);
+    Exec("UPDATE DESCON_DETALHE SET DATA_ENCERRA = '2022-03-15' WHERE PK_DESCON_DETALHE = 102");
+    Transferencia(1, 101, 102, QDate(2022, 3, 10), "80");
+    Movimento(1, 101, QDate(2022, 3, 1), "500", "0");
+    Movimento(2, 101, QDate(2022, 3, 10), "0", "80", 1);
+    Movimento(3, 102, QDate(2022, 3, 10), "80", "0", 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0322.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", zero, "00000000000500,00", "000002"}));
+}
+
 } // namespace
