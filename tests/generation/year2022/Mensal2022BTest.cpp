@@ -856,4 +856,35 @@ TEST_F(Arquivos2022Test, CtbLeavesATransferWithinOneAccountAndSourceOutWhateverT
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", zero, "00000000000500,00", "000002"}));
 }
 
+// The repair types only a detail without a type: detail 107 of cash (court ledger account 111110103),
+// typed "01" by hand and lacking its bank columns, keeps its type and takes its register's codes, as
+// any ordinary bank account.
+TEST_F(Reparo2022Test, ADetailTypedByHandKeepsItsTypeWhileItsOtherColumnsAreCompleted) {
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 107},
+                              {"FK_DESCON", 10},
+                              {"CONTA", "10"},
+                              {"CONTAD", 7},
+                              {"BALCO_TCE", "111110103"},
+                              {"TIPOCONTA_TCE", "01"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(107), "01|001|12|12345|1|1|2");
+    EXPECT_EQ(Colunas(101), "05|1|0012|12345|1|1|2");
+}
+
+// The repair's type "02" is that of the ledger accounts beginning with 114419901 (linked deposits) or
+// 1111150 (investments): 114419900 and 111115100, which begin with shorter parts of them alone, are
+// ordinary bank accounts (type "01", the register's codes).
+TEST_F(Reparo2022Test, TheRepairTypesAsLinkedDepositsAndInvestmentsOnlyTheLongerPrefixes) {
+    Incompleto(103, "114419900");
+    Incompleto(104, "111115100");
+    Incompleto(105, "114419901");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(103), "01|001|12|12345|1|1|2");
+    EXPECT_EQ(Colunas(104), "01|001|12|12345|1|1|2");
+    EXPECT_EQ(Colunas(105), "02|001|12|12345|1|1|2");
+}
+
 } // namespace

@@ -2821,4 +2821,22 @@ TEST_F(Mensal2022Test, OrgaoTypesAnUnmappedEntityByAUnitWithAnActionOfThePlan) {
     EXPECT_EQ(l[0].mid(81, 2), "05");
 }
 
+// The actions of "10" and their balances take every budget line of the action, its flag 'N' read in any
+// letter case: lines 10 (1000,00) and 11 (500,00, flagged 'n' in small letters, supplemented by 50,00 in
+// February) of the action kChave, line 10 supplemented by 200,00 in March: the action's balance is
+// 1550,00 before the month and 1750,00 after it.
+TEST_F(Mensal2022Test, AocActionBalancesTakeALineFlaggedInSmallLetters) {
+    Linha(10, "1000", "OR");
+    Linha(11, "500", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 11");
+    Decreto(1, "7", QDate(2022, 2, 10), "12", QDate(2022, 2, 1));
+    Alteracao(1, 11, QDate(2022, 2, 10), "50", 3, 1);
+    Alteracao(2, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList r = Registros("AOC0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], Reg({"10", kChave, "0000001550,00", "0000001750,00", Brancos(35), "000001"}));
+}
+
 } // namespace
