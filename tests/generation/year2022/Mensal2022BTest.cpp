@@ -887,4 +887,68 @@ TEST_F(Reparo2022Test, TheRepairTypesAsLinkedDepositsAndInvestmentsOnlyTheLonger
     EXPECT_EQ(Colunas(105), "02|001|12|12345|1|1|2");
 }
 
+// The account sums of an entry are kept apart by the lines' group: entry 4711 debits cash by 30,00 in
+// group 1 and by 20,00 in group 2 and credits 50,00 to account 218810101 in group 1: the debits are two
+// records "11", one per group, not one of 50,00.
+TEST_F(Arquivos2022Test, LncKeepsTheSumsOfEachGroupOfLinesApart) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "111110100"}, {"TITCO", "CAIXA"}, {"TIPO", "A"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "218810101"}, {"TITCO", "INSS"}, {"TIPO", "A"}});
+    for (const auto &[pk, balco, grupo, debito, credito] :
+         {std::tuple{201, "111110100", "1", "30", "0"}, std::tuple{202, "111110100", "2", "20", "0"},
+          std::tuple{203, "218810101", "1", "0", "50"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 4711},
+                {"IE", 0},
+                {"DATAE", QDate(2022, 3, 5)},
+                {"BALCO", QLatin1String(balco)},
+                {"GRUPO", QLatin1String(grupo)},
+                {"DISCRI", "RETENCAO"}},
+               {}, {{"DEBIT", QLatin1String(debito)}, {"CREDI", QLatin1String(credito)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QStringList linhas; // ledger account, nature and value of each record "11"
+    for (const QString &l : Linhas("LNC0322.txt"))
+        if (l.startsWith(u"11"))
+            linhas << l.mid(17, 9) + u'|' + l.mid(48, 1) + u'|' + l.mid(49, 16);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"111110100|D|0000000000020,00", "111110100|D|0000000000030,00",
+                                   "218810101|C|0000000000050,00"}));
+}
+
+// The bank-account detailing of an entry line (type 14) is computed from the court ledger account of the
+// line's detail, whatever its stored court columns: cash on 111110101, registered with the codes of an
+// ordinary bank account, is bank 999, agency 9999, account 999999999999, digit 9 and type 03.
+TEST_F(Arquivos2022Test, LncComputesTheBankDetailingFromTheDetailsCourtLedgerAccount) {
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"BALCO_TCE", "111110101"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "111110101"}, {"TITCO", "CAIXA"}, {"TIPO", "A"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "218810101"}, {"TITCO", "INSS"}, {"TIPO", "A"}});
+    for (const auto &[pk, balco, evtce, debito, credito] :
+         {std::tuple{201, "111110101", "14", "50", "0"}, std::tuple{202, "218810101", "00", "0", "50"}})
+        Insere("CONDIA_TCE",
+               {{"DB", 1},
+                {"PK_CONDIA_TCE", pk},
+                {"UG", 1},
+                {"SEQ_SAGRES", 800},
+                {"IE", 0},
+                {"DATAE", QDate(2022, 3, 5)},
+                {"BALCO", QLatin1String(balco)},
+                {"EVTCE", QLatin1String(evtce)},
+                {"UO", "2"},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"DISCRI", "DEPOSITO"}},
+               {}, {{"DEBIT", QLatin1String(debito)}, {"CREDI", QLatin1String(credito)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QStringList detalhes; // the detailing of each record "11" of type 14
+    for (const QString &l : Linhas("LNC0322.txt"))
+        if (l.startsWith(u"11") && l.mid(65, 2) == u"14")
+            detalhes << l.mid(67, 150);
+    EXPECT_EQ(detalhes, QStringList({Zeros(124) + "0102" + QString(20, u'9') + "03"}));
+}
+
 } // namespace
