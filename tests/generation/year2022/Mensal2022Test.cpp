@@ -2274,4 +2274,569 @@ TEST_F(Mensal2022Test, RspCountsThePaymentsOnlyOfACommitmentWhoseFormerUnitIsReg
               QStringLiteral("0001") + "00" + "04" + "122" + "2001" + "33903001" + "000077" + "|0000000000,00");
 }
 
+// A withholding's entry number is 0 when the commitment it is withheld from is of an extra-budget sheet
+// (its flag 'S' read in any letter case, its ledger account not of 3211...), else the receipt's number.
+// Commitment 124, of the same number and classification as commitment 123 that order 46 pays, has 20,00
+// withheld by receipt 6 from its installment on that order: the withholding under the order's record
+// "10" is written without entry number when the sheet of 124 is flagged 's', with 000006 when 'N'.
+TEST_F(Pagamentos2022Test, OpsWritesAWithholdingOfASheetFlaggedSInAnyLetterCaseWithoutEntryNumber) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01001', '0001', '04', "
+         "'122', '2001', '1', '00', '100')");
+    Empenho(124, "3", "30", "01", "OR", "200", {{"FICHA", 21}, {"NEMPG", 123}});
+    Parcela(20, 124, 1, "200");
+    Subord(901, 124, 1);
+    Deposito(QStringLiteral("211100"));
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 6}, {"FICHA", 70}, {"DTLAN", QDate(2022, 3, 10)}, {"CONTA", "0001"},
+            {"CONTAD", 1}, {"PKEMP", 124}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    const struct {
+        const char *flag;
+        const char *numero; // the withholding's entry number
+    } casos[] = {{"N", "000006"}, {"s", "000000"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.flag);
+        Exec(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE FICHA = 21").arg(QLatin1String(c.flag)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList r = Registros("OPS0322.txt", "14");
+        ASSERT_EQ(r.size(), 1);
+        // commitment 123, order 46, kind 01, then the entry number
+        EXPECT_EQ(r[0].mid(2 + 46, 12 + 2 + 6), QStringLiteral("000123") + "000046" + "01" + c.numero);
+        EXPECT_EQ(r[0].mid(2 + 46 + 12 + 2 + 6 + 50, 13), "0000000020,00");
+    }
+}
+
+// The document text tells a payment by discount (one naming DESCON) from the others, and a payment line
+// without text (CHEQN null) is neither: order 46 and the annulment of 300,00 of its payment keep their
+// records "10" and "11" but have no bank document nor source, where lines of text "77" have both.
+TEST_F(Pagamentos2022Test, OpsAndAopReportNoDocumentOfAPaymentLineWithoutDocumentText) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    const struct {
+        const char *texto; // null: no text
+        QStringList tipos; // the record types of OPS and of AOP
+    } casos[] = {{"77", {"10", "11", "12", "13", "99"}}, {nullptr, {"10", "11", "99"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "null");
+        Exec(c.texto ? QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = '%1'").arg(QLatin1String(c.texto))
+                     : QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL"));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        for (const char *arquivo : {"OPS0322.txt", "AOP0322.txt"}) {
+            SCOPED_TRACE(arquivo);
+            QStringList tipos;
+            for (const QString &r : Linhas(QLatin1String(arquivo)))
+                tipos << r.left(2);
+            EXPECT_EQ(tipos, c.tipos);
+        }
+    }
+}
+
+// The entry's description is written as the record reads it: its line breaks out, then its first 50
+// characters. The description of entry 700, "RETENCAO", a line break and 45 letters X, shows 42 of them
+// in the deposit's record "10" (the statement takes the description whole, the breaks are taken out
+// before it is cut).
+TEST_F(Pagamentos2022Test, ExtWritesTheEntrysDescriptionWithoutItsLineBreaksThenItsFirst50Characters) {
+    Exec("UPDATE EXTRA SET TIPO_TCE = '01', SEQ_TCE = '001', DESCRICAO = :D WHERE EXTRA = 700",
+         {{"D", QStringLiteral("RETENCAO\r\n") + QString(45, u'X')}});
+    Deposito(QStringLiteral("211100"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QStringList r = Registros("EXT0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // after type, organ, unit, category, kind, subtype, split and number
+    EXPECT_EQ(r[0].mid(21, 50), QStringLiteral("RETENCAO") + QString(42, u'X'));
+}
+
+// A deposit line and a transfer line of each side, every flag stored "s" in small letters, with a
+// receipt, a payment, a transfer received and a transfer paid in March and an annulment of the receipt
+// and of the payment: EXT and AEX read every line's extra-budgetary flag in any letter case, so each
+// movement has its record "10" (category 0 for the receipts, 1 for the payments; their numbers).
+TEST_F(Mensal2022Test, ExtAndAexReadEveryLinesExtraBudgetFlagInAnyLetterCase) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE, BALCO) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001', '218810')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) "
+         "VALUES (1, 701, 1, 701, '01001', 'REPASSES', '323710')");
+    for (const auto &[tabela, ficha, extra, balco] :
+         {std::tuple{"RECDIS", 70, 700, "218810000"}, std::tuple{"RECDIS", 71, 701, "323710000"},
+          std::tuple{"DESDIS", 80, 700, "218810000"}, std::tuple{"DESDIS", 81, 701, "323710000"}})
+        Insere(QLatin1String(tabela), {{"DB", 1},
+                                       {QStringLiteral("PK_") + QLatin1String(tabela), ficha},
+                                       {"FICHA", ficha},
+                                       {"EMPRESA", 1},
+                                       {"EXTRA", "s"},
+                                       {"FICHA_EXTRA", extra},
+                                       {"BALCO", QLatin1String(balco)}});
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    // receipt 5 (50,00), transfer received 6 (40,00), annulment 7 of receipt 5 (20,00)
+    for (const auto &[nlanc, ficha, valor, transf] :
+         {std::tuple{5, 70, "50", QVariant()}, std::tuple{6, 71, "40", QVariant(1)},
+          std::tuple{7, 70, "-20", QVariant()}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", ficha},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 101},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    for (const auto &[pkemp, ficha, transf] : {std::tuple{601, 80, QVariant()}, std::tuple{602, 81, QVariant(1)}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 2)},
+                {"TPEM", "OR"},
+                {"TRANSFENTIDADE", transf}},
+               {}, {{"VADEM", "20"}});
+    // payment 81 (9,00) and its annulment 82 (4,00), transfer paid 83 (11,00)
+    for (const auto &[pk, seq, pkemp, valor] :
+         {std::tuple{71, 81, 601, "9"}, std::tuple{72, 82, 601, "-4"}, std::tuple{73, 83, 602, "11"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", pk},
+                {"ORDPG", 900 + pk},
+                {"ORDPGSEQ", seq},
+                {"EMPRESA", 1},
+                {"PKEMP", pkemp},
+                {"NUMSUB", 1},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    // the category and number of each record "10"
+    auto movimentos = [&](const QString &arquivo) {
+        QStringList l;
+        for (const QString &r : Registros(arquivo, "10"))
+            l << r.mid(6, 1) + u'/' + r.mid(15, 6);
+        l.sort();
+        return l;
+    };
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    EXPECT_EQ(movimentos("EXT0322.txt"), QStringList({"0/000005", "0/000006", "1/000081", "1/000083"}));
+    EXPECT_EQ(movimentos("AEX0322.txt"), QStringList({"0/000007", "1/000082"}));
+}
+
+// A direct procurement without a legal basis of its own takes its code from the procurement's article:
+// a dispensation's by the inciso it names, matched on the whole numeral (XIII and VI are no listed
+// numerals, so no code, though they begin with XI and V); a non-competitive one's by the article's
+// ending in "inciso I" (71) or "inciso II" (72), its naming "inciso III" (73) or "caput" (79).
+TEST_F(Empenhos2022Test, EmpReadsADispensationsIncisoByItsWholeNumeralAndANonCompetitiveOnesByItsEnding) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 2, 2, 'INEXIGIBILIDADE DE LICITACAO')");
+    const struct {
+        const char *licit;
+        int codmod;
+        const char *artigo;
+        const char *campos; // the modality and the legal-basis code of the record "10"
+    } casos[] = {
+        {"DISPENSA", 1, "Art. 24, inciso II", "1002"},
+        {"DISPENSA", 1, "Art. 24, inciso XIII", "1000"},
+        {"DISPENSA", 1, "Art. 24, inciso VI", "1000"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso I", "1171"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso I da Lei 8.666/93", "1100"},
+        {"INEXIGIBILIDADE", 2, "art. 25, inciso II, caput", "1179"},
+    };
+    int pk = 0;
+    for (const auto &c : casos) {
+        ++pk;
+        Insere("CADLIC", {{"DB", 1},
+                          {"PK_CADLIC", pk},
+                          {"NUMLIC", pk},
+                          {"CODMOD", c.codmod},
+                          {"ARTIGO_INCISO", QLatin1String(c.artigo)}});
+        Insere("CADLICITACAO", {{"DB", 1}, {"PK_CADLICITACAO", pk}, {"NLICITACAO", pk}, {"NUMLIC", pk}});
+        Empenho(pk, "3", "14", "01", "OR", "100",
+                {{"LICIT", QLatin1String(c.licit)}, {"NUMLIC", pk}, {"PROC", "15"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0322.txt", "10");
+    ASSERT_EQ(r.size(), std::size(casos));
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        SCOPED_TRACE(casos[i].artigo);
+        // commitment i + 1 (its number closes the classification), then the two fields
+        EXPECT_EQ(r[i].mid(27, 6), N(static_cast<int>(i) + 1, 6));
+        EXPECT_EQ(r[i].mid(33, 4), QLatin1String(casos[i].campos));
+    }
+}
+
+// A reallocation (kind 9) is typed by its decree's movement: under a decree of transpositions ('T') it
+// is "15" when it adds and "09" when it takes away; under any other decree (movement 'R' or 'S' too)
+// "13" when it adds and "14" when it takes away.
+TEST_F(Mensal2022Test, AocTypesAReallocationByItsDecreesTranspositionMovementAlone) {
+    Linha(10, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "70", 9, 1);
+    const struct {
+        const char *movimento, *valor, *tipo;
+    } casos[] = {{"T", "70", "15"}, {"T", "-70", "09"}, {"R", "70", "13"}, {"R", "-70", "14"}, {"S", "70", "13"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.movimento) + " " + c.valor);
+        Exec(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = '%1'").arg(QLatin1String(c.movimento)));
+        Exec(QStringLiteral("UPDATE DESALD SET VALOR = %1").arg(QLatin1String(c.valor)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        const QStringList r = Registros("AOC0322.txt", "11");
+        ASSERT_EQ(r.size(), 1);
+        // after the action, the element, the date and the number within the date
+        EXPECT_EQ(r[0].mid(2 + 17 + 6 + 8 + 3, 2), QLatin1String(c.tipo));
+        EXPECT_EQ(Registros("AOC0322.txt", "12").value(0).mid(2 + 17 + 6 + 8 + 3, 2), QLatin1String(c.tipo));
+    }
+}
+
+// A supplementary credit's law is written once per authorising row's date and authorised value, whatever
+// the year of that row: law 45, authorised on 10 December 2021 three times (10 %, 20 % and 10 % of the
+// budget's 5000), supplements line 10 in March by decree 7: two records "90", 500,00 and 1000,00, both
+// numbered and dated by the authorisation of 2021.
+TEST_F(Mensal2022Test, AocSupplementaryLawIsOneRecordPerAuthorisationDateAndValueOfAnyYear) {
+    Linha(10, "1000", "OR");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    for (const auto &[pk, perc] : {std::pair{1, 10}, std::pair{2, 20}, std::pair{3, 10}})
+        Autorizacao(pk, "45", QDate(2021, 12, 10), {{"AUTPERC", perc}});
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2021, 12, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "90");
+    for (QString &r : leis)
+        r.chop(6);
+    leis.sort();
+    EXPECT_EQ(leis, QStringList({Reg({"90", "004521", "10122021", "0000000500,00", Brancos(51)}),
+                                 Reg({"90", "004521", "10122021", "0000001000,00", Brancos(51)})}));
+    EXPECT_TRUE(Existe("SUP004521.DOC"));
+}
+
+// The laws and decrees read the lines' credit kinds as stored: lines 10 and 11 of no dotation, of kinds
+// "or" and "es" in small letters, supplemented in March by decree 7 (law 12) and decree 8 (law 13), open
+// no supplementary nor special credit law and are of no credit kind in their decrees' records; with the
+// kinds in capitals law 12 is a record "90", law 13 a record "91" and the decrees are of kinds 1 and 2.
+TEST_F(Mensal2022Test, AocLawsAndDecreesReadTheLinesCreditKindsAsStored) {
+    Linha(10, "0", "OR");
+    Linha(11, "0", "ES");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Autorizacao(1, "12", QDate(2022, 2, 10), {{"AUTPERC", 10}});
+    Alteracao(1, 10, QDate(2022, 3, 5), "100", 3, 1);
+    Decreto(2, "8", QDate(2022, 3, 6), "13", QDate(2022, 2, 11));
+    Alteracao(2, 11, QDate(2022, 3, 6), "200", 3, 2);
+    const QString decreto7 = Reg({"94", "000722", "05032022", "0000000100,00"});
+    const QString decreto8 = Reg({"94", "000822", "06032022", "0000000200,00"});
+    const struct {
+        const char *ordinario, *especial;
+        QStringList atos; // the records "90" to "94" without their fillers and sequences
+    } casos[] = {
+        {"or", "es", {decreto7 + "0", decreto8 + "0"}},
+        {"OR", "ES",
+         {Reg({"90", "001222", "10022022", "0000000500,00"}), Reg({"91", "001322", "11022022", "0000000200,00"}),
+          decreto7 + "1", decreto8 + "2"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ordinario);
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 10").arg(QLatin1String(c.ordinario)));
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 11").arg(QLatin1String(c.especial)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList atos;
+        for (const QString &r : Linhas("AOC0322.txt"))
+            if (r.startsWith(u'9') && !r.startsWith(QLatin1String("99")))
+                atos << r.left(r.startsWith(QLatin1String("94")) ? 2 + 6 + 8 + 13 + 1 : 2 + 6 + 8 + 13);
+        EXPECT_EQ(atos, c.atos);
+    }
+}
+
+// A multi-year-plan law names its decree by the decree's key: law 50 of the plan, registered for decree
+// key 3 (number 9) of the exercise, which altered line 10 in March, is a record "93"; registered for
+// decree 9 (a number, no key of a decree) it is none.
+TEST_F(Mensal2022Test, AocPlanLawNamesItsDecreeByTheDecreesKey) {
+    Linha(10, "1000", "OR");
+    Decreto(3, "9", QDate(2022, 3, 8), "30", QDate(2022, 3, 1));
+    Alteracao(1, 10, QDate(2022, 3, 8), "100", 3, 3);
+    const struct {
+        const char *decreto;
+        QStringList leis;
+    } casos[] = {{"3", {Reg({"93", "005022", "10012022", Brancos(64)})}}, {"9", {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.decreto);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", "50"},
+                                {"DTLEI", QDate(2022, 1, 10)},
+                                {"DECRETO", QLatin1String(c.decreto)},
+                                {"EXERCDECRETO", "2022"}});
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList leis = Registros("AOC0322.txt", "93");
+        for (QString &r : leis)
+            r.chop(6);
+        EXPECT_EQ(leis, c.leis);
+    }
+}
+
+// Two carried-over commitments of number 123 and one classification paid on 10 March by order 46:
+// commitment 123 (600,00, cheque 77) of the former unit 09009, which the register no longer holds (the
+// renaming table names 01001 as its former code), and commitment 124 (400,00, cheque 78) of the former
+// unit 01001. The first is written under unit 00 and told by M.OPS.0001 (the renaming table gives it no
+// unit), and each order record takes the documents of its own unit alone: an empty unit asks for the
+// documents without unit.
+TEST_F(Pagamentos2022Test, OpsWritesACarriedOverPaymentOfAnUnregisteredFormerUnitWithoutUnitAndItsOwnDocuments) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    RestoAPagar(123, 123, QDate(2021, 5, 2));
+    RestoAPagar(124, 123, QDate(2021, 5, 3));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09009' WHERE PKEMP = 123");
+    Ordem(901, 46, QStringLiteral("RESTOS"), QDate(2022, 3, 10));
+    Rateio(1, 901, 46, 123, 1, QDate(2022, 3, 10), "600", 77, QStringLiteral("77"));
+    Rateio(2, 901, 46, 124, 1, QDate(2022, 3, 10), "400", 78, QStringLiteral("78"));
+    Exec("UPDATE RATEIO_PAGAMENTO SET NEMPG = 123");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // each record "10" by its unit and value, with the documents of the records "12" under it
+    QStringList ordens;
+    for (const QString &r : Linhas("OPS0322.txt")) {
+        if (r.startsWith(u"10")) {
+            // program 0001, organ 01, then the unit; the commitment, the order and the kind 3
+            EXPECT_EQ(r.mid(2, 6) + r.mid(10, 38 + 12 + 1),
+                      QStringLiteral("000101") + "04" + "122" + "2001" + "33903001" + Zeros(21) + "000123" +
+                          "000046" + "3");
+            ordens << r.mid(8, 2) + u'|' + r.mid(2 + 46 + 12 + 1 + 8 + 8, 13);
+        } else if (r.startsWith(u"12") && !ordens.isEmpty())
+            ordens.last() += u'|' + r.mid(84, 15);
+    }
+    ordens.sort();
+    EXPECT_EQ(ordens, QStringList({"00|0000000600,00|" + N(77, 15), "01|0000000400,00|" + N(78, 15)}));
+    QStringList codigos;
+    for (const QString &e : Log(*g))
+        codigos << e.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
+}
+
+// The documents of an annulment are the positive payments of the annulled installment on the annulment's
+// account, whatever their document text: installment 1 of commitment 123 paid on 10 March by cheques 77
+// (text "77") and 78 (text "78") on account 0001, its payment annulled by 300,00 on 20 March by a row of
+// text "77": both payments are documents of the annulment.
+TEST_F(Pagamentos2022Test, AopTakesForAnAnnulmentEveryPaymentOfTheInstallmentOnItsAccountWhateverItsText) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    Rateio(3, 901, 46, 123, 1, QDate(2022, 3, 10), "400", 78, QStringLiteral("78"));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList documentos;
+    for (const QString &r : Registros("AOP0322.txt", "12"))
+        documentos << r.mid(2 + 46 + 6 + 6 + 8 + 3 + 2 + 3 + 4 + 12 + 1 + 2, 15);
+    documentos.sort();
+    EXPECT_EQ(documentos, QStringList({N(77, 15), N(78, 15)}));
+}
+
+// An extra-budget annulment stores its number on the installments its order paid to the commitments of
+// its own commitment type: extra-budget commitment 3001 (type OR) and the budget advance 3004 (type AD),
+// paid by order 950 on 5 March and annulled on 25 March by rows of the same value and no document text:
+// the number goes to 3001's installment, not to the advance's (and an advance's own annulment stores
+// none).
+TEST_F(Pagamentos2022Test, AopStoresAnExtraBudgetNumberOnlyOnTheCommitmentsOfItsOwnType) {
+    Ordem(950, 60, QStringLiteral("RETENCOES"), QDate(2022, 3, 5));
+    for (const auto &[pkemp, ficha, tpem] : {std::tuple{3001, 40, "OR"}, std::tuple{3004, 20, "AD"}}) {
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2022, 3, 1)},
+                {"TPEM", QLatin1String(tpem)},
+                {"CODIF", 1}},
+               {}, {{"VADEM", "10"}});
+        Parcela(pkemp, pkemp, 1, "10");
+        Subord(950, pkemp, 1);
+        Rateio(pkemp, 950, 60, pkemp, 1, QDate(2022, 3, 5), "10", 90, QString());
+        Parcela(pkemp + 3000, pkemp, 2, "-10", 1);
+        Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2022, 3, 25), "-10", 91, QString());
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3004/1=null"}));
+}
+
+// An advance (type AD) takes its modality from its procurement texts as any commitment: advances of the
+// words "PREGAO" and "OUTROS" are of the modalities 13 and 00.
+TEST_F(Empenhos2022Test, EmpGivesAnAdvanceTheModalityOfItsProcurementTexts) {
+    Empenho(1, "3", "14", "01", "AD", "100", {{"LICIT", "PREGAO"}});
+    Empenho(2, "3", "14", "01", "AD", "100", {{"LICIT", "OUTROS"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList modalidades; // commitment number and modality of each record "10"
+    for (const QString &r : Registros("EMP0322.txt", "10"))
+        modalidades << r.mid(27, 6) + u'|' + r.mid(33, 2);
+    modalidades.sort();
+    EXPECT_EQ(modalidades, QStringList({"000001|13", "000002|00"}));
+}
+
+// An advance (type AD) is linked to its contract as any commitment: advance 1 of element 30.01 under
+// contract C1 has the fixed procurement fields of a contract-linked commitment and its record "13".
+TEST_F(Empenhos2022Test, EmpLinksAnAdvanceToItsContractAsAnyCommitment) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Empenho(1, "3", "30", "01", "AD", "1500.50", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0322.txt");
+    ASSERT_EQ(l.size(), 4) << l.join("\n").toStdString();
+    // the modality and the legal basis of a contract-linked commitment
+    EXPECT_EQ(l[0].left(33 + 2 + 2), Reg({"10", Classif("33903001", 1), "00", "00"}));
+    EXPECT_EQ(l[2], Reg({"13", Classif("33903001", 1), "01", N(15, 20), "2022", "1", "0000001500,50",
+                         N(777, 15), Brancos(885), "000003"}));
+}
+
+// Three sheets of no dotation under the action kChave, each supplemented by 10 on 5 March under decree 7
+// (kind 3): of credit kind 'OR', null and blank. An ordinary credit is a sheet with a dotation, or of no
+// dotation with the kind "OR" or null: the first two alterations are of type 01; the blank kind is none of
+// the kinds, so its alteration has no type (00).
+TEST_F(Mensal2022Test, AocTypesTheAlterationOfASheetOfABlankCreditKindAsNone) {
+    for (const auto &[ficha, elemento, credito] :
+         {std::tuple{10, "39", QVariant("OR")}, std::tuple{11, "30", QVariant()}, std::tuple{12, "36", QVariant("  ")}}) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '%2', '1', '00', '100', 0, :CRED)")
+                 .arg(ficha)
+                 .arg(QLatin1String(elemento)),
+             {{"CRED", credito}});
+        Alteracao(ficha, ficha, QDate(2022, 3, 5), "10", 3, 1);
+    }
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList tipos; // element and type of each "11", in the order of the alterations
+    for (const QString &r : Registros("AOC0322.txt", "11"))
+        tipos << r.mid(19, 6) + u'|' + r.mid(36, 2);
+    EXPECT_EQ(tipos, QStringList({"339039|01", "339030|01", "339036|00"}));
+}
+
+// A new source ("16") is brought in by an alteration of a sheet of no dotation whose element has a sheet
+// of another source, unless the sheet's credit kind is special or extraordinary, read in any letter case:
+// sheet 10 (no dotation, source 1 + 01) supplemented by 100 on 5 March beside sheet 11 (source 1 + 00,
+// dotation 1000) brings its source in when its kind is "OR", not when it is "es" in small letters.
+TEST_F(Mensal2022Test, AocNewSourceTestReadsTheSpecialCreditKindInAnyLetterCase) {
+    Linha(10, "0", "OR");
+    Exec("UPDATE DESDIS SET FONCODIGO = '01' WHERE FICHA = 10");
+    Linha(11, "1000", "OR");
+    Decreto(1, "7", QDate(2022, 3, 5), "12", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "100", 3, 1);
+    const struct {
+        const char *credito;
+        QStringList tipos; // the type of each "11"
+    } casos[] = {{"OR", {"16", "01"}}, {"es", {"05"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.credito);
+        Exec(QStringLiteral("UPDATE DESDIS SET CREDITO = '%1' WHERE FICHA = 10").arg(QLatin1String(c.credito)));
+        auto g = Novo2022();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &r : Registros("AOC0322.txt", "11"))
+            tipos << r.mid(36, 2);
+        EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
+// The month's update of a debt (VLATUALIZACAO) takes the movements of the kinds 2, 8, 11 and 12 alone: a
+// movement of kind 5 of 100 and one of kind 2 of 30 in March make an update of 30, the debt's balances
+// being those of the instalments' summary (1000 before the month, 1130 at its end).
+TEST_F(Mensal2022Test, DicLeavesAMovementOfKindFiveOutOfTheMonthsUpdate) {
+    Insere("DESFOR", {{"DB", 1},
+                      {"PK_DESFOR", 1},
+                      {"CODIF", 1},
+                      {"NOME", "BANCO ESTADUAL S/A"},
+                      {"INSMF", "12.345.678/0001-90"},
+                      {"CODTIP", "02"}});
+    Insere("DIVIDA", {{"DB", 1},
+                      {"PKDIV", 1},
+                      {"NDIV", "1"},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"LEI", "45"},
+                      {"LEI_DATA", QDate(2019, 6, 10)},
+                      {"DATA_INSCR", QDate(2020, 1, 15)},
+                      {"CODIF", 1},
+                      {"ORIGEM", 1},
+                      {"NATUREZA", 2},
+                      {"GRUPO", 1},
+                      {"TIPO", 1}});
+    Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+    for (const auto &[tipo, data, valor] : {std::tuple{1, QDate(2020, 1, 15), "1000"},
+                                            std::tuple{5, QDate(2022, 3, 10), "100"},
+                                            std::tuple{2, QDate(2022, 3, 11), "30"}})
+        Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", tipo}, {"DTLAN", data}}, {},
+               {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList r = Registros("DIC0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    const QString zero = QStringLiteral("0000000000,00");
+    // the balance before the month, then the contracting, amortisation, cancellation, take-over, update
+    // and the balance at its end
+    EXPECT_EQ(r[0].mid(2 + 2 + 2 + 2 + 8 + 8 + 80 + 1 + 14, 7 * 13),
+              QStringLiteral("0000001000,00") + zero + zero + zero + zero + "0000000030,00" + "0000001130,00");
+}
+
+// An entity of a type the court table does not map (TIPO 3) is typed by the first unit it uses; a unit is
+// in use through an action of the plan (PPA_ACOES) of the entity with the unit's power, organ and unit:
+// unit 02 (court type 5), which nothing else of the entity names, makes ORGAO's entity type "05".
+TEST_F(Mensal2022Test, OrgaoTypesAnUnmappedEntityByAUnitWithAnActionOfThePlan) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3, NOME = 'AUTARQUIA' WHERE EMPRESA = 1");
+    Exec("DELETE FROM DESDIS"); // the fixture's budget row would put unit 01 in use
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 2, '01', '001', '02', '01002', 'FAZENDA', 2, '5')");
+    Insere("PPA_ACOES", {{"DB", 1},
+                         {"CODACAO", 1},
+                         {"EMPRESA", 1},
+                         {"PODER", "01"},
+                         {"ORGAO", "001"},
+                         {"UNIDADE", "02"},
+                         {"TIPO_LANC", "NV"}});
+    Responsavel(1, QStringLiteral("1 - Gestor"), "2022-01-01", "2022-12-31");
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"})) << Log(*g).join('\n').toStdString();
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 2);
+    // the entity type after the organ, the manager's CPF, the period and the name
+    EXPECT_EQ(l[0].mid(81, 2), "05");
+}
+
+// The actions of "10" and their balances take every budget line of the action, its flag 'N' read in any
+// letter case: lines 10 (1000,00) and 11 (500,00, flagged 'n' in small letters, supplemented by 50,00 in
+// February) of the action kChave, line 10 supplemented by 200,00 in March: the action's balance is
+// 1550,00 before the month and 1750,00 after it.
+TEST_F(Mensal2022Test, AocActionBalancesTakeALineFlaggedInSmallLetters) {
+    Linha(10, "1000", "OR");
+    Linha(11, "500", "OR");
+    Exec("UPDATE DESDIS SET EXTRA = 'n' WHERE FICHA = 11");
+    Decreto(1, "7", QDate(2022, 2, 10), "12", QDate(2022, 2, 1));
+    Alteracao(1, 11, QDate(2022, 2, 10), "50", 3, 1);
+    Alteracao(2, 10, QDate(2022, 3, 5), "200", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList r = Registros("AOC0322.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0], Reg({"10", kChave, "0000001550,00", "0000001750,00", Brancos(35), "000001"}));
+}
+
 } // namespace
