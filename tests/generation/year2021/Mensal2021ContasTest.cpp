@@ -359,6 +359,32 @@ TEST_F(Contas2021Test, CtbClassesTheBodysBalancesByTheDetailsChartCode) {
                                   "0000000070,00", "0000001302,00", "0000000012,00"}));
 }
 
+// The source of a "11" and of a "91" is the detail's group, code and binding group as stored, written
+// one after the other, and the field keeps the first six digits: a code 869 is not written "00", and a
+// group stored with a leading zero keeps it (it is not read as a number).
+TEST_F(Contas2021Test, CtbWritesTheSourcesOfItsDetailsAsTheyAreStored) {
+    Conta(10, "12345", 101);
+    Conta(20, "2020", 201);
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '1', FONCODIGO = '869', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '10', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 201");
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(2, 201, QDate(2021, 3, 11), "40", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    // "1" + "869" + "000" and "01" + "10" + "000", seven digits each
+    QMap<QString, QString> porConta;
+    for (const QString &l : Registros("CTB0321.txt", "11"))
+        porConta.insert(l.mid(2, 26), l.mid(28, 6));
+    EXPECT_EQ(porConta, (QMap<QString, QString>{{ContaTce("12345"), "186900"}, {ContaTce("2020"), "011000"}}));
+    QStringList doOrgao;
+    for (const QString &l : Registros("CTB0321.txt", "91"))
+        doOrgao << l.mid(6, 6);
+    doOrgao.sort();
+    EXPECT_EQ(doOrgao, QStringList({"011000", "186900"}));
+}
+
 // ---------------------------------------------------------------- TRB
 
 TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
@@ -421,6 +447,28 @@ TEST_F(Contas2021Test, TrbChecksNoSourceOfATransferBetweenAccountsWhere2020Tells
     for (const QString &l : Log(*g2020))
         codigos << l.section(u'|', 0, 0);
     EXPECT_EQ(codigos, QStringList({"M.TRB.0001", "M.TRB.0002"})) << Log(*g2020).join("\n").toStdString();
+}
+
+// The source of an origin in TRB's "10" and "11" is its detail's group, code and binding group as
+// stored, written one after the other, the field keeping the first six digits: from account 10, source
+// 1 / 869 / 000 ("1869000"), and from account 30, source 01 / 10 / 000 ("0110000"), each to account 20.
+TEST_F(Contas2021Test, TrbWritesTheSourceOfAnOriginAsItsDetailStoresIt) {
+    Conta(10, "12345", 101);
+    Conta(20, "2020", 201);
+    Conta(30, "3030", 301);
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '1', FONCODIGO = '869', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '10', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 301");
+    Transfere(1, 101, 201, QDate(2021, 3, 12), "60");
+    Transfere(2, 301, 201, QDate(2021, 3, 13), "25");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    QMap<QString, QStringList> porOrigem;
+    for (const QString &l : Registros("TRB0321.txt", "1"))
+        porOrigem[l.mid(2, 26)] << l.left(2) + u':' + l.mid(28, 6);
+    EXPECT_EQ(porOrigem, (QMap<QString, QStringList>{{ContaTce("12345"), {"10:186900", "11:186900"}},
+                                                    {ContaTce("3030"), {"10:011000", "11:011000"}}}));
 }
 
 // ---------------------------------------------------------------- REC, ARE
