@@ -1020,6 +1020,51 @@ TEST_F(Rec2021Test, ACollectionOnADetailWithoutItsAccountRegisterKeepsItsBankRec
     }
 }
 
+// REC's main rows are the revenues' and the deductions' selections united with their repeated rows kept,
+// so the file gives the revenues' headings first, then the deductions', each part in the order of its
+// grouping: the revenue of unit 3 comes before the deduction of unit 2, in 2021 as in 2020 and 2022.
+TEST_F(Rec2021Test, TheRevenuesHeadingsComeBeforeTheDeductionsWhateverTheirUnitsUpTo2022) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    const QString receita = QStringLiteral("03111250010"), deducao = QStringLiteral("02917180121");
+    const struct {
+        int ano;
+        QStringList titulos;
+    } casos[] = {{2020, {receita, deducao}},
+                 {2021, {receita, deducao}},
+                 {2022, {receita, deducao}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = Gerador(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        // unit and heading of each record "10"
+        QStringList titulos;
+        for (const QString &l : Linhas("REC0321.txt"))
+            if (l.startsWith(u"10"))
+                titulos << l.mid(4, 11);
+        EXPECT_EQ(titulos, c.titulos);
+    }
+}
+
+// REC reads a line's code and its origin among the codes of type 'A' alone: the origin 1112500100 of
+// another type is no origin, so line 1 is headed by its own code, 11125001, and named by it, and so are
+// its bank accounts.
+TEST_F(Rec2021Test, ALineWhoseOriginIsNotOfTypeAIsHeadedAndNamedByItsOwnCode) {
+    Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '1112500100'");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList titulos; // type, unit and heading of each record "10" and "11"; the name of each "10"
+    for (const QString &l : Linhas("REC0321.txt"))
+        if (l.startsWith(u"10"))
+            titulos << l.left(2) + u' ' + l.mid(4, 11) + u' ' + l.mid(15, 100).trimmed();
+        else if (l.startsWith(u"11"))
+            titulos << l.left(2) + u' ' + l.mid(4, 11);
+    ASSERT_FALSE(titulos.isEmpty());
+    EXPECT_EQ(titulos.first(), QStringLiteral("10 02011125001 IPTU PROPRIO"));
+    EXPECT_EQ(titulos.filter(QRegularExpression("^11 02111250010")), QStringList());
+    EXPECT_EQ(titulos.filter(QRegularExpression("^11 02011125001")).size(), 2) << titulos.join(u'\n').toStdString();
+}
+
+
 // ---------------------------------------------------------------- RSP
 
 TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApart) {
