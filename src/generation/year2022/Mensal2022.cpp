@@ -43,6 +43,9 @@ TOpcoesREC OpcoesREC2022() {
     o.DeducaoComCodigoNaTabela = true;
     o.MovimentosDoOrgao = true;
     o.UnidadeDeLinhaSemMarca = false;
+    // REC and ARE unite the revenues' and the deductions' rows keeping the repeated ones: the revenues'
+    // headings first, then the deductions', each part in the order of its codes
+    o.RubricasPorParte = true;
     return o;
 }
 

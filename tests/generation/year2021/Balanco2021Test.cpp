@@ -650,6 +650,38 @@ TEST_F(Balanco2021Test, AfdFindsTheAccountAndTheMovementsOfADetailByTheirCodes) 
     ConfereAfdPelosCodigos([this] { return Novo2022Em2021(); }, 2021);
 }
 
+// One court account kept by two registers of the entity on two budget units (the same bank, agency,
+// account and digit) is one record "10" with the opening balances of both, followed by one "11" per
+// source: the accounts are grouped by the entity's court code and the account's codes, not by unit.
+TEST_F(Balanco2021Test, AfdSumsACourtAccountOverTheBudgetUnitsOfItsRegisters) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 77, '01', '001', '77', '01077', 'OUTRA UNIDADE', 77)");
+    const struct {
+        int pk;
+        const char *unidade, *saldo;
+    } contas[] = {{1, "01001", "100.00"}, {2, "01077", "50.00"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '%2', '001', '0012', '12341', '1')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.unidade)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, %1, '%1', 1, "
+                            "'111120100', '1', '00', '100', %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.saldo)));
+    }
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList registros; // type, account number and opening balance of each record
+    for (const QString &x : Linhas("AFD2021.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            registros << QStringLiteral("10 ") + x.mid(13, 12) + u' ' + x.mid(28, 13);
+        else if (x.startsWith(QLatin1String("11")))
+            registros << QStringLiteral("11 ") + x.mid(13, 12) + u' ' + x.mid(34, 13);
+    EXPECT_EQ(registros, (QStringList{"10 000000012341 " + V("150,00"), "11 000000012341 " + V("150,00")}));
+}
+
 // ---- AFR
 
 TEST_F(Balanco2021Test, AfrWritesATransferAgainUnderItsReceivingOrgan) {

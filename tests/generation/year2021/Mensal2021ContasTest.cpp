@@ -359,6 +359,32 @@ TEST_F(Contas2021Test, CtbClassesTheBodysBalancesByTheDetailsChartCode) {
                                   "0000000070,00", "0000001302,00", "0000000012,00"}));
 }
 
+// The source of a "11" and of a "91" is the detail's group, code and binding group as stored, written
+// one after the other, and the field keeps the first six digits: a code 869 is not written "00", and a
+// group stored with a leading zero keeps it (it is not read as a number).
+TEST_F(Contas2021Test, CtbWritesTheSourcesOfItsDetailsAsTheyAreStored) {
+    Conta(10, "12345", 101);
+    Conta(20, "2020", 201);
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '1', FONCODIGO = '869', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '10', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 201");
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(2, 201, QDate(2021, 3, 11), "40", "0");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    // "1" + "869" + "000" and "01" + "10" + "000", seven digits each
+    QMap<QString, QString> porConta;
+    for (const QString &l : Registros("CTB0321.txt", "11"))
+        porConta.insert(l.mid(2, 26), l.mid(28, 6));
+    EXPECT_EQ(porConta, (QMap<QString, QString>{{ContaTce("12345"), "186900"}, {ContaTce("2020"), "011000"}}));
+    QStringList doOrgao;
+    for (const QString &l : Registros("CTB0321.txt", "91"))
+        doOrgao << l.mid(6, 6);
+    doOrgao.sort();
+    EXPECT_EQ(doOrgao, QStringList({"011000", "186900"}));
+}
+
 // ---------------------------------------------------------------- TRB
 
 TEST_F(Contas2021Test, TrbTakesTransfersBetweenUnitsAndInsideAnAccountAndKeepsAUnitlessAccountsDetail) {
@@ -421,6 +447,28 @@ TEST_F(Contas2021Test, TrbChecksNoSourceOfATransferBetweenAccountsWhere2020Tells
     for (const QString &l : Log(*g2020))
         codigos << l.section(u'|', 0, 0);
     EXPECT_EQ(codigos, QStringList({"M.TRB.0001", "M.TRB.0002"})) << Log(*g2020).join("\n").toStdString();
+}
+
+// The source of an origin in TRB's "10" and "11" is its detail's group, code and binding group as
+// stored, written one after the other, the field keeping the first six digits: from account 10, source
+// 1 / 869 / 000 ("1869000"), and from account 30, source 01 / 10 / 000 ("0110000"), each to account 20.
+TEST_F(Contas2021Test, TrbWritesTheSourceOfAnOriginAsItsDetailStoresIt) {
+    Conta(10, "12345", 101);
+    Conta(20, "2020", 201);
+    Conta(30, "3030", 301);
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '1', FONCODIGO = '869', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '10', VINGRUPO = '000' WHERE "
+         "PK_DESCON_DETALHE = 301");
+    Transfere(1, 101, 201, QDate(2021, 3, 12), "60");
+    Transfere(2, 301, 201, QDate(2021, 3, 13), "25");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    QMap<QString, QStringList> porOrigem;
+    for (const QString &l : Registros("TRB0321.txt", "1"))
+        porOrigem[l.mid(2, 26)] << l.left(2) + u':' + l.mid(28, 6);
+    EXPECT_EQ(porOrigem, (QMap<QString, QStringList>{{ContaTce("12345"), {"10:186900", "11:186900"}},
+                                                    {ContaTce("3030"), {"10:011000", "11:011000"}}}));
 }
 
 // ---------------------------------------------------------------- REC, ARE
@@ -971,6 +1019,51 @@ TEST_F(Rec2021Test, ACollectionOnADetailWithoutItsAccountRegisterKeepsItsBankRec
                            Trailer(281, 4)}));
     }
 }
+
+// REC's main rows are the revenues' and the deductions' selections united with their repeated rows kept,
+// so the file gives the revenues' headings first, then the deductions', each part in the order of its
+// grouping: the revenue of unit 3 comes before the deduction of unit 2, in 2021 as in 2020 and 2022.
+TEST_F(Rec2021Test, TheRevenuesHeadingsComeBeforeTheDeductionsWhateverTheirUnitsUpTo2022) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    const QString receita = QStringLiteral("03111250010"), deducao = QStringLiteral("02917180121");
+    const struct {
+        int ano;
+        QStringList titulos;
+    } casos[] = {{2020, {receita, deducao}},
+                 {2021, {receita, deducao}},
+                 {2022, {receita, deducao}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ano);
+        auto g = Gerador(c.ano);
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        // unit and heading of each record "10"
+        QStringList titulos;
+        for (const QString &l : Linhas("REC0321.txt"))
+            if (l.startsWith(u"10"))
+                titulos << l.mid(4, 11);
+        EXPECT_EQ(titulos, c.titulos);
+    }
+}
+
+// REC reads a line's code and its origin among the codes of type 'A' alone: the origin 1112500100 of
+// another type is no origin, so line 1 is headed by its own code, 11125001, and named by it, and so are
+// its bank accounts.
+TEST_F(Rec2021Test, ALineWhoseOriginIsNotOfTypeAIsHeadedAndNamedByItsOwnCode) {
+    Exec("UPDATE RECTAB SET TIPO = 'S' WHERE CODRE = '1112500100'");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList titulos; // type, unit and heading of each record "10" and "11"; the name of each "10"
+    for (const QString &l : Linhas("REC0321.txt"))
+        if (l.startsWith(u"10"))
+            titulos << l.left(2) + u' ' + l.mid(4, 11) + u' ' + l.mid(15, 100).trimmed();
+        else if (l.startsWith(u"11"))
+            titulos << l.left(2) + u' ' + l.mid(4, 11);
+    ASSERT_FALSE(titulos.isEmpty());
+    EXPECT_EQ(titulos.first(), QStringLiteral("10 02011125001 IPTU PROPRIO"));
+    EXPECT_EQ(titulos.filter(QRegularExpression("^11 02111250010")), QStringList());
+    EXPECT_EQ(titulos.filter(QRegularExpression("^11 02011125001")).size(), 2) << titulos.join(u'\n').toStdString();
+}
+
 
 // ---------------------------------------------------------------- RSP
 

@@ -376,4 +376,32 @@ TEST_F(Pagamentos2021Test, OpsNamesADepositDetailByItsOwnCourtNumber) {
     }
 }
 
+// The kind of an order's document ("12") by its kind's description, read in capitals: a cheque "01", a
+// description with PIX "06", any other "99".
+TEST_F(Pagamentos2021Test, OpsTypesADocumentByItsKindsDescriptionPixIncluded) {
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 2, 'Pagamento por Pix')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 3, 'BOLETO')");
+    Empenho(200, 20, 20, "30");
+    Liquidacao(200, 200);
+    const struct {
+        int tipo;
+        const char *esperado;
+    } casos[] = {{1, "01"}, {2, "06"}, {3, "99"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        for (const char *t : {"ORDPAG", "DESSUB", "SUBORD", "RATEIO_PAGAMENTO", "CHEQORD"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        Ordem(901, 46, QDate(2021, 3, 10));
+        Pagamento(1, 901, 46, 200, 20, 1, QDate(2021, 3, 10), "100", "0001", 77);
+        Exec(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = %1").arg(c.tipo));
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        QStringList tipos;
+        for (const QString &l : Linhas("OPS0321.txt"))
+            if (l.startsWith(u"12"))
+                tipos << l.mid(99, 2);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(c.esperado)}));
+    }
+}
+
 } // namespace

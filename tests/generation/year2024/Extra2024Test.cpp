@@ -98,6 +98,37 @@ TEST_F(Extra2024Test, ExtAndAexTakeTheLinesOfSheetsFlaggedExtraBudgetaryInSmallL
     }
 }
 
+// A transfer received (a receipt of 900 on a line of ledger 3237 tied to a transfer between entities) is
+// on an extra-budgetary line by the line's flag in any letter case, as any receipt: flagged "s", it has
+// its record "10" in EXT.
+TEST_F(Extra2024Test, ExtTakesATransferReceivedOnALineFlaggedExtraBudgetaryInSmallLetters) {
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 7},
+                      {"FICHA", 7},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "s"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "323710000"}});
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 1)");
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 1},
+            {"FICHA", 7},
+            {"DTLAN", QDate(2024, 3, 2)},
+            {"CONTA", "20"},
+            {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 201},
+            {"TRANSFENTIDADE", 1}},
+           {}, {{"VAREC", "900"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("EXT0324.txt"))
+        if (l.startsWith(u"10"))
+            registros10 << l;
+    EXPECT_EQ(registros10.size(), 1) << Linhas("EXT0324.txt").join("\n").toStdString();
+}
+
 // An annulled receipt is found by the detail its key names, whatever account code the entry itself
 // carries: one whose code (77) names no account register still gives its three records.
 TEST_F(Extra2024Test, AexFindsAnAnnulledReceiptByItsDetailWhateverItsOwnAccountCode) {

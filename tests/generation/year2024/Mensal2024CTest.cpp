@@ -869,6 +869,44 @@ TEST_F(Mensal2024CTest, TheOdometersTurnOnAnotherEntitysItemOfThePlateTurnsTheVe
         }
 }
 
+// A bank entry (type "14") carries the court bank columns stored on its account's detail: the detail's
+// court account 12345, not the register's own number 777 that the court rules would compute.
+TEST_F(Mensal2024CTest, LncBankEntryTakesTheCourtColumnsStoredOnItsDetail) {
+    Conta(10, "10", {{"CONTA_XML", "777"}});
+    Detalhe(101, 10, "10", 1, "12345");
+    Insere("CONPLA_TCE", {{"DB", 1},
+                          {"BALCO", "111120100"},
+                          {"TITCO", "BANCOS"},
+                          {"TIPO", "A"},
+                          {"D_C", "D"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Insere("CONDIA_TCE",
+           {{"DB", 1},
+            {"PK_CONDIA_TCE", 901},
+            {"UG", 1},
+            {"SEQ_SAGRES", 555},
+            {"IE", 0},
+            {"DATAE", QDate(2024, 3, 5)},
+            {"BALCO", "111120100"},
+            {"EVTCE", "14"},
+            {"UO", "1"},
+            {"CHAVE", "1"},
+            {"CONTA", "10"},
+            {"CONTAD", 1}},
+           {}, {{"DEBIT", "80"}, {"CREDI", "0"}});
+    auto g = Novo2024();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), false, false,
+                                 QStringList{QStringLiteral("LNC - ARQUIVO")}));
+    QStringList onze;
+    for (const QString &l : Linhas("LNC0324.txt"))
+        if (l.startsWith(QStringLiteral("11")) && l.mid(4, 13) == N(555, 13))
+            onze << l;
+    ASSERT_EQ(onze.size(), 1) << Linhas("LNC0324.txt").join("\n").toStdString();
+    EXPECT_EQ(onze[0].mid(65, 2), "14");
+    EXPECT_TRUE(onze[0].mid(67, 150).contains(QStringLiteral("0012000000012345"))) << onze[0].toStdString();
+}
+
+
 // A transfer entry (type "15") whose destination account names no register detail: its detail fields
 // of the destination are empty, so the entry is logged as an incomplete accounting detail (M.LNC.0014,
 // with the problem text of type "14"), and its records "11" are still written.

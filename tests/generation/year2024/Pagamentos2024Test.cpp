@@ -163,6 +163,32 @@ TEST_F(Pagamentos2024Test, ACarriedOverOrderOfARenamedUnitKeepsItsDocumentsUnder
     EXPECT_EQ(l2025[2].left(2 + ini2025.size()), Reg({"13", ini2025}));
 }
 
+// The detail filters of an order always hold its unit, an empty one too: a carried-over commitment
+// without former unit gives its order no unit, and the withholding from its payment, whose unit is its
+// remains sheet's (01001, of court code 1), is not among the order's details, while its document, without
+// unit as the order, is. 2025 leaves an empty unit out of the filters: the withholding is written.
+TEST_F(Pagamentos2024Test, ACarriedOverOrderWithoutUnitTakesOnlyTheDetailsWithoutUnit) {
+    Exec("UPDATE DESDIS SET CODLO = '01001' WHERE FICHA = 30");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Empenho(123, {{"FICHA", 30},
+                  {"DATAE", QDate(2023, 5, 2)},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "600");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2024, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2024-03-10', "
+         "7, 123, 1)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0324.txt")), QStringList({"10", "12", "13", "99"}));
+    auto g2025 = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g2025, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0325.txt")), QStringList({"10", "12", "13", "14", "99"}));
+}
+
 // Which payment lines OPS of 2024 writes a record "10" for: those of the run's entities dated in the
 // month (of any year), on a budget line flagged 'N' in any letter case (kind 2), a line of the
 // carried-over ledger (kind 3) or a line flagged 'S' in any letter case off that ledger (kind 9), each
