@@ -1006,6 +1006,36 @@ TEST_F(Mensal2020BTest, AMovementWithoutLedgerAccountOrRegisteredOriginEntityIsS
                            Reg({"12", anulada, caixa, "100000", "0000000015,00", "000003"}), Trailer(70, 4)}));
 }
 
+// The yes/no flags are read upper-cased: a payment on an extra-budget expense line flagged 's' is an
+// extra-budget payment as one on a line flagged 'S', written in EXT, and its annulment in AEX.
+TEST_F(Mensal2020BTest, APaymentOnAnExpenseLineFlaggedInSmallLettersIsExtraBudget) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    // order 55 pays 25.00 of commitment 63 on expense line 62 of sheet 700; order 56 annuls 10.00 of it
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 62, 62, 1, "
+         "'s', 700, '211100')");
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 63}, {"PKEMP", 63}, {"FICHA", 62}, {"NEMPG", 63},
+                      {"DATAE", QDate(2020, 3, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "25"}});
+    for (const auto &[pk, valor] : {std::pair{1, "25"}, std::pair{2, "-10"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 949 + pk}, {"ORDPGSEQ", 54 + pk}, {"EMPRESA", 1},
+                {"PKEMP", 63}, {"NUMSUB", pk}, {"NEMPG", 63}, {"DTLAN", QDate(2020, 3, 10 + pk)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000";
+    const QStringList ext = Linhas("EXT0320.txt");
+    ASSERT_EQ(ext.size(), 4) << ext.join(u'\n').toStdString();
+    EXPECT_EQ(ext[0], Reg({"10", pagamento, "000055", S("INSS RETIDO", 50), "0000000025,00", "000001"}));
+    const QStringList aex = Linhas("AEX0320.txt");
+    ASSERT_GE(aex.size(), 2) << aex.join(u'\n').toStdString();
+    EXPECT_TRUE(aex[0].startsWith(QStringLiteral("10") + pagamento)) << aex[0].toStdString();
+    EXPECT_TRUE(aex[0].contains(QStringLiteral("12032020") + "0000000010,00")) << aex[0].toStdString();
+}
+
 // The number of an annulled withholding without NLANC_ANULA is that of the receipt, on the same revenue
 // line, of the parcel that annuls its parcel (parcel 3 annuls parcel 2: its receipt 55); without such a
 // parcel it is the annulment's own entry number.
@@ -1152,6 +1182,27 @@ TEST_F(Rec2020Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
         const QStringList l = Linhas("REC0320.txt");
         EXPECT_EQ(l.filter(QRegularExpression("^100102917180121")).size(), escrita ? 1 : 0);
         EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    }
+}
+
+// The headings of the revenues come first, then the deductions', each part in the order of its codes: a
+// deduction whose court code sorts before the revenue's heading still follows it, and one under the
+// revenue's very heading is a record of its own, not summed into the revenue's.
+TEST_F(Rec2020Test, TheDeductionsHeadingsFollowTheRevenuesEachARecordOfItsOwn) {
+    const struct {
+        const char *codigoTce;
+        QStringList rubricas;
+    } casos[] = {{"11118.01.1.1", {"111250010", "111180111"}}, {"11125.00.1.0", {"111250010", "111250010"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigoTce);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QLatin1String(c.codigoTce)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"REC"}));
+        QStringList rubricas;
+        for (const QString &l : Linhas("REC0320.txt"))
+            if (l.startsWith(QStringLiteral("10") + "01" + "02"))
+                rubricas << l.mid(6, 9);
+        EXPECT_EQ(rubricas, c.rubricas);
     }
 }
 

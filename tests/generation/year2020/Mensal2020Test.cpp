@@ -1036,6 +1036,70 @@ TEST_F(Con2020Test, OnlyANegativeAddendumOfTheCancellationTermIsACancellation) {
     EXPECT_EQ(l[2], Trailer(931, 3));
 }
 
+// A run of two entities writes the contracts entity by entity (the city hall's, then the council's,
+// whatever their codes), each with its own details: the council's contract bears the city hall's
+// number, year and unit, and its extension is told apart by the court organ of the key. A contract of
+// an entity outside the run is not written.
+TEST_F(Con2020Test, TheContractsOfTwoEntitiesComeEntityByEntityEachWithItsOwnDetails) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL', 3, 5)");
+    Contrato(1, "C1", {{"EMPRESA", 2}});
+    Contrato(2, "C2");
+    Contrato(3, "C0", {{"EMPRESA", 3}, {"CONTRATONUM", "14"}});
+    // contract, addendum, day and end of each extension
+    const struct {
+        const char *contrato;
+        int pk, dia;
+        QDate fim;
+    } prorrogacoes[] = {{"C1", 1, 10, QDate(2021, 1, 30)}, {"C2", 2, 11, QDate(2021, 1, 5)},
+                        {"C0", 3, 12, QDate(2021, 1, 10)}};
+    for (const auto &p : prorrogacoes)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", p.pk},
+                                       {"CONTRATO", p.contrato},
+                                       {"TERMO", "00001/20"},
+                                       {"TIPOHIST", "Prorrogação de prazo"},
+                                       {"DTLAN", QDate(2020, 3, p.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, p.dia)},
+                                       {"DATAENCERRAMENTO", p.fim}},
+               {}, {{"VALOR", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString camara = QStringLiteral("02" "03" "00000000000000000012" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 31/12/2020 to 05/01/2021: 5 days
+    EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "11032020", "0005", Brancos(886), "000002"}));
+    EXPECT_TRUE(l[2].startsWith("10" + camara)) << l[2].left(40).toStdString();
+    // 31/12/2020 to 30/01/2021: 30 days
+    EXPECT_EQ(l[3], Reg({"21", camara, "0001", "10032020", "0030", Brancos(886), "000004"}));
+    EXPECT_EQ(l[4], Trailer(931, 5));
+}
+
+// The commitments a cancellation cancelled are the contract's negative commitments of the cancellation's
+// own term: a later negative commitment under an extension's term is neither summed nor dates it.
+TEST_F(Con2020Test, ACancellationTakesOnlyTheCommitmentsOfItsOwnTerm) {
+    Contrato(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                   {"PK_CONTRATOSADITAMENTO", 1},
+                                   {"CONTRATO", "C1"},
+                                   {"TERMO", "00000/00"},
+                                   {"TIPOHIST", ""},
+                                   {"DTLAN", QDate(2020, 3, 5)},
+                                   {"DATAABERTURA", QDate(2020, 3, 5)}},
+           {}, {{"VALOR", "-300"}});
+    Empenho(1, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    Empenho(2, 47, "39", "-200", {{"CONTRATO", "C1"}, {"TERMO", "00001/20"}, {"DATAE", QDate(2020, 3, 25)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // the term's -1500 of 21/03, not the extension's -200 of 25/03; 10000 - 300
+    EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000009700,00",
+                         Brancos(856), "000002"}));
+}
+
 // An extension is an addendum whose history holds the extension's word anywhere, in any letter case, not
 // only at its start.
 TEST_F(Con2020Test, AnExtensionIsKnownByItsWordAnywhereInItsHistory) {
