@@ -101,6 +101,19 @@ TEST_F(Mensal2020Test, OrgaoListsAChosenEntityExtinctBeforeTheExercise) {
     }
 }
 
+// An entity of a type the court table does not map is written with type "00", also when the units it
+// uses have a court type of their own.
+TEST_F(Mensal2020Test, OrgaoAnUnmappedTypeIsZeroWhateverItsUnitsType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7'");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 2);
+    // after the organ, the manager's CPF, the month's first and last days and the entity's name
+    EXPECT_EQ(l[0].left(4) + l[0].mid(81, 2), "100100") << l[0].toStdString();
+}
+
 // The street and number of a manager are the street, a comma and the house number as stored: the
 // number " 12" keeps its leading blank in ORGAO and in UOC's record "11" alike; a missing number is 0.
 TEST_F(Mensal2020Test, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
@@ -1098,6 +1111,61 @@ TEST_F(Con2020Test, ACancellationTakesOnlyTheCommitmentsOfItsOwnTerm) {
     // the term's -1500 of 21/03, not the extension's -200 of 25/03; 10000 - 300
     EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000009700,00",
                          Brancos(856), "000002"}));
+}
+
+// A dispensation's record "10" carries its justification and the reason for its choice (fields 19 and
+// 20), a contract of another modality leaves both blank; a foreign creditor, flagged in small letters,
+// is of type 3 with its foreign document in the CPFCNPJ field.
+TEST_F(Con2020Test, ADispensationTellsItsJustificationAndAForeignCreditorIsOfType3) {
+    Insere("DESFOR", {{"DB", 1}, {"PK_DESFOR", 2}, {"CODIF", 2}, {"NOME", "EXTERIOR LTDA"}, {"INSMF", "11111111000111"},
+                      {"ESTRANGEIRO", "s"}, {"ESTRANGEIRO_DOC", "987654"}, {"CODTIP", "02"}});
+    const QVariantMap motivos{{"JUSTIFICATIVA", "EMERGENCIA NA SAUDE"}, {"RAZAOESCOLHA", "UNICO FORNECEDOR"}};
+    QVariantMap dispensa = motivos;
+    dispensa.insert(QStringLiteral("MODALI"), QStringLiteral("DISPENSA"));
+    dispensa.insert(QStringLiteral("INCISO"), QStringLiteral("4"));
+    dispensa.insert(QStringLiteral("CODIF"), 2);
+    QVariantMap tomada = motivos;
+    tomada.insert(QStringLiteral("CONTRATONUM"), QStringLiteral("13"));
+    Contrato(1, "C1", dispensa);
+    Contrato(2, "C2", tomada);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(31, 14), "00000000987654");
+    // creditor, type 3, modality 10, basis 04, justification and reason
+    EXPECT_EQ(l[0].mid(346, 50 + 1 + 2 + 2 + 250 + 245),
+              S("EXTERIOR LTDA", 50) + "3" "10" "04" + S("EMERGENCIA NA SAUDE", 250) + S("UNICO FORNECEDOR", 245));
+    // the national creditor of type 1 (CODTIP 02), TOMADA 05, basis 0, neither text
+    EXPECT_EQ(l[1].mid(346, 50 + 1 + 2 + 2 + 250 + 245),
+              S("FORNECEDOR A", 50) + "1" "05" "00" + Brancos(250 + 245));
+}
+
+// The new value of a value change sums the addenda up to its term that were opened by its own opening
+// date: an addendum of an earlier term opened after it, in April, is not counted in March.
+TEST_F(Con2020Test, TheNewValueLeavesOutAnEarlierTermOpenedLater) {
+    Contrato(1, "C1");
+    const struct {
+        int pk;
+        const char *termo, *valor;
+        QDate data;
+    } aditamentos[] = {{1, "00001/20", "500", QDate(2020, 4, 2)}, {2, "00002/20", "2500", QDate(2020, 3, 12)}};
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QStringLiteral("Acréscimo de valor")},
+                                       {"DTLAN", a.data},
+                                       {"DATAABERTURA", a.data}},
+               {}, {{"VALOR", a.valor}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 10000 + 2500
+    EXPECT_EQ(l[1], Reg({"22", Chave(), "0002", "12032020", "0000002500,00", "0000000000,00",
+                         "0000012500,00", Brancos(851), "000002"}));
 }
 
 // An extension is an addendum whose history holds the extension's word anywhere, in any letter case, not
