@@ -561,6 +561,28 @@ TEST_F(Mensal2020Test, AocOfAMonthWithoutAlterationsIsItsTrailerAlone) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
 }
 
+// A budget line is told by its flag 'N' in any letter case: the alteration of a line flagged 'n' has its
+// records "11" and "12" under the action's "10", and its law and decree their "90" and "94".
+TEST_F(Mensal2020Test, AocWritesTheAlterationsOfALineFlaggedBudgetaryInSmallLetters) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'n', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 3, 10), "40"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0320.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2);
+    ASSERT_EQ(tipos, QStringList({"10", "11", "12", "90", "94", "99"})) << l.join(u'\n').toStdString();
+    // a supplement (01) of 40 on the dotation of 1000
+    EXPECT_EQ(l.mid(1, 2), Registros1112("339039", "10032020", "01", 40, 1000, 1040, 2));
+}
+
 TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
     Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}});
     MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
@@ -1188,6 +1210,39 @@ TEST_F(Con2020Test, AnExtensionIsKnownByItsWordAnywhereInItsHistory) {
     // 31/12/2020 to 30/01/2021: 30 days
     EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "10032020", "0030", Brancos(886), "000002"}));
     EXPECT_EQ(l[2], Trailer(931, 3));
+}
+
+// Which addenda are extensions and value changes: one of the cancellation term is neither, whatever its
+// history says; an extension whose history mentions an increase further on is an extension alone, a
+// value change's history beginning with the increase or the decrease.
+TEST_F(Con2020Test, TheCancellationTermIsNeitherExtensionNorValueChangeAndAValueChangeBeginsWithIt) {
+    Contrato(1, "C1");
+    const struct {
+        int pk;
+        const char *termo, *hist, *valor;
+        int dia;
+        QVariant fim;
+    } aditamentos[] = {
+        {1, "00000/00", "Prorrogação de prazo", "0", 10, QDate(2021, 1, 30)},
+        {2, "00000/00", "Acréscimo de valor", "500", 11, QVariant()},
+        {3, "00001/20", "Prorrogação e acréscimo", "700", 12, QDate(2021, 1, 5)},
+    };
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QString::fromUtf8(a.hist)},
+                                       {"DTLAN", QDate(2020, 3, a.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, a.dia)},
+                                       {"DATAENCERRAMENTO", a.fim}},
+               {}, {{"VALOR", a.valor}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 31/12/2020 to 05/01/2021: 5 days
+    EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "12032020", "0005", Brancos(886), "000002"}));
 }
 
 // A work's record tells the contract's own description of its subject only when the subject is "99".
