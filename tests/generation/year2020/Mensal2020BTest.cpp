@@ -241,6 +241,52 @@ TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnl
                            Trailer(88, 7)}));
 }
 
+// A transfer between two details of one court account and source is a movement like any other: the
+// 100.00 that leaves detail 101 for detail 102 is an exit and an entry of the account and of its source.
+TEST_F(Mensal2020BTest, CtbCountsATransferInsideOneCourtAccountAndSource) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "500", "0");
+    Transferencia(1, 101, 102, QDate(2020, 3, 5), "100");
+    MovimentoBanco(2, 101, QDate(2020, 3, 5), "0", "100", 1);
+    MovimentoBanco(3, 102, QDate(2020, 3, 5), "100", "0", 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000600,00", "0000000100,00", "0000000500,00", Brancos(10),
+                                "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000600,00", "0000000100,00",
+                                "00000000000500,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000500,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000500,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
+// An account registered after the month (on 5 April) is listed in March all the same, and its detail
+// whose only movement is the empty balance carried over on 1 January keeps its source record: neither
+// the register's date nor an empty movement takes an account or a source out.
+TEST_F(Mensal2020BTest, CtbListsAnAccountRegisteredAfterTheMonthAndASourceWithAnEmptyBalanceCarriedOver) {
+    ContaBancaria(60, "60", 2020, {{"CONTA_XML", "6666"}, {"DTLAN", QDate(2020, 4, 5)}});
+    Detalhe(601, 60, "111120100");
+    MovimentoBanco(1, 601, QDate(2020, 1, 1), "0", "0");
+    Exec("UPDATE ORDCAI SET NOME = 'Saldo de Balanco' WHERE REG = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta60 = QStringLiteral("01") + "02" + "001" + "0012" + "000000006666" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta60, zero, zero, zero, zero, Brancos(10), "000001"}),
+                           Reg({"11", conta60, "100000", zero, zero, zero, "00000000000000,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, zero, zero, "000004"}),
+                           Trailer(88, 5)}));
+}
+
 // A cash account closed on the month's last day has no share in its court account's "10", but the
 // details by source take no closing date: its source is listed under the open cash account of the same
 // court codes, with its movements, and the balances of the body and unit count it.
