@@ -287,6 +287,45 @@ TEST_F(Mensal2020BTest, CtbListsAnAccountRegisteredAfterTheMonthAndASourceWithAn
                            Trailer(88, 5)}));
 }
 
+// The source of "11" and "91" is the detail's group, code and binding group joined as stored: the code
+// 869 gives "1869000", too long for the six digits, whose first six are written (the core logs each cut).
+TEST_F(Mensal2020BTest, CtbWritesTheSourceAsStoredAndCutsTheCode869ToItsFirstSixDigits) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100", "869");
+    MovimentoBanco(1, 101, QDate(2020, 3, 10), "10", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1].left(2) + l[1].mid(28, 6), "11186900");
+    EXPECT_EQ(l[3].left(2) + l[3].mid(6, 6), "91186900");
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("TAM.CTB")).size(), 2) << Log(*g).join(u'\n').toStdString();
+}
+
+// A detail finds its register account by the account code and its movements by the account and
+// sub-account codes: a detail that lost its key to the register, with a movement that lost its key to
+// the detail, is still the account's, with its movement.
+TEST_F(Mensal2020BTest, CtbFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "200", "0");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 101");
+    Exec("UPDATE ORDCAI SET FK_DESCON_DETALHE = NULL WHERE REG = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000200,00", zero, "00000000000200,00",
+                                "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000200,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000200,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
 // A cash account closed on the month's last day has no share in its court account's "10", but the
 // details by source take no closing date: its source is listed under the open cash account of the same
 // court codes, with its movements, and the balances of the body and unit count it.
@@ -461,6 +500,26 @@ TEST_F(Mensal2020BTest, CtbOpensJanuarysAccountWithItsOpenDetailsAndItsSourcesWi
                          "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000700,00", "0000000070,00", zero, "00000000000070,00",
                          "000002"}));
+}
+
+// January opens a court account with the registered opening balances of the run's own details: the
+// fund 41, of the city hall's court code, holds a detail of the same court account whose 50.00 is not
+// the city hall's.
+TEST_F(Mensal2020BTest, CtbOpensJanuaryWithTheOpeningBalancesOfTheRunsOwnDetails) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(60, "60", 2020, {{"EMPRESA", 41}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(601, 60, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 300 WHERE PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 50 WHERE PK_DESCON_DETALHE = 601");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QStringList l = Linhas("CTB0120.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(l[0].left(41), "10" + conta + "0000000300,00") << l[0].toStdString();
+    EXPECT_EQ(l[1].left(47), "11" + conta + "100000" + "0000000300,00") << l[1].toStdString();
 }
 
 // January: account 10's only detail is of binding group 500 and never moved, with an opening balance of
