@@ -712,6 +712,61 @@ TEST_F(Mensal2020BTest, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDes
                        Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
 }
 
+// The source of funds of TRB is the detail's group, code and binding group joined as stored: the code
+// 869 gives "1869000", whose first six digits are written in both records (the group read as a number
+// with "00" in the code's place would give 100000).
+TEST_F(Mensal2020BTest, TrbWritesTheSourceAsStoredAndCutsTheCode869ToItsFirstSixDigits) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100", "869");
+    Detalhe(201, 20, "111120100", "869");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "186900";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
+}
+
+// Accounts of two executing units (10 of unit 01002, 25 of unit 01001) with the same court codes are one
+// court account: a transfer between them to another source moves money inside it, in TFR under the
+// origin's unit, and is no transfer between accounts of TRB.
+TEST_F(Mensal2020BTest, ATransferBetweenAccountsOfTwoUnitsWithTheSameCourtCodesIsInTfrAlone) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(25, "25", 2020, {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(251, 25, "111120100", "01");
+    Transferencia(1, 101, 251, QDate(2020, 3, 4), "80");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"), QStringList({Trailer(69, 1)}));
+    EXPECT_EQ(Linhas("TFR0320.txt"),
+              QStringList({Reg({"10", origem, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", origem, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+}
+
+// A transfer finds its details by their account and sub-account codes, and their register accounts by
+// the account code: one whose keys to the details are lost is still a transfer between the accounts.
+TEST_F(Mensal2020BTest, TrbFindsTheDetailsOfATransferByTheirCodes) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Exec("UPDATE TRANSFERENCIA SET FK_FK_TRANSFERENCIA_CONTADORIG = NULL, FK_FK_TRANSFERENCIA_CONTADDEST = NULL");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
+}
+
 // The checks of a transfer between two accounts, case by case: a compatible pair of sources is still
 // told as two different sources; sources that differ only in their binding group are the same short
 // source; transfers of one origin and destination are one "11" and all of an origin its "10"; an origin
