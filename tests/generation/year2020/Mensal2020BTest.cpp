@@ -1631,6 +1631,38 @@ TEST_F(Lnc2020Test, AnEntryOverTwoDaysHasEachDaysSumsUnderItsOwnHeader) {
                            Trailer(1034, 5)}));
 }
 
+// The lines of one account in two groups of an entry are two sums, in the order of their groups.
+TEST_F(Lnc2020Test, AnAccountsLinesOfTwoGroupsAreTwoSumsInTheOrderOfTheGroups) {
+    Linha(11, 30, 0, QDate(2020, 3, 5), "411110100", QVariant(), "60", {{"GRUPO", "2"}});
+    Linha(12, 30, 0, QDate(2020, 3, 5), "411110100", QVariant(), "40", {{"GRUPO", "1"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(30, "03", "05032020", "1", "LANCAMENTO 30", 1),
+                           Conta(30, "411110100", "0", "0000000000040,00", "00", Zeros(150), 2),
+                           Conta(30, "411110100", "0", "0000000000060,00", "00", Zeros(150), 3),
+                           Trailer(1034, 4)}));
+}
+
+// The source of a transfer's detail (type "15") is the destination account's group, code and binding
+// group joined as stored: the code 869 gives "1869000", whose first six digits stand in the block.
+TEST_F(Lnc2020Test, ATransfersSourceIsTheDestinationsAsStored) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}, {"FONGRUPO", "1"}, {"FONCODIGO", "869"}, {"VINGRUPO", "000"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(7, 101, 201, QDate(2020, 3, 7), "5");
+    Linha(11, 12, 0, QDate(2020, 3, 7), "411110100", "15", "5", {{"UO", "2"}, {"CHAVE", "7"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // organ; the origin's unit, bank, agency, account, digit and type; the source; the destination's
+    const QString bloco = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "186900" +
+                          "02" + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(l[1].mid(65, 2) + u'|' + l[1].mid(67, 150), QStringLiteral("15|") + bloco.rightJustified(150, u'0'));
+}
+
 TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {
     Linha(11, 13, 30, QDate(2020, 12, 31), "411110100", QVariant(), "7");
     auto g = Novo2020();
