@@ -439,6 +439,17 @@ TEST_F(AnulacoesPagamento2020Test, AnAnnulmentNettingToNothingIsLeftOut) {
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=null", "901/999/1=null", "903/123/2=1", "904/123/3=null"}));
 }
 
+// The annulment of an instalment that withholdings settled in full (the payment's and the annulments'
+// texts say DESCON, the parcels' discount is their whole value) has its annulment records but no
+// document or source: every document branch leaves an annulment whose text holds DESCON out.
+TEST_F(AnulacoesPagamento2020Test, TheAnnulmentOfAnInstalmentSettledByWithholdingsHasNoDocument) {
+    Exec("UPDATE DESSUB SET DESCO = VADEM");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = 'DESCONTO INSS'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0320.txt")), QStringList({"10", "10", "99"}));
+}
+
 // Annulments of one order and commitment on two days are each the first of their day: both numbered 1,
 // and each stamps its own parcel with 1.
 TEST_F(AnulacoesPagamento2020Test, AnnulmentsOfAnotherDayStartAgainAtOne) {

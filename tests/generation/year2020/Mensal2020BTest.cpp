@@ -241,6 +241,91 @@ TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnl
                            Trailer(88, 7)}));
 }
 
+// A transfer between two details of one court account and source is a movement like any other: the
+// 100.00 that leaves detail 101 for detail 102 is an exit and an entry of the account and of its source.
+TEST_F(Mensal2020BTest, CtbCountsATransferInsideOneCourtAccountAndSource) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "500", "0");
+    Transferencia(1, 101, 102, QDate(2020, 3, 5), "100");
+    MovimentoBanco(2, 101, QDate(2020, 3, 5), "0", "100", 1);
+    MovimentoBanco(3, 102, QDate(2020, 3, 5), "100", "0", 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000600,00", "0000000100,00", "0000000500,00", Brancos(10),
+                                "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000600,00", "0000000100,00",
+                                "00000000000500,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000500,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000500,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
+// An account registered after the month (on 5 April) is listed in March all the same, and its detail
+// whose only movement is the empty balance carried over on 1 January keeps its source record: neither
+// the register's date nor an empty movement takes an account or a source out.
+TEST_F(Mensal2020BTest, CtbListsAnAccountRegisteredAfterTheMonthAndASourceWithAnEmptyBalanceCarriedOver) {
+    ContaBancaria(60, "60", 2020, {{"CONTA_XML", "6666"}, {"DTLAN", QDate(2020, 4, 5)}});
+    Detalhe(601, 60, "111120100");
+    MovimentoBanco(1, 601, QDate(2020, 1, 1), "0", "0");
+    Exec("UPDATE ORDCAI SET NOME = 'Saldo de Balanco' WHERE REG = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta60 = QStringLiteral("01") + "02" + "001" + "0012" + "000000006666" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta60, zero, zero, zero, zero, Brancos(10), "000001"}),
+                           Reg({"11", conta60, "100000", zero, zero, zero, "00000000000000,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, zero, zero, Brancos(6), "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, zero, zero, "000004"}),
+                           Trailer(88, 5)}));
+}
+
+// The source of "11" and "91" is the detail's group, code and binding group joined as stored: the code
+// 869 gives "1869000", too long for the six digits, whose first six are written (the core logs each cut).
+TEST_F(Mensal2020BTest, CtbWritesTheSourceAsStoredAndCutsTheCode869ToItsFirstSixDigits) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100", "869");
+    MovimentoBanco(1, 101, QDate(2020, 3, 10), "10", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1].left(2) + l[1].mid(28, 6), "11186900");
+    EXPECT_EQ(l[3].left(2) + l[3].mid(6, 6), "91186900");
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("TAM.CTB")).size(), 2) << Log(*g).join(u'\n').toStdString();
+}
+
+// A detail finds its register account by the account code and its movements by the account and
+// sub-account codes: a detail that lost its key to the register, with a movement that lost its key to
+// the detail, is still the account's, with its movement.
+TEST_F(Mensal2020BTest, CtbFindsTheAccountAndTheMovementsOfADetailByTheirCodes) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 2), "200", "0");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 101");
+    Exec("UPDATE ORDCAI SET FK_DESCON_DETALHE = NULL WHERE REG = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta10 = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta10, zero, "0000000200,00", zero, "0000000200,00", Brancos(10), "000001"}),
+                           Reg({"11", conta10, "100000", zero, "0000000200,00", zero, "00000000000200,00",
+                                "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000200,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000200,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
 // A cash account closed on the month's last day has no share in its court account's "10", but the
 // details by source take no closing date: its source is listed under the open cash account of the same
 // court codes, with its movements, and the balances of the body and unit count it.
@@ -415,6 +500,26 @@ TEST_F(Mensal2020BTest, CtbOpensJanuarysAccountWithItsOpenDetailsAndItsSourcesWi
                          "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", "0000000700,00", "0000000070,00", zero, "00000000000070,00",
                          "000002"}));
+}
+
+// January opens a court account with the registered opening balances of the run's own details: the
+// fund 41, of the city hall's court code, holds a detail of the same court account whose 50.00 is not
+// the city hall's.
+TEST_F(Mensal2020BTest, CtbOpensJanuaryWithTheOpeningBalancesOfTheRunsOwnDetails) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(60, "60", 2020, {{"EMPRESA", 41}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(601, 60, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 300 WHERE PK_DESCON_DETALHE = 101");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = 50 WHERE PK_DESCON_DETALHE = 601");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QStringList l = Linhas("CTB0120.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(l[0].left(41), "10" + conta + "0000000300,00") << l[0].toStdString();
+    EXPECT_EQ(l[1].left(47), "11" + conta + "100000" + "0000000300,00") << l[1].toStdString();
 }
 
 // January: account 10's only detail is of binding group 500 and never moved, with an opening balance of
@@ -605,6 +710,61 @@ TEST_F(Mensal2020BTest, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDes
                        Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
                        Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
                        Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
+}
+
+// The source of funds of TRB is the detail's group, code and binding group joined as stored: the code
+// 869 gives "1869000", whose first six digits are written in both records (the group read as a number
+// with "00" in the code's place would give 100000).
+TEST_F(Mensal2020BTest, TrbWritesTheSourceAsStoredAndCutsTheCode869ToItsFirstSixDigits) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100", "869");
+    Detalhe(201, 20, "111120100", "869");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "186900";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
+}
+
+// Accounts of two executing units (10 of unit 01002, 25 of unit 01001) with the same court codes are one
+// court account: a transfer between them to another source moves money inside it, in TFR under the
+// origin's unit, and is no transfer between accounts of TRB.
+TEST_F(Mensal2020BTest, ATransferBetweenAccountsOfTwoUnitsWithTheSameCourtCodesIsInTfrAlone) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(25, "25", 2020, {{"CODLOCC", "01001"}, {"FK_TABUNIDADE", 1}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(251, 25, "111120100", "01");
+    Transferencia(1, 101, 251, QDate(2020, 3, 4), "80");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"), QStringList({Trailer(69, 1)}));
+    EXPECT_EQ(Linhas("TFR0320.txt"),
+              QStringList({Reg({"10", origem, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", origem, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+}
+
+// A transfer finds its details by their account and sub-account codes, and their register accounts by
+// the account code: one whose keys to the details are lost is still a transfer between the accounts.
+TEST_F(Mensal2020BTest, TrbFindsTheDetailsOfATransferByTheirCodes) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Exec("UPDATE TRANSFERENCIA SET FK_FK_TRANSFERENCIA_CONTADORIG = NULL, FK_FK_TRANSFERENCIA_CONTADDEST = NULL");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
 }
 
 // The checks of a transfer between two accounts, case by case: a compatible pair of sources is still
@@ -1006,6 +1166,36 @@ TEST_F(Mensal2020BTest, AMovementWithoutLedgerAccountOrRegisteredOriginEntityIsS
                            Reg({"12", anulada, caixa, "100000", "0000000015,00", "000003"}), Trailer(70, 4)}));
 }
 
+// The yes/no flags are read upper-cased: a payment on an extra-budget expense line flagged 's' is an
+// extra-budget payment as one on a line flagged 'S', written in EXT, and its annulment in AEX.
+TEST_F(Mensal2020BTest, APaymentOnAnExpenseLineFlaggedInSmallLettersIsExtraBudget) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101");
+    // order 55 pays 25.00 of commitment 63 on expense line 62 of sheet 700; order 56 annuls 10.00 of it
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 62, 62, 1, "
+         "'s', 700, '211100')");
+    Insere("DESPES", {{"DB", 1}, {"PK_DESPES", 63}, {"PKEMP", 63}, {"FICHA", 62}, {"NEMPG", 63},
+                      {"DATAE", QDate(2020, 3, 2)}, {"TPEM", "OR"}, {"CODIF", 1}},
+           {}, {{"VADEM", "25"}});
+    for (const auto &[pk, valor] : {std::pair{1, "25"}, std::pair{2, "-10"}})
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1}, {"PK_RATEIO_PAGAMENTO", pk}, {"ORDPG", 949 + pk}, {"ORDPGSEQ", 54 + pk}, {"EMPRESA", 1},
+                {"PKEMP", 63}, {"NUMSUB", pk}, {"NEMPG", 63}, {"DTLAN", QDate(2020, 3, 10 + pk)}, {"CONTA", "20"},
+                {"CONTAD", 1}, {"CHEQN", "CH"}},
+               {}, {{"VALOR", QLatin1String(valor)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    const QString pagamento = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000";
+    const QStringList ext = Linhas("EXT0320.txt");
+    ASSERT_EQ(ext.size(), 4) << ext.join(u'\n').toStdString();
+    EXPECT_EQ(ext[0], Reg({"10", pagamento, "000055", S("INSS RETIDO", 50), "0000000025,00", "000001"}));
+    const QStringList aex = Linhas("AEX0320.txt");
+    ASSERT_GE(aex.size(), 2) << aex.join(u'\n').toStdString();
+    EXPECT_TRUE(aex[0].startsWith(QStringLiteral("10") + pagamento)) << aex[0].toStdString();
+    EXPECT_TRUE(aex[0].contains(QStringLiteral("12032020") + "0000000010,00")) << aex[0].toStdString();
+}
+
 // The number of an annulled withholding without NLANC_ANULA is that of the receipt, on the same revenue
 // line, of the parcel that annuls its parcel (parcel 3 annuls parcel 2: its receipt 55); without such a
 // parcel it is the annulment's own entry number.
@@ -1152,6 +1342,27 @@ TEST_F(Rec2020Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
         const QStringList l = Linhas("REC0320.txt");
         EXPECT_EQ(l.filter(QRegularExpression("^100102917180121")).size(), escrita ? 1 : 0);
         EXPECT_EQ(l.filter(QRegularExpression("^100102111250010")).size(), 1);
+    }
+}
+
+// The headings of the revenues come first, then the deductions', each part in the order of its codes: a
+// deduction whose court code sorts before the revenue's heading still follows it, and one under the
+// revenue's very heading is a record of its own, not summed into the revenue's.
+TEST_F(Rec2020Test, TheDeductionsHeadingsFollowTheRevenuesEachARecordOfItsOwn) {
+    const struct {
+        const char *codigoTce;
+        QStringList rubricas;
+    } casos[] = {{"11118.01.1.1", {"111250010", "111180111"}}, {"11125.00.1.0", {"111250010", "111250010"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigoTce);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1'").arg(QLatin1String(c.codigoTce)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"REC"}));
+        QStringList rubricas;
+        for (const QString &l : Linhas("REC0320.txt"))
+            if (l.startsWith(QStringLiteral("10") + "01" + "02"))
+                rubricas << l.mid(6, 9);
+        EXPECT_EQ(rubricas, c.rubricas);
     }
 }
 
@@ -1418,6 +1629,38 @@ TEST_F(Lnc2020Test, AnEntryOverTwoDaysHasEachDaysSumsUnderItsOwnHeader) {
                            Cabecalho(20, "03", "06032020", "1", "LANCAMENTO 20", 3),
                            Conta(20, "111110101", "1", "0000000000004,50", "00", Zeros(150), 4),
                            Trailer(1034, 5)}));
+}
+
+// The lines of one account in two groups of an entry are two sums, in the order of their groups.
+TEST_F(Lnc2020Test, AnAccountsLinesOfTwoGroupsAreTwoSumsInTheOrderOfTheGroups) {
+    Linha(11, 30, 0, QDate(2020, 3, 5), "411110100", QVariant(), "60", {{"GRUPO", "2"}});
+    Linha(12, 30, 0, QDate(2020, 3, 5), "411110100", QVariant(), "40", {{"GRUPO", "1"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(30, "03", "05032020", "1", "LANCAMENTO 30", 1),
+                           Conta(30, "411110100", "0", "0000000000040,00", "00", Zeros(150), 2),
+                           Conta(30, "411110100", "0", "0000000000060,00", "00", Zeros(150), 3),
+                           Trailer(1034, 4)}));
+}
+
+// The source of a transfer's detail (type "15") is the destination account's group, code and binding
+// group joined as stored: the code 869 gives "1869000", whose first six digits stand in the block.
+TEST_F(Lnc2020Test, ATransfersSourceIsTheDestinationsAsStored) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}, {"FONGRUPO", "1"}, {"FONCODIGO", "869"}, {"VINGRUPO", "000"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    Transferencia(7, 101, 201, QDate(2020, 3, 7), "5");
+    Linha(11, 12, 0, QDate(2020, 3, 7), "411110100", "15", "5", {{"UO", "2"}, {"CHAVE", "7"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // organ; the origin's unit, bank, agency, account, digit and type; the source; the destination's
+    const QString bloco = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "186900" +
+                          "02" + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(l[1].mid(65, 2) + u'|' + l[1].mid(67, 150), QStringLiteral("15|") + bloco.rightJustified(150, u'0'));
 }
 
 TEST_F(Lnc2020Test, DecemberTakesTheClosingEntriesAsKindThree) {

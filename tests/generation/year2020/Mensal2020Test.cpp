@@ -101,6 +101,19 @@ TEST_F(Mensal2020Test, OrgaoListsAChosenEntityExtinctBeforeTheExercise) {
     }
 }
 
+// An entity of a type the court table does not map is written with type "00", also when the units it
+// uses have a court type of their own.
+TEST_F(Mensal2020Test, OrgaoAnUnmappedTypeIsZeroWhateverItsUnitsType) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1");
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7'");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));
+    const QStringList l = Linhas("ORGAO.TXT");
+    ASSERT_EQ(l.size(), 2);
+    // after the organ, the manager's CPF, the month's first and last days and the entity's name
+    EXPECT_EQ(l[0].left(4) + l[0].mid(81, 2), "100100") << l[0].toStdString();
+}
+
 // The street and number of a manager are the street, a comma and the house number as stored: the
 // number " 12" keeps its leading blank in ORGAO and in UOC's record "11" alike; a missing number is 0.
 TEST_F(Mensal2020Test, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma) {
@@ -546,6 +559,28 @@ TEST_F(Mensal2020Test, AocOfAMonthWithoutAlterationsIsItsTrailerAlone) {
     ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
     EXPECT_EQ(Linhas("AOC0320.txt"), QStringList({Trailer(78, 1)}));
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
+}
+
+// A budget line is told by its flag 'N' in any letter case: the alteration of a line flagged 'n' has its
+// records "11" and "12" under the action's "10", and its law and decree their "90" and "94".
+TEST_F(Mensal2020Test, AocWritesTheAlterationsOfALineFlaggedBudgetaryInSmallLetters) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'n', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "1"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 3, 10), "40"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QStringList l = Linhas("AOC0320.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2);
+    ASSERT_EQ(tipos, QStringList({"10", "11", "12", "90", "94", "99"})) << l.join(u'\n').toStdString();
+    // a supplement (01) of 40 on the dotation of 1000
+    EXPECT_EQ(l.mid(1, 2), Registros1112("339039", "10032020", "01", 40, 1000, 1040, 2));
 }
 
 TEST_F(Mensal2020Test, DicUpdateLeavesKind8Out) {
@@ -1036,6 +1071,125 @@ TEST_F(Con2020Test, OnlyANegativeAddendumOfTheCancellationTermIsACancellation) {
     EXPECT_EQ(l[2], Trailer(931, 3));
 }
 
+// A run of two entities writes the contracts entity by entity (the city hall's, then the council's,
+// whatever their codes), each with its own details: the council's contract bears the city hall's
+// number, year and unit, and its extension is told apart by the court organ of the key. A contract of
+// an entity outside the run is not written.
+TEST_F(Con2020Test, TheContractsOfTwoEntitiesComeEntityByEntityEachWithItsOwnDetails) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL', 3, 5)");
+    Contrato(1, "C1", {{"EMPRESA", 2}});
+    Contrato(2, "C2");
+    Contrato(3, "C0", {{"EMPRESA", 3}, {"CONTRATONUM", "14"}});
+    // contract, addendum, day and end of each extension
+    const struct {
+        const char *contrato;
+        int pk, dia;
+        QDate fim;
+    } prorrogacoes[] = {{"C1", 1, 10, QDate(2021, 1, 30)}, {"C2", 2, 11, QDate(2021, 1, 5)},
+                        {"C0", 3, 12, QDate(2021, 1, 10)}};
+    for (const auto &p : prorrogacoes)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", p.pk},
+                                       {"CONTRATO", p.contrato},
+                                       {"TERMO", "00001/20"},
+                                       {"TIPOHIST", "Prorrogação de prazo"},
+                                       {"DTLAN", QDate(2020, 3, p.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, p.dia)},
+                                       {"DATAENCERRAMENTO", p.fim}},
+               {}, {{"VALOR", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1, 2")));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    const QString camara = QStringLiteral("02" "03" "00000000000000000012" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    // 31/12/2020 to 05/01/2021: 5 days
+    EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "11032020", "0005", Brancos(886), "000002"}));
+    EXPECT_TRUE(l[2].startsWith("10" + camara)) << l[2].left(40).toStdString();
+    // 31/12/2020 to 30/01/2021: 30 days
+    EXPECT_EQ(l[3], Reg({"21", camara, "0001", "10032020", "0030", Brancos(886), "000004"}));
+    EXPECT_EQ(l[4], Trailer(931, 5));
+}
+
+// The commitments a cancellation cancelled are the contract's negative commitments of the cancellation's
+// own term: a later negative commitment under an extension's term is neither summed nor dates it.
+TEST_F(Con2020Test, ACancellationTakesOnlyTheCommitmentsOfItsOwnTerm) {
+    Contrato(1, "C1", {{"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                   {"PK_CONTRATOSADITAMENTO", 1},
+                                   {"CONTRATO", "C1"},
+                                   {"TERMO", "00000/00"},
+                                   {"TIPOHIST", ""},
+                                   {"DTLAN", QDate(2020, 3, 5)},
+                                   {"DATAABERTURA", QDate(2020, 3, 5)}},
+           {}, {{"VALOR", "-300"}});
+    Empenho(1, 46, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    Empenho(2, 47, "39", "-200", {{"CONTRATO", "C1"}, {"TERMO", "00001/20"}, {"DATAE", QDate(2020, 3, 25)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // the term's -1500 of 21/03, not the extension's -200 of 25/03; 10000 - 300
+    EXPECT_EQ(l[1], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000009700,00",
+                         Brancos(856), "000002"}));
+}
+
+// A dispensation's record "10" carries its justification and the reason for its choice (fields 19 and
+// 20), a contract of another modality leaves both blank; a foreign creditor, flagged in small letters,
+// is of type 3 with its foreign document in the CPFCNPJ field.
+TEST_F(Con2020Test, ADispensationTellsItsJustificationAndAForeignCreditorIsOfType3) {
+    Insere("DESFOR", {{"DB", 1}, {"PK_DESFOR", 2}, {"CODIF", 2}, {"NOME", "EXTERIOR LTDA"}, {"INSMF", "11111111000111"},
+                      {"ESTRANGEIRO", "s"}, {"ESTRANGEIRO_DOC", "987654"}, {"CODTIP", "02"}});
+    const QVariantMap motivos{{"JUSTIFICATIVA", "EMERGENCIA NA SAUDE"}, {"RAZAOESCOLHA", "UNICO FORNECEDOR"}};
+    QVariantMap dispensa = motivos;
+    dispensa.insert(QStringLiteral("MODALI"), QStringLiteral("DISPENSA"));
+    dispensa.insert(QStringLiteral("INCISO"), QStringLiteral("4"));
+    dispensa.insert(QStringLiteral("CODIF"), 2);
+    QVariantMap tomada = motivos;
+    tomada.insert(QStringLiteral("CONTRATONUM"), QStringLiteral("13"));
+    Contrato(1, "C1", dispensa);
+    Contrato(2, "C2", tomada);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(31, 14), "00000000987654");
+    // creditor, type 3, modality 10, basis 04, justification and reason
+    EXPECT_EQ(l[0].mid(346, 50 + 1 + 2 + 2 + 250 + 245),
+              S("EXTERIOR LTDA", 50) + "3" "10" "04" + S("EMERGENCIA NA SAUDE", 250) + S("UNICO FORNECEDOR", 245));
+    // the national creditor of type 1 (CODTIP 02), TOMADA 05, basis 0, neither text
+    EXPECT_EQ(l[1].mid(346, 50 + 1 + 2 + 2 + 250 + 245),
+              S("FORNECEDOR A", 50) + "1" "05" "00" + Brancos(250 + 245));
+}
+
+// The new value of a value change sums the addenda up to its term that were opened by its own opening
+// date: an addendum of an earlier term opened after it, in April, is not counted in March.
+TEST_F(Con2020Test, TheNewValueLeavesOutAnEarlierTermOpenedLater) {
+    Contrato(1, "C1");
+    const struct {
+        int pk;
+        const char *termo, *valor;
+        QDate data;
+    } aditamentos[] = {{1, "00001/20", "500", QDate(2020, 4, 2)}, {2, "00002/20", "2500", QDate(2020, 3, 12)}};
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QStringLiteral("Acréscimo de valor")},
+                                       {"DTLAN", a.data},
+                                       {"DATAABERTURA", a.data}},
+               {}, {{"VALOR", a.valor}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 10000 + 2500
+    EXPECT_EQ(l[1], Reg({"22", Chave(), "0002", "12032020", "0000002500,00", "0000000000,00",
+                         "0000012500,00", Brancos(851), "000002"}));
+}
+
 // An extension is an addendum whose history holds the extension's word anywhere, in any letter case, not
 // only at its start.
 TEST_F(Con2020Test, AnExtensionIsKnownByItsWordAnywhereInItsHistory) {
@@ -1056,6 +1210,39 @@ TEST_F(Con2020Test, AnExtensionIsKnownByItsWordAnywhereInItsHistory) {
     // 31/12/2020 to 30/01/2021: 30 days
     EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "10032020", "0030", Brancos(886), "000002"}));
     EXPECT_EQ(l[2], Trailer(931, 3));
+}
+
+// Which addenda are extensions and value changes: one of the cancellation term is neither, whatever its
+// history says; an extension whose history mentions an increase further on is an extension alone, a
+// value change's history beginning with the increase or the decrease.
+TEST_F(Con2020Test, TheCancellationTermIsNeitherExtensionNorValueChangeAndAValueChangeBeginsWithIt) {
+    Contrato(1, "C1");
+    const struct {
+        int pk;
+        const char *termo, *hist, *valor;
+        int dia;
+        QVariant fim;
+    } aditamentos[] = {
+        {1, "00000/00", "Prorrogação de prazo", "0", 10, QDate(2021, 1, 30)},
+        {2, "00000/00", "Acréscimo de valor", "500", 11, QVariant()},
+        {3, "00001/20", "Prorrogação e acréscimo", "700", 12, QDate(2021, 1, 5)},
+    };
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", "C1"},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QString::fromUtf8(a.hist)},
+                                       {"DTLAN", QDate(2020, 3, a.dia)},
+                                       {"DATAABERTURA", QDate(2020, 3, a.dia)},
+                                       {"DATAENCERRAMENTO", a.fim}},
+               {}, {{"VALOR", a.valor}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // 31/12/2020 to 05/01/2021: 5 days
+    EXPECT_EQ(l[1], Reg({"21", Chave(), "0001", "12032020", "0005", Brancos(886), "000002"}));
 }
 
 // A work's record tells the contract's own description of its subject only when the subject is "99".
