@@ -5,7 +5,9 @@
 #include "generation/writers/LoaFixture.h"
 #include "generation/year2018/Fixture2018.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -430,6 +432,27 @@ TEST_F(Loa2018Test, IdeIsOneRecordOfTheGenerationDayWhateverTheClientRows) {
     EXPECT_EQ(ide[0].left(2), "40");
     EXPECT_EQ(ide[0].mid(10, 8), "20182021");
     EXPECT_EQ(ide[0].right(14), "15032018000001");
+}
+
+// The supplier's settings are the same for every ISI file: the planning ISI carries the supplier's
+// company name, not the name set apart for the planning files.
+TEST_F(Loa2018Test, IsiCarriesTheSuppliersOwnCompanyName) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("fornecedor.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[FORNECEDOR]\r\nCNPJ=12.345.678/0001-90\r\nRazaoSocial=SISTEMAS PUBLICOS LTDA\r\n"
+            "RazaoSocialPlanejamento=NOME SO DO PLANEJAMENTO\r\n");
+    f.close();
+    qputenv("ZUVGO_FORNECEDOR_INI", ini.toLocal8Bit());
+    const bool gerou = Planejamento(*Novo2018());
+    qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
+    ASSERT_TRUE(gerou);
+    const QStringList l = Linhas("ISI18.txt");
+    ASSERT_EQ(l.size(), 2);
+    // type, CNPJ N14, constant "2", then the company name S100
+    EXPECT_EQ(l[0].left(17), "10123456780001902");
+    EXPECT_EQ(l[0].mid(17, 100), S("SISTEMAS PUBLICOS LTDA", 100));
 }
 
 } // namespace
