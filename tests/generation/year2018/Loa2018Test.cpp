@@ -5,7 +5,9 @@
 #include "generation/writers/LoaFixture.h"
 #include "generation/year2018/Fixture2018.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -430,6 +432,66 @@ TEST_F(Loa2018Test, IdeIsOneRecordOfTheGenerationDayWhateverTheClientRows) {
     EXPECT_EQ(ide[0].left(2), "40");
     EXPECT_EQ(ide[0].mid(10, 8), "20182021");
     EXPECT_EQ(ide[0].right(14), "15032018000001");
+}
+
+// The supplier's settings are the same for every ISI file: the planning ISI carries the supplier's
+// company name, not the name set apart for the planning files.
+TEST_F(Loa2018Test, IsiCarriesTheSuppliersOwnCompanyName) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("fornecedor.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[FORNECEDOR]\r\nCNPJ=12.345.678/0001-90\r\nRazaoSocial=SISTEMAS PUBLICOS LTDA\r\n"
+            "RazaoSocialPlanejamento=NOME SO DO PLANEJAMENTO\r\n");
+    f.close();
+    qputenv("ZUVGO_FORNECEDOR_INI", ini.toLocal8Bit());
+    const bool gerou = Planejamento(*Novo2018());
+    qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
+    ASSERT_TRUE(gerou);
+    const QStringList l = Linhas("ISI18.txt");
+    ASSERT_EQ(l.size(), 2);
+    // type, CNPJ N14, constant "2", then the company name S100
+    EXPECT_EQ(l[0].left(17), "10123456780001902");
+    EXPECT_EQ(l[0].mid(17, 100), S("SISTEMAS PUBLICOS LTDA", 100));
+}
+
+// ISI runs a query of the client record before it opens its file, which sizes the screen's bar of the
+// file's records by that one row.
+TEST_F(Loa2018Test, IsiSizesItsRecordBarByTheClientRecordBeforeItsFile) {
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI18.txt"), QStringList{"DefinirTotalRegistros(1)"});
+    EXPECT_EQ(Linhas("ISI18.txt").size(), 2);
+}
+
+// An entity whose type the court's table does not map is of organ type "00", whatever the court type of
+// the units it uses: the consortium (type 3) spends on unit 01/001/01 of court type 7 and is still 00.
+TEST_F(Loa2018Test, OrgaoWritesAnUnmappedEntityAsZerosWhateverItsUnitsType) {
+    Exec("UPDATE TABUNIDADE SET CODTCE = '7' WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, CPF_AUTORID) VALUES "
+         "(1, 5, 'CONSORCIO', 5, 3, '12345678901')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (905, 1, 905, 5, 'N', '01', '001', '01')");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    QStringList tipos;
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        if (l.startsWith(u"10") && l.mid(2, 2) == u"05")
+            tipos << l.mid(15, 2);
+    EXPECT_EQ(tipos, QStringList({"00"}));
+}
+
+// DSP's sources are grouped by the codes as stored, read as numbers: the codes 0 and 869 of group 1 are
+// two records "11", both written "100" (869 has the two digits "00"), not one of their sum.
+TEST_F(Loa2018Test, DspKeepsTheSourceCodes0And869ApartUnderTheSameField) {
+    Despesa(1, "11", "500.00");
+    Despesa(2, "11", "300.00");
+    Exec("UPDATE DESORC SET FONCODIGO = '00' WHERE PK_DESORC = 1");
+    Exec("UPDATE DESORC SET FONCODIGO = '869' WHERE PK_DESORC = 2");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "3190";
+    EXPECT_EQ(Linhas("DSP18.txt"),
+              QStringList({Reg({"10", chave, Brancos(2), "000000000800,00", Brancos(3), "000001"}),
+                           Reg({"11", chave, Brancos(2), "100", "000000000500,00", "000002"}),
+                           Reg({"11", chave, Brancos(2), "100", "000000000300,00", "000003"}), Trailer(41, 4)}));
 }
 
 } // namespace

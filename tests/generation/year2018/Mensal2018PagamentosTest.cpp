@@ -308,6 +308,39 @@ TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentOfASheetWithoutLedgerAccountIsR
     ConfereAnulacaoExtra(42, "01");
 }
 
+// 2018 follows every order with the entries withheld from its parcels, an extra-budget order too, whose
+// records "14" carry the commitment number 0; the detail rows are those of the order and of the order's
+// commitment key, which for an extra-budget order is -19999. Commitment -19999 (number 500) of the
+// extra-budget sheet 43 (account 700, unit 01) is paid by order 920 (number 70) with 100.00 on 10 March;
+// 10.00 of it are withheld on the receipt sheet 60 of account 700 (entry 501). 2019 writes no "14" for an
+// extra-budget order.
+TEST_F(Pagamentos2018Test, AnExtraBudgetOrderIsFollowedByItsRetentionsWithCommitmentNumberZero) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+         "VALUES (1, 43, 43, 1, 'S', 700, '211100', '01001')");
+    Empenho(-19999, {{"FICHA", 43}, {"NEMPG", 500}});
+    Ordem(920, 70);
+    Paga(1, 920, 70, -19999, 1, QDate(2018, 3, 10), "100", 77, "77");
+    Insere("RECDIS",
+           {{"DB", 1}, {"PK_RECDIS", 60}, {"FICHA", 60}, {"EMPRESA", 1}, {"EXTRA", "S"}, {"FICHA_EXTRA", 700}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 501}, {"FICHA", 60}, {"DTLAN", QDate(2018, 3, 10)}, {"PKEMP", -19999}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "10"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0318.txt");
+    EXPECT_EQ(Tipos(l), QStringList({"10", "12", "13", "14", "99"}));
+    // the commitment's allocation (no program, function or action on the sheet; organ and unit 01; the
+    // element of its classification), commitment number 0, order 70, type 01 of sub-type 1, no entry
+    // number on an extra-budget sheet, the account's description and the amount withheld
+    const QString r14 = Reg({"14", "0000", "01", "01", "00", "000", "0000", "33903001", Zeros(21), "000000",
+                             "000070", "01", "000000", S("INSS RETIDO", 50), "0000000010,00", Brancos(291),
+                             "000004"});
+    EXPECT_EQ(l.value(3), r14);
+    auto g2019 = Novo2019Em2018();
+    ASSERT_TRUE(Gera(*g2019, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0318.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
 TEST_F(Pagamentos2018Test, AnAnnulledDiscountSettlementShowsTheZeroDocumentOfItsSettlementOrder) {
     // order 901 (46) paid installment 1 of commitment 123 by a discount of 50.00 on 10 March; order 920
     // (70) undoes it on 25 March: a settlement of value 0 with a discount of -50.00 and its paying document

@@ -5,6 +5,9 @@
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/year2019/Fixture2019.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 class Loa2019Test : public Teste2019Base {};
@@ -319,6 +322,202 @@ TEST_F(Loa2019Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
                                                        "008,00", "010,50", Brancos(278), N(1, 6)}));
         EXPECT_TRUE(Log(*g).filter("LOC2019.txt").isEmpty()) << Log(*g).join('\n').toStdString();
     }
+}
+
+// A budget line is reported whatever its dotation: element 30 has no dotation and element 39 a dotation
+// and its reversal summing to nothing; each key is its record "10" with the amount 0,00 and the record
+// "11" of its source, after element 11's 1500,00.
+TEST_F(Loa2019Test, DspReportsAnElementWhateverItsDotation) {
+    Despesa(1, "11", "1500.00");
+    Despesa(2, "30", "0.00");
+    Despesa(3, "39", "100.00");
+    Despesa(4, "39", "-100.00");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    QStringList esperado;
+    int seq = 1;
+    for (const auto &[elemento, valor] : {std::pair{"319011", "000000001500,00"}, std::pair{"319030", "000000000000,00"},
+                                          std::pair{"319039", "000000000000,00"}}) {
+        const QString chave = QStringLiteral("0012" "01" "02" "04" "122" "2001") + QLatin1String(elemento);
+        esperado << Reg({"10", chave, QLatin1String(valor), Brancos(3), N(seq++, 6)});
+        esperado << Reg({"11", chave, "102", QLatin1String(valor), N(seq++, 6)});
+    }
+    esperado << Trailer(41, seq);
+    EXPECT_EQ(Linhas("DSP2019.txt"), esperado);
+}
+
+// The bimonthly schedule of LDO ("21") is the revenue forecast's months summed two by two over the
+// revenues not coded "9999" (a month without value counts as nothing), not the revenue target in six
+// nor the P columns: January and February 100,00 + 50,25 + 20,00, March and April 30,00, nothing in May
+// to October, November and December 10,00 + 0,01; the target of 600,00 and the forecast coded 9999 of
+// 1000,00 do not count.
+TEST_F(Loa2019Test, LdoScheduleSumsTheForecastsMonthsTwoByTwo) {
+    Insere("LDO_META", {{"DB", 1}, {"COD", 1}}, {}, {{"VCRRA", "600.00"}});
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "11125001"}}, {},
+           {{"VJANEIRO", "100.00"}, {"VFEVEREIRO", "50.25"}, {"VABRIL", "30.00"}, {"VDEZEMBRO", "10.00"},
+            {"PJANEIRO", "7.00"}, {"PMARCO", "8.00"}});
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "17180101"}}, {}, {{"VJANEIRO", "20.00"}, {"VNOVEMBRO", "0.01"}});
+    Insere("PREREC", {{"DB", 1}, {"CODRE", "99990001"}}, {}, {{"VJANEIRO", "1000.00"}, {"VJUNHO", "1000.00"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Registros("LDO2019.txt", "21"),
+              QStringList({Reg({"21", "000000000170,25", "000000000030,00", zero, zero, zero, "000000000010,01",
+                                Brancos(220), N(4, 6)})}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0032")).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+// An amending law in force from the first day of the exercise is the plan's law when there is no new
+// plan law: LPP writes law 34 of 2018 as its records "10" and "11", logs no missing law, and has no
+// record "20" (an amending law is one in force before that day).
+TEST_F(Loa2019Test, LppTakesAnAmendingLawInForceFromTheFirstDayAsThePlansLaw) {
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PPA_CADASTRO", {{"DB", 1},
+                            {"LEI", "34"},
+                            {"DTLEI", QDate(2018, 12, 20)},
+                            {"TIPOPUB", "1"},
+                            {"VEICPUBL", "DO"},
+                            {"DTPUBL", QDate(2018, 12, 21)},
+                            {"TIPO_LANC", "AL"},
+                            {"MODULO", "ALT"},
+                            {"DTINIALT", QDate(2019, 1, 1)},
+                            {"ANOINI", 2018},
+                            {"ANOFIM", 2021}});
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Linhas("LPP2019.txt"),
+              QStringList({"10" "003418" "20122018" + Brancos(296) + "000001",
+                           "11" "01" + S("DO", 300) + "21122018" "000002", "99" + Brancos(310) + "000003"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0003|")).isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+// The supplier's settings are the same for every ISI file: the planning ISI carries the supplier's
+// company name, not the name set apart for the planning files.
+TEST_F(Loa2019Test, IsiCarriesTheSuppliersOwnCompanyName) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("fornecedor.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[FORNECEDOR]\r\nCNPJ=12.345.678/0001-90\r\nRazaoSocial=SISTEMAS PUBLICOS LTDA\r\n"
+            "RazaoSocialPlanejamento=NOME SO DO PLANEJAMENTO\r\n");
+    f.close();
+    qputenv("ZUVGO_FORNECEDOR_INI", ini.toLocal8Bit());
+    auto g = Novo2019();
+    const bool gerou = Loa(*g);
+    qputenv("ZUVGO_FORNECEDOR_INI", QByteArray());
+    ASSERT_TRUE(gerou);
+    const QStringList l = Linhas("ISI2019.txt");
+    ASSERT_EQ(l.size(), 2);
+    // type, CNPJ N14, constant "2", then the company name S100
+    EXPECT_EQ(l[0].left(17), "10123456780001902");
+    EXPECT_EQ(l[0].mid(17, 100), S("SISTEMAS PUBLICOS LTDA", 100));
+}
+
+// Every amending law in force before the first day of the exercise is a pair "20"/"21" after the plan
+// law, in the order of the laws' texts ("40" before "5"), not only the latest of them.
+TEST_F(Loa2019Test, LppWritesEveryAmendingLawInForceBeforeTheExercise) {
+    Exec("DELETE FROM PPA_CADASTRO");
+    const struct {
+        const char *lei, *lanc, *modulo, *veiculo;
+        QDate dtlei, inicio;
+    } leis[] = {{"12", "NV", "PPA", "DO", QDate(2017, 12, 10), QDate(2017, 12, 10)},
+                {"5", "AL", "ALT", "DM", QDate(2018, 5, 20), QDate(2018, 6, 1)},
+                {"40", "AL", "ALT", "DM", QDate(2017, 2, 15), QDate(2017, 3, 1)}};
+    for (const auto &l : leis)
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", QLatin1String(l.lei)},
+                                {"DTLEI", l.dtlei},
+                                {"TIPOPUB", l.lanc == QLatin1String("NV") ? "1" : "2"},
+                                {"VEICPUBL", QLatin1String(l.veiculo)},
+                                {"DTPUBL", l.dtlei.addDays(1)},
+                                {"TIPO_LANC", QLatin1String(l.lanc)},
+                                {"MODULO", QLatin1String(l.modulo)},
+                                {"DTINIALT", l.inicio},
+                                {"ANOINI", 2018},
+                                {"ANOFIM", 2021}});
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Linhas("LPP2019.txt"),
+              QStringList({"10" "001217" "10122017" + Brancos(296) + "000001",
+                           "11" "01" + S("DO", 300) + "11122017" "000002",
+                           "20" "004017" "15022017" + Brancos(296) + "000003",
+                           "21" "02" + S("DM", 300) + "16022017" "000004",
+                           "20" "000518" "20052018" + Brancos(296) + "000005",
+                           "21" "02" + S("DM", 300) + "21052018" "000006", "99" + Brancos(310) + "000007"}));
+}
+
+// The plan's action list mapped by sphere in the query (2 for "20", 1 for any other) and grouped by all
+// its descriptive columns: the rows of one action under the spheres "30" and "20" come in the order of
+// the mapped sphere, and the action is one record with the first row's sphere (1) and the goals and
+// values of both rows added up.
+TEST_F(Loa2019Test, AmpMergesTheRowsOfAnActionUnderTheFirstOfItsMappedSpheres) {
+    Insere("PPA_CADASTRO", {{"DB", 1},
+                            {"LEI", "12"},
+                            {"DTLEI", QDate(2017, 12, 10)},
+                            {"TIPOPUB", "1"},
+                            {"VEICPUBL", "DO"},
+                            {"DTPUBL", QDate(2017, 12, 11)},
+                            {"TIPO_LANC", "NV"},
+                            {"MODULO", "PPA"},
+                            {"ANOINI", 2018},
+                            {"ANOFIM", 2021}});
+    Acao();
+    Exec("UPDATE PPA_ACOES SET ESFERA = '30' WHERE PROGRAMA = '0007'");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', '122', '2015', '20', "
+         "2, 0, 0, 0, 10.00, 0, 0, 0)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Linhas("AMP2019.txt"),
+              QStringList({Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200),
+                                S("CIDADAOS", 100), S("SERVICOS", 100), S("MANUTENCAO", 60), "01",
+                                "000000000005,00", zero, zero, zero, "000000001510,50", zero, zero,
+                                "000000000099,99", N(1, 6)}),
+                           Trailer(600, 2)}));
+}
+
+// The deductions of the court's table are summed by organ, unit and court code, whatever names their rows
+// were registered under (two rows of 30,00 and 20,00 of the ICMS deduction are one record of -50,00 with
+// the court's name), and a code outside the court's table has a blank name, not the stored one; their
+// sources are those of the revenue they deduct from (source 1/00 of heading 11125001).
+TEST_F(Loa2019Test, RecSumsTheCourtsDeductionsByCodeAndNamesThemByTheCourtsTableAlone) {
+    Receitas();
+    Orcamento("1", "00");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) VALUES "
+         "(1, 1, '1.7.2.8.01.1.1', '11125001', '91728.01.1.1', 30.00, 'DEDUCAO ICMS', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) VALUES "
+         "(1, 1, '1.7.2.8.01.1.2', '11125001', '91728.01.1.1', 20.00, 'ICMS RETIDO', 'O')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, VALOR, NOMRE_TCE, MODULO) VALUES "
+         "(1, 1, '1.9.9.9.01.1.1', '11125001', '91999.01.1.1', 5.00, 'OUTRA DEDUCAO', 'O')");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    EXPECT_EQ(Linhas("REC2019.txt"),
+              QStringList({Reg({"10", "01", "01", "111250010", S("IMPOSTO PREDIAL", 100), "000000001000,00", "000001"}),
+                           Reg({"11", "01", "01", "111250010", "100", "000000001000,00", Brancos(97), "000002"}),
+                           Reg({"10", "01", "01", "917280111", S("Dedução da Cota-Parte do ICMS", 100),
+                                "-00000000050,00", "000003"}),
+                           Reg({"11", "01", "01", "917280111", "100", "-00000000050,00", Brancos(97), "000004"}),
+                           Reg({"10", "01", "01", "919990111", Brancos(100), "-00000000005,00", "000005"}),
+                           Reg({"11", "01", "01", "919990111", "100", "-00000000005,00", Brancos(97), "000006"}),
+                           "99" + Brancos(128) + "000007"}));
+}
+
+// DSP's sources are grouped by the codes as stored, read as numbers: the codes 0 and 869 of group 1 are
+// two records "11", both written "100" (869 has the two digits "00"), not one of their sum.
+TEST_F(Loa2019Test, DspKeepsTheSourceCodes0And869ApartUnderTheSameField) {
+    Despesa(1, "11", "500.00");
+    Despesa(2, "11", "300.00");
+    Exec("UPDATE DESORC SET FONCODIGO = '00' WHERE PK_DESORC = 1");
+    Exec("UPDATE DESORC SET FONCODIGO = '869' WHERE PK_DESORC = 2");
+    auto g = Novo2019();
+    ASSERT_TRUE(Loa(*g));
+    const QString chave = "0012" "01" "02" "04" "122" "2001" "319011";
+    EXPECT_EQ(Linhas("DSP2019.txt"),
+              QStringList({Reg({"10", chave, "000000000800,00", Brancos(3), "000001"}),
+                           Reg({"11", chave, "100", "000000000500,00", "000002"}),
+                           Reg({"11", chave, "100", "000000000300,00", "000003"}), Trailer(41, 4)}));
 }
 
 } // namespace
