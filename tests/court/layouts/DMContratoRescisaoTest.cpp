@@ -309,6 +309,93 @@ TEST_F(DMContratoRescisaoTest, OnlyTheTermsPublicationsOfKindAAndAnnulmentsBelow
     EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
 }
 
+// The balance executed is what the contract had liquidated before the exercise (none when it is not
+// recorded) plus its own liquidations of the termination's year up to the term's date (none when
+// there are none): the cancellation date of the contract bounds nothing, and a liquidation of
+// another contract's commitment, or of another database's, is no liquidation of this contract.
+TEST_F(DMContratoRescisaoTest, TheBalanceExecutedIsTheContractsOwnLiquidationsUpToTheTermsDate) {
+    const struct {
+        const char *Nome;
+        QStringList Sql;
+        const char *Saldo; // 1000 before the exercise + 200 of 10/01 in the fixture
+    } casos[] = {
+        {"no earlier liquidations", {"UPDATE CONTRATOS SET LIQUIDADOANT = NULL WHERE PK_CONTRATOS = 6"}, "200"},
+        {"none in the year", {"UPDATE VIEWLIQ SET DATAE = '2021-02-10' WHERE PK_VIEWLIQ = 1"}, "1000"},
+        {"neither",
+         {"UPDATE CONTRATOS SET LIQUIDADOANT = NULL WHERE PK_CONTRATOS = 6",
+          "UPDATE VIEWLIQ SET DATAE = '2021-02-10' WHERE PK_VIEWLIQ = 1"},
+         "0"},
+        {"cancelled the year before", {"UPDATE CONTRATOS SET DTANULA = '2020-12-31' WHERE PK_CONTRATOS = 6"}, "1200"},
+        {"cancelled after the term", {"UPDATE CONTRATOS SET DTANULA = '2021-02-15' WHERE PK_CONTRATOS = 6"}, "1200"},
+        {"another contract's commitment",
+         {"INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO) "
+          "VALUES (1, 30, 530, 7, 60, '2021-01-05', 90, 'OR', 300, '0021/21')",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF) "
+          "VALUES (1, 31, 531, 7, 61, '2021-01-05', 90, 'OR', 300)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 10, 530, 1, '2021-01-15', 40)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 11, 531, 1, '2021-01-15', 30)"},
+         "1200"},
+        {"another database's",
+         {"INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO) "
+          "VALUES (2, 32, 520, 7, 50, '2021-01-05', 600, 'OR', 300, '0020/21')",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (2, 12, 520, 1, '2021-01-15', 7)"},
+         "1200"},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL("UPDATE CONTRATOS SET LIQUIDADOANT = 1000, DTANULA = '2021-01-31' WHERE PK_CONTRATOS = 6");
+        conn->ExecSQL("UPDATE VIEWLIQ SET DATAE = '2021-01-10' WHERE PK_VIEWLIQ = 1");
+        conn->ExecSQL("DELETE FROM VIEWLIQ WHERE PK_VIEWLIQ >= 10");
+        conn->ExecSQL("DELETE FROM DESPES WHERE PK_DESPES >= 30");
+        for (const QString &s : c.Sql)
+            conn->ExecSQL(s);
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00")) << c.Nome;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), c.Saldo) << c.Nome;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// The terminations are listed by the year of their term, the latest first, then by contract.
+TEST_F(DMContratoRescisaoTest, TerminationsAreListedByTheTermsYearLatestFirstThenByContract) {
+    conn->ExecSQL("UPDATE CONTRATOS SET TIPOANU = '2' WHERE CODIGO = '0021/21'");
+    conn->ExecSQL("UPDATE CONTRATOS SET DTANULA = '2020-06-30' WHERE CODIGO = '0022/21'");
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2020-06-30' WHERE PK_CONTRATOSADITAMENTO = 622");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0020/21 00000/00", "0021/21 00000/00", "0022/21 00000/00"}));
+    // The contracts' codes against their years: the older term still comes last.
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2021-01-31' WHERE PK_CONTRATOSADITAMENTO = 622");
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2020-06-30' WHERE PK_CONTRATOSADITAMENTO = 620");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0021/21 00000/00", "0022/21 00000/00", "0020/21 00000/00"}));
+}
+
+// Two termination terms of one contract are told apart by their date: each body carries its own
+// term's date and the balance executed up to it.
+TEST_F(DMContratoRescisaoTest, TwoTerminationTermsOfOneContractAreToldApartByTheirDate) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 624, 6, '0020/21', '00000/00', '2021-02-20')");
+    const struct {
+        const char *Data, *Saldo;
+    } casos[] = {{"2021-01-31", "1200"}, {"2021-02-20", "1500"}};
+    for (const auto &c : casos) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        TClientDataSet &ds = dm->qryVisualizaEnvio;
+        bool achou = false;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("DTLAN").AsDate() == QDate::fromString(c.Data, Qt::ISODate)) {
+                achou = true;
+                break;
+            }
+        ASSERT_TRUE(achou) << c.Data;
+        ASSERT_EQ(ds.FieldByName("DTLAN").AsDate(), QDate::fromString(c.Data, Qt::ISODate));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(ds, {}, {}));
+        EXPECT_EQ(j["data"], c.Data);
+        // 1000 before the exercise + 200 of 10/01, + 300 of 01/02 for the later term
+        EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), c.Saldo) << c.Data;
+    }
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
@@ -328,3 +415,4 @@ TEST_F(DMContratoRescisaoTest, TheBalanceExecutedTakesBothEndsOfTheTerminationsY
     EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), "1299.75");
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
+
