@@ -739,6 +739,37 @@ TEST_F(DMContratoAditivoTest, TheSendListRunsByTheTermsYearLatestFirstThenContra
                            "15/2019 00001/21 APOSTILAMENTO", "15/2019 00002/21 ADITIVO"}));
 }
 
+// From 2020 a term's documents are those of its own kind, told by the model's title: an amendment
+// under the number of an apostille of its contract takes neither the apostille's document nor its
+// publication document. Before 2020 the documents are looked up without the kind.
+TEST_F(DMContratoAditivoTest, FromTwentyTwentyATermTakesOnlyTheDocumentsOfItsOwnKind) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, "
+                  "TIPO_TCE, TIPOHIST, VALOR) VALUES (1, 605, 1, '15/2019', '00001/21', '2021-02-20', 1, 'ACRÉSCIMO', 5)");
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) "
+                  "VALUES (1, 1, '15/2019', '00001/21', 'A', '2021-02-21', 1, 'Jornal')");
+    const struct {
+        int Exercicio;
+        const char *Termo, *Publicacao;
+    } casos[] = {{2021, "", ""}, {2019, "APO-1", "PUB-APO"}};
+    for (const auto &c : casos) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        TClientDataSet &ds = dm->qryVisualizaEnvio;
+        bool achou = false;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("CONTRATO").AsString().trimmed() == "15/2019" &&
+                ds.FieldByName("TERMO").AsString().trimmed() == "00001/21" &&
+                ds.FieldByName("TIPO").AsString().trimmed() == "ADITIVO") {
+                achou = true;
+                break;
+            }
+        ASSERT_TRUE(achou);
+        const TJson j = TColareJson::Ler(dm->MontaJSON(ds, c.Exercicio, {}, {}));
+        EXPECT_EQ(j["idDocumentoPDF"], c.Termo) << c.Exercicio;
+        ASSERT_EQ(j["publicacao"].size(), 1u) << c.Exercicio;
+        EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], c.Publicacao) << c.Exercicio;
+    }
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

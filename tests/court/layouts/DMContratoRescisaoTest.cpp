@@ -396,6 +396,25 @@ TEST_F(DMContratoRescisaoTest, TwoTerminationTermsOfOneContractAreToldApartByThe
     }
 }
 
+// A publication's vehicle goes to the court by the vehicle table; a vehicle outside it goes without
+// a vehicle code.
+TEST_F(DMContratoRescisaoTest, APublicationsVehicleGoesByTheVehicleTable) {
+    const std::pair<int, std::optional<int>> casos[] = {
+        {1, 1},  {5, 2},  {7, 3},  {10, 4},       {8, 5},           {6, 6},           {11, 7},
+        {12, 8}, {13, 9}, {14, 9999}, {2, std::nullopt}, {3, std::nullopt}, {9, std::nullopt}, {0, std::nullopt}};
+    for (const auto &[veiculo, codigo] : casos) {
+        conn->ExecSQL(
+            QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET VEICPUB = %1 WHERE CONTRATO = '0020/21'").arg(veiculo));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+        const TJson p = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"].at(0);
+        EXPECT_EQ(p.contains("codVeiculoPublicacao"), codigo.has_value()) << veiculo;
+        if (codigo) {
+            EXPECT_EQ(p["codVeiculoPublicacao"], *codigo) << veiculo;
+        }
+    }
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
