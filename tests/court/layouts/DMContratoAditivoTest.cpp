@@ -415,6 +415,7 @@ TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) 
     EXPECT_EQ(
         Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 810").toString(),
         "ARQ-9");
+    ASSERT_EQ(j["anulacaoEmpenho"].size(), 1u);
     EXPECT_EQ(j["anulacaoEmpenho"][0]["idDocumentoPDF"], "ARQ-9");
 }
 
@@ -768,6 +769,33 @@ TEST_F(DMContratoAditivoTest, FromTwentyTwentyATermTakesOnlyTheDocumentsOfItsOwn
         ASSERT_EQ(j["publicacao"].size(), 1u) << c.Exercicio;
         EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], c.Publicacao) << c.Exercicio;
     }
+}
+
+// A publication document of the amendment without its court id is uploaded under its numbered name
+// before the body, which sends the id it gets.
+TEST_F(DMContratoAditivoTest, AnAmendmentsPublicationDocumentIsUploadedUnderItsNumberedName) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 811");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-8"));
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"PUBLICACAO_n1_0016_21_00001_21.PDF"}));
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-8");
+    EXPECT_EQ(j["publicacao"][1]["idDocumentoPDF"], "ARQ-8");
+}
+
+// An annulment of the term names the commitment it annuls in this database only: a commitment of
+// another database under the same key is no second annulled commitment.
+TEST_F(DMContratoAditivoTest, AnAnnulmentNamesTheAnnulledCommitmentOfItsOwnDatabase) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, TERMO) "
+                  "VALUES (2, 90, 510, 7, 99, '2021-03-01', 300, 'OR', 300, '0016/21', '00001/21')");
+    EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["anulacaoEmpenho"],
+              TJson::parse(R"([{"numeroEmpenho":40,"dataEmpenho":"2021-03-15","dataAnulacaoEmpenho":"2021-03-20",)"
+                           R"("valorAnulacaoEmpenho":50,"idDocumentoPDF":"ANU-41"}])"));
 }
 
 } // namespace

@@ -415,6 +415,29 @@ TEST_F(DMContratoRescisaoTest, APublicationsVehicleGoesByTheVehicleTable) {
     }
 }
 
+// The termination's documents without a court id go to the court before the body, under their own
+// file names, and the ids they get are written back and sent.
+TEST_F(DMContratoRescisaoTest, TheTerminationsDocumentsAreUploadedUnderTheirOwnNames) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF IN (815, 816)");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-7"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"RESCISAO0020_21_00000_00.PDF", "PUBLICACAO_n1_0020_21_00000_00.PDF"}));
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+    EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-7");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF IN (815, 816) AND "
+                    "NOME_ARQDIGITAL_TCE = 'ARQ-7'")
+                  .toInt(),
+              2);
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
