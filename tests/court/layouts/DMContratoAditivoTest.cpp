@@ -798,6 +798,19 @@ TEST_F(DMContratoAditivoTest, AnAnnulmentNamesTheAnnulledCommitmentOfItsOwnDatab
                            R"("valorAnulacaoEmpenho":50,"idDocumentoPDF":"ANU-41"}])"));
 }
 
+// Of two documents of the amendment without a court id only one goes to the court, and the body
+// sends the id of the one that went.
+TEST_F(DMContratoAditivoTest, OfTwoAmendmentDocumentsOnlyOneIsUploadedAndItsIdSent) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 810");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 818, 20, '0016/21', '00001/21', 'PDF', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE = 'ARQ-9'").toInt(), 1);
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-9");
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

@@ -438,6 +438,22 @@ TEST_F(DMContratoRescisaoTest, TheTerminationsDocumentsAreUploadedUnderTheirOwnN
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 
+// Of two termination documents without a court id only one goes to the court, and the body sends
+// the id of the one that went.
+TEST_F(DMContratoRescisaoTest, OfTwoTerminationDocumentsOnlyOneIsUploadedAndItsIdSent) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 815");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 817, 24, '0020/21', '00000/00', 'PDF', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-7"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE = 'ARQ-7'").toInt(), 1);
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
