@@ -415,6 +415,7 @@ TEST_F(DMContratoAditivoTest, DocumentsWithoutACourtIdAreUploadedBeforeTheBody) 
     EXPECT_EQ(
         Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 810").toString(),
         "ARQ-9");
+    ASSERT_EQ(j["anulacaoEmpenho"].size(), 1u);
     EXPECT_EQ(j["anulacaoEmpenho"][0]["idDocumentoPDF"], "ARQ-9");
 }
 
@@ -549,6 +550,265 @@ TEST_F(DMContratoAditivoTest, AChangedItemIsAWinningQuoteOrOneOfAPublicCallOrThe
         std::sort(numeros.begin(), numeros.end());
         EXPECT_EQ(numeros, c.Itens) << c.Status << " " << c.Lugar << " " << c.Modlic << " " << c.Chamada;
     }
+}
+
+// Two terms of one contract under one number are told apart by their date: each body is its own
+// term's, its supplier found through that term's own link to its contract (none for the term
+// without one).
+TEST_F(DMContratoAditivoTest, TwoTermsOfOneNumberAreToldApartByTheirDate) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN, TIPO_TCE, "
+                  "TIPOHIST, VALOR) VALUES (1, 604, '0016/21', '00001/21', '2021-03-01', 1, 'ACRÉSCIMO', 10)");
+    const struct {
+        const char *Dtlan;
+        int Codigo;
+        const char *Inss;
+    } casos[] = {{"2021-03-10", 7, "INSS-1"}, {"2021-03-01", 4, ""}};
+    for (const auto &c : casos) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        TClientDataSet &ds = dm->qryVisualizaEnvio;
+        bool achou = false;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("CONTRATO").AsString().trimmed() == "0016/21" &&
+                ds.FieldByName("DTLAN").AsDate() == QDate::fromString(c.Dtlan, Qt::ISODate)) {
+                achou = true;
+                break;
+            }
+        ASSERT_TRUE(achou) << c.Dtlan;
+        ASSERT_EQ(ds.FieldByName("DTLAN").AsDate(), QDate::fromString(c.Dtlan, Qt::ISODate));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(ds, 2021, {}, {}));
+        EXPECT_EQ(j["dataFirmatura"], c.Dtlan);
+        EXPECT_EQ(j["codTipoAditivo"], c.Codigo) << c.Dtlan;
+        EXPECT_EQ(j.contains("prazoAdicional"), c.Codigo == 7) << c.Dtlan;
+        EXPECT_EQ(j["contratado"]["numeroCertidaoRegularidadeINSS"], c.Inss) << c.Dtlan;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// A changed item is the supplier's quote whose last session is the bid's latest, numbered by its
+// status row of that session; in a bid judged by its global price every item is item 1 of its lot,
+// lot 1 when the status row names none.
+TEST_F(DMContratoAditivoTest, AChangedItemIsNumberedByItsStatusRowOfTheLatestSession) {
+    const struct {
+        const char *Nome;
+        QStringList Sql;
+        QStringList Itens; // "lot:item", sorted
+    } casos[] = {
+        {"a later session",
+         {"INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, FK_CADLIC, NUMLIC, SESSAO) VALUES (1, 121, 120, 120, 2)",
+          "UPDATE CADPRO SET ULT_SESSAO = 2 WHERE NUMLIC = 120 AND ITEMP = 1",
+          "INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, FK_CADLIC_SESSAO) VALUES (1, 120, 2, 1, 5, 121)"},
+         {"0:5"}},
+        {"a global price",
+         {"UPDATE CADLIC SET DISCR7 = 'Menor Preço Global' WHERE NUMLIC = 120",
+          "UPDATE CADPRO_STATUS SET LOTELIC = 3 WHERE NUMLIC = 120 AND ITEMP = 1"},
+         {"1:1", "3:1"}},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL("DELETE FROM CADLIC_SESSAO WHERE PK_CADLIC_SESSAO = 121");
+        conn->ExecSQL("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 120 AND SESSAO = 2");
+        conn->ExecSQL("UPDATE CADPRO SET ULT_SESSAO = 1 WHERE NUMLIC = 120");
+        conn->ExecSQL("UPDATE CADPRO_STATUS SET LOTELIC = NULL WHERE NUMLIC = 120");
+        conn->ExecSQL("UPDATE CADLIC SET DISCR7 = NULL WHERE NUMLIC = 120");
+        for (const QString &s : c.Sql)
+            conn->ExecSQL(s);
+        QStringList itens;
+        const TJson corpo = Corpo("0016/21", "00001/21", 2021);
+        for (const TJson &i : corpo["contratado"]["itemAditivado"])
+            itens << QStringLiteral("%1:%2").arg(i["numeroLote"].get<int>()).arg(i["numeroItem"].get<int>());
+        itens.sort();
+        EXPECT_EQ(itens, c.Itens) << c.Nome;
+    }
+}
+
+// The commitments of the body are those with their document and a court id for it: an id left over
+// on a commitment whose document was taken away sends nothing.
+TEST_F(DMContratoAditivoTest, ACommitmentWithoutItsDocumentIsNoCommitmentOfTheTerm) {
+    ASSERT_EQ(Corpo("0016/21", "00001/21", 2021)["empenho"].size(), 1u);
+    conn->ExecSQL("UPDATE DESPES SET DOCUMENTO = NULL WHERE PKEMP = 510");
+    EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["empenho"], TJson::array());
+}
+
+// The supplier of the term is the contract's through its link to the supplier's register: without
+// that link there are no certificates and no partners, though the contract names a supplier code.
+TEST_F(DMContratoAditivoTest, TheTermsSupplierIsFoundThroughTheContractsLinkToTheRegister) {
+    conn->ExecSQL("UPDATE CONTRATOS SET FK_CODIF = NULL WHERE CODIGO = '0016/21'");
+    const TJson c = Corpo("0016/21", "00001/21", 2021)["contratado"];
+    EXPECT_EQ(c["numeroCertidaoRegularidadeINSS"], "");
+    EXPECT_EQ(c["numeroCertidaoRegularidadeFGTS"], "");
+    EXPECT_EQ(c["numeroCNDT"], "");
+    EXPECT_EQ(c["quadroSocietario"], TJson::array());
+}
+
+// The original contract's kind of procedure comes from the bid's modality and flags, and only a
+// bidding (kind 1) carries the bid: its modality code where the modality is one of the table, the
+// bid's own exercise and number. A bid whose modality is not registered gives no original contract.
+TEST_F(DMContratoAditivoTest, TheOriginalContractsProcedureComesFromTheBidsModality) {
+    const struct {
+        const char *Modalidade, *Registro, *Carona;
+        int Procedimento;
+        const char *Licitacao; // JSON, or empty for none
+    } casos[] = {
+        {"DISPENSA", "N", "N", 2, ""},
+        {"INEXIGIBILIDADE", "S", "S", 2, ""},
+        {"PREGÃO PRESENCIAL", "S", "S", 3, ""},
+        {"PREGÃO PRESENCIAL", "S", "N", 1,
+         R"({"codModalidadeLicitacao":5,"exercicioLicitacao":2020,"numeroLicitacao":120})"},
+        {"CONVITE", "N", "S", 1, R"({"codModalidadeLicitacao":1,"exercicioLicitacao":2020,"numeroLicitacao":120})"},
+        {"LEILÃO", "N", "N", 1, R"({"codModalidadeLicitacao":7,"exercicioLicitacao":2020,"numeroLicitacao":120})"},
+        {"CHAMAMENTO", "N", "N", 1, R"({"exercicioLicitacao":2020,"numeroLicitacao":120})"},
+    };
+    // The bid of an exercise before the contract's own.
+    conn->ExecSQL("UPDATE CADLIC SET ANO = '2020' WHERE NUMLIC = 120");
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE MODLIC SET DESCMODLEI = '%1' WHERE CODMOD = 4")
+                          .arg(QString::fromUtf8(c.Modalidade)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET REGISTROPRECO = '%1', CARONA = '%2' WHERE NUMLIC = 120")
+                          .arg(QLatin1String(c.Registro), QLatin1String(c.Carona)));
+        const TJson o = Corpo("0016/21", "00001/21", 2021)["contratoOriginal"];
+        EXPECT_EQ(o["codTipoProcedimento"], c.Procedimento) << c.Modalidade << " " << c.Registro << c.Carona;
+        EXPECT_EQ(o.contains("licitacao"), *c.Licitacao != 0) << c.Modalidade;
+        if (*c.Licitacao) {
+            EXPECT_EQ(o["licitacao"], TJson::parse(c.Licitacao)) << c.Modalidade;
+        }
+        EXPECT_EQ(o["anoContrato"], 2021) << c.Modalidade;
+    }
+    conn->ExecSQL("UPDATE CADLIC SET CODMOD = 99 WHERE NUMLIC = 120");
+    EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["contratoOriginal"], TJson::object());
+}
+
+// The bid number of a listed term whose contract has no bid is none when both the term and the
+// contract are of 2019 or later, and -1 when either is older.
+TEST_F(DMContratoAditivoTest, ABidlessContractsTermListsMinusOneWhenTheTermOrTheContractIsOlder) {
+    conn->ExecSQL("UPDATE CONTRATOS SET NUMLIC = NULL WHERE CODIGO = '15/2019'");
+    const struct {
+        const char *Dtlan, *Ano;
+        std::optional<int> Numlic;
+    } casos[] = {{"2021-02-05", "2019", std::nullopt}, {"2018-12-05", "2019", -1}, {"2021-02-05", "2018", -1}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSAPOSTILAMENTO SET DTLAN = '%1' WHERE PK_CONTRATOSAPOSTILAMENTO = 701")
+                          .arg(QLatin1String(c.Dtlan)));
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET ANO = '%1' WHERE CODIGO = '15/2019'").arg(QLatin1String(c.Ano)));
+        dm->ListarRegistrosEnvio("02", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "15/2019", "00001/21")) << c.Dtlan << " " << c.Ano;
+        const TField &numlic = dm->qryVisualizaEnvio.FieldByName("NUMLIC");
+        EXPECT_EQ(numlic.IsNull(), !c.Numlic.has_value()) << c.Dtlan << " " << c.Ano;
+        if (c.Numlic) {
+            EXPECT_EQ(numlic.AsInteger(), *c.Numlic) << c.Dtlan << " " << c.Ano;
+        }
+    }
+}
+
+// An extension without its opening or its closing date has no additional term to count: the term
+// gets its error row and is not sent.
+TEST_F(DMContratoAditivoTest, AnExtensionWithoutOneOfItsDatesIsAnErrorRowAndIsNotSent) {
+    for (const char *coluna : {"DATAABERTURA", "DATAENCERRAMENTO"}) {
+        erros.clear();
+        colare->Limpar();
+        conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DATAABERTURA = '2021-03-10', DATAENCERRAMENTO = '2021-06-08' "
+                      "WHERE PK_CONTRATOSADITAMENTO = 601");
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET %1 = NULL WHERE PK_CONTRATOSADITAMENTO = 601")
+                          .arg(QLatin1String(coluna)));
+        colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+        dm->ListarRegistrosEnvio("03", "2021");
+        MarcarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21");
+        dm->TransmitirJSON("03", "2021");
+        EXPECT_TRUE(Envios("POST", "CONTRATO_ADT").empty()) << coluna;
+        ASSERT_EQ(erros.size(), 1u) << coluna;
+        EXPECT_EQ(erros[0].Msg, "Prazo adicional do termo sem datas.") << coluna;
+        EXPECT_TRUE(erros[0].Detalhe.startsWith("Contrato - Termo: 0016/21 - 00001/21")) << coluna;
+        EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").isNull())
+            << coluna;
+    }
+}
+
+// The send list runs by the year of the term, the latest first, then by contract, term and kind.
+TEST_F(DMContratoAditivoTest, TheSendListRunsByTheTermsYearLatestFirstThenContractTermAndKind) {
+    conn->ExecSQL("UPDATE CONTRATOSAPOSTILAMENTO SET DTLAN = '2020-12-05' WHERE PK_CONTRATOSAPOSTILAMENTO = 701");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio),
+              QStringList({"0016/21 00001/21 ADITIVO", "15/2019 00002/21 ADITIVO", "15/2019 00001/21 APOSTILAMENTO"}));
+    // Within the year the contract comes before the term, and of one number the amendment before the
+    // apostille.
+    conn->ExecSQL("UPDATE CONTRATOSAPOSTILAMENTO SET DTLAN = '2021-02-05' WHERE PK_CONTRATOSAPOSTILAMENTO = 701");
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, "
+                  "TIPO_TCE, TIPOHIST, VALOR) VALUES (1, 605, 1, '15/2019', '00001/21', '2021-02-20', 1, 'ACRÉSCIMO', 5)");
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, "
+                  "TIPO_TCE, TIPOHIST, VALOR) VALUES (1, 606, 2, '0016/21', '00003/21', '2021-03-05', 1, 'ACRÉSCIMO', 5)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio),
+              QStringList({"0016/21 00001/21 ADITIVO", "0016/21 00003/21 ADITIVO", "15/2019 00001/21 ADITIVO",
+                           "15/2019 00001/21 APOSTILAMENTO", "15/2019 00002/21 ADITIVO"}));
+}
+
+// From 2020 a term's documents are those of its own kind, told by the model's title: an amendment
+// under the number of an apostille of its contract takes neither the apostille's document nor its
+// publication document. Before 2020 the documents are looked up without the kind.
+TEST_F(DMContratoAditivoTest, FromTwentyTwentyATermTakesOnlyTheDocumentsOfItsOwnKind) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, "
+                  "TIPO_TCE, TIPOHIST, VALOR) VALUES (1, 605, 1, '15/2019', '00001/21', '2021-02-20', 1, 'ACRÉSCIMO', 5)");
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, DESCR) "
+                  "VALUES (1, 1, '15/2019', '00001/21', 'A', '2021-02-21', 1, 'Jornal')");
+    const struct {
+        int Exercicio;
+        const char *Termo, *Publicacao;
+    } casos[] = {{2021, "", ""}, {2019, "APO-1", "PUB-APO"}};
+    for (const auto &c : casos) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        TClientDataSet &ds = dm->qryVisualizaEnvio;
+        bool achou = false;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("CONTRATO").AsString().trimmed() == "15/2019" &&
+                ds.FieldByName("TERMO").AsString().trimmed() == "00001/21" &&
+                ds.FieldByName("TIPO").AsString().trimmed() == "ADITIVO") {
+                achou = true;
+                break;
+            }
+        ASSERT_TRUE(achou);
+        const TJson j = TColareJson::Ler(dm->MontaJSON(ds, c.Exercicio, {}, {}));
+        EXPECT_EQ(j["idDocumentoPDF"], c.Termo) << c.Exercicio;
+        ASSERT_EQ(j["publicacao"].size(), 1u) << c.Exercicio;
+        EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], c.Publicacao) << c.Exercicio;
+    }
+}
+
+// A publication document of the amendment without its court id is uploaded under its numbered name
+// before the body, which sends the id it gets.
+TEST_F(DMContratoAditivoTest, AnAmendmentsPublicationDocumentIsUploadedUnderItsNumberedName) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 811");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-8"));
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"PUBLICACAO_n1_0016_21_00001_21.PDF"}));
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-8");
+    EXPECT_EQ(j["publicacao"][1]["idDocumentoPDF"], "ARQ-8");
+}
+
+// An annulment of the term names the commitment it annuls in this database only: a commitment of
+// another database under the same key is no second annulled commitment.
+TEST_F(DMContratoAditivoTest, AnAnnulmentNamesTheAnnulledCommitmentOfItsOwnDatabase) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, TERMO) "
+                  "VALUES (2, 90, 510, 7, 99, '2021-03-01', 300, 'OR', 300, '0016/21', '00001/21')");
+    EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["anulacaoEmpenho"],
+              TJson::parse(R"([{"numeroEmpenho":40,"dataEmpenho":"2021-03-15","dataAnulacaoEmpenho":"2021-03-20",)"
+                           R"("valorAnulacaoEmpenho":50,"idDocumentoPDF":"ANU-41"}])"));
+}
+
+// Of two documents of the amendment without a court id only one goes to the court, and the body
+// sends the id of the one that went.
+TEST_F(DMContratoAditivoTest, OfTwoAmendmentDocumentsOnlyOneIsUploadedAndItsIdSent) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 810");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 818, 20, '0016/21', '00001/21', 'PDF', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-9"));
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE = 'ARQ-9'").toInt(), 1);
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-9");
 }
 
 } // namespace

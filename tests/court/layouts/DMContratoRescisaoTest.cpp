@@ -309,6 +309,151 @@ TEST_F(DMContratoRescisaoTest, OnlyTheTermsPublicationsOfKindAAndAnnulmentsBelow
     EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
 }
 
+// The balance executed is what the contract had liquidated before the exercise (none when it is not
+// recorded) plus its own liquidations of the termination's year up to the term's date (none when
+// there are none): the cancellation date of the contract bounds nothing, and a liquidation of
+// another contract's commitment, or of another database's, is no liquidation of this contract.
+TEST_F(DMContratoRescisaoTest, TheBalanceExecutedIsTheContractsOwnLiquidationsUpToTheTermsDate) {
+    const struct {
+        const char *Nome;
+        QStringList Sql;
+        const char *Saldo; // 1000 before the exercise + 200 of 10/01 in the fixture
+    } casos[] = {
+        {"no earlier liquidations", {"UPDATE CONTRATOS SET LIQUIDADOANT = NULL WHERE PK_CONTRATOS = 6"}, "200"},
+        {"none in the year", {"UPDATE VIEWLIQ SET DATAE = '2021-02-10' WHERE PK_VIEWLIQ = 1"}, "1000"},
+        {"neither",
+         {"UPDATE CONTRATOS SET LIQUIDADOANT = NULL WHERE PK_CONTRATOS = 6",
+          "UPDATE VIEWLIQ SET DATAE = '2021-02-10' WHERE PK_VIEWLIQ = 1"},
+         "0"},
+        {"cancelled the year before", {"UPDATE CONTRATOS SET DTANULA = '2020-12-31' WHERE PK_CONTRATOS = 6"}, "1200"},
+        {"cancelled after the term", {"UPDATE CONTRATOS SET DTANULA = '2021-02-15' WHERE PK_CONTRATOS = 6"}, "1200"},
+        {"another contract's commitment",
+         {"INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO) "
+          "VALUES (1, 30, 530, 7, 60, '2021-01-05', 90, 'OR', 300, '0021/21')",
+          "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF) "
+          "VALUES (1, 31, 531, 7, 61, '2021-01-05', 90, 'OR', 300)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 10, 530, 1, '2021-01-15', 40)",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 11, 531, 1, '2021-01-15', 30)"},
+         "1200"},
+        {"another database's",
+         {"INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO) "
+          "VALUES (2, 32, 520, 7, 50, '2021-01-05', 600, 'OR', 300, '0020/21')",
+          "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (2, 12, 520, 1, '2021-01-15', 7)"},
+         "1200"},
+    };
+    for (const auto &c : casos) {
+        conn->ExecSQL("UPDATE CONTRATOS SET LIQUIDADOANT = 1000, DTANULA = '2021-01-31' WHERE PK_CONTRATOS = 6");
+        conn->ExecSQL("UPDATE VIEWLIQ SET DATAE = '2021-01-10' WHERE PK_VIEWLIQ = 1");
+        conn->ExecSQL("DELETE FROM VIEWLIQ WHERE PK_VIEWLIQ >= 10");
+        conn->ExecSQL("DELETE FROM DESPES WHERE PK_DESPES >= 30");
+        for (const QString &s : c.Sql)
+            conn->ExecSQL(s);
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00")) << c.Nome;
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), c.Saldo) << c.Nome;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// The terminations are listed by the year of their term, the latest first, then by contract.
+TEST_F(DMContratoRescisaoTest, TerminationsAreListedByTheTermsYearLatestFirstThenByContract) {
+    conn->ExecSQL("UPDATE CONTRATOS SET TIPOANU = '2' WHERE CODIGO = '0021/21'");
+    conn->ExecSQL("UPDATE CONTRATOS SET DTANULA = '2020-06-30' WHERE CODIGO = '0022/21'");
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2020-06-30' WHERE PK_CONTRATOSADITAMENTO = 622");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0020/21 00000/00", "0021/21 00000/00", "0022/21 00000/00"}));
+    // The contracts' codes against their years: the older term still comes last.
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2021-01-31' WHERE PK_CONTRATOSADITAMENTO = 622");
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET DTLAN = '2020-06-30' WHERE PK_CONTRATOSADITAMENTO = 620");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio), QStringList({"0021/21 00000/00", "0022/21 00000/00", "0020/21 00000/00"}));
+}
+
+// Two termination terms of one contract are told apart by their date: each body carries its own
+// term's date and the balance executed up to it.
+TEST_F(DMContratoRescisaoTest, TwoTerminationTermsOfOneContractAreToldApartByTheirDate) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 624, 6, '0020/21', '00000/00', '2021-02-20')");
+    const struct {
+        const char *Data, *Saldo;
+    } casos[] = {{"2021-01-31", "1200"}, {"2021-02-20", "1500"}};
+    for (const auto &c : casos) {
+        dm->ListarRegistrosEnvio("03", "2021");
+        TClientDataSet &ds = dm->qryVisualizaEnvio;
+        bool achou = false;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (ds.FieldByName("DTLAN").AsDate() == QDate::fromString(c.Data, Qt::ISODate)) {
+                achou = true;
+                break;
+            }
+        ASSERT_TRUE(achou) << c.Data;
+        ASSERT_EQ(ds.FieldByName("DTLAN").AsDate(), QDate::fromString(c.Data, Qt::ISODate));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(ds, {}, {}));
+        EXPECT_EQ(j["data"], c.Data);
+        // 1000 before the exercise + 200 of 10/01, + 300 of 01/02 for the later term
+        EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), c.Saldo) << c.Data;
+    }
+}
+
+// A publication's vehicle goes to the court by the vehicle table; a vehicle outside it goes without
+// a vehicle code.
+TEST_F(DMContratoRescisaoTest, APublicationsVehicleGoesByTheVehicleTable) {
+    const std::pair<int, std::optional<int>> casos[] = {
+        {1, 1},  {5, 2},  {7, 3},  {10, 4},       {8, 5},           {6, 6},           {11, 7},
+        {12, 8}, {13, 9}, {14, 9999}, {2, std::nullopt}, {3, std::nullopt}, {9, std::nullopt}, {0, std::nullopt}};
+    for (const auto &[veiculo, codigo] : casos) {
+        conn->ExecSQL(
+            QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET VEICPUB = %1 WHERE CONTRATO = '0020/21'").arg(veiculo));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+        const TJson p = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"].at(0);
+        EXPECT_EQ(p.contains("codVeiculoPublicacao"), codigo.has_value()) << veiculo;
+        if (codigo) {
+            EXPECT_EQ(p["codVeiculoPublicacao"], *codigo) << veiculo;
+        }
+    }
+}
+
+// The termination's documents without a court id go to the court before the body, under their own
+// file names, and the ids they get are written back and sent.
+TEST_F(DMContratoRescisaoTest, TheTerminationsDocumentsAreUploadedUnderTheirOwnNames) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF IN (815, 816)");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-7"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"RESCISAO0020_21_00000_00.PDF", "PUBLICACAO_n1_0020_21_00000_00.PDF"}));
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+    EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-7");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF IN (815, 816) AND "
+                    "NOME_ARQDIGITAL_TCE = 'ARQ-7'")
+                  .toInt(),
+              2);
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// Of two termination documents without a court id only one goes to the court, and the body sends
+// the id of the one that went.
+TEST_F(DMContratoRescisaoTest, OfTwoTerminationDocumentsOnlyOneIsUploadedAndItsIdSent) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF = 815");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TERMO, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 817, 24, '0020/21', '00000/00', 'PDF', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-7"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE = 'ARQ-7'").toInt(), 1);
+    EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
@@ -328,3 +473,4 @@ TEST_F(DMContratoRescisaoTest, TheBalanceExecutedTakesBothEndsOfTheTerminationsY
     EXPECT_EQ(TColareJson::Escrever(j["saldoFinalExecutadoContrato"]), "1299.75");
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
+
