@@ -485,6 +485,31 @@ TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits
     ConfereLarguras("DES2021.txt", 407);
 }
 
+// A source record's authorised budget adds every change of its allocations, as the action's does: the
+// project's sheet of 100,00 supplemented by 30,00, reduced by 10,00 and given a transposition of 5,00
+// is authorised 125,00 on its source's "12".
+TEST_F(Balanco2021Test, DesAuthorisesASourceByEveryChangeOfItsAllocations) {
+    DuasAcoes();
+    const struct {
+        int nlanc;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, "30.00", 1}, {2, "-10.00", 1}, {3, "5.00", 9}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1, "
+                            "1, '2021-04-01', %2, %3)")
+                 .arg(a.nlanc)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QStringList autorizados; // the authorised budget of each "12" of the appropriation of 100,00
+    for (const QString &x : Linhas("DES2021.txt"))
+        if (x.startsWith(QLatin1String("12")) && x.mid(28, 13) == V("100,00"))
+            autorizados << x.mid(28 + 10 * 13, 13);
+    EXPECT_EQ(autorizados, QStringList{V("125,00")});
+}
+
 // DES of 2021 joins its allocations as 2022 does: an allocation's unit, action and budget changes are
 // those of its codes (CODLO, PROJATIV, FICHA), whatever the keys say.
 TEST_F(Balanco2021Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {

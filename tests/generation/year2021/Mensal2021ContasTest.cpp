@@ -285,6 +285,27 @@ TEST_F(Contas2021Test, CtbWritesAnAccountWithoutSourcesWithoutItsRecord11AndLogs
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// An account's second detail, of source 1.50.000, whose only line is an empty balance carried over (a
+// "Saldo de Balanco" of nothing on 1 January): as an open detail that never moved, it has its "11" with
+// zero figures beside the moved source's.
+TEST_F(Contas2021Test, CtbListsTheSourceOfADetailWhoseOnlyLineIsAnEmptyBalanceCarriedOver) {
+    Conta(10, "12345", 101);
+    Detalhe(102, 10, 2, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '50' WHERE PK_DESCON_DETALHE = 102");
+    MovimentoBanco(1, 101, QDate(2021, 3, 10), "100", "0");
+    MovimentoBanco(2, 102, QDate(2021, 1, 1), "0", "0");
+    Exec("UPDATE ORDCAI SET NOME = 'Saldo de Balanco' WHERE REG = 2");
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00"), cem = QStringLiteral("0000000100,00");
+    EXPECT_EQ(Registros("CTB0321.txt", "1"),
+              QStringList({Reg({"10", ContaTce("12345"), zero, cem, zero, cem, Brancos(10), "000001"}),
+                           Reg({"11", ContaTce("12345"), "100000", zero, cem, zero, "00000000000100,00",
+                                "000002"}),
+                           Reg({"11", ContaTce("12345"), "150000", zero, zero, zero, "00000000000000,00",
+                                "000003"})}));
+}
+
 // Account 10's register has no bank (BANCO null), so its court bank code is null, and so is that of its
 // one source row. The account is written with its "11" all the same, in 2021 as in 2020: the sources of
 // an account are those of its seven court codes, a missing bank on both sides included (as TRB keeps the

@@ -236,6 +236,29 @@ TEST_F(DocumentosPagamento2025Test, ACarriedOverOrderOfARenamedUnitTakesItsUnitT
     EXPECT_TRUE(Log(*g).filter(QStringLiteral("M.OPS.0001")).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// An order without unit leaves the unit out of its details' filters: a carried-over commitment without
+// former unit gives its order no unit, and the withholding from its payment, under its remains sheet's
+// unit 01001 (court code 1), is still among the order's details, after its document.
+TEST_F(DocumentosPagamento2025Test, ACarriedOverOrderWithoutUnitTakesItsDetailsOfAnyUnit) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO, CODLO) VALUES (1, 30, 30, 1, 'S', "
+         "'321100', '01001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Empenho(123, {{"FICHA", 30},
+                  {"DATAE", QDate(2024, 5, 2)},
+                  {"CFPRO_ANT", "04.122.0001.2001"},
+                  {"CATEC_ANT", "3.3.90.30.01"}});
+    Ordem(901, 46);
+    Parcela(1, 123, 1, "600");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2025, 3, 10), "600", 77, "77");
+    Cheque(77, "600");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2025-03-10', "
+         "7, 123, 1)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0325.txt")), QStringList({"10", "12", "13", "14", "99"}));
+}
+
 // Order 901 paid instalment 1 of commitment 123 by two documents (77 and 78) on one account; 300.00 of it
 // is annulled on 20 March. The annulment's documents are the paid lines of the instalment on the same
 // account and of the same document text: an annulment of text "ESTORNO" has none, one of text "77" the
