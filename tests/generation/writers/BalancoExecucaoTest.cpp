@@ -92,6 +92,23 @@ TEST_F(BalancoRecTest, ItemsBySourceAndDetailWithDeductionsPositive) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// The revenues are the allocations of codes not beginning "9"; a code beginning "9" is read from the
+// deductions alone: an allocation of the FPM deduction "91718011" that no deduction row names, with its
+// collection of -20,00, is no record of the file (the items stay those of the fixture).
+TEST_F(BalancoRecTest, AnAllocationOfADeductionCodeThatNoDeductionNamesIsNoRevenue) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91718011', 'DEDUCAO FPM', "
+         "'91718011')");
+    Receita(30, 1, "91718011", "869", "100", "50.00");
+    Arrecada(30, 30, "2026-05-10", "-20.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    QStringList itens;
+    for (const QString &l : Linhas("REC2026.txt"))
+        if (l.startsWith(u"10"))
+            itens << l.mid(4, 9) + u'|' + l.mid(13, 100).trimmed();
+    EXPECT_EQ(itens, QStringList({"011125001|IPTU", "917180121|DEDUCAO FUNDEB"}));
+}
+
 // A sheet's source group and code are texts read as the numbers they hold. One typed with a letter is
 // no number: the file is still written with the item's whole amounts, and a group that is none reads
 // 0 in its source (group none, code 5: "005"), instead of the file stopping with a conversion error.
@@ -329,6 +346,11 @@ TEST_F(BalancoDesTest, TheChosenEntitysActionTakesTheChangesAndExecutionOfItsCou
     EXPECT_EQ(l[0], Reg({"10", acao, S("MANUTENCAO", 200), orcamento("1320,00"), Brancos(39), "000001"}));
     EXPECT_EQ(l[1], Reg({"11", acao, "339030", orcamento("1320,00"), execucao, Brancos(155), "000002"}));
     EXPECT_EQ(l[2], Reg({"12", acao, "339030", "105", orcamento("1340,00"), execucao, Brancos(152), "000003"}));
+    // the detail record "13" of the detail 100: committed 400 (the city hall's own commitments), settled
+    // 300 + 20 and paid 250 + 10 with the fund's commitment of the same detail
+    EXPECT_EQ(l[3], Reg({"13", acao, "339030", "105", "100",
+                         Reg({V("400,00"), V("320,00"), V("260,00"), V("0,00"), V("0,00"), V("0,00")}),
+                         Brancos(292), "000004"}));
 }
 
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
@@ -495,6 +517,37 @@ TEST_F(BalancoDesTest, ASheetOfNoAllocationWithoutCreditKindCountsEachChangeOnce
               QStringList({Reg({"10", acao, S("PRACAS", 200), orcamento("50,00"), Brancos(39), "000005"}),
                            Reg({"11", acao, "449051", orcamento("50,00"), semExecucao, Brancos(155), "000006"}),
                            Reg({"12", acao, "449051", "100", orcamento("60,00"), semExecucao, Brancos(152),
+                                "000007"})}));
+}
+
+// A special credit (no initial allocation, kind 'ES') opened with 100 and cut by 30: both changes are
+// its special credit (70), and the cut is no reduction, which takes the ordinary credits' alone.
+TEST_F(BalancoDesTest, ASpecialCreditTakesItsNegativeChangesAndTheReductionNone) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 5, '1005', 'PONTES')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 5, 5)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 30, 30, 1, 'N', 1, '01001', 5, '0001', '04', '122', '1005', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', 0, 'ES')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 30, 30, 100.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 31, 30, -30.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "005"});
+    // ordered 0; supplemented and reduced 0; special credit 100 - 30; extraordinary 0; four zeros;
+    // transposed 0; authorised 0 + 70 (the source record: the positive change below kind 8 alone)
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("0,00"), V("0,00"), V("0,00"), V("70,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString semExecucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(4, 3),
+              QStringList({Reg({"10", acao, S("PONTES", 200), orcamento("70,00"), Brancos(39), "000005"}),
+                           Reg({"11", acao, "449051", orcamento("70,00"), semExecucao, Brancos(155), "000006"}),
+                           Reg({"12", acao, "449051", "100", orcamento("100,00"), semExecucao, Brancos(152),
                                 "000007"})}));
 }
 

@@ -128,6 +128,38 @@ TEST_F(BalancoPatrimonioTest, ApbNumbersABuildingWithoutWorkByItsCodeAndAcquisit
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// Every account beginning "1232" is real estate ("02"), the industrial assets' "123210198" too, in the
+// asset query and in the per-account one (the movable bought on 123110501 and moved to 123210198); every
+// account beginning "1231" is a movable ("01"), "123111000" too (of movable type "05", so no fuel).
+TEST_F(BalancoPatrimonioTest, ApbTakesEvery1231AccountAsAMovableAndEvery1232AccountAsRealEstate) {
+    Bem(106, "123210198", "2026-04-01", "3000.00", "C", "FORNO INDUSTRIAL");
+    Mov(106, "123210198", "A", "3000.00", "2026-04-01");
+    Bem(107, "123111000", "2026-05-01", "700.00", "C", "MAQUINA");
+    Mov(107, "123111000", "A", "700.00", "2026-05-01");
+    Bem(402, "123110501", "2026-02-10", "1000.00", "C", "PRENSA");
+    Mov(402, "123110501", "A", "1000.00", "2026-02-10");
+    Mov(402, "123110501", "C", "-1000.00", "2026-08-01");
+    Mov(402, "123210198", "C", "1000.00", "2026-08-01");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString zero = V("0,00");
+    const QString prensa = Reg({S("PRENSA", 200), S("402", 10), "00000001", zero, "000402", "2026"});
+    EXPECT_EQ(Saida("APB2026.txt"),
+              // (the distinct rows in the order of their columns: kind of asset, then description)
+              Arquivo({Reg({"10", "01", "01", "2026", "01", "03", "04", prensa, V("1000,00"), zero, zero, zero,
+                            zero, V("1000,00"), zero, "0000000001"}),
+                       Reg({"10", "01", "01", "2026", "01", "05", "00", S("MAQUINA", 200), S("107", 10), "00000001",
+                            zero, "000107", "2026", V("700,00"), zero, zero, zero, zero, zero, V("700,00"),
+                            "0000000002"}),
+                       Reg({"10", "01", "01", "2026", "02", "00", "00", S("FORNO INDUSTRIAL", 200), S("106", 10),
+                            "00000001", zero, "000106", "2026", V("3000,00"), zero, zero, zero, zero, zero,
+                            V("3000,00"), "0000000003"}),
+                       Reg({"10", "01", "01", "2026", "02", "00", "00", prensa, zero, zero, V("1000,00"), zero,
+                            zero, zero, V("1000,00"), "0000000004"}),
+                       "99" + Brancos(346) + "0000000005"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // A movement's kind is compared as stored in the asset's sums ('A', 'R', 'B', 'C'); only the test for a
 // write-off of an earlier exercise reads it in capitals.
 TEST_F(BalancoPatrimonioTest, ApbSumsTheMovementsOfEachKindAsStoredAndLeavesOutAnEarlierWriteOffInAnyCase) {
@@ -320,6 +352,25 @@ TEST_F(BalancoPatrimonioTest, AfdListsTheSourcesOfAnAccountByTheirCodesAsTexts) 
     EXPECT_EQ(FontesAFD("AFD2026.txt"), QStringList({"100100", "120100", "105100"}));
 }
 
+// The sources of an account are grouped by group, code and detail, and come so: the group first, so
+// group 2's code "05" follows group 1's codes "20" and "5".
+TEST_F(BalancoPatrimonioTest, AfdListsTheSourcesOfAnAccountByTheirGroupBeforeTheirCode) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    const struct {
+        const char *grupo, *codigo;
+    } fontes[] = {{"2", "05"}, {"1", "20"}, {"1", "5"}};
+    for (int i = 0; i < 3; ++i)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, UNIDADE_TCE, "
+                            "BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, SALDOINICIAL, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, '1', '01', '001', '1234', '98765', "
+                            "'X', '01', 10, '%2', '%3', '100')")
+                 .arg(i + 1)
+                 .arg(QLatin1String(fontes[i].grupo), QLatin1String(fontes[i].codigo)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2026.txt"), QStringList({"120100", "105100", "205100"}));
+}
+
 TEST_F(BalancoPatrimonioTest, AfdReportsAnAccountClosedDuringTheExercise) {
     Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, 1, '1', 1, "
          "'2026-06-30')");
@@ -452,6 +503,26 @@ TEST_F(BalancoPatrimonioTest, AfrTakesThe113AccountsAlone) {
     for (const char *balco : {"111110100", "112110101", "113110101"})
         Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI) "
                             "VALUES (1, %1, 1, 4, '2026-06-01', '%2', 10.00, 0)")
+                 .arg(++pk)
+                 .arg(QLatin1String(balco)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFR"}));
+    QStringList contas;
+    for (const QString &l : Linhas("AFR2026.txt"))
+        contas << l.left(2) + u'|' + l.mid(10, 200).trimmed();
+    EXPECT_EQ(contas, QStringList({"10|CREDITOS", "11|CREDITOS", "99|"}));
+}
+
+// A transfer between entities on a result account ("351", event 3.R.056, naming the receiving organ 1)
+// is no realizable asset: only the "113" entry is written, once, under its own entity.
+TEST_F(BalancoPatrimonioTest, AfrLeavesOutATransferOnAResultAccountWhateverOrganReceivesIt) {
+    Conta("113110101", "CREDITOS", "F");
+    Conta("351120100", "TRANSFERENCIAS RECEBIDAS", "F");
+    int pk = 10;
+    for (const char *balco : {"113110101", "351120100"})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "EVENTO, ORGAORECEBEDOR) VALUES (1, %1, 1, 4, '2026-06-01', '%2', 10.00, 0, '3.R.056', "
+                            "'1')")
                  .arg(++pk)
                  .arg(QLatin1String(balco)));
     auto g = NovoBalanco();

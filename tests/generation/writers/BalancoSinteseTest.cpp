@@ -498,6 +498,23 @@ TEST_F(BalancoSinteseTest, PpdWritesTheDebtRegisterByLawDate) {
     ConfereLarguras("PPD2026.txt", 348);
 }
 
+// The debts come by their law's date, then its number, then their opening balance, whatever their
+// descriptions: ZETA (2018), then of the laws of 2020 law 7 (BETA) before law 9, whose debt of 50,00
+// comes before the one of 300,00.
+TEST_F(BalancoSinteseTest, PpdOrdersTheDebtsByLawDateLawNumberAndOpeningBalance) {
+    Divida(1, "01", "300.00", "0", "0", "9", "2020-01-01", "ALFA");
+    Divida(2, "01", "200.00", "0", "0", "7", "2020-01-01", "BETA");
+    Divida(3, "01", "50.00", "0", "0", "9", "2020-01-01", "ALFA PARCELA");
+    Divida(4, "01", "100.00", "0", "0", "5", "2018-01-01", "ZETA");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    QStringList descricoes;
+    for (const QString &l : Linhas("PPD2026.txt"))
+        if (l.startsWith(u"10"))
+            descricoes << l.mid(10, 200).trimmed();
+    EXPECT_EQ(descricoes, QStringList({"ZETA", "BETA", "ALFA PARCELA", "ALFA"}));
+}
+
 TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
@@ -525,6 +542,114 @@ TEST_F(BalancoSinteseTest, PfrCarriesOnlyTheCommitmentsOfARemaindersSheet) {
         if (l.startsWith(u"10"))
             empenhos << l.mid(48, 6);
     EXPECT_EQ(empenhos, QStringList({"000077"}));
+}
+
+// A commitment on a remainders' sheet is carried in only with its remainder year: the one without it
+// (ANO_RESTO null) is no remainder.
+TEST_F(BalancoSinteseTest, PfrCarriesOnlyTheCommitmentsWithTheirRemainderYear) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const char *linha : {"20, 20, 2, 1, 2, 77, '2025-05-01', 500.00, '2025'",
+                              "21, 21, 2, 1, 2, 78, '2025-05-02', 300.00, NULL"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, ANO_RESTO, CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, %1, "
+                            "'3.2.90.21.00', '04.122.0002.2001', '01001', 1)")
+                 .arg(QLatin1String(linha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    QStringList empenhos;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            empenhos << l.mid(48, 6);
+    EXPECT_EQ(empenhos, QStringList({"000077"}));
+}
+
+// Two rows of one carried commitment (number, date, classification, unit and creditor alike) are one
+// record whatever their original values: its value 600,00 + 400,00, its opening balance 500,00 + 300,00.
+TEST_F(BalancoSinteseTest, PfrSumsTheRowsOfOneCarriedCommitmentWhateverTheirOriginalValues) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const char *linha : {"20, 20, 500.00, 600.00", "21, 21, 300.00, 400.00"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, VADEM, VAORIGINAL, FK_DESDIS, FK_DESFOR, FICHA, "
+                            "NEMPG, DATAE, ANO_RESTO, CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, %1, 2, 1, 2, "
+                            "77, '2025-05-01', '2025', '3.3.90.39.00', '04.122.0002.2001', '01001', 1)")
+                 .arg(QLatin1String(linha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2026.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const int valores = 2 + 2 + 21 + 23 + 6 + 8 + 50 + 2;
+    // the commitment's value and its opening balances, processed and unprocessed
+    EXPECT_EQ(l[0].mid(valores, 3 * 13), V("1000,00") + V("0,00") + V("800,00"));
+}
+
+// The fund shares the city hall's court code, and each has a carried commitment 77 of 2025 with the same
+// classification, unit and creditor: the city hall's record takes the payments and the balance of its
+// own commitment alone (paid 200,00 of 500,00), never the fund's 50,00 of 100,00.
+TEST_F(BalancoSinteseTest, PfrOfOneEntityTakesThePaymentsOfItsOwnCarriedCommitmentAlone) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    const struct {
+        int pk, ficha, empresa;
+        const char *vadem, *pago;
+    } restos[] = {{20, 2, 1, "500.00", "200.00"}, {21, 6, 2, "100.00", "50.00"}};
+    for (const auto &r : restos) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (%1, 1, "
+                            "%1, %2, 'S', '321100000', 'N')")
+                 .arg(r.ficha)
+                 .arg(r.empresa));
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, ANO_RESTO, CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, %1, %1, %2, 1, %2, "
+                            "77, '2025-05-01', %3, '2025', '3.3.90.39.00', '04.122.0002.2001', '01001', 1)")
+                 .arg(r.pk)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.vadem)));
+        Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, %1, %1, "
+                            "'2026-03-01', %2)")
+                 .arg(r.pk)
+                 .arg(QLatin1String(r.pago)));
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, DTPAG, VAPAG) VALUES (1, %1, %1, "
+                            "'2026-03-10', %2)")
+                 .arg(r.pk)
+                 .arg(QLatin1String(r.pago)));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}, QStringLiteral("1")));
+    const QStringList l = Linhas("PFR2026.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    const int valores = 2 + 2 + 21 + 23 + 6 + 8 + 50 + 2;
+    // the commitment's value and opening balances; the payments; the closing balances
+    EXPECT_EQ(l[0].mid(valores, 3 * 13), V("500,00") + z + V("500,00"));
+    EXPECT_EQ(l[0].mid(valores + 5 * 13, 2 * 13), z + V("200,00"));
+    EXPECT_EQ(l[0].mid(317 - 6 - 26, 26), z + V("300,00"));
+}
+
+// The cancellations of a carried commitment are its annulment rows of the remainder year, each on the
+// sheet it names, of whatever ledger: an annulment of 100,00 of commitment 77 entered on an unprocessed
+// deposits sheet is an unprocessed cancellation of 77.
+TEST_F(BalancoSinteseTest, PfrTakesTheCancellationOfACarriedCommitmentOnAnySheet) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (5, 1, 5, 1, 'S', "
+         "'218810100', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANO_RESTO, "
+         "CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, 20, 20, 2, 1, 2, 77, '2025-05-01', 500.00, '2025', "
+         "'3.3.90.39.00', '04.122.0002.2001', '01001', 1)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, "
+         "ANO_RESTO, CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, 22, 22, 20, 5, 1, 5, 77, '2026-04-01', "
+         "-100.00, '2025', '3.3.90.39.00', '04.122.0002.2001', '01001', 1)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2026.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // the cancellations (processed, unprocessed), then the closing balances: 500 - 100 payable
+    EXPECT_EQ(l[0].mid(2 + 2 + 21 + 23 + 6 + 8 + 50 + 2 + 7 * 13, 2 * 13), z + V("100,00"));
+    EXPECT_EQ(l[0].mid(317 - 6 - 26, 26), z + V("400,00"));
 }
 
 TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWithoutCode) {
@@ -724,6 +849,36 @@ TEST_F(BalancoSinteseTest, PfdTakesItsAccountsAndLeavesKind34OutOfTheCurrentBala
                                         V("40,00"), Brancos(6)})}));
 }
 
+// The opening and the current balance of a deposits account take every financial entry on it, also one
+// without an extra-budget sheet; the movements only those on a sheet of the record's balance type. A
+// balance of 100,00 and inscriptions of 20,00 on the sheet and of 30,00 without one: inscribed 20,00,
+// current 150,00.
+TEST_F(BalancoSinteseTest, PfdBalancesTakeEveryEntryOfTheAccountAndTheMovementsThoseOfItsSheets) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810102", "CONSIGNACOES", "F");
+    const struct {
+        int ie;
+        const char *data, *credi, *ficha;
+    } lancamentos[] = {{1, "2026-01-01", "100.00", "5"}, {5, "2026-05-01", "20.00", "5"},
+                       {5, "2026-05-02", "30.00", "NULL"}};
+    for (const auto &l : lancamentos)
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, "
+                            "FICHA_REC) VALUES (1, %1, 1, %2, '%3', '218810102', 0, %4, %5)")
+                 .arg(++m_pk)
+                 .arg(l.ie)
+                 .arg(QLatin1String(l.data), QLatin1String(l.credi), QLatin1String(l.ficha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    QStringList contas;
+    for (const QString &l : Linhas("PFD2026.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.chopped(6);
+    // opening, inscription, paid, cancelled, taken over, current
+    EXPECT_EQ(contas, QStringList({Reg({"10", "01", "01", "2026", S("CONSIGNACOES", 200), "01", "001", V("100,00"),
+                                        V("20,00"), z, z, z, V("150,00"), Brancos(6)})}));
+}
+
 // The breakdown of a deposits account without a code of its own is the account from its seventh
 // character on, and the accounts are summed by it: two accounts of one title that differ after their
 // fifteenth character are two records.
@@ -862,6 +1017,99 @@ TEST_F(BalancoSinteseTest, AFailingPfrIsLeftWithoutTrailerAndEndsTheRun) {
 // A commitment of the exercise whose programme code is short: the allocation code takes the characters
 // the code has at each position (none past its end), then the classification, zero-filled on the left to
 // 23; the creditor's name is written on one line, without the blanks around it.
+// Two commitments carried in from 2025 (500,00 each, 200,00 settled, 50,00 paid in 2026), one on a
+// processed remainders' sheet, one on an unprocessed one: at the year's end each owes 150,00 settled and
+// 300,00 unsettled. The processed sheet's closing balance is its settled part alone, in the processed
+// column; the unprocessed sheet's is the whole amount payable, in the other column.
+TEST_F(BalancoSinteseTest, PfrClosingBalanceOfACarriedCommitmentFollowsItsSheetsKind) {
+    const struct {
+        int ficha, pk;
+        const char *rproc, *data, *liquidacao;
+    } casos[] = {{2, 77, "S", "2025-05-01", "2025-06-01"}, {4, 78, "N", "2025-05-02", "2026-02-01"}};
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (%1, 1, "
+                            "%1, 1, 'S', '321100000', '%2')")
+                 .arg(c.ficha)
+                 .arg(QLatin1String(c.rproc)));
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, %1, %2, 1, %2, "
+                            "%1, '%3', 500.00, '3.3.90.39.00', '04.122.0002.2001', '01001', '2025', 1)")
+                 .arg(c.pk)
+                 .arg(c.ficha)
+                 .arg(QLatin1String(c.data)));
+        Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, %1, %1, '%2', "
+                            "200.00)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.liquidacao)));
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, DTPAG, VAPAG) VALUES (1, %1, %1, "
+                            "'2026-03-01', 50.00)")
+                 .arg(c.pk));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QString z = V("0,00");
+    // the opening balances, the inscriptions, the payments, the cancellations and the closing balances
+    const QStringList esperados = {
+        Reg({V("200,00"), V("300,00"), z, z, V("50,00"), z, z, z}) + "|" + Reg({V("150,00"), z}),
+        Reg({z, V("500,00"), z, z, z, V("50,00"), z, z}) + "|" + Reg({z, V("450,00")})};
+    QStringList valores;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(2 + 2 + 21 + 23 + 6 + 8 + 50 + 2 + 13, 8 * 13) + "|" + l.mid(317 - 6 - 26, 26);
+    EXPECT_EQ(valores, esperados);
+    ConfereLarguras("PFR2026.txt", 317);
+}
+
+// A commitment of the exercise whose creditor or whose sheet's unit is not in its register is left out
+// (both are joined): of the three commitments only 55 is written.
+TEST_F(BalancoSinteseTest, PfrLeavesOutACommitmentWhoseCreditorOrUnitIsNotRegistered) {
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO, CFPRO) VALUES (3, 1, 3, 1, 'N', "
+         "'01009', '04.122.0002.2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    const struct {
+        int pk, ficha, credor;
+    } empenhos[] = {{55, 1, 1}, {56, 1, 9}, {57, 3, 1}};
+    for (const auto &e : empenhos)
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, ANULA, CATEC, CODIF) VALUES (1, %1, %1, %2, %3, %2, %1, '2026-03-10', 1000.00, 0, "
+                            "'3.3.90.39.00', %3)")
+                 .arg(e.pk)
+                 .arg(e.ficha)
+                 .arg(e.credor));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2026.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(48, 6), "000055");
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The unit's court code in the budget line is a whole number of at least two digits: 7 is "07", and
+// 123 keeps its three digits, the line then keeping its first 23 ("0002" "123" "04122" "2001" "3390390").
+TEST_F(BalancoSinteseTest, PfrWritesAUnitsCourtCodeOfThreeDigitsWhole) {
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 7 WHERE CODLO = '01001'");
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES (2, 1, "
+         "'01', '001', '02', '01002', 'OBRAS', 123)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, CODLO, CFPRO) VALUES (3, 1, 3, 1, 'N', "
+         "'01002', '04.122.0002.2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 1, 55, '2026-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 30, 30, 3, 1, 3, 88, '2026-04-01', 50.00, 0, '3.3.90.39.00', 1)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    QStringList linhas;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            linhas << l.mid(2 + 2 + 21, 23);
+    EXPECT_EQ(linhas, QStringList({"0002" "07" "04122" "2001" "33903900", "0002" "123" "04122" "2001" "3390390"}));
+    ConfereLarguras("PFR2026.txt", 317);
+}
+
 TEST_F(BalancoSinteseTest, PfrAllocationCodeOfAShortProgrammeCodeAndTheCreditorsNameOnOneLine) {
     Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.02' WHERE PK_DESDIS = 1");
     Exec(QStringLiteral("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, :N)"),

@@ -720,6 +720,34 @@ TEST_F(LoaArquivosTest, BudgetFilesSplitRevenueAndExpenseBySource) {
                                     excesso("DSP2026.txt", 3, 26, "1500", "150")}));
 }
 
+// A deduction of the budget module under a code the court's table of names lacks keeps the name stored
+// with it.
+TEST_F(LoaArquivosTest, ADeductionCodeOutsideTheCourtsTableKeepsItsStoredName) {
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '1.9.9.0.99.1.1', '9517580110', 30.00, 'DEDUCAO PROPRIA', 'O')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC"}));
+    QStringList deducao;
+    for (const QString &l : QString::fromLatin1(Saida("REC2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10") && l.mid(6, 5) == u"91990")
+            deducao << l.mid(15, 100).trimmed() + u'|' + l.mid(115, 15);
+    EXPECT_EQ(deducao, QStringList({"DEDUCAO PROPRIA|-00000000030,00"}));
+}
+
+// A deduction code of the court's table is named by the table: its rows of one unit are one record
+// whatever names they were stored under (the fixture's 200,00 and another row's 40,00 of sheet 2).
+TEST_F(LoaArquivosTest, TheRowsOfACourtDeductionCodeAreOneRecordWhateverTheirStoredNames) {
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 2, '1.7.5.8.01.1.1', '9517580110', 40.00, 'OUTRO NOME', 'O')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC"}));
+    QStringList deducao;
+    for (const QString &l : QString::fromLatin1(Saida("REC2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10") && l.mid(2, 13) == u"0102917580111")
+            deducao << l.mid(115, 15);
+    EXPECT_EQ(deducao, QStringList({"-00000000240,00"}));
+}
+
 // Code 869 of a source is its group's code 00: an element with both codes under one group gives one
 // source record "100", its dotation and impositive part those of both rows.
 TEST_F(LoaArquivosTest, ExpenseSourcesOfCodes869And00OfOneGroupAreOneSourceRecord) {

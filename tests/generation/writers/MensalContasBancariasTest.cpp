@@ -120,6 +120,15 @@ TEST_F(ReparoContasTest, ADetailWhoseCourtColumnsWereAllGivenKeepsThem) {
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
 }
 
+// A detail being completed takes the type of its ledger account whatever type it held: a cash detail
+// stored as a bank account ("01"), its account number missing, becomes cash with the placeholders.
+TEST_F(ReparoContasTest, ADetailBeingCompletedTakesTheTypeOfItsLedgerAccountWhateverItHeld) {
+    Detalhe(6, 10, "10", 6, QString(), {{"BALCO_TCE", "111110101"}, {"CONTA_TCE", QVariant()}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(6), "03|999|9999|999999999999|9|1|2|2026-12-31");
+}
+
 // While every detail has its court account number, the repair only pads the short agencies: a cash
 // detail without type or bank, and the closing date of a closed account, wait for a detail that lacks
 // its number.
