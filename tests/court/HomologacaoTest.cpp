@@ -561,6 +561,9 @@ TEST_F(HomologacaoTest, TheNextStartEndsAUtilityLeftByAKilledProgramAndRemovesIt
     env.insert("ZUVGO_TESTE_PASTA_HOMOLOGACAO", pasta);
     env.insert("ASSINADOR_SIMULADO_MODO", "eterno-com-filho");
     env.insert("ASSINADOR_SIMULADO_PID_FILHO", arquivoPid);
+    // the child runs its one test whatever shard of this program the parent is
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     // What the killed process cannot clean up stays in this test's folder.
     ASSERT_TRUE(QDir().mkpath(tmp.filePath("tmp")));
     env.insert("TMPDIR", tmp.filePath("tmp"));

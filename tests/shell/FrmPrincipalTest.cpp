@@ -576,6 +576,9 @@ TEST(FrmPrincipal, AfterTheCourtWindowsBlockingTheMainWindowKeepsItsStateUnderAW
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("DISPLAY"), tela.display);
+    // the child runs its one test whatever shard of this program the parent is
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     filho.setProcessEnvironment(env);
     filho.setProcessChannelMode(QProcess::MergedChannels);
     filho.start(

@@ -71,6 +71,9 @@ TEST(EmpacotamentoInterrompido, AKilledPackingKeepsThePreviousArchiveAndLeavesNo
     QProcess filho;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kPastaFilho, p);
+    // the child runs its one test whatever shard of this program the parent is
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     filho.setProcessEnvironment(env);
     filho.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=EmpacotamentoFilho.*", "--gtest_also_run_disabled_tests"});
