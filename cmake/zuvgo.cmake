@@ -148,6 +148,9 @@ endfunction()
 # so is one with definitions of its own or one that includes its meta-object code.
 option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)" ON)
 set(ZUVGO_UNITY_LOTE 12)
+# The test programs' units are larger: their code is compiled unoptimised, so a unit's own code costs
+# little beside what every unit pays again (the framework's templates, the fixtures' headers).
+set(ZUVGO_UNITY_LOTE_TESTES 24)
 set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
     src/generation/writers/MensalAlteracoes.cpp
@@ -190,6 +193,11 @@ function(zuv_unidades_do_alvo t)
     return()
   endif()
   set(pasta ${saida}/${t}_unidades)
+  set(tamanho ${ZUVGO_UNITY_LOTE})
+  get_target_property(pch ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(pch MATCHES "^zuv_pch_testes")
+    set(tamanho ${ZUVGO_UNITY_LOTE_TESTES})
+  endif()
   # the meta-object code joins the units where the compiler writes it in the usual place
   get_target_property(moc_da_unidade ${t} AUTOMOC)
   get_target_property(pasta_moc ${t} AUTOGEN_BUILD_DIR)
@@ -203,10 +211,10 @@ function(zuv_unidades_do_alvo t)
   set(unidades)
   while(lote)
     list(LENGTH lote n)
-    if(n GREATER ZUVGO_UNITY_LOTE)
-      list(SUBLIST lote 0 ${ZUVGO_UNITY_LOTE} parte)
-      list(SUBLIST lote ${ZUVGO_UNITY_LOTE} -1 lote)
-      set(n ${ZUVGO_UNITY_LOTE})
+    if(n GREATER tamanho)
+      list(SUBLIST lote 0 ${tamanho} parte)
+      list(SUBLIST lote ${tamanho} -1 lote)
+      set(n ${tamanho})
     else()
       set(parte ${lote})
       set(lote)
