@@ -138,7 +138,8 @@ function(zuv_otimizacao_do_alvo t)
   endforeach()
 endfunction()
 
-# Unity builds: the sources of each library and test program compiled a dozen to a translation unit, so
+# Unity builds: the sources of each library and test program compiled a dozen (a test program's two dozen,
+# ZUVGO_UNITY_LOTE_TESTES) to a translation unit, so
 # that the headers and the templates they instantiate are compiled once per dozen files rather than once
 # per file (the test programs build in about a fifth of the time, the libraries in half). The units are
 # files of the build's own, each including its sources by paths relative to itself: the same text in
