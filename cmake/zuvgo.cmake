@@ -12,7 +12,12 @@ endif()
 set(ZUVGO_PCH_QT <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap>
     <QObject> <QSet> <QString> <QStringList> <QVariant> <QVector> <algorithm> <functional> <map> <memory>
     <optional> <set> <string> <vector>)
-set(ZUVGO_PCH_TESTES <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp> <QTemporaryDir>)
+# The test programs' own: the test framework. No test reads the mock library, and JSON is read only by
+# the tests whose libraries' headers include it: each header in a precompiled one costs every object that
+# reuses it the templates the header instantiates (about a second an object for those two), so JSON stands
+# in a second one, reused by the test programs that link the JSON library (zuv_pch_dos_testes below).
+set(ZUVGO_PCH_TESTES <gtest/gtest.h> <QTemporaryDir>)
+set(ZUVGO_PCH_TESTES_JSON <nlohmann/json.hpp>)
 
 # The identity of a precompiled header's inputs, written where the cache looks for it.
 function(zuv_pch_soma host headers)
@@ -51,7 +56,61 @@ if(ZUVGO_PCH_ATIVO)
   target_compile_options(zuv_pch_testes PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
   target_precompile_headers(zuv_pch_testes PRIVATE ${ZUVGO_PCH_TESTES} ${ZUVGO_PCH_QT})
   zuv_pch_soma(zuv_pch_testes "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_QT}" -O0 -g1)
+  add_library(zuv_pch_testes_json STATIC ${CMAKE_BINARY_DIR}/pch_vazio.cpp)
+  target_link_libraries(zuv_pch_testes_json PRIVATE Qt6::Core GTest::gtest GTest::gmock nlohmann_json::nlohmann_json)
+  target_compile_options(zuv_pch_testes_json PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
+  target_precompile_headers(zuv_pch_testes_json PRIVATE ${ZUVGO_PCH_TESTES} ${ZUVGO_PCH_TESTES_JSON} ${ZUVGO_PCH_QT})
+  zuv_pch_soma(zuv_pch_testes_json "${ZUVGO_PCH_TESTES};${ZUVGO_PCH_TESTES_JSON};${ZUVGO_PCH_QT}" -O0 -g1)
 endif()
+
+# Whether target t links library lib, itself or through the libraries it links (their interfaces).
+function(zuv_liga_a t lib saida)
+  set(pendentes ${t})
+  set(vistos)
+  while(pendentes)
+    list(POP_FRONT pendentes atual)
+    if(atual IN_LIST vistos)
+      continue()
+    endif()
+    list(APPEND vistos ${atual})
+    if(atual STREQUAL lib)
+      set(${saida} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${atual})
+      continue()
+    endif()
+    get_target_property(ligadas ${atual} INTERFACE_LINK_LIBRARIES)
+    if(atual STREQUAL t)
+      get_target_property(proprias ${atual} LINK_LIBRARIES)
+      if(proprias)
+        list(APPEND ligadas ${proprias})
+      endif()
+    endif()
+    foreach(l ${ligadas})
+      # $<LINK_ONLY:x> as CMake writes a static library's private dependencies
+      if(l MATCHES "^\\$<LINK_ONLY:([^>]+)>$")
+        set(l ${CMAKE_MATCH_1})
+      endif()
+      if(l AND NOT l MATCHES "^\\$<" AND NOT l MATCHES "-NOTFOUND$")
+        list(APPEND pendentes ${l})
+      endif()
+    endforeach()
+  endwhile()
+  set(${saida} OFF PARENT_SCOPE)
+endfunction()
+
+# A test program that links the JSON library reuses the precompiled headers that hold it.
+function(zuv_pch_dos_testes t)
+  get_target_property(pch ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT pch STREQUAL "zuv_pch_testes")
+    return()
+  endif()
+  zuv_liga_a(${t} nlohmann_json::nlohmann_json json)
+  if(json)
+    set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM zuv_pch_testes_json)
+  endif()
+endfunction()
 
 # The optimisation of the libraries: the full one (the build type's) where the time of a run is spent —
 # the generators and their record core, the data layer, the reports, the start of the program (the
@@ -79,7 +138,8 @@ function(zuv_otimizacao_do_alvo t)
   endforeach()
 endfunction()
 
-# Unity builds: the sources of each library and test program compiled a dozen to a translation unit, so
+# Unity builds: the sources of each library and test program compiled a dozen (a test program's two dozen,
+# ZUVGO_UNITY_LOTE_TESTES) to a translation unit, so
 # that the headers and the templates they instantiate are compiled once per dozen files rather than once
 # per file (the test programs build in about a fifth of the time, the libraries in half). The units are
 # files of the build's own, each including its sources by paths relative to itself: the same text in
@@ -89,6 +149,9 @@ endfunction()
 # so is one with definitions of its own or one that includes its meta-object code.
 option(ZUVGO_UNITY "Compile the sources of each target in batches (unity build)" ON)
 set(ZUVGO_UNITY_LOTE 12)
+# The test programs' units are larger: their code is compiled unoptimised, so a unit's own code costs
+# little beside what every unit pays again (the framework's templates, the fixtures' headers).
+set(ZUVGO_UNITY_LOTE_TESTES 24)
 set(ZUVGO_UNITY_A_PARTE
     src/foundation/data/DataValue.cpp
     src/generation/writers/MensalAlteracoes.cpp
@@ -131,14 +194,28 @@ function(zuv_unidades_do_alvo t)
     return()
   endif()
   set(pasta ${saida}/${t}_unidades)
+  set(tamanho ${ZUVGO_UNITY_LOTE})
+  get_target_property(pch ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(pch MATCHES "^zuv_pch_testes")
+    set(tamanho ${ZUVGO_UNITY_LOTE_TESTES})
+  endif()
+  # the meta-object code joins the units where the compiler writes it in the usual place
+  get_target_property(moc_da_unidade ${t} AUTOMOC)
+  get_target_property(pasta_moc ${t} AUTOGEN_BUILD_DIR)
+  if(moc_da_unidade AND NOT pasta_moc)
+    set_source_files_properties(${saida}/${t}_autogen/mocs_compilation.cpp DIRECTORY ${base}
+                                PROPERTIES HEADER_FILE_ONLY ON)
+  else()
+    set(moc_da_unidade OFF)
+  endif()
   set(i 0)
   set(unidades)
   while(lote)
     list(LENGTH lote n)
-    if(n GREATER ZUVGO_UNITY_LOTE)
-      list(SUBLIST lote 0 ${ZUVGO_UNITY_LOTE} parte)
-      list(SUBLIST lote ${ZUVGO_UNITY_LOTE} -1 lote)
-      set(n ${ZUVGO_UNITY_LOTE})
+    if(n GREATER tamanho)
+      list(SUBLIST lote 0 ${tamanho} parte)
+      list(SUBLIST lote ${tamanho} -1 lote)
+      set(n ${tamanho})
     else()
       set(parte ${lote})
       set(lote)
@@ -148,6 +225,11 @@ function(zuv_unidades_do_alvo t)
       file(RELATIVE_PATH r ${pasta} ${f})
       string(APPEND texto "#include \"${r}\"\n")
     endforeach()
+    # the last unit also compiles the target's meta-object code (what the meta-object compiler made of
+    # its headers): on its own it read the classes' headers once more
+    if(NOT lote AND moc_da_unidade)
+      string(APPEND texto "#include \"../${t}_autogen/mocs_compilation.cpp\"\n")
+    endif()
     file(CONFIGURE OUTPUT ${pasta}/unidade_${i}.cpp CONTENT "${texto}" @ONLY)
     set_source_files_properties(${parte} DIRECTORY ${base} PROPERTIES HEADER_FILE_ONLY ON)
     list(APPEND unidades ${pasta}/unidade_${i}.cpp)
@@ -200,6 +282,7 @@ function(zuv_acabamento_dos_alvos)
   zuv_moc_envoltorio(envoltorio)
   foreach(t ${alvos})
     zuv_otimizacao_do_alvo(${t})
+    zuv_pch_dos_testes(${t})
     zuv_moc_onde_preciso(${t} "${envoltorio}")
     if(ZUVGO_UNITY AND NOT ZUVGO_FUZZ)
       zuv_unidades_do_alvo(${t})
@@ -277,6 +360,16 @@ function(zuv_library name)
   endif()
 endfunction()
 
+# Test code (a test program, the tests' shared fixtures) is compiled unoptimised with line tables only:
+# it costs half the compile time and runs little; the libraries under test keep the build's own
+# optimisation and debug information. It reuses the test framework's precompiled headers.
+function(zuv_codigo_de_teste t)
+  target_compile_options(${t} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
+  if(ZUVGO_PCH_ATIVO)
+    target_precompile_headers(${t} REUSE_FROM zuv_pch_testes)
+  endif()
+endfunction()
+
 # zuv_test(NAME DIR <dir> LIBS <libs...> [CORE|GUI]): one test binary per test folder; CORE for logic
 # tests, which then run without the window libraries; GUI for logic tests that draw (a GUI application,
 # no window library).
@@ -287,9 +380,7 @@ function(zuv_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  if(ZUVGO_PCH_ATIVO)
-    target_precompile_headers(${name} REUSE_FROM zuv_pch_testes)
-  endif()
+  zuv_codigo_de_teste(${name})
   if(A_CORE)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport_core GTest::gtest GTest::gmock)
   elseif(A_GUI)
@@ -298,9 +389,6 @@ function(zuv_test name)
     target_link_libraries(${name} PRIVATE ${A_LIBS} zuv_testsupport GTest::gtest GTest::gmock)
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
-  # The test code itself is compiled unoptimised with line tables only: it costs half the compile time
-  # and runs little; the libraries under test keep the build's own optimisation and debug information.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0 -g1>)
   # test_main.cpp selects the offscreen platform; the databases come from the build_test_dbs fixture,
   # and the demo's, for the programs that may copy it, from build_test_demo
   if("zuv_demodata" IN_LIST A_LIBS)

@@ -4,7 +4,7 @@
 
 namespace {
 
-QList<QByteArray> LinhasDe(const QByteArray &bytes) {
+QList<QByteArray> RegistrosBrutosDe(const QByteArray &bytes) {
     QList<QByteArray> out;
     for (QByteArray l : bytes.left(bytes.size() - 2).split('\n')) {
         if (l.endsWith('\r'))
@@ -26,7 +26,7 @@ TEST(ContabilDemo, MarchJournalAndJanuaryChartHaveTheirRecordsOfTheirWidths) {
     const QString pasta = demo.Pasta();
     ASSERT_TRUE(g.Gera_arquivos("MENSAL", "1", pasta, "03 - MARÇO", false, false,
                                 QStringList{"CTB - X", "PCT - X", "LNC - X"}));
-    const QList<QByteArray> lnc = LinhasDe(LeArquivo(pasta + "LNC0326.txt"));
+    const QList<QByteArray> lnc = RegistrosBrutosDe(LeArquivo(pasta + "LNC0326.txt"));
     QSet<QByteArray> eventos;
     for (const QByteArray &l : lnc) {
         EXPECT_EQ(l.size(), 1042) << l.left(40).toStdString();
@@ -46,7 +46,7 @@ TEST(ContabilDemo, MarchJournalAndJanuaryChartHaveTheirRecordsOfTheirWidths) {
     TDmArqs_2026 janeiro(ctx);
     ASSERT_TRUE(
         janeiro.Gera_arquivos("MENSAL", "1", pasta, "01 - JANEIRO", false, false, QStringList{"PCT - X"}));
-    const QList<QByteArray> pct = LinhasDe(LeArquivo(pasta + "PCT0126.txt"));
+    const QList<QByteArray> pct = RegistrosBrutosDe(LeArquivo(pasta + "PCT0126.txt"));
     ASSERT_GT(pct.size(), 10);
     EXPECT_TRUE(pct.first().startsWith("10"));
     int fornecedores = 0;

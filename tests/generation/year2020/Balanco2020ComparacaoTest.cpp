@@ -7,7 +7,7 @@
 namespace {
 
 // The files whose 2020 rules differ from 2022's; true when the fixture's rows must show it.
-const QMap<QString, bool> kDiferencas = {
+const QMap<QString, bool> kArquivosDiferentes = {
     {"ORGAO", true}, // every entity, the extinct one too, and "00" for an unmapped type
     {"REC", true},   // a deduction named by the court's table, not by the name stored with it
     {"AFD", false},  // per budget unit (2022 sums the units)
@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Balanco2020ComparacaoTest, TheTwoRulesDifferOnlyInTheListedFiles) {
     // the 2022 APC asks for its register's document, which 2020 does not read
-    ComparaBalancos([this] { return Novo2020(); }, [this] { return Novo2022Em2020(); }, kDiferencas,
+    ComparaBalancos([this] { return Novo2020(); }, [this] { return Novo2022Em2020(); }, kArquivosDiferentes,
                     [](const QString &l) { return l.startsWith(QLatin1String("B.APC.")); });
 }
 
