@@ -1401,6 +1401,28 @@ TEST_F(Licitacoes2018Test, TheBiddingsOfARunAreThoseOfItsEntitiesByTheBiddingsOw
     }
 }
 
+// An adhesion to another body's price registry is a bidding of modality CON4, CON7, PP01 or PE01 flagged
+// both a price registry and an adhesion, its modality written 1 for the first two and 2 for the others:
+// the price registries 81 (adhesion flag 'N') and 82 (none) are no adhesion, nor is 86 of modality TOM3.
+TEST_F(Licitacoes2018Test, AnAdhesionIsOfItsFourModalitiesWithItsAdhesionFlagBesidesThePriceRegistry) {
+    const struct {
+        int numlic;
+        const char *modlic, *processo;
+        QVariant carona;
+    } casos[] = {{80, "PP01", "0031", "S"}, {81, "PP01", "0032", "N"}, {82, "PE01", "0033", QVariant()},
+                 {83, "PE01", "0034", "S"}, {84, "CON4", "0035", "S"}, {85, "CON7", "0036", "S"},
+                 {86, "TOM3", "0037", "S"}};
+    for (const auto &c : casos)
+        Licitacao(c.numlic, c.modlic,
+                  {{"REGISTROPRECO", "S"}, {"CARONA", c.carona}, {"PROCLIC_ORGAO_CARONA", QLatin1String(c.processo)}});
+    // the adhesion process (positions 7 to 10) and the modality (position 135) of each record "10"
+    QStringList processos;
+    for (const QString &r : Gera2018("ARP"))
+        if (r.startsWith(u"10"))
+            processos << r.mid(6, 4) + u':' + r.mid(134, 1);
+    EXPECT_EQ(processos, QStringList({"0031:2", "0034:2", "0035:1", "0036:1"}));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
