@@ -1423,6 +1423,59 @@ TEST_F(Licitacoes2018Test, AnAdhesionIsOfItsFourModalitiesWithItsAdhesionFlagBes
     EXPECT_EQ(processos, QStringList({"0031:2", "0034:2", "0035:1", "0036:1"}));
 }
 
+// A bidding's unit is the court code of the unit of its first item's cost centre (the unit of the cost
+// centre's power, organ and unit), a cost centre without unit being of the unit "00" of its power and
+// organ: bidding 90's only item is of such a cost centre (unit 00 of court code 5); bidding 91's first
+// item is of the cost centre of unit 2 (power 08; the unit of the same organ and unit under power 01 has
+// the court code 1), its second of that of unit 5.
+TEST_F(Licitacoes2018Test, TheBiddingsUnitIsThatOfItsFirstItemsCostCentreOrTheOrgansUnitZero) {
+    Insere("TABUNIDADE", {{"DB", 1},
+                          {"PK_TABUNIDADE", 770004},
+                          {"PODER", "01"},
+                          {"ORGAO", "081"},
+                          {"UNIDADE", "07"},
+                          {"NOME", QStringLiteral("OUTRO PODER")},
+                          {"CODAUDESP", 1}});
+    Insere("TABUNIDADE", {{"DB", 1},
+                          {"PK_TABUNIDADE", 770003},
+                          {"PODER", "08"},
+                          {"ORGAO", "081"},
+                          {"UNIDADE", "00"},
+                          {"NOME", QStringLiteral("GABINETE")},
+                          {"CODAUDESP", 5}});
+    Insere("CENTROCUSTO",
+           {{"DB", 1}, {"PK_CENTROCUSTO", 770003}, {"CODCCUSTO", 7703}, {"EMPRESA", 1}, {"PODER", "08"}, {"ORGAO", "081"}});
+    Licitacao(90, "PP01");
+    SoItem(90, 1, "900.001", 0, "1", "10", 7703);
+    Licitacao(91, "PP01");
+    SoItem(91, 1, "900.001", 0, "1", "10", kCentroCusto);
+    SoItem(91, 2, "900.002", 0, "1", "10", 7703);
+    QStringList unidades;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"10"))
+            unidades << r.mid(10, 12) + u':' + r.mid(4, 2);
+    EXPECT_EQ(unidades, QStringList({N(90, 12) + ":05", N(91, 12) + ":02"}));
+}
+
+// A bidding judged by item ("Menor Preco Unitario") whose winning proposal is one for all its items (its
+// status row of item -1) has no item in the judgement and the homologation: no branch takes the
+// proposal, the item branch only a status row of an item.
+TEST_F(Licitacoes2018Test, AProposalForAllItemsOfABiddingJudgedByItemIsNoItemOfIt) {
+    Licitacao(52, "PP01");
+    SoItem(52, 1, "900.001", 0, "5", "2.5");
+    Status(52, 1, -1, 0);
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(52, 501);
+    PrecoFinal(52, 501, 1, "30.5", "13");
+    for (const char *arquivo : {"JGL", "HML"}) {
+        QStringList tipos;
+        for (const QString &r : Gera2018(QLatin1String(arquivo)))
+            tipos << r.left(2);
+        EXPECT_FALSE(tipos.contains(QStringLiteral("10"))) << arquivo << ": " << tipos.join(u' ').toStdString();
+        EXPECT_FALSE(tipos.contains(QStringLiteral("20"))) << arquivo;
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
