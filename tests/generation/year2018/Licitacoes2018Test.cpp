@@ -1476,6 +1476,52 @@ TEST_F(Licitacoes2018Test, AProposalForAllItemsOfABiddingJudgedByItemIsNoItemOfI
     }
 }
 
+// The quoted prices of a bidding judged by item group: each group's status row takes the items of its
+// own group alone (group 3's proposal 1, group 4's proposal 2), and an item whose product's unit of
+// measure is not registered is still quoted, of unit "01".
+TEST_F(Licitacoes2018Test, AQuotedItemGroupTakesItsOwnItemsAndAnItemWithoutRegisteredUnitIsOfUnitOne) {
+    Licitacao(53, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    SoItem(53, 1, "900.001", 3, "5", "2.5");
+    SoItem(53, 2, "900.002", 4, "8", "4.25");
+    Status(53, 1, -1, 3);
+    Status(53, 2, -1, 4);
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 53}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 53}, {"LOTELIC", 4}, {"DESCR", QStringLiteral("Escritorio")}});
+    Insere("CADEST", {{"DB", 1}, {"CADPRO", "900.003"}, {"DISC1", QStringLiteral("Borracha")}, {"UNID1", "CX"}});
+    Licitacao(54, "PP01");
+    Item(54, 1, "900.003", 0, "5", "2.5");
+    // bidding (positions 11 to 22), item group, item and unit of measure of each record "11"
+    QStringList cotados;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"11"))
+            cotados << r.mid(10, 12) + u':' + r.mid(22, 4) + u':' + r.mid(26, 4) + u':' + r.mid(314, 2);
+    EXPECT_EQ(cotados, QStringList({N(53, 12) + ":0003:0001:01", N(53, 12) + ":0004:0002:01",
+                                    N(54, 12) + ":0001:0001:01"}));
+}
+
+// The judgement takes a final price with the proposal of its last session alone: supplier 501 proposed
+// item 1 in the sessions 1 and 2, and its final price names session 1 as its last, so the judgement has
+// one record of it, session 1's.
+TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedWithTheProposalOfItsLastSessionAlone) {
+    Licitacao(55, "PP01");
+    Item(55, 1, "900.001", 0, "5", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(55, 501);
+    PrecoFinal(55, 501, 1, "30.5", "13");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880155}, {"NUMLIC", 55}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 55}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 55}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 1}});
+    Insere("CADPRO_PROPOSTA",
+           {{"DB", 1}, {"PK_CADPRO_PROPOSTA", 555012}, {"NUMLIC", 55}, {"CODIF", 501}, {"SESSAO", 2}, {"ITEMP", 1},
+            {"SUBEM", "1"}},
+           {}, {{"QUAN1", "13"}, {"VAUN1", "99"}});
+    QStringList julgados;
+    for (const QString &r : Gera2018("JGL"))
+        if (r.startsWith(u"10"))
+            julgados << r.mid(10, 12);
+    EXPECT_EQ(julgados, QStringList({N(55, 12)}));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
