@@ -1477,8 +1477,9 @@ TEST_F(Licitacoes2018Test, AProposalForAllItemsOfABiddingJudgedByItemIsNoItemOfI
 }
 
 // The quoted prices of a bidding judged by item group: each group's status row takes the items of its
-// own group alone (group 3's proposal 1, group 4's proposal 2), and an item whose product's unit of
-// measure is not registered is still quoted, of unit "01".
+// own group alone (group 3's proposal 1, group 4's proposal 2), its quoted value the sum of its own items'
+// (2,50 and 4,25), and an item whose product's unit of measure is not registered is still quoted, of unit
+// "01".
 TEST_F(Licitacoes2018Test, AQuotedItemGroupTakesItsOwnItemsAndAnItemWithoutRegisteredUnitIsOfUnitOne) {
     Licitacao(53, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
     SoItem(53, 1, "900.001", 3, "5", "2.5");
@@ -1490,13 +1491,14 @@ TEST_F(Licitacoes2018Test, AQuotedItemGroupTakesItsOwnItemsAndAnItemWithoutRegis
     Insere("CADEST", {{"DB", 1}, {"CADPRO", "900.003"}, {"DISC1", QStringLiteral("Borracha")}, {"UNID1", "CX"}});
     Licitacao(54, "PP01");
     Item(54, 1, "900.003", 0, "5", "2.5");
-    // bidding (positions 11 to 22), item group, item and unit of measure of each record "11"
+    // bidding (positions 11 to 22), item group, item, quoted value and unit of measure of each record "11"
     QStringList cotados;
     for (const QString &r : Gera2018("ABL"))
         if (r.startsWith(u"11"))
-            cotados << r.mid(10, 12) + u':' + r.mid(22, 4) + u':' + r.mid(26, 4) + u':' + r.mid(314, 2);
-    EXPECT_EQ(cotados, QStringList({N(53, 12) + ":0003:0001:01", N(53, 12) + ":0004:0002:01",
-                                    N(54, 12) + ":0001:0001:01"}));
+            cotados << r.mid(10, 12) + u':' + r.mid(22, 4) + u':' + r.mid(26, 4) + u':' + r.mid(288, 13) + u':' +
+                           r.mid(314, 2);
+    EXPECT_EQ(cotados, QStringList({N(53, 12) + ":0003:0001:0000000002,50:01", N(53, 12) + ":0004:0002:0000000004,25:01",
+                                    N(54, 12) + ":0001:0001:0000000002,50:01"}));
 }
 
 // The judgement takes a final price with the proposal of its last session alone: supplier 501 proposed
