@@ -1401,6 +1401,129 @@ TEST_F(Licitacoes2018Test, TheBiddingsOfARunAreThoseOfItsEntitiesByTheBiddingsOw
     }
 }
 
+// An adhesion to another body's price registry is a bidding of modality CON4, CON7, PP01 or PE01 flagged
+// both a price registry and an adhesion, its modality written 1 for the first two and 2 for the others:
+// the price registries 81 (adhesion flag 'N') and 82 (none) are no adhesion, nor is 86 of modality TOM3.
+TEST_F(Licitacoes2018Test, AnAdhesionIsOfItsFourModalitiesWithItsAdhesionFlagBesidesThePriceRegistry) {
+    const struct {
+        int numlic;
+        const char *modlic, *processo;
+        QVariant carona;
+    } casos[] = {{80, "PP01", "0031", "S"}, {81, "PP01", "0032", "N"}, {82, "PE01", "0033", QVariant()},
+                 {83, "PE01", "0034", "S"}, {84, "CON4", "0035", "S"}, {85, "CON7", "0036", "S"},
+                 {86, "TOM3", "0037", "S"}};
+    for (const auto &c : casos)
+        Licitacao(c.numlic, c.modlic,
+                  {{"REGISTROPRECO", "S"}, {"CARONA", c.carona}, {"PROCLIC_ORGAO_CARONA", QLatin1String(c.processo)}});
+    // the adhesion process (positions 7 to 10) and the modality (position 135) of each record "10"
+    QStringList processos;
+    for (const QString &r : Gera2018("ARP"))
+        if (r.startsWith(u"10"))
+            processos << r.mid(6, 4) + u':' + r.mid(134, 1);
+    EXPECT_EQ(processos, QStringList({"0031:2", "0034:2", "0035:1", "0036:1"}));
+}
+
+// A bidding's unit is the court code of the unit of its first item's cost centre (the unit of the cost
+// centre's power, organ and unit), a cost centre without unit being of the unit "00" of its power and
+// organ: bidding 90's only item is of such a cost centre (unit 00 of court code 5); bidding 91's first
+// item is of the cost centre of unit 2 (power 08; the unit of the same organ and unit under power 01 has
+// the court code 1), its second of that of unit 5.
+TEST_F(Licitacoes2018Test, TheBiddingsUnitIsThatOfItsFirstItemsCostCentreOrTheOrgansUnitZero) {
+    Insere("TABUNIDADE", {{"DB", 1},
+                          {"PK_TABUNIDADE", 770004},
+                          {"PODER", "01"},
+                          {"ORGAO", "081"},
+                          {"UNIDADE", "07"},
+                          {"NOME", QStringLiteral("OUTRO PODER")},
+                          {"CODAUDESP", 1}});
+    Insere("TABUNIDADE", {{"DB", 1},
+                          {"PK_TABUNIDADE", 770003},
+                          {"PODER", "08"},
+                          {"ORGAO", "081"},
+                          {"UNIDADE", "00"},
+                          {"NOME", QStringLiteral("GABINETE")},
+                          {"CODAUDESP", 5}});
+    Insere("CENTROCUSTO",
+           {{"DB", 1}, {"PK_CENTROCUSTO", 770003}, {"CODCCUSTO", 7703}, {"EMPRESA", 1}, {"PODER", "08"}, {"ORGAO", "081"}});
+    Licitacao(90, "PP01");
+    SoItem(90, 1, "900.001", 0, "1", "10", 7703);
+    Licitacao(91, "PP01");
+    SoItem(91, 1, "900.001", 0, "1", "10", kCentroCusto);
+    SoItem(91, 2, "900.002", 0, "1", "10", 7703);
+    QStringList unidades;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"10"))
+            unidades << r.mid(10, 12) + u':' + r.mid(4, 2);
+    EXPECT_EQ(unidades, QStringList({N(90, 12) + ":05", N(91, 12) + ":02"}));
+}
+
+// A bidding judged by item ("Menor Preco Unitario") whose winning proposal is one for all its items (its
+// status row of item -1) has no item in the judgement and the homologation: no branch takes the
+// proposal, the item branch only a status row of an item.
+TEST_F(Licitacoes2018Test, AProposalForAllItemsOfABiddingJudgedByItemIsNoItemOfIt) {
+    Licitacao(52, "PP01");
+    SoItem(52, 1, "900.001", 0, "5", "2.5");
+    Status(52, 1, -1, 0);
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(52, 501);
+    PrecoFinal(52, 501, 1, "30.5", "13");
+    for (const char *arquivo : {"JGL", "HML"}) {
+        QStringList tipos;
+        for (const QString &r : Gera2018(QLatin1String(arquivo)))
+            tipos << r.left(2);
+        EXPECT_FALSE(tipos.contains(QStringLiteral("10"))) << arquivo << ": " << tipos.join(u' ').toStdString();
+        EXPECT_FALSE(tipos.contains(QStringLiteral("20"))) << arquivo;
+    }
+}
+
+// The quoted prices of a bidding judged by item group: each group's status row takes the items of its
+// own group alone (group 3's proposal 1, group 4's proposal 2), its quoted value the sum of its own items'
+// (2,50 and 4,25), and an item whose product's unit of measure is not registered is still quoted, of unit
+// "01".
+TEST_F(Licitacoes2018Test, AQuotedItemGroupTakesItsOwnItemsAndAnItemWithoutRegisteredUnitIsOfUnitOne) {
+    Licitacao(53, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    SoItem(53, 1, "900.001", 3, "5", "2.5");
+    SoItem(53, 2, "900.002", 4, "8", "4.25");
+    Status(53, 1, -1, 3);
+    Status(53, 2, -1, 4);
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 53}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 53}, {"LOTELIC", 4}, {"DESCR", QStringLiteral("Escritorio")}});
+    Insere("CADEST", {{"DB", 1}, {"CADPRO", "900.003"}, {"DISC1", QStringLiteral("Borracha")}, {"UNID1", "CX"}});
+    Licitacao(54, "PP01");
+    Item(54, 1, "900.003", 0, "5", "2.5");
+    // bidding (positions 11 to 22), item group, item, quoted value and unit of measure of each record "11"
+    QStringList cotados;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"11"))
+            cotados << r.mid(10, 12) + u':' + r.mid(22, 4) + u':' + r.mid(26, 4) + u':' + r.mid(288, 13) + u':' +
+                           r.mid(314, 2);
+    EXPECT_EQ(cotados, QStringList({N(53, 12) + ":0003:0001:0000000002,50:01", N(53, 12) + ":0004:0002:0000000004,25:01",
+                                    N(54, 12) + ":0001:0001:0000000002,50:01"}));
+}
+
+// The judgement takes a final price with the proposal of its last session alone: supplier 501 proposed
+// item 1 in the sessions 1 and 2, and its final price names session 1 as its last, so the judgement has
+// one record of it, session 1's.
+TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedWithTheProposalOfItsLastSessionAlone) {
+    Licitacao(55, "PP01");
+    Item(55, 1, "900.001", 0, "5", "2.5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(55, 501);
+    PrecoFinal(55, 501, 1, "30.5", "13");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880155}, {"NUMLIC", 55}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 55}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 55}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 1}});
+    Insere("CADPRO_PROPOSTA",
+           {{"DB", 1}, {"PK_CADPRO_PROPOSTA", 555012}, {"NUMLIC", 55}, {"CODIF", 501}, {"SESSAO", 2}, {"ITEMP", 1},
+            {"SUBEM", "1"}},
+           {}, {{"QUAN1", "13"}, {"VAUN1", "99"}});
+    QStringList julgados;
+    for (const QString &r : Gera2018("JGL"))
+        if (r.startsWith(u"10"))
+            julgados << r.mid(10, 12);
+    EXPECT_EQ(julgados, QStringList({N(55, 12)}));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
