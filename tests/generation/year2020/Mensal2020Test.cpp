@@ -1515,6 +1515,82 @@ TEST_F(Con2020Test, AnOtherModalityTakesTheAdministrativeProcessOnlyWhenThereIsO
     }
 }
 
+// A contract without its own publication date is dated by the earliest of its publications.
+TEST_F(Con2020Test, AContractWithoutPublicationDateTakesItsEarliestPublication) {
+    Contrato(1, "C1", {{"DTPUBL", QVariant()}});
+    for (const int dia : {20, 5})
+        Insere("CONTRATOS_PUBLICACOES", {{"DB", 1}, {"FK_CONTRATOS", 1}, {"CONTRATO", "C1"},
+                                         {"DTPUB", QDate(2020, 3, dia)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    // signed on 02/03, published on 05/03
+    EXPECT_EQ(Linhas("CON0320.txt").value(0).mid(45, 16), "02032020" "05032020");
+}
+
+// A contract without its number is numbered by the first four characters of its code, in every record.
+TEST_F(Con2020Test, AContractWithoutNumberIsNumberedByTheFirstFourCharactersOfItsCode) {
+    Contrato(1, "12345", {{"CONTRATONUM", QVariant()}});
+    Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                   {"PK_CONTRATOSADITAMENTO", 1},
+                                   {"CONTRATO", "12345"},
+                                   {"TERMO", "00001/20"},
+                                   {"TIPOHIST", "Prorrogação de prazo"},
+                                   {"DTLAN", QDate(2020, 3, 10)},
+                                   {"DATAABERTURA", QDate(2020, 3, 10)},
+                                   {"DATAENCERRAMENTO", QDate(2021, 1, 30)}},
+           {}, {{"VALOR", "0"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString chave = QStringLiteral("01" "03" "00000000000000001234" "2020" "1");
+    EXPECT_TRUE(l[0].startsWith("10" + chave)) << l[0].left(40).toStdString();
+    EXPECT_EQ(l[1], Reg({"21", chave, "0001", "10032020", "0030", Brancos(886), "000002"}));
+}
+
+// A contract of another modality whose text names a dispensation, without procurement process, takes
+// its process number from its administrative number and the contract's year beside it; without either
+// both are 0, and the missing process and administrative numbers are logged.
+TEST_F(Con2020Test, AContractNamingADispensationWithoutProcurementProcessTakesItsAdministrativeNumber) {
+    const struct {
+        QVariant nproli;
+        const char *processo;
+        QStringList codigos;
+    } casos[] = {{QStringLiteral("0152019"), "00000015" "2020", {}},
+                 {QVariant(), "00000000" "0000", {"M.CON.0005", "M.CON.0006"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.processo);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", "TOMADA DE PRECOS - DISPENSA"}, {"PROCLIC", QVariant()}, {"NPROLI", c.nproli}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        const QString r = Linhas("CON0320.txt").value(0);
+        EXPECT_EQ(r.mid(397, 2), "05");
+        EXPECT_EQ(r.mid(896, 12), QLatin1String(c.processo));
+        EXPECT_EQ(Codigos(*g), c.codigos);
+    }
+}
+
+// Without NPROLI the administrative process is the procurement process (PROCLIC "000123/20", its digits
+// alone), and nothing is missing.
+TEST_F(Con2020Test, WithoutNproliTheAdministrativeProcessIsTheProcurementProcess) {
+    Contrato(1, "C1", {{"NPROLI", QVariant()}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt").value(0).mid(896, 32), "00000123" "2020" "00000000000000012320");
+    EXPECT_TRUE(Codigos(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// A contract of an earlier month comes in by a commitment of the month, not by one of an earlier month:
+// a contract of February committed in February is not in March's file.
+TEST_F(Con2020Test, ACommitmentOfAnEarlierMonthBringsNoContractIn) {
+    Contrato(1, "C1", {{"VIGENI", QDate(2020, 2, 10)}});
+    Empenho(1, 45, "39", "100", {{"CONTRATO", "C1"}, {"DATAE", QDate(2020, 2, 20)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+}
+
 TEST(Contratos2020, ProcessNumberLosesTheFirstOfTheEarlierYearsItHolds) {
     const struct {
         const char *numero, *esperado;
