@@ -785,6 +785,39 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
                            Trailer(281, 7)}));
 }
 
+// The headings of revenue lines and deductions come together in the order of their organ, unit and code:
+// a deduction of unit 01 comes before the revenue line of unit 02.
+TEST_F(ReceitasTest, RevenueLinesAndDeductionsComeTogetherByOrganUnitAndCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01001"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "30"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(PartesDosRegistros("REC0326.txt", "10", {{2, 2 + 2 + 9}}),
+              QStringList({QStringLiteral("0101911125001"), QStringLiteral("0102") + kRub}));
+}
+
 // An annulled deduction is headed by its whole court code: two deductions of one deduction line whose
 // court codes differ only in their last character are two headings, each with its own amount.
 TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
