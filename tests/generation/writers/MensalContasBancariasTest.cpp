@@ -1432,6 +1432,18 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// TRB and TFR add no log rows: a transfer between sources of other codes (1.869 to 1.500) and one between
+// accounts of other sources are written and nothing is logged.
+TEST_F(TransferenciasTest, TheTransferFilesLogNothingWhateverTheSources) {
+    Transf(1, 102, 201, QDate(2026, 3, 2), "10");
+    Transf(2, 101, 102, QDate(2026, 3, 5), "70");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt").size(), 3);
+    EXPECT_EQ(Linhas("TFR0326.txt").size(), 3);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The month is that of the exercise: March of the previous year, or the first day of April, is in
 // neither file, between accounts or between sources.
 TEST_F(TransferenciasTest, ATransferOfAnotherYearsOrTheNextMonthIsInNeitherFile) {

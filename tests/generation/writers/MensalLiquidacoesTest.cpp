@@ -412,6 +412,33 @@ TEST_F(MensalLiquidacoesTest, ACarriedOverPayrollAnnulmentsDocumentIsDatedOnTheA
               QStringList({QStringLiteral("05") + "0000070001" + S("A", 8) + "03022026"}));
 }
 
+// An annulment of a carried-over commitment takes its element from the later earlier classification
+// (CATEC_ANT2) when it has one, before CATEC_ANT.
+TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentsElementIsItsLaterEarlierClassification) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 71},
+            {"PKEMP", 71},
+            {"FICHA", 30},
+            {"NEMPG", 71},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"CATEC_ANT2", "3.3.90.30.02"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(710, 71, 1, QDate(2026, 2, 3), "200");
+    Liquidacao(711, 71, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // the classification's element, after program, body, unit, function, sub-function and project
+    EXPECT_EQ(PartesDosRegistros("ALQ0326.txt", "10", {{2 + 4 + 2 + 2 + 2 + 3 + 4, 8}}),
+              QStringList({"33903002"}));
+}
+
 TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentIsOfKind2OnlyWhenTheSettlementsYearDiffersFromTheRemainders) {
     // carried-over commitments of sheet 30, each with a March annulment of settlement 1
     struct TCaso {

@@ -194,6 +194,20 @@ TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyIt
     }
 }
 
+// An extra-budget payment is reported with its sheet's extra-budget account alone: a sheet whose account
+// is not registered gives no order.
+TEST_F(MensalPagamentosTest, AnExtraBudgetPaymentWithoutARegisteredAccountIsNoOrder) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 'S', 799, '211100')");
+    EmpenhoExtra(301, 41);
+    Ordem(907, 47, QStringLiteral("RETENÇÃO"));
+    Rateio(1, 907, 47, 301, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Saida("OPS0326.txt"), Arquivo({Trailer(435, 1)}));
+}
+
 // A payment line without document text keeps the discount test on its text: its bank documents and their
 // sources are left out, the order itself still reported.
 TEST_F(MensalPagamentosTest, APaymentLineWithoutDocumentTextHasNoBankRecords) {
