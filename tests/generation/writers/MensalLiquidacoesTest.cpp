@@ -439,6 +439,33 @@ TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentsElementIsItsLaterEarlierClas
               QStringList({"33903002"}));
 }
 
+// The documents of an annulment of a settlement of the previous exercise are records "12" as any
+// annulment's.
+TEST_F(MensalLiquidacoesTest, TheDocumentOfAnAnnulledSettlementOfThePreviousExerciseIsARecord12) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 72},
+            {"PKEMP", 72},
+            {"FICHA", 30},
+            {"NEMPG", 72},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.1.90.11.01"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(720, 72, 1, QDate(2025, 12, 10), "200");
+    Liquidacao(721, 72, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("ALQ0326.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+}
+
 TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentIsOfKind2OnlyWhenTheSettlementsYearDiffersFromTheRemainders) {
     // carried-over commitments of sheet 30, each with a March annulment of settlement 1
     struct TCaso {
