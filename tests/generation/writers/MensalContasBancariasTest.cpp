@@ -768,6 +768,18 @@ TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
     }
 }
 
+// ARE writes an account's check digit as text in the source records as in the account records: a
+// letter stays a letter.
+TEST_F(ReceitasTest, AnAnnulmentsSourceRecordKeepsTheAccountsCheckLetter) {
+    Exec("UPDATE DESCON SET DV_CONTA_XML = 'X' WHERE CONTA = '10'");
+    Exec("UPDATE DESCON_DETALHE SET DVCONTA_TCE = 'X' WHERE CONTA = '10'");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString conta = QStringLiteral("01") + "02" + kRub + "001" + "0012" + "000000012345" + "X" + "01";
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "11", {{2, conta.size()}}), QStringList({conta}));
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "12", {{2, conta.size()}}), QStringList({conta}));
+}
+
 TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
     // line 3 on a code that is not of type 'A': its annulment keeps the origin's heading in every record
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', 'ITBI', 'S', "
