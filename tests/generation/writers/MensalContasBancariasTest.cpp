@@ -1752,6 +1752,17 @@ TEST_F(ExtraTest, ATransferReceivedOnALineFlaggedInSmallLettersIsReported) {
     EXPECT_EQ(Linhas("EXT0326.txt").value(0).left(15), QStringLiteral("10") + "01" + "02" + "0" + "04" + "003" + "002");
 }
 
+// A transfer's subtype and split are those its sheet stores, before those the destination entity's type
+// gives.
+TEST_F(ExtraTest, ATransferTakesTheSubtypeAndSplitItsSheetStores) {
+    Exec("UPDATE EXTRA SET SUBTIPO_TCE = '005', SEQ_TCE = '006' WHERE EXTRA = 5");
+    Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{2, 2 + 2 + 1 + 2 + 3 + 3}}),
+              QStringList({QStringLiteral("01") + "02" + "0" + "04" + "005" + "006"}));
+}
+
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {
     Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
     Receita(2, 5, QDate(2026, 3, 3), "-15", {{"TRANSFENTIDADE", 2}});
