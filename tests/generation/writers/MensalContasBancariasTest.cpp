@@ -777,6 +777,18 @@ TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
     }
 }
 
+// ARE writes an account's check digit as text in the source records as in the account records: a
+// letter stays a letter.
+TEST_F(ReceitasTest, AnAnnulmentsSourceRecordKeepsTheAccountsCheckLetter) {
+    Exec("UPDATE DESCON SET DV_CONTA_XML = 'X' WHERE CONTA = '10'");
+    Exec("UPDATE DESCON_DETALHE SET DVCONTA_TCE = 'X' WHERE CONTA = '10'");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    const QString conta = QStringLiteral("01") + "02" + kRub + "001" + "0012" + "000000012345" + "X" + "01";
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "11", {{2, conta.size()}}), QStringList({conta}));
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "12", {{2, conta.size()}}), QStringList({conta}));
+}
+
 TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
     // line 3 on a code that is not of type 'A': its annulment keeps the origin's heading in every record
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', 'ITBI', 'S', "
@@ -792,6 +804,39 @@ TEST_F(ReceitasTest, AnAnnulledLineIsReadUnderTheOriginOfItsCodeOfAnyType) {
                            Reg({"11", conta, "0000000004,00", Brancos(233), "000005"}),
                            Reg({"12", conta, "150100", "0000000004,00", Brancos(227), "000006"}),
                            Trailer(281, 7)}));
+}
+
+// The headings of revenue lines and deductions come together in the order of their organ, unit and code:
+// a deduction of unit 01 comes before the revenue line of unit 02.
+TEST_F(ReceitasTest, RevenueLinesAndDeductionsComeTogetherByOrganUnitAndCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 2},
+                      {"FICHA", 2},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01001"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "30"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(PartesDosRegistros("REC0326.txt", "10", {{2, 2 + 2 + 9}}),
+              QStringList({QStringLiteral("0101911125001"), QStringLiteral("0102") + kRub}));
 }
 
 // An annulled deduction is headed by its whole court code: two deductions of one deduction line whose
@@ -1408,6 +1453,18 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// TRB and TFR add no log rows: a transfer between sources of other codes (1.869 to 1.500) and one between
+// accounts of other sources are written and nothing is logged.
+TEST_F(TransferenciasTest, TheTransferFilesLogNothingWhateverTheSources) {
+    Transf(1, 102, 201, QDate(2026, 3, 2), "10");
+    Transf(2, 101, 102, QDate(2026, 3, 5), "70");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt").size(), 3);
+    EXPECT_EQ(Linhas("TFR0326.txt").size(), 3);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // The month is that of the exercise: March of the previous year, or the first day of April, is in
 // neither file, between accounts or between sources.
 TEST_F(TransferenciasTest, ATransferOfAnotherYearsOrTheNextMonthIsInNeitherFile) {
@@ -1702,6 +1759,17 @@ TEST_F(ExtraTest, ATransferReceivedOnALineFlaggedInSmallLettersIsReported) {
         registros << l.left(2);
     EXPECT_EQ(registros, QStringList({"10", "11", "12", "99"}));
     EXPECT_EQ(Linhas("EXT0326.txt").value(0).left(15), QStringLiteral("10") + "01" + "02" + "0" + "04" + "003" + "002");
+}
+
+// A transfer's subtype and split are those its sheet stores, before those the destination entity's type
+// gives.
+TEST_F(ExtraTest, ATransferTakesTheSubtypeAndSplitItsSheetStores) {
+    Exec("UPDATE EXTRA SET SUBTIPO_TCE = '005', SEQ_TCE = '006' WHERE EXTRA = 5");
+    Receita(1, 5, QDate(2026, 3, 2), "40", {{"TRANSFENTIDADE", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{2, 2 + 2 + 1 + 2 + 3 + 3}}),
+              QStringList({QStringLiteral("01") + "02" + "0" + "04" + "005" + "006"}));
 }
 
 TEST_F(ExtraTest, TransfersTakeTheirSubtypeFromTheDestinationEntity) {

@@ -313,6 +313,32 @@ TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A one-digit legal-basis code finds the text of its two-digit form: "7" is inciso VII, as "07" is.
+TEST_F(MensalEmpenhosTest, AOneDigitLegalBasisCodeFindsItsText) {
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
+    Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "7"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QString t07 = TDmArqs_2026::TextoFundamentoLegal("07");
+    ASSERT_FALSE(t07.isEmpty());
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{33, 2 + 2 + 213}}),
+              QStringList({Reg({"10", "07", t07.left(213).leftJustified(213, u' ')})}));
+}
+
+// Form A's contract sequence is always 0: a commitment of a contract whose legal basis does not apply is
+// of form A, and its contract's sequence is not written.
+TEST_F(MensalEmpenhosTest, FormAsContractSequenceIsZeroEvenWithAContract) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'OUTRO NÃO APLICÁVEL', '05')");
+    Empenho(1, "30", "01", "OR", "100", {{"CONTRATO", "C1"}, {"LICIT", "PREGÃO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33 + 531, 3 + 2}}),
+              QStringList({"000001/00005"}));
+}
+
 // A dispensation's legal basis is the commitment's own code when it has one (not null), an empty one
 // too; only a commitment without code takes it from its procurement's inciso.
 TEST_F(MensalEmpenhosTest, ADispensationTakesItsProcurementsIncisoOnlyWithoutALegalBasisCode) {

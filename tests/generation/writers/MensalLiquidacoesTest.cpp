@@ -386,6 +386,86 @@ TEST_F(MensalLiquidacoesTest, ASettlementWhoseCreditorIsNotRegisteredIsStillRepo
     EXPECT_EQ(alq[1].left(2 + 88 + 6), Reg({"11", chaveAnl, "100500"}));
 }
 
+// The payroll document of an annulment of a carried-over commitment is dated on the annulled settlement,
+// as any annulment's is.
+TEST_F(MensalLiquidacoesTest, ACarriedOverPayrollAnnulmentsDocumentIsDatedOnTheAnnulledSettlement) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 70},
+            {"PKEMP", 70},
+            {"FICHA", 30},
+            {"NEMPG", 70},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.1.90.11.01"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(700, 70, 1, QDate(2026, 2, 3), "200");
+    Liquidacao(701, 70, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // kind 05, the commitment and annulled settlement's numbers, series A, the settlement's date
+    EXPECT_EQ(PartesDosRegistros("ALQ0326.txt", "12", {{2 + 74 + 14, 2 + 10 + 8 + 8}}),
+              QStringList({QStringLiteral("05") + "0000070001" + S("A", 8) + "03022026"}));
+}
+
+// An annulment of a carried-over commitment takes its element from the later earlier classification
+// (CATEC_ANT2) when it has one, before CATEC_ANT.
+TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentsElementIsItsLaterEarlierClassification) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 71},
+            {"PKEMP", 71},
+            {"FICHA", 30},
+            {"NEMPG", 71},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.3.90.39.99"},
+            {"CATEC_ANT2", "3.3.90.30.02"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(710, 71, 1, QDate(2026, 2, 3), "200");
+    Liquidacao(711, 71, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // the classification's element, after program, body, unit, function, sub-function and project
+    EXPECT_EQ(PartesDosRegistros("ALQ0326.txt", "10", {{2 + 4 + 2 + 2 + 2 + 3 + 4, 8}}),
+              QStringList({"33903002"}));
+}
+
+// The documents of an annulment of a settlement of the previous exercise are records "12" as any
+// annulment's.
+TEST_F(MensalLiquidacoesTest, TheDocumentOfAnAnnulledSettlementOfThePreviousExerciseIsARecord12) {
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1},
+            {"PK_DESPES", 72},
+            {"PKEMP", 72},
+            {"FICHA", 30},
+            {"NEMPG", 72},
+            {"DATAE", QDate(2025, 6, 1)},
+            {"TPEM", "OR"},
+            {"CODIF", 1},
+            {"CODLO_ANT", "01001"},
+            {"CFPRO_ANT", "10.301.0005.2010"},
+            {"CATEC_ANT", "3.1.90.11.01"},
+            {"VINGRUPO", "300"}},
+           {}, {{"VADEM", "800"}});
+    Liquidacao(720, 72, 1, QDate(2025, 12, 10), "200");
+    Liquidacao(721, 72, 2, QDate(2026, 3, 9), "-50", {{"NUMSUBA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("ALQ0326.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "99"}));
+}
+
 TEST_F(MensalLiquidacoesTest, ACarriedOverAnnulmentIsOfKind2OnlyWhenTheSettlementsYearDiffersFromTheRemainders) {
     // carried-over commitments of sheet 30, each with a March annulment of settlement 1
     struct TCaso {
@@ -514,6 +594,26 @@ TEST_F(MensalAnulacoesLiquidacaoTest, TheSettlementsInvoicesAreCopiedOnceAndRepo
     ASSERT_TRUE(GeraMensal(*g2, {"ALQ"}));
     EXPECT_EQ(NotasDaAnulacao(8), copias);
     EXPECT_EQ(Linhas("ALQ0326.txt"), l);
+}
+
+// An annulment's other document of kind 9 is reported as 05, as the settlement's is.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnOtherDocumentOfKindNineIsReportedAsFive) {
+    Insere(QStringLiteral("VIEWLIQ_DOCFISCAL"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ_DOCFISCAL", 50},
+            {"FK_VIEWLIQ", 1},
+            {"PKEMP", 124},
+            {"NUMSUB", 5},
+            {"TIPODOC", "9"},
+            {"NUMDOC", "77"},
+            {"DATADOC", QDate(2026, 3, 9)}},
+           {}, {{"VALORDOC", "50"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    // after the annulment's key and dates: the document's kind and number
+    QStringList docs = PartesDosRegistros("ALQ0326.txt", "12", {{2 + 74 + 14, 2 + 10}});
+    docs.sort();
+    EXPECT_EQ(docs, QStringList({"010000000987", "030000001234", "050000000077"}));
 }
 
 // The settlement's other fiscal documents are copied as its invoices are: bound to the annulment, the value

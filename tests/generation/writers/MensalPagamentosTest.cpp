@@ -194,6 +194,20 @@ TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyIt
     }
 }
 
+// An extra-budget payment is reported with its sheet's extra-budget account alone: a sheet whose account
+// is not registered gives no order.
+TEST_F(MensalPagamentosTest, AnExtraBudgetPaymentWithoutARegisteredAccountIsNoOrder) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 41, 41, 1, 'S', 799, '211100')");
+    EmpenhoExtra(301, 41);
+    Ordem(907, 47, QStringLiteral("RETENÇÃO"));
+    Rateio(1, 907, 47, 301, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Saida("OPS0326.txt"), Arquivo({Trailer(435, 1)}));
+}
+
 // A payment line without document text keeps the discount test on its text: its bank documents and their
 // sources are left out, the order itself still reported.
 TEST_F(MensalPagamentosTest, APaymentLineWithoutDocumentTextHasNoBankRecords) {
@@ -966,6 +980,48 @@ TEST_F(MensalPagamentosTest, AReversedRetentionsElementIsTheCommitmentsStoredNat
     const QStringList retencoes = Linhas("AOP0326.txt").filter(QRegularExpression(QStringLiteral("^14")));
     ASSERT_EQ(retencoes.size(), 1);
     EXPECT_EQ(retencoes[0].left(2 + 46), Reg({"14", Dotacao("33903999")}));
+}
+
+// A payment by a document kind described as PIX is of document type "06".
+TEST_F(MensalPagamentosTest, APaymentByPixIsOfDocumentTypeSix) {
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 3, 'PIX')");
+    Empenho(133);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 133}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 133, 1, 4, "1000");
+    Subord(941, 133, 1);
+    Ordem(941, 63, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 941, 63, 133, 1, QDate(2026, 3, 10), "1000", "0001", 77, {{"TIPODOCFINAN", 3}});
+    Cheque(77, "1000");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "12", {{2 + 58 + 39, 2}}), QStringList({"06"}));
+}
+
+// The sources of a budget annulment's document take every apportionment of the annulling installment on
+// its account, a positive one too, where the document takes the negative ones alone.
+TEST_F(MensalPagamentosTest, AnAnnulmentsSourcesTakeEveryApportionmentOfTheAnnullingInstallment) {
+    Empenho(134);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 134}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(942, 64, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 134, 1, 4, "1000");
+    Subord(942, 134, 1);
+    Rateio(1, 942, 64, 134, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 134, 2, 4, "-250", {{"NUMSUBA", 1}});
+    Rateio(2, 942, 1, 134, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Rateio(3, 942, 1, 134, 2, QDate(2026, 3, 20), "50", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    // the annulled values of "12" and of "13", after the account (and "13"'s source)
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "12", {{2 + 46 + 23 + 39 + 2 + 13 + 8, 13}}),
+              QStringList({"0000000300,00"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "13", {{2 + 46 + 23 + 39 + 6, 13}}),
+              QStringList({"0000000250,00"}));
 }
 
 // An annulment's document is the annulled payment's line on the annulment's own account: of an

@@ -360,6 +360,16 @@ TEST_F(MensalRestosTest, TheInitialValueIsTheSameCreditorsOnly) {
     EXPECT_TRUE(Log(*g).value(0).startsWith(QStringLiteral("M.RSP.0001|"))) << Log(*g).join("\n").toStdString();
 }
 
+// The rows of one number, date, creditor and former codes are one record whatever the previous year's
+// keys they came from: their balances are summed.
+TEST_F(MensalRestosTest, RowsOfOneCommitmentFromTwoEarlierKeysAreOneRecord) {
+    Resto(10, 77, "1000", {{"PKEMPR", 501}});
+    Resto(11, 77, "400", {{"PKEMPR", 502}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(PartesDosRegistros("RSP0326.txt", "10", {{62 + 50 + 13, 13}}), QStringList({"0000001400,00"}));
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
