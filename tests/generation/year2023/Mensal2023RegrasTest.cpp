@@ -1859,4 +1859,130 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
     }
 }
 
+// Two carried-over commitments of number 123 and one classification paid on 10 March by order 46:
+// commitment 123 (600,00, cheque 77) of the former unit 09009, which the register no longer holds (the
+// renaming table names 01001 as its former code), and commitment 124 (400,00, cheque 78) of the former
+// unit 01001. The first is written under unit 00 and told by M.OPS.0001 (the renaming table gives it no
+// unit), and each order record takes the documents of its own unit alone: an empty unit asks for the
+// documents without unit.
+TEST_F(Mensal2023RegrasTest, OpsWritesACarriedOverPaymentOfAnUnregisteredFormerUnitWithoutUnitAndItsOwnDocuments) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    RestoAPagar(123, 123, QDate(2022, 5, 2));
+    RestoAPagar(124, 123, QDate(2022, 5, 3));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09009' WHERE PKEMP = 123");
+    Ordem(901, 46, QDate(2023, 3, 10), "RESTOS");
+    for (const auto &[pk, pkemp, valor, cheque] : {std::tuple{1, 123, "600", 77}, std::tuple{2, 124, "400", 78}}) {
+        Rateio(pk, 901, 46, pkemp, 1, QDate(2023, 3, 10), valor, cheque);
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor)));
+    }
+    Exec("UPDATE RATEIO_PAGAMENTO SET NEMPG = 123");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // each record "10" by its unit and value, with the documents of the records "12" under it
+    QStringList ordens;
+    for (const QString &r : Linhas("OPS0323.txt")) {
+        if (r.startsWith(u"10")) {
+            // program 0001, organ 01, then the unit; the commitment, the order and the kind 3
+            EXPECT_EQ(r.mid(2, 6) + r.mid(10, 38 + 12 + 1),
+                      QStringLiteral("000101") + "04" + "122" + "2001" + "33903001" + Zeros(21) + "000123" +
+                          "000046" + "3");
+            ordens << r.mid(8, 2) + u'|' + r.mid(2 + 46 + 12 + 1 + 8 + 8, 13);
+        } else if (r.startsWith(u"12") && !ordens.isEmpty())
+            ordens.last() += u'|' + r.mid(84, 15);
+    }
+    ordens.sort();
+    EXPECT_EQ(ordens, QStringList({"00|0000000600,00|" + N(77, 15), "01|0000000400,00|" + N(78, 15)}));
+    QStringList codigos;
+    for (const QString &e : Log(*g))
+        codigos << e.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
+}
+
+// The documents of an annulment are the positive payments of the annulled installment on the annulment's
+// account, whatever their document text: installment 1 of commitment 46 paid on 10 March by cheques 77
+// (text "77", 600,00) and 78 (text "78", 400,00) on account 10, its payment annulled by 300,00 on 20 March
+// by a row of text "77": both payments are documents of the annulment.
+TEST_F(Mensal2023RegrasTest, AopTakesForAnAnnulmentEveryPaymentOfTheInstallmentOnItsAccountWhateverItsText) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    EmpenhoDeMaterial(46, 20);
+    Ordem(946, 46, QDate(2023, 3, 10), "ORDEM");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, 461, 46, 1, 1000)");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, 462, 46, 2, 1, -300)");
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 946, 46, 1)");
+    for (const auto &[pk, valor, cheque] : {std::tuple{46, "600", 77}, std::tuple{47, "400", 78}}) {
+        Rateio(pk, 946, 46, 46, 1, QDate(2023, 3, 10), valor, cheque);
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor)));
+    }
+    Ordem(1046, 146, QDate(2023, 3, 20), "ANULACAO");
+    Rateio(146, 1046, 146, 46, 2, QDate(2023, 3, 20), "-300", 77);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList documentos;
+    for (const QString &r : Registros("AOP0323.txt", "12"))
+        documentos << r.mid(2 + 46 + 6 + 6 + 8 + 3 + 2 + 3 + 4 + 12 + 1 + 2, 15);
+    documentos.sort();
+    EXPECT_EQ(documentos, QStringList({N(77, 15), N(78, 15)}));
+}
+
+// An extra-budget annulment stores its number on the installments its order paid to the commitments of
+// its own commitment type: extra-budget commitment 3001 (type OR) and the budget advance 3004 (type AD),
+// paid by order 950 on 5 March and annulled on 25 March by rows of the same value and document text:
+// the number goes to 3001's installment, not to the advance's (and an advance's own annulment stores
+// none).
+TEST_F(Mensal2023RegrasTest, AopStoresAnExtraBudgetNumberOnlyOnTheCommitmentsOfItsOwnType) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'CAUCAO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Ordem(950, 60, QDate(2023, 3, 5), "RETENCOES");
+    for (const auto &[pkemp, ficha] : {std::pair{3001, 40}, std::pair{3004, 20}}) {
+        EmpenhoDeMaterial(pkemp, ficha);
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %1, 1, 10)")
+                 .arg(pkemp));
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, %1, %2, "
+                            "2, 1, -10)")
+                 .arg(pkemp + 3000)
+                 .arg(pkemp));
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 950, %1, 1)").arg(pkemp));
+        Rateio(pkemp, 950, 60, pkemp, 1, QDate(2023, 3, 5), "10", 90);
+        Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2023, 3, 25), "-10", 91);
+    }
+    Exec("UPDATE DESPES SET TPEM = 'AD' WHERE PKEMP = 3004");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 90, 20)");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 91, -20)");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList numeros;
+    conn->ForEachRow(
+        "SELECT PKEMP, ORDPGTCE FROM SUBORD WHERE ORDPG = 950 ORDER BY PKEMP", {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            numeros << r[0].toString() + u'=' + (r[1].isNull() ? QStringLiteral("null") : r[1].toString());
+        });
+    EXPECT_EQ(numeros, QStringList({"3001=1", "3004=null"}));
+}
+
 } // namespace
