@@ -323,4 +323,21 @@ TEST_F(Loa2022Test, LppAndLdoReadTheLawNumberAsAWholeNumber) {
     }
 }
 
+// DSP's sources are the appropriations' groups and codes: the codes 00 and 869 of group 1 are two
+// sources of the element, each its own record "11" (both written 100, 869 being the court's 00) with its
+// own 500,00, not one record of their sum.
+TEST_F(Loa2022Test, DspWritesTheCodes00And869OfAGroupAsTwoSources) {
+    Receitas();
+    Orcamento("1", "00", 1);
+    Orcamento("1", "869", 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    QStringList fontes;
+    for (const QString &l : Registros("DSP2022.txt", "11"))
+        fontes << l.chopped(6);
+    const QString fonte = Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", "100", "000000000500,00",
+                               "000000000000,00"});
+    EXPECT_EQ(fontes, QStringList({fonte, fonte}));
+}
+
 } // namespace

@@ -1985,4 +1985,15 @@ TEST_F(Mensal2023RegrasTest, AopStoresAnExtraBudgetNumberOnlyOnTheCommitmentsOfI
     EXPECT_EQ(numeros, QStringList({"3001=1", "3004=null"}));
 }
 
+// An advance (type AD) takes its modality from its procurement texts as any commitment: an advance of the
+// word "PREGAO" is of the modality 13.
+TEST_F(Mensal2023RegrasTest, EmpGivesAnAdvanceTheModalityOfItsProcurementTexts) {
+    EmpenhoDeMarco("14", "01", {{"TPEM", "AD"}, {"LICIT", "PREGAO"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0323.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].mid(27, 6) + u'|' + r[0].mid(33, 2), "000001|13");
+}
+
 } // namespace
