@@ -1996,4 +1996,28 @@ TEST_F(Mensal2023RegrasTest, EmpGivesAnAdvanceTheModalityOfItsProcurementTexts) 
     EXPECT_EQ(r[0].mid(27, 6) + u'|' + r[0].mid(33, 2), "000001|13");
 }
 
+// A reallocation (kind 9) is typed by its decree's movement: under a decree of transpositions ('T') it
+// is "15" when it adds and "09" when it takes away; under any other decree (movement 'R' or 'S' too)
+// "13" when it adds and "14" when it takes away.
+TEST_F(Mensal2023RegrasTest, AocTypesAReallocationByItsDecreesTranspositionMovementAlone) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Decreto(1, "7", "'2023-03-05'", "12", "2023-02-10");
+    Alteracao(1, 10, "2023-03-05", "70", 9, 1);
+    const struct {
+        const char *movimento, *valor, *tipo;
+    } casos[] = {{"T", "70", "15"}, {"T", "-70", "09"}, {"R", "70", "13"}, {"R", "-70", "14"}, {"S", "70", "13"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.movimento) + " " + c.valor);
+        Exec(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = '%1'").arg(QLatin1String(c.movimento)));
+        Exec(QStringLiteral("UPDATE DESALD SET VALOR = %1").arg(QLatin1String(c.valor)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos; // the type of each "11" and "12"
+        for (const char *registro : {"11", "12"})
+            for (const QString &r : Registros("AOC0323.txt", QLatin1String(registro)))
+                tipos << r.mid(36, 2);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(c.tipo), QLatin1String(c.tipo)}));
+    }
+}
+
 } // namespace
