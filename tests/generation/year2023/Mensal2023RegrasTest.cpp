@@ -7,6 +7,7 @@
 // a detail's account register by its account code, ORGAO and UOC write a telephone with an empty area
 // code as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
 // exercise's rule.
+#include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
@@ -2018,6 +2019,20 @@ TEST_F(Mensal2023RegrasTest, AocTypesAReallocationByItsDecreesTranspositionMovem
                 tipos << r.mid(36, 2);
         EXPECT_EQ(tipos, QStringList({QLatin1String(c.tipo), QLatin1String(c.tipo)}));
     }
+}
+
+// A dispensation's own legal basis of three digits (300, a code of the newer procurement law, which the
+// table of texts of 2023 does not hold) is written by its first two characters with blank texts.
+TEST_F(Mensal2023RegrasTest, EmpWritesALegalBasisOfTheNewerLawWithBlankTexts) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    EmpenhoDeMarco("14", "01", {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "300"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0323.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // the modality, the legal-basis code, then its texts in two lengths
+    EXPECT_EQ(r[0].mid(33, 4), "1030");
+    EXPECT_EQ(r[0].mid(37, 213 + 282), Brancos(213 + 282));
 }
 
 } // namespace
