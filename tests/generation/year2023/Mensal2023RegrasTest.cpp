@@ -2035,4 +2035,67 @@ TEST_F(Mensal2023RegrasTest, EmpWritesALegalBasisOfTheNewerLawWithBlankTexts) {
     EXPECT_EQ(r[0].mid(37, 213 + 282), Brancos(213 + 282));
 }
 
+// The accounts of the month are the details not closed before its last day that moved up to it, whatever
+// the date their account was registered: account 10, registered on 1 April, with 40,00 in on 10 March, has
+// its record "10" and its source's "11" in March.
+TEST_F(Mensal2023RegrasTest, CtbListsAnAccountThatMovedInTheMonthWhateverItsRegistrationDate) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023, {{"DTLAN", QDate(2023, 4, 1)}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "40", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0323.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+}
+
+// Every movement of a detail up to the month counts in its source's figures, one of no amount too: the
+// only movement of account 10 (detail 101), empty, on 10 March, under the account and sub-account codes
+// that carry the balance brought forward ("Saldo de Balanco" of 1 January on account 20's detail), gives
+// account 10 its source record as account 20 has its own.
+TEST_F(Mensal2023RegrasTest, CtbCountsAnEmptyMovementBesideTheBalanceBroughtForwardInItsSource) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    ContaBancaria(20, "20", 2023);
+    DetalheContaBancaria(201, 20, "20", 1, "777", {{"FONCODIGO", "00"}});
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2023, 3, 10)},
+                      {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"CREDI", "0"}, {"DEBIT", "0"}});
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 201}, {"DTLAN", QDate(2023, 1, 1)},
+                      {"CONTA", "10"}, {"CONTAD", 1}, {"NOME", "Saldo de Balanco"}},
+           {}, {{"CREDI", "500"}, {"DEBIT", "0"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0323.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
+}
+
+// The court columns of an account are read as stored in its record "10" and in its sources alike: a court
+// account number stored with a trailing blank ("12345 ") still finds its source, so March's 40,00 in has
+// its record "11" and no account is told as inconsistent.
+TEST_F(Mensal2023RegrasTest, CtbFindsTheSourcesOfAnAccountWhoseCourtNumberEndsInABlank) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345 ", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "40", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0323.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+    for (const QString &e : Log(*g))
+        EXPECT_FALSE(e.startsWith(QLatin1String("M.CTB.00XX"))) << e.toStdString();
+}
+
 } // namespace
