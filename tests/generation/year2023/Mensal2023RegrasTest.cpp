@@ -2098,4 +2098,27 @@ TEST_F(Mensal2023RegrasTest, CtbFindsTheSourcesOfAnAccountWhoseCourtNumberEndsIn
         EXPECT_FALSE(e.startsWith(QLatin1String("M.CTB.00XX"))) << e.toStdString();
 }
 
+// The accounts and their sources leave out a revenue deduction told by its history in capitals, whatever
+// its letter case: beside 300,00 in on 10 March, a line of 20,00 named "RECEITA DESCONTO INSS" or
+// "receita desconto inss" gives the same file as no such line at all.
+TEST_F(Mensal2023RegrasTest, CtbLeavesARevenueDeductionOfAnyLetterCaseOutOfTheAccounts) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "300", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QStringList sem = Linhas("CTB0323.txt");
+    ASSERT_EQ(sem.value(0).left(2), "10");
+    MovimentoBanco(2, 101, QDate(2023, 3, 12), "20", "0");
+    for (const char *nome : {"RECEITA DESCONTO INSS", "receita desconto inss"}) {
+        SCOPED_TRACE(nome);
+        Exec(QStringLiteral("UPDATE ORDCAI SET NOME = '%1' WHERE REG = 2").arg(QLatin1String(nome)));
+        auto g2 = Novo2023();
+        ASSERT_TRUE(Gera(*g2, {"CTB"}));
+        EXPECT_EQ(Linhas("CTB0323.txt"), sem);
+    }
+}
+
 } // namespace
