@@ -193,4 +193,23 @@ TEST_F(Execucao2022Test, ARunWithErrorsAsksAboutPackingAndAYesPacksOnlyWhenPacki
     }
 }
 
+// A unit without court code (09009) that the budget lines of two entities of different types use, and no
+// plan action: the entry check lists it once for every type of the entities whose lines reach it (distinct
+// unit code, name and entity type), so it is reported twice, with the same text.
+TEST_F(Execucao2022Test, AUnitWithoutCourtCodeIsReportedOnceForEachTypeOfTheEntitiesUsingIt) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME) "
+         "VALUES (1, 9, '09', '009', '09', '09009', 'UNIDADE SEM CODIGO')");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
+    for (const int empresa : {1, 2})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+                            "VALUES (1, %1, %1, %2, 'N', '09', '009', '09')")
+                 .arg(90 + empresa)
+                 .arg(empresa));
+    const QString linha = QStringLiteral("I.0003|I||0|Código do ZUV não informado para a Unidade Executora "
+                                         "09009-UNIDADE SEM CODIGO|Clique no botão Configurações e informe");
+    auto g = Novo2022();
+    EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+    EXPECT_EQ(Log(*g, true).filter("I.0003"), QStringList({linha, linha}));
+}
+
 } // namespace

@@ -288,4 +288,56 @@ TEST_F(Loa2022Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
     }
 }
 
+// An amending law in force from 1 January of the exercise is a candidate for the plan's law: without a
+// new plan registered, law 7 of 2021 in force from 1 January 2022 is the plan's law of records "10" and
+// "11" (no L.0003), and an amending law of records "20" and "21" as well.
+TEST_F(Loa2022Test, LppTakesAnAmendingLawInForceFromTheFirstOfJanuaryAsThePlansLaw) {
+    Lei("7", "AL", "ALT", QDate(2021, 6, 7), QDate(2021, 6, 8), QDate(2022, 1, 1));
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"LPP"}));
+    EXPECT_EQ(Saida("LPP2022.txt"), Arquivo(RegistrosLei("1", "000721", "07062021", "08062021", 1) +
+                                            RegistrosLei("2", "000721", "07062021", "08062021", 3) +
+                                            QStringList{Trailer(310, 5)}));
+    EXPECT_TRUE(Log(*g).filter("L.0003").isEmpty()) << Log(*g).join('\n').toStdString();
+}
+
+// The plan law and the guidelines law are numbered by their text read as a whole number, 0 when it is
+// not one, written with at least four digits and the law's two year digits.
+TEST_F(Loa2022Test, LppAndLdoReadTheLawNumberAsAWholeNumber) {
+    const struct {
+        const char *lei, *campo;
+    } casos[] = {{"12", "001222"}, {"0012", "001222"}, {"15/A", "000022"}, {"1.54", "000022"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lei);
+        Exec("DELETE FROM PPA_CADASTRO");
+        Lei(c.lei, "NV", "PPA", QDate(2022, 1, 10), QDate(2022, 1, 11));
+        Lei(c.lei, "NV", "LDO", QDate(2022, 1, 10), QDate(2022, 1, 11));
+        auto g = Novo2022();
+        ASSERT_TRUE(Loa(*g, {"LPP", "LDO"}));
+        for (const char *arquivo : {"LPP2022.txt", "LDO2022.txt"}) {
+            SCOPED_TRACE(arquivo);
+            const QStringList lei = Registros(arquivo, "10");
+            ASSERT_EQ(lei.size(), 1);
+            EXPECT_EQ(lei[0].mid(2, 14), QLatin1String(c.campo) + "10012022");
+        }
+    }
+}
+
+// DSP's sources are the appropriations' groups and codes: the codes 00 and 869 of group 1 are two
+// sources of the element, each its own record "11" (both written 100, 869 being the court's 00) with its
+// own 500,00, not one record of their sum.
+TEST_F(Loa2022Test, DspWritesTheCodes00And869OfAGroupAsTwoSources) {
+    Receitas();
+    Orcamento("1", "00", 1);
+    Orcamento("1", "869", 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"DSP"}));
+    QStringList fontes;
+    for (const QString &l : Registros("DSP2022.txt", "11"))
+        fontes << l.chopped(6);
+    const QString fonte = Reg({"11", "0007", "01", "01", "04", "122", "2015", "339030", "100", "000000000500,00",
+                               "000000000000,00"});
+    EXPECT_EQ(fontes, QStringList({fonte, fonte}));
+}
+
 } // namespace

@@ -967,4 +967,17 @@ TEST_F(Arquivos2022Test, EclOfAMonthTheBalanceDoesNotListOpensWithThePreviousMon
     EXPECT_EQ(Linhas("ECL0322.txt"), ArquivoEstoqueGasolina(120, 0, 0, 120));
 }
 
+// A cost centre of the run's entities without a valid unit is told before the records, its solution the
+// register's menu alone (the centre is not named in it).
+TEST_F(Arquivos2022Test, EclTellsACostCentreWithoutAValidUnitByTheRegistersMenuAlone) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(QLatin1String(t), v); });
+    Exec("UPDATE CENTROCUSTO SET UNIDADE = '99'");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"ECL"}));
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("L.ECL.0001")),
+              QStringList({QStringLiteral("L.ECL.0001|E|ECL0322.txt|1|Poder/Orgão/Unidade no Centro de Custo do "
+                                          "Compras é Inválido|Entre no Módulo Compras, Clique no menu 05. "
+                                          "Cadastros > 05.05 Cadastro de Centro de Custo e informe.")}));
+}
+
 } // namespace

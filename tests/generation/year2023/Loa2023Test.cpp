@@ -684,4 +684,27 @@ TEST_F(Loa2023Test, ThePlansActionsAreThoseOfTheFirstDayOfTheExercise) {
     }
 }
 
+// The actions' rows are grouped by the sphere as the record writes it: three rows of action 2015 of the
+// spheres 20, 30 and 40 (each written "2") are one record, their figures summed.
+TEST_F(Loa2023Test, AmpGroupsTheActionsRowsByTheirMappedSphere) {
+    Acao();
+    Exec("UPDATE PPA_ACOES SET ESFERA = '20'");
+    Exec("UPDATE TABPROGRAMA SET PUBLICO = ' '");
+    for (const char *esfera : {"'30'", "'40'"})
+        Exec(QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, "
+                            "FUNCAO, SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, "
+                            "META4_FINAL, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, "
+                            "'01', '001', '01', 'NV', '0007', '04', '122', '2015', %1, 1, 0, 0, 0, 100, 0, 0, "
+                            "0)")
+                 .arg(QLatin1String(esfera)));
+    const QString zero = "000000000000,00";
+    const QString registro =
+        Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "1", S("MANUTENCAO", 200), S(" ", 100),
+             S("SERVICOS", 100), S("MANUTENCAO", 60), "01", "000000000005,00", zero, zero, zero,
+             "000000001700,50", zero, zero, "000000000099,99", "000001"});
+    auto g = Novo2023();
+    ASSERT_TRUE(Loa(*g, {"AMP"}));
+    EXPECT_EQ(Saida("AMP2023.txt"), Arquivo({registro, Trailer(600, 2)}));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 // a detail's account register by its account code, ORGAO and UOC write a telephone with an empty area
 // code as its number, and EXT and AEX tell an extra-budgetary line flagged in small letters by each
 // exercise's rule.
+#include "generation/support/CasosFundamentoEmpenho.h"
 #include "generation/year2018/DmArqs_2018.h"
 #include "generation/year2019/DmArqs_2019.h"
 #include "generation/year2020/DmArqs_2020.h"
@@ -1856,6 +1857,267 @@ TEST_F(Mensal2023RegrasTest, EachExerciseTypesTheAlterationOfASheetOfABlankCredi
         for (const QString &r : Registros("AOC0323.txt", "11"))
             tipos << r.mid(19, 6) + u'|' + r.mid(36, 2);
         EXPECT_EQ(tipos, c.tipos);
+    }
+}
+
+// Two carried-over commitments of number 123 and one classification paid on 10 March by order 46:
+// commitment 123 (600,00, cheque 77) of the former unit 09009, which the register no longer holds (the
+// renaming table names 01001 as its former code), and commitment 124 (400,00, cheque 78) of the former
+// unit 01001. The first is written under unit 00 and told by M.OPS.0001 (the renaming table gives it no
+// unit), and each order record takes the documents of its own unit alone: an empty unit asks for the
+// documents without unit.
+TEST_F(Mensal2023RegrasTest, OpsWritesACarriedOverPaymentOfAnUnregisteredFormerUnitWithoutUnitAndItsOwnDocuments) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    RestoAPagar(123, 123, QDate(2022, 5, 2));
+    RestoAPagar(124, 123, QDate(2022, 5, 3));
+    Exec("UPDATE DESPES SET CODLO_ANT = '09009' WHERE PKEMP = 123");
+    Ordem(901, 46, QDate(2023, 3, 10), "RESTOS");
+    for (const auto &[pk, pkemp, valor, cheque] : {std::tuple{1, 123, "600", 77}, std::tuple{2, 124, "400", 78}}) {
+        Rateio(pk, 901, 46, pkemp, 1, QDate(2023, 3, 10), valor, cheque);
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor)));
+    }
+    Exec("UPDATE RATEIO_PAGAMENTO SET NEMPG = 123");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    // each record "10" by its unit and value, with the documents of the records "12" under it
+    QStringList ordens;
+    for (const QString &r : Linhas("OPS0323.txt")) {
+        if (r.startsWith(u"10")) {
+            // program 0001, organ 01, then the unit; the commitment, the order and the kind 3
+            EXPECT_EQ(r.mid(2, 6) + r.mid(10, 38 + 12 + 1),
+                      QStringLiteral("000101") + "04" + "122" + "2001" + "33903001" + Zeros(21) + "000123" +
+                          "000046" + "3");
+            ordens << r.mid(8, 2) + u'|' + r.mid(2 + 46 + 12 + 1 + 8 + 8, 13);
+        } else if (r.startsWith(u"12") && !ordens.isEmpty())
+            ordens.last() += u'|' + r.mid(84, 15);
+    }
+    ordens.sort();
+    EXPECT_EQ(ordens, QStringList({"00|0000000600,00|" + N(77, 15), "01|0000000400,00|" + N(78, 15)}));
+    QStringList codigos;
+    for (const QString &e : Log(*g))
+        codigos << e.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"M.OPS.0001"}));
+}
+
+// The documents of an annulment are the positive payments of the annulled installment on the annulment's
+// account, whatever their document text: installment 1 of commitment 46 paid on 10 March by cheques 77
+// (text "77", 600,00) and 78 (text "78", 400,00) on account 10, its payment annulled by 300,00 on 20 March
+// by a row of text "77": both payments are documents of the annulment.
+TEST_F(Mensal2023RegrasTest, AopTakesForAnAnnulmentEveryPaymentOfTheInstallmentOnItsAccountWhateverItsText) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    EmpenhoDeMaterial(46, 20);
+    Ordem(946, 46, QDate(2023, 3, 10), "ORDEM");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, 461, 46, 1, 1000)");
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, 462, 46, 2, 1, -300)");
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 946, 46, 1)");
+    for (const auto &[pk, valor, cheque] : {std::tuple{46, "600", 77}, std::tuple{47, "400", 78}}) {
+        Rateio(pk, 946, 46, 46, 1, QDate(2023, 3, 10), valor, cheque);
+        Exec(QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, %1, %2)")
+                 .arg(cheque)
+                 .arg(QLatin1String(valor)));
+    }
+    Ordem(1046, 146, QDate(2023, 3, 20), "ANULACAO");
+    Rateio(146, 1046, 146, 46, 2, QDate(2023, 3, 20), "-300", 77);
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList documentos;
+    for (const QString &r : Registros("AOP0323.txt", "12"))
+        documentos << r.mid(2 + 46 + 6 + 6 + 8 + 3 + 2 + 3 + 4 + 12 + 1 + 2, 15);
+    documentos.sort();
+    EXPECT_EQ(documentos, QStringList({N(77, 15), N(78, 15)}));
+}
+
+// An extra-budget annulment stores its number on the installments its order paid to the commitments of
+// its own commitment type: extra-budget commitment 3001 (type OR) and the budget advance 3004 (type AD),
+// paid by order 950 on 5 March and annulled on 25 March by rows of the same value and document text:
+// the number goes to 3001's installment, not to the advance's (and an advance's own annulment stores
+// none).
+TEST_F(Mensal2023RegrasTest, AopStoresAnExtraBudgetNumberOnlyOnTheCommitmentsOfItsOwnType) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 19000)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+         "VALUES (1, 40, 40, 1, 'S', 700, '211100')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) "
+         "VALUES (1, 700, 1, 700, '01001', 'CAUCAO', 1)");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12345678000190', '02')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Ordem(950, 60, QDate(2023, 3, 5), "RETENCOES");
+    for (const auto &[pkemp, ficha] : {std::pair{3001, 40}, std::pair{3004, 20}}) {
+        EmpenhoDeMaterial(pkemp, ficha);
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, VADEM) VALUES (1, %1, %1, 1, 10)")
+                 .arg(pkemp));
+        Exec(QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, %1, %2, "
+                            "2, 1, -10)")
+                 .arg(pkemp + 3000)
+                 .arg(pkemp));
+        Exec(QStringLiteral("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 950, %1, 1)").arg(pkemp));
+        Rateio(pkemp, 950, 60, pkemp, 1, QDate(2023, 3, 5), "10", 90);
+        Rateio(pkemp + 3000, 950, 61, pkemp, 2, QDate(2023, 3, 25), "-10", 91);
+    }
+    Exec("UPDATE DESPES SET TPEM = 'AD' WHERE PKEMP = 3004");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 90, 20)");
+    Exec("INSERT INTO CHEQORD (DB, CHEQORD, VALOR) VALUES (1, 91, -20)");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList numeros;
+    conn->ForEachRow(
+        "SELECT PKEMP, ORDPGTCE FROM SUBORD WHERE ORDPG = 950 ORDER BY PKEMP", {}, [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) {
+            numeros << r[0].toString() + u'=' + (r[1].isNull() ? QStringLiteral("null") : r[1].toString());
+        });
+    EXPECT_EQ(numeros, QStringList({"3001=1", "3004=null"}));
+}
+
+// An advance (type AD) takes its modality from its procurement texts as any commitment: an advance of the
+// word "PREGAO" is of the modality 13.
+TEST_F(Mensal2023RegrasTest, EmpGivesAnAdvanceTheModalityOfItsProcurementTexts) {
+    EmpenhoDeMarco("14", "01", {{"TPEM", "AD"}, {"LICIT", "PREGAO"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0323.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].mid(27, 6) + u'|' + r[0].mid(33, 2), "000001|13");
+}
+
+// A reallocation (kind 9) is typed by its decree's movement: under a decree of transpositions ('T') it
+// is "15" when it adds and "09" when it takes away; under any other decree (movement 'R' or 'S' too)
+// "13" when it adds and "14" when it takes away.
+TEST_F(Mensal2023RegrasTest, AocTypesAReallocationByItsDecreesTranspositionMovementAlone) {
+    Ficha("10", "N", "3", "39", "1000", "OR");
+    Decreto(1, "7", "'2023-03-05'", "12", "2023-02-10");
+    Alteracao(1, 10, "2023-03-05", "70", 9, 1);
+    const struct {
+        const char *movimento, *valor, *tipo;
+    } casos[] = {{"T", "70", "15"}, {"T", "-70", "09"}, {"R", "70", "13"}, {"R", "-70", "14"}, {"S", "70", "13"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.movimento) + " " + c.valor);
+        Exec(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = '%1'").arg(QLatin1String(c.movimento)));
+        Exec(QStringLiteral("UPDATE DESALD SET VALOR = %1").arg(QLatin1String(c.valor)));
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos; // the type of each "11" and "12"
+        for (const char *registro : {"11", "12"})
+            for (const QString &r : Registros("AOC0323.txt", QLatin1String(registro)))
+                tipos << r.mid(36, 2);
+        EXPECT_EQ(tipos, QStringList({QLatin1String(c.tipo), QLatin1String(c.tipo)}));
+    }
+}
+
+// A dispensation's own legal basis of three digits (300, a code of the newer procurement law, which the
+// table of texts of 2023 does not hold) is written by its first two characters with blank texts.
+TEST_F(Mensal2023RegrasTest, EmpWritesALegalBasisOfTheNewerLawWithBlankTexts) {
+    InsereDispensaInciso2([this](const QString &t, const QVariantMap &v) { Insere(t, v); });
+    EmpenhoDeMarco("14", "01", {{"LICIT", "DISPENSA"}, {"NUMLIC", 1}, {"PROC", "15"}, {"TIPO_FUNDMT", "300"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList r = Registros("EMP0323.txt", "10");
+    ASSERT_EQ(r.size(), 1);
+    // the modality, the legal-basis code, then its texts in two lengths
+    EXPECT_EQ(r[0].mid(33, 4), "1030");
+    EXPECT_EQ(r[0].mid(37, 213 + 282), Brancos(213 + 282));
+}
+
+// The accounts of the month are the details not closed before its last day that moved up to it, whatever
+// the date their account was registered: account 10, registered on 1 April, with 40,00 in on 10 March, has
+// its record "10" and its source's "11" in March.
+TEST_F(Mensal2023RegrasTest, CtbListsAnAccountThatMovedInTheMonthWhateverItsRegistrationDate) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023, {{"DTLAN", QDate(2023, 4, 1)}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "40", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0323.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+}
+
+// Every movement of a detail up to the month counts in its source's figures, one of no amount too: the
+// only movement of account 10 (detail 101), empty, on 10 March, under the account and sub-account codes
+// that carry the balance brought forward ("Saldo de Balanco" of 1 January on account 20's detail), gives
+// account 10 its source record as account 20 has its own.
+TEST_F(Mensal2023RegrasTest, CtbCountsAnEmptyMovementBesideTheBalanceBroughtForwardInItsSource) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    ContaBancaria(20, "20", 2023);
+    DetalheContaBancaria(201, 20, "20", 1, "777", {{"FONCODIGO", "00"}});
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 1}, {"FK_DESCON_DETALHE", 101}, {"DTLAN", QDate(2023, 3, 10)},
+                      {"CONTA", "10"}, {"CONTAD", 1}},
+           {}, {{"CREDI", "0"}, {"DEBIT", "0"}});
+    Insere("ORDCAI", {{"DB", 1}, {"REG", 2}, {"FK_DESCON_DETALHE", 201}, {"DTLAN", QDate(2023, 1, 1)},
+                      {"CONTA", "10"}, {"CONTAD", 1}, {"NOME", "Saldo de Balanco"}},
+           {}, {{"CREDI", "500"}, {"DEBIT", "0"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0323.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
+}
+
+// The court columns of an account are read as stored in its record "10" and in its sources alike: a court
+// account number stored with a trailing blank ("12345 ") still finds its source, so March's 40,00 in has
+// its record "11" and no account is told as inconsistent.
+TEST_F(Mensal2023RegrasTest, CtbFindsTheSourcesOfAnAccountWhoseCourtNumberEndsInABlank) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345 ", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "40", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList tipos;
+    for (const QString &l : Linhas("CTB0323.txt"))
+        tipos << l.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "90", "91", "99"}));
+    for (const QString &e : Log(*g))
+        EXPECT_FALSE(e.startsWith(QLatin1String("M.CTB.00XX"))) << e.toStdString();
+}
+
+// The accounts and their sources leave out a revenue deduction told by its history in capitals, whatever
+// its letter case: beside 300,00 in on 10 March, a line of 20,00 named "RECEITA DESCONTO INSS" or
+// "receita desconto inss" gives the same file as no such line at all.
+TEST_F(Mensal2023RegrasTest, CtbLeavesARevenueDeductionOfAnyLetterCaseOutOfTheAccounts) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"FONCODIGO", "00"}});
+    MovimentoBanco(1, 101, QDate(2023, 3, 10), "300", "0");
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QStringList sem = Linhas("CTB0323.txt");
+    ASSERT_EQ(sem.value(0).left(2), "10");
+    MovimentoBanco(2, 101, QDate(2023, 3, 12), "20", "0");
+    for (const char *nome : {"RECEITA DESCONTO INSS", "receita desconto inss"}) {
+        SCOPED_TRACE(nome);
+        Exec(QStringLiteral("UPDATE ORDCAI SET NOME = '%1' WHERE REG = 2").arg(QLatin1String(nome)));
+        auto g2 = Novo2023();
+        ASSERT_TRUE(Gera(*g2, {"CTB"}));
+        EXPECT_EQ(Linhas("CTB0323.txt"), sem);
     }
 }
 
