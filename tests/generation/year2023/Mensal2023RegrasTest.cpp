@@ -1642,64 +1642,7 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteTheHouseNumberAsStoredAfterTheComma
 // case (receipts, transfers received and the receipts' annulments), the expense lines' as stored; 2019
 // to 2021 every flag in any letter case, 2018 every flag as stored.
 TEST_F(Mensal2023RegrasTest, EachExerciseTellsAnExtraBudgetLineFlaggedInSmallLettersByItsOwnRule) {
-    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 12, 'CONSORCIO', 12, 12)");
-    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 12)");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
-         "SEQ_TCE, BALCO) VALUES (1, 700, 1, 700, '01001', 'CAUCAO', '01', 1, '001', '218810')");
-    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) "
-         "VALUES (1, 701, 1, 701, '01001', 'REPASSES', '323710')");
-    for (const auto &[tabela, ficha, extra, balco] :
-         {std::tuple{"RECDIS", 70, 700, "218810000"}, std::tuple{"RECDIS", 71, 701, "323710000"},
-          std::tuple{"DESDIS", 80, 700, "218810000"}, std::tuple{"DESDIS", 81, 701, "323710000"}})
-        Insere(QLatin1String(tabela), {{"DB", 1},
-                                       {QStringLiteral("PK_") + QLatin1String(tabela), ficha},
-                                       {"FICHA", ficha},
-                                       {"EMPRESA", 1},
-                                       {"EXTRA", "s"},
-                                       {"FICHA_EXTRA", extra},
-                                       {"BALCO", QLatin1String(balco)}});
-    ContaBancaria(10, "10", 2023);
-    DetalheContaBancaria(101, 10, "10", 1, "12345");
-    // receipt 5 (50,00), transfer received 6 (40,00), annulment 7 of receipt 5 (20,00)
-    for (const auto &[nlanc, ficha, valor, transf] :
-         {std::tuple{5, 70, "50", QVariant()}, std::tuple{6, 71, "40", QVariant(1)},
-          std::tuple{7, 70, "-20", QVariant()}})
-        Insere("RECEIT",
-               {{"DB", 1},
-                {"NLANC", nlanc},
-                {"FICHA", ficha},
-                {"DTLAN", QDate(2023, 3, 12)},
-                {"CONTA", "10"},
-                {"CONTAD", 1},
-                {"FK_DESCON_DETALHE", 101},
-                {"TRANSFENTIDADE", transf}},
-               {}, {{"VAREC", QLatin1String(valor)}});
-    for (const auto &[pkemp, ficha, transf] : {std::tuple{601, 80, QVariant()}, std::tuple{602, 81, QVariant(1)}})
-        Insere("DESPES",
-               {{"DB", 1},
-                {"PK_DESPES", pkemp},
-                {"PKEMP", pkemp},
-                {"FICHA", ficha},
-                {"NEMPG", pkemp},
-                {"DATAE", QDate(2023, 3, 2)},
-                {"TPEM", "OR"},
-                {"TRANSFENTIDADE", transf}},
-               {}, {{"VADEM", "20"}});
-    // payment 81 (9,00) and its annulment 82 (4,00), transfer paid 83 (11,00)
-    for (const auto &[pk, seq, pkemp, valor] :
-         {std::tuple{71, 81, 601, "9"}, std::tuple{72, 82, 601, "-4"}, std::tuple{73, 83, 602, "11"}})
-        Insere("RATEIO_PAGAMENTO",
-               {{"DB", 1},
-                {"PK_RATEIO_PAGAMENTO", pk},
-                {"ORDPG", 900 + pk},
-                {"ORDPGSEQ", seq},
-                {"EMPRESA", 1},
-                {"PKEMP", pkemp},
-                {"NUMSUB", 1},
-                {"DTLAN", QDate(2023, 3, 12)},
-                {"CONTA", "10"},
-                {"CONTAD", 1}},
-               {}, {{"VALOR", QLatin1String(valor)}});
+    LinhasExtraEmMinusculas(2023);
     // the category and number of each record "10"
     auto movimentos = [&](const QString &arquivo) {
         QStringList l;
