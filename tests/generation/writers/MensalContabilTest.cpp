@@ -547,6 +547,31 @@ TEST_F(MensalContabilTest, LncABankEntryNamesItsAccountByTheCourtColumnsOfItsDet
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A bank entry (type 14) reads its financial mark in any letter case: the chart's "f" (the line has none)
+// is financial, the line's own "p" permanent.
+TEST_F(MensalContabilTest, LncABankEntryReadsItsFinancialMarkInAnyLetterCase) {
+    const struct {
+        const char *marcaDoPlano;
+        QVariant marcaDaLinha;
+        const char *isf;
+    } casos[] = {{"f", QVariant(QMetaType(QMetaType::QString)), "1"}, {"F", QStringLiteral("p"), "2"}};
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026);
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.isf);
+        Exec("DELETE FROM CONDIA_TCE");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta("111110100", QStringLiteral("Caixa"), "A", "D", QLatin1String(c.marcaDoPlano));
+        Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+              {{"EVTCE", "14"}, {"UO", "2"}, {"CONTA", "CTA7"}, {"CONTAD", 1}, {"ISF", c.marcaDaLinha}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(Gera(*g, {"LNC"}));
+        const QStringList l = Linhas("LNC0326.txt");
+        ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString();
+        EXPECT_EQ(l[1].mid(2 + 2 + 13 + 30, 1), QLatin1String(c.isf));
+    }
+}
+
 // A bank transfer (type 15) tells the source of funds of the destination account's register, not that of
 // the destination detail.
 TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsRegister) {
