@@ -822,6 +822,51 @@ TEST_F(MensalAocTest, ANewSourceIsToldByEveryLineOfItsElement) {
 }
 
 
+// A line of the same action, category, group and modality but of another element (339030) is of
+// another element: it is in neither the balances around an alteration ("11", "12") nor the test of a new
+// source (its other source with a dotation brings none in).
+TEST_F(MensalAocTest, ALineOfAnotherElementOfTheSameModalityIsNotOfTheElement) {
+    const auto linha30 = [this](int ficha, const char *dotac, const char *fonte) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                            "VINGRUPO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '30', '1', :FON, '100', %2, 'OR')")
+                 .arg(ficha)
+                 .arg(QLatin1String(dotac)),
+             {{"FON", QLatin1String(fonte)}});
+    };
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    {
+        SCOPED_TRACE("balances");
+        Linha(10, "2001", "1000", "OR");
+        linha30(11, "500", "00");
+        Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        const QStringList l = Linhas("AOC0326.txt");
+        ASSERT_GE(l.size(), 3) << l.join("\n").toStdString();
+        EXPECT_EQ(l[1], Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001000,00",
+                             "0000001200,00", Brancos(3), "000002"}));
+        EXPECT_EQ(l[2], Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                             "0000001000,00", "0000001200,00", "000003"}));
+    }
+    {
+        SCOPED_TRACE("new source");
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM DESDIS");
+        Linha(10, "2001", "0", "OR", "01");
+        linha30(11, "1000", "00");
+        Alteracao(1, 10, "2026-03-05", "100", 3, 1);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        QStringList tipos;
+        for (const QString &r : Linhas("AOC0326.txt"))
+            if (r.startsWith(u"11") || r.startsWith(u"12"))
+                tipos << r.left(2) + u'|' + r.mid(36, 2);
+        EXPECT_EQ(tipos, QStringList({"11|01", "12|01"}));
+    }
+}
+
 // A line's number is unique within its entity column (DB) only: each alteration belongs to the line of
 // its own DB.
 TEST_F(MensalAocTest, EachAlterationBelongsToTheLineOfItsOwnDatabaseColumn) {

@@ -547,6 +547,55 @@ TEST_F(MensalContabilTest, LncABankEntryNamesItsAccountByTheCourtColumnsOfItsDet
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A bank entry (type 14) reads its financial mark in any letter case: the chart's "f" (the line has none)
+// is financial, the line's own "p" permanent.
+TEST_F(MensalContabilTest, LncABankEntryReadsItsFinancialMarkInAnyLetterCase) {
+    const struct {
+        const char *marcaDoPlano;
+        QVariant marcaDaLinha;
+        const char *isf;
+    } casos[] = {{"f", QVariant(QMetaType(QMetaType::QString)), "1"}, {"F", QStringLiteral("p"), "2"}};
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026);
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.isf);
+        Exec("DELETE FROM CONDIA_TCE");
+        Exec("DELETE FROM CONPLA_TCE");
+        Conta("111110100", QStringLiteral("Caixa"), "A", "D", QLatin1String(c.marcaDoPlano));
+        Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+              {{"EVTCE", "14"}, {"UO", "2"}, {"CONTA", "CTA7"}, {"CONTAD", 1}, {"ISF", c.marcaDaLinha}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(Gera(*g, {"LNC"}));
+        const QStringList l = Linhas("LNC0326.txt");
+        ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString();
+        EXPECT_EQ(l[1].mid(2 + 2 + 13 + 30, 1), QLatin1String(c.isf));
+    }
+}
+
+// An extra-budget transfer to another entity (type 08, account of ledger 3237) takes the subtype and split
+// its extra-budget item stores (5 and 7) before those of the destination entity's type (the council's
+// "001" and "001").
+TEST_F(MensalContabilTest, LncATransferBetweenEntitiesKeepsItsStoredSubtypeAndSplit) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 3, 1, 2)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE, DESCRICAO) "
+         "VALUES (1, 700, 1, 700, '323710', 1, 5, '7', 'REPASSE A CAMARA')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, TRANSFENTIDADE) VALUES (1, 81, 50, '2026-03-06', 25, "
+         "3)");
+    Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+          {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("01") + "02" + "1" + "04" + "005" + "007" + "000081";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                       Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2),
+                       Trailer(1034, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // A bank transfer (type 15) tells the source of funds of the destination account's register, not that of
 // the destination detail.
 TEST_F(MensalContabilTest, LncATransferTellsTheSourceOfTheDestinationAccountsRegister) {

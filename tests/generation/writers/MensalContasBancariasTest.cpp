@@ -1007,6 +1007,28 @@ TEST_F(SaldosTest, AccountBySourceAndBodyAndUnitBalances) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The body-and-unit balances ("90", "91") sum the movements of every detail of the body and unit, of any
+// entity: the run's entity moves 300 in March, another entity's account of the same body and unit 100 on
+// the exercise's first day and 200 in March: 100 carried over, 600 at the month's end.
+TEST_F(SaldosTest, TheBodyAndUnitBalancesTakeEveryEntitysDetailsOfThem) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Conta(30, "30", {{"EMPRESA", 2}});
+    Detalhe(301, 30, "30", 1, "67890");
+    Movimento(1, 101, QDate(2026, 3, 10), "300", "0");
+    Movimento(2, 301, QDate(2026, 1, 1), "100", "0");
+    Movimento(3, 301, QDate(2026, 3, 12), "200", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    const QStringList noventa = l.filter(QRegularExpression(QStringLiteral("^9[01]")));
+    ASSERT_EQ(noventa.size(), 2) << l.join("\n").toStdString();
+    EXPECT_EQ(noventa[0].chopped(6), Reg({"90", "01", "02", "0000000000,00", "0000000100,00", "0000000000,00",
+                                          "0000000000,00", "0000000600,00", "0000000000,00", Brancos(6)}));
+    EXPECT_EQ(noventa[1].chopped(6), Reg({"91", "01", "02", "100000", "0000000000,00", "0000000100,00",
+                                          "0000000000,00", "0000000000,00", "0000000600,00", "0000000000,00"}));
+}
+
 // A negative debit is an entry of its amount and a negative credit an exit of its amount; the closing
 // balance takes both as stored: entries 100 + 20, exits 30 + 15, balance 100 - 15 - (30 - 20) = 75.
 TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {

@@ -194,6 +194,49 @@ TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasZerosForItsCommitmentAndOnlyIt
     }
 }
 
+// An extra-budget order gives no retention record, though a receipt was withheld from the installment it
+// pays: its records are "10", "12" and "13" alone, even where the retention reads exactly as the order
+// (its commitment's former classification all zeros and number 0, the unit of the order's account).
+TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasNoRetentionRecords) {
+    EmpenhoExtra(300, 40);
+    Exec("UPDATE DESPES SET NEMPG = 0, CFPRO_ANT = '00.000.0000.0000', CATEC_ANT2 = '00000000', "
+         "CODLO_ANT = '01001' WHERE PKEMP = 300");
+    Subord(900, 300, 1);
+    Ordem(900, 45, QStringLiteral("RETENCAO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+         "20, 300, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
+// A settlement paid by an order is reported by its court number (NUMSUB_TCE) where it has one: 15 here,
+// not its own number 4.
+TEST_F(MensalPagamentosTest, ASettlementIsReportedByItsCourtNumber) {
+    Empenho(123);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1},
+            {"PK_VIEWLIQ", 1},
+            {"PKEMP", 123},
+            {"NUMSUB", 4},
+            {"NUMSUB_TCE", "15"},
+            {"DATAE", QDate(2026, 3, 8)}},
+           {}, {{"VADEM", "1000"}});
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList liq = Linhas("OPS0326.txt").filter(QRegularExpression(QStringLiteral("^11")));
+    ASSERT_EQ(liq.size(), 1);
+    EXPECT_EQ(liq[0], Reg({"11", Dotacao(), "000123", "000046", "000015", "08032026", "0000001000,00",
+                           "0000000600,00", Brancos(337), "000002"}));
+}
+
 // An extra-budget payment is reported with its sheet's extra-budget account alone: a sheet whose account
 // is not registered gives no order.
 TEST_F(MensalPagamentosTest, AnExtraBudgetPaymentWithoutARegisteredAccountIsNoOrder) {

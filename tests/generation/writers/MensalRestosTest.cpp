@@ -370,6 +370,18 @@ TEST_F(MensalRestosTest, RowsOfOneCommitmentFromTwoEarlierKeysAreOneRecord) {
     EXPECT_EQ(PartesDosRegistros("RSP0326.txt", "10", {{62 + 50 + 13, 13}}), QStringList({"0000001400,00"}));
 }
 
+// Two rows of one commitment (same number, date, creditor and former codes) that both store the initial
+// value: the record takes that value once, from one of its rows, never their sum; the balance is theirs.
+TEST_F(MensalRestosTest, TheInitialValueOfARowIsNotAddedUpOverTheCommitmentsRows) {
+    Resto(10, 77, "1000", {{"VAORIGINAL", 2500}});
+    Resto(11, 77, "400", {{"VAORIGINAL", 2500}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(PartesDosRegistros("RSP0326.txt", "10", {{62 + 50, 13 + 13}}),
+              QStringList({"0000002500,00" "0000001400,00"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     Resto(10, 77, "1000");
     auto g = NovoMensal();
