@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -80,6 +82,38 @@ TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked) {
     g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList{"LPP - X"});
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "ZUVGO_LOA_1_00.zip"));
     EXPECT_EQ(g->NomeZip, "ZUVGO_LOA_1_00.zip");
+}
+
+// A run with errors asks its question whatever the program's second argument: on the development desk
+// ("design") and with the archive asked for, No still leaves the earlier archive as it was and Yes packs
+// the run's files.
+TEST_F(LogTest, OnTheDesignDeskARunWithErrorsPacksOnlyOnYesToItsQuestion) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    const QByteArray anterior("an archive of an earlier run");
+    for (const auto &[resposta, compacta] : {std::pair{mrNo, false}, std::pair{mrYes, true}}) {
+        SCOPED_TRACE(compacta ? "yes" : "no");
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->Clear();
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.NomeFornecedor = QStringLiteral("Fornecedor de Teste Ltda");
+        ctx.SegundoArgumento = QStringLiteral("C:\\design\\zuv");
+        TDmArqsBase g(TPerfilGeracao::Padrao2026(), ctx);
+        RegistraComAchados(g, "LPP", {"E"});
+        dialogos->QueueAnswer(resposta);
+        g.Gera_arquivos("LOA", "1", Pasta(), "", true, false, QStringList{"LPP - X"});
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Erro!!!\r\nDeseja compactar os arquivos mesmo assim?");
+        if (compacta)
+            EXPECT_TRUE(EntradasZip(zip).contains(QStringLiteral("LPP.txt")));
+        else
+            EXPECT_EQ(LeArquivo(zip), anterior);
+    }
 }
 
 // A file's status tells only what was logged while it was open: a warning of a file that never closed

@@ -250,6 +250,24 @@ TEST_F(BalancoRecTest, ChangesAndCollectionsCountByTheYearOfTheirDate) {
                        Detalhe("917180121", "100", "100", "100,00", 10), Trailer(150, 11)}));
 }
 
+// A deduction's estimate counts once for every allocation of its code that the deduction meets: a second
+// allocation of "9511" of the city hall, same source 869 and detail, makes the deduction of -300,00 of
+// sheet 10 stand twice, 600,00 on the item and on its source (estimate and updated estimate alike).
+TEST_F(BalancoRecTest, ADeductionsEstimateCountsOnceForEveryAllocationOfItsCode) {
+    Receita(21, 1, "9511", "869", "100", "0.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    const QStringList l = Linhas("REC2026.txt");
+    ASSERT_EQ(l.size(), 11);
+    // (the records compared up to the end of the updated estimate)
+    const int valor = V("1,00").size();
+    const QString item = Item("917180121", "DEDUCAO FUNDEB", "600,00", "600,00", "0,00", 8);
+    const QString fonte = Fonte("917180121", "100", "600,00", "600,00", "0,00", 9);
+    EXPECT_EQ(l.value(7).left(113 + 2 * valor), item.left(113 + 2 * valor));
+    EXPECT_EQ(l.value(8).left(16 + 2 * valor), fonte.left(16 + 2 * valor));
+    EXPECT_TRUE(l.value(9).startsWith(u"12"));
+}
+
 class BalancoDesTest : public BalancoTestBase {
 protected:
     void SetUp() override {

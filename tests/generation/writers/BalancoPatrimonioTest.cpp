@@ -285,6 +285,23 @@ TEST_F(BalancoPatrimonioTest, RopWritesTheWorksOfTheExerciseAndReportsALongNumbe
     EXPECT_TRUE(log[1].startsWith("TAM.ROP|E|ROP2026.txt|1|")) << log[1].toStdString();
 }
 
+// A work's record carries its own value as acquisition and current value and zeros between, also when
+// the work is linked to an asset with other values (acquisition 1000,00, current 700,00, a disposal of
+// 100,00): the asset's register gives the work nothing.
+TEST_F(BalancoPatrimonioTest, RopTakesTheWorksOwnValueWhateverItsLinkedAsset) {
+    Bem(501, "123110101", "2026-02-01", "1000.00", "1", "PREDIO DA PONTE");
+    Exec("UPDATE PT_CADPAT SET VALATU_PAT = 700.00 WHERE CODIGO_PAT = 501");
+    Mov(501, "123110101", "B", "100.00", "2026-03-01");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR, CODBEM) VALUES "
+         "(1, 1, 12, '2026', 1, '01001', 'PONTE', 500.00, 501)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"ROP"}));
+    EXPECT_EQ(Saida("ROP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", S("PONTE", 200), "0012", "2026", V("500,00"), V("0,00"),
+                            V("0,00"), V("0,00"), V("500,00"), "000001"}),
+                       Trailer(277, 2)}));
+}
+
 TEST_F(BalancoPatrimonioTest, AfdSumsTheChosenEntitiesDetailRowsByCourtAccount) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 2, 5)");
     // Two detail rows of one court account that differ in their unit, a closed account, and another
