@@ -1524,6 +1524,66 @@ TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedWithTheProposalOfItsLastSessionAlo
     EXPECT_EQ(julgados, QStringList({N(55, 12)}));
 }
 
+// Each item's quotation date is that of a quotation linked to the item itself: the bidding's first
+// quotation (the lowest quotation item) belongs to item 2, item 1 has a later one of its own, and item 3
+// none, so it is of zero date.
+TEST_F(Licitacoes2018Test, EachItemsQuotationDateIsThatOfItsOwnQuotation) {
+    Licitacao(46, "PP01");
+    Item(46, 1, "900.001", 0, "5", "2.5");
+    Item(46, 2, "900.002", 0, "3", "1.25");
+    Item(46, 3, "900.001", 0, "1", "4");
+    const struct {
+        int id, item, itemorc;
+        QDate data;
+    } cotacoes[] = {{301, 2, 1, QDate(2018, 1, 15)}, {302, 1, 2, QDate(2018, 1, 22)}};
+    for (const auto &c : cotacoes) {
+        Insere("CADORC", {{"DB", 1}, {"ID_CADORC", c.id}, {"NUMORC", QString::number(c.id)}, {"DTORC", c.data}});
+        Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                     {"PK_CADPROLIC_DETALHE", 4600 + c.id},
+                                     {"NUMLIC", 46},
+                                     {"ITEM_CADPROLIC", c.item},
+                                     {"ID_CADORC", c.id},
+                                     {"ITEMORC", c.itemorc}});
+    }
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    QStringList itens;
+    for (const QString &r : Linhas("ABL0318.txt"))
+        if (r.startsWith(QStringLiteral("11") + Ident(46)))
+            itens << r.mid(2 + Ident(46).size(), 16);
+    EXPECT_EQ(itens, QStringList({"000100012201" "2018", "000200021501" "2018", "0003000300000000"}));
+}
+
+// A final price is judged only with its participant's row of the proposal's session: supplier 502 took
+// part in session 1 alone, yet its final price names session 2, where 501 took part, as its last.
+TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedOnlyWithItsParticipantOfTheProposalsSession) {
+    Licitacao(56, "PP01");
+    Item(56, 1, "900.001", 0, "5", "2.5");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880156}, {"NUMLIC", 56}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 56}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 1}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(56, 501);
+    Participante(56, 502);
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 56}, {"CODIF", 501}, {"SESSAO", 2}});
+    int pk = 566000;
+    for (int codif : {501, 502}) {
+        Insere("CADPRO_PROPOSTA",
+               {{"DB", 1}, {"PK_CADPRO_PROPOSTA", ++pk}, {"NUMLIC", 56}, {"CODIF", codif}, {"SESSAO", 2}, {"ITEMP", 1},
+                {"SUBEM", "1"}},
+               {}, {{"QUAN1", "5"}, {"VAUN1", "2"}});
+        Insere("CADPRO_FINAL",
+               {{"DB", 1}, {"PK_CADPRO_FINAL", pk}, {"NUMLIC", 56}, {"CODIF", codif}, {"ITEMP", 1}, {"SUBEM", "1"},
+                {"ULT_SESSAO", 2}},
+               {}, {{"VAUNF", "2"}, {"PERCF", "0"}});
+    }
+    QStringList julgados;
+    for (const QString &r : Gera2018("JGL"))
+        if (r.startsWith(u"10"))
+            julgados << r.mid(2, Ident(56).size() + 15);
+    EXPECT_EQ(julgados, QStringList({Ident(56) + "2" + "12345678000190"}));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
