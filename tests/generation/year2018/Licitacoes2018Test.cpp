@@ -354,6 +354,21 @@ TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessio
     EXPECT_EQ(l[4], Trailer(921, 5));
 }
 
+// A habilitation takes the certificates linked to the bidding for its own session: the participant's
+// INSS certificate of the lower code is linked to session 1 alone, so session 2's habilitation gives the
+// number of the certificate linked to session 2.
+TEST_F(DuasLicitacoes2018Test, AHabilitationTakesTheCertificatesOfItsOwnSession) {
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Certidao(1, 501, 499, "CERTIDAO INSS", "777");
+    const QStringList l = Gera2018("HBL");
+    ASSERT_FALSE(l.isEmpty());
+    // the habilitation of the last session with certificate 501's number and dates
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    EXPECT_EQ(l[0].mid(800, 36), N(1232018, 20) + "10012018" + "10072018");
+}
+
 TEST_F(DuasLicitacoes2018Test, APartnerTakesPartAsAdministratorWhenItsPostReadsAsTheNumberOne) {
     // after the two biddings of the fixture, one bidding per post of a further participant's partner, its
     // record "11" read on after the first habilitation in the order of the biddings; a post that is no
