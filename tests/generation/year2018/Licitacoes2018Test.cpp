@@ -1599,6 +1599,22 @@ TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedOnlyWithItsParticipantOfTheProposa
     EXPECT_EQ(julgados, QStringList({Ident(56) + "2" + "12345678000190"}));
 }
 
+// A bidding of the previous exercise homologated in this one is written with its own exercise, in its
+// opening record and in its items' records alike.
+TEST_F(Licitacoes2018Test, ABiddingOfThePreviousExerciseIsWrittenWithItsOwnExercise) {
+    Licitacao(47, "PP01");
+    Exec("UPDATE CADLIC SET ANO = '2017' WHERE NUMLIC = 47");
+    Item(47, 1, "900.001", 0, "5", "2.5");
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString ident = QStringLiteral("0102") + "2017" + N(47, 12);
+    EXPECT_EQ(l[0].left(22), "10" + ident);
+    EXPECT_EQ(l[1].left(22), "11" + ident);
+    EXPECT_EQ(l[2].left(22), "12" + ident);
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
