@@ -354,6 +354,21 @@ TEST_F(DuasLicitacoes2018Test, PartnersOfEveryParticipantOfTheMonthOncePerSessio
     EXPECT_EQ(l[4], Trailer(921, 5));
 }
 
+// A habilitation takes the certificates linked to the bidding for its own session: the participant's
+// INSS certificate of the lower code is linked to session 1 alone, so session 2's habilitation gives the
+// number of the certificate linked to session 2.
+TEST_F(DuasLicitacoes2018Test, AHabilitationTakesTheCertificatesOfItsOwnSession) {
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Certidao(1, 501, 499, "CERTIDAO INSS", "777");
+    const QStringList l = Gera2018("HBL");
+    ASSERT_FALSE(l.isEmpty());
+    // the habilitation of the last session with certificate 501's number and dates
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    EXPECT_EQ(l[0].mid(800, 36), N(1232018, 20) + "10012018" + "10072018");
+}
+
 TEST_F(DuasLicitacoes2018Test, APartnerTakesPartAsAdministratorWhenItsPostReadsAsTheNumberOne) {
     // after the two biddings of the fixture, one bidding per post of a further participant's partner, its
     // record "11" read on after the first habilitation in the order of the biddings; a post that is no
@@ -1522,6 +1537,82 @@ TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedWithTheProposalOfItsLastSessionAlo
         if (r.startsWith(u"10"))
             julgados << r.mid(10, 12);
     EXPECT_EQ(julgados, QStringList({N(55, 12)}));
+}
+
+// Each item's quotation date is that of a quotation linked to the item itself: the bidding's first
+// quotation (the lowest quotation item) belongs to item 2, item 1 has a later one of its own, and item 3
+// none, so it is of zero date.
+TEST_F(Licitacoes2018Test, EachItemsQuotationDateIsThatOfItsOwnQuotation) {
+    Licitacao(46, "PP01");
+    Item(46, 1, "900.001", 0, "5", "2.5");
+    Item(46, 2, "900.002", 0, "3", "1.25");
+    Item(46, 3, "900.001", 0, "1", "4");
+    const struct {
+        int id, item, itemorc;
+        QDate data;
+    } cotacoes[] = {{301, 2, 1, QDate(2018, 1, 15)}, {302, 1, 2, QDate(2018, 1, 22)}};
+    for (const auto &c : cotacoes) {
+        Insere("CADORC", {{"DB", 1}, {"ID_CADORC", c.id}, {"NUMORC", QString::number(c.id)}, {"DTORC", c.data}});
+        Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                     {"PK_CADPROLIC_DETALHE", 4600 + c.id},
+                                     {"NUMLIC", 46},
+                                     {"ITEM_CADPROLIC", c.item},
+                                     {"ID_CADORC", c.id},
+                                     {"ITEMORC", c.itemorc}});
+    }
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    QStringList itens;
+    for (const QString &r : Linhas("ABL0318.txt"))
+        if (r.startsWith(QStringLiteral("11") + Ident(46)))
+            itens << r.mid(2 + Ident(46).size(), 16);
+    EXPECT_EQ(itens, QStringList({"000100012201" "2018", "000200021501" "2018", "0003000300000000"}));
+}
+
+// A final price is judged only with its participant's row of the proposal's session: supplier 502 took
+// part in session 1 alone, yet its final price names session 2, where 501 took part, as its last.
+TEST_F(Licitacoes2018Test, AFinalPriceIsJudgedOnlyWithItsParticipantOfTheProposalsSession) {
+    Licitacao(56, "PP01");
+    Item(56, 1, "900.001", 0, "5", "2.5");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880156}, {"NUMLIC", 56}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 56}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 1}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(56, 501);
+    Participante(56, 502);
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 56}, {"CODIF", 501}, {"SESSAO", 2}});
+    int pk = 566000;
+    for (int codif : {501, 502}) {
+        Insere("CADPRO_PROPOSTA",
+               {{"DB", 1}, {"PK_CADPRO_PROPOSTA", ++pk}, {"NUMLIC", 56}, {"CODIF", codif}, {"SESSAO", 2}, {"ITEMP", 1},
+                {"SUBEM", "1"}},
+               {}, {{"QUAN1", "5"}, {"VAUN1", "2"}});
+        Insere("CADPRO_FINAL",
+               {{"DB", 1}, {"PK_CADPRO_FINAL", pk}, {"NUMLIC", 56}, {"CODIF", codif}, {"ITEMP", 1}, {"SUBEM", "1"},
+                {"ULT_SESSAO", 2}},
+               {}, {{"VAUNF", "2"}, {"PERCF", "0"}});
+    }
+    QStringList julgados;
+    for (const QString &r : Gera2018("JGL"))
+        if (r.startsWith(u"10"))
+            julgados << r.mid(2, Ident(56).size() + 15);
+    EXPECT_EQ(julgados, QStringList({Ident(56) + "2" + "12345678000190"}));
+}
+
+// A bidding of the previous exercise homologated in this one is written with its own exercise, in its
+// opening record and in its items' records alike.
+TEST_F(Licitacoes2018Test, ABiddingOfThePreviousExerciseIsWrittenWithItsOwnExercise) {
+    Licitacao(47, "PP01");
+    Exec("UPDATE CADLIC SET ANO = '2017' WHERE NUMLIC = 47");
+    Item(47, 1, "900.001", 0, "5", "2.5");
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString ident = QStringLiteral("0102") + "2017" + N(47, 12);
+    EXPECT_EQ(l[0].left(22), "10" + ident);
+    EXPECT_EQ(l[1].left(22), "11" + ident);
+    EXPECT_EQ(l[2].left(22), "12" + ident);
 }
 
 // ---- the code tables
