@@ -225,6 +225,38 @@ TEST_F(Balanco2020Test, PfrEndBalancesAreTheProcessedAndUnprocessedPartsWhatever
     EXPECT_EQ(l[0].mid(285, 26), V("200,00") + V("300,00"));
 }
 
+// A commitment of the year whose allocation's unit is not registered is written all the same, and its
+// unit (without a court code) is no finding.
+TEST_F(Balanco2020Test, PfrACommitmentOfAnUnregisteredUnitIsWrittenWithoutFinding) {
+    Credor();
+    Exec("DELETE FROM DESPES");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, CATEC, CODIF) "
+         "VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    Exec("UPDATE DESDIS SET CODLO = '09999', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"})) << Log(*g).join(u'\n').toStdString();
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(48, 6), "000055");
+    EXPECT_EQ(l[0].mid(114, 65), V("1000,00") + V("0,00") + V("0,00") + V("0,00") + V("1000,00"));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// A carried-over commitment counts whether or not its remainder year is filled: 500,00 carried over
+// without that year, 200,00 of it paid in June, is a record with 500,00 before and 300,00 at the end.
+TEST_F(Balanco2020Test, PfrACarriedOverCommitmentWithoutRemainderYearCounts) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    Exec("UPDATE DESPES SET ANO_RESTO = NULL WHERE PK_DESPES = 20");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(114, 39), V("500,00") + V("0,00") + V("500,00"));
+    EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+    EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("300,00"));
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
