@@ -225,6 +225,38 @@ TEST_F(Balanco2020Test, PfrEndBalancesAreTheProcessedAndUnprocessedPartsWhatever
     EXPECT_EQ(l[0].mid(285, 26), V("200,00") + V("300,00"));
 }
 
+// A commitment of the year whose allocation's unit is not registered is written all the same, and its
+// unit (without a court code) is no finding.
+TEST_F(Balanco2020Test, PfrACommitmentOfAnUnregisteredUnitIsWrittenWithoutFinding) {
+    Credor();
+    Exec("DELETE FROM DESPES");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FICHA, NEMPG, DATAE, VADEM, ANULA, CATEC, CODIF) "
+         "VALUES (1, 10, 10, 1, 1, 55, '2020-03-10', 1000.00, 0, '3.3.90.39.00', 1)");
+    Exec("UPDATE DESDIS SET CODLO = '09999', CFPRO = '04.122.0002.2001', EXTRA = 'N' WHERE PK_DESDIS = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"})) << Log(*g).join(u'\n').toStdString();
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(48, 6), "000055");
+    EXPECT_EQ(l[0].mid(114, 65), V("1000,00") + V("0,00") + V("0,00") + V("0,00") + V("1000,00"));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// A carried-over commitment counts whether or not its remainder year is filled: 500,00 carried over
+// without that year, 200,00 of it paid in June, is a record with 500,00 before and 300,00 at the end.
+TEST_F(Balanco2020Test, PfrACarriedOverCommitmentWithoutRemainderYearCounts) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    Exec("UPDATE DESPES SET ANO_RESTO = NULL WHERE PK_DESPES = 20");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(114, 39), V("500,00") + V("0,00") + V("500,00"));
+    EXPECT_EQ(l[0].mid(192, 13), V("200,00"));
+    EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("300,00"));
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {
@@ -459,6 +491,66 @@ TEST_F(Balanco2020Test, PfdOneRecordPerAccountEachWithTheSourcesOfTheAccountsAli
     EXPECT_TRUE(log[1].startsWith("B.PFD.00002|E|PFD2020.txt|4|")) << log[1].toStdString();
 }
 
+// The breakdown of a "2188" account other than the four named ones is its seventh to fifteenth
+// characters (the sheet's subtype plays no part): two long accounts of one title that differ only from
+// their sixteenth character on have one breakdown (199000000), so each record "10" is followed by the
+// sources of both; two accounts "000" in their seventh to ninth characters that differ further on
+// (000100000 and 000200000) are two breakdowns, each record "10" followed by its own source alone.
+TEST_F(Balanco2020Test, PfdBreakdownOfADepositsAccountIsItsSeventhToFifteenthCharacters) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE, SUBTIPO_TCE) VALUES (1, 6, 1, 6, 1, 7)");
+    // account, title, credit (the current balance of its record), source
+    const struct {
+        const char *conta, *titulo, *credito, *fonte;
+    } contas[] = {{"2188101990000001", "CONSIGNACOES", "100.00", "5"},
+                  {"2188101990000002", "CONSIGNACOES", "40.00", "6"},
+                  {"218810000100000", "RETENCOES", "25.00", "7"},
+                  {"218810000200000", "RETENCOES", "15.00", "8"}};
+    for (const auto &c : contas) {
+        Conta(c.conta, c.titulo, "F");
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, "
+                            "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, 1, 5, '2020-04-01', '%2', 0, %3, 6, '1', "
+                            "'%4', '100')")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(c.conta), QLatin1String(c.credito), QLatin1String(c.fonte)));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"})) << Log(*g).join(u'\n').toStdString();
+    // the current balance of each record "10" -> the balance type and source of each record "11" after it
+    QMap<QString, QStringList> fontes;
+    QString atual;
+    for (const QString &x : Linhas("PFD2020.txt")) {
+        if (x.startsWith(QLatin1String("10")))
+            fontes[atual = x.mid(280, 13)];
+        else if (x.startsWith(QLatin1String("11")))
+            fontes[atual] << x.mid(210, 2) + u' ' + x.mid(215, 6);
+    }
+    const QStringList longas{"01 105100", "01 106100"};
+    EXPECT_EQ(fontes, (QMap<QString, QStringList>{{V("100,00"), longas},
+                                                  {V("40,00"), longas},
+                                                  {V("25,00"), {"01 107100"}},
+                                                  {V("15,00"), {"01 108100"}}}));
+}
+
+// The previous and the current balance of an account on a sheet sum every entry of the account, an
+// opening without sheet included; the movements only those on a sheet of the record's balance type.
+TEST_F(Balanco2020Test, PfdBalancesOfAnAccountOnASheetTakeItsOpeningsWithoutSheet) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 6, 1, 6, 1)");
+    Conta("218810101", "CONSIGNACOES", "F");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9101, 1, 0, '2020-01-01', '218810101', 0, 70.00, NULL, '1', '5', '100')");
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 9102, 1, 5, '2020-04-01', '218810101', 0, 30.00, 6, '1', '5', '100')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Linhas("PFD2020.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    const QString z = V("0,00");
+    // type 1, breakdown "002"; 70,00 before, 30,00 entered, 100,00 at the end
+    EXPECT_EQ(l[0].mid(210, 83), QStringLiteral("01") + "002" + V("70,00") + V("30,00") + z + z + z + V("100,00"));
+    EXPECT_EQ(l[1].mid(210, 89),
+              QStringLiteral("01") + "002" + "105100" + V("70,00") + V("30,00") + z + z + z + V("100,00"));
+}
+
 // A run of the city hall alone: each account it used carries the entries of every entity (-250 + 999).
 TEST_F(Balanco2020Test, BacGivesTheNatureOfEachBalanceAndTheSumsOfEveryEntity) {
     Conta("111110100", "CAIXA", "F");
@@ -631,6 +723,63 @@ TEST_F(Balanco2020Test, DesAnActionWithoutABudgetElementIsItsRecordAlone) {
 // An allocation's unit, action and budget changes are found by their codes, whatever the keys say.
 TEST_F(Balanco2020Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByTheirCodes) {
     ConfereDesPelosCodigos([this] { return Novo2020(); }, 2020);
+}
+
+// The changes of an allocation by its credit kind: a special credit without appropriation takes its
+// changes of either sign (300,00 - 100,00); an allocation credited 'ES' with an appropriation is no
+// ordinary credit, so its negative ordinary change (-50,00) is no reduction, and only the negative
+// transposition (-20,00) reduces it.
+TEST_F(Balanco2020Test, DesSpecialCreditsOfEitherSignAndReductionsOfOrdinaryCreditsAlone) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
+    Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
+                            "%2, '2020-04-01', %3, %4)")
+                 .arg(a.nlanc)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary
+    for (const QString &x : Linhas("DES2020.txt"))
+        if (x.startsWith(QLatin1String("10")))
+            acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13));
+    const QString z = V("0,00");
+    EXPECT_EQ(acoes.value("1"), z + z + z + V("200,00") + z);
+    EXPECT_EQ(acoes.value("2"), V("200,00") + z + V("20,00") + z + z);
+    ConfereLarguras("DES2020.txt", 407);
+}
+
+// A source record's authorised budget is its appropriation plus every change of its allocations: the
+// project's sheet of 100,00 supplemented by 30,00, reduced by 10,00 and given a transposition of 5,00 is
+// authorised 125,00 on its "12".
+TEST_F(Balanco2020Test, DesAuthorisesASourceByEveryChangeOfItsAllocations) {
+    DuasAcoes();
+    const struct {
+        int nlanc;
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{1, "30.00", 1}, {2, "-10.00", 1}, {3, "5.00", 9}};
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1, "
+                            "1, '2020-04-01', %2, %3)")
+                 .arg(a.nlanc)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    QStringList autorizados; // the authorised budget of each "12" of the appropriation of 100,00
+    for (const QString &x : Linhas("DES2020.txt"))
+        if (x.startsWith(QLatin1String("12")) && x.mid(28, 13) == V("100,00"))
+            autorizados << x.mid(28 + 10 * 13, 13);
+    EXPECT_EQ(autorizados, QStringList{V("125,00")});
 }
 
 // REC and DES take, beside the chosen entities' budget, the changes, receipts and execution of every
