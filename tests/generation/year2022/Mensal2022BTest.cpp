@@ -980,4 +980,50 @@ TEST_F(Arquivos2022Test, EclTellsACostCentreWithoutAValidUnitByTheRegistersMenuA
                                           "Cadastros > 05.05 Cadastro de Centro de Custo e informe.")}));
 }
 
+// CVC's mileage checks spell the mileage "Kilometragem": the highest reading of February (the initial
+// one of March, 1.234.567 km) and that of March (the final one, 1.240.000 km), each above 999.999 km, log
+// their rows of kind "E" on the line of the vehicle's record, described "Estouro de Kilometragem", and
+// their solutions name the report "Inconsistência de Kilometragem".
+TEST_F(Arquivos2022Test, CvcSpellsTheMileageOfItsOverflowRowsKilometragem) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(QLatin1String(t), v); });
+    Insere("VEICULO",
+           {{"DB", 1}, {"SEQUENCIA", 1}, {"PLACA", "ABC1D23"}, {"MODELO", "CAMINHAO"}, {"ANO", "2015"}}, {},
+           {{"KMINICIAL", "100"}, {"KMATUAL", "99999"}});
+    const struct {
+        int id;
+        QDate data;
+        const char *km;
+    } abastecimentos[] = {{1, QDate(2022, 2, 10), "1234567"}, {2, QDate(2022, 3, 5), "1240000"}};
+    for (const auto &a : abastecimentos) {
+        Insere("REQUI", {{"DB", 1}, {"ID_REQUI", a.id}, {"DTPAG", a.data}, {"SAID", "S"}});
+        Insere("ICADREQ",
+               {{"DB", 1},
+                {"ID_REQUI", a.id},
+                {"PLACA", "ABC1D23"},
+                {"CADPRO", "G01"},
+                {"EMPRESA", 1},
+                {"CODCCUSTO", 1}},
+               {}, {{"KM", QLatin1String(a.km)}, {"QUAN2", "10"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CVC"}));
+    auto solucao = [](const char *campo) {
+        return QStringLiteral(
+                   "Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize a placa: "
+                   "ABC1D23 e adeque o campo \"KM %1\" para menos de \"999.999 km\" depois vá para o menu "
+                   "Relatórios > Frota > Inconsistência de Kilometragem e localize a placa ABC1D23 e altere "
+                   "no campo KM da tabela todos os que estão acima do limite.")
+            .arg(QLatin1String(campo));
+    };
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("L.CVC")),
+              QStringList({"L.CVC.0014|E|CVC0322.txt|1|Campo \"KM Inicial\" excedeu o limite maximo de \"999.999 "
+                           "km\"|" + solucao("Inicial"),
+                           "L.CVC.0015|E|CVC0322.txt|1|Campo \"KM Final\" excedeu o limite maximo de \"999.999 "
+                           "km\"|" + solucao("Final")}));
+    TClientDataSet *log = g->GetDataSourceLog();
+    for (log->First(); !log->Eof(); log->Next())
+        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
+            EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
 } // namespace
