@@ -3,6 +3,7 @@
 // differing only where a 2022 rule says so; then the 2022 files byte for byte from their rules.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/EstoqueCombustivelFixture.h"
+#include "generation/writers/DfrFixture.h"
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -1024,6 +1025,79 @@ TEST_F(Arquivos2022Test, CvcSpellsTheMileageOfItsOverflowRowsKilometragem) {
     for (log->First(); !log->Eof(); log->Next())
         if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
+// ---------------------------------------------------------------- DFR
+
+class Dfr2022Test : public TDfrFixture<Teste2022Base> {};
+
+// A group is reported in the month of its first movement with an amount on the entity's own accounts:
+// 501 moved in February without amount (10 - 10) and 502 in January on the council's account, so March
+// is the first for both; 503 moved in January on the entity's account with an amount. The bank movements
+// alone tell a group's first use: 504, first used by a commitment of March, is no record.
+TEST_F(Dfr2022Test, DfrReportsTheFirstMovementWithAnAmountOnTheEntitysOwnAccounts) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    GrupoDetalhe(4, "504", "CONVENIO D", nullptr);
+    int reg = 0;
+    auto movimento = [&](int pk, const char *grupo, const QDate &data, int conta, const char *debito,
+                         const char *credito) { MovimentoComValor(++reg, grupo, data, conta, debito, credito, pk * 10); };
+    for (int pk = 1; pk <= 3; ++pk)
+        movimento(pk, QByteArray::number(500 + pk).constData(), QDate(2022, 3, 10), 1, "5", "0");
+    movimento(1, "501", QDate(2022, 2, 10), 1, "10", "-10");
+    movimento(2, "502", QDate(2022, 1, 10), 2, "10", "0");
+    movimento(3, "503", QDate(2022, 1, 10), 1, "0", "10");
+    Empenho(1, 4, "504", QDate(2022, 3, 12));
+    ASSERT_TRUE(Gera(*Novo2022(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0322.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
+}
+
+// The groups, their details, the details' movements and accounts are found by their codes (group,
+// account and sub-account), whatever the keys say: 501's detail has no link-code key and its March
+// movement no detail key; 502's detail keys name another group and no account; 503 moved in March and,
+// with an amount, in February on a movement keyed to no detail, so March is not its first.
+TEST_F(Dfr2022Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    auto detalhe = [&](int pk, const char *conta, int contad, const char *grupo, const QVariant &fkDescon,
+                       const QVariant &fkVincodigo) {
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", pk},
+                                  {"FK_DESCON", fkDescon},
+                                  {"CONTA", conta},
+                                  {"CONTAD", contad},
+                                  {"VINGRUPO", grupo},
+                                  {"FK_VINCODIGO", fkVincodigo}});
+    };
+    auto movimento = [&](int reg, const char *conta, int contad, const QVariant &fkDetalhe, const QDate &data) {
+        Insere("ORDCAI",
+               {{"DB", 1},
+                {"REG", reg},
+                {"FK_DESCON_DETALHE", fkDetalhe},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"DTLAN", data}},
+               {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    };
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    detalhe(11, "1", 1, "501", 1, nulo);
+    movimento(1, "1", 1, nulo, QDate(2022, 3, 10));
+    detalhe(12, "2", 1, "502", nulo, 30);
+    movimento(2, "2", 1, 12, QDate(2022, 3, 11));
+    detalhe(13, "1", 2, "503", 1, 30);
+    movimento(3, "1", 2, 13, QDate(2022, 3, 12));
+    movimento(4, "1", 2, nulo, QDate(2022, 2, 12));
+    ASSERT_TRUE(Gera(*Novo2022(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0322.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
 }
 
 } // namespace
