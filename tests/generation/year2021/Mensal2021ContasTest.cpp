@@ -1066,6 +1066,30 @@ TEST_F(Rec2021Test, TheRevenuesHeadingsComeBeforeTheDeductionsWhateverTheirUnits
     }
 }
 
+// ARE's main rows are the annulled revenues' and the annulled deductions' selections united with their
+// repeated rows kept, each grouped on its own: the file gives the revenues' headings first, then the
+// deductions', whatever their units. The revenue line moved to unit 01003 (its reversal of 10) comes
+// before the deduction line of unit 01002 (an annulment of 3 of the deduction 50), each followed by its
+// cash account and source, in 2021 as in 2020 (both head a line by its own unit).
+TEST_F(Rec2021Test, AreWritesTheAnnulledRevenuesBeforeTheAnnulledDeductionsWhateverTheirUnits) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    Coleta(6, 2, "20", "3", 50);
+    const QString receita = QStringLiteral("0103111250010"), deducao = QStringLiteral("0102917180121");
+    for (const int ano : {2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = Gerador(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        EXPECT_EQ(Saida("ARE0321.txt"),
+                  Arquivo({Reg({"10", receita, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                           Reg({"11", receita, kCaixa, "0000000010,00", Brancos(233), "000002"}),
+                           Reg({"12", receita, kCaixa, "100000", "0000000010,00", Brancos(227), "000003"}),
+                           Reg({"10", deducao, "0000000003,00", S("ANULAÇÃO DE RECEITA", 255), "000004"}),
+                           Reg({"11", deducao, kCaixa, "0000000003,00", Brancos(233), "000005"}),
+                           Reg({"12", deducao, kCaixa, "100000", "0000000003,00", Brancos(227), "000006"}),
+                           Trailer(281, 7)}));
+    }
+}
+
 // REC reads a line's code and its origin among the codes of type 'A' alone: the origin 1112500100 of
 // another type is no origin, so line 1 is headed by its own code, 11125001, and named by it, and so are
 // its bank accounts.

@@ -385,6 +385,56 @@ TEST_F(Balanco2022Test, DesWritesOneRecordPerActionElementAndSourceWhateverTheSh
     ConfereDesUmaAcaoDeDuasUnidadesEDesdobramentos([this] { return Novo2022(); }, 2022);
 }
 
+// The sources of an element come as the grouping by their group and code as stored sorts them, the codes
+// as texts with 869 in its own place: beside the "5" of action 1001, sheets under the codes "20" and
+// "869" of group 1 give the sources 1/20, 1/5 and 1/869 in this order, written 120, 105 and 100 (869 is
+// the court's 00).
+TEST_F(Balanco2022Test, DesWritesTheSourcesOfAnElementByTheirCodesAsStoredWith869InItsOwnPlace) {
+    DuasAcoes();
+    FichasDeFontes(5, "1001", {"20", "869"});
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    EXPECT_EQ(FontesDES("DES2022.txt", "1001"), QStringList({"120", "105", "100"}));
+}
+
+// The element and source records take the execution of the commitments on their allocation's sheet
+// number, whatever allocation the commitment's key names: commitment 1 (40,00 on sheet 1 of action 1001,
+// settled 30,00 and paid 10,00), without a key or keyed to the allocation of action 2001, counts on 1001
+// in 2022; 2023 counts it on the allocation its key names, and nowhere without a key.
+TEST_F(Balanco2022Test, DesElementsAndSourcesTakeTheCommitmentsOnTheirSheetNumberWhateverTheirKey) {
+    DuasAcoes();
+    EmpenhoExecutado(1, 1, nullptr, nullptr, "30.00", "10.00");
+    const QString z = V("0,00");
+    // committed, settled and paid of each action's element and source
+    const QString primeira = V("40,00") + V("30,00") + V("10,00"), segunda = V("70,00") + z + z;
+    const struct {
+        bool de2022;
+        const char *chave;
+        QString acao1001, acao2001;
+    } casos[] = {{true, "NULL", primeira, segunda},
+                 {true, "2", primeira, segunda},
+                 {false, "NULL", z + z + z, segunda},
+                 {false, "2", z + z + z, V("110,00") + V("30,00") + V("10,00")}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.de2022 ? "2022" : "2023") + " key " + c.chave);
+        Exec(QStringLiteral("UPDATE DESPES SET FK_DESDIS = %1 WHERE PKEMP = 1").arg(QLatin1String(c.chave)));
+        std::unique_ptr<TDmArqs_2026> g;
+        if (c.de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        QStringList execucao;
+        for (const QString &l : Linhas("DES2022.txt"))
+            if (l.startsWith(u"11"))
+                execucao << "11|" + l.mid(15, 4) + u'|' + l.mid(19 + 6 + 11 * 13, 3 * 13);
+            else if (l.startsWith(u"12"))
+                execucao << "12|" + l.mid(15, 4) + u'|' + l.mid(19 + 6 + 3 + 11 * 13, 3 * 13);
+        EXPECT_EQ(execucao, QStringList({"11|1001|" + c.acao1001, "12|1001|" + c.acao1001, "11|2001|" + c.acao2001,
+                                         "12|2001|" + c.acao2001}));
+    }
+}
+
 // ---- AFD
 
 TEST_F(Balanco2022Test, AfdLeavesOutAnAccountClosedOnTheFirstDayAndCountsThatDayInTheClosingBalanceOnly) {

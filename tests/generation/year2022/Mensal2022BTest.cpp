@@ -3,6 +3,7 @@
 // differing only where a 2022 rule says so; then the 2022 files byte for byte from their rules.
 #include "generation/support/ComparacaoExecucoes.h"
 #include "generation/support/EstoqueCombustivelFixture.h"
+#include "generation/writers/DfrFixture.h"
 #include "generation/year2022/Fixture2022.h"
 
 #include <QDir>
@@ -978,6 +979,125 @@ TEST_F(Arquivos2022Test, EclTellsACostCentreWithoutAValidUnitByTheRegistersMenuA
               QStringList({QStringLiteral("L.ECL.0001|E|ECL0322.txt|1|Poder/Orgão/Unidade no Centro de Custo do "
                                           "Compras é Inválido|Entre no Módulo Compras, Clique no menu 05. "
                                           "Cadastros > 05.05 Cadastro de Centro de Custo e informe.")}));
+}
+
+// CVC's mileage checks spell the mileage "Kilometragem": the highest reading of February (the initial
+// one of March, 1.234.567 km) and that of March (the final one, 1.240.000 km), each above 999.999 km, log
+// their rows of kind "E" on the line of the vehicle's record, described "Estouro de Kilometragem", and
+// their solutions name the report "Inconsistência de Kilometragem".
+TEST_F(Arquivos2022Test, CvcSpellsTheMileageOfItsOverflowRowsKilometragem) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(QLatin1String(t), v); });
+    Insere("VEICULO",
+           {{"DB", 1}, {"SEQUENCIA", 1}, {"PLACA", "ABC1D23"}, {"MODELO", "CAMINHAO"}, {"ANO", "2015"}}, {},
+           {{"KMINICIAL", "100"}, {"KMATUAL", "99999"}});
+    const struct {
+        int id;
+        QDate data;
+        const char *km;
+    } abastecimentos[] = {{1, QDate(2022, 2, 10), "1234567"}, {2, QDate(2022, 3, 5), "1240000"}};
+    for (const auto &a : abastecimentos) {
+        Insere("REQUI", {{"DB", 1}, {"ID_REQUI", a.id}, {"DTPAG", a.data}, {"SAID", "S"}});
+        Insere("ICADREQ",
+               {{"DB", 1},
+                {"ID_REQUI", a.id},
+                {"PLACA", "ABC1D23"},
+                {"CADPRO", "G01"},
+                {"EMPRESA", 1},
+                {"CODCCUSTO", 1}},
+               {}, {{"KM", QLatin1String(a.km)}, {"QUAN2", "10"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"CVC"}));
+    auto solucao = [](const char *campo) {
+        return QStringLiteral(
+                   "Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize a placa: "
+                   "ABC1D23 e adeque o campo \"KM %1\" para menos de \"999.999 km\" depois vá para o menu "
+                   "Relatórios > Frota > Inconsistência de Kilometragem e localize a placa ABC1D23 e altere "
+                   "no campo KM da tabela todos os que estão acima do limite.")
+            .arg(QLatin1String(campo));
+    };
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("L.CVC")),
+              QStringList({"L.CVC.0014|E|CVC0322.txt|1|Campo \"KM Inicial\" excedeu o limite maximo de \"999.999 "
+                           "km\"|" + solucao("Inicial"),
+                           "L.CVC.0015|E|CVC0322.txt|1|Campo \"KM Final\" excedeu o limite maximo de \"999.999 "
+                           "km\"|" + solucao("Final")}));
+    TClientDataSet *log = g->GetDataSourceLog();
+    for (log->First(); !log->Eof(); log->Next())
+        if (log->FieldByName("erro").AsString().startsWith(QLatin1String("L.CVC")))
+            EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
+}
+
+// ---------------------------------------------------------------- DFR
+
+class Dfr2022Test : public TDfrFixture<Teste2022Base> {};
+
+// A group is reported in the month of its first movement with an amount on the entity's own accounts:
+// 501 moved in February without amount (10 - 10) and 502 in January on the council's account, so March
+// is the first for both; 503 moved in January on the entity's account with an amount. The bank movements
+// alone tell a group's first use: 504, first used by a commitment of March, is no record.
+TEST_F(Dfr2022Test, DfrReportsTheFirstMovementWithAnAmountOnTheEntitysOwnAccounts) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 2)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    GrupoDetalhe(4, "504", "CONVENIO D", nullptr);
+    int reg = 0;
+    auto movimento = [&](int pk, const char *grupo, const QDate &data, int conta, const char *debito,
+                         const char *credito) { MovimentoComValor(++reg, grupo, data, conta, debito, credito, pk * 10); };
+    for (int pk = 1; pk <= 3; ++pk)
+        movimento(pk, QByteArray::number(500 + pk).constData(), QDate(2022, 3, 10), 1, "5", "0");
+    movimento(1, "501", QDate(2022, 2, 10), 1, "10", "-10");
+    movimento(2, "502", QDate(2022, 1, 10), 2, "10", "0");
+    movimento(3, "503", QDate(2022, 1, 10), 1, "0", "10");
+    Empenho(1, 4, "504", QDate(2022, 3, 12));
+    ASSERT_TRUE(Gera(*Novo2022(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0322.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
+}
+
+// The groups, their details, the details' movements and accounts are found by their codes (group,
+// account and sub-account), whatever the keys say: 501's detail has no link-code key and its March
+// movement no detail key; 502's detail keys name another group and no account; 503 moved in March and,
+// with an amount, in February on a movement keyed to no detail, so March is not its first.
+TEST_F(Dfr2022Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 2, '2', 1)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    auto detalhe = [&](int pk, const char *conta, int contad, const char *grupo, const QVariant &fkDescon,
+                       const QVariant &fkVincodigo) {
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", pk},
+                                  {"FK_DESCON", fkDescon},
+                                  {"CONTA", conta},
+                                  {"CONTAD", contad},
+                                  {"VINGRUPO", grupo},
+                                  {"FK_VINCODIGO", fkVincodigo}});
+    };
+    auto movimento = [&](int reg, const char *conta, int contad, const QVariant &fkDetalhe, const QDate &data) {
+        Insere("ORDCAI",
+               {{"DB", 1},
+                {"REG", reg},
+                {"FK_DESCON_DETALHE", fkDetalhe},
+                {"CONTA", conta},
+                {"CONTAD", contad},
+                {"DTLAN", data}},
+               {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    };
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    detalhe(11, "1", 1, "501", 1, nulo);
+    movimento(1, "1", 1, nulo, QDate(2022, 3, 10));
+    detalhe(12, "2", 1, "502", nulo, 30);
+    movimento(2, "2", 1, 12, QDate(2022, 3, 11));
+    detalhe(13, "1", 2, "503", 1, 30);
+    movimento(3, "1", 2, 13, QDate(2022, 3, 12));
+    movimento(4, "1", 2, nulo, QDate(2022, 2, 12));
+    ASSERT_TRUE(Gera(*Novo2022(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0322.txt"),
+              Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("502", "CONVENIO B", 2), Trailer(205, 3)}));
 }
 
 } // namespace

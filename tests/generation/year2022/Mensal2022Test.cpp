@@ -397,6 +397,65 @@ TEST_F(Mensal2022Test, RecAndAreOfAnAccountNotYetRepairedGiveTheFilesOfTheMonthG
     }
 }
 
+// ARE's main rows are the annulled revenues' and the annulled deductions' selections united with their
+// repeated rows kept, each grouped on its own: the file gives the revenues' headings first, then the
+// deductions', whatever the units of their bank details. The reversal of 10 of IPTU received on a
+// detail of court unit 3 comes before the annulment of 3 of its deduction received on a detail of unit
+// 2, each followed by its account and source.
+TEST_F(Mensal2022Test, AreWritesTheAnnulledRevenuesBeforeTheAnnulledDeductionsWhateverTheirUnits) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'A', "
+         "'11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    for (const auto &[ficha, codre] : {std::pair{61, "11125001"}, std::pair{62, "9111250010"}})
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", ficha},
+                          {"FICHA", ficha},
+                          {"CODRE", codre},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "N"},
+                          {"CODLOREC", "01001"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 51},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "951112500102"},
+            {"NOMRE_TCE", "DEDUCAO 51"}},
+           {}, {{"VALOR", "40"}});
+    ContaBancaria(10, "10", 2022);
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"UNIDADE_TCE", "3"}});
+    DetalheContaBancaria(102, 10, "10", 2, "12345");
+    const struct {
+        int nlanc, ficha, contad;
+        const char *valor;
+        QVariant deduz;
+    } coletas[] = {{20, 61, 1, "-10", QVariant()}, {21, 62, 2, "3", 51}};
+    for (const auto &c : coletas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", c.nlanc},
+                {"FICHA", c.ficha},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", c.contad},
+                {"FICHADEDUZ", c.deduz}},
+               {}, {{"VAREC", QLatin1String(c.valor)}});
+    // organ 1, the detail's unit and the heading; then bank, agency, number, digit and type 01
+    const QString receita = QStringLiteral("01") + "03" + "011125001", deducao = QStringLiteral("01") + "02" + "951112500";
+    const QString conta = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
+    const QString anulacao = S(QString::fromUtf8("ANULAÇÃO DE RECEITA"), 255);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(Saida("ARE0322.txt"),
+              Arquivo({Reg({"10", receita, "0000000010,00", anulacao, "000001"}),
+                       Reg({"11", receita, conta, "0000000010,00", Brancos(233), "000002"}),
+                       Reg({"12", receita, conta, "100000", "0000000010,00", Brancos(227), "000003"}),
+                       Reg({"10", deducao, "0000000003,00", anulacao, "000004"}),
+                       Reg({"11", deducao, conta, "0000000003,00", Brancos(233), "000005"}),
+                       Reg({"12", deducao, conta, "100000", "0000000003,00", Brancos(227), "000006"}),
+                       Trailer(281, 7)}));
+}
+
 TEST_F(Mensal2022Test, RspNumbersTheCancellationsOfEachCommitmentOnTheirOwn) {
     Restos();
     RestoCancelado(10, 77, QDate(2022, 3, 10));

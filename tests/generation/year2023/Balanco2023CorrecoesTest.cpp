@@ -461,6 +461,59 @@ TEST_F(Balanco2023DesTest, ElementsAndSourcesTakeTheCommitmentsByTheirKeyDetails
         }
 }
 
+// The changes and the execution of every entity of the chosen one's court organ count on its records:
+// the fund (entity 3, of the city hall's court code 1) supplements its own sheet 5 of action 1001,
+// element 3.3.90.30.00 and source 1/5 by 25,00 and commits 30,00 on it (detail 100), 20,00 of it
+// settled and 10,00 paid. The action, its element and its source take the supplement into their
+// changes and authorised budget (100,00 + 25,00), the element and the source the fund's commitment
+// beside the city hall's 40,00; the detail record keeps the city hall's amount committed and takes the
+// fund's settled and paid amounts. The same rows of an entity of another court organ (9) add nothing.
+TEST_F(Balanco2023DesTest, ChangesAndExecutionOfEveryEntityOfTheCourtOrganCountOnTheChosenOnesRecords) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 3, 'FUNDO', 1, 5, 7)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO, COD_UNID) VALUES (1, 4, 'AUTARQUIA', 9, 5, "
+         "1)");
+    const struct {
+        int ficha, empresa;
+        const char *suplemento, *empenhado, *liquidado, *pago;
+    } outras[] = {{5, 3, "25", "30.00", "20.00", "10.00"}, {6, 4, "1000", "1000.00", "1000.00", "1000.00"}};
+    for (const auto &o : outras) {
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROJATIV, PROGRAMA, "
+                 "FUNCAO, SUBFUNCAO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, "
+                 "FK_TABUNIDADE, CODLO, CREDITO, DOTAC) VALUES (1, %1, %1, %2, 'N', 1, '1001', '0001', '04', "
+                 "'122', '3', '3', '90', '30', '3.3.90.30.00', '1', '5', 1, '01001', 'OR', 0)")
+                 .arg(o.ficha)
+                 .arg(o.empresa));
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %1, "
+                            "%1, '2023-05-03', %2, 1)")
+                 .arg(o.ficha)
+                 .arg(QLatin1String(o.suplemento)));
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, FK_DESDIS, VADEM, VINGRUPO, "
+                            "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, %1, %2, '100', '3', "
+                            "'3', '90', '30')")
+                 .arg(o.ficha)
+                 .arg(QLatin1String(o.empenhado)));
+        EmpenhoExecutado(o.ficha, o.ficha, nullptr, nullptr, o.liquidado, o.pago);
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "001"});
+    const QString z = V("0,00");
+    const QString orcamento = Reg({V("100,00"), V("25,00"), z, z, z, z, z, z, z, z, V("125,00")});
+    const QString execucao = Reg({V("70,00"), V("20,00"), V("10,00"), z, z, z});
+    // action 1001 as the fund's rows make it; action 2001 as without them
+    const QStringList sem = QString::fromLatin1(DuasAcoesComEmpenhos("40,00", "40,00", "70,00", "70,00"))
+                                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(sem.size(), 9);
+    EXPECT_EQ(Saida("DES2023.txt"),
+              Arquivo(QStringList({Reg({"10", acao, S("OBRA", 200), orcamento, Brancos(39), N(1, 6)}),
+                           Reg({"11", acao, "339030", orcamento, execucao, Brancos(155), N(2, 6)}),
+                           Reg({"12", acao, "339030", "015", orcamento, execucao, Brancos(152), N(3, 6)}),
+                           Reg({"13", acao, "339030", "105", "100",
+                                Reg({V("40,00"), V("20,00"), V("10,00"), z, z, z}), Brancos(292), N(4, 6)})}) +
+                      sem.mid(4)));
+}
+
 TEST_F(Balanco2023DesTest, AFailedDesHasNoTrailerTheErrorIconAndAnErrorRow) {
     // The payments' amount is gone: the element query fails after the action query ran.
     Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");
