@@ -681,6 +681,55 @@ TEST_F(Balanco2020Test, RecAnEstimateNeverStoredKeepsTheChangesOfTheYear) {
                                  2020);
 }
 
+// A REC record sums every allocation of its item and source, also those that collected nothing in the
+// year, and a deduction every deduction row of its code; what the record collected in all decides
+// whether it is written: the FPM, whose receipts of the year cancel out, is left out.
+TEST_F(Balanco2020Test, RecSumsTheEstimateOfEveryAllocationAndLeavesOutAnItemWhoseReceiptsCancel) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IMPOSTO PREDIAL', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', '17180121')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    // ficha, revenue code, forecast: two allocations of the IPTU, one of them without any receipt
+    const struct {
+        int ficha;
+        const char *codre, *previsto;
+    } receitas[] = {{10, "11125001", "1000.00"}, {12, "11125001", "200.00"}, {11, "17180121", "500.00"},
+                    {20, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2020-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 2, 11, '2020-02-10', 40.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 3, 11, '2020-04-10', -40.00)");
+    // two deduction rows of one court code, only the first deducting anything in the year
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'17180121', '9511', 100.00, '91718.01.2.1', 'A')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 11, "
+         "'17180121', '9511', 10.00, '91718.01.2.1', 'B')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 4, 20, 10, '2020-02-10', "
+         "-80.00)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString menos110 = QStringLiteral("-000000110,00");
+    EXPECT_EQ(Saida("REC2020.txt"),
+              Arquivo({Reg({"10", "01", "917180121",
+                            S("Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - "
+                              "Principal",
+                              100),
+                            menos110, menos110, V("80,00"), "000001"}),
+                       Reg({"11", "01", "917180121", "100", menos110, menos110, V("80,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "917180121", "100", "100", V("80,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "011125001", S("IPTU", 100), V("1200,00"), V("1200,00"), V("300,00"),
+                            "000004"}),
+                       Reg({"11", "01", "011125001", "100", V("1200,00"), V("1200,00"), V("300,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
+}
+
 TEST_F(Balanco2020Test, DesAProjectAndAnActivityOfOneNumberListOnlyTheirOwnDetails) {
     DuasAcoes();
     auto g = Novo2020();
@@ -808,6 +857,16 @@ TEST_F(Balanco2020Test, AfdListsTheSourcesOfAnAccountByTheirCodesAsStored) {
     auto g = Novo2020();
     ASSERT_TRUE(Roda(*g, {"AFD"}));
     EXPECT_EQ(FontesAFD("AFD2020.txt"), QStringList({"120100", "105100", "100100"}));
+}
+
+// The sources of a court account come in the order of their group, then of their code: group 1's code
+// "05" before group 2's code "01".
+TEST_F(Balanco2020Test, AfdListsTheSourcesOfAnAccountByTheirGroupBeforeTheirCode) {
+    ContaComFontes({"05", "01"});
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '2' WHERE PK_DESCON_DETALHE = 2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    EXPECT_EQ(FontesAFD("AFD2020.txt"), QStringList({"105100", "201100"}));
 }
 
 TEST_F(Balanco2020Test, AfdListsEachUnitsAccountWithItsOwnSourcesAndADashForAMissingCheckDigit) {
@@ -1211,6 +1270,23 @@ TEST_F(Balanco2020Test, PpdDebtsAlikeInEveryDescriptiveColumnAreEachARecordOfIts
                                     cem + zero + V16("30,00") + zero + zero + V16("5,00") + V16("75,00")}));
 }
 
+// The debts come as their grouping by the descriptive columns sorts them: by organ, unit, year and then
+// description, so the "A" loan of a later law comes before the "B" loan of an older one (and before the
+// debt of the lower number).
+TEST_F(Balanco2020Test, PpdWritesTheDebtsInTheOrderOfTheirDescriptiveColumns) {
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 1, 1, 1, 'EMPRESTIMO B', '01', 5, '2010-01-01', 10.00, 0)");
+    Exec("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, EMPRESA, DESCRICAO, TPLANCAMENTO, LEI, DTLEI, "
+         "VLSALDOANT, VLCONTRATO) VALUES (1, 2, 2, 1, 'EMPRESTIMO A', '01', 9, '2018-01-01', 20.00, 0)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PPD"}));
+    QStringList descricoes;
+    for (const QString &r : Linhas("PPD2020.txt"))
+        if (r.startsWith(QStringLiteral("10")))
+            descricoes << r.mid(10, 200).trimmed();
+    EXPECT_EQ(descricoes, QStringList({"EMPRESTIMO A", "EMPRESTIMO B"}));
+}
+
 // ---- BLP
 
 TEST_F(Balanco2020Test, BlpReadsTheJournalAloneAndLeavesTheJournalAndTheLocks) {
@@ -1280,6 +1356,20 @@ TEST_F(Balanco2020Test, BlpLedgerTakesTheKindsUpTo34AndTheYearsUpToTheExercise) 
     // opening 100 + 5; for the next exercise 100 + 5 + 3 + 7 + 4
     EXPECT_EQ(Saida("BLP2020.txt"),
               Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("119,00"), "000001"}), Trailer(36, 2)}));
+}
+
+// An entry with only its debit or only its credit (the other side null) counts with that side: the
+// balances are the sums of debit less credit, a missing side being nothing to subtract or add.
+TEST_F(Balanco2020Test, BlpAnEntryWithOneSideNullCountsItsOtherSide) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2020-01-01", "100.00", "NULL");
+    Lanc(1, "111110100", 5, "2020-03-01", "50.00", "NULL");
+    Lanc(1, "111110100", 5, "2020-04-01", "NULL", "20.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"BLP"}));
+    // opening 100; for the next exercise 100 + 50 - 20
+    EXPECT_EQ(Saida("BLP2020.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("100,00"), V16("130,00"), "000001"}), Trailer(36, 2)}));
 }
 
 TEST_F(Balanco2020Test, BlpAssetGroupsOfTheOlderGrouping) {
