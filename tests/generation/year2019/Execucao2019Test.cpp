@@ -412,4 +412,54 @@ TEST_F(Execucao2019Test, ADeductionCodeBeginningWithABlankStopsTheRunWithTheDedu
     }
 }
 
+// A run with an error packs nothing, whatever the program's second argument says: the development desk
+// gets the same error message and keeps the earlier archive as any other desk.
+TEST_F(Execucao2019Test, ARunWithErrorsPacksNothingOnTheDevelopmentDeskEither) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    const QByteArray anterior("an archive of an earlier run");
+    for (const char *argumento : {"C:\\design\\zuv", "design"}) {
+        SCOPED_TRACE(argumento);
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->Clear();
+        TContextoGeracao ctx = Contexto2019();
+        ctx.SegundoArgumento = QString::fromLatin1(argumento);
+        TDmArqs_2019 g(ctx);
+        QStringList chamados;
+        Escritores(g, chamados, "REC");
+        EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+        EXPECT_EQ(chamados.size(), 11);
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
+        EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Erro!!!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(LeArquivo(zip), anterior);
+    }
+}
+
+// Every chosen entity without court code is named, separated by ", ", after the one message; an entity
+// of the list that has its code is not named, and nothing is written.
+TEST_F(Execucao2019Test, EveryChosenEntityWithoutCourtCodeIsNamed) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 3)");
+    const QString texto = QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                                         "botão Configurações e informe para as seguintes entidades: \r\n\r\n");
+    const struct {
+        const char *ug, *nomeadas;
+    } casos[] = {{"1,2,5", "2, 5"}, {"5", "5"}, {"1,5", "5"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ug);
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_FALSE(g.Gera_arquivos("LOA", QLatin1String(c.ug), Pasta(), "", true, false, std::nullopt));
+        EXPECT_EQ(Textos(), QStringList({texto + QLatin1String(c.nomeadas)}));
+        EXPECT_TRUE(chamados.isEmpty());
+        EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
+    }
+}
+
 } // namespace
