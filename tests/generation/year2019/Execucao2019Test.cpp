@@ -527,4 +527,34 @@ TEST_F(Execucao2019Test, TheRunReadsNeitherTheFileListNorTheFlagToLeaveTheAccoun
     EXPECT_TRUE(chamados.isEmpty());
 }
 
+// A run stopped by its entry checks says so with its own warning, the log page is shown and no file is
+// written: an entity with budget rows and without court code and a unit without court code.
+TEST_F(Execucao2019Test, ARunStoppedByItsEntryChecksWarnsAndShowsTheLog) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (95, 1, 95, 5, '02', '002', '07', 'N')");
+    for (const char *tipo : {"LOA", "MENSAL", "BALANÇO"}) {
+        SCOPED_TRACE(tipo);
+        dialogos->Clear();
+        progresso.Chamadas.clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_FALSE(
+            g.Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text, "Existem inconsistências a serem corrigidas!!!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(progresso.Chamadas.contains("MostrarLogErros"));
+        QStringList codigos;
+        for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+            codigos << g.CdsLog->FieldByName("erro").AsString();
+        EXPECT_EQ(codigos, QStringList({"I.0001", "I.0003"}));
+        EXPECT_TRUE(chamados.isEmpty());
+        EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
+    }
+}
+
 } // namespace
