@@ -191,4 +191,157 @@ TEST_F(Execucao2018Test, ARunWithWarningsOnlyEndsWithSuccessAndPacks) {
     EXPECT_EQ(EntradasZip(Pasta() + "ZUVGO_LOA_1_00.zip").size(), 11);
 }
 
+// The entry check of the units without court code lists each distinct unit once: a unit reached by the
+// budget rows of entities of two types is one row, two units of the same code and name are two rows.
+TEST_F(Execucao2018Test, TheUnitsCheckListsEachDistinctUnitOnce) {
+    Exec("UPDATE TABEMPRESA SET TIPO = 2 WHERE EMPRESA = 1");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'CAMARA', 5, 3)");
+    const QString unidade =
+        QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, "
+                       "CODLO, NOME, CODAUDESP) VALUES (%1, 1, '02', '002', '%2', '0200207', "
+                       "'OBRAS', NULL)");
+    const QString orcamento =
+        QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, "
+                       "UNIDADE, EXTRA) VALUES (%1, 1, %1, %2, '02', '002', '%3', 'N')");
+    const struct {
+        const char *nome;
+        QStringList sql;
+        int linhas;
+    } casos[] = {
+        {"uma unidade, entidades de dois tipos",
+         {unidade.arg(97).arg(QLatin1String("07")), orcamento.arg(95).arg(1).arg(QLatin1String("07")),
+          orcamento.arg(96).arg(5).arg(QLatin1String("07"))},
+         1},
+        {"duas unidades do mesmo código e nome, uma entidade",
+         {unidade.arg(97).arg(QLatin1String("07")), unidade.arg(98).arg(QLatin1String("08")),
+          orcamento.arg(95).arg(1).arg(QLatin1String("07")),
+          orcamento.arg(96).arg(1).arg(QLatin1String("08"))},
+         2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM DESDIS WHERE PK_DESDIS >= 95");
+        Exec("DELETE FROM TABUNIDADE WHERE PK_TABUNIDADE >= 97");
+        for (const QString &s : c.sql)
+            Exec(s);
+        auto g = Novo2018();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+        EXPECT_TRUE(chamados.isEmpty());
+        QStringList problemas;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            problemas << g->CdsLog->FieldByName("erro").AsString() + u'|' +
+                             g->CdsLog->FieldByName("problema").AsString();
+        EXPECT_EQ(problemas, QStringList(c.linhas, QStringLiteral("I.0003|Código do ZUV não informado para a "
+                                                                  "Unidade Executora 0200207-OBRAS")));
+    }
+}
+
+// The same check reads the plan actions of PPA_ACOES by power, organ and unit: a unit without code that
+// only an action uses is listed; an action whose unit key names that unit but whose power, organ and
+// unit are those of a unit with its code lists nothing.
+TEST_F(Execucao2018Test, TheUnitsCheckReadsThePlanActionsByPowerOrganAndUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+    const struct {
+        const char *nome, *poder, *orgao, *unidade;
+        QStringList problemas;
+    } casos[] = {
+        {"a ação na unidade sem código",
+         "02",
+         "002",
+         "07",
+         {"Código do ZUV não informado para a Unidade Executora 0200207-OBRAS"}},
+        {"a ação em outra unidade, com a chave da unidade sem código", "01", "001", "01", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM PPA_ACOES");
+        Exec(QStringLiteral(
+                 "INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "
+                 "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, ESFERA) VALUES (1, 1, '%1', '%2', '%3', 97, "
+                 "'NV', '0007', '01', '031', '2016', '10')")
+                 .arg(QLatin1String(c.poder), QLatin1String(c.orgao), QLatin1String(c.unidade)));
+        dialogos->Clear();
+        auto g = Novo2018();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        QStringList problemas;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            problemas << g->CdsLog->FieldByName("problema").AsString();
+        EXPECT_EQ(problemas, c.problemas);
+        EXPECT_EQ(chamados.isEmpty(), !c.problemas.isEmpty());
+    }
+}
+
+// The run reads neither the list of files nor the flag to leave the accounting movement out: a planning
+// run given two files writes the eleven in their fixed order, and a month with an entry not yet numbered
+// for the court stops at the sequence check with the flag set.
+TEST_F(Execucao2018Test, TheRunReadsNeitherTheFileListNorTheFlagToLeaveTheAccountingOut) {
+    {
+        TDMArqs_2018 g(Contexto2018());
+        QStringList chamados;
+        Escritores(g, chamados);
+        g.Gera_arquivos("LOA", "1", Pasta(), "", false, false,
+                        QStringList({"REC - RECEITAS", "IDE - IDENTIFICACAO"}));
+        EXPECT_EQ(chamados, QStringList({"IDE", "ORGAO", "UOC", "ISI", "LPP", "PRO", "AMP", "LDO", "LOC",
+                                         "REC", "DSP"}));
+        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    }
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 9101, 1, 5, "
+         "'2018-03-31', NULL)");
+    dialogos->Clear();
+    TDMArqs_2018 g(Contexto2018());
+    QStringList chamados;
+    Escritores(g, chamados);
+    g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, std::nullopt);
+    EXPECT_EQ(Textos(),
+              QStringList({"É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão "
+                           "\"Acerto Seq.Contábil\" e efetue!!!"}));
+    EXPECT_TRUE(chamados.isEmpty());
+}
+
+// Any revenue deduction without court code (null, or beginning with a blank) gives the one log row of the
+// deductions' check and stops the run before any file; a code with blanks after it passes.
+TEST_F(Execucao2018Test, ARevenueDeductionWithoutCourtCodeStopsTheRunWithOneRow) {
+    const struct {
+        const char *nome, *codigo;
+        bool para;
+    } casos[] = {{"nulo", nullptr, true},
+                 {"começa com branco", "' 9171.00.0.0'", true},
+                 {"branco depois", "'9171.00.0.0 '", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM RECORC_DEDUCOES");
+        for (int ficha : {1, 2})
+            Exec(QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) "
+                                "VALUES (1, %1, '1', '2', %2)")
+                     .arg(ficha)
+                     .arg(QLatin1String(c.codigo ? c.codigo : "NULL")));
+        dialogos->Clear();
+        auto g = Novo2018();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        QStringList linhas;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            linhas << g->CdsLog->FieldByName("erro").AsString() + u'|' +
+                          g->CdsLog->FieldByName("descricao").AsString() + u'|' +
+                          g->CdsLog->FieldByName("tipo").AsString() + u'|' +
+                          g->CdsLog->FieldByName("problema").AsString();
+        if (c.para) {
+            EXPECT_EQ(linhas,
+                      QStringList({"I.0004|Deduções do Fundeb|I|Existem Códigos de Receita do Fundeb a "
+                                   "Correlacionar"}));
+            EXPECT_EQ(Textos(), QStringList({"Existem inconsistências a serem corrigidas!!!"}));
+        } else {
+            EXPECT_TRUE(linhas.isEmpty()) << linhas.join(u'\n').toStdString();
+        }
+        EXPECT_EQ(chamados.isEmpty(), c.para);
+    }
+}
+
 } // namespace

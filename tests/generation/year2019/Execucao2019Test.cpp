@@ -412,4 +412,149 @@ TEST_F(Execucao2019Test, ADeductionCodeBeginningWithABlankStopsTheRunWithTheDedu
     }
 }
 
+// A run with an error packs nothing, whatever the program's second argument says: the development desk
+// gets the same error message and keeps the earlier archive as any other desk.
+TEST_F(Execucao2019Test, ARunWithErrorsPacksNothingOnTheDevelopmentDeskEither) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    const QByteArray anterior("an archive of an earlier run");
+    for (const char *argumento : {"C:\\design\\zuv", "design"}) {
+        SCOPED_TRACE(argumento);
+        {
+            QFile f(zip);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(anterior);
+        }
+        dialogos->Clear();
+        TContextoGeracao ctx = Contexto2019();
+        ctx.SegundoArgumento = QString::fromLatin1(argumento);
+        TDmArqs_2019 g(ctx);
+        QStringList chamados;
+        Escritores(g, chamados, "REC");
+        EXPECT_TRUE(g.Gera_arquivos("LOA", "1", Pasta(), "", true, false, std::nullopt));
+        EXPECT_EQ(chamados.size(), 11);
+        ASSERT_EQ(dialogos->Count(), 1) << Textos().join("\n").toStdString();
+        EXPECT_EQ(dialogos->Last().Text, "Arquivos gerados com Erro!!!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_EQ(LeArquivo(zip), anterior);
+    }
+}
+
+// Every chosen entity without court code is named, separated by ", ", after the one message; an entity
+// of the list that has its code is not named, and nothing is written.
+TEST_F(Execucao2019Test, EveryChosenEntityWithoutCourtCodeIsNamed) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', NULL, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 3)");
+    const QString texto =
+        QStringLiteral("Código do ZUV para a Unidade Gestora não informado!!!\rClique no "
+                       "botão Configurações e informe para as seguintes entidades: \r\n\r\n");
+    const struct { const char *ug, *nomeadas; } casos[] = {{"1,2,5", "2, 5"}, {"5", "5"}, {"1,5", "5"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ug);
+        dialogos->Clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_FALSE(g.Gera_arquivos("LOA", QLatin1String(c.ug), Pasta(), "", true, false, std::nullopt));
+        EXPECT_EQ(Textos(), QStringList({texto + QLatin1String(c.nomeadas)}));
+        EXPECT_TRUE(chamados.isEmpty());
+        EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
+    }
+}
+
+// The entry check of the units without court code reads the plan actions of PPA_ACOES by power, organ
+// and unit: a unit without code that only an action uses is listed; an action whose unit key names
+// that unit but whose power, organ and unit are those of a unit with its code lists nothing.
+TEST_F(Execucao2019Test, TheUnitsCheckReadsThePlanActionsByPowerOrganAndUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("UPDATE TABUNIDADE SET CODAUDESP = 2 WHERE PODER = '01' AND ORGAO = '001' AND UNIDADE = '01'");
+    const struct {
+        const char *nome, *poder, *orgao, *unidade;
+        QStringList problemas;
+    } casos[] = {
+        {"a ação na unidade sem código",
+         "02",
+         "002",
+         "07",
+         {"Código do ZUV não informado para a Unidade Executora 0200207-OBRAS"}},
+        {"a ação em outra unidade, com a chave da unidade sem código", "01", "001", "01", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("DELETE FROM PPA_ACOES");
+        Exec(QStringLiteral(
+                 "INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, FK_TABUNIDADE, TIPO_LANC, "
+                 "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, ESFERA) VALUES (1, 1, '%1', '%2', '%3', 97, "
+                 "'NV', '0007', '01', '031', '2016', '10')")
+                 .arg(QLatin1String(c.poder), QLatin1String(c.orgao), QLatin1String(c.unidade)));
+        dialogos->Clear();
+        auto g = Novo2019();
+        QStringList chamados;
+        Escritores(*g, chamados);
+        g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt);
+        QStringList problemas;
+        for (g->CdsLog->First(); !g->CdsLog->Eof(); g->CdsLog->Next())
+            problemas << g->CdsLog->FieldByName("problema").AsString();
+        EXPECT_EQ(problemas, c.problemas);
+        EXPECT_EQ(chamados.isEmpty(), !c.problemas.isEmpty());
+    }
+}
+
+// The run reads neither the list of files nor the flag to leave the accounting movement out: a planning
+// run given two files writes the eleven in their fixed order, and a month with an entry not yet numbered
+// for the court stops at the sequence check with the flag set.
+TEST_F(Execucao2019Test, TheRunReadsNeitherTheFileListNorTheFlagToLeaveTheAccountingOut) {
+    {
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        g.Gera_arquivos("LOA", "1", Pasta(), "", false, false,
+                        QStringList({"REC - RECEITAS", "IDE - IDENTIFICACAO"}));
+        EXPECT_EQ(chamados, QStringList({"IDE", "ORGAO", "UOC", "ISI", "LPP", "PRO", "AMP", "LDO", "LOC",
+                                         "REC", "DSP"}));
+        EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    }
+    Exec("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, SEQ_SAGRES) VALUES (1, 9101, 1, 5, "
+         "'2019-03-31', NULL)");
+    dialogos->Clear();
+    TDmArqs_2019 g(Contexto2019());
+    QStringList chamados;
+    Escritores(g, chamados);
+    g.Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", false, true, std::nullopt);
+    EXPECT_EQ(Textos(),
+              QStringList({"É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão "
+                           "\"Acerto Seq.Contábil\" e efetue!!!"}));
+    EXPECT_TRUE(chamados.isEmpty());
+}
+
+// A run stopped by its entry checks says so with its own warning, the log page is shown and no file is
+// written: an entity with budget rows and without court code and a unit without court code.
+TEST_F(Execucao2019Test, ARunStoppedByItsEntryChecksWarnsAndShowsTheLog) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'FUNDO', NULL, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (97, 1, '02', '002', '07', '0200207', 'OBRAS', NULL)");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+         "VALUES (95, 1, 95, 5, '02', '002', '07', 'N')");
+    for (const char *tipo : {"LOA", "MENSAL", "BALANÇO"}) {
+        SCOPED_TRACE(tipo);
+        dialogos->Clear();
+        progresso.Chamadas.clear();
+        TDmArqs_2019 g(Contexto2019());
+        QStringList chamados;
+        Escritores(g, chamados);
+        EXPECT_FALSE(
+            g.Gera_arquivos(QString::fromUtf8(tipo), "1", Pasta(), "03 - MARÇO", true, false, std::nullopt));
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text, "Existem inconsistências a serem corrigidas!!!");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(progresso.Chamadas.contains("MostrarLogErros"));
+        QStringList codigos;
+        for (g.CdsLog->First(); !g.CdsLog->Eof(); g.CdsLog->Next())
+            codigos << g.CdsLog->FieldByName("erro").AsString();
+        EXPECT_EQ(codigos, QStringList({"I.0001", "I.0003"}));
+        EXPECT_TRUE(chamados.isEmpty());
+        EXPECT_TRUE(Arquivos().isEmpty()) << Arquivos().join(u',').toStdString();
+    }
+}
+
 } // namespace
