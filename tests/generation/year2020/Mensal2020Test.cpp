@@ -1598,6 +1598,19 @@ TEST_F(Con2020Test, ACommitmentOfAnEarlierMonthBringsNoContractIn) {
     EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
 }
 
+// A commitment counts for a contract only in the contract's own database: a commitment of the month
+// kept in another database under the same contract code brings no contract of an earlier month in,
+// neither its record "10" nor its work.
+TEST_F(Con2020Test, ACommitmentOfAnotherDatabaseBringsNoContractIn) {
+    Obra(7, 45, "01003");
+    Contrato(1, "C1", {{"VIGENI", QDate(2020, 2, 10)}});
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    Empenho(1, 45, "39", "100", {{"DB", 2}, {"CONTRATO", "C1"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+}
+
 TEST(Contratos2020, ProcessNumberLosesTheFirstOfTheEarlierYearsItHolds) {
     const struct {
         const char *numero, *esperado;
