@@ -385,6 +385,35 @@ TEST_F(AnulacoesPagamento2020Test, TheSourceOfAnAnnulledDocumentTakesTheNegative
                                     "10 002 0000000100,00", "12 002 0000000100,00", "13 002 0000000100,00"}));
 }
 
+// An annulment's document is the annulled instalment's payment whichever account paid it: order 903
+// annuls on account 0002 the instalment that order 901 paid with cheque 77 from account 0001. Its "12"
+// is cheque 77 in the annulment's own account (bank 104, branch 4321, account 98765-3, type 01) and its
+// "13" that account's source 1/01/100; order 904, annulling on 0001, keeps that account and its source.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentOnAnotherAccountKeepsTheAnnulledPaymentsDocument) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 2, '0002', 1, '01001', '104', '4321', '98765', '3')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 2, '0002', 1, '111120100', '1', '01', '100')");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTA = '0002' WHERE PK_RATEIO_PAGAMENTO = 2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // bank to document of each "12"; bank to account type and the source of each "13"
+    QStringList documentos, fontes;
+    for (const QString &r : Linhas("AOP0320.txt")) {
+        if (r.startsWith(u"12"))
+            documentos << r.mid(73, 37);
+        else if (r.startsWith(u"13"))
+            fontes << r.mid(73, 22) + u' ' + r.mid(110, 6);
+    }
+    documentos.sort();
+    fontes.sort();
+    const QString cheque77 = QStringLiteral("000000000000077");
+    EXPECT_EQ(documentos, QStringList({QStringLiteral("001") + "1234" + "000000056789" + "0" + "01" + cheque77,
+                                       QStringLiteral("104") + "4321" + "000000098765" + "3" + "01" + cheque77}));
+    EXPECT_EQ(fontes, QStringList({QStringLiteral("001") + "1234" + "000000056789" + "0" + "01" + " 100500",
+                                   QStringLiteral("104") + "4321" + "000000098765" + "3" + "01" + " 101100"}));
+}
+
 // The allocation's budget flag stored in small letters ('n') still makes both annulments budget ones:
 // read as stored it would be neither budget nor extra-budget, and the annulments would be lost.
 TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnulments) {
