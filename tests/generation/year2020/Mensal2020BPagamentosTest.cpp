@@ -531,6 +531,32 @@ TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingIsARecordFourteenOfItsAn
         << Ordpgtce().join(u' ').toStdString();
 }
 
+// An annulled withholding is classed by the commitment's CATEC_ANT2, else by its own economic
+// classification, and takes the unit of its allocation: a budget commitment that also holds a CATEC_ANT
+// and a CODLO_ANT of another unit writes its own element 33903001 under the allocation's unit 01.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingTakesTheCommitmentsOwnElementAndTheAllocationsUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (52, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("UPDATE DESPES SET CATEC_ANT = '3.3.90.39.01', CODLO_ANT = '01002' WHERE PKEMP = 123");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) VALUES (1, 701, 1, "
+         "701, '01001', 'ISS RETIDO', '2')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 701}, {"FICHA", 701}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 701}, {"BALCO", "211100"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 81}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 10)}, {"PKEMP", 123},
+                      {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 82}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 20)}, {"PKEMP", 123},
+                      {"NUMSUB", 2}},
+           {}, {{"VAREC", "-20"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList retencoes; // organ, unit and element of each "14"
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"14"))
+            retencoes << r.mid(6, 4) + u' ' + r.mid(19, 8);
+    EXPECT_EQ(retencoes, QStringList({"0101 33903001"}));
+}
+
 // The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a
 // document text of exactly DEVOLVE, in any letter case. It is reported against the amended commitment's
 // order 910 (its number 70 and its payment date), with the devolution's own commitment number, the
