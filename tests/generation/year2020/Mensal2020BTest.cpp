@@ -1331,6 +1331,22 @@ TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
 }
 
+// A deduction's record "10" is headed by its whole court code, its account rows by the code's first 12
+// characters: a code of 13 ('91718.01.2.10') is no name of the court's table (a blank name) and meets
+// no account row, so its record "10" (the first nine digits, those of 91718.01.2.1) has no "11" or "12".
+TEST_F(Rec2020Test, ADeductionCodeLongerThanTwelveCharactersHasNoNameAndNoAccountRecords) {
+    Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '91718.01.2.10'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    const QStringList deducao = l.filter(QRegularExpression("^100102917180121"));
+    ASSERT_EQ(deducao.size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(deducao[0].mid(15, 100), Brancos(100));
+    EXPECT_EQ(l.filter(QRegularExpression("^1[12]0102917180121")), QStringList());
+    // the revenue keeps its account records
+    EXPECT_FALSE(l.filter(QRegularExpression("^110102111250010")).isEmpty());
+}
+
 // A deduction counts only when its own revenue code is in the revenue table: with the code unknown, the
 // deduction line is not written (the revenue line is).
 TEST_F(Rec2020Test, ADeductionWhoseOwnCodeIsNotInTheRevenueTableIsLeftOut) {
