@@ -1322,6 +1322,22 @@ TEST_F(Rec2020Test, InvestmentLedgerAccountsTakeTheCourtsPlaceholderBanksAndThei
                                    kCaixa + " 0000000100,00"}));
 }
 
+// An account detail finds its bank register by the account code it carries, not by its key to a
+// register: detail 301 of account 30, keyed to the cash account's register 20 (given bank 104, branch
+// 4321, account 98765-7), still writes register 30's bank data in the revenue's records "11" and "12".
+TEST_F(Rec2020Test, AnAccountDetailFindsItsRegisterByItsAccountCode) {
+    Exec("UPDATE DESCON SET BANCO = '104', AGENCIA_XML = '4321', CONTA_XML = '98765', DV_CONTA_XML = '7' "
+         "WHERE PK_DESCON = 20");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 20 WHERE PK_DESCON_DETALHE = 301");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    const QString rub = QStringLiteral("111250010");
+    EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^1[12]0102") + rub + kOutraConta)).size(), 2)
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("1044321")), QStringList());
+}
+
 TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
     auto g = Novo2020();
