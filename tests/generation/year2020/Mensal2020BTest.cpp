@@ -1298,6 +1298,20 @@ TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneChe
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
+// The unit check compares the unit of an entry's account with its revenue line's where both have one,
+// whatever the line's flag: the extra-budgetary line 5 of unit 01002, collected (entry 9) on account 30
+// of unit 01001, is reported; the revenue line left without unit is compared for none of its entries.
+TEST_F(Rec2020Test, TheUnitCheckComparesTheFilledUnitsOfEveryLine) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 5}, {"FICHA", 5}, {"CODRE", "11125001"}, {"EMPRESA", 1},
+                      {"EXTRA", "S"}, {"CODLOREC", "01002"}});
+    Coleta(9, 5, "30", "4");
+    Exec("UPDATE RECDIS SET CODLOREC = NULL WHERE FICHA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString problema = ProblemasUnidade(QStringLiteral("REC0320.txt"))[0].chopped(1);
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + u'9'}));
+}
+
 // Two more accounts of the revenue's unit, of the court's investment ledger accounts: 114110901, one of
 // the five named accounts (bank 888, the ledger account as account number, type 04), and 114110999, of
 // the 114 group otherwise (bank 777, typed 02 by its prefix 1141109).
