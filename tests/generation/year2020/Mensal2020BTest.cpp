@@ -1591,6 +1591,17 @@ TEST_F(Rec2020Test, ALineOnlyReversedInTheMonthIsNotInRecButInAre) {
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
+// ARE annuls only the lines whose own code is in the revenue table: line 6, of a code the table lacks,
+// reversed by 6,00 in the month, adds nothing to the file (its heading would be no court code).
+TEST_F(Rec2020Test, AreLeavesOutAReversalOfALineWhoseCodeTheRevenueTableLacks) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "77777777"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(9, 6, "20", "-6");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"ARE"}));
+    EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
+}
+
 // ---------------------------------------------------------------- the journal (LNC)
 
 class Lnc2020Test : public Mensal2020BTest {
