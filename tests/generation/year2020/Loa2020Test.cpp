@@ -401,6 +401,26 @@ TEST_F(Loa2020Test, TheOrgansAndUnitsOfThePlanByTheRowsTheyHave) {
                                              Trailer(56, 4)}));
 }
 
+// An entity the entity-type mapping leaves without a type (TIPO 3) is of type "00": in ORGAO, and as the
+// type of its plan action's unit in UOC, whatever the court type of that unit (3).
+TEST_F(Loa2020Test, AnEntityOfAnUnmappedTypeIsOfType00InOrgaoAndUoc) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CONSORCIO', 3, 3)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'03', 'NV')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList tipos; // organ and type of each record of the consortium
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        if (l.startsWith(u"1003"))
+            tipos << QStringLiteral("ORGAO ") + l.mid(15, 2);
+    for (const QString &l : Linhas("UOC2020.txt"))
+        if (l.startsWith(u"1003"))
+            tipos << QStringLiteral("UOC ") + l.mid(4, 2) + u' ' + l.mid(56, 2);
+    EXPECT_EQ(tipos, QStringList({"ORGAO 00", "UOC 03 00"}));
+}
+
 // A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file
 // reports it and its record "21" carries six zero amounts.
 TEST_F(Loa2020Test, LdoAScheduleOnlyUnderTheCodes9999IsEmpty) {
