@@ -133,6 +133,27 @@ TEST_F(Loa2020Test, LdoAndLocWriteLaw15Of2019As001519) {
     EXPECT_EQ(loc[2], Trailer(310, 3));
 }
 
+// LOC writes the budget law's number as the law and its year's two digits joined, in their digits: a law
+// stored "15/A" of 2019 is written 001519, and nothing is reported of its other characters (LOC's only
+// checks are those of its empty fields).
+TEST_F(Loa2020Test, LocWritesTheDigitsOfALawWithOtherCharactersWithoutAWarning) {
+    Insere("PARAMORC",
+           {{"DB", 1},
+            {"LEI", "15/A"},
+            {"ANO", "2020"},
+            {"DTLEI", QDate(2019, 12, 18)},
+            {"TIPOPUB_LOA", "1"},
+            {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+            {"DTPUBLICACAO", QDate(2019, 12, 19)}},
+           {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList loc = Linhas("LOC2020.txt");
+    ASSERT_EQ(loc.size(), 3);
+    EXPECT_EQ(loc[0], Reg({"10", "001519", "18122019", "020,00", "008,00", "010,50", Brancos(278), N(1, 6)}));
+    EXPECT_EQ(LogDe(*g, "LOC2020.txt"), QStringList());
+}
+
 TEST_F(Loa2020Test, LdoTargetsComeFromThe2020Codes) {
     // every code of 2020 and of 2022, each with its own value
     for (const char *m : {"1, 120000.00", "3, 110000.00", "5, -300.50", "6, 7.25", "8, 2100.21", "9, 9999.99",
