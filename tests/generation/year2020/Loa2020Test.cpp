@@ -95,6 +95,8 @@ TEST_F(Loa2020Test, LppLawNumbersKeepTheirFieldAndAnEmptyOneIsZero) {
           "TAM.LPP|E|1|Arquivo LPP2020.txt, linha 1, campo \"lei\" (posição 3) (tipo N, tamanho 6): o valor "
           "\"1234517\" não cabe no campo e foi gravado como \"123451\"."}},
         {"", "000017", {"L.0004|E|1|A Lei do PPA não foi informada"}},
+        // read as a whole number: its leading zeros go, the pattern gives it four digits again
+        {"00012", "001217", {"L.0009|E|1|O número da lei deve possuir apenas 4 digitos"}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.lei);
