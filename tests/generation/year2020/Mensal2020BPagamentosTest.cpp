@@ -66,6 +66,33 @@ TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescripti
     }
 }
 
+// A payment from a detail of the court's investment accounts takes the placeholder bank, branch and
+// digit and is numbered by its chart code, whatever court detail (DETALHE_TCE) the detail holds: 888 for
+// one of the five exact codes, 777 for the rest of the 114 group, typed by its prefix.
+TEST_F(Pagamentos2020Test, AnInvestmentDetailIsNumberedByItsChartCodeWhateverItsCourtDetail) {
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2020, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    const struct {
+        const char *balco, *conta;
+    } casos[] = {{"114110901", "888" "8888" "000114110901" "8" "04"},
+                 {"114110999", "777" "7777" "000114110999" "7" "02"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET BALCO_TCE = '%1', DETALHE_TCE = '987654' WHERE "
+                            "PK_DESCON_DETALHE = 1")
+                 .arg(QLatin1String(c.balco)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        QStringList contas; // bank to account type of each "12" and "13"
+        for (const QString &r : Linhas("OPS0320.txt"))
+            if (r.startsWith(u"12") || r.startsWith(u"13"))
+                contas << r.mid(62, 22);
+        EXPECT_EQ(contas, QStringList({QLatin1String(c.conta), QLatin1String(c.conta)}));
+    }
+}
+
 // The kind of an order: 8 for a commitment of economic element 21, 22 or 71, else 2; 3 for one on a
 // ledger record of earlier exercises whatever its element. An order whose payments of a commitment on one
 // day net to nothing (paid and annulled) is no order of the file.

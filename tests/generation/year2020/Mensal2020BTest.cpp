@@ -1336,6 +1336,30 @@ TEST_F(Rec2020Test, InvestmentLedgerAccountsTakeTheCourtsPlaceholderBanksAndThei
                                    kCaixa + " 0000000100,00"}));
 }
 
+// The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
+// they hold: 114110901 (888) and 114110999 (777), both with the court detail 987654, in the revenue's
+// records "11" and "12".
+TEST_F(Rec2020Test, AnInvestmentDetailIsNumberedByItsChartCodeWhateverItsCourtDetail) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    ContaBancaria(50, "50", 2020);
+    Detalhe(501, 50, "114110999");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE IN (401, 501)");
+    Coleta(6, 1, "40", "3");
+    Coleta(7, 1, "50", "4");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString rub = QStringLiteral("111250010");
+    QStringList contas;
+    for (const QString &l : Linhas("REC0320.txt"))
+        if (QRegularExpression(QStringLiteral("^1[12]0102") + rub + "[78]{3}").match(l).hasMatch())
+            contas << l.mid(15, 22);
+    contas.sort();
+    const QString c777 = QStringLiteral("777") + "7777" + "000114110999" + "7" + "02";
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, QStringList({c777, c777, c888, c888}));
+}
+
 // An account detail finds its bank register by the account code it carries, not by its key to a
 // register: detail 301 of account 30, keyed to the cash account's register 20 (given bank 104, branch
 // 4321, account 98765-7), still writes register 30's bank data in the revenue's records "11" and "12".
