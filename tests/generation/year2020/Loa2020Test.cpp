@@ -95,6 +95,8 @@ TEST_F(Loa2020Test, LppLawNumbersKeepTheirFieldAndAnEmptyOneIsZero) {
           "TAM.LPP|E|1|Arquivo LPP2020.txt, linha 1, campo \"lei\" (posição 3) (tipo N, tamanho 6): o valor "
           "\"1234517\" não cabe no campo e foi gravado como \"123451\"."}},
         {"", "000017", {"L.0004|E|1|A Lei do PPA não foi informada"}},
+        // read as a whole number: its leading zeros go, the pattern gives it four digits again
+        {"00012", "001217", {"L.0009|E|1|O número da lei deve possuir apenas 4 digitos"}},
     };
     for (const TCaso &c : casos) {
         SCOPED_TRACE(c.lei);
@@ -131,6 +133,27 @@ TEST_F(Loa2020Test, LdoAndLocWriteLaw15Of2019As001519) {
     EXPECT_EQ(loc[0], Reg({"10", "001519", "18122019", "020,00", "008,00", "010,50", Brancos(278), N(1, 6)}));
     EXPECT_EQ(loc[1], Reg({"11", "01", S("DIARIO OFICIAL", 300), "19122019", N(2, 6)}));
     EXPECT_EQ(loc[2], Trailer(310, 3));
+}
+
+// LOC writes the budget law's number as the law and its year's two digits joined, in their digits: a law
+// stored "15/A" of 2019 is written 001519, and nothing is reported of its other characters (LOC's only
+// checks are those of its empty fields).
+TEST_F(Loa2020Test, LocWritesTheDigitsOfALawWithOtherCharactersWithoutAWarning) {
+    Insere("PARAMORC",
+           {{"DB", 1},
+            {"LEI", "15/A"},
+            {"ANO", "2020"},
+            {"DTLEI", QDate(2019, 12, 18)},
+            {"TIPOPUB_LOA", "1"},
+            {"LOCAL_PUBLICACAO", "DIARIO OFICIAL"},
+            {"DTPUBLICACAO", QDate(2019, 12, 19)}},
+           {}, {{"PERCE", "20.00"}, {"PERCOPCREDARO", "8.00"}, {"PERCOPCREDINT", "10.50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    const QStringList loc = Linhas("LOC2020.txt");
+    ASSERT_EQ(loc.size(), 3);
+    EXPECT_EQ(loc[0], Reg({"10", "001519", "18122019", "020,00", "008,00", "010,50", Brancos(278), N(1, 6)}));
+    EXPECT_EQ(LogDe(*g, "LOC2020.txt"), QStringList());
 }
 
 TEST_F(Loa2020Test, LdoTargetsComeFromThe2020Codes) {
@@ -399,6 +422,26 @@ TEST_F(Loa2020Test, TheOrgansAndUnitsOfThePlanByTheRowsTheyHave) {
                                              Reg({"10", "02", "01", S("GABINETE", 50), "02", N(2, 6)}),
                                              Reg({"10", "03", "01", S("GABINETE", 50), "04", N(3, 6)}),
                                              Trailer(56, 4)}));
+}
+
+// An entity the entity-type mapping leaves without a type (TIPO 3) is of type "00": in ORGAO, and as the
+// type of its plan action's unit in UOC, whatever the court type of that unit (3).
+TEST_F(Loa2020Test, AnEntityOfAnUnmappedTypeIsOfType00InOrgaoAndUoc) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'CONSORCIO', 3, 3)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (3, 1, '01', '001', '03', '01003', 'OBRAS', 3, '3')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC) VALUES (1, 3, '01', '001', "
+         "'03', 'NV')");
+    auto g = Novo2020();
+    ASSERT_TRUE(Loa(*g));
+    QStringList tipos; // organ and type of each record of the consortium
+    for (const QString &l : Linhas("ORGAO.TXT"))
+        if (l.startsWith(u"1003"))
+            tipos << QStringLiteral("ORGAO ") + l.mid(15, 2);
+    for (const QString &l : Linhas("UOC2020.txt"))
+        if (l.startsWith(u"1003"))
+            tipos << QStringLiteral("UOC ") + l.mid(4, 2) + u' ' + l.mid(56, 2);
+    EXPECT_EQ(tipos, QStringList({"ORGAO 00", "UOC 03 00"}));
 }
 
 // A schedule entered only under the codes beginning with "9999" is no schedule: the guidelines file

@@ -66,6 +66,33 @@ TEST_F(Pagamentos2020Test, TheDocumentKindIsTheBatchOrTheFirstWordOfItsDescripti
     }
 }
 
+// A payment from a detail of the court's investment accounts takes the placeholder bank, branch and
+// digit and is numbered by its chart code, whatever court detail (DETALHE_TCE) the detail holds: 888 for
+// one of the five exact codes, 777 for the rest of the 114 group, typed by its prefix.
+TEST_F(Pagamentos2020Test, AnInvestmentDetailIsNumberedByItsChartCodeWhateverItsCourtDetail) {
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2020, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    const struct {
+        const char *balco, *conta;
+    } casos[] = {{"114110901", "888" "8888" "000114110901" "8" "04"},
+                 {"114110999", "777" "7777" "000114110999" "7" "02"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        Exec(QStringLiteral("UPDATE DESCON_DETALHE SET BALCO_TCE = '%1', DETALHE_TCE = '987654' WHERE "
+                            "PK_DESCON_DETALHE = 1")
+                 .arg(QLatin1String(c.balco)));
+        auto g = Novo2020();
+        ASSERT_TRUE(Gera(*g, {"OPS"}));
+        QStringList contas; // bank to account type of each "12" and "13"
+        for (const QString &r : Linhas("OPS0320.txt"))
+            if (r.startsWith(u"12") || r.startsWith(u"13"))
+                contas << r.mid(62, 22);
+        EXPECT_EQ(contas, QStringList({QLatin1String(c.conta), QLatin1String(c.conta)}));
+    }
+}
+
 // The kind of an order: 8 for a commitment of economic element 21, 22 or 71, else 2; 3 for one on a
 // ledger record of earlier exercises whatever its element. An order whose payments of a commitment on one
 // day net to nothing (paid and annulled) is no order of the file.
@@ -385,6 +412,35 @@ TEST_F(AnulacoesPagamento2020Test, TheSourceOfAnAnnulledDocumentTakesTheNegative
                                     "10 002 0000000100,00", "12 002 0000000100,00", "13 002 0000000100,00"}));
 }
 
+// An annulment's document is the annulled instalment's payment whichever account paid it: order 903
+// annuls on account 0002 the instalment that order 901 paid with cheque 77 from account 0001. Its "12"
+// is cheque 77 in the annulment's own account (bank 104, branch 4321, account 98765-3, type 01) and its
+// "13" that account's source 1/01/100; order 904, annulling on 0001, keeps that account and its source.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulmentOnAnotherAccountKeepsTheAnnulledPaymentsDocument) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 2, '0002', 1, '01001', '104', '4321', '98765', '3')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO) VALUES (1, 2, 2, '0002', 1, '111120100', '1', '01', '100')");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CONTA = '0002' WHERE PK_RATEIO_PAGAMENTO = 2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    // bank to document of each "12"; bank to account type and the source of each "13"
+    QStringList documentos, fontes;
+    for (const QString &r : Linhas("AOP0320.txt")) {
+        if (r.startsWith(u"12"))
+            documentos << r.mid(73, 37);
+        else if (r.startsWith(u"13"))
+            fontes << r.mid(73, 22) + u' ' + r.mid(110, 6);
+    }
+    documentos.sort();
+    fontes.sort();
+    const QString cheque77 = QStringLiteral("000000000000077");
+    EXPECT_EQ(documentos, QStringList({QStringLiteral("001") + "1234" + "000000056789" + "0" + "01" + cheque77,
+                                       QStringLiteral("104") + "4321" + "000000098765" + "3" + "01" + cheque77}));
+    EXPECT_EQ(fontes, QStringList({QStringLiteral("001") + "1234" + "000000056789" + "0" + "01" + " 100500",
+                                   QStringLiteral("104") + "4321" + "000000098765" + "3" + "01" + " 101100"}));
+}
+
 // The allocation's budget flag stored in small letters ('n') still makes both annulments budget ones:
 // read as stored it would be neither budget nor extra-budget, and the annulments would be lost.
 TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnulments) {
@@ -500,6 +556,32 @@ TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingIsARecordFourteenOfItsAn
     // under the annulment of order 903, whose parcel 2 it annuls: the number that parcel was stamped with
     EXPECT_TRUE(Ordpgtce().contains(QStringLiteral("903/123/2=%1").arg(retencoes[0].left(3).toInt())))
         << Ordpgtce().join(u' ').toStdString();
+}
+
+// An annulled withholding is classed by the commitment's CATEC_ANT2, else by its own economic
+// classification, and takes the unit of its allocation: a budget commitment that also holds a CATEC_ANT
+// and a CODLO_ANT of another unit writes its own element 33903001 under the allocation's unit 01.
+TEST_F(AnulacoesPagamento2020Test, AnAnnulledWithholdingTakesTheCommitmentsOwnElementAndTheAllocationsUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (52, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("UPDATE DESPES SET CATEC_ANT = '3.3.90.39.01', CODLO_ANT = '01002' WHERE PKEMP = 123");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, SUBTIPO_TCE) VALUES (1, 701, 1, "
+         "701, '01001', 'ISS RETIDO', '2')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 701}, {"FICHA", 701}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 701}, {"BALCO", "211100"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 81}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 10)}, {"PKEMP", 123},
+                      {"NUMSUB", 1}},
+           {}, {{"VAREC", "20"}});
+    Insere("RECEIT", {{"DB", 1}, {"NLANC", 82}, {"FICHA", 701}, {"DTLAN", QDate(2020, 3, 20)}, {"PKEMP", 123},
+                      {"NUMSUB", 2}},
+           {}, {{"VAREC", "-20"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"AOP"}));
+    QStringList retencoes; // organ, unit and element of each "14"
+    for (const QString &r : Linhas("AOP0320.txt"))
+        if (r.startsWith(u"14"))
+            retencoes << r.mid(6, 4) + u' ' + r.mid(19, 8);
+    EXPECT_EQ(retencoes, QStringList({"0101 33903001"}));
 }
 
 // The devolution of an amendment (commitment 141 of kind DA amending 140) reaches AOP only with a

@@ -1298,6 +1298,20 @@ TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneChe
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
+// The unit check compares the unit of an entry's account with its revenue line's where both have one,
+// whatever the line's flag: the extra-budgetary line 5 of unit 01002, collected (entry 9) on account 30
+// of unit 01001, is reported; the revenue line left without unit is compared for none of its entries.
+TEST_F(Rec2020Test, TheUnitCheckComparesTheFilledUnitsOfEveryLine) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 5}, {"FICHA", 5}, {"CODRE", "11125001"}, {"EMPRESA", 1},
+                      {"EXTRA", "S"}, {"CODLOREC", "01002"}});
+    Coleta(9, 5, "30", "4");
+    Exec("UPDATE RECDIS SET CODLOREC = NULL WHERE FICHA = 1");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString problema = ProblemasUnidade(QStringLiteral("REC0320.txt"))[0].chopped(1);
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({problema + u'9'}));
+}
+
 // Two more accounts of the revenue's unit, of the court's investment ledger accounts: 114110901, one of
 // the five named accounts (bank 888, the ledger account as account number, type 04), and 114110999, of
 // the 114 group otherwise (bank 777, typed 02 by its prefix 1141109).
@@ -1322,6 +1336,46 @@ TEST_F(Rec2020Test, InvestmentLedgerAccountsTakeTheCourtsPlaceholderBanksAndThei
                                    kCaixa + " 0000000100,00"}));
 }
 
+// The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
+// they hold: 114110901 (888) and 114110999 (777), both with the court detail 987654, in the revenue's
+// records "11" and "12".
+TEST_F(Rec2020Test, AnInvestmentDetailIsNumberedByItsChartCodeWhateverItsCourtDetail) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    ContaBancaria(50, "50", 2020);
+    Detalhe(501, 50, "114110999");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE IN (401, 501)");
+    Coleta(6, 1, "40", "3");
+    Coleta(7, 1, "50", "4");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QString rub = QStringLiteral("111250010");
+    QStringList contas;
+    for (const QString &l : Linhas("REC0320.txt"))
+        if (QRegularExpression(QStringLiteral("^1[12]0102") + rub + "[78]{3}").match(l).hasMatch())
+            contas << l.mid(15, 22);
+    contas.sort();
+    const QString c777 = QStringLiteral("777") + "7777" + "000114110999" + "7" + "02";
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, QStringList({c777, c777, c888, c888}));
+}
+
+// An account detail finds its bank register by the account code it carries, not by its key to a
+// register: detail 301 of account 30, keyed to the cash account's register 20 (given bank 104, branch
+// 4321, account 98765-7), still writes register 30's bank data in the revenue's records "11" and "12".
+TEST_F(Rec2020Test, AnAccountDetailFindsItsRegisterByItsAccountCode) {
+    Exec("UPDATE DESCON SET BANCO = '104', AGENCIA_XML = '4321', CONTA_XML = '98765', DV_CONTA_XML = '7' "
+         "WHERE PK_DESCON = 20");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = 20 WHERE PK_DESCON_DETALHE = 301");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    const QString rub = QStringLiteral("111250010");
+    EXPECT_EQ(l.filter(QRegularExpression(QStringLiteral("^1[12]0102") + rub + kOutraConta)).size(), 2)
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.filter(QStringLiteral("1044321")), QStringList());
+}
+
 TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '99999.99.9.9'");
     auto g = Novo2020();
@@ -1329,6 +1383,22 @@ TEST_F(Rec2020Test, ADeductionCodeOutsideTheCourtTableHasABlankName) {
     const QStringList l = Linhas("REC0320.txt").filter(QRegularExpression("^100102999999999"));
     ASSERT_EQ(l.size(), 1);
     EXPECT_EQ(l[0].mid(15, 100), Brancos(100));
+}
+
+// A deduction's record "10" is headed by its whole court code, its account rows by the code's first 12
+// characters: a code of 13 ('91718.01.2.10') is no name of the court's table (a blank name) and meets
+// no account row, so its record "10" (the first nine digits, those of 91718.01.2.1) has no "11" or "12".
+TEST_F(Rec2020Test, ADeductionCodeLongerThanTwelveCharactersHasNoNameAndNoAccountRecords) {
+    Exec("UPDATE RECORC_DEDUCOES SET COD_TCE = '91718.01.2.10'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"REC"}));
+    const QStringList l = Linhas("REC0320.txt");
+    const QStringList deducao = l.filter(QRegularExpression("^100102917180121"));
+    ASSERT_EQ(deducao.size(), 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(deducao[0].mid(15, 100), Brancos(100));
+    EXPECT_EQ(l.filter(QRegularExpression("^1[12]0102917180121")), QStringList());
+    // the revenue keeps its account records
+    EXPECT_FALSE(l.filter(QRegularExpression("^110102111250010")).isEmpty());
 }
 
 // A deduction counts only when its own revenue code is in the revenue table: with the code unknown, the
@@ -1542,6 +1612,17 @@ TEST_F(Rec2020Test, ALineOnlyReversedInTheMonthIsNotInRecButInAre) {
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
     EXPECT_EQ(Saida("REC0320.txt"), Arquivo({Trailer(152, 1)}));
+    EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
+}
+
+// ARE annuls only the lines whose own code is in the revenue table: line 6, of a code the table lacks,
+// reversed by 6,00 in the month, adds nothing to the file (its heading would be no court code).
+TEST_F(Rec2020Test, AreLeavesOutAReversalOfALineWhoseCodeTheRevenueTableLacks) {
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 6}, {"FICHA", 6}, {"CODRE", "77777777"}, {"EMPRESA", 1},
+                      {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+    Coleta(9, 6, "20", "-6");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"ARE"}));
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 

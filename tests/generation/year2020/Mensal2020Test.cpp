@@ -1142,6 +1142,28 @@ TEST_F(Con2020Test, ACancellationTakesOnlyTheCommitmentsOfItsOwnTerm) {
                          Brancos(856), "000002"}));
 }
 
+// The cancellations are those of the run's entities' contracts: another entity's cancellation is not
+// written under a contract of the run, even one of the same court organ, unit, number and year.
+TEST_F(Con2020Test, AnotherEntitysCancellationIsNotWrittenUnderAContractOfTheSameKey) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO MUNICIPAL', 1, 5)");
+    Contrato(1, "C1");
+    Contrato(2, "C2", {{"EMPRESA", 2}, {"NUMANU", "3"}, {"DTANULA", QDate(2020, 3, 20)}});
+    Insere("CONTRATOSADITAMENTO", {{"DB", 1},
+                                   {"PK_CONTRATOSADITAMENTO", 1},
+                                   {"CONTRATO", "C2"},
+                                   {"TERMO", "00000/00"},
+                                   {"TIPOHIST", ""},
+                                   {"DTLAN", QDate(2020, 3, 5)},
+                                   {"DATAABERTURA", QDate(2020, 3, 5)}},
+           {}, {{"VALOR", "-300"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith("10" + Chave())) << l[0].left(40).toStdString();
+    EXPECT_EQ(l[1], Trailer(931, 2));
+}
+
 // A dispensation's record "10" carries its justification and the reason for its choice (fields 19 and
 // 20), a contract of another modality leaves both blank; a foreign creditor, flagged in small letters,
 // is of type 3 with its foreign document in the CPFCNPJ field.
@@ -1593,6 +1615,19 @@ TEST_F(Con2020Test, WithoutNproliTheAdministrativeProcessIsTheProcurementProcess
 TEST_F(Con2020Test, ACommitmentOfAnEarlierMonthBringsNoContractIn) {
     Contrato(1, "C1", {{"VIGENI", QDate(2020, 2, 10)}});
     Empenho(1, 45, "39", "100", {{"CONTRATO", "C1"}, {"DATAE", QDate(2020, 2, 20)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+}
+
+// A commitment counts for a contract only in the contract's own database: a commitment of the month
+// kept in another database under the same contract code brings no contract of an earlier month in,
+// neither its record "10" nor its work.
+TEST_F(Con2020Test, ACommitmentOfAnotherDatabaseBringsNoContractIn) {
+    Obra(7, 45, "01003");
+    Contrato(1, "C1", {{"VIGENI", QDate(2020, 2, 10)}});
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    Empenho(1, 45, "39", "100", {{"DB", 2}, {"CONTRATO", "C1"}});
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
     EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
