@@ -1615,6 +1615,88 @@ TEST_F(Licitacoes2018Test, ABiddingOfThePreviousExerciseIsWrittenWithItsOwnExerc
     EXPECT_EQ(l[2].left(22), "12" + ident);
 }
 
+// Two winners of the items of one item group: the homologation follows each winner's record "10" with
+// that winner's own discounts of the group, never with those of the other winner of the same group.
+TEST_F(Licitacoes2018Test, EachWinnersHomologationOfAnItemGroupIsFollowedByItsOwnDiscountsAlone) {
+    Licitacao(40, "PP01");
+    Item(40, 1, "900.001", 1, "4", "2");
+    Item(40, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(40, 501);
+    Participante(40, 502);
+    PrecoFinal(40, 501, 1, "1.9", "4", 1, "5");
+    PrecoFinal(40, 502, 2, "4.8", "3", 1, "3");
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    EXPECT_EQ(l[0].left(45), "10" + Ident(40) + v501 + "0001" + "0001");
+    EXPECT_EQ(l[1], Reg({"20", Ident(40), v501, "0001", "0001", "0000000005,00", Brancos(265), "000002"}));
+    EXPECT_EQ(l[2].left(45), "10" + Ident(40) + v502 + "0001" + "0002");
+    EXPECT_EQ(l[3], Reg({"20", Ident(40), v502, "0001", "0002", "0000000003,00", Brancos(265), "000004"}));
+    EXPECT_EQ(l[4].left(37), "30" + Ident(40) + v501);
+    EXPECT_EQ(l[5].left(37), "30" + Ident(40) + v502);
+    EXPECT_EQ(l[6], Trailer(321, 7));
+}
+
+// The homologation dates follow the winners of a bidding in their supplier order, whatever branch each
+// winner's proposal is of: bidding 50, judged globally, has a global proposal won by supplier 502 and an
+// item group's proposal won by 501, so 501's dates come first.
+TEST_F(Licitacoes2018Test, TheHomologationDatesFollowTheWinnersInSupplierOrderWhateverTheirBranch) {
+    Licitacao(50, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    SoItem(50, 1, "900.001", 0, "5", "2.5");
+    SoItem(50, 2, "900.002", 3, "8", "4.25");
+    Status(50, 1, -1, 0);
+    Status(50, 2, -1, 3);
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(50, 501);
+    Participante(50, 502);
+    PrecoFinal(50, 502, 1, "30.5", "1");
+    PrecoFinal(50, 501, 2, "20", "1");
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    // the item group 3's proposal 2, then the global proposal 1 as item group 1
+    EXPECT_EQ(l[0].left(45), "10" + Ident(50) + v501 + "0003" + "0002");
+    EXPECT_EQ(l[2].left(45), "10" + Ident(50) + v502 + "0001" + "0001");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(l[4 + i],
+                  Reg({"30", Ident(50), i ? v502 : v501, "10032018", "00000000", Brancos(270), N(5 + i, 6)}))
+            << i;
+    EXPECT_EQ(l[6], Trailer(321, 7));
+}
+
+// The opinions are those of the bidding's last session: bidding 91 has the sessions 1 and 2, and its
+// opinion of session 1 is not written. The entity's address is its own even when the entity has no
+// supplier record: the opinion is written with the city, state and e-mail blank.
+TEST_F(Licitacoes2018Test, OpinionsAreThoseOfTheLastSessionAndNeedNoSupplierRecordOfTheEntity) {
+    Exec(
+        "UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '3201-5555', "
+        "CODIF = NULL WHERE EMPRESA = 1");
+    Licitacao(91, "PP01");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 890091}, {"NUMLIC", 91}, {"SESSAO", 2}});
+    for (const auto &[codigo, sessao, parecer] : {std::tuple{1, 1, "T"}, std::tuple{2, 2, "J"}})
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", codigo},
+                              {"NUMLIC", 91},
+                              {"SESSAO", sessao},
+                              {"PARECERDT", QDate(2018, 2, 10 + sessao)},
+                              {"PARECER", QLatin1String(parecer)},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", "C"}});
+    const QStringList l = Gera2018("PRL");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    // session 2's opinion of kind "J", 3; a bidding without items has no unit
+    EXPECT_EQ(l[0], Reg({"10", "0100", "2018", N(91, 12), "12022018", "3", "32165498700",
+                         S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50), S("Centro", 20), Brancos(20),
+                         Brancos(2), "74000-00", "0032015555", Brancos(80), "000001"}));
+    EXPECT_EQ(l[1], Trailer(330, 2));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
