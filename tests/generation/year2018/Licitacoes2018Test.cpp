@@ -1697,6 +1697,113 @@ TEST_F(Licitacoes2018Test, OpinionsAreThoseOfTheLastSessionAndNeedNoSupplierReco
     EXPECT_EQ(l[1], Trailer(330, 2));
 }
 
+// An adhesion's responsible person is the one of the opening phase of its last session: adhesion 92
+// has the sessions 1 and 2, person 301 in session 1's opening and 302 in session 2's, so its record
+// "10" names 302 alone. Adhesion 93 has no responsible person and is written with the person's fields
+// blank and zero.
+TEST_F(Licitacoes2018Test, AnAdhesionsResponsiblePersonIsThatOfItsLastSessionsOpeningIfAny) {
+    for (int numlic : {92, 93})
+        Licitacao(
+            numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", QString::number(numlic)}});
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 890092}, {"NUMLIC", 92}, {"SESSAO", 2}});
+    for (int sessao : {1, 2}) {
+        Fornecedor(300 + sessao, "02", QStringLiteral("Pessoa %1").arg(300 + sessao),
+                   sessao == 1 ? "111.222.333-44" : "555.666.777-88");
+        Insere("RESPFASELIC", {{"DB", 1},
+                               {"NUMLIC", 92},
+                               {"CODIF", 300 + sessao},
+                               {"SESSAO", sessao},
+                               {"NOME_FASE", "01 - Abertura"}});
+    }
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // the adhesions have no items, so no unit
+    EXPECT_EQ(l[0].left(18), "10" + QStringLiteral("0100") + "0092" + "02022018");
+    EXPECT_EQ(l[0].mid(420, 61), "55566677788" + S("Pessoa 302", 50));
+    EXPECT_EQ(l[1].left(18), "10" + QStringLiteral("0100") + "0093" + "02022018");
+    // CPF, name, street, district, city, state, postal code, telephone, e-mail
+    EXPECT_EQ(l[1].mid(420, 251), Zeros(11) + Brancos(50 + 50 + 20 + 20 + 2 + 8) + Zeros(10) + Brancos(80));
+    EXPECT_EQ(l[2], Trailer(670, 3));
+}
+
+// Two adhesions of the same process number at the managing body, opened on different days, each keep
+// their own items, final prices and discounts; and each quoted item of an item group is followed by its
+// own final price alone, not by those of the group's other items.
+TEST_F(Licitacoes2018Test, AnAdhesionsItemsAreThoseOfItsOwnOpeningAndEachItemHasItsOwnFinalPrice) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, abertura] :
+         {std::pair{93, QDate(2018, 2, 2)}, std::pair{94, QDate(2018, 2, 3)}}) {
+        Licitacao(
+            numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}, {"DATAE", abertura}});
+        Participante(numlic, 501);
+    }
+    Item(93, 1, "900.001", 1, "10", "2.5");
+    Item(93, 2, "900.002", 1, "5", "1");
+    PrecoFinal(93, 501, 1, "2.4", "10", 1, "3");
+    PrecoFinal(93, 501, 2, "0.9", "5", 1, "4");
+    Item(94, 1, "900.001", 0, "7", "2.5");
+    PrecoFinal(94, 501, 1, "2.2", "7", 1, "1");
+    const QStringList l = Gera2018("ARP");
+    const QString a93 = "0102" + QStringLiteral("0031") + "02022018",
+                  a94 = "0102" + QStringLiteral("0031") + "03022018";
+    const QStringList inicios = {"10" + a93,
+                                 "11" + a93 + "00010001",
+                                 "12" + a93 + "00010001",
+                                 "11" + a93 + "00010002",
+                                 "12" + a93 + "00010002",
+                                 "20" + a93 + "00010001",
+                                 "20" + a93 + "00010002",
+                                 "10" + a94,
+                                 "11" + a94 + "00010001",
+                                 "12" + a94 + "00010001",
+                                 "20" + a94 + "00010001"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    // the final prices of record "12": 2,40 and 0,90 of adhesion 93's items, 2,20 of 94's
+    EXPECT_EQ(l[2].mid(276, 13), "0000000002,40");
+    EXPECT_EQ(l[4].mid(276, 13), "0000000000,90");
+    EXPECT_EQ(l[9].mid(276, 13), "0000000002,20");
+    EXPECT_EQ(l.last(), Trailer(670, int(inicios.size()) + 1));
+}
+
+// A winner's final price stored without its unit price is written as a price of zero in the judgement,
+// the homologation, the adhesion and the waiver file alike.
+TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsUnitPriceIsWrittenAsZero) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(12, "DI01");
+    Licitacao(40, "PP01");
+    Licitacao(90, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    for (int numlic : {12, 40, 90}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+    }
+    Exec("UPDATE CADPRO_FINAL SET VAUNF = NULL");
+    auto g = Novo2018();
+    GeraMensal(*g, {"JGL", "HML", "ARP", "DSI"});
+    // the file, the record of the final price and where its price begins
+    const struct {
+        const char *arquivo, *registro;
+        int inicio, registros;
+    } casos[] = {{"JGL0318.txt", "10", 295, 2},
+                 {"HML0318.txt", "10", 310, 2},
+                 {"ARP0318.txt", "12", 276, 1},
+                 {"DSI0318.txt", "14", 289, 1}};
+    for (const auto &c : casos) {
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        int vistos = 0;
+        for (const QString &r : l)
+            if (r.startsWith(QLatin1String(c.registro))) {
+                EXPECT_EQ(r.mid(c.inicio, 13), "0000000000,00") << c.arquivo << "\n" << r.toStdString();
+                ++vistos;
+            }
+        EXPECT_EQ(vistos, c.registros) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
