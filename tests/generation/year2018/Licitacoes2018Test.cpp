@@ -1804,6 +1804,97 @@ TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsUnitPriceIsWrittenAsZero) {
     }
 }
 
+// Processes of one number are told apart by their exercise and their kind: the waiver 96 and the
+// non-requirement 97 are both process 20/2018 (of the kinds 1 and 2), the waiver 98 process 20/2017; each
+// record "10" is followed by its own quoted item alone.
+TEST_F(Licitacoes2018Test, WaiversOfOneNumberKeepTheirOwnItemsByExerciseAndKind) {
+    const struct {
+        int numlic;
+        const char *modlic, *ano, *tipo, *valor, *escrito;
+    } processos[] = {{96, "DI01", "2018", "1", "1", "0000000001,00"},
+                     {97, "IN01", "2018", "2", "2", "0000000002,00"},
+                     {98, "DI01", "2017", "1", "3", "0000000003,00"}};
+    for (const auto &p : processos) {
+        Licitacao(p.numlic, p.modlic, {{"NUMERO", "20"}, {"ANO", QLatin1String(p.ano)}});
+        Item(p.numlic, 1, "900.001", 0, "1", p.valor);
+    }
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const auto &p = processos[i];
+        const QString processo = "0102" + N(20, 12) + QLatin1String(p.ano) + QLatin1String(p.tipo);
+        EXPECT_EQ(l[2 * i].left(23), "10" + processo) << p.numlic;
+        EXPECT_EQ(l[2 * i + 1], Reg({"12", processo, "0001", "0001", S("Caneta azul UN", 250),
+                                     QLatin1String(p.escrito), Brancos(746), N(2 * i + 2, 6)}))
+            << p.numlic;
+    }
+    EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
+// A waiver's nature and public call are those of its own rows: process 30 is a work, of nature "1";
+// the public call is that of the process's row of CADLICITACAO, whatever its register row holds, so 31
+// (a public call there alone) is of kind "4" with its accredited supplier, and 32 (none there, an empty
+// one being none, the register row's 'S' aside) of kind "1" without accreditation.
+TEST_F(Licitacoes2018Test, AWaiversNatureAndPublicCallAreThoseOfItsOwnRows) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(30, "DI01", {{"OBRA", "S"}});
+    Licitacao(31, "DI01", {{"CHAMADAPUB", "S"}});
+    Licitacao(32, "DI01", {{"CHAMADAPUB", QVariant()}});
+    Exec("UPDATE CADLIC SET CHAMADAPUB = 'N' WHERE NUMLIC = 31");
+    Exec("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE NUMLIC = 32");
+    for (int numlic : {31, 32}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+    }
+    const QStringList l = Gera2018("DSI");
+    // process 30 has no items, so no unit
+    const QString p30 = "0100" + N(30, 12) + "2018" + "1", p31 = "0102" + N(31, 12) + "2018" + "4",
+                  p32 = "0102" + N(32, 12) + "2018" + "1";
+    const QStringList inicios = {"10" + p30, "10" + p31, "12" + p31, "14" + p31,
+                                 "15" + p31, "10" + p32, "12" + p32, "14" + p32};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(23), inicios[i]) << "line " << i + 1;
+    // naturezaObjeto: a work, then two purchases
+    EXPECT_EQ(l[0].mid(31, 1), "1");
+    EXPECT_EQ(l[1].mid(31, 1), "2");
+    EXPECT_EQ(l[5].mid(31, 1), "2");
+    EXPECT_EQ(l.last(), Trailer(1038, int(inicios.size()) + 1));
+}
+
+// A waiver's quoted items follow one another by item group, then item; its suppliers, winning or
+// accredited, by supplier first: item 1 is of the item group 2 and won by 501, item 2 of the group 1
+// and won by 502.
+TEST_F(Licitacoes2018Test, AWaiversItemsFollowTheirItemGroupAndItsSuppliersTheirSupplierOrder) {
+    Licitacao(33, "DI01", {{"CHAMADAPUB", "S"}});
+    Item(33, 1, "900.001", 2, "4", "2");
+    Item(33, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(33, 501);
+    Participante(33, 502);
+    PrecoFinal(33, 501, 1, "1.9", "4");
+    PrecoFinal(33, 502, 2, "4.8", "3");
+    const QStringList l = Gera2018("DSI");
+    const QString p = "0102" + N(33, 12) + "2018" + "4";
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    // records "12": item group and item; "14": document, group and item; "15": document, the
+    // accreditation date, group and item
+    const QStringList inicios = {"10" + p,
+                                 "12" + p + "00010002",
+                                 "12" + p + "00020001",
+                                 "14" + p + v501 + "00020001",
+                                 "14" + p + v502 + "00010002",
+                                 "15" + p + v501 + "20022018" + "00020001",
+                                 "15" + p + v502 + "20022018" + "00010002"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    EXPECT_EQ(l.last(), Trailer(1038, int(inicios.size()) + 1));
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
