@@ -1895,6 +1895,68 @@ TEST_F(Licitacoes2018Test, AWaiversItemsFollowTheirItemGroupAndItsSuppliersTheir
     EXPECT_EQ(l.last(), Trailer(1038, int(inicios.size()) + 1));
 }
 
+// An adhesion's discounts follow one another by winner, then item group and item: item 1 is won by
+// supplier 502 and item 2 by 501, so 501's discount of item 2 comes first.
+TEST_F(Licitacoes2018Test, AnAdhesionsDiscountsFollowTheirWinnersOrder) {
+    Licitacao(95, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0035"}});
+    Item(95, 1, "900.001", 0, "10", "2.5");
+    Item(95, 2, "900.002", 0, "5", "1");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(95, 501);
+    Participante(95, 502);
+    PrecoFinal(95, 502, 1, "2.4", "10", 1, "3");
+    PrecoFinal(95, 501, 2, "0.9", "5", 1, "4");
+    const QStringList l = Gera2018("ARP");
+    const QString a = "0102" + QStringLiteral("0035") + "02022018";
+    // an item without item group is the group of its own number
+    const QStringList inicios = {"10" + a,
+                                 "11" + a + "00010001",
+                                 "12" + a + "00010001",
+                                 "11" + a + "00020002",
+                                 "12" + a + "00020002",
+                                 "20" + a + "00020002",
+                                 "20" + a + "00010001"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    // the discount and the winner
+    EXPECT_EQ(l[5].mid(276, 13 + 100), "0000000004,00" + S("Papelaria 501", 100));
+    EXPECT_EQ(l[6].mid(276, 13 + 100), "0000000003,00" + S("Papelaria 502", 100));
+    EXPECT_EQ(l.last(), Trailer(670, int(inicios.size()) + 1));
+}
+
+// A winner's final price stored without its discount has a discount of zero in the judgement, the
+// homologation and the adhesion alike.
+TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsDiscountHasADiscountOfZero) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(40, "PP01");
+    Licitacao(90, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    for (int numlic : {40, 90}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4", 1, "5");
+    }
+    Exec("UPDATE CADPRO_FINAL SET PERCF = NULL");
+    auto g = Novo2018();
+    GeraMensal(*g, {"JGL", "HML", "ARP"});
+    // the file, where the discount of its records "20" begins and how many it has
+    const struct {
+        const char *arquivo;
+        int inicio, registros;
+    } casos[] = {{"JGL0318.txt", 45, 2}, {"HML0318.txt", 45, 2}, {"ARP0318.txt", 276, 1}};
+    for (const auto &c : casos) {
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        int vistos = 0;
+        for (const QString &r : l)
+            if (r.startsWith(u"20")) {
+                EXPECT_EQ(r.mid(c.inicio, 13), "0000000000,00") << c.arquivo << "\n" << r.toStdString();
+                ++vistos;
+            }
+        EXPECT_EQ(vistos, c.registros) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
