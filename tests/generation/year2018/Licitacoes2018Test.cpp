@@ -1616,7 +1616,8 @@ TEST_F(Licitacoes2018Test, ABiddingOfThePreviousExerciseIsWrittenWithItsOwnExerc
 }
 
 // Two winners of the items of one item group: the homologation follows each winner's record "10" with
-// that winner's own discounts of the group, never with those of the other winner of the same group.
+// that winner's own winning discounts of the group, never with those of the other winner of the same
+// group, nor with the discount of its own second place for the other item.
 TEST_F(Licitacoes2018Test, EachWinnersHomologationOfAnItemGroupIsFollowedByItsOwnDiscountsAlone) {
     Licitacao(40, "PP01");
     Item(40, 1, "900.001", 1, "4", "2");
@@ -1627,6 +1628,7 @@ TEST_F(Licitacoes2018Test, EachWinnersHomologationOfAnItemGroupIsFollowedByItsOw
     Participante(40, 502);
     PrecoFinal(40, 501, 1, "1.9", "4", 1, "5");
     PrecoFinal(40, 502, 2, "4.8", "3", 1, "3");
+    PrecoFinal(40, 501, 2, "4.9", "3", 2, "8");
     const QStringList l = Gera2018("HML");
     ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
     const QString v501 = "2" + QStringLiteral("12345678000190"),
