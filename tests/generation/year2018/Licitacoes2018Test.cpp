@@ -1615,6 +1615,350 @@ TEST_F(Licitacoes2018Test, ABiddingOfThePreviousExerciseIsWrittenWithItsOwnExerc
     EXPECT_EQ(l[2].left(22), "12" + ident);
 }
 
+// Two winners of the items of one item group: the homologation follows each winner's record "10" with
+// that winner's own winning discounts of the group, never with those of the other winner of the same
+// group, nor with the discount of its own second place for the other item.
+TEST_F(Licitacoes2018Test, EachWinnersHomologationOfAnItemGroupIsFollowedByItsOwnDiscountsAlone) {
+    Licitacao(40, "PP01");
+    Item(40, 1, "900.001", 1, "4", "2");
+    Item(40, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(40, 501);
+    Participante(40, 502);
+    PrecoFinal(40, 501, 1, "1.9", "4", 1, "5");
+    PrecoFinal(40, 502, 2, "4.8", "3", 1, "3");
+    PrecoFinal(40, 501, 2, "4.9", "3", 2, "8");
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    EXPECT_EQ(l[0].left(45), "10" + Ident(40) + v501 + "0001" + "0001");
+    EXPECT_EQ(l[1], Reg({"20", Ident(40), v501, "0001", "0001", "0000000005,00", Brancos(265), "000002"}));
+    EXPECT_EQ(l[2].left(45), "10" + Ident(40) + v502 + "0001" + "0002");
+    EXPECT_EQ(l[3], Reg({"20", Ident(40), v502, "0001", "0002", "0000000003,00", Brancos(265), "000004"}));
+    EXPECT_EQ(l[4].left(37), "30" + Ident(40) + v501);
+    EXPECT_EQ(l[5].left(37), "30" + Ident(40) + v502);
+    EXPECT_EQ(l[6], Trailer(321, 7));
+}
+
+// The homologation dates follow the winners of a bidding in their supplier order, whatever branch each
+// winner's proposal is of: bidding 50, judged globally, has a global proposal won by supplier 502 and an
+// item group's proposal won by 501, so 501's dates come first.
+TEST_F(Licitacoes2018Test, TheHomologationDatesFollowTheWinnersInSupplierOrderWhateverTheirBranch) {
+    Licitacao(50, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+    SoItem(50, 1, "900.001", 0, "5", "2.5");
+    SoItem(50, 2, "900.002", 3, "8", "4.25");
+    Status(50, 1, -1, 0);
+    Status(50, 2, -1, 3);
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(50, 501);
+    Participante(50, 502);
+    PrecoFinal(50, 502, 1, "30.5", "1");
+    PrecoFinal(50, 501, 2, "20", "1");
+    const QStringList l = Gera2018("HML");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    // the item group 3's proposal 2, then the global proposal 1 as item group 1
+    EXPECT_EQ(l[0].left(45), "10" + Ident(50) + v501 + "0003" + "0002");
+    EXPECT_EQ(l[2].left(45), "10" + Ident(50) + v502 + "0001" + "0001");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(l[4 + i],
+                  Reg({"30", Ident(50), i ? v502 : v501, "10032018", "00000000", Brancos(270), N(5 + i, 6)}))
+            << i;
+    EXPECT_EQ(l[6], Trailer(321, 7));
+}
+
+// The opinions are those of the bidding's last session: bidding 91 has the sessions 1 and 2, and its
+// opinion of session 1 is not written. The entity's address is its own even when the entity has no
+// supplier record: the opinion is written with the city, state and e-mail blank.
+TEST_F(Licitacoes2018Test, OpinionsAreThoseOfTheLastSessionAndNeedNoSupplierRecordOfTheEntity) {
+    Exec(
+        "UPDATE TABEMPRESA SET ENDERECO = 'Rua A', BAIRRO = 'Centro', CEP = '74000-000', FONE = '3201-5555', "
+        "CODIF = NULL WHERE EMPRESA = 1");
+    Licitacao(91, "PP01");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 890091}, {"NUMLIC", 91}, {"SESSAO", 2}});
+    for (const auto &[codigo, sessao, parecer] : {std::tuple{1, 1, "T"}, std::tuple{2, 2, "J"}})
+        Insere("PARECERLIC", {{"DB", 1},
+                              {"CODPARECER", codigo},
+                              {"NUMLIC", 91},
+                              {"SESSAO", sessao},
+                              {"PARECERDT", QDate(2018, 2, 10 + sessao)},
+                              {"PARECER", QLatin1String(parecer)},
+                              {"PARECERRESP", QStringLiteral("Lúcia Campos")},
+                              {"PARECERRESPDOC", "321.654.987-00"},
+                              {"PARECERRESPTPDOC", "C"}});
+    const QStringList l = Gera2018("PRL");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    // session 2's opinion of kind "J", 3; a bidding without items has no unit
+    EXPECT_EQ(l[0], Reg({"10", "0100", "2018", N(91, 12), "12022018", "3", "32165498700",
+                         S(QStringLiteral("Lúcia Campos"), 100), S("Rua A", 50), S("Centro", 20), Brancos(20),
+                         Brancos(2), "74000-00", "0032015555", Brancos(80), "000001"}));
+    EXPECT_EQ(l[1], Trailer(330, 2));
+}
+
+// An adhesion's responsible person is the one of the opening phase of its last session: adhesion 92
+// has the sessions 1 and 2, person 301 in session 1's opening and 302 in session 2's, so its record
+// "10" names 302 alone. Adhesion 93 has no responsible person and is written with the person's fields
+// blank and zero.
+TEST_F(Licitacoes2018Test, AnAdhesionsResponsiblePersonIsThatOfItsLastSessionsOpeningIfAny) {
+    for (int numlic : {92, 93})
+        Licitacao(
+            numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", QString::number(numlic)}});
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 890092}, {"NUMLIC", 92}, {"SESSAO", 2}});
+    for (int sessao : {1, 2}) {
+        Fornecedor(300 + sessao, "02", QStringLiteral("Pessoa %1").arg(300 + sessao),
+                   sessao == 1 ? "111.222.333-44" : "555.666.777-88");
+        Insere("RESPFASELIC", {{"DB", 1},
+                               {"NUMLIC", 92},
+                               {"CODIF", 300 + sessao},
+                               {"SESSAO", sessao},
+                               {"NOME_FASE", "01 - Abertura"}});
+    }
+    const QStringList l = Gera2018("ARP");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // the adhesions have no items, so no unit
+    EXPECT_EQ(l[0].left(18), "10" + QStringLiteral("0100") + "0092" + "02022018");
+    EXPECT_EQ(l[0].mid(420, 61), "55566677788" + S("Pessoa 302", 50));
+    EXPECT_EQ(l[1].left(18), "10" + QStringLiteral("0100") + "0093" + "02022018");
+    // CPF, name, street, district, city, state, postal code, telephone, e-mail
+    EXPECT_EQ(l[1].mid(420, 251), Zeros(11) + Brancos(50 + 50 + 20 + 20 + 2 + 8) + Zeros(10) + Brancos(80));
+    EXPECT_EQ(l[2], Trailer(670, 3));
+}
+
+// Two adhesions of the same process number at the managing body, opened on different days, each keep
+// their own items, final prices and discounts; and each quoted item of an item group is followed by its
+// own final price alone, not by those of the group's other items.
+TEST_F(Licitacoes2018Test, AnAdhesionsItemsAreThoseOfItsOwnOpeningAndEachItemHasItsOwnFinalPrice) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, abertura] :
+         {std::pair{93, QDate(2018, 2, 2)}, std::pair{94, QDate(2018, 2, 3)}}) {
+        Licitacao(
+            numlic, "PP01",
+            {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}, {"DATAE", abertura}});
+        Participante(numlic, 501);
+    }
+    Item(93, 1, "900.001", 1, "10", "2.5");
+    Item(93, 2, "900.002", 1, "5", "1");
+    PrecoFinal(93, 501, 1, "2.4", "10", 1, "3");
+    PrecoFinal(93, 501, 2, "0.9", "5", 1, "4");
+    Item(94, 1, "900.001", 0, "7", "2.5");
+    PrecoFinal(94, 501, 1, "2.2", "7", 1, "1");
+    const QStringList l = Gera2018("ARP");
+    const QString a93 = "0102" + QStringLiteral("0031") + "02022018",
+                  a94 = "0102" + QStringLiteral("0031") + "03022018";
+    const QStringList inicios = {"10" + a93,
+                                 "11" + a93 + "00010001",
+                                 "12" + a93 + "00010001",
+                                 "11" + a93 + "00010002",
+                                 "12" + a93 + "00010002",
+                                 "20" + a93 + "00010001",
+                                 "20" + a93 + "00010002",
+                                 "10" + a94,
+                                 "11" + a94 + "00010001",
+                                 "12" + a94 + "00010001",
+                                 "20" + a94 + "00010001"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    // the final prices of record "12": 2,40 and 0,90 of adhesion 93's items, 2,20 of 94's
+    EXPECT_EQ(l[2].mid(276, 13), "0000000002,40");
+    EXPECT_EQ(l[4].mid(276, 13), "0000000000,90");
+    EXPECT_EQ(l[9].mid(276, 13), "0000000002,20");
+    EXPECT_EQ(l.last(), Trailer(670, int(inicios.size()) + 1));
+}
+
+// A winner's final price stored without its unit price is written as a price of zero in the judgement,
+// the homologation, the adhesion and the waiver file alike.
+TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsUnitPriceIsWrittenAsZero) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(12, "DI01");
+    Licitacao(40, "PP01");
+    Licitacao(90, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    for (int numlic : {12, 40, 90}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+    }
+    Exec("UPDATE CADPRO_FINAL SET VAUNF = NULL");
+    auto g = Novo2018();
+    GeraMensal(*g, {"JGL", "HML", "ARP", "DSI"});
+    // the file, the record of the final price and where its price begins
+    const struct {
+        const char *arquivo, *registro;
+        int inicio, registros;
+    } casos[] = {{"JGL0318.txt", "10", 295, 2},
+                 {"HML0318.txt", "10", 310, 2},
+                 {"ARP0318.txt", "12", 276, 1},
+                 {"DSI0318.txt", "14", 289, 1}};
+    for (const auto &c : casos) {
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        int vistos = 0;
+        for (const QString &r : l)
+            if (r.startsWith(QLatin1String(c.registro))) {
+                EXPECT_EQ(r.mid(c.inicio, 13), "0000000000,00") << c.arquivo << "\n" << r.toStdString();
+                ++vistos;
+            }
+        EXPECT_EQ(vistos, c.registros) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
+// Processes of one number are told apart by their exercise and their kind: the waiver 96 and the
+// non-requirement 97 are both process 20/2018 (of the kinds 1 and 2), the waiver 98 process 20/2017; each
+// record "10" is followed by its own quoted item alone.
+TEST_F(Licitacoes2018Test, WaiversOfOneNumberKeepTheirOwnItemsByExerciseAndKind) {
+    const struct {
+        int numlic;
+        const char *modlic, *ano, *tipo, *valor, *escrito;
+    } processos[] = {{96, "DI01", "2018", "1", "1", "0000000001,00"},
+                     {97, "IN01", "2018", "2", "2", "0000000002,00"},
+                     {98, "DI01", "2017", "1", "3", "0000000003,00"}};
+    for (const auto &p : processos) {
+        Licitacao(p.numlic, p.modlic, {{"NUMERO", "20"}, {"ANO", QLatin1String(p.ano)}});
+        Item(p.numlic, 1, "900.001", 0, "1", p.valor);
+    }
+    const QStringList l = Gera2018("DSI");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const auto &p = processos[i];
+        const QString processo = "0102" + N(20, 12) + QLatin1String(p.ano) + QLatin1String(p.tipo);
+        EXPECT_EQ(l[2 * i].left(23), "10" + processo) << p.numlic;
+        EXPECT_EQ(l[2 * i + 1], Reg({"12", processo, "0001", "0001", S("Caneta azul UN", 250),
+                                     QLatin1String(p.escrito), Brancos(746), N(2 * i + 2, 6)}))
+            << p.numlic;
+    }
+    EXPECT_EQ(l[6], Trailer(1038, 7));
+}
+
+// A waiver's nature and public call are those of its own rows: process 30 is a work, of nature "1";
+// the public call is that of the process's row of CADLICITACAO, whatever its register row holds, so 31
+// (a public call there alone) is of kind "4" with its accredited supplier, and 32 (none there, an empty
+// one being none, the register row's 'S' aside) of kind "1" without accreditation.
+TEST_F(Licitacoes2018Test, AWaiversNatureAndPublicCallAreThoseOfItsOwnRows) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(30, "DI01", {{"OBRA", "S"}});
+    Licitacao(31, "DI01", {{"CHAMADAPUB", "S"}});
+    Licitacao(32, "DI01", {{"CHAMADAPUB", QVariant()}});
+    Exec("UPDATE CADLIC SET CHAMADAPUB = 'N' WHERE NUMLIC = 31");
+    Exec("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE NUMLIC = 32");
+    for (int numlic : {31, 32}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4");
+    }
+    const QStringList l = Gera2018("DSI");
+    // process 30 has no items, so no unit
+    const QString p30 = "0100" + N(30, 12) + "2018" + "1", p31 = "0102" + N(31, 12) + "2018" + "4",
+                  p32 = "0102" + N(32, 12) + "2018" + "1";
+    const QStringList inicios = {"10" + p30, "10" + p31, "12" + p31, "14" + p31,
+                                 "15" + p31, "10" + p32, "12" + p32, "14" + p32};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(23), inicios[i]) << "line " << i + 1;
+    // naturezaObjeto: a work, then two purchases
+    EXPECT_EQ(l[0].mid(31, 1), "1");
+    EXPECT_EQ(l[1].mid(31, 1), "2");
+    EXPECT_EQ(l[5].mid(31, 1), "2");
+    EXPECT_EQ(l.last(), Trailer(1038, int(inicios.size()) + 1));
+}
+
+// A waiver's quoted items follow one another by item group, then item; its suppliers, winning or
+// accredited, by supplier first: item 1 is of the item group 2 and won by 501, item 2 of the group 1
+// and won by 502.
+TEST_F(Licitacoes2018Test, AWaiversItemsFollowTheirItemGroupAndItsSuppliersTheirSupplierOrder) {
+    Licitacao(33, "DI01", {{"CHAMADAPUB", "S"}});
+    Item(33, 1, "900.001", 2, "4", "2");
+    Item(33, 2, "900.002", 1, "3", "5");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(33, 501);
+    Participante(33, 502);
+    PrecoFinal(33, 501, 1, "1.9", "4");
+    PrecoFinal(33, 502, 2, "4.8", "3");
+    const QStringList l = Gera2018("DSI");
+    const QString p = "0102" + N(33, 12) + "2018" + "4";
+    const QString v501 = "2" + QStringLiteral("12345678000190"),
+                  v502 = "2" + QStringLiteral("98765432000110");
+    // records "12": item group and item; "14": document, group and item; "15": document, the
+    // accreditation date, group and item
+    const QStringList inicios = {"10" + p,
+                                 "12" + p + "00010002",
+                                 "12" + p + "00020001",
+                                 "14" + p + v501 + "00020001",
+                                 "14" + p + v502 + "00010002",
+                                 "15" + p + v501 + "20022018" + "00020001",
+                                 "15" + p + v502 + "20022018" + "00010002"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    EXPECT_EQ(l.last(), Trailer(1038, int(inicios.size()) + 1));
+}
+
+// An adhesion's discounts follow one another by winner, then item group and item: item 1 is won by
+// supplier 502 and item 2 by 501, so 501's discount of item 2 comes first.
+TEST_F(Licitacoes2018Test, AnAdhesionsDiscountsFollowTheirWinnersOrder) {
+    Licitacao(95, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0035"}});
+    Item(95, 1, "900.001", 0, "10", "2.5");
+    Item(95, 2, "900.002", 0, "5", "1");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Participante(95, 501);
+    Participante(95, 502);
+    PrecoFinal(95, 502, 1, "2.4", "10", 1, "3");
+    PrecoFinal(95, 501, 2, "0.9", "5", 1, "4");
+    const QStringList l = Gera2018("ARP");
+    const QString a = "0102" + QStringLiteral("0035") + "02022018";
+    // an item without item group is the group of its own number
+    const QStringList inicios = {"10" + a,
+                                 "11" + a + "00010001",
+                                 "12" + a + "00010001",
+                                 "11" + a + "00020002",
+                                 "12" + a + "00020002",
+                                 "20" + a + "00020002",
+                                 "20" + a + "00010001"};
+    ASSERT_EQ(l.size(), inicios.size() + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < inicios.size(); ++i)
+        EXPECT_EQ(l[i].left(inicios[i].size()), inicios[i]) << "line " << i + 1;
+    // the discount and the winner
+    EXPECT_EQ(l[5].mid(276, 13 + 100), "0000000004,00" + S("Papelaria 501", 100));
+    EXPECT_EQ(l[6].mid(276, 13 + 100), "0000000003,00" + S("Papelaria 502", 100));
+    EXPECT_EQ(l.last(), Trailer(670, int(inicios.size()) + 1));
+}
+
+// A winner's final price stored without its discount has a discount of zero in the judgement, the
+// homologation and the adhesion alike.
+TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsDiscountHasADiscountOfZero) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Licitacao(40, "PP01");
+    Licitacao(90, "PP01", {{"REGISTROPRECO", "S"}, {"CARONA", "S"}, {"PROCLIC_ORGAO_CARONA", "0031"}});
+    for (int numlic : {40, 90}) {
+        Item(numlic, 1, "900.001", 0, "4", "2");
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "1.9", "4", 1, "5");
+    }
+    Exec("UPDATE CADPRO_FINAL SET PERCF = NULL");
+    auto g = Novo2018();
+    GeraMensal(*g, {"JGL", "HML", "ARP"});
+    // the file, where the discount of its records "20" begins and how many it has
+    const struct {
+        const char *arquivo;
+        int inicio, registros;
+    } casos[] = {{"JGL0318.txt", 45, 2}, {"HML0318.txt", 45, 2}, {"ARP0318.txt", 276, 1}};
+    for (const auto &c : casos) {
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        int vistos = 0;
+        for (const QString &r : l)
+            if (r.startsWith(u"20")) {
+                EXPECT_EQ(r.mid(c.inicio, 13), "0000000000,00") << c.arquivo << "\n" << r.toStdString();
+                ++vistos;
+            }
+        EXPECT_EQ(vistos, c.registros) << c.arquivo << "\n" << l.join(u'\n').toStdString();
+    }
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
