@@ -182,6 +182,8 @@ TEST_F(DMContratoAditivoTest, AnApostilleIsKind11WithItsDaysAndItsOwnDocuments) 
     EXPECT_EQ(
         erros[0].Detalhe,
         "O Tipo do Termo \"50\" é inválido para o Colare, apenas os valores  7, 8, 9 e 10 são permitidos.");
+    EXPECT_EQ(erros[0].Solucao, "Verifique o que diz a mensagem de erro e se necessário entre entre em contato com "
+                                "o representante ou suporte.");
     EXPECT_EQ(erros[0].Arquivo, "CONTRATO_ADT");
 }
 
@@ -809,6 +811,62 @@ TEST_F(DMContratoAditivoTest, OfTwoAmendmentDocumentsOnlyOneIsUploadedAndItsIdSe
     EXPECT_EQ(Pedidos("POST").size(), 1u);
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE = 'ARQ-9'").toInt(), 1);
     EXPECT_EQ(j["idDocumentoPDF"], "ARQ-9");
+}
+
+// A term gone after the list was made is an error row that names its contract and term.
+TEST_F(DMContratoAditivoTest, ATermGoneSinceTheListWasMadeIsAnErrorRowNamingItsContractAndTerm) {
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21");
+    conn->ExecSQL("DELETE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601");
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(Envios("POST", "CONTRATO_ADT").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, QString::fromUtf8("Termo do contrato não encontrado."));
+    EXPECT_EQ(erros[0].Detalhe, QString::fromUtf8("O termo 0016/21 - 00001/21 não foi encontrado; ele não foi enviado."));
+}
+
+// A failed audit row names the contract's term and its kind; the court id written back stays.
+TEST_F(DMContratoAditivoTest, AFailedAuditRowNamesTheContractsTermAndItsKind) {
+    conn->ExecSQL("CREATE EXCEPTION E_LOG_RECUSADO 'registro de auditoria recusado'");
+    conn->ExecSQL("CREATE TRIGGER T_LOG_RECUSADO FOR LOG_DB BEFORE INSERT AS BEGIN "
+                  "IF (NEW.ACAO = 'INCLUIU') THEN EXCEPTION E_LOG_RECUSADO; END");
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    MarcarTermo(dm->qryVisualizaEnvio, "0016/21", "00001/21");
+    dm->TransmitirJSON("03", "2021");
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado ao salvar o log gerado pelo envio do Contrato Aditivo.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o log gerado pelo envio "
+                                            "do Contrato Aditivo para o contrato:  0016/21 - 00001/21. "
+                                            "ADITIVO.O seguinte erro ocorreu:" +
+                                            kBrAditivo))
+        << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").toString(), "7001");
+}
+
+// The court id goes back into the term of the date that was sent: another term of the same number and
+// contract, of another date, keeps none.
+TEST_F(DMContratoAditivoTest, TheWriteBackReachesOnlyTheTermOfTheSentDate) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN, TIPO_TCE, "
+                  "TIPOHIST, VALOR) VALUES (1, 604, '0016/21', '00001/21', '2021-03-01', 1, 'ACRÉSCIMO', 10)");
+    colare->Programar("POST", "/recepcao/LIC/CONTRATO_ADT/.*", TRespostaColare::Envio("7001", "R-1"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    TClientDataSet &ds = dm->qryVisualizaEnvio;
+    bool achou = false;
+    for (ds.First(); !ds.Eof() && !achou; ds.Next())
+        if (ds.FieldByName("CONTRATO").AsString().trimmed() == "0016/21" &&
+            ds.FieldByName("DTLAN").AsDate() == QDate(2021, 3, 10)) {
+            ds.Edit();
+            ds.FieldByName("ENVIAR").SetAsString(QStringLiteral("S"));
+            ds.Post();
+            achou = true;
+        }
+    ASSERT_TRUE(achou);
+    dm->TransmitirJSON("03", "2021");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 601").toString(), "7001");
+    EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 604").isNull());
 }
 
 } // namespace

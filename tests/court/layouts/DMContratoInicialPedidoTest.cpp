@@ -480,6 +480,38 @@ TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTh
     EXPECT_FALSE(c.contains("nomeFornecedorEstrangeiro"));
 }
 
+// A contract's commitments go up with its documents, found by the commitments' own contract column.
+TEST_F(DMContratoInicialPedidoTest, AContractsCommitmentsAreUploadedWithItsDocuments) {
+    conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL WHERE PKEMP = 503");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("EMP-NOVO"));
+    dm->ListarRegistrosEnvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {});
+    QStringList nomes;
+    for (const auto &p : Pedidos("POST"))
+        for (const auto &parte : p.Partes)
+            nomes << QString::fromStdString(parte.filename);
+    EXPECT_EQ(nomes, QStringList({"EMPENHO_37_ES.PDF"}));
+    EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 503").toString(), "EMP-NOVO");
+}
+
+// An order's homologation PDF counts only while the order's document row holds its file.
+TEST_F(DMContratoInicialPedidoTest, AnOrderWhoseDocumentHasNoFileHasNoHomologationPdf) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL(
+        "INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, TPARQDIGITAL, "
+        "ARQDIGITAL) VALUES (1, 902, 'CADPED', 'PDF_HOMOLOG_COLARE', 9001, '0012/23', 'PDF', :B)",
+        {{"B", QByteArray("%PDF-homolog-ped")}});
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 900");
+    dm->ListarRegistrosNaoHomologados({"5555;03;2023;REC-5"});
+    MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"12"}, "HOMOLOGAR");
+    dm->HomologarEnvio();
+    EXPECT_TRUE(Pedidos("PUT").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_TRUE(erros[0].Detalhe.endsWith("O PDF de Homologação não está vinculado ao Pedido!\rChave QUVA: 9001"))
+        << erros[0].Detalhe.toStdString();
+}
+
 } // namespace
 
 // An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and

@@ -306,6 +306,8 @@ TEST_F(DMContratoInicialTest, AContractItemWithoutItsBiddingItemIsAnErrorRowAndT
     EXPECT_EQ(erros[0].Detalhe,
               "Contrato nº 15/2019: o item 2 (produto P2) da licitação 000100/19 não está nos itens "
               "de licitação do contrato.");
+    EXPECT_EQ(erros[0].Solucao,
+              "Importe os itens da licitação para o cadastro do contrato. Na Aba “itens de licitação”");
     ASSERT_EQ(Envios().size(), 1u);
     EXPECT_TRUE(Valor("SELECT SEQTCE FROM CONTRATOS WHERE CODIGO = '15/2019'").isNull());
     EXPECT_EQ(Valor("SELECT COD_TCE FROM DESPES WHERE PKEMP = 501").toString(), "901");
@@ -753,6 +755,104 @@ TEST_F(DMContratoInicialTest, ACommitmentSendsItsNumberAsTheContractsFrom2020Onl
     ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "35"));
     EXPECT_FALSE(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {})).contains("numeroContrato"));
     EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}))["numeroContrato"], "35");
+}
+
+// Each document goes up under its own name: the contract's first code-21 document as "CONTRATO_" and
+// its key, each commitment as "EMPENHO_" with its number and kind, and from 2020 a commitment's
+// publication as "EMPENHO_PUB_"; "/" in a key becomes "_".
+TEST_F(DMContratoInicialTest, EachDocumentIsUploadedUnderTheNameOfItsKind) {
+    // A second contract document: only the first one is the contract's.
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, TPARQDIGITAL, ARQDIGITAL) "
+                  "VALUES (1, 804, 10, '15/2019', 'PDF', x'255044462D32')");
+    conn->ExecSQL("UPDATE DESPES SET PDF_PUB_COLARE = x'25504446' WHERE PKEMP IN (501, 503)");
+    struct TCaso {
+        const char *Campo, *Chave;
+        int Exercicio;
+        QStringList Nomes;
+    };
+    const TCaso casos[] = {
+        {"CODIGO", "15/2019", 2019, {"CONTRATO_15_2019.PDF", "EMPENHO_37_ES.PDF"}},
+        {"NEMPG", "35", 2019, {"EMPENHO_35_OR.PDF"}},
+        {"NEMPG", "35", 2021, {"EMPENHO_35_OR.PDF", "EMPENHO_PUB_35_OR.PDF"}},
+    };
+    for (const TCaso &c : casos) {
+        conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL WHERE PK_DOCUMENTOS_RTF = 800");
+        conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL, CHAVE_PDF_PUB_COLARE = NULL "
+                      "WHERE PKEMP IN (501, 503)");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-1"));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, c.Campo, c.Chave)) << c.Chave;
+        dm->MontaJSON(dm->qryVisualizaEnvio, c.Exercicio, {}, {});
+        QStringList nomes;
+        for (const auto &p : Pedidos("POST"))
+            for (const auto &parte : p.Partes)
+                nomes << QString::fromStdString(parte.filename);
+        EXPECT_EQ(nomes, c.Nomes) << c.Chave << " " << c.Exercicio;
+        if (QLatin1String(c.Campo) == QLatin1String("CODIGO")) {
+            EXPECT_EQ(
+                Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 800").toString(),
+                "ARQ-1");
+            EXPECT_TRUE(
+                Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 804").isNull());
+        }
+    }
+    EXPECT_EQ(Valor("SELECT CHAVE_PDF_PUB_COLARE FROM DESPES WHERE PKEMP = 501").toString(), "ARQ-1");
+}
+
+// The error rows of a commitment name it as one, by its number (not by its key).
+TEST_F(DMContratoInicialTest, ACommitmentsErrorRowsNameItAsACommitmentByItsNumber) {
+    // The database refuses the commitment's court id.
+    conn->ExecSQL("CREATE EXCEPTION E_ID_RECUSADO 'id recusado'");
+    conn->ExecSQL("CREATE TRIGGER T_ID_RECUSADO FOR DESPES BEFORE UPDATE AS BEGIN "
+                  "IF (NEW.COD_TCE IS DISTINCT FROM OLD.COD_TCE) THEN EXCEPTION E_ID_RECUSADO; END");
+    EnviarMarcados({"E:35"}, TRespostaColare::Envio("935", "R-35"));
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado ao salvar o ID gerado pelo Colare no Contrato Inicial.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no "
+                                            "Contrato Inicial para o empenho:  35O seguinte erro ocorreu:" +
+                                            kBrContratoInicial))
+        << erros[0].Detalhe.toStdString();
+
+    // A commitment whose date went missing after the list was made.
+    erros.clear();
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "NEMPG", "36"));
+    conn->ExecSQL("UPDATE DESPES SET DATAE = NULL WHERE PKEMP = 502");
+    dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {});
+    ASSERT_FALSE(erros.empty());
+    for (const auto &e : erros)
+        EXPECT_TRUE(e.Detalhe.startsWith("Empenho nº 36: ")) << e.Detalhe.toStdString();
+}
+
+// A commitment's homologation PDF counts only while the commitment has its document; with it, the PDF
+// goes up named by the commitment's key.
+TEST_F(DMContratoInicialTest, ACommitmentsHomologationPdfNeedsTheCommitmentsDocument) {
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '902', ENVIOU_TCE = 'I', DOCUMENTO = NULL, "
+                  "PDF_HOMOLOG_COLARE = x'2550444648' WHERE PKEMP = 501");
+    for (const bool comDocumento : {false, true}) {
+        erros.clear();
+        colare->Limpar();
+        if (comDocumento)
+            conn->ExecSQL("UPDATE DESPES SET DOCUMENTO = x'25504446' WHERE PKEMP = 501");
+        dm->ListarRegistrosNaoHomologados({"902;03;2021;REC-9"});
+        MarcarPor(dm->qryVisualizaNaoHomologados, "NEMPG", {"35"}, "HOMOLOGAR");
+        dm->HomologarEnvio();
+        const auto puts = Pedidos("PUT");
+        if (!comDocumento) {
+            EXPECT_TRUE(puts.empty());
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_TRUE(erros[0].Detalhe.endsWith(
+                QString::fromUtf8("O PDF de Homologação não está vinculado ao Empenho!\rChave QUVA: 501")))
+                << erros[0].Detalhe.toStdString();
+        } else {
+            EXPECT_TRUE(erros.empty());
+            ASSERT_EQ(puts.size(), 1u);
+            ASSERT_EQ(puts[0].Partes.size(), 1u);
+            EXPECT_EQ(puts[0].Partes[0].filename, "HOMOLOG_DE_ENVIO_CONTRATO_INI_501.PDF");
+            EXPECT_EQ(puts[0].Partes[0].content, "%PDFH");
+        }
+    }
 }
 
 } // namespace

@@ -173,6 +173,29 @@ TEST_F(DMRetificacaoTest, AnAmendmentIsFoundByItsIsoKeyAndByTheOlderDayFirstKey)
     EXPECT_EQ(ds.FieldByName("TERMO").AsString(), "02");
 }
 
+// A request's key finds its term in the ISO form and in both older day-first forms (with and without
+// the leading zeros), and only in the table the request names.
+TEST_F(DMRetificacaoTest, ATermsKeyIsFoundInEachOfItsStoredFormsAndOnlyInItsOwnTable) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 901, '0007/21', '01', '2021-03-05')");
+    // An apostille of the same contract, number and date.
+    conn->ExecSQL("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, PK_CONTRATOSAPOSTILAMENTO, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 951, '0007/21', '01', '2021-03-05')");
+    for (const char *chave : {"0007/21;01;2021-03-05", "0007/21;01;05/03/2021", "0007/21;01;5/3/2021"}) {
+        conn->ExecSQL("DELETE FROM COLARE_RETIFICACOES WHERE ID = 45");
+        conn->ExecSQL(QStringLiteral("INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, "
+                                     "ANO_RETIF, TIPO_RETIF, ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES "
+                                     "(45, 1, 1, '5005', 3, 2021, 1, '8005', 'CONTRATOSADITAMENTO', '%1')")
+                          .arg(QLatin1String(chave)));
+        rt->ListarRegistrosNaoHomologados({"8005;03;2021;R"});
+        TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
+        ASSERT_EQ(ds.RecordCount(), 1) << chave;
+        ds.First();
+        EXPECT_EQ(ds.FieldByName("CONTRATO_ADT").AsString(), "0007/21") << chave;
+        EXPECT_EQ(ds.FieldByName("TERMO").AsString(), "01") << chave;
+    }
+}
+
 TEST_F(DMRetificacaoTest, HomologationUploadsTheRequestsPdfOrReportsItMissing) {
     rt->ListarRegistrosNaoHomologados({"8001;03;2021;R", "8002;04;2021;R"});
     Marcar(rt->qryVisualizaNaoHomologados, "HOMOLOGAR", {41, 42}, "ID");
