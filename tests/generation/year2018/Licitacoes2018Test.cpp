@@ -1833,6 +1833,38 @@ TEST_F(Licitacoes2018Test, AFinalPriceWithoutPriceOrDiscountIsJudgedAtZero) {
     EXPECT_EQ(l[1], Reg({"20", vencedor, "0000000000,00", Brancos(265), "000002"}));
 }
 
+// A judged item's discounts are those of its own item group and item: participant 501 has two final
+// prices of proposal 1, one of session 1, where proposal 1 is item 1 of item group 1, and one of session
+// 2, where it is item 2 of item group 2; each record "10" is followed by its own discount alone.
+TEST_F(Licitacoes2018Test, EachJudgedItemGroupIsFollowedByItsOwnDiscountAlone) {
+    Licitacao(59, "PP01");
+    SoItem(59, 1, "900.001", 1, "4", "2");
+    SoItem(59, 2, "900.002", 2, "4", "2");
+    Status(59, 1, 1, 1);
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880159}, {"NUMLIC", 59}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 59}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 2}, {"LOTELIC", 2}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(59, 501);
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 59}, {"CODIF", 501}, {"SESSAO", 2}});
+    for (const auto &[sessao, desconto] : {std::pair{1, "5"}, std::pair{2, "7"}}) {
+        Insere("CADPRO_PROPOSTA",
+               {{"DB", 1}, {"PK_CADPRO_PROPOSTA", 5900 + sessao}, {"NUMLIC", 59}, {"CODIF", 501}, {"SESSAO", sessao},
+                {"ITEMP", 1}, {"SUBEM", "1"}},
+               {}, {{"QUAN1", "4"}, {"VAUN1", "1.9"}});
+        Insere("CADPRO_FINAL",
+               {{"DB", 1}, {"PK_CADPRO_FINAL", 5900 + sessao}, {"NUMLIC", 59}, {"CODIF", 501}, {"ITEMP", 1},
+                {"SUBEM", "1"}, {"ULT_SESSAO", sessao}},
+               {}, {{"VAUNF", "1.9"}, {"PERCF", QLatin1String(desconto)}});
+    }
+    // record code, item group and item, and the discount of each record "20"
+    QStringList registros;
+    for (const QString &r : Gera2018("JGL"))
+        registros << r.left(2) + u':' + (r.startsWith(u"20") ? r.mid(37, 8) + u':' + r.mid(45, 13) : r.mid(37, 8));
+    const QStringList esperado = {"10:00010001", "20:00010001:0000000005,00", "10:00020001",
+                                  "20:00020001:0000000007,00"};
+    EXPECT_EQ(registros.mid(0, 4), esperado) << registros.join(u'\n').toStdString();
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
