@@ -1959,6 +1959,256 @@ TEST_F(Licitacoes2018Test, AFinalPriceWithoutItsDiscountHasADiscountOfZero) {
     }
 }
 
+// An item group is made four digits before it is written, keeping the rightmost four of a longer number:
+// item group 12345 is written "2345" in the quoted item and in its value, each record of its own width.
+TEST_F(Licitacoes2018Test, AnItemGroupOfMoreThanFourDigitsKeepsItsRightmostFour) {
+    Licitacao(48, "PP01");
+    Item(48, 1, "900.001", 12345, "2", "3");
+    auto g = Novo2018();
+    GeraMensal(*g, {"ABL"});
+    const QStringList l = Linhas("ABL0318.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 1034) << r.left(30).toStdString();
+    EXPECT_EQ(l[1].left(30), "11" + Ident(48) + "2345" + "0001");
+    EXPECT_EQ(l[2].left(30), "12" + Ident(48) + "2345" + "0001");
+    EXPECT_TRUE(Log(*g).filter("TAM.").isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
+// The source of a budget line whose allocation has its group stored as blanks is the code and link group
+// alone, the group giving no digit: "00" and "100" make the source 000100, and a line of group 1 keeps its
+// own source beside it.
+TEST_F(Licitacoes2018Test, ABudgetLineOfABlankSourceGroupKeepsItsCodeAndLinkGroup) {
+    Licitacao(48, "PP01");
+    Item(48, 1, "900.001", 0, "10", "3.5");
+    Ficha9001();
+    Insere("DESDIS", {{"DB", 1},
+                      {"PK_DESDIS", 990002},
+                      {"FICHA", 9002},
+                      {"EMPRESA", 1},
+                      {"PROGRAMA", "0001"},
+                      {"FUNCAO", "04"},
+                      {"SUBFUNCAO", "122"},
+                      {"PROJATIV", "2001"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"FONGRUPO", " "},
+                      {"FONCODIGO", "00"},
+                      {"VINGRUPO", "100"}});
+    Requisicao(48);
+    LinhaDotacao(48, "1.5");
+    Insere("ICADORC_FIC",
+           {{"DB", 1}, {"ID_CADORC", 48}, {"ITEM", 1}, {"FICHA", 9002}, {"ELEMENTO", "30"}, {"DESDOBRO", "01"}},
+           {}, {{"VALOR", "2.25"}});
+    const QStringList l = Gera2018("ABL");
+    ASSERT_EQ(l.size(), 6) << l.join(u'\n').toStdString();
+    const QString classificacao = "04" + QStringLiteral("122") + "0001" + "2" + "001" + "339030" + "01";
+    EXPECT_EQ(l[3], Reg({"13", Ident(48), classificacao, "000100", "0000000002,25", Brancos(966), "000004"}));
+    EXPECT_EQ(l[4], Reg({"13", Ident(48), classificacao, "100100", "0000000001,50", Brancos(966), "000005"}));
+}
+
+// A bidding item's budget lines are those of its own quotation item: items 1 and 2 of the bidding come
+// from the items 1 and 2 of one quotation, each with one allocation line of the same classification and
+// source, so the opening's one record "13" is the sum of the two lines, each counted once.
+TEST_F(Licitacoes2018Test, EachBiddingItemTakesTheBudgetLinesOfItsOwnQuotationItem) {
+    Licitacao(48, "PP01");
+    Item(48, 1, "900.001", 0, "10", "3.5");
+    Item(48, 2, "900.002", 0, "5", "1");
+    Ficha9001();
+    Requisicao(48);
+    Insere("CADPROLIC_DETALHE", {{"DB", 1},
+                                 {"PK_CADPROLIC_DETALHE", 4802},
+                                 {"NUMLIC", 48},
+                                 {"ITEM_CADPROLIC", 2},
+                                 {"ID_CADORC", 48},
+                                 {"ITEMORC", 2}});
+    Insere("ICADORC", {{"DB", 1}, {"ID_CADORC", 48}, {"ITEM", 2}});
+    LinhaDotacao(48, "1.5");
+    Insere("ICADORC_FIC",
+           {{"DB", 1}, {"ID_CADORC", 48}, {"ITEM", 2}, {"FICHA", 9001}, {"ELEMENTO", "30"}, {"DESDOBRO", "01"}},
+           {}, {{"VALOR", "2.25"}});
+    QStringList dotacoes;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"13"))
+            dotacoes << r.mid(22, 40);
+    const QString classificacao = "04" + QStringLiteral("122") + "0001" + "2" + "001" + "339030" + "01";
+    EXPECT_EQ(dotacoes, QStringList({classificacao + "100100" + "0000000003,75"}));
+}
+
+// The edital's publication date is that of the bidding's first publication marked as edital, by its
+// code: of the editals 1 (on 05/02) and 2 (on 09/02) the opening gives 05/02, whichever was typed later,
+// and a publication that is no edital, with the lowest code, is not taken.
+TEST_F(Licitacoes2018Test, TheEditalsPublicationIsTheFirstEditalByItsCode) {
+    Licitacao(45, "PP01");
+    const struct {
+        int codigo;
+        const char *edital;
+        QDate data;
+    } publicacoes[] = {{2, "S", QDate(2018, 2, 9)}, {1, "S", QDate(2018, 2, 5)}, {0, "N", QDate(2018, 2, 1)}};
+    for (const auto &p : publicacoes)
+        Insere("PUBLICLIC", {{"DB", 1},
+                             {"PK_PUBLICLIC", 4510 + p.codigo},
+                             {"NUMLIC", 45},
+                             {"CODPUBL", p.codigo},
+                             {"EDITAL", QLatin1String(p.edital)},
+                             {"DTPUB", p.data}});
+    const QStringList l = Gera2018("ABL");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(50, 8), "05022018");
+}
+
+// The execution regime of the works is that of the bidding's first item: item 1 is a task ("4"), item 2
+// a full contract ("3").
+TEST_F(Licitacoes2018Test, TheExecutionRegimeIsThatOfTheBiddingsFirstItem) {
+    Licitacao(45, "CON4", {{"OBRA", "S"}});
+    Item(45, 1, "900.001", 0, "1", "100");
+    Item(45, 2, "900.002", 0, "1", "200");
+    Exec(QStringLiteral("UPDATE CADPROLIC SET TIPOEXECUCAO = 'Tarefa' WHERE NUMLIC = 45 AND ITEM = 1"));
+    Exec(QStringLiteral("UPDATE CADPROLIC SET TIPOEXECUCAO = 'Empreitada Integral' WHERE NUMLIC = 45 AND ITEM = 2"));
+    const QStringList l = Gera2018("ABL");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].mid(568, 1), "4");
+}
+
+// The opening record's codes of each bidding: the nature of the procedure (a price registry "2", before a
+// public call "3", otherwise "1"), the nature of the object (a work "1", else "2") and the number of
+// invited, the participants of an invitation (CCO2 or CCO5), none for another modality.
+TEST_F(Licitacoes2018Test, TheOpeningsProcedureObjectAndInvitedOfEachBidding) {
+    const struct {
+        int numlic;
+        const char *modlic;
+        QVariantMap extra;
+        int participantes;
+        const char *natureza, *objeto, *convidados;
+    } casos[] = {
+        {40, "PP01", {{"REGISTROPRECO", "S"}, {"CHAMADAPUB", "S"}}, 0, "2", "2", "000"},
+        {41, "PP01", {{"CHAMADAPUB", "S"}}, 0, "3", "2", "000"},
+        {42, "CCO5", {{"OBRA", "S"}}, 2, "1", "1", "002"},
+        {43, "TOM3", {}, 2, "1", "2", "000"},
+    };
+    for (int codif : {701, 702})
+        Fornecedor(codif, "01", QStringLiteral("Convidada %1").arg(codif), "12.345.678/0001-90");
+    for (const auto &c : casos) {
+        Licitacao(c.numlic, c.modlic, c.extra);
+        for (int i = 0; i < c.participantes; ++i)
+            Participante(c.numlic, 701 + i);
+    }
+    const QStringList l = Gera2018("ABL");
+    ASSERT_EQ(l.size(), qsizetype(std::size(casos)) + 1) << l.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < qsizetype(std::size(casos)); ++i) {
+        const auto &c = casos[i];
+        // biddings without items have no unit
+        EXPECT_EQ(l[i].left(22), "10" + QStringLiteral("0100") + "2018" + N(c.numlic, 12));
+        EXPECT_EQ(l[i].mid(33, 1), QLatin1String(c.natureza)) << c.numlic;
+        EXPECT_EQ(l[i].mid(67, 1), QLatin1String(c.objeto)) << c.numlic;
+        EXPECT_EQ(l[i].mid(569, 3), QLatin1String(c.convidados)) << c.numlic;
+    }
+}
+
+// A bidding's habilitations go by participant and each participant's partners by partner: participants
+// 502 and 501 (typed in that order) of one bidding, 501 with the partners 602 and 601, give 501's
+// habilitation, its partners 601 and 602, then 502's habilitation.
+TEST_F(Licitacoes2018Test, HabilitationsGoByParticipantAndPartnersByPartner) {
+    Licitacao(57, "PP01");
+    Fornecedor(502, "01", QStringLiteral("Papelaria 502"), "98.765.432/0001-10");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Fornecedor(602, "02", QStringLiteral("Sócio 602"), "333.444.555-66");
+    Fornecedor(601, "02", QStringLiteral("Sócio 601"), "222.333.444-55");
+    for (int socio : {602, 601})
+        Insere("DESFOR_SOCIOS", {{"DB", 1}, {"CODIF", 501}, {"CODIF_SOCIO", socio}, {"CARGOSOCIO", "1"}});
+    for (int codif : {502, 501}) {
+        Participante(57, codif);
+        Certidao(57, codif, codif, "CERTIDAO INSS", "123");
+    }
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // the bidding has no item, so no unit
+    const QString processo = QStringLiteral("0100") + "2018" + N(57, 12);
+    EXPECT_EQ(l[0].left(37), "10" + processo + "2" + "12345678000190");
+    EXPECT_EQ(l[1].left(51), "11" + processo + "12345678000190" + "1" + "00022233344455");
+    EXPECT_EQ(l[2].left(51), "11" + processo + "12345678000190" + "1" + "00033344455566");
+    EXPECT_EQ(l[3].left(37), "10" + processo + "2" + "98765432000110");
+    EXPECT_EQ(l[4], Trailer(921, 5));
+}
+
+// A participant's items are paired with its row of the items' session alone: participant 501 took part
+// in the sessions 1 and 2, with an INSS certificate linked to each (numbers 111 and 222), and the item's
+// status row is of session 2, the last; its habilitation and its one item record carry 222.
+TEST_F(Licitacoes2018Test, AParticipantsItemsAreThoseOfItsRowOfTheItemsSession) {
+    Licitacao(57, "PP01");
+    SoItem(57, 1, "900.001", 0, "4", "2");
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880157}, {"NUMLIC", 57}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 57}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 1}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(57, 501);
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 57}, {"CODIF", 501}, {"SESSAO", 2}});
+    Certidao(57, 501, 5701, "CERTIDAO INSS", "111");
+    Insere("DESFORCRC", {{"DB", 1},
+                         {"CODCRC", 5702},
+                         {"CODIF", 501},
+                         {"DESCCERTIDAO", "CERTIDAO INSS"},
+                         {"DOCNUMCRC", "222"},
+                         {"DATAEMICRC", QDate(2018, 1, 10)},
+                         {"DATAFIM", QDate(2018, 7, 10)}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 57}, {"CODIF", 501}, {"CODCRC", 5702}, {"SESSAO", 2}});
+    const QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(37), "10" + Ident(57) + "2" + "12345678000190");
+    EXPECT_EQ(l[0].mid(800, 20), N(222, 20));
+    EXPECT_EQ(l[1].left(53), "20" + Ident(57) + "2" + "12345678000190" + "20022018" + "0001" + "0001");
+    EXPECT_EQ(l[1].mid(170, 20), N(222, 20));
+    EXPECT_EQ(l[2], Trailer(921, 3));
+}
+
+// A final price without its unit price or its discount is judged at zero for both.
+TEST_F(Licitacoes2018Test, AFinalPriceWithoutPriceOrDiscountIsJudgedAtZero) {
+    Licitacao(58, "PP01");
+    Item(58, 1, "900.001", 0, "4", "2");
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(58, 501);
+    PrecoFinal(58, 501, 1, "1.9", "4");
+    Exec("UPDATE CADPRO_FINAL SET VAUNF = NULL, PERCF = NULL WHERE NUMLIC = 58");
+    const QStringList l = Gera2018("JGL");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    const QString vencedor = Ident(58) + "2" + "12345678000190" + "0001" + "0001";
+    EXPECT_EQ(l[0], Reg({"10", vencedor, S("Caneta azul", 250), "0000000000,00", "0000000004,00", "01",
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"20", vencedor, "0000000000,00", Brancos(265), "000002"}));
+}
+
+// A judged item's discounts are those of its own item group and item: participant 501 has two final
+// prices of proposal 1, one of session 1, where proposal 1 is item 1 of item group 1, and one of session
+// 2, where it is item 2 of item group 2; each record "10" is followed by its own discount alone.
+TEST_F(Licitacoes2018Test, EachJudgedItemGroupIsFollowedByItsOwnDiscountAlone) {
+    Licitacao(59, "PP01");
+    SoItem(59, 1, "900.001", 1, "4", "2");
+    SoItem(59, 2, "900.002", 2, "4", "2");
+    Status(59, 1, 1, 1);
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880159}, {"NUMLIC", 59}, {"SESSAO", 2}});
+    Insere("CADPRO_STATUS", {{"DB", 1}, {"NUMLIC", 59}, {"SESSAO", 2}, {"ITEMP", 1}, {"ITEM", 2}, {"LOTELIC", 2}});
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    Participante(59, 501);
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 59}, {"CODIF", 501}, {"SESSAO", 2}});
+    for (const auto &[sessao, desconto] : {std::pair{1, "5"}, std::pair{2, "7"}}) {
+        Insere("CADPRO_PROPOSTA",
+               {{"DB", 1}, {"PK_CADPRO_PROPOSTA", 5900 + sessao}, {"NUMLIC", 59}, {"CODIF", 501}, {"SESSAO", sessao},
+                {"ITEMP", 1}, {"SUBEM", "1"}},
+               {}, {{"QUAN1", "4"}, {"VAUN1", "1.9"}});
+        Insere("CADPRO_FINAL",
+               {{"DB", 1}, {"PK_CADPRO_FINAL", 5900 + sessao}, {"NUMLIC", 59}, {"CODIF", 501}, {"ITEMP", 1},
+                {"SUBEM", "1"}, {"ULT_SESSAO", sessao}},
+               {}, {{"VAUNF", "1.9"}, {"PERCF", QLatin1String(desconto)}});
+    }
+    // record code, item group and item, and the discount of each record "20"
+    QStringList registros;
+    for (const QString &r : Gera2018("JGL"))
+        registros << r.left(2) + u':' + (r.startsWith(u"20") ? r.mid(37, 8) + u':' + r.mid(45, 13) : r.mid(37, 8));
+    const QStringList esperado = {"10:00010001", "20:00010001:0000000005,00", "10:00020001",
+                                  "20:00020001:0000000007,00"};
+    EXPECT_EQ(registros.mid(0, 4), esperado) << registros.join(u'\n').toStdString();
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
