@@ -951,6 +951,31 @@ TEST_F(Balanco2020Test, AfdCountsTheMovementsOfEveryEntityOfTheCourtAndUnitCodes
     ConfereLarguras("AFD2020.txt", 112);
 }
 
+// The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
+// they hold (987654 on both): 114110901, one of the five exact codes (888, type 04), and 114110999, of the
+// 114 group otherwise (777, typed 02 by its prefix 1141109), each with its opening balance.
+TEST_F(Balanco2020Test, AfdNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    for (const auto &[pk, balco] : {std::pair{1, "114110901"}, std::pair{2, "114110999"}}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '12345', '6')")
+                 .arg(pk));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, DETALHE_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, "
+                            "%1, '%1', 1, '%2', '987654', '1', '5', '100', 100.00)")
+                 .arg(pk)
+                 .arg(QLatin1String(balco)));
+    }
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList contas; // unit to account type of each "10"
+    for (const QString &l : Linhas("AFD2020.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(2, 26);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({Reg({"01", "777", "007777", "000114110999", "7", "02"}),
+                                   Reg({"01", "888", "008888", "000114110901", "8", "04"})}));
+}
+
 // A bank account whose unit (CODLOCC) is not registered is no account of the balance: neither its opening
 // balance nor its movements are written, not even under the codes of a registered unit's account.
 TEST_F(Balanco2020Test, AfdLeavesOutABankAccountWhoseUnitIsNotRegisteredWithItsMovements) {

@@ -210,6 +210,29 @@ TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToT
                                     "40 não pode ser vazio"}));
 }
 
+// The investment details are numbered by their chart code whatever court detail (DETALHE_TCE) they hold:
+// 114110901, one of the five exact codes (888, type 04), and 114110999, of the 114 group otherwise (777,
+// typed 02 by its prefix 1141109), both with the court detail 987654, in their records "10" and "11".
+TEST_F(Mensal2020BTest, CtbNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    ContaBancaria(40, "40", 2020);
+    ContaBancaria(50, "50", 2020);
+    Detalhe(401, 40, "114110901");
+    Detalhe(501, 50, "114110999");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE IN (401, 501)");
+    MovimentoBanco(1, 401, QDate(2020, 3, 10), "10", "0");
+    MovimentoBanco(2, 501, QDate(2020, 3, 11), "20", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    QStringList contas; // record type and bank to account type of each "10" and "11"
+    for (const QString &l : Linhas("CTB0320.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(6, 22);
+    contas.sort();
+    const QString c777 = QStringLiteral("777") + "7777" + "000114110999" + "7" + "02";
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, QStringList({"10|" + c777, "10|" + c888, "11|" + c777, "11|" + c888}));
+}
+
 TEST_F(Mensal2020BTest, CtbListsAccountsWithoutEntriesAndTellsDiscountsByCaseOnlyInTheAccountRecord) {
     // account 10: detail 101 of source 1/00/000 and 102 of binding group 500, which never moved;
     // account 50: a detail without entries
@@ -748,6 +771,33 @@ TEST_F(Mensal2020BTest, ATransferBetweenAccountsOfTwoUnitsWithTheSameCourtCodesI
                            Reg({"11", origem, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
 }
 
+// The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
+// they hold (987654 on all three): a transfer to 114110901 (888, type 04) is in TRB under those codes,
+// one inside account 50 between two sources of 114110999 (777, typed 02 by its prefix 1141109) in TFR.
+TEST_F(Mensal2020BTest, TransfersToAndInsideInvestmentDetailsKeepTheirChartCodes) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(40, "40", 2020);
+    ContaBancaria(50, "50", 2020);
+    Detalhe(101, 10, "111120100");
+    Detalhe(401, 40, "114110901");
+    Detalhe(501, 50, "114110999");
+    Detalhe(502, 50, "114110999", "01");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE IN (401, 501, 502)");
+    Transferencia(1, 101, 401, QDate(2020, 3, 6), "30");
+    Transferencia(2, 501, 502, QDate(2020, 3, 9), "80");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000030,00", "000002"}), Trailer(69, 3)}));
+    const QString conta = QStringLiteral("01") + "02" + "777" + "7777" + "000114110999" + "7" + "02";
+    EXPECT_EQ(Linhas("TFR0320.txt"),
+              QStringList({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+}
+
 // A transfer finds its details by their account and sub-account codes, and their register accounts by
 // the account code: one whose keys to the details are lost is still a transfer between the accounts.
 TEST_F(Mensal2020BTest, TrbFindsTheDetailsOfATransferByTheirCodes) {
@@ -1098,6 +1148,36 @@ TEST_F(Mensal2020BTest, ATransferReceiptIsInExtWhateverItsSignAndANegativeOneIsA
                                        "11" + receita + "|0000000050,00", "11" + pagamento + "|0000000030,00",
                                        "12" + receita + "|0000000050,00", "12" + pagamento + "|0000000030,00"}));
     EXPECT_EQ(Linhas("AEX0320.txt"), QStringList({Trailer(70, 1)}));
+}
+
+// A transfer receipt to an entity of type 4 is of subtype 002 and split 000 whatever its name (no FUNDEB
+// in it), and its investment detail (114110901, one of the five exact codes) is numbered by its chart
+// code whatever its court detail (DETALHE_TCE 987654): bank 888, branch 8888, digit 8, type 04.
+TEST_F(Mensal2020BTest, ATransferToAnEntityOfTypeFourIsOfSubtype002AndItsInvestmentDetailKeepsItsChartCode) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 401");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SERVICO AUTONOMO DE AGUA', "
+         "3, 4)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO) VALUES (1, 710, 1, 710, '01002', "
+         "'DUODECIMO')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 8}, {"FICHA", 9}, {"DTLAN", QDate(2020, 3, 10)}, {"CONTA", "40"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 401}, {"TRANSFENTIDADE", 1}},
+           {}, {{"VAREC", "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT"}));
+    const QString receita = QStringLiteral("01") + "02" + "0" + "04" + "002" + "000" + "000008";
+    const QString conta = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
+    const QStringList l = Linhas("EXT0320.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(0, 3),
+              QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00", "000001"}),
+                           Reg({"11", receita, conta, "0000000050,00", Brancos(26), "000002"}),
+                           Reg({"12", receita, conta, "100000", "0000000050,00", Brancos(20), "000003"})}));
 }
 
 // A movement is reported whatever is missing around it that its records do not read: a receipt on an
@@ -1936,6 +2016,40 @@ TEST_F(Lnc2020Test, DecemberTakesANegativeIeAsKindZero) {
                            Cabecalho(15, "12", "11122020", "2", "LANCAMENTO 15", 4),
                            Conta(15, "411110100", "0", "0000000000003,00", "00", Zeros(150), 5),
                            Trailer(1034, 6)}));
+}
+
+// A bank detail (type 14) on an investment detail is numbered by its chart code whatever court detail
+// (DETALHE_TCE 987654) it holds: 114110901, bank 888, branch 8888, digit 8, type 04. An extra-budget
+// detail (type 08) of a transfer to an entity of type 4 is of subtype 002 and split 000 whatever the
+// entity's name (no FUNDEB in it).
+TEST_F(Lnc2020Test, AnInvestmentDetailKeepsItsChartCodeAndATransferToAnEntityOfTypeFourIsOfSubtype002) {
+    ContaBancaria(40, "40", 2020);
+    Detalhe(401, 40, "114110901");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 401");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SERVICO AUTONOMO DE AGUA', "
+         "3, 4)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) VALUES (1, 710, 1, 710, "
+         "'01002', 'DUODECIMO', '323710')");
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 33}, {"FICHA", 9}, {"DTLAN", QDate(2020, 3, 5)}, {"CONTA", "40"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 401}, {"TRANSFENTIDADE", 1}},
+           {}, {{"VAREC", "10"}});
+    Linha(21, 20, 0, QDate(2020, 3, 5), "411110100", "14", "10", {{"UO", "2"}, {"CONTA", "40"}, {"CONTAD", 1}});
+    Linha(22, 21, 0, QDate(2020, 3, 5), "411110100", "08", "10",
+          {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 33}, {"FICHA_REC", 9}});
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    QMap<int, QString> blocos;
+    for (const QString &r : Linhas("LNC0320.txt"))
+        if (r.startsWith(u"11"))
+            blocos.insert(r.mid(4, 13).toInt(), r.mid(65, 2) + u'|' + r.mid(67, 150));
+    const QString conta = QStringLiteral("01") + "02" + "888" + "8888" + "000114110901" + "8" + "04";
+    const QString extra = QStringLiteral("01") + "02" + "1" + "04" + "002" + "000" + "000033";
+    EXPECT_EQ(blocos.value(20), "14|" + conta.rightJustified(150, u'0'));
+    EXPECT_EQ(blocos.value(21), "08|" + extra.rightJustified(150, u'0'));
 }
 
 } // namespace
