@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.20)
 # suite as one test, in one process (a suite's tests share the process's start-up, the engine's and the
 # suite's own set-up); a suite named in SEPARADOS, whose tests share nothing but the process, is a test per
 # test, so its long tests run side by side. Input: EXE, OUT, PREFIX, FILTER, WORKDIR, FIXTURE, ENVIRONMENT,
-# SEPARADOS (suites joined by "|").
+# SEPARADOS (suites joined by "|"), TRAVAS (the engine's lock folder of the build's tests).
 set(args --gtest_list_tests)
 if(FILTER)
   list(APPEND args "--gtest_filter=${FILTER}")
@@ -26,6 +26,17 @@ string(REPLACE "|" ";" SEPARADOS "${SEPARADOS}")
 set(script "")
 set(suites "")
 set(separada "")
+# every test's environment: the engine's lock folder, then the program's own variable
+set(ambiente "")
+if(TRAVAS)
+  set(ambiente "FIREBIRD_LOCK=${TRAVAS}")
+endif()
+if(ENVIRONMENT)
+  if(ambiente)
+    string(APPEND ambiente ";")
+  endif()
+  string(APPEND ambiente "${ENVIRONMENT}")
+endif()
 # one CTest test named `nome` running the tests the gtest filter `filtro` selects
 macro(zuv_um_teste nome filtro)
   string(APPEND script "add_test([==[${nome}]==] [==[${EXE}]==] [==[--gtest_filter=${filtro}${fora}]==])\n")
@@ -33,8 +44,8 @@ macro(zuv_um_teste nome filtro)
   if(FIXTURE)
     string(APPEND script " FIXTURES_REQUIRED [==[${FIXTURE}]==]")
   endif()
-  if(ENVIRONMENT)
-    string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
+  if(ambiente)
+    string(APPEND script " ENVIRONMENT [==[${ambiente}]==]")
   endif()
   string(APPEND script ")\n")
 endmacro()

@@ -406,6 +406,14 @@ endfunction()
 # the program on it, so they share nothing but the process, and one after another they were the longest
 # path of a run on many processors (two minutes of the run's three on sixteen).
 set(ZUVGO_SUITES_POR_TESTE ProgramaConstruido)
+# The embedded engine's lock and shared-memory files of the build's tests (FIREBIRD_LOCK) stand in a folder
+# of the build, not in the machine's /tmp/firebird: a test process killed while it held one of the engine's
+# shared mutexes there (a run stopped by its time limit, a test run cut short by hand) left every later
+# process of every build on the machine waiting on it for ever. The tests of one build, the tools their
+# fixtures run and the programs they start share the folder, so a database file is still guarded against
+# two processes writing it at once.
+set(ZUVGO_TRAVAS_TESTES "${CMAKE_BINARY_DIR}/firebird-travas")
+file(MAKE_DIRECTORY "${ZUVGO_TRAVAS_TESTES}")
 function(zuv_suites_de_teste alvo)
   cmake_parse_arguments(A "" "PREFIX;FILTER;FIXTURE;ENVIRONMENT" "" ${ARGN})
   string(MAKE_C_IDENTIFIER "${A_PREFIX}" sufixo)
@@ -415,7 +423,7 @@ function(zuv_suites_de_teste alvo)
   add_custom_command(TARGET ${alvo} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -D "EXE=$<TARGET_FILE:${alvo}>" -D "OUT=${base}.cmake" -D "PREFIX=${A_PREFIX}"
             -D "FILTER=${A_FILTER}" -D "WORKDIR=${CMAKE_CURRENT_BINARY_DIR}" -D "FIXTURE=${A_FIXTURE}"
-            -D "ENVIRONMENT=${A_ENVIRONMENT}" -D "SEPARADOS=${separados}"
+            -D "ENVIRONMENT=${A_ENVIRONMENT}" -D "SEPARADOS=${separados}" -D "TRAVAS=${ZUVGO_TRAVAS_TESTES}"
             -P ${CMAKE_SOURCE_DIR}/cmake/zuv-suites.cmake
     BYPRODUCTS "${base}.cmake"
     VERBATIM)

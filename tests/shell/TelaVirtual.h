@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 
 // A virtual display with an ordinary window manager (Xvfb and openbox), as a user's desktop: where
@@ -16,6 +20,7 @@
 struct TTelaVirtual {
     QProcess servidor, gerente;
     QString display;
+    QTemporaryDir pasta; // where the window manager marks that it took the screen
 
     bool Iniciar() {
         if (servidor.state() == QProcess::Running && gerente.state() == QProcess::Running)
@@ -52,23 +57,41 @@ struct TTelaVirtual {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         gerente.setProcessEnvironment(env);
-        gerente.start(openbox, {});
-        if (!gerente.waitForStarted(5000)) {
+        // the manager takes the screen before the program maps its windows: it runs its start-up command
+        // once it manages the screen, and that command leaves a mark the test waits for
+        const QString marca = pasta.filePath(QStringLiteral("gerente-pronto"));
+        QFile::remove(marca);
+        gerente.start(openbox, {QStringLiteral("--startup"),
+                                QStringLiteral("touch '%1'").arg(QDir::toNativeSeparators(marca))});
+        if (!pasta.isValid() || !gerente.waitForStarted(5000)) {
             Parar();
             return false;
         }
-        QThread::msleep(500); // the manager takes the screen before the program maps its windows
+        QElapsedTimer pronto;
+        pronto.start();
+        while (!QFileInfo::exists(marca) && gerente.state() == QProcess::Running && pronto.elapsed() < 10000)
+            gerente.waitForFinished(10);
         return gerente.state() == QProcess::Running;
     }
+    // Nothing of the display outlives the test: both programs are ended at once (each took a second or
+    // two to end on SIGTERM), and the display's lock and socket the server leaves behind are removed.
     void Parar() {
+        const qint64 pid = servidor.processId();
         for (QProcess *p : {&gerente, &servidor})
             if (p->state() != QProcess::NotRunning) {
-                p->terminate();
-                if (!p->waitForFinished(3000)) {
-                    p->kill();
-                    p->waitForFinished();
-                }
+                p->kill();
+                p->waitForFinished();
             }
+        if (!display.isEmpty() && pid > 0) {
+            const QString numero = display.mid(1);
+            const QString trava = QStringLiteral("/tmp/.X%1-lock").arg(numero);
+            QFile f(trava);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toLongLong() == pid) {
+                f.close();
+                QFile::remove(QStringLiteral("/tmp/.X11-unix/X%1").arg(numero));
+                QFile::remove(trava);
+            }
+        }
         display.clear();
     }
     ~TTelaVirtual() { Parar(); }

@@ -135,7 +135,11 @@ bool TServidorFirebird::EscreveConfiguracao() {
 }
 
 TServidorFirebird::~TServidorFirebird() {
-    Para();
+    // At the end of a test nothing of the server is kept: its folder (security database, lock files) and
+    // the test's copies of the databases it served go with the test. The package's server took five
+    // seconds or more to end on SIGTERM, which every test with a server spent doing nothing; it is ended
+    // at once instead.
+    Mata();
 }
 
 bool TServidorFirebird::Prepara(int porta) {
