@@ -869,6 +869,22 @@ TEST_F(DMContratoAditivoTest, TheWriteBackReachesOnlyTheTermOfTheSentDate) {
     EXPECT_TRUE(Valor("SELECT CODTCE FROM CONTRATOSADITAMENTO WHERE PK_CONTRATOSADITAMENTO = 604").isNull());
 }
 
+// The term's supplier never comes from a row of the apostilles' type: a second row under the
+// amendment's key (contract, term, date) entered with type 50 lends the amendment, whose own row has
+// lost its link to the contract, no supplier: no certificates and no partners.
+TEST_F(DMContratoAditivoTest, ARowOfTheApostillesTypeUnderTheTermsKeyLendsItNoSupplier) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET FK_CONTRATOS = NULL WHERE PK_CONTRATOSADITAMENTO = 601");
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN, "
+                  "TIPO_TCE, TIPOHIST, VALOR) VALUES (1, 604, 2, '0016/21', '00001/21', '2021-03-10', 50, "
+                  "'REAJUSTE', 0)");
+    const TJson j = Corpo("0016/21", "00001/21", 2021);
+    EXPECT_EQ(j["codTipoAditivo"], 7) << "the amendment's own row is the term";
+    EXPECT_EQ(j["contratado"]["numeroCertidaoRegularidadeINSS"], "");
+    EXPECT_EQ(j["contratado"]["numeroCertidaoRegularidadeFGTS"], "");
+    EXPECT_EQ(j["contratado"]["numeroCNDT"], "");
+    EXPECT_EQ(j["contratado"]["quadroSocietario"], TJson::array());
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

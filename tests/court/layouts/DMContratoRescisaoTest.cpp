@@ -454,6 +454,25 @@ TEST_F(DMContratoRescisaoTest, OfTwoTerminationDocumentsOnlyOneIsUploadedAndItsI
     EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
 }
 
+// The body is the termination term's alone: a row naming another term of the terminated contract
+// (here its amendment of the same day) builds nothing and sends no document to the court.
+TEST_F(DMContratoRescisaoTest, ARowOfAnotherTermOfTheContractBuildsNoTerminationBody) {
+    conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, FK_CONTRATOS, CONTRATO, TERMO, DTLAN) "
+                  "VALUES (1, 625, 6, '0020/21', '00001/21', '2021-01-31')");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = NULL, ARQDIGITAL = x'25504446' WHERE "
+                  "PK_DOCUMENTOS_RTF IN (815, 816)");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-7"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    TClientDataSet &ds = dm->qryVisualizaEnvio;
+    ASSERT_TRUE(PosicionarTermo(ds, "0020/21", "00000/00"));
+    ds.Edit();
+    ds.FieldByName("TERMO").SetAsString(QStringLiteral("00001/21"));
+    ds.Post();
+    EXPECT_EQ(dm->MontaJSON(ds, {}, {}), QString());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
