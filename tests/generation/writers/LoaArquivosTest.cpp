@@ -734,6 +734,19 @@ TEST_F(LoaArquivosTest, ADeductionCodeOutsideTheCourtsTableKeepsItsStoredName) {
     EXPECT_EQ(deducao, QStringList({"DEDUCAO PROPRIA|-00000000030,00"}));
 }
 
+// The court's deductions are those of the "95" deduction headings: a deduction of the budget module
+// whose reference is another heading (a "9" deduction heading of its own) is no record of REC.
+TEST_F(LoaArquivosTest, ACourtDeductionOfAHeadingOutsideThe95HeadingsIsLeftOut) {
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '1.9.9.0.98.1.1', '9171151000', 60.00, 'DEDUCAO DE OUTRA RECEITA', 'O')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC"}));
+    const QString rec = QString::fromLatin1(Saida("REC2026.txt"));
+    ASSERT_FALSE(rec.isEmpty());
+    EXPECT_FALSE(rec.contains(QStringLiteral("DEDUCAO DE OUTRA RECEITA"))) << rec.toStdString();
+    EXPECT_FALSE(rec.contains(QStringLiteral("-00000000060,00"))) << rec.toStdString();
+}
+
 // A deduction code of the court's table is named by the table: its rows of one unit are one record
 // whatever names they were stored under (the fixture's 200,00 and another row's 40,00 of sheet 2).
 TEST_F(LoaArquivosTest, TheRowsOfACourtDeductionCodeAreOneRecordWhateverTheirStoredNames) {

@@ -111,6 +111,20 @@ TEST_F(Loa2018Test, RecNamesTheFundebDeductionAfterItsOrigin) {
         << rec.toStdString();
 }
 
+// The name is the origin's also for a code the court's table of deduction names knows: that table does not
+// name the deductions of 2018.
+TEST_F(Loa2018Test, RecNamesADeductionOfACodeOfTheCourtsNameTableAfterItsOriginToo) {
+    Receitas();
+    Orcamento("1", "2", 1);
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE, MODULO) "
+         "VALUES (1, 1, '95175001', '11125001', 200, '91758.01.1.1', 'DEDUCAO', 'O')");
+    ASSERT_TRUE(Planejamento(*Novo2018()));
+    const QString rec = QString::fromLatin1(Saida("REC18.txt"));
+    EXPECT_TRUE(rec.contains("917580111" + QString::fromUtf8("DEDUÇÃO FUNDEB - IMPOSTO PREDIAL").leftJustified(100) +
+                             "-00000000200,00"))
+        << rec.toStdString();
+}
+
 // ORGAO lists every entity with an expense distribution row, once, with the CPF of the entity register:
 // a manager in office does not replace it, an entity with a budget but no distribution is left out, and
 // one without CPF gives L.0002 and eleven zeros.

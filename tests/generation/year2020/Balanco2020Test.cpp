@@ -1226,6 +1226,111 @@ TEST_F(Balanco2020Test, ApcWritesACreditAccountWithoutPermanentEntriesWithZeros)
                        Trailer(288, 3)}));
 }
 
+// The permanent attribute of an entry is its own when it has one, else its account's: an account of the
+// plan's financial side whose entries are marked permanent is a credit of type "04" with their values,
+// and a permanent account whose entries are marked financial is no credit at all.
+TEST_F(Balanco2020Test, ApcTakesTheEntrysOwnPermanentAttributeBeforeItsAccounts) {
+    Conta("114110199", "ESTOQUES PERMANENTES", "F");
+    Conta("114210199", "ESTOQUES FINANCEIROS", "P");
+    Lanc(1, "114110199", 5, "2020-03-01", "60.00", "15.00");
+    Lanc(1, "114210199", 5, "2020-03-01", "25.00", "0");
+    Exec("UPDATE CONDIA_TCE SET ISF = 'P' WHERE BALCO = '114110199'");
+    Exec("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '114210199'");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("ESTOQUES PERMANENTES", 200), "04", z, V("60,00"), z,
+                            V("15,00"), z, V("45,00"), "000001"}),
+                       Trailer(288, 2)}));
+}
+
+// The journal's entries of kind 34 at most list a credit account: one whose entries are all of kind 34
+// (the closing) is written with zeros, one whose entries are all of a later kind is not written.
+TEST_F(Balanco2020Test, ApcListsAnAccountWithClosingEntriesOnlyAndNoneOfALaterKind) {
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Conta("121310199", "CREDITOS A LONGO PRAZO", "P");
+    Lanc(1, "112510199", 34, "2020-12-31", "0", "500.00");
+    Lanc(1, "121310199", 35, "2020-12-31", "80.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, z, z, z, z, z,
+                            "000001"}),
+                       Trailer(288, 2)}));
+}
+
+// The kinds of entry each value sums: the opening kinds 0, 1 and 2 give the previous balance, kind 4 the
+// receipts, the others but 33 and 34 the inscriptions (debits) and cancellations (credits), every kind
+// below 34 the current balance. A "1156" account has no receipts: its kind 4 entries are inscriptions
+// and cancellations.
+TEST_F(Balanco2020Test, ApcSumsEachValueOverItsKindsOfEntryAndA1156AccountHasNoReceipts) {
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Conta("115610199", "CREDITOS 1156", "P");
+    Lanc(1, "112510199", 2, "2020-01-01", "400.00", "0");
+    Lanc(1, "112510199", 33, "2020-12-31", "0", "50.00");
+    Lanc(1, "115610199", 4, "2020-04-01", "30.00", "70.00");
+    Lanc(1, "115610199", 5, "2020-05-01", "100.00", "0");
+    Lanc(1, "115610199", 33, "2020-12-31", "7.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    // 1156: inscriptions 30 + 100, cancellations 70, current 30 - 70 + 100 + 7;
+    // 1125: previous 400, current 400 - 50
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("CREDITOS 1156", 200), "04", z, V("130,00"), z, V("70,00"),
+                            z, V("67,00"), "000001"}),
+                       Reg({"10", "01", "01", "2019", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", V("400,00"), z, z,
+                            z, z, V("350,00"), "000002"}),
+                       Trailer(288, 3)}));
+}
+
+// The type by the account's code: "1211_04" (any fifth digit) is "01" and "1211_05" is "02" as the
+// "1125" and "1126" accounts, listed also when their entries are financial; another permanent account
+// of the assets is "04", but for the "123" goods; an account outside the assets is no credit.
+TEST_F(Balanco2020Test, ApcTypesTheAccountsByTheirCodeAndLeavesOutTheGoodsAndTheLiabilities) {
+    Conta("121110401", "CREDITOS 1211 04", "F");
+    Conta("121120501", "CREDITOS 1211 05", "F");
+    Conta("114110199", "OUTROS CREDITOS", "P");
+    Conta("123110199", "IMOBILIZADO", "P");
+    Conta("211110199", "FORNECEDORES", "P");
+    Lanc(1, "121110401", 5, "2020-03-01", "10.00", "0");
+    Lanc(1, "121120501", 5, "2020-03-01", "11.00", "0");
+    Lanc(1, "114110199", 5, "2020-03-01", "20.00", "0");
+    Lanc(1, "123110199", 5, "2020-03-01", "90.00", "0");
+    Lanc(1, "211110199", 5, "2020-03-01", "0", "90.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("CREDITOS 1211 04", 200), "01", z, z, z, z, z, z,
+                            "000001"}),
+                       Reg({"10", "01", "01", "2020", S("CREDITOS 1211 05", 200), "02", z, z, z, z, z, z,
+                            "000002"}),
+                       Reg({"10", "01", "01", "2020", S("OUTROS CREDITOS", 200), "04", z, V("20,00"), z, z, z,
+                            V("20,00"), "000003"}),
+                       Trailer(288, 4)}));
+}
+
+// Each entity's credit account sums its own entries only: the same account of the city hall and of the
+// council in one run is a record for each, with its entity's values.
+TEST_F(Balanco2020Test, ApcSumsTheEntriesOfEachEntitysOwnAccount) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 2, COD_UNID = 1 WHERE EMPRESA = 2");
+    Conta("112510199", "DIVIDA ATIVA TRIBUTARIA", "P");
+    Lanc(1, "112510199", 5, "2020-03-01", "200.00", "0");
+    Lanc(2, "112510199", 5, "2020-03-01", "999.00", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"APC"}, QStringLiteral("1, 2")));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APC2020.txt"),
+              Arquivo({Reg({"10", "01", "01", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, V("200,00"), z,
+                            z, z, V("200,00"), "000001"}),
+                       Reg({"10", "02", "01", "2020", S("DIVIDA ATIVA TRIBUTARIA", 200), "01", z, V("999,00"), z,
+                            z, z, V("999,00"), "000002"}),
+                       Trailer(288, 3)}));
+}
+
 // ---- REP
 
 TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) {

@@ -377,6 +377,46 @@ TEST_F(Loa2025Test, GuidelinesLawAndTargetsComeFromThePlanRegisterWithoutLawLink
                            "o Exercício Atual"}));
 }
 
+// The guidelines law is the plan register's new law of the module, not an amending row registered before
+// it; the schedule divides the revenue target (code 1), not the first target stored.
+TEST_F(Loa2025Test, LdoTakesTheNewGuidelinesLawAndTheScheduleOfTheRevenueTarget) {
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'LDO'");
+    Exec("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL) "
+         "VALUES (1, 'LDO', 'AL', '77', '2024-10-01', '1', 'DM', '2024-10-02')");
+    Exec("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL) "
+         "VALUES (1, 'LDO', 'NV', '5', '2024-08-15', '2', 'DO', '2024-08-20')");
+    Exec("DELETE FROM LDO_META");
+    for (const char *m : {"8, 90000.00", "1, 120000.00", "25, -500.00", "24, 10.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LDO"}));
+    // law 5 of 2024; the revenue target 120000,00 in six parts of 20000,00
+    const QString sexto = "000000020000,00";
+    EXPECT_EQ(Saida("LDO2025.txt"),
+              Arquivo({
+                  Reg({"10", "000524", "15082024", Brancos(296), "000001"}),
+                  Reg({"11", "02", S("DO", 300), "20082024", "000002"}),
+                  Reg({"20", "000000120000,00", "000000090000,00", "000000000000,00", "-00000000500,00",
+                       "000000000010,00", Brancos(235), "000003"}),
+                  Reg({"21", sexto, sexto, sexto, sexto, sexto, sexto, Brancos(220), "000004"}),
+                  Trailer(310, 5),
+              }));
+}
+
+// The amending law is a row of the amendments module entered as an amendment: another kind of row of
+// that module, later and in force, is no amending law.
+TEST_F(Loa2025Test, LppTakesTheAmendingLawOnlyFromTheAmendmentRowsOfItsModule) {
+    Exec("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI, DTLEI, TIPOPUB, VEICPUBL, DTPUBL, DTINIALT) "
+         "VALUES (1, 'ALT', 'NV', '13', '2024-12-01', '1', 'DO', '2024-12-02', '2024-12-05')");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"LPP"}));
+    // still law 9 of 2024, the latest amendment in force on 1 January 2025
+    const QStringList l = Linhas("LPP2025.txt");
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[2], Reg({"20", "000924", "01092024", Brancos(296), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", "02", S("DM", 300), "02092024", "000004"}));
+}
+
 TEST_F(Loa2025Test, ALawNumberIsReadAsAWholeNumberAndOneWithLettersIsZero) {
     // law numbers as the plan and guidelines laws of the register hold them, and the law field they give
     const struct {
