@@ -634,6 +634,61 @@ TEST_F(BalancoDesTest, KindEightStartsTheTranspositionsAndKindSevenIsTheLastOrdi
                                 "000007"})}));
 }
 
+// A special or extraordinary credit is a sheet opened without initial allocation: a sheet of kind 'EX'
+// with an allocation of 200,00 counts its changes (+50,00 and -20,00) in no credit column, nor as an
+// ordinary supplementation or reduction; they are authorised all the same, and its source record takes
+// the positive change below kind 8.
+TEST_F(BalancoDesTest, ACreditKindOnASheetWithAnAllocationOpensNoCredit) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 7, '1007', 'CRECHES')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 7, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 50, 50, 1, 'N', 1, '01001', 7, '0001', '04', '122', '1007', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', 200, 'EX')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 50, 50, 50.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 51, 50, -20.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "007"});
+    // ordered 200; nothing supplemented, reduced or opened as a credit; four zeros; transposed 0;
+    // authorised 200 + 50 - 20 (the source record: 200 + 50)
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("200,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString semExecucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(4, 3),
+              QStringList({Reg({"10", acao, S("CRECHES", 200), orcamento("230,00"), Brancos(39), "000005"}),
+                           Reg({"11", acao, "449051", orcamento("230,00"), semExecucao, Brancos(155), "000006"}),
+                           Reg({"12", acao, "449051", "100", orcamento("250,00"), semExecucao, Brancos(152),
+                                "000007"})}));
+}
+
+// The supplementations and reductions are those of sheets of an allocation not below zero: a sheet of
+// -10,00 with a change of +20,00 and one of -5,00 (kinds 1 and 2) reports neither; both are authorised.
+TEST_F(BalancoDesTest, ASheetOfANegativeAllocationHasNoSupplementationNorReduction) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 8, '1008', 'ACERTO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 8, 8)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 60, 60, 1, 'N', 1, '01001', 8, '0001', '04', '122', '1008', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', -10, 'OR')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 60, 60, 20.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 61, 60, -5.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    // after the type, the action (17) and the name (200) or the element (6): the amount ordered, then
+    // the supplementation, the reduction, the special and the extraordinary credit
+    EXPECT_EQ(l[4].mid(2 + 17 + 200 + 13, 4 * 13), V("0,00").repeated(4));
+    EXPECT_EQ(l[5].mid(2 + 17 + 6 + 13, 4 * 13), V("0,00").repeated(4));
+}
+
 TEST_F(BalancoDesTest, ADatabaseErrorLeavesTheFileWithoutTrailerMarkedAndLogged) {
     // The payments' amount is gone: the element query fails after the action query ran.
     Exec("ALTER TABLE RATEIO_PAGAMENTO DROP VALOR");
