@@ -268,6 +268,31 @@ TEST_F(BalancoRecTest, ADeductionsEstimateCountsOnceForEveryAllocationOfItsCode)
     EXPECT_TRUE(l.value(9).startsWith(u"12"));
 }
 
+// Each deduction row takes the changes and collections of its code's allocation that name its own
+// revenue sheet: a second deduction of "9511", on the FPM sheet 11 (estimate -100,00), with a change
+// of -7,00 and a collection of -30,00 of its own beside the sheet 10's -10,00 and -80,00, adds to the
+// item its own amounts once, not the other row's too.
+TEST_F(BalancoRecTest, EachDeductionTakesTheMovementsOfItsOwnRevenueSheet) {
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR) VALUES (1, 11, '17180121', '9511', "
+         "-100.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 6, 20, 11, '2026-03-10', "
+         "-30.00)");
+    for (const auto &[nlanc, deduz, valor] : {std::tuple{5, 10, "-10.00"}, {6, 11, "-7.00"}})
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, %1, 20, "
+                            "%2, '2026-04-30', %3)")
+                 .arg(nlanc)
+                 .arg(deduz)
+                 .arg(QLatin1String(valor)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    const QStringList l = Linhas("REC2026.txt");
+    ASSERT_EQ(l.size(), 11) << l.join(u'\n').toStdString();
+    // estimate 300 + 100; updated by -10 and -7; collected 80 + 30
+    EXPECT_EQ(l.mid(7, 3), QStringList({Item("917180121", "DEDUCAO FUNDEB", "400,00", "383,00", "110,00", 8),
+                                        Fonte("917180121", "100", "400,00", "383,00", "110,00", 9),
+                                        Detalhe("917180121", "100", "100", "110,00", 10)}));
+}
+
 class BalancoDesTest : public BalancoTestBase {
 protected:
     void SetUp() override {
@@ -567,6 +592,101 @@ TEST_F(BalancoDesTest, ASpecialCreditTakesItsNegativeChangesAndTheReductionNone)
                            Reg({"11", acao, "449051", orcamento("70,00"), semExecucao, Brancos(155), "000006"}),
                            Reg({"12", acao, "449051", "100", orcamento("100,00"), semExecucao, Brancos(152),
                                 "000007"})}));
+}
+
+// Kind 8 is the first of the transpositions: on an ordinary sheet a positive change of kind 7 is a
+// supplementation and one of kind 8 a transposition; a negative change of kind 7 or 8 is a reduction.
+// The source record is authorised by the positive changes below kind 8 alone.
+TEST_F(BalancoDesTest, KindEightStartsTheTranspositionsAndKindSevenIsTheLastOrdinaryChange) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 6, '1006', 'ESCOLAS')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 6, 6)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 40, 40, 1, 'N', 1, '01001', 6, '0001', '04', '122', '1006', '4', '4', '90', '52', "
+         "'4.4.90.52.00', '1', '00', 100, 'OR')");
+    const struct {
+        const char *valor;
+        int ie;
+    } alteracoes[] = {{"20.00", 7}, {"30.00", 8}, {"-5.00", 7}, {"-4.00", 8}};
+    int nlanc = 40;
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, %1, 40, %2, %3)")
+                 .arg(++nlanc)
+                 .arg(QLatin1String(a.valor))
+                 .arg(a.ie));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "006"});
+    // ordered 100; supplemented 20 (kind 7); reduced 5 + 4; no special or extraordinary credit; four
+    // zeros; transposed 30 (kind 8); authorised 100 + 20 + 30 - 5 - 4 (the source record: 100 + 20)
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("100,00"), V("20,00"), V("9,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("30,00"), V(autorizado)});
+    };
+    const QString semExecucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(4, 3),
+              QStringList({Reg({"10", acao, S("ESCOLAS", 200), orcamento("141,00"), Brancos(39), "000005"}),
+                           Reg({"11", acao, "449052", orcamento("141,00"), semExecucao, Brancos(155), "000006"}),
+                           Reg({"12", acao, "449052", "100", orcamento("120,00"), semExecucao, Brancos(152),
+                                "000007"})}));
+}
+
+// A special or extraordinary credit is a sheet opened without initial allocation: a sheet of kind 'EX'
+// with an allocation of 200,00 counts its changes (+50,00 and -20,00) in no credit column, nor as an
+// ordinary supplementation or reduction; they are authorised all the same, and its source record takes
+// the positive change below kind 8.
+TEST_F(BalancoDesTest, ACreditKindOnASheetWithAnAllocationOpensNoCredit) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 7, '1007', 'CRECHES')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 7, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 50, 50, 1, 'N', 1, '01001', 7, '0001', '04', '122', '1007', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', 200, 'EX')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 50, 50, 50.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 51, 50, -20.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QString acao = Reg({"0001", "01", "01", "04", "122", "1", "007"});
+    // ordered 200; nothing supplemented, reduced or opened as a credit; four zeros; transposed 0;
+    // authorised 200 + 50 - 20 (the source record: 200 + 50)
+    auto orcamento = [](const char *autorizado) {
+        return Reg({V("200,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                    V("0,00"), V("0,00"), V(autorizado)});
+    };
+    const QString semExecucao = Reg({V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00")});
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.mid(4, 3),
+              QStringList({Reg({"10", acao, S("CRECHES", 200), orcamento("230,00"), Brancos(39), "000005"}),
+                           Reg({"11", acao, "449051", orcamento("230,00"), semExecucao, Brancos(155), "000006"}),
+                           Reg({"12", acao, "449051", "100", orcamento("250,00"), semExecucao, Brancos(152),
+                                "000007"})}));
+}
+
+// The supplementations and reductions are those of sheets of an allocation not below zero: a sheet of
+// -10,00 with a change of +20,00 and one of -5,00 (kinds 1 and 2) reports neither; both are authorised.
+TEST_F(BalancoDesTest, ASheetOfANegativeAllocationHasNoSupplementationNorReduction) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 8, '1008', 'ACERTO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 8, 8)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, FK_TABACAO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, "
+         "CREDITO) VALUES (1, 60, 60, 1, 'N', 1, '01001', 8, '0001', '04', '122', '1008', '4', '4', '90', '51', "
+         "'4.4.90.51.00', '1', '00', -10, 'OR')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 60, 60, 20.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FK_DESDIS, VALOR, IE) VALUES (1, 61, 60, -5.00, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList l = Linhas("DES2026.txt");
+    // the fixture's action 2001 comes first, with its four records
+    ASSERT_EQ(l.size(), 4 + 3 + 1) << l.join(u'\n').toStdString();
+    // after the type, the action (17) and the name (200) or the element (6): the amount ordered, then
+    // the supplementation, the reduction, the special and the extraordinary credit
+    EXPECT_EQ(l[4].mid(2 + 17 + 200 + 13, 4 * 13), V("0,00").repeated(4));
+    EXPECT_EQ(l[5].mid(2 + 17 + 6 + 13, 4 * 13), V("0,00").repeated(4));
 }
 
 TEST_F(BalancoDesTest, ADatabaseErrorLeavesTheFileWithoutTrailerMarkedAndLogged) {
