@@ -142,6 +142,45 @@ TEST_F(Balanco2019ArquivosTest, RecWritesTheNineCodesOutsideTheDeductionsAsReven
     EXPECT_EQ(l[5], Reg({"12", "01", "091118011", "100", "100", "-000000025,00", Brancos(120), "000006"}));
 }
 
+// Only the deductions table's rows of a "95" code are deductions by court code: a row of that table
+// that deducts from a restitution code ("91...") brings no record of its own court code; the restitution
+// stays one revenue with its signs inverted (estimate 40,00, receipt 25,00). 2018 writes REC as 2019 does.
+TEST_F(Balanco2019ArquivosTest, RecReadsTheDeductionsTableOnlyForTheNinetyFiveCodes) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '91118011', "
+         "'RESTITUICAO DO IPTU', 'RESTITUICAO IPTU', '91118011')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 10, 10, '11125001', 1, 'N', 1000.00, '1', '00', '100')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 30, 30, '91118011', 1, 'N', 40.00, '1', '00', '100')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '91118011', 60.00, '91112.50.0.1', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2019-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 30, 10, '2019-05-10', "
+         "25.00)");
+    const QStringList esperados = {
+        Reg({"10", "01", "011125001", S("IMPOSTO PREDIAL URBANO", 100), V("1000,00"), V("1000,00"), V("300,00")}) +
+            "000001",
+        Reg({"10", "01", "091118011", S("RESTITUICAO DO IPTU", 100), "-000000040,00", "-000000040,00",
+             "-000000025,00"}) +
+            "000004"};
+    const std::pair<const char *, TNovo> geradores[] = {
+        {"2019", [this] { return std::unique_ptr<TDmArqs_2026>(Novo2019()); }},
+        {"2018", [this] { return std::unique_ptr<TDmArqs_2026>(std::make_unique<TDMArqs_2018>(Contexto2019())); }}};
+    for (const auto &[ano, novo] : geradores) {
+        SCOPED_TRACE(ano);
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"REC"}));
+        QStringList registros10;
+        for (const QString &l : Linhas("REC2019.txt"))
+            if (l.startsWith(QLatin1String("10")))
+                registros10 << l;
+        EXPECT_EQ(registros10, esperados);
+        ConfereLarguras("REC2019.txt", 158);
+    }
+}
+
 // The "9" codes outside the deductions table are summed as the revenues are, so their changes and
 // receipts are those of every entity of the court organ: entity 3 shares the chosen entity's organ, and
 // its restitution of the same item, source and detail (estimate 7,00, change 2,00, receipt 5,00) adds
