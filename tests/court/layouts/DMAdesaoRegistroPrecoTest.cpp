@@ -458,3 +458,64 @@ TEST_F(DMAdesaoRegistroPrecoTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKin
     EXPECT_EQ(j["parecer"][0]["dataParecer"], "2021-01-18");
     EXPECT_EQ(j["parecer"][0]["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
 }
+
+namespace {
+
+// The adhered items are classified final rows ("C", in any case): a final row turned down is no
+// adhered item.
+TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowTurnedDownIsNoAdheredItem) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'D' WHERE PK_CADPRO_FINAL = 2002");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    std::vector<int> itens;
+    for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
+        itens.push_back(i["numeroItem"].get<int>());
+    EXPECT_EQ(itens, std::vector<int>({1}));
+}
+
+// The resend list takes the adhesions this layout sent (ENVIOTCE "AD" in any case), not a court id
+// another layout wrote.
+TEST_F(DMAdesaoRegistroPrecoTest, TheResendListTakesOnlyTheAdhesionsThisLayoutSent) {
+    const struct {
+        const char *envio;
+        bool listada;
+    } casos[] = {{"AD", true}, {"ad", true}, {"DI", false}, {"L1", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8800', ENVIOTCE = :E WHERE DB = 1 AND NUMLIC = 200",
+                      {{"E", QString::fromLatin1(c.envio)}});
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaReenvio).contains("200"), c.listada) << c.envio;
+    }
+}
+
+// An adhered item is the process item of its status row (CADPRO_STATUS.ITEM), whatever the final
+// row's own item position: its product and quantity come from that item.
+TEST_F(DMAdesaoRegistroPrecoTest, AnAdheredItemIsTheProcessItemOfItsStatusRow) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET ITEMP = 5 WHERE PK_CADPRO_FINAL = 2001");
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET ITEMP = 5 WHERE DB = 1 AND NUMLIC = 200 AND ITEM = 1");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"]["lote"][0]["item"];
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0]["numeroItem"], 1);
+    EXPECT_EQ(itens[0]["quantidadeLicitada"], 50);
+    EXPECT_EQ(itens[0]["codigoUnicoMercadoriaOuServico"], 123456);
+}
+
+// The responsible persons are people: a company named for an adhesion step is none.
+TEST_F(DMAdesaoRegistroPrecoTest, ACompanyIsNoResponsiblePerson) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const size_t antes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"].size();
+    conn->ExecSQL("INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 300, 'AD - 1 Pesquisa de preços')");
+    const TJson responsaveis = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"];
+    EXPECT_EQ(responsaveis.size(), antes);
+    for (const TJson &r : responsaveis)
+        EXPECT_NE(r["numeroCpf"], "12.345.678/0001-90");
+}
+
+} // namespace

@@ -861,3 +861,119 @@ TEST_F(DMDispensaTest, AnOpinionWhoseKindIsALongTextGoesWithoutItsKind) {
         }
     }
 }
+
+namespace {
+
+// A procurement is a waiver or non-requirement by any of its three modality codes even when its
+// modality row names another kind; the non-requirement's description alone counts as well.
+TEST_F(DMDispensaTest, EachOfTheThreeModalityCodesOrTheDescriptionMakesAWaiver) {
+    const struct {
+        const char *caso, *sql;
+    } casos[] = {
+        {"code DI01", "MODLIC = 'DI01'"},
+        {"code DI02", "MODLIC = 'DI02'"},
+        {"code IN01", "MODLIC = 'IN01'"},
+        {"non-requirement by its description", "CODMOD = 2"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE CADLIC SET MODLIC = 'CV01', CODMOD = 3 WHERE DB = 1 AND NUMLIC = 16");
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET %1 WHERE DB = 1 AND NUMLIC = 16").arg(QLatin1String(c.sql)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"10", "11", "16", "12", "50"}));
+    }
+    conn->ExecSQL("UPDATE CADLIC SET MODLIC = 'CV01', CODMOD = 3 WHERE DB = 1 AND NUMLIC = 16");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"10", "11", "12", "50"}));
+}
+
+// A public call is ready once it has an item of its own (another procurement's items do not count);
+// the resend list takes only what this layout sent (ENVIOTCE "DI", in any case).
+TEST_F(DMDispensaTest, APublicCallIsReadyWithItsOwnItemAndTheResendListTakesOnlyThisLayoutsSends) {
+    conn->ExecSQL("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 1 AND NUMLIC = 17");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_FALSE(Numlics(dm->qryVisualizaEnvio).contains("17"));
+    conn->ExecSQL("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1, VATOMED1) "
+                  "VALUES (1, 171, 17, 1, 'P1', 1, 5, 5)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_TRUE(Numlics(dm->qryVisualizaEnvio).contains("17"));
+
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '5003', ENVIOTCE = 'L1' WHERE DB = 1 AND NUMLIC = 10");
+    conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'di' WHERE DB = 1 AND NUMLIC = 18");
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"14", "18"}));
+}
+
+// The winning quote of an item is a classified one ("C") of the same product and item in first place:
+// a quote turned down or of another product leaves the item valued by its own reference.
+TEST_F(DMDispensaTest, TheWinningQuoteIsClassifiedAndOfTheItemsOwnProduct) {
+    const struct {
+        const char *caso, *status, *produto;
+        double valor, quantidade, utilizado;
+    } casos[] = {
+        {"classified quote of the product", "C", "P2", 21, 4, 24 + 84},
+        {"quote turned down", "D", "P2", 20, 3, 24 + 60},
+        {"quote of another product", "C", "P1", 20, 3, 24 + 60},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("DELETE FROM CADPRO WHERE DB = 1 AND NUMLIC = 50 AND CODIF = 301");
+        conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, VATO1) "
+                      "VALUES (1, 50, 301, :P, 2, 2, :S, '1', 4, 21, 84)",
+                      {{"P", QString::fromLatin1(c.produto)}, {"S", QString::fromLatin1(c.status)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+        ASSERT_EQ(j["item"].size(), 2u) << j["item"].dump();
+        EXPECT_DOUBLE_EQ(j["item"][1]["valorDeReferencia"].get<double>(), c.valor);
+        EXPECT_DOUBLE_EQ(j["item"][1]["quantidade"].get<double>(), c.quantidade);
+        EXPECT_DOUBLE_EQ(j["recursoOrcamentario"][0]["dotacao"][0]["valorASerUtilizado"].get<double>(),
+                         c.utilizado);
+    }
+}
+
+// Before 2020 a contracted supplier is one with a classified quote holding a place of 1 or more: a
+// quote turned down, or one at place 0, does not make its supplier contracted.
+TEST_F(DMDispensaTest, AQuoteTurnedDownOrAtPlaceZeroContractsNoSupplier) {
+    const struct {
+        const char *status, *lugar;
+        bool contratado;
+    } casos[] = {{"c", "3", true}, {"D", "1", false}, {"C", "0", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.status) + " at place " + c.lugar);
+        conn->ExecSQL("DELETE FROM CADPRO WHERE DB = 1 AND NUMLIC = 50 AND CODIF = 301");
+        conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, VATO1) "
+                      "VALUES (1, 50, 301, 'P2', 2, 2, :S, :L, 3, 21, 63)",
+                      {{"S", QString::fromLatin1(c.status)}, {"L", QString::fromLatin1(c.lugar)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        EXPECT_EQ(j["fornecedorContratado"].size(), c.contratado ? 2u : 1u) << j["fornecedorContratado"].dump();
+    }
+}
+
+// A contracted price names the procurement item of its status row (CADPRO_STATUS.ITEM), not the
+// final price's own item position, and takes that item's quantity.
+TEST_F(DMDispensaTest, AContractedPriceNamesTheItemOfItsStatusRow) {
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET ITEMP = 5 WHERE DB = 1 AND NUMLIC = 50");
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET ITEMP = 5 WHERE DB = 1 AND NUMLIC = 50");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    ASSERT_EQ(j["fornecedorContratado"].size(), 1u);
+    EXPECT_EQ(j["fornecedorContratado"][0]["precoContratado"],
+              TJson::parse(R"([{"numeroItem":1,"valorUnitario":2.4,"quantidade":10}])"));
+    // A final price turned down is no contracted price.
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'D' WHERE DB = 1 AND NUMLIC = 50");
+    const TJson k = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    ASSERT_EQ(k["fornecedorContratado"].size(), 1u);
+    EXPECT_EQ(k["fornecedorContratado"][0]["precoContratado"], TJson::array());
+    // Nor is one of a session before the procurement's last.
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'C' WHERE DB = 1 AND NUMLIC = 50");
+    conn->ExecSQL("INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, NUMLIC, SESSAO) VALUES (1, 2, 50, 2)");
+    const TJson m = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    ASSERT_EQ(m["fornecedorContratado"].size(), 1u);
+    EXPECT_EQ(m["fornecedorContratado"][0]["precoContratado"], TJson::array());
+}
+
+} // namespace

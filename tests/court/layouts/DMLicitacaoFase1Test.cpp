@@ -348,4 +348,162 @@ TEST_F(DMLicitacaoFase1Test, AnAnnexInSmallLettersIsUploadedButNotListed) {
               TJson::parse(R"([{"codTipoEditalAnexos":1,"descricao":"Edital completo","idDocumentoPDF":"ANX-60"}])"));
 }
 
+// The first-send list takes an ordinary process that is ready (status 3) or that already has items,
+// whatever its status: 65 (status 1) joins the list once it has an item.
+TEST_F(DMLicitacaoFase1Test, TheSendListTakesAProcessWithItemsWhateverItsStatus) {
+    conn->ExecSQL("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1, VATOMED1, FICHA) "
+                  "VALUES (1, 651, 65, 1, 'P2', 1, 20, 20, 7)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_TRUE(Numlics(dm->qryVisualizaEnvio).contains("65")) << Numlics(dm->qryVisualizaEnvio).join(',').toStdString();
+    // An item of entity 2 under the same number does not make entity 1's process ready.
+    conn->ExecSQL("UPDATE CADPROLIC SET DB = 2 WHERE PK_CADPROLIC = 651");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_FALSE(Numlics(dm->qryVisualizaEnvio).contains("65"));
+}
+
+// The small-business flags: the exclusive destination from the process (MICROEMPRESA 1), the
+// subcontracting from an item with ITEM_LC147 filled, the object-share limit from an item marked 'S';
+// and the guests of an invitation are the process's own bidders, not another entity's.
+TEST_F(DMLicitacaoFase1Test, TheSmallBusinessFlagsAndTheGuestsComeFromTheProcessAndItsOwnItems) {
+    const struct {
+        const char *caso, *sql;
+        bool destinacao, subcontratacao, limite;
+    } casos[] = {
+        {"nothing marked", "UPDATE CADLIC SET MICROEMPRESA = NULL WHERE DB = 1 AND NUMLIC = 61", false, false,
+         false},
+        {"process marked 0", "UPDATE CADLIC SET MICROEMPRESA = 0 WHERE DB = 1 AND NUMLIC = 61", false, false, false},
+        {"process marked 1", "UPDATE CADLIC SET MICROEMPRESA = 1 WHERE DB = 1 AND NUMLIC = 61", true, false, false},
+        {"item of LC 147", "UPDATE CADPROLIC SET ITEM_LC147 = 'N' WHERE PK_CADPROLIC = 611", false, true, false},
+        {"item marked N", "UPDATE CADPROLIC SET MICROEMPRESA = 'N' WHERE PK_CADPROLIC = 611", false, false, false},
+        {"item marked S", "UPDATE CADPROLIC SET MICROEMPRESA = 'S' WHERE PK_CADPROLIC = 611", false, false, true},
+    };
+    conn->ExecSQL("INSERT INTO PROLICS (DB, NUMLIC, CODIF, SESSAO, STATUS) VALUES (2, 61, 302, 1, 'A')");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE CADLIC SET MICROEMPRESA = NULL WHERE DB = 1 AND NUMLIC = 61");
+        conn->ExecSQL("UPDATE CADPROLIC SET ITEM_LC147 = NULL, MICROEMPRESA = NULL WHERE PK_CADPROLIC = 611");
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        const TJson j = Corpo(61, 2021);
+        EXPECT_EQ(j["destinacaoExclusivaMEEPP"], c.destinacao);
+        EXPECT_EQ(j["subcontratacaoMEEPP"], c.subcontratacao);
+        EXPECT_EQ(j["limitePercObjetoContratacaoMEEPP"], c.limite);
+        EXPECT_EQ(j["numeroDeConvidados"], 2) << "entity 2's bidder is not a guest";
+    }
+}
+
+// Under "GLOBAL" each item group carries its own description and only its own items; an item
+// without a group stands in group 1 for the whole proposal.
+TEST_F(DMLicitacaoFase1Test, UnderGlobalEachItemGroupHasItsOwnDescriptionAndItems) {
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 60, 3, 'Lote de limpeza')");
+    conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = 3 WHERE PK_CADPROLIC = 602");
+    const TJson lotes = Corpo(60, 2019)["lote"];
+    const struct {
+        int numero;
+        const char *descricao;
+        std::vector<int> itens;
+    } esperados[] = {{1, "PROPOSTA PARA TODOS OS ITENS", {1}}, {2, "Lote de papelaria", {1}}, {3, "Lote de limpeza", {2}}};
+    ASSERT_EQ(lotes.size(), std::size(esperados)) << lotes.dump();
+    for (size_t k = 0; k < std::size(esperados); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(lotes[k]["numeroLote"], esperados[k].numero);
+        EXPECT_EQ(lotes[k]["descricaoLote"], esperados[k].descricao);
+        std::vector<int> itens;
+        for (const auto &i : lotes[k]["item"])
+            itens.push_back(i["numeroItem"].get<int>());
+        EXPECT_EQ(itens, esperados[k].itens);
+    }
+    EXPECT_EQ(lotes[0]["item"][0]["valorDeReferencia"], 10) << "the whole proposal is valued by its total";
+    EXPECT_EQ(lotes[2]["item"][0]["valorDeReferencia"], 20) << "an item of a group by its unit price";
+}
+
+// The committees and their members are those the entity's own process links: entity 2's links under
+// the same process number add neither a committee nor a member.
+TEST_F(DMLicitacaoFase1Test, TheCommitteesAndMembersAreThoseOfTheEntitysOwnProcess) {
+    conn->ExecSQL("INSERT INTO COMISSAO (DB, CODCOMISS, TIPO, PORTARIADECRETO, PORTARIA, DATA, DT_INI_VIGE) "
+                  "VALUES (2, 11, 'ESPECIAL', 'DECRETO', '3/2021', '2021-01-02', '2021-01-05')");
+    conn->ExecSQL("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, CODIGO) VALUES (2, 61, 11, 1)");
+    conn->ExecSQL("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, CODIGO) VALUES (2, 61, 10, 2)");
+    // A special committee named by decree: kind 1, act 2.
+    conn->ExecSQL("INSERT INTO COMISSAO (DB, CODCOMISS, TIPO, PORTARIADECRETO, PORTARIA, DATA, DT_INI_VIGE) "
+                  "VALUES (1, 12, 'especial', 'decreto', '5/2021', '2021-01-03', '2021-01-06')");
+    conn->ExecSQL("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, CODIGO) VALUES (1, 61, 12, 3)");
+    conn->ExecSQL("INSERT INTO MEMBROS (DB, CODCOMISS, CODIGO, CPF, NOME, CARGO, CARGOTP) "
+                  "VALUES (1, 12, 3, '444.444.444-44', 'Elisa', 'PRESIDENTE', 'AGENTE POLÍTICO')");
+    const TJson comissoes = Corpo(61, 2021)["comissao"];
+    ASSERT_EQ(comissoes.size(), 2u) << comissoes.dump();
+    EXPECT_EQ(comissoes[0]["numeroAtoNomeacao"], "12/2019");
+    EXPECT_EQ(comissoes[0]["codTipoComissao"], 2);
+    EXPECT_EQ(comissoes[0]["codTipoAtoNomeacao"], 1);
+    EXPECT_EQ(comissoes[0]["membro"],
+              TJson::parse(R"([{"numeroCpf":"111.111.111-11","codAtribuicao":6,"codNaturezaCargo":1}])"));
+    EXPECT_EQ(comissoes[1]["numeroAtoNomeacao"], "5/2021");
+    EXPECT_EQ(comissoes[1]["codTipoComissao"], 1);
+    EXPECT_EQ(comissoes[1]["codTipoAtoNomeacao"], 2);
+    EXPECT_EQ(comissoes[1]["membro"],
+              TJson::parse(R"([{"numeroCpf":"444.444.444-44","codAtribuicao":3,"codNaturezaCargo":5}])"));
+}
+
+// The procedure is a price registry (2) when REGISTROPRECO says "S" in any case, else ordinary (1).
+TEST_F(DMLicitacaoFase1Test, ThePriceRegistryMarkInAnyCaseGivesProcedureTwo) {
+    const struct {
+        const char *registro;
+        int natureza;
+    } casos[] = {{"'S'", 2}, {"'s'", 2}, {"'N'", 1}, {"NULL", 1}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET REGISTROPRECO = %1 WHERE DB = 1 AND NUMLIC = 61")
+                          .arg(QLatin1String(c.registro)));
+        EXPECT_EQ(Corpo(61, 2021)["codNaturezaProcedimento"], c.natureza) << c.registro;
+    }
+}
+
+// The origin of a resource: a state transfer (2) before a federal one (3), else own funds (1), the
+// marks read in any case.
+TEST_F(DMLicitacaoFase1Test, TheResourceOriginIsStateBeforeFederalElseOwn) {
+    const struct {
+        const char *estadual, *federal;
+        int origem;
+    } casos[] = {{"N", "N", 1}, {"s", "N", 2}, {"S", "S", 2}, {"N", "s", 3}, {"NULL", "S", 3}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.estadual) + "/" + c.federal);
+        const auto marca = [](const char *m) {
+            return QString::fromLatin1(m) == "NULL" ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(QLatin1String(m));
+        };
+        conn->ExecSQL(QStringLiteral("UPDATE RECURSOLIC SET TRANSFCONV_EST = %1, TRANSFCONV_FED = %2 "
+                                     "WHERE DB = 1 AND NUMLIC = 60")
+                          .arg(marca(c.estadual), marca(c.federal)));
+        const TJson recursos = Corpo(60, 2019)["recursoOrcamentario"];
+        ASSERT_EQ(recursos.size(), 1u);
+        EXPECT_EQ(recursos[0]["codOrigemRecurso"], c.origem);
+    }
+}
+
+// A resource row counts only when an item of the process has an allocation of the register: items
+// whose sheet is unknown leave the declaration missing (an error before 2020, an empty list after).
+TEST_F(DMLicitacaoFase1Test, AResourceRowCountsOnlyWhenAnItemHasARegisteredAllocation) {
+    conn->ExecSQL("UPDATE CADPROLIC SET FICHA = 999 WHERE DB = 1 AND NUMLIC = 60");
+    EXPECT_EQ(Corpo(60, 2019)["recursoOrcamentario"], TJson::array());
+    EXPECT_TRUE(Mensagens().contains("A Declaração de Existência de Recursos não foi informada."))
+        << Mensagens().join('|').toStdString();
+    erros.clear();
+    EXPECT_EQ(Corpo(60, 2020)["recursoOrcamentario"], TJson::array());
+    EXPECT_TRUE(erros.empty());
+}
+
+// The nature "others" (9999) sends its description at the top of the body before 2020 only; from
+// 2020 it goes with the detailed nature.
+TEST_F(DMLicitacaoFase1Test, TheOtherNaturesDescriptionIsATopLevelKeyBefore2020Only) {
+    conn->ExecSQL("UPDATE CADLIC SET ESPECIETCE = 9999 WHERE DB = 1 AND NUMLIC = 61");
+    EXPECT_EQ(Corpo(61, 2019)["descricaoNaturezaObjetoOutros"], "Impressos");
+    EXPECT_FALSE(Corpo(61, 2021).contains("descricaoNaturezaObjetoOutros"));
+    conn->ExecSQL("UPDATE CADLIC SET ESPECIETCE = 1 WHERE DB = 1 AND NUMLIC = 61");
+    EXPECT_FALSE(Corpo(61, 2019).contains("descricaoNaturezaObjetoOutros"));
+}
+
+// A process without court id but already marked as sent is not offered for the first send.
+TEST_F(DMLicitacaoFase1Test, TheSendListLeavesOutAProcessMarkedAsSentEvenWithoutCourtId) {
+    conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L1' WHERE DB = 1 AND NUMLIC = 61");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"16", "68", "60"}));
+}
+
 } // namespace

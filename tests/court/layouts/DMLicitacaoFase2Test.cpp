@@ -413,4 +413,128 @@ TEST_F(DMLicitacaoFase2Test, AFirstSendBefore2020PrefersThePhaseOneKeyAndFrom202
     EXPECT_EQ(Corpo(70, 2019)["idLicitacaoFase1"], 8100);
 }
 
+// The lists leave out a waiver or non-requirement by its modality code, an adhesion (CARONA "S" in any
+// case) and a process without the phase-1 court id, whatever else it holds.
+TEST_F(DMLicitacaoFase2Test, TheListsLeaveOutWaiversByCodeAdhesionsAndProcessesWithoutCourtId) {
+    const struct {
+        const char *caso, *sql;
+    } casos[] = {
+        {"waiver code DI01", "MODLIC = 'DI01'"}, {"waiver code DI02", "MODLIC = 'DI02'"},
+        {"non-requirement code IN01", "MODLIC = 'IN01'"}, {"adhesion", "CARONA = 's'"},
+        {"no court id", "CODTCE = NULL"}, {"blank court id", "CODTCE = '  '"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE CADLIC SET MODLIC = 'PP01', CARONA = NULL, CODTCE = '8100' WHERE DB = 1 AND NUMLIC = 70");
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Numlics(dm->qryVisualizaEnvio).contains("70"));
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET %1 WHERE DB = 1 AND NUMLIC = 70").arg(QLatin1String(c.sql)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"72", "73", "74"}));
+        conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L2' WHERE DB = 1 AND NUMLIC = 70");
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaReenvio), QStringList({"75"}));
+        conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L1' WHERE DB = 1 AND NUMLIC = 70");
+    }
+}
+
+// A bidder is one accepted ("A", in any case) in the last session of the bidders' table with a
+// classified proposal: one refused or left inactive there, or whose only proposal was not classified,
+// is no bidder.
+TEST_F(DMLicitacaoFase2Test, ABidderRefusedInTheLastSessionOrWithoutAClassifiedProposalIsNoBidder) {
+    const struct {
+        const char *caso, *sql;
+    } casos[] = {
+        {"refused", "UPDATE PROLICS SET STATUS = 'N' WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305 AND SESSAO = 2"},
+        {"inactive", "UPDATE PROLICS SET STATUS = 'I' WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305 AND SESSAO = 2"},
+        {"proposal not classified",
+         "UPDATE CADPRO_PROPOSTA SET STATUS = 'D' WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("UPDATE PROLICS SET STATUS = 'a' WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305 AND SESSAO = 2");
+        conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET STATUS = 'C' WHERE DB = 1 AND NUMLIC = 70 AND CODIF = 305");
+        ASSERT_EQ(Corpo(70, 2021)["licitantes"].size(), 2u);
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        const TJson licitantes = Corpo(70, 2021)["licitantes"];
+        ASSERT_EQ(licitantes.size(), 1u);
+        EXPECT_EQ(licitantes[0]["numeroDocumento"], "12.345.678/0001-90");
+    }
+}
+
+// The price map carries the bidder's classified proposals only: a proposal turned down leaves its
+// item out of the map.
+TEST_F(DMLicitacaoFase2Test, ThePriceMapLeavesOutAProposalNotClassified) {
+    conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET STATUS = 'd' WHERE PK_CADPRO_PROPOSTA = 7002");
+    const TJson licitantes = Corpo(70, 2021)["licitantes"];
+    ASSERT_EQ(licitantes.size(), 2u);
+    EXPECT_EQ(licitantes[0]["mapaDePrecos"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.4}])"));
+}
+
+// A winner's final prices are its classified first-placed rows: a final row not classified is no
+// price of the result, and a bidder without any is no winner.
+TEST_F(DMLicitacaoFase2Test, AFinalRowNotClassifiedIsNoPriceOfTheResult) {
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'N' WHERE PK_CADPRO_FINAL = 702");
+    const TJson resultado = Corpo(70, 2021)["resultado"];
+    ASSERT_EQ(resultado.size(), 1u);
+    ASSERT_EQ(resultado[0]["precoFinal"].size(), 1u) << resultado.dump();
+    EXPECT_EQ(resultado[0]["precoFinal"][0]["numeroItem"], 1);
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'N' WHERE PK_CADPRO_FINAL = 701");
+    EXPECT_EQ(Corpo(70, 2021)["resultado"], TJson::array());
+}
+
+// From 2020 the winner used the small-business tie-break when it has a bid marked "E" (any case) in
+// the last session, or a proposal marked LC123 there; another bid mark, or a bid of an earlier
+// session, is no tie-break.
+TEST_F(DMLicitacaoFase2Test, TheTieBreakIsABidMarkedEInTheLastSession) {
+    conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET LC123 = NULL WHERE DB = 1 AND NUMLIC = 70");
+    const struct {
+        const char *status;
+        int sessao;
+        bool desempate;
+    } casos[] = {{"E", 2, true}, {"e", 2, true}, {"V", 2, false}, {"E", 1, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.status) + " in session " + std::to_string(c.sessao));
+        conn->ExecSQL("DELETE FROM CADPRO_LANCE");
+        conn->ExecSQL("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, STATUS) VALUES (1, 70, :S, 300, :T)",
+                      {{"S", c.sessao}, {"T", QString::fromLatin1(c.status)}});
+        EXPECT_EQ(Corpo(70, 2021)["resultado"][0]["utilizouCriterioDesempateMEEPP"], c.desempate);
+    }
+}
+
+// The minutes are the process's PDF documents (the type read in any case) of the minutes' codes.
+TEST_F(DMLicitacaoFase2Test, TheMinutesArePdfDocumentsOnly) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 776, 6, '70/2021', 70, 'DOC', '2021-02-19', 'ATA-DOC')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 777, 6, '70/2021', 70, 'pdf', '2021-02-21', 'ATA-PDF')");
+    EXPECT_EQ(Corpo(70, 2021)["atasLicitacao"],
+              TJson::parse(R"([{"codTipoAta":3,"data":"2021-02-18","idDocumentoPDF":"ATA-70"},
+                               {"codTipoAta":3,"data":"2021-02-21","idDocumentoPDF":"ATA-PDF"}])"));
+}
+
+// A process that ended deserted (5) or failed (6) but has a winner marks each of the winner's items so,
+// and from 2020 sends them without a price; the item accepted "F" is failed whatever the process.
+TEST_F(DMLicitacaoFase2Test, AWinnersItemsFollowTheEndOfTheProcessAndTheirOwnMark) {
+    const struct {
+        const char *comp, *aceito1;
+        bool deserto, fracassado, precoItem1;
+    } casos[] = {
+        {"5", "A", true, false, false}, {"6", "A", false, true, false},
+        {"3", "F", false, true, false}, {"3", "A", false, false, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string("COMP ") + c.comp + ", item 1 accepted " + c.aceito1);
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET COMP = '%1' WHERE DB = 1 AND NUMLIC = 70").arg(QLatin1String(c.comp)));
+        conn->ExecSQL(QStringLiteral("UPDATE CADPRO_STATUS SET ACEITO = '%1' WHERE DB = 1 AND NUMLIC = 70 AND ITEMP = 1")
+                          .arg(QLatin1String(c.aceito1)));
+        const TJson item = Corpo(70, 2021)["resultado"][0]["precoFinal"][0];
+        EXPECT_EQ(item["numeroItem"], 1);
+        EXPECT_EQ(item["itemDeserto"], c.deserto);
+        EXPECT_EQ(item["itemFracassado"], c.fracassado);
+        EXPECT_EQ(item.contains("valorUnitario"), c.precoItem1);
+    }
+}
+
 } // namespace
