@@ -757,20 +757,28 @@ TEST_F(Transferencias2019Test, CtbNumbersAnInvestmentDetailByItsChartCodeWhateve
                              {{"FONCODIGO", "00"}, {"BALCO_TCE", QLatin1String(balco)}, {"DETALHE_TCE", "987654"}});
     MovimentoBanco(1, 401, QDate(2019, 3, 10), "10", "0");
     MovimentoBanco(2, 501, QDate(2019, 3, 11), "20", "0");
-    auto g = Novo2019();
-    ASSERT_TRUE(Gera(*g, {"CTB"}));
-    QStringList contas; // record type and bank to account type of each "10" and "11"
-    for (const QString &l : Linhas("CTB0319.txt"))
-        if (l.startsWith(u"10") || l.startsWith(u"11"))
-            contas << l.left(2) + u'|' + l.mid(6, 22);
-    contas.sort();
     const QString c777 = QStringLiteral("777") + "7777" + "000114110999" + "7" + "02";
     const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
-    EXPECT_EQ(contas, QStringList({"10|" + c777, "10|" + c888, "11|" + c777, "11|" + c888}));
+    for (const int ano : {2019, 2018}) { // 2018's CTB is 2019's
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(Gera(*g, {"CTB"}));
+        QStringList contas; // record type and bank to account type of each "10" and "11"
+        for (const QString &l : Linhas("CTB0319.txt"))
+            if (l.startsWith(u"10") || l.startsWith(u"11"))
+                contas << l.left(2) + u'|' + l.mid(6, 22);
+        contas.sort();
+        EXPECT_EQ(contas, QStringList({"10|" + c777, "10|" + c888, "11|" + c777, "11|" + c888}));
+    }
 }
 
 // The same in TRB and TFR (987654 on all three details): a transfer to 114110901 (888, type 04) is in TRB
-// under those codes, one inside account 50 between two sources of 114110999 (777, type 02) in TFR.
+// under those codes, in 2018 as in 2019, one inside account 50 between two sources of 114110999 (777,
+// type 02) in TFR.
 TEST_F(Transferencias2019Test, TransfersToAndInsideInvestmentDetailsKeepTheirChartCodes) {
     ContaBancaria(10, "10", 2019);
     ContaBancaria(40, "40", 2019);
@@ -786,13 +794,17 @@ TEST_F(Transferencias2019Test, TransfersToAndInsideInvestmentDetailsKeepTheirCha
                               {"DETALHE_TCE", "987654"}});
     Transferencia(1, 101, 401, "30");
     Transferencia(2, 501, 502, "80");
-    auto g = Novo2019();
-    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
     const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
     const QString destino = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
-    EXPECT_EQ(Linhas("TRB0319.txt"),
-              QStringList({Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
-                           Reg({"11", origem, destino, "0000000030,00", "000002"}), Trailer(69, 3)}));
+    const QStringList trb{Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+                          Reg({"11", origem, destino, "0000000030,00", "000002"}), Trailer(69, 3)};
+    // 2018's TRB is 2019's
+    auto g2018 = std::make_unique<TDMArqs_2018>(Contexto2019());
+    ASSERT_TRUE(Gera(*g2018, {"TRB"}));
+    EXPECT_EQ(Linhas("TRB0319.txt"), trb);
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0319.txt"), trb);
     const QString conta = QStringLiteral("01") + "02" + "777" + "7777" + "000114110999" + "7" + "02";
     EXPECT_EQ(Linhas("TFR0319.txt"),
               QStringList({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
