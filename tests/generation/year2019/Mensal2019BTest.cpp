@@ -811,9 +811,10 @@ TEST_F(Transferencias2019Test, TransfersToAndInsideInvestmentDetailsKeepTheirCha
                            Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
 }
 
-// EXT of 2019: a transfer receipt to an entity of type 4 is of subtype 002 and split 000 whatever its name
-// (no FUNDEB in it), and its investment detail (114110901, one of the five exact codes) is numbered by its
-// chart code whatever its court detail (DETALHE_TCE 987654): bank 888, branch 8888, digit 8, type 04.
+// EXT of 2019 and 2018: a transfer receipt to an entity of type 4 is of subtype 002 and split 000 whatever
+// its name (no FUNDEB in it), and its investment detail (114110901, one of the five exact codes) is
+// numbered by its chart code whatever its court detail (DETALHE_TCE 987654): bank 888, branch 8888,
+// digit 8, type 04.
 TEST_F(Transferencias2019Test, ExtATransferToAnEntityOfTypeFourIsOfSubtype002AndItsInvestmentDetailKeepsItsChartCode) {
     ContaBancaria(40, "40", 2019);
     DetalheContaBancaria(401, 40, "40", 1, "55555",
@@ -829,15 +830,22 @@ TEST_F(Transferencias2019Test, ExtATransferToAnEntityOfTypeFourIsOfSubtype002And
            {{"DB", 1}, {"NLANC", 8}, {"FICHA", 9}, {"DTLAN", QDate(2019, 3, 10)}, {"CONTA", "40"}, {"CONTAD", 1},
             {"FK_DESCON_DETALHE", 401}, {"TRANSFENTIDADE", 1}},
            {}, {{"VAREC", "50"}});
-    auto g = Novo2019();
-    ASSERT_TRUE(Gera(*g, {"EXT"}));
     const QString receita = QStringLiteral("01") + "02" + "0" + "04" + "002" + "000" + "000008";
     const QString conta = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
-    EXPECT_EQ(Linhas("EXT0319.txt"),
-              QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00", "000001"}),
-                           Reg({"11", receita, conta, "0000000050,00", Brancos(26), "000002"}),
-                           Reg({"12", receita, conta, "100000", "0000000050,00", Brancos(20), "000003"}),
-                           Trailer(82, 4)}));
+    for (const int ano : {2019, 2018}) { // 2018 types the transfer by the destination's type alone
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(Gera(*g, {"EXT"}));
+        EXPECT_EQ(Linhas("EXT0319.txt"),
+                  QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00", "000001"}),
+                               Reg({"11", receita, conta, "0000000050,00", Brancos(26), "000002"}),
+                               Reg({"12", receita, conta, "100000", "0000000050,00", Brancos(20), "000003"}),
+                               Trailer(82, 4)}));
+    }
 }
 
 // LNC of 2019: a bank detail (type 14) on an investment detail is numbered by its chart code whatever
