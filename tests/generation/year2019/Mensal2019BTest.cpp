@@ -1100,6 +1100,21 @@ protected:
     inline static const QString kConta30 = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
 };
 
+// The collecting detail 201 as an investment detail (114110901, one of the five exact codes): every
+// heading's accounts and sources on it carry bank 888, branch 8888, its chart code as account, digit 8
+// and type 04, whatever court detail (DETALHE_TCE 987654) it holds; account 30's keep the register's.
+TEST_F(Rec2019Test, AnInvestmentDetailKeepsItsChartCodeWhateverItsCourtDetail) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 201");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QSet<QString> contas; // bank to account type of every "11" and "12"
+    for (const QString &l : Linhas("REC0319.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            contas << l.mid(15, 22);
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, (QSet<QString>{c888, kConta30}));
+}
+
 TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigin) {
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
