@@ -461,6 +461,31 @@ TEST_F(Balanco2019ArquivosTest, AfdWritesThePlaceholderBankCodesOfTheCourtAccoun
     }
 }
 
+// The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
+// they hold (987654 on both): 114110901, one of the five exact codes (888, type 04), and 114110999, of the
+// 114 group otherwise (777, typed 02 by its prefix 1141109).
+TEST_F(Balanco2019ArquivosTest, AfdNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    for (const auto &[pk, balco] : {std::pair{1, "114110901"}, std::pair{2, "114110999"}}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, "
+                            "CONTA_XML, DV_CONTA_XML) VALUES (1, %1, '%1', 1, '01001', '001', '0012', '12345', '6')")
+                 .arg(pk));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, DETALHE_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, "
+                            "%1, '%1', 1, '%2', '987654', '1', '5', '100', 100.00)")
+                 .arg(pk)
+                 .arg(QLatin1String(balco)));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    QStringList contas; // unit to account type of each "10"
+    for (const QString &l : Linhas("AFD2019.txt"))
+        if (l.startsWith(u"10"))
+            contas << l.mid(2, 26);
+    contas.sort();
+    EXPECT_EQ(contas, QStringList({Reg({"01", "777", "007777", "000114110999", "7", "02"}),
+                                   Reg({"01", "888", "008888", "000114110901", "8", "04"})}));
+}
+
 // One court account in two units of the organ: a record "10" per unit, each followed by the sources of its
 // own unit alone (were both units' sources written under each, every source would be told twice).
 TEST_F(Balanco2019ArquivosTest, AfdFollowsEachUnitsRecordWithItsOwnSourcesOnly) {

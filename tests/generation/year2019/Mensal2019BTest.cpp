@@ -746,6 +746,150 @@ TEST_F(Transferencias2019Test, CtbWritesAnAccountWhoseOnlySourceNeverMovedWithou
     }
 }
 
+// 2019 numbers the investment details by their chart code, whatever court detail (DETALHE_TCE) they
+// hold: 114110901, one of the five exact codes (888, type 04), and 114110999, of the 114 group otherwise
+// (777, typed 02 by its prefix 1141109), both with the court detail 987654, in CTB's records "10" and "11".
+TEST_F(Transferencias2019Test, CtbNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    ContaBancaria(40, "40", 2019);
+    ContaBancaria(50, "50", 2019);
+    for (const auto &[pk, descon, balco] : {std::tuple{401, 40, "114110901"}, std::tuple{501, 50, "114110999"}})
+        DetalheContaBancaria(pk, descon, QString::number(descon), 1, "55555",
+                             {{"FONCODIGO", "00"}, {"BALCO_TCE", QLatin1String(balco)}, {"DETALHE_TCE", "987654"}});
+    MovimentoBanco(1, 401, QDate(2019, 3, 10), "10", "0");
+    MovimentoBanco(2, 501, QDate(2019, 3, 11), "20", "0");
+    const QString c777 = QStringLiteral("777") + "7777" + "000114110999" + "7" + "02";
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    for (const int ano : {2019, 2018}) { // 2018's CTB is 2019's
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(Gera(*g, {"CTB"}));
+        QStringList contas; // record type and bank to account type of each "10" and "11"
+        for (const QString &l : Linhas("CTB0319.txt"))
+            if (l.startsWith(u"10") || l.startsWith(u"11"))
+                contas << l.left(2) + u'|' + l.mid(6, 22);
+        contas.sort();
+        EXPECT_EQ(contas, QStringList({"10|" + c777, "10|" + c888, "11|" + c777, "11|" + c888}));
+    }
+}
+
+// The same in TRB and TFR (987654 on all three details): a transfer to 114110901 (888, type 04) is in TRB
+// under those codes, in 2018 as in 2019, one inside account 50 between two sources of 114110999 (777,
+// type 02) in TFR.
+TEST_F(Transferencias2019Test, TransfersToAndInsideInvestmentDetailsKeepTheirChartCodes) {
+    ContaBancaria(10, "10", 2019);
+    ContaBancaria(40, "40", 2019);
+    ContaBancaria(50, "50", 2019);
+    Detalhe(101, 10, "00");
+    const struct {
+        int pk, descon;
+        const char *balco, *codigo;
+    } investimentos[] = {{401, 40, "114110901", "00"}, {501, 50, "114110999", "00"}, {502, 50, "114110999", "01"}};
+    for (const auto &d : investimentos)
+        DetalheContaBancaria(d.pk, d.descon, QString::number(d.descon), d.pk % 100, "55555",
+                             {{"FONCODIGO", QLatin1String(d.codigo)}, {"BALCO_TCE", QLatin1String(d.balco)},
+                              {"DETALHE_TCE", "987654"}});
+    Transferencia(1, 101, 401, "30");
+    Transferencia(2, 501, 502, "80");
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
+    const QStringList trb{Reg({"10", origem, "0000000030,00", Brancos(24), "000001"}),
+                          Reg({"11", origem, destino, "0000000030,00", "000002"}), Trailer(69, 3)};
+    // 2018's TRB is 2019's
+    auto g2018 = std::make_unique<TDMArqs_2018>(Contexto2019());
+    ASSERT_TRUE(Gera(*g2018, {"TRB"}));
+    EXPECT_EQ(Linhas("TRB0319.txt"), trb);
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0319.txt"), trb);
+    const QString conta = QStringLiteral("01") + "02" + "777" + "7777" + "000114110999" + "7" + "02";
+    EXPECT_EQ(Linhas("TFR0319.txt"),
+              QStringList({Reg({"10", conta, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", conta, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+}
+
+// EXT of 2019 and 2018: a transfer receipt to an entity of type 4 is of subtype 002 and split 000 whatever
+// its name (no FUNDEB in it), and its investment detail (114110901, one of the five exact codes) is
+// numbered by its chart code whatever its court detail (DETALHE_TCE 987654): bank 888, branch 8888,
+// digit 8, type 04.
+TEST_F(Transferencias2019Test, ExtATransferToAnEntityOfTypeFourIsOfSubtype002AndItsInvestmentDetailKeepsItsChartCode) {
+    ContaBancaria(40, "40", 2019);
+    DetalheContaBancaria(401, 40, "40", 1, "55555",
+                         {{"FONCODIGO", "00"}, {"BALCO_TCE", "114110901"}, {"DETALHE_TCE", "987654"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SERVICO AUTONOMO DE AGUA', "
+         "3, 4)");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 710}, {"EMPRESA", 1}, {"EXTRA", 710}, {"CODLO_EX", "01002"},
+                     {"BALCO", "323710"}, {"DESCRICAO", "DUODECIMO"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 8}, {"FICHA", 9}, {"DTLAN", QDate(2019, 3, 10)}, {"CONTA", "40"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 401}, {"TRANSFENTIDADE", 1}},
+           {}, {{"VAREC", "50"}});
+    const QString receita = QStringLiteral("01") + "02" + "0" + "04" + "002" + "000" + "000008";
+    const QString conta = QStringLiteral("02") + "888" + "8888" + "000114110901" + "8" + "04";
+    for (const int ano : {2019, 2018}) { // 2018 types the transfer by the destination's type alone
+        SCOPED_TRACE(ano);
+        std::unique_ptr<TDmArqs_2026> g;
+        if (ano == 2019)
+            g = Novo2019();
+        else
+            g = std::make_unique<TDMArqs_2018>(Contexto2019());
+        ASSERT_TRUE(Gera(*g, {"EXT"}));
+        EXPECT_EQ(Linhas("EXT0319.txt"),
+                  QStringList({Reg({"10", receita, S("DUODECIMO", 50), "0000000050,00", "000001"}),
+                               Reg({"11", receita, conta, "0000000050,00", Brancos(26), "000002"}),
+                               Reg({"12", receita, conta, "100000", "0000000050,00", Brancos(20), "000003"}),
+                               Trailer(82, 4)}));
+    }
+}
+
+// LNC of 2019: a bank detail (type 14) on an investment detail is numbered by its chart code whatever
+// court detail (DETALHE_TCE 987654) it holds: 114110901, bank 888, branch 8888, digit 8, type 04. An
+// extra-budget detail (type 08) of a transfer to an entity of type 4 is of subtype 002 and split 000
+// whatever the entity's name (no FUNDEB in it).
+TEST_F(Transferencias2019Test, LncAnInvestmentDetailKeepsItsChartCodeAndATransferToAnEntityOfTypeFourIsOfSubtype002) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "411110100"}, {"TITCO", "RECEITA"}, {"TIPO", "A"}});
+    ContaBancaria(40, "40", 2019);
+    DetalheContaBancaria(401, 40, "40", 1, "55555",
+                         {{"FONCODIGO", "00"}, {"BALCO_TCE", "114110901"}, {"DETALHE_TCE", "987654"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'SERVICO AUTONOMO DE AGUA', "
+         "3, 4)");
+    Insere("EXTRA", {{"DB", 1}, {"PK_EXTRA", 710}, {"EMPRESA", 1}, {"EXTRA", 710}, {"CODLO_EX", "01002"},
+                     {"BALCO", "323710"}, {"DESCRICAO", "DUODECIMO"}});
+    Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 109}, {"FICHA", 9}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 710}, {"BALCO", "323710000"}});
+    Insere("TRANSFENTIDADE", {{"DB", 1}, {"TRANSFENTIDADE", 1}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", 2}});
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 33}, {"FICHA", 9}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "40"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 401}, {"TRANSFENTIDADE", 1}},
+           {}, {{"VAREC", "10"}});
+    auto linha = [this](int pk, int seq, const char *evtce, const QVariantMap &extra) {
+        Insere("CONDIA_TCE",
+               {{"DB", 1}, {"PK_CONDIA_TCE", pk}, {"UG", 1}, {"SEQ_SAGRES", seq}, {"IE", 0},
+                {"DATAE", QDate(2019, 3, 5)}, {"BALCO", "411110100"}, {"EVTCE", QLatin1String(evtce)},
+                {"UO", "2"}, {"DISCRI", QStringLiteral("LANCAMENTO %1").arg(seq)}},
+               extra, {{"DEBIT", "10"}, {"CREDI", "0"}});
+    };
+    linha(21, 20, "14", {{"CONTA", "40"}, {"CONTAD", 1}});
+    linha(22, 21, "08", {{"NDOC_TIPO", "1"}, {"RECEIT", 33}, {"FICHA_REC", 9}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QMap<int, QString> blocos; // entry to detail type and block of its "11"
+    for (const QString &r : Linhas("LNC0319.txt"))
+        if (r.startsWith(u"11"))
+            blocos.insert(r.mid(4, 13).toInt(), r.mid(65, 2) + u'|' + r.mid(67, 150));
+    const QString conta = QStringLiteral("01") + "02" + "888" + "8888" + "000114110901" + "8" + "04";
+    const QString extra = QStringLiteral("01") + "02" + "1" + "04" + "002" + "000" + "000033";
+    EXPECT_EQ(blocos.value(20), "14|" + conta.rightJustified(150, u'0'));
+    EXPECT_EQ(blocos.value(21), "08|" + extra.rightJustified(150, u'0'));
+}
+
 // DIC of 2019 reads the module's debt register: the opening balance moved by the details of earlier
 // months, the month's four kinds, and the balance after the month.
 TEST_F(Mensal2019BTest, DicWritesTheModulesRegisterWithTheMonthsMovements) {
@@ -955,6 +1099,21 @@ protected:
     inline static const QString kCaixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
     inline static const QString kConta30 = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
 };
+
+// The collecting detail 201 as an investment detail (114110901, one of the five exact codes): every
+// heading's accounts and sources on it carry bank 888, branch 8888, its chart code as account, digit 8
+// and type 04, whatever court detail (DETALHE_TCE 987654) it holds; account 30's keep the register's.
+TEST_F(Rec2019Test, AnInvestmentDetailKeepsItsChartCodeWhateverItsCourtDetail) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 201");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QSet<QString> contas; // bank to account type of every "11" and "12"
+    for (const QString &l : Linhas("REC0319.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            contas << l.mid(15, 22);
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, (QSet<QString>{c888, kConta30}));
+}
 
 TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigin) {
     auto g = Novo2019();

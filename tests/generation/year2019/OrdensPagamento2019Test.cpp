@@ -145,3 +145,26 @@ TEST_F(OrdensPagamento2019Test, ADiscountSettlementOfAParcelWithNothingLeftHasIt
 }
 
 } // namespace
+
+namespace {
+
+// The paying detail is an investment detail (114110901, one of the five exact codes): its document ("12")
+// and its source ("13") carry bank 888, branch 8888, its chart code as account, digit 8 and type 04,
+// whatever court detail (DETALHE_TCE 987654) it holds.
+TEST_F(OrdensPagamento2019Test, OpsNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 1");
+    Empenho(100);
+    Ordem(901, 46);
+    Parcela(1, 100, 1, "300");
+    Rateio(1, 901, 46, 100, 1, QDate(2019, 3, 10), "300", 77, "77");
+    Cheque(77, "300");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0319.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"})) << l.join(u'\n').toStdString();
+    const QString conta = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(l[1].mid(62, 22), conta);
+    EXPECT_EQ(l[2].mid(62, 22), conta);
+}
+
+} // namespace
