@@ -540,3 +540,49 @@ TEST_F(DMRecDespCOVIDTest, ACommitmentPaidFromThePandemicAccountCountsEachValueO
     dm->CarregarDadosReenvioRecDesCovid19();
     EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), esperado);
 }
+
+// The revenue branch joins the revenue table by the allocation's code as a plain join: a pandemic
+// revenue of 60 whose allocation's code (1.9) has no row in the revenue table is in no total.
+TEST_F(DMRecDespCOVIDTest, ARevenueWhoseCodeIsNotInTheRevenueTableIsInNoTotal) {
+    conn->ExecSQL("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 16, 16, '1.9', 'N', '1', '509', '100', '000001')");
+    conn->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) "
+                  "VALUES (1, 9, 16, '2021-07-01', 60, '1', 1)");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|40", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+}
+
+// The two branches are summed together: a deduction whose nature, source and total equal a revenue's
+// still counts. The deduction of 40 (allocation 15, source 1/502/100) deducts allocation 13, whose
+// code has no origin, so it meets the revenue of 40 of allocation 13 on nature 0 and source 1502100:
+// 40 + 40.
+TEST_F(DMRecDespCOVIDTest, ADeductionEqualToARevenueOfTheSameNatureAndSourceStillCounts) {
+    conn->ExecSQL("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 15, 15, '9.2', 'N', '1', '502', '100', '000001')");
+    conn->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, FICHADEDUZ) "
+                  "VALUES (1, 9, 15, '2021-07-01', 40, '1', 1, 13)");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|80", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+}
+
+// The first send reads the pandemic link of the commitment, the resend that of its allocation:
+// commitment 5 (70, linked to the pandemic) sits on the allocation 21 that is not, and commitment 6
+// (90, not linked) on the pandemic allocation 20. Neither is paid from the pandemic account.
+TEST_F(DMRecDespCOVIDTest, TheFirstSendTakesTheCommitmentsLinkAndTheResendTheAllocations) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 5, 5, 21, '2021-06-01', 70, '3.3.90.40', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 6, 6, 20, '2021-06-01', 90, '3.3.90.36', '100', '000002')");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos),
+              QStringList({"339030|1500100|500|300|250", "339039|3700100|200|200|150",
+                           "339040|1501100|70|0|0"}));
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos),
+              QStringList({"339030|1500100|500|300|250", "339036|1500100|90|0|0",
+                           "339039|3700100|200|200|150"}));
+}
