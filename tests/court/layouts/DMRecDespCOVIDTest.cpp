@@ -540,3 +540,162 @@ TEST_F(DMRecDespCOVIDTest, ACommitmentPaidFromThePandemicAccountCountsEachValueO
     dm->CarregarDadosReenvioRecDesCovid19();
     EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), esperado);
 }
+
+// The revenue branch joins the revenue table by the allocation's code as a plain join: a pandemic
+// revenue of 60 whose allocation's code (1.9) has no row in the revenue table is in no total.
+TEST_F(DMRecDespCOVIDTest, ARevenueWhoseCodeIsNotInTheRevenueTableIsInNoTotal) {
+    conn->ExecSQL("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 16, 16, '1.9', 'N', '1', '509', '100', '000001')");
+    conn->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) "
+                  "VALUES (1, 9, 16, '2021-07-01', 60, '1', 1)");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|40", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+}
+
+// The two branches are summed together: a deduction whose nature, source and total equal a revenue's
+// still counts. The deduction of 40 (allocation 15, source 1/502/100) deducts allocation 13, whose
+// code has no origin, so it meets the revenue of 40 of allocation 13 on nature 0 and source 1502100:
+// 40 + 40.
+TEST_F(DMRecDespCOVIDTest, ADeductionEqualToARevenueOfTheSameNatureAndSourceStillCounts) {
+    conn->ExecSQL("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 15, 15, '9.2', 'N', '1', '502', '100', '000001')");
+    conn->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, FICHADEDUZ) "
+                  "VALUES (1, 9, 15, '2021-07-01', 40, '1', 1, 13)");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|80", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+}
+
+// The first send reads the pandemic link of the commitment, the resend that of its allocation:
+// commitment 5 (70, linked to the pandemic) sits on the allocation 21 that is not, and commitment 6
+// (90, not linked) on the pandemic allocation 20. Neither is paid from the pandemic account.
+TEST_F(DMRecDespCOVIDTest, TheFirstSendTakesTheCommitmentsLinkAndTheResendTheAllocations) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 5, 5, 21, '2021-06-01', 70, '3.3.90.40', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 6, 6, 20, '2021-06-01', 90, '3.3.90.36', '100', '000002')");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos),
+              QStringList({"339030|1500100|500|300|250", "339039|3700100|200|200|150",
+                           "339040|1501100|70|0|0"}));
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos),
+              QStringList({"339030|1500100|500|300|250", "339036|1500100|90|0|0",
+                           "339039|3700100|200|200|150"}));
+}
+
+// A bank account detail is its account and its detail number: a second detail of the same accounts
+// (2/2, another pandemic source 5/900/100) lends neither its source nor a second row to the revenue
+// and payments of detail 2/1, and a pandemic detail 1/2 does not draw in the revenue of detail 1/1.
+TEST_F(DMRecDespCOVIDTest, ABankAccountsOtherDetailLendsNeitherItsLinkNorASecondRow) {
+    conn->ExecSQL("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, VINCODIGO) VALUES (1, 4, '2', 2, '5', '900', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, VINCODIGO) VALUES (1, 5, '1', 2, '4', '800', '100', '000001')");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|40", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO",
+                                                     "TOTAL_LIQUIDADO", "TOTAL_PAGO"}),
+              QStringList({"339030|1500100|500|300|250", "339039|3700100|200|200|150"}));
+}
+
+// A link is its group and its code: the pandemic link 200/000002 is not the link 100/000002 of
+// allocations 11 and 21 and of commitment 2, so their totals stay as they were.
+TEST_F(DMRecDespCOVIDTest, TheSameLinkCodeUnderAnotherGroupIsAnotherLink) {
+    conn->ExecSQL("INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) "
+                  "VALUES (1, 4, '200', '000002', 'COVID19')");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    const QStringList despesas = {"339030|1500100|500|300|250", "339039|3700100|200|200|150"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1502100|40", "17189901|1500100|1150.5", "17189901|3700100|300"}));
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos), despesas);
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), despesas);
+}
+
+// A deduction takes the nature of the revenue it deducts, not of its own allocation: -10 on allocation
+// 12 (code 9.1, whose origin has nature 17189901) deducting allocation 13 (code 1.2, no origin) goes
+// under nature 0 with allocation 12's source 1/500/100.
+TEST_F(DMRecDespCOVIDTest, ADeductionTakesTheNatureOfTheRevenueItDeducts) {
+    conn->ExecSQL("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD, FICHADEDUZ) "
+                  "VALUES (1, 9, 12, '2021-08-01', -10, '1', 1, 13)");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioReceita, {"NATUREZA_RECEITA", "FONTE_RECURSO", "TOTAL_RECEITA"}),
+              QStringList({"|1500100|-10", "|1502100|40", "17189901|1500100|1150.5",
+                           "17189901|3700100|300"}));
+}
+
+// The commitment's own former classification and its own source group and code prevail over the
+// current classification and the allocation's: commitment 5 (60, reclassified from 3.3.90.93) and
+// commitment 6 (40, source 9/999 of its own), both on the pandemic allocation 20.
+TEST_F(DMRecDespCOVIDTest, TheCommitmentsFormerNatureAndOwnSourcePrevail) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, CATEC_ANT, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 5, 5, 20, '2021-06-01', 60, '3.3.90.30', '3.3.90.93', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, FRG, FRC, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 6, 6, 20, '2021-06-01', 40, '3.3.90.30', '9', '999', '100', '000001')");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    const QStringList esperado = {"339030|1500100|500|300|250", "339030|9999100|40|0|0",
+                                  "339039|3700100|200|200|150", "339093|1500100|60|0|0"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos), esperado);
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), esperado);
+}
+
+// An extra-budget allocation counts only when its ledger account is of the remainders to pay (3211):
+// commitment 7 (30) on allocation 23 (ledger 321110000) counts, commitment 8 (20) on allocation 24
+// (ledger 218810000) does not.
+TEST_F(DMRecDespCOVIDTest, AnExtraBudgetAllocationCountsOnlyOnTheRemaindersLedger) {
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EXTRA, BALCO, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 23, 23, 'S', '321110000', '1', '503', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EXTRA, BALCO, FONGRUPO, FONCODIGO, VINGRUPO, "
+                  "VINCODIGO) VALUES (1, 24, 24, 'S', '218810000', '1', '504', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 7, 7, 23, '2021-06-01', 30, '3.3.90.30', '100', '000001')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 8, 8, 24, '2021-06-01', 20, '3.3.90.30', '100', '000001')");
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO",
+                                                     "TOTAL_LIQUIDADO", "TOTAL_PAGO"}),
+              QStringList({"339030|1500100|500|300|250", "339030|1503100|30|0|0",
+                           "339039|3700100|200|200|150"}));
+}
+
+// The pandemic account draws in only commitments that are not pandemic ones and that have a
+// liquidation: commitment 1 (pandemic link) paid from the pandemic account counts once under its own
+// source, and commitment 9 (25, not linked, never liquidated) paid 25 from it counts nowhere.
+TEST_F(DMRecDespCOVIDTest, ThePandemicAccountDrawsInOnlyLiquidatedCommitmentsOfOtherLinks) {
+    conn->ExecSQL("UPDATE RATEIO_PAGAMENTO SET CONTA = '2' WHERE DB = 1 AND PK_RATEIO_PAGAMENTO = 1");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, DATAE, VADEM, CATEC, VINGRUPO, VINCODIGO) "
+                  "VALUES (1, 9, 9, 21, '2021-06-01', 25, '3.3.90.39', '100', '000002')");
+    conn->ExecSQL("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, DTLAN, VALOR, CONTA, CONTAD) "
+                  "VALUES (1, 9, 9, '2021-06-10', 25, '2', 1)");
+    const QStringList campos = {"NATUREZA_DESPESA", "FONTE_RECURSO", "TOTAL_EMPENHADO", "TOTAL_LIQUIDADO",
+                                "TOTAL_PAGO"};
+    const QStringList esperado = {"339030|1500100|500|300|250", "339039|3700100|200|200|150"};
+    dm->ListarRegistrosEnvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaEnvioDespesa, campos), esperado);
+    dm->CarregarDadosReenvioRecDesCovid19();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvioDespesa, campos), esperado);
+}
+
+// The resend list takes this layout's rows (its origin in any case) of the exercise that the court
+// answered: row 54 without court id, row 55 of another origin and row 56 of 2020 stay out; row 57,
+// whose origin is stored in lower case, comes in.
+TEST_F(DMRecDespCOVIDTest, TheResendListTakesOnlyThisLayoutsAnsweredRowsOfTheExercise) {
+    TSqlScript::Run(*conn, QStringLiteral(R"SQL(
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO) VALUES (1, 54, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 12, 2021);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE) VALUES (1, 55, 1, 'ENVIO_OUTRO_LAYOUT', 'ENVIO_OUTRO_LAYOUT', 12, 2021, 705);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE) VALUES (1, 56, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 12, 2020, 706);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, MES, ANO, IDCOLARE) VALUES (1, 57, 1, 'envio_receitas_despesas_covid19', 'envio_receitas_despesas_covid19', 12, 2021, 707);
+)SQL"), QStringLiteral("envios"));
+    dm->ListarRegistrosReenvio();
+    EXPECT_EQ(Linhas(dm->qryVisualizaReenvio, {"ID", "ENVIAR"}), QStringList({"50|N", "51|N", "57|N"}));
+}
