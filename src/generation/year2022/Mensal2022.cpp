@@ -43,8 +43,9 @@ TOpcoesREC OpcoesREC2022() {
     o.DeducaoComCodigoNaTabela = true;
     o.MovimentosDoOrgao = true;
     o.UnidadeDeLinhaSemMarca = false;
-    // REC and ARE unite the revenues' and the deductions' rows keeping the repeated ones: the revenues'
-    // headings first, then the deductions', each part in the order of its codes
+    // REC (and 2021's ARE, which starts from these options; 2022's ARE is the later exercises' writer)
+    // unites the revenues' and the deductions' rows keeping the repeated ones: the revenues' headings
+    // first, then the deductions', each part in the order of its codes
     o.RubricasPorParte = true;
     return o;
 }
