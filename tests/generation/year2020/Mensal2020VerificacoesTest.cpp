@@ -142,6 +142,28 @@ TEST_F(Mensal2020VerificacoesTest, ConLogsEachMissingRegisterValueOnTheContracts
                   QStringLiteral("Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe"));
 }
 
+// A work of a contract without its kind of work is told under its own code (2020 keeps M.CON.0008 for
+// the contract without year), on the line of the work's record "11", which is still written; the
+// problem names the contract by its number and the work row's contract year.
+TEST_F(Mensal2020VerificacoesTest, ConTellsAWorkWithoutItsKindOnTheWorksRecord) {
+    Contrato(1, "C1", {{"CONTRATONUM", "13"}, {"TIPOCOOBRA", QVariant()}});
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].startsWith(u"10")) << l[0].left(40).toStdString();
+    // the kind of work blank is written as zeros
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("11" "01" "03") + N(13, 20) + "2020" "1" "00" "0045"))
+        << l[1].left(60).toStdString();
+    EXPECT_EQ(Log(*g, true),
+              QStringList({"M.CON.0009|E|CON0320.txt|2|Campo SubAssunto não informado para o Contrato 13/2020|"
+                           "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe"}));
+    EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("CON0320.txt")).value(0).section(u'|', 1, 1),
+              QStringLiteral("Campo \"SubAssunto\" Inválido"));
+}
+
 // ---- EXT: a sheet without unit is told once whether or not it moved; a movement whose sheet lacks its
 // court type, subtype or split is told on its record "10", which is still written
 
