@@ -637,6 +637,73 @@ TEST_F(Transferencias2019Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
     EXPECT_TRUE(Log(*g, true).isEmpty()) << Log(*g, true).join("\n").toStdString();
 }
 
+// CTB's checks in January, in 2019 and in 2018 (whose CTB is 2019's): a register account without any bank
+// field is told field by field before any record, at line 1 (one of ledger "3111" is not checked); the
+// account without check digit is named in the balance checks with its digit as read ("-1"), those of the
+// account on its "10", those of its source (group 1, opening balance -30, 20 paid out) on its "11".
+TEST_F(Transferencias2019Test, CtbChecksTheRegisterAndTheBalancesWithTheirTextsIn2019And2018) {
+    const QVariantMap vazia{{"AGENCIA_XML", " "}, {"CONTA_XML", QVariant()}, {"DV_CONTA_XML", ""},
+                            {"CODLOCC", " "}, {"FK_TABUNIDADE", QVariant()}};
+    ContaBancaria(11, "11", 2019, vazia);
+    QVariantMap controle = vazia;
+    controle.insert(QStringLiteral("BALCO"), QStringLiteral("311110000"));
+    ContaBancaria(12, "12", 2019, controle);
+    ContaBancaria(10, "10", 2019, {{"DV_CONTA_XML", QVariant()}});
+    Detalhe(101, 10, "00");
+    Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = -30 WHERE PK_DESCON_DETALHE = 101");
+    MovimentoBanco(1, 101, QDate(2019, 1, 10), "0", "20");
+    const QString arq = QStringLiteral("|E|CTB0119.txt|");
+    const QString informe = QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    const QString ajuste =
+        QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e efetue o devido ajuste");
+    const QString fonte = QStringLiteral("12345--1 fonte: 1.00.000");
+    const QStringList esperado{
+        "M.CTB.0001" + arq + "1|Campo \"Agência\" do ZUV não pode ser vazio para a Conta Bancária 11" + informe,
+        "M.CTB.0002" + arq + "1|Campo \"Conta Corrente\" do ZUV não pode ser vazio para a Conta Bancária 11" +
+            informe,
+        "M.CTB.0003" + arq + "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
+                             "Bancária 10" + informe,
+        "M.CTB.0003" + arq + "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
+                             "Bancária 11" + informe,
+        "M.CTB.0004" + arq + "1|Campo \"Unidade Executora\" da Conta Bancária 11 não pode ser vazio" + informe,
+        "M.CTB.0005" + arq + "1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária "
+                             "12345--1" + ajuste,
+        "M.CTB.0006" + arq + "1|Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária "
+                             "12345--1" + ajuste,
+        "M.CTB.0007" + arq + "2|Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária " +
+            fonte + informe,
+        "M.CTB.0008" + arq + "2|Saldo Inicial não pode ser negativo - Conta Bancária " + fonte + informe,
+        "M.CTB.0009" + arq + "2|Saldo Final não pode ser negativo - Conta Bancária " + fonte + informe};
+    for (const int ano : {2019, 2018}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDe2019Ou2018(ano);
+        ASSERT_TRUE(Gera(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+        const QStringList l = Linhas("CTB0119.txt");
+        ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+        EXPECT_TRUE(l[0].startsWith(u"10")) << l[0].toStdString();
+        EXPECT_TRUE(l[1].startsWith(u"11")) << l[1].toStdString();
+        EXPECT_EQ(LogOrdenado(*g, QStringLiteral("CTB0119.txt")), esperado);
+        // each CTB row's description
+        QStringList descricoes;
+        TClientDataSet *log = g->GetDataSourceLog();
+        for (log->First(); !log->Eof(); log->Next())
+            if (log->FieldByName("Arquivo").AsString() == u"CTB0119.txt")
+                descricoes << log->FieldByName("erro").AsString() + u'|' +
+                                  log->FieldByName("descricao").AsString();
+        descricoes.removeDuplicates();
+        descricoes.sort();
+        EXPECT_EQ(descricoes, QStringList({"M.CTB.0001|Campo \"Agência\" Inválido",
+                                           "M.CTB.0002|Campo \"Conta Corrente\" Inválido",
+                                           "M.CTB.0003|Campo \"Digito da Conta Corrente\" Inválido",
+                                           "M.CTB.0004|Campo \"Unidade Executora\" Inválido",
+                                           "M.CTB.0005|Campo \"Saldo Inicial\" Inválido",
+                                           "M.CTB.0006|Campo \"Saldo Final\" Inválido",
+                                           "M.CTB.0007|Campo \"Fonte de Recurso x Saldo Inicial\" Inválido",
+                                           "M.CTB.0008|Campo \"Saldo Inicial\" Inválido",
+                                           "M.CTB.0009|Campo \"Saldo Final\" Inválido"}));
+    }
+}
+
 // January's CTB of 2019: the court account opens with the details of every entity of the same codes
 // whose account is open after the month (the fund 41 shares the city hall's court code; its account 80
 // closed on 31 January); 2020 takes the run's entities' alone.
