@@ -73,4 +73,89 @@ TEST_F(ObrasDosAnosTest, EachExerciseListsItsWorksInTheOrderOfItsStatement) {
     }
 }
 
+// COB's ten checks in 2018 to 2021, on the line of the work's record "10", which is written all the same,
+// and the solution naming the work by its number and year: work 5 with nothing but its number, year and
+// unit (every blank check, the unit of measure's list not looked at); work 6 complete but for a unit of
+// measure "99", outside the list; work 7 complete, its unit "02" accepted although the problem's list does
+// not name it; work 8 whose inspector has a name and no CPF (only the CPF is told).
+TEST_F(ObrasDosAnosTest, EachExerciseChecksItsWorksWithTheTextsOfItsChecks) {
+    const QString descricao[] = {"Campo Descrição da Obra Inválido",
+                                 "Campo Latitude da Obra Inválido",
+                                 "Campo Longitude da Obra Inválido",
+                                 "Campo Unidade de Medida da Obra Inválido",
+                                 "Campo Unidade de Medida da Obra Inválido",
+                                 "Campo Quantidade da Unidade de Medida da Obra Inválido",
+                                 "Campo Localização da Obra Inválido",
+                                 "Campo Bairro da Obra Inválido",
+                                 "Nome do Fiscal Obra Inválido",
+                                 "CPF do Fiscal Obra Inválido"};
+    const QString problema[] = {"Campo \"Descrição da Obra\" não pode ser vazio",
+                                "Campo \"Latitude da Obra\" não pode ser vazio",
+                                QString(), // left to the program
+                                "Campo \"Unidade de Medida da Obra\" não pode ser vazio",
+                                "Campo \"Unidade de Medida da Obra\" com informação inválida (Valores Aceitos: "
+                                "01,11,12,21,22,23,31,32,41,42,51,52,53,54)",
+                                "Campo \"Quantidade da Unidade de Medida da Obra\" não pode ser vazio",
+                                "Campo \"Localização da Obra\" não pode ser vazio",
+                                "Campo \"Bairro da Obra\" não pode ser vazio",
+                                "Campo \"Nome do Fiscal da Obra\" não pode ser vazio",
+                                "Campo \"CPF do Fiscal da Obra\" não pode ser vazio"};
+    for (const int ano : {2018, 2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM CADOBRA");
+        Exec("DELETE FROM CADOBRAFISCAL");
+        Exec("DELETE FROM CADFISCAL");
+        for (int numero : {5, 6, 7, 8})
+            ObraComEmpenho(numero, ano, "01002", 21);
+        Exec("UPDATE CADOBRA SET DESCRICAO = '  ' WHERE NUMERO = 5");
+        Exec("UPDATE CADOBRA SET LAT_INICIAL = -16.6869, LONG_INICIAL = -49.2648, QUANT = 120, "
+             "LOCALIZACAO = 'RUA 1', BAIRRO = 'CENTRO' WHERE NUMERO <> 5");
+        Exec("UPDATE CADOBRA SET UNIDADE = '99 - OUTRA' WHERE NUMERO = 6");
+        Exec("UPDATE CADOBRA SET UNIDADE = '02 - M2' WHERE NUMERO IN (7, 8)");
+        for (const auto &[numero, nome, cpf] : {std::tuple{6, "ANA", "12345678901"}, std::tuple{7, "JOSE", "98765432100"},
+                                                std::tuple{8, "RUI", ""}}) {
+            Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", numero}, {"NOME", QLatin1String(nome)},
+                                 {"CPF", QLatin1String(cpf)}});
+            Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", numero}, {"NUMFISCAL", numero},
+                                     {"DTFIM", QDate(ano, 12, 31)}});
+        }
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        const QString arquivo = QStringLiteral("COB03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'));
+        const QStringList l = Linhas(arquivo);
+        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+        QStringList obras; // each work's record at its line
+        for (const QString &r : l.mid(0, 4))
+            obras << r.mid(6, 4) + u'/' + r.right(6);
+        EXPECT_EQ(obras, QStringList({"0005/000001", "0006/000002", "0007/000003", "0008/000004"}));
+        auto linha = [&](int obra, int check) {
+            return QStringLiteral("M.COB.%1|E|%2|%3|").arg(check, 4, 10, QChar(u'0')).arg(arquivo).arg(obra - 4) +
+                   problema[check - 1] +
+                   QStringLiteral("|Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                                  "informe (CodObra: %1/%2)")
+                       .arg(obra)
+                       .arg(ano);
+        };
+        QStringList esperado;
+        for (int check : {1, 2, 3, 4, 6, 7, 8, 9, 10})
+            esperado << linha(5, check);
+        esperado << linha(6, 5) << linha(8, 10);
+        QStringList log = Log(*g, true).filter(u'|' + arquivo + u'|');
+        // the problem of an empty longitude is the program's own
+        for (QString &r : log)
+            if (r.startsWith(u"M.COB.0003|"))
+                r = r.section(u'|', 0, 3) + QStringLiteral("||") + r.section(u'|', 5);
+        EXPECT_EQ(log, esperado);
+        QStringList descricoes, esperadas;
+        TClientDataSet *d = g->GetDataSourceLog();
+        for (d->First(); !d->Eof(); d->Next())
+            if (d->FieldByName("Arquivo").AsString() == arquivo)
+                descricoes << d->FieldByName("erro").AsString() + u'|' + d->FieldByName("descricao").AsString();
+        for (const QString &r : esperado)
+            esperadas << r.section(u'|', 0, 0) + u'|' + descricao[r.mid(6, 4).toInt() - 1];
+        EXPECT_EQ(descricoes, esperadas);
+    }
+}
+
 } // namespace
