@@ -7,6 +7,8 @@
 // and consolidation number.
 #include "generation/year2021/MensalDosAnos.h"
 
+#include <QMap>
+
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -335,6 +337,58 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseTakesItsManagersAndEntitiesAndTellsAMiss
         const QStringList le = Linhas("ORGAO.TXT");
         ASSERT_EQ(le.size(), c.extintaListada ? 2 : 1) << le.join(u'\n').toStdString();
         EXPECT_EQ(logOrgao(*extinta), c.extintaListada ? QStringList{c.semGestor} : QStringList());
+    }
+}
+
+// The identification files' own checks in 2018 to 2021: an entity without portal link is told on ISI's only
+// record (an error); a person of the legal sector whose bar number is missing or "0" is told on its UOC
+// record "14" (a warning, counted as no error, with the code "Advertência" itself), one with a number is
+// not.
+TEST_F(OrgaoUocDosAnosTest, EachExerciseTellsAMissingPortalLinkAndAMissingBarNumber) {
+    Exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = NULL");
+    const QString juridico = QStringLiteral("6 - Jurídico");
+    Responsavel(21, juridico, "2018-01-01", "2026-12-31");
+    Responsavel(22, juridico, "2018-01-01", "2026-12-31", {{"OAB", "0"}});
+    Responsavel(23, juridico, "2018-01-01", "2026-12-31", {{"OAB", "12345"}});
+    const QString advertencia =
+        QStringLiteral("|O número da OBA do responsável do setor jurídico não pode ser vazio ou \"0\".|Entre em "
+                       "\"Configurações > Aba \"Responsáveis\" \" no módulo do gerador e altere o cadastro do "
+                       "responsável do setor jurídico, informando um número OAB válido.");
+    for (const int ano : {2018, 2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"ISI", "UOC"}));
+        const QString aa = QStringLiteral("%1").arg(ano % 100, 2, 10, QChar(u'0'));
+        const QString isi = QStringLiteral("ISI03") + aa + ".txt", uoc = QStringLiteral("UOC03") + aa + ".txt";
+        // the line of each legal-sector person's record "14", by the last digits of the CPF
+        QMap<QString, int> linhas;
+        const QStringList l = Linhas(uoc);
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].startsWith(u"14"))
+                linhas.insert(l[i].mid(6, 11).right(2), i + 1);
+        ASSERT_EQ(linhas.keys(), QStringList({"21", "22", "23"})) << l.join(u'\n').toStdString();
+        QStringList esperado{
+            QStringLiteral("M.ISI.0001|E|%1|1|Campo \"Link Portal Transparência\" não pode ser vazio|Entre no "
+                           "Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis")
+                .arg(isi)};
+        for (const char *cpf : {"21", "22"})
+            esperado << QStringLiteral("Advertência|A|%1|%2").arg(uoc).arg(linhas.value(QLatin1String(cpf))) +
+                            advertencia;
+        QStringList log;
+        for (const QString &r : Log(*g, true))
+            if (r.section(u'|', 2, 2) == isi || r.section(u'|', 2, 2) == uoc)
+                log << r;
+        EXPECT_EQ(log, esperado);
+        QStringList descricoes;
+        TClientDataSet *d = g->GetDataSourceLog();
+        for (d->First(); !d->Eof(); d->Next())
+            if (d->FieldByName("Arquivo").AsString() == isi || d->FieldByName("Arquivo").AsString() == uoc)
+                descricoes << d->FieldByName("descricao").AsString();
+        EXPECT_EQ(descricoes, QStringList({"Link Portal Transparência inválido",
+                                           "Número OAB do responsável do setor jurídico com preenchimento "
+                                           "obrigatório.",
+                                           "Número OAB do responsável do setor jurídico com preenchimento "
+                                           "obrigatório."}));
     }
 }
 
