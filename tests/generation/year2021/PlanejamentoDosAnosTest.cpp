@@ -1,0 +1,75 @@
+// The planning run of each exercise from 2018 to 2021 on one database without plan, laws, goals, schedule
+// or budget parameters: every missing piece is told with its own code, kind, line and texts, the same in
+// the four exercises.
+#include "generation/year2021/MensalDosAnos.h"
+
+namespace {
+
+class PlanejamentoDosAnosTest : public MensalDosAnosTestBase {};
+
+TEST_F(PlanejamentoDosAnosTest, EachExerciseTellsTheMissingPlanningDataWithItsTexts) {
+    // the city hall has a budget row, so ORGAO lists it, and no manager
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, FONCODIGO) "
+         "VALUES (1, 1, 1, '01', '001', '01', '0001', '04', '122', '2001', '3', '3', '90', '39', 0, '1', "
+         "'00')");
+    Exec("UPDATE TABEMPRESA SET CPF_AUTORID = NULL");
+    Exec("DELETE FROM RESPONSAVEIS");
+    const QString metas = QStringLiteral("Metas Fiscal LDO|Entre no Módulo PPA e clique no menu \"LDO > 05 - "
+                                         "Digitação da LDO\" e informe");
+    const QString parametros = QStringLiteral("Parâmetros Orçamentário|Entre no \"Módulo Orçamento e clique no "
+                                              "menu \"07 - Parâmetros > 07.02 - Orçamentário\" e informe");
+    // code|kind|file|line|problem|description|solution, the year of the file's name as %1 (its two last
+    // digits in 2018, the four from 2019)
+    const QStringList esperado{
+        "L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada|Ano Inicial do PPA não informado|Entre no Módulo PPA > "
+        "Menu PPA > 02 - Lei do PPA e informe",
+        "L.0002|E|ORGAO.TXT|1|CPF do Gestor não informado|CPF do Gestor Inválido|Entre no \"Módulo Orçamento > "
+        "04 - Cadastros Auxiliares > 04.01 - Cadastro de Entidades\" e informe",
+        "L.0003|E|LPP%1.txt|1|A Lei do PPA não foi informada|Lei do PPA inválida|Entre no \"Módulo PPA e clique "
+        "no menu PPA > 02 - \"Lei do PPA\" e informe",
+        "L.0020|E|LDO%1.txt|1|A Lei da LDO não foi informada|Lei da LDO inválida|Entre no \"Módulo PPA e clique "
+        "no menu LDO > 02 - Lei LDO\" e informe",
+        // the goals after their record "20": the line of the next record
+        "L.0027|A|LDO%1.txt|4|Valor Corrente da Receita (Receita Total) não foi informado para o Exercício "
+        "Atual|" + metas,
+        "L.0028|A|LDO%1.txt|4|Valor Corrente da Despesa (Despesa Total) não foi informado para o Exercício "
+        "Atual|" + metas,
+        "L.0029|A|LDO%1.txt|4|Valor do Resultado Primário não foi informado para o Exercício Atual|" + metas,
+        "L.0030|A|LDO%1.txt|4|Valor do Resultado Nominal não foi informado para o Exercício Atual|" + metas,
+        "L.0031|A|LDO%1.txt|4|Valor da Dívida Consolidada Líquida não foi informado para o Exercício Atual|" +
+            metas,
+        "L.0032|E|LDO%1.txt|4|O cronograma de Arrecadação não foi calculado|Cronograma de Arrecadação|Entre no "
+        "\"Módulo Orçamento e clique no menu \"03 - Cronograma > 03.02 - Previsão de Arrecdação\" e informe",
+        // the parameters before any record of LOC
+        "L.0033|A|LOC%1.txt|1|Percentual para autorização de abertura de crédito suplementar não informado|" +
+            parametros,
+        "L.0034|A|LOC%1.txt|1|Percentual para autorização de Operações de Crédito por Antecipação de Receita "
+        "não informado|" + parametros,
+        "L.0035|A|LOC%1.txt|1|Percentual para autorização de Operações de Crédito Interna não informado|" +
+            parametros,
+        "L.0036|A|LOC%1.txt|1|Tipo de Publicação da Lei Orçamentária não informado|" + parametros,
+        "L.0037|A|LOC%1.txt|1|Local de Publicação da Lei Orçamentária não informado|" + parametros,
+        "L.0038|A|LOC%1.txt|1|Data de Publicação da Lei Orçamentária não informado|" + parametros};
+    for (const int ano : {2018, 2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        dialogos->QueueAnswer(mrNo);
+        GeraLoa(*g, {});
+        QStringList log;
+        TClientDataSet *l = g->GetDataSourceLog();
+        for (l->First(); !l->Eof(); l->Next())
+            log << QStringList({l->FieldByName("erro").AsString(), l->FieldByName("tipo").AsString(),
+                                l->FieldByName("Arquivo").AsString(), l->FieldByName("linha").AsString(),
+                                l->FieldByName("problema").AsString(), l->FieldByName("descricao").AsString(),
+                                l->FieldByName("solucao").AsString()})
+                       .join(u'|');
+        QStringList esperadoDoAno;
+        for (const QString &r : esperado)
+            esperadoDoAno << (r.contains(QLatin1String("%1")) ? r.arg(ano == 2018 ? ano % 100 : ano) : r);
+        EXPECT_EQ(log, esperadoDoAno);
+
+    }
+}
+
+} // namespace
