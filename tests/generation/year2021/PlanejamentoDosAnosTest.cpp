@@ -72,4 +72,81 @@ TEST_F(PlanejamentoDosAnosTest, EachExerciseTellsTheMissingPlanningDataWithItsTe
     }
 }
 
+// The laws' checks of LPP and LDO in 2018 to 2021, each law with its number and nothing else: the plan's
+// law, told before its record "10"; two amending laws in force before the exercise, each told before its
+// record "20", in the order of their distinct rows (the law as text: "12345" before "13"), the one of five
+// digits by its length alone; the guidelines law, before its record "10".
+TEST_F(PlanejamentoDosAnosTest, EachExerciseChecksTheLawsFieldByFieldWithTheirTexts) {
+    auto lei = [this](const char *numero, const char *tipo, const char *modulo, const QVariant &inicio) {
+        Insere("PPA_CADASTRO", {{"DB", 1},
+                                {"LEI", QLatin1String(numero)},
+                                {"TIPO_LANC", QLatin1String(tipo)},
+                                {"MODULO", QLatin1String(modulo)},
+                                {"DTINIALT", inicio},
+                                {"ANOINI", 2018},
+                                {"ANOFIM", 2021}});
+    };
+    lei("12", "NV", "PPA", QVariant());
+    lei("13", "AL", "ALT", QDate(2017, 6, 1));
+    lei("12345", "AL", "ALT", QDate(2017, 6, 1));
+    Exec("UPDATE PPA_CADASTRO SET DTLEI = '2017-06-01', TIPOPUB = '1', VEICPUBL = 'DO', DTPUBL = '2017-06-02' "
+         "WHERE LEI = '12345'");
+    lei("14", "NV", "LDO", QVariant());
+    const QString plano = QStringLiteral("|Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei do PPA\" e informe");
+    const QString alteracao = QStringLiteral("|Entre no \"Módulo PPA e clique no menu Alterações > 01 - "
+                                             "\"Alterações\" clique no botão \"Cad.Lei\" e informe");
+    const QString ldo1 = QStringLiteral("|Entre no \"Módulo PPA e clique no menu LDO > 02 - Lei LDO\" e informe"),
+                  ldo2 = QStringLiteral("|Entre no \"Módulo PPA e clique no menu PPA > 02 - Lei LDO\" e informe");
+    // code|kind|file|line|problem|description|solution, the file's code and year as LPP%1 and LDO%1
+    const QStringList esperado{
+        "L.0005|E|LPP%1.txt|1|A Data da Lei do PPA não foi informada|Data da Lei do PPA inválida" + plano,
+        "L.0006|E|LPP%1.txt|1|O Tipo de Publicação da Lei do PPA não foi informado|Tipo de Publicação da Lei do "
+        "PPA inválido" + plano,
+        "L.0007|E|LPP%1.txt|1|O Veículo de Publicação da Lei do PPA não foi informado|Veículo de Publicação da "
+        "Lei do PPA inválido" + plano,
+        "L.0008|E|LPP%1.txt|1|A Data da Lei de Publicação da Lei do PPA não foi informada|Data da Lei de "
+        "Publicação da Lei do PPA inválida" + plano,
+        "L.0015|E|LPP%1.txt|3|O número da Lei de Alteração do PPA deve possuir apenas 4 digitos|Lei de "
+        "Alteração do PPA inválida" + alteracao,
+        "L.0011|E|LPP%1.txt|5|A Data da Lei de Alteração do PPA não foi informada|Data de Lei de Alteração do "
+        "PPA inválida" + alteracao,
+        "L.0012|E|LPP%1.txt|5|O Tipo de Publicação da Lei de Alteração do PPA não foi informado|Tipo de "
+        "Publicação da Lei de Alteração do PPA inválido" + alteracao,
+        "L.0013|E|LPP%1.txt|5|O Veículo de Publicação da Lei de Alteração do PPA não foi informada|Veículo de "
+        "Publicação Lei de Alteração do PPA inválida" + alteracao,
+        "L.0014|E|LPP%1.txt|5|A Data de Publicação da Lei de Alteração do PPA não foi informada|Data de "
+        "Publicação da Lei de Alteração do PPA inválida" + alteracao,
+        "L.0022|E|LDO%1.txt|1|A Data da Lei da LDO não foi informada|Data da Lei da LDO inválida" + ldo1,
+        "L.0023|E|LDO%1.txt|1|O Tipo de Publicação da Lei da LDO não foi informado|Tipo de Publicação da Lei "
+        "da LDO inválido" + ldo2,
+        "L.0024|E|LDO%1.txt|1|O Veículo de Publicação da Lei da LDO não foi informado|Veículo de Publicação da "
+        "Lei da LDO inválido" + ldo1,
+        "L.0025|E|LDO%1.txt|1|A Data da Lei de Publicação da Lei da LDO não foi informada|Data da Lei de "
+        "Publicação da Lei da LDO inválida|Entre no \"Módulo PPA e clique no menu PPA > 02 - \"Lei LDO e "
+        "informe"};
+    for (const int ano : {2018, 2019, 2020, 2021}) {
+        SCOPED_TRACE(ano);
+        auto g = NovoDoAno(ano);
+        dialogos->QueueAnswer(mrNo);
+        GeraLoa(*g, {"LPP", "LDO"});
+        const QString aa = QString::number(ano == 2018 ? ano % 100 : ano);
+        QStringList log;
+        TClientDataSet *l = g->GetDataSourceLog();
+        for (l->First(); !l->Eof(); l->Next()) {
+            const QString arquivo = l->FieldByName("Arquivo").AsString(), codigo = l->FieldByName("erro").AsString();
+            // the laws' own checks (not the goals, the schedule, nor a value too long for its field)
+            if ((arquivo == "LPP" + aa + ".txt" || arquivo == "LDO" + aa + ".txt") && codigo.startsWith(u"L.") &&
+                codigo < QStringLiteral("L.0027"))
+                log << QStringList({codigo, l->FieldByName("tipo").AsString(), arquivo,
+                                    l->FieldByName("linha").AsString(), l->FieldByName("problema").AsString(),
+                                    l->FieldByName("descricao").AsString(), l->FieldByName("solucao").AsString()})
+                           .join(u'|');
+        }
+        QStringList esperadoDoAno;
+        for (const QString &r : esperado)
+            esperadoDoAno << r.arg(aa);
+        EXPECT_EQ(log, esperadoDoAno);
+    }
+}
+
 } // namespace
