@@ -642,8 +642,11 @@ TEST_F(Transferencias2019Test, TrbAndTfrWriteAMissingCheckDigitAsADash) {
 // account without check digit is named in the balance checks with its digit as read ("-1"), those of the
 // account on its "10", those of its source (group 1, opening balance -30, 20 paid out) on its "11".
 TEST_F(Transferencias2019Test, CtbChecksTheRegisterAndTheBalancesWithTheirTextsIn2019And2018) {
-    const QVariantMap vazia{{"AGENCIA_XML", " "}, {"CONTA_XML", QVariant()}, {"DV_CONTA_XML", ""},
-                            {"CODLOCC", " "}, {"FK_TABUNIDADE", QVariant()}};
+    const QVariantMap vazia{{"AGENCIA_XML", " "},
+                            {"CONTA_XML", QVariant()},
+                            {"DV_CONTA_XML", ""},
+                            {"CODLOCC", " "},
+                            {"FK_TABUNIDADE", QVariant()}};
     ContaBancaria(11, "11", 2019, vazia);
     QVariantMap controle = vazia;
     controle.insert(QStringLiteral("BALCO"), QStringLiteral("311110000"));
@@ -653,25 +656,37 @@ TEST_F(Transferencias2019Test, CtbChecksTheRegisterAndTheBalancesWithTheirTextsI
     Exec("UPDATE DESCON_DETALHE SET SALDOINICIAL = -30 WHERE PK_DESCON_DETALHE = 101");
     MovimentoBanco(1, 101, QDate(2019, 1, 10), "0", "20");
     const QString arq = QStringLiteral("|E|CTB0119.txt|");
-    const QString informe = QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
-    const QString ajuste =
-        QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e efetue o devido ajuste");
+    const QString informe =
+        QStringLiteral("|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e informe");
+    const QString ajuste = QStringLiteral(
+        "|Entre no Vazadu Zorodi > Menu Conta Corrente > 1 - Manutenção e efetue o devido ajuste");
     const QString fonte = QStringLiteral("12345--1 fonte: 1.00.000");
     const QStringList esperado{
-        "M.CTB.0001" + arq + "1|Campo \"Agência\" do ZUV não pode ser vazio para a Conta Bancária 11" + informe,
+        "M.CTB.0001" + arq + "1|Campo \"Agência\" do ZUV não pode ser vazio para a Conta Bancária 11" +
+            informe,
         "M.CTB.0002" + arq + "1|Campo \"Conta Corrente\" do ZUV não pode ser vazio para a Conta Bancária 11" +
             informe,
-        "M.CTB.0003" + arq + "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
-                             "Bancária 10" + informe,
-        "M.CTB.0003" + arq + "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
-                             "Bancária 11" + informe,
-        "M.CTB.0004" + arq + "1|Campo \"Unidade Executora\" da Conta Bancária 11 não pode ser vazio" + informe,
-        "M.CTB.0005" + arq + "1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária "
-                             "12345--1" + ajuste,
-        "M.CTB.0006" + arq + "1|Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária "
-                             "12345--1" + ajuste,
-        "M.CTB.0007" + arq + "2|Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária " +
-            fonte + informe,
+        "M.CTB.0003" + arq +
+            "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
+            "Bancária 10" +
+            informe,
+        "M.CTB.0003" + arq +
+            "1|Campo \"Digito da Conta Corrente\" do ZUV não pode ser vazio para a Conta "
+            "Bancária 11" +
+            informe,
+        "M.CTB.0004" + arq + "1|Campo \"Unidade Executora\" da Conta Bancária 11 não pode ser vazio" +
+            informe,
+        "M.CTB.0005" + arq +
+            "1|Campo \"Saldo Inicial\" não pode ser negativo/vazio para a Conta Bancária "
+            "12345--1" +
+            ajuste,
+        "M.CTB.0006" + arq +
+            "1|Campo \"Saldo Final\" não pode ser negativo/vazio para a Conta Bancária "
+            "12345--1" +
+            ajuste,
+        "M.CTB.0007" + arq +
+            "2|Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária " + fonte +
+            informe,
         "M.CTB.0008" + arq + "2|Saldo Inicial não pode ser negativo - Conta Bancária " + fonte + informe,
         "M.CTB.0009" + arq + "2|Saldo Final não pode ser negativo - Conta Bancária " + fonte + informe};
     for (const int ano : {2019, 2018}) {

@@ -155,11 +155,19 @@ TEST_F(Mensal2020VerificacoesTest, ConTellsAWorkWithoutItsKindOnTheWorksRecord) 
     ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
     EXPECT_TRUE(l[0].startsWith(u"10")) << l[0].left(40).toStdString();
     // the kind of work blank is written as zeros
-    EXPECT_TRUE(l[1].startsWith(QStringLiteral("11" "01" "03") + N(13, 20) + "2020" "1" "00" "0045"))
+    EXPECT_TRUE(l[1].startsWith(QStringLiteral("11"
+                                               "01"
+                                               "03") +
+                                N(13, 20) +
+                                "2020"
+                                "1"
+                                "00"
+                                "0045"))
         << l[1].left(60).toStdString();
-    EXPECT_EQ(Log(*g, true),
-              QStringList({"M.CON.0009|E|CON0320.txt|2|Campo SubAssunto não informado para o Contrato 13/2020|"
-                           "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe"}));
+    EXPECT_EQ(
+        Log(*g, true),
+        QStringList({"M.CON.0009|E|CON0320.txt|2|Campo SubAssunto não informado para o Contrato 13/2020|"
+                     "Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos e informe"}));
     EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("CON0320.txt")).value(0).section(u'|', 1, 1),
               QStringLiteral("Campo \"SubAssunto\" Inválido"));
 }

@@ -89,17 +89,18 @@ TEST_F(ObrasDosAnosTest, EachExerciseChecksItsWorksWithTheTextsOfItsChecks) {
                                  "Campo Bairro da Obra Inválido",
                                  "Nome do Fiscal Obra Inválido",
                                  "CPF do Fiscal Obra Inválido"};
-    const QString problema[] = {"Campo \"Descrição da Obra\" não pode ser vazio",
-                                "Campo \"Latitude da Obra\" não pode ser vazio",
-                                QString(), // left to the program
-                                "Campo \"Unidade de Medida da Obra\" não pode ser vazio",
-                                "Campo \"Unidade de Medida da Obra\" com informação inválida (Valores Aceitos: "
-                                "01,11,12,21,22,23,31,32,41,42,51,52,53,54)",
-                                "Campo \"Quantidade da Unidade de Medida da Obra\" não pode ser vazio",
-                                "Campo \"Localização da Obra\" não pode ser vazio",
-                                "Campo \"Bairro da Obra\" não pode ser vazio",
-                                "Campo \"Nome do Fiscal da Obra\" não pode ser vazio",
-                                "Campo \"CPF do Fiscal da Obra\" não pode ser vazio"};
+    const QString problema[] = {
+        "Campo \"Descrição da Obra\" não pode ser vazio",
+        "Campo \"Latitude da Obra\" não pode ser vazio",
+        QString(), // left to the program
+        "Campo \"Unidade de Medida da Obra\" não pode ser vazio",
+        "Campo \"Unidade de Medida da Obra\" com informação inválida (Valores Aceitos: "
+        "01,11,12,21,22,23,31,32,41,42,51,52,53,54)",
+        "Campo \"Quantidade da Unidade de Medida da Obra\" não pode ser vazio",
+        "Campo \"Localização da Obra\" não pode ser vazio",
+        "Campo \"Bairro da Obra\" não pode ser vazio",
+        "Campo \"Nome do Fiscal da Obra\" não pode ser vazio",
+        "Campo \"CPF do Fiscal da Obra\" não pode ser vazio"};
     for (const int ano : {2018, 2019, 2020, 2021}) {
         SCOPED_TRACE(ano);
         Exec("DELETE FROM DESPES");
@@ -113,12 +114,14 @@ TEST_F(ObrasDosAnosTest, EachExerciseChecksItsWorksWithTheTextsOfItsChecks) {
              "LOCALIZACAO = 'RUA 1', BAIRRO = 'CENTRO' WHERE NUMERO <> 5");
         Exec("UPDATE CADOBRA SET UNIDADE = '99 - OUTRA' WHERE NUMERO = 6");
         Exec("UPDATE CADOBRA SET UNIDADE = '02 - M2' WHERE NUMERO IN (7, 8)");
-        for (const auto &[numero, nome, cpf] : {std::tuple{6, "ANA", "12345678901"}, std::tuple{7, "JOSE", "98765432100"},
-                                                std::tuple{8, "RUI", ""}}) {
-            Insere("CADFISCAL", {{"DB", 1}, {"CODIGO", numero}, {"NOME", QLatin1String(nome)},
-                                 {"CPF", QLatin1String(cpf)}});
-            Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", numero}, {"NUMFISCAL", numero},
-                                     {"DTFIM", QDate(ano, 12, 31)}});
+        for (const auto &[numero, nome, cpf] :
+             {std::tuple{6, "ANA", "12345678901"}, std::tuple{7, "JOSE", "98765432100"},
+              std::tuple{8, "RUI", ""}}) {
+            Insere(
+                "CADFISCAL",
+                {{"DB", 1}, {"CODIGO", numero}, {"NOME", QLatin1String(nome)}, {"CPF", QLatin1String(cpf)}});
+            Insere("CADOBRAFISCAL",
+                   {{"DB", 1}, {"NUMOBRA", numero}, {"NUMFISCAL", numero}, {"DTFIM", QDate(ano, 12, 31)}});
         }
         auto g = NovoDoAno(ano);
         ASSERT_TRUE(GeraMensal(*g, {"COB"}));
@@ -130,10 +133,14 @@ TEST_F(ObrasDosAnosTest, EachExerciseChecksItsWorksWithTheTextsOfItsChecks) {
             obras << r.mid(6, 4) + u'/' + r.right(6);
         EXPECT_EQ(obras, QStringList({"0005/000001", "0006/000002", "0007/000003", "0008/000004"}));
         auto linha = [&](int obra, int check) {
-            return QStringLiteral("M.COB.%1|E|%2|%3|").arg(check, 4, 10, QChar(u'0')).arg(arquivo).arg(obra - 4) +
+            return QStringLiteral("M.COB.%1|E|%2|%3|")
+                       .arg(check, 4, 10, QChar(u'0'))
+                       .arg(arquivo)
+                       .arg(obra - 4) +
                    problema[check - 1] +
-                   QStringLiteral("|Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 15 - Cadastro de Obras e "
-                                  "informe (CodObra: %1/%2)")
+                   QStringLiteral(
+                       "|Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 15 - Cadastro de Obras e "
+                       "informe (CodObra: %1/%2)")
                        .arg(obra)
                        .arg(ano);
         };
@@ -151,7 +158,8 @@ TEST_F(ObrasDosAnosTest, EachExerciseChecksItsWorksWithTheTextsOfItsChecks) {
         TClientDataSet *d = g->GetDataSourceLog();
         for (d->First(); !d->Eof(); d->Next())
             if (d->FieldByName("Arquivo").AsString() == arquivo)
-                descricoes << d->FieldByName("erro").AsString() + u'|' + d->FieldByName("descricao").AsString();
+                descricoes << d->FieldByName("erro").AsString() + u'|' +
+                                  d->FieldByName("descricao").AsString();
         for (const QString &r : esperado)
             esperadas << r.section(u'|', 0, 0) + u'|' + descricao[r.mid(6, 4).toInt() - 1];
         EXPECT_EQ(descricoes, esperadas);

@@ -350,16 +350,17 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseTellsAMissingPortalLinkAndAMissingBarNum
     Responsavel(21, juridico, "2018-01-01", "2026-12-31");
     Responsavel(22, juridico, "2018-01-01", "2026-12-31", {{"OAB", "0"}});
     Responsavel(23, juridico, "2018-01-01", "2026-12-31", {{"OAB", "12345"}});
-    const QString advertencia =
-        QStringLiteral("|O número da OBA do responsável do setor jurídico não pode ser vazio ou \"0\".|Entre em "
-                       "\"Configurações > Aba \"Responsáveis\" \" no módulo do gerador e altere o cadastro do "
-                       "responsável do setor jurídico, informando um número OAB válido.");
+    const QString advertencia = QStringLiteral(
+        "|O número da OBA do responsável do setor jurídico não pode ser vazio ou \"0\".|Entre em "
+        "\"Configurações > Aba \"Responsáveis\" \" no módulo do gerador e altere o cadastro do "
+        "responsável do setor jurídico, informando um número OAB válido.");
     for (const int ano : {2018, 2019, 2020, 2021}) {
         SCOPED_TRACE(ano);
         auto g = NovoDoAno(ano);
         ASSERT_TRUE(GeraMensal(*g, {"ISI", "UOC"}));
         const QString aa = QStringLiteral("%1").arg(ano % 100, 2, 10, QChar(u'0'));
-        const QString isi = QStringLiteral("ISI03") + aa + ".txt", uoc = QStringLiteral("UOC03") + aa + ".txt";
+        const QString isi = QStringLiteral("ISI03") + aa + ".txt",
+                      uoc = QStringLiteral("UOC03") + aa + ".txt";
         // the line of each legal-sector person's record "14", by the last digits of the CPF
         QMap<QString, int> linhas;
         const QStringList l = Linhas(uoc);
@@ -368,8 +369,9 @@ TEST_F(OrgaoUocDosAnosTest, EachExerciseTellsAMissingPortalLinkAndAMissingBarNum
                 linhas.insert(l[i].mid(6, 11).right(2), i + 1);
         ASSERT_EQ(linhas.keys(), QStringList({"21", "22", "23"})) << l.join(u'\n').toStdString();
         QStringList esperado{
-            QStringLiteral("M.ISI.0001|E|%1|1|Campo \"Link Portal Transparência\" não pode ser vazio|Entre no "
-                           "Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis")
+            QStringLiteral(
+                "M.ISI.0001|E|%1|1|Campo \"Link Portal Transparência\" não pode ser vazio|Entre no "
+                "Vazadu Zorodi > Menu Cadastros Auxiliares > 13 - Entidades Contábeis")
                 .arg(isi)};
         for (const char *cpf : {"21", "22"})
             esperado << QStringLiteral("Advertência|A|%1|%2").arg(uoc).arg(linhas.value(QLatin1String(cpf))) +
