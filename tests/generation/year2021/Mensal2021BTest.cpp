@@ -78,6 +78,51 @@ protected:
     }
 };
 
+// EMP's modality checks of 2021, those of 2022, each on the line of the commitment's record "10": 45
+// without modality (M.EMP.0001), 46 of modality 11 without process number (M.EMP.0002), no check of its
+// missing legal basis, which the same rows give under the 2020 rules (M.EMP.0003).
+TEST_F(Mensal2021BTest, EmpChecksTheModalityAndNotTheLegalBasisOf2020) {
+    Empenho(1, 45, "100", QDate(2021, 3, 10), {{"LICIT", "COMPRA DIRETA"}});
+    Empenho(2, 46, "100", QDate(2021, 3, 10), {{"LICIT", "INEXIGIBILIDADE"}});
+    const QString empenho = QStringLiteral("Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe ");
+    // the rows of the modality checks, the line of each commitment's record "10" found in the file
+    auto esperadas = [&](bool fundamento) {
+        int linha45 = 0, linha46 = 0;
+        const QStringList l = Linhas("EMP0321.txt");
+        for (int i = 0; i < l.size(); ++i)
+            if (l[i].startsWith(u"10"))
+                (l[i].mid(27, 6) == u"000045" ? linha45 : linha46) = i + 1;
+        QStringList r{
+            QStringLiteral("M.EMP.0001|E|EMP0321.txt|%1|Campo \"Modalidade de Licitação\" não pode ser "
+                           "vazio|")
+                    .arg(linha45) +
+                empenho + "a Modalidade para o Empenho 45",
+            QStringLiteral("M.EMP.0002|E|EMP0321.txt|%1|O número do Processo Licitatório deve ser "
+                           "informado quando a modalidade for inexigibilidade|")
+                    .arg(linha46) +
+                empenho + "o Processo Licitatório para o Empenho 46"};
+        if (fundamento)
+            r << QStringLiteral("M.EMP.0003|E|EMP0321.txt|%1|O Fundamento Legal deve ser informado quando a "
+                                "modalidade for Dispensa/Inexigibilidade|")
+                         .arg(linha46) +
+                     empenho + "o Fundamento Legal para o Empenho 46";
+        return r;
+    };
+    auto verificacoes = [this](TDmArqsBase &g) {
+        QStringList r;
+        for (const QString &l : Log(g, true))
+            if (l.startsWith(u"M.EMP.000"))
+                r << l;
+        return r;
+    };
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    EXPECT_EQ(verificacoes(*g), esperadas(false));
+    auto g2020 = Novo2020Em2021();
+    ASSERT_TRUE(GeraMensal(*g2020, {"EMP"}));
+    EXPECT_EQ(verificacoes(*g2020), esperadas(true));
+}
+
 TEST_F(Mensal2021BTest, ConIsTheTrailerAlone) {
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
