@@ -52,6 +52,81 @@ protected:
 // One record of empty values: "00", "00", 15 zeros, 100 blanks, "0", 14 zeros, 100 blanks, "0", the
 // blank date as 8 blanks (the mend: not nothing), 15 blanks, "0", nineteen zero amounts of 13, the
 // line number; then the trailer. Both lines 512 wide.
+// The balance checks of COM and BLP in 2018, with the texts of 2019: a compensated account whose current
+// balance is negative names its account; an asset account left with a negative balance for the next
+// exercise names its entry and account types and gives the guidance on the types, with its footnote on the
+// control accounts, as its solution; each on its record's line, the record written all the same.
+TEST_F(Balanco2018Test, ComAndBlpTellANegativeBalanceWithTheTextsOf2019) {
+    Conta("712100000", "OBRIGACOES");
+    Lanc(1, "712100000", 5, "2018-03-01", "0", "70.00");
+    Conta("113110199", "CREDITOS", "F");
+    Lanc(1, "113110199", 5, "2018-03-01", "0", "25.00");
+    const QString guia =
+        QStringList(
+            {"Tipo Lançamento 01, Tipo Conta 01 ==> Conta contábil iniciada com \"111\" ou (conta contábil "
+             "iniciada "
+             "com \"114\" com ISF = \"F\")",
+             "Tipo Lançamento 01, Tipo Conta 02 ==> Conta contábil iniciada com \"113\" com ISF = \"F\"",
+             "Tipo Lançamento 01, Tipo Conta 03 ==> Conta contábil iniciada com \"1231\" ou \"1238101\" ou "
+             "\"1238103\" ou \"1238105\" ou \"1239101\"",
+             "Tipo Lançamento 01, Tipo Conta 04 ==> Conta contábil iniciada com \"1232\" ou \"1238102\" ou "
+             "\"1238104\" ou \"1238106\" ou \"1239102\"",
+             "Tipo Lançamento 01, Tipo Conta 05 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+             "Tipo Lançamento 01, Tipo Conta 06 ==> Conta contábil iniciada com \"112\" ou \"1211\" ou "
+             "\"1212\" ou "
+             "(conta contábil iniciada com \"113\" com ISF = \"P\")",
+             "Tipo Lançamento 01, Tipo Conta 07 ==> Conta contábil iniciada com \"122\" ou \"1213\" ou "
+             "(conta "
+             "contábil iniciada com \"114\" com ISF = \"P\")",
+             "Tipo Lançamento 01, Tipo Conta 08 ==> Demais contas iniciada com \"1\" que não fazem parte dos "
+             "outros "
+             "filtros",
+             "Tipo Lançamento 01, Tipo Conta 09 ==> <Sem Filtro> Contabilizado no tipo \"08 - Diversos\"",
+             "",
+             "Tipo Lançamento 02, Tipo Conta 01 ==> Conta contábil iniciada com \"63\"",
+             "Tipo Lançamento 02, Tipo Conta 02 ==> <Sem Filtro>",
+             "Tipo Lançamento 02, Tipo Conta 03 ==> Conta contábil iniciada com \"2188\" ou \"2288\"",
+             "Tipo Lançamento 02, Tipo Conta 04 ==> <Sem Filtro>",
+             "Tipo Lançamento 02, Tipo Conta 05 ==> Conta contábil iniciada com \"21\" com ISF = \"P\"",
+             "Tipo Lançamento 02, Tipo Conta 06 ==> Conta contábil iniciada com \"22\" que não inicia com "
+             "\"2222\", "
+             "\"2224\", \"2226\", \"2229\" ou \"2232\" ",
+             "Tipo Lançamento 02, Tipo Conta 07 ==> Conta contábil iniciada com \"2222\" ou \"2224\" ou "
+             "\"2226\" ou "
+             "\"2229\" ou \"2232\"",
+             "Tipo Lançamento 02, Tipo Conta 08 ==> Conta contábil iniciada com \"23\" (*)",
+             "Tipo Lançamento 02, Tipo Conta 09 ==> <Sem Filtro>",
+             "",
+             "(*) É descontado da conta \"237110100\" o saldo da conta \"631710000\" ",
+             "     É descontado da conta \"237110200\" o saldo da conta \"631100000\" "})
+            .join(QStringLiteral("\r\n"));
+    const QStringList esperado{
+        "B.COM.00001|E|COM2018.txt|1|Existem contas contábeis no diário com saldo negativo!\rVerifique: "
+        "\rConta "
+        "contábil: 712100000|",
+        "B.BLP.00001|E|BLP2018.txt|1|Existem lançamentos no diário com \"Valor do Saldo para Exercício "
+        "Seguinte\" negativo. \rVerifique: \rTipo do lançamento: 01 - Ativo, Tipo de Conta: 02 - "
+        "Realizável|Entre "
+        "no módulo \"Diário\" e corrija os lançamentos em questão.\rInformativo sobre os filtros:\r" +
+            guia};
+    for (const bool de2018 : {true, false}) {
+        SCOPED_TRACE(de2018 ? "2018" : "2019");
+        std::unique_ptr<TDmArqs_2019> g;
+        if (de2018)
+            g = Novo2018();
+        else
+            g = Novo2019Em2018();
+        ASSERT_TRUE(Roda(*g, {"COM", "BLP"}));
+        QStringList log;
+        for (const QString &r : Log(*g, true))
+            if (r.startsWith(u"B.COM") || r.startsWith(u"B.BLP"))
+                log << r;
+        EXPECT_EQ(log, esperado);
+        EXPECT_TRUE(Saida("COM2018.txt").startsWith("10")) << Saida("COM2018.txt").toStdString();
+        EXPECT_TRUE(Saida("BLP2018.txt").startsWith("100102")) << Saida("BLP2018.txt").toStdString();
+    }
+}
+
 TEST_F(Balanco2018Test, DdaIsOneEmptyRecordAndTheTrailerBothOf512) {
     auto g = Novo2018();
     ASSERT_TRUE(Roda(*g, {"DDA"}));
