@@ -127,6 +127,40 @@ TEST_F(Balanco2018Test, ComAndBlpTellANegativeBalanceWithTheTextsOf2019) {
     }
 }
 
+// PFD's checks in 2018: a liability debited beyond its credits is told with its account, as in 2019; the
+// sheet without balance type is not, 2018 typing the account by its code (the 2019 rules on the same rows
+// tell it too).
+TEST_F(Balanco2018Test, PfdTellsTheNegativeBalanceAndNotTheSheetWithoutType) {
+    Conta("218810104", "DEPOSITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 8, 1, 8)");
+    Exec(
+        "INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DATAE, BALCO, DEBIT, CREDI, FICHA_REC, FONGRUPO, "
+        "FONCODIGO, VINGRUPO) VALUES (1, 9200, 1, 5, '2018-03-01', '218810104', 40.00, 0, 8, '1', '0', "
+        "'100')");
+    const QString saldo =
+        QStringLiteral("B.PFD.00001|E|PFD2018.txt|1|Existem contas contábeis no diário com saldo "
+                       "negativo!\rVerifique: \rConta contábil: 218810104|");
+    const QString tipo =
+        QStringLiteral("B.PFD.00002|E|PFD2018.txt|1|Existem fichas extras com o \"Tipo de "
+                       "balanço\" não definido.\rEnre nas configurações do módulo e verifique: "
+                       "\rEntidade: 1 - Conta contábil: 218810104 - DEPOSITOS|");
+    for (const bool de2018 : {true, false}) {
+        SCOPED_TRACE(de2018 ? "2018" : "2019");
+        std::unique_ptr<TDmArqs_2019> g;
+        if (de2018)
+            g = Novo2018();
+        else
+            g = Novo2019Em2018();
+        ASSERT_TRUE(Roda(*g, {"PFD"}));
+        EXPECT_TRUE(Saida("PFD2018.txt").startsWith("10")) << Saida("PFD2018.txt").toStdString();
+        QStringList log;
+        for (const QString &r : Log(*g, true))
+            if (r.startsWith(u"B.PFD"))
+                log << r;
+        EXPECT_EQ(log, de2018 ? QStringList({saldo}) : QStringList({saldo, tipo}));
+    }
+}
+
 TEST_F(Balanco2018Test, DdaIsOneEmptyRecordAndTheTrailerBothOf512) {
     auto g = Novo2018();
     ASSERT_TRUE(Roda(*g, {"DDA"}));
