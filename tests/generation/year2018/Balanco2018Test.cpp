@@ -161,6 +161,38 @@ TEST_F(Balanco2018Test, PfdTellsTheNegativeBalanceAndNotTheSheetWithoutType) {
     }
 }
 
+// ROP's check in 2018, that of 2019: a work of the exercise numbered 12345 is told on its record's line,
+// the record written with the five digits.
+TEST_F(Balanco2018Test, RopTellsAWorkNumberLongerThanItsFieldAsIn2019) {
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, VALOR) VALUES "
+         "(1, 1, 12345, '2018', 1, '01001', 'PONTE', 1500.00)");
+    for (const bool de2018 : {true, false}) {
+        SCOPED_TRACE(de2018 ? "2018" : "2019");
+        std::unique_ptr<TDmArqs_2019> g;
+        if (de2018)
+            g = Novo2018();
+        else
+            g = Novo2019Em2018();
+        ASSERT_TRUE(Roda(*g, {"ROP"}));
+        EXPECT_TRUE(Saida("ROP2018.txt").startsWith("10")) << Saida("ROP2018.txt").toStdString();
+        QStringList log;
+        TClientDataSet *d = g->GetDataSourceLog();
+        for (d->First(); !d->Eof(); d->Next())
+            if (d->FieldByName("erro").AsString().startsWith(u"B.ROP"))
+                log << QStringList({d->FieldByName("erro").AsString(), d->FieldByName("tipo").AsString(),
+                                    d->FieldByName("Arquivo").AsString(), d->FieldByName("linha").AsString(),
+                                    d->FieldByName("descricao").AsString(),
+                                    d->FieldByName("problema").AsString(),
+                                    d->FieldByName("solucao").AsString()})
+                           .join(u'|');
+        EXPECT_EQ(log,
+                  QStringList({"B.ROP.00001|E|ROP2018.txt|1|Código da obra maior do que o permitido no "
+                               "layout|No layout do ZUV - GO o código da obra possui somente 4 "
+                               "caracteres.\rVerifique: Obra nº 12345|Caso seja possível, altere o código "
+                               "da obra para um código que contenha no máximo 4 dígitos."}));
+    }
+}
+
 TEST_F(Balanco2018Test, DdaIsOneEmptyRecordAndTheTrailerBothOf512) {
     auto g = Novo2018();
     ASSERT_TRUE(Roda(*g, {"DDA"}));
