@@ -445,6 +445,76 @@ TEST_F(Con2018Test, TheContractsOfTheMonthComeBeforeTheirAddenda) {
     EXPECT_EQ(contratos, QStringList({"12/1", "13/1", "12/2"}));
 }
 
+// CON's register checks of 2018, those of 2019, each on the contract's record "10", which is written all
+// the same, with the solution of the contracts' register: the unit, the object (twice), the inciso of a
+// dispensation, the process number of a competitive modality, the administrative process and the subject.
+TEST_F(Con2018Test, ConTellsEachMissingRegisterValueOnTheContractsRecord) {
+    const struct {
+        const char *numero;
+        QVariantMap colunas;
+        QStringList linhas; // the rows of this contract, without file and line
+    } casos[] = {
+        {"21",
+         {{"CODLOCO", QVariant()}},
+         {"M.CON.0001|Unidade Orçamentária não informada para o Contrato 21/2018"}},
+        {"22",
+         {{"OBJETO", "   "}},
+         {"M.CON.0002|Campo Objeto não informado para o Contrato 22/2018",
+          "M.CON.0003|Campo Objeto não informado para o Contrato 22/2018"}},
+        {"23",
+         {{"MODALI", "DISPENSA"}, {"INCISO", ""}},
+         {"M.CON.0004|Campo Inciso não informado para o Contrato 23/2018"}},
+        {"24",
+         {{"PROCLIC", "      /  "}},
+         {"M.CON.0005|Campo \"N.Processo Licitatório não informado para o Contrato 24/2018"}},
+        {"25",
+         {{"NPROLI", QVariant()}, {"PROCLIC", QVariant()}},
+         {"M.CON.0006|Campo Processo Administrativo não informado para o Contrato 25/2018"}},
+        {"26", {{"ASSUNTO", QVariant()}}, {"M.CON.0007|Campo Assunto não informado para o Contrato 26/2018"}},
+        {"27", {}, {}},
+    };
+    const QMap<QString, QString> descricoes{{"M.CON.0001", "Campo \"Unidade\" Inválido"},
+                                            {"M.CON.0002", "Campo \"objeto\" Inválido"},
+                                            {"M.CON.0003", "Campo \"Objeto\" Inválido"},
+                                            {"M.CON.0004", "Campo \"Inciso\" Inválido"},
+                                            {"M.CON.0005", "Campo \"N.Processo Licitatório\" Inválido"},
+                                            {"M.CON.0006", "Campo \"Processo Administrativo\" Inválido"},
+                                            {"M.CON.0007", "Campo \"Assunto\" Inválido"}};
+    int pk = 0;
+    QStringList esperadas;
+    for (const auto &c : casos) {
+        ++pk;
+        QVariantMap colunas = c.colunas;
+        colunas.insert(QStringLiteral("CONTRATONUM"), QLatin1String(c.numero));
+        Contrato2018(pk, QStringLiteral("C%1").arg(pk), colunas);
+        // every contract writes its record "10" alone, so the k-th is line k
+        for (const QString &l : c.linhas) {
+            const QString codigo = l.section(u'|', 0, 0);
+            esperadas << codigo + QStringLiteral("|E|CON0318.txt|%1|").arg(pk) + descricoes.value(codigo) +
+                             u'|' + l.section(u'|', 1) +
+                             QStringLiteral(
+                                 "|Entre no Vazadu Zorodi > Menu Cadastros Auxiliares > 11 - Contratos "
+                                 "e informe");
+        }
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0318.txt");
+    ASSERT_EQ(l.size(), pk + 1) << l.join(u'\n').toStdString();
+    for (int i = 0; i < pk; ++i)
+        EXPECT_TRUE(l[i].startsWith(u"10")) << l[i].left(40).toStdString();
+    QStringList log;
+    TClientDataSet *d = g->GetDataSourceLog();
+    for (d->First(); !d->Eof(); d->Next())
+        if (d->FieldByName("Arquivo").AsString() == u"CON0318.txt")
+            log << QStringList({d->FieldByName("erro").AsString(), d->FieldByName("tipo").AsString(),
+                                d->FieldByName("Arquivo").AsString(), d->FieldByName("linha").AsString(),
+                                d->FieldByName("descricao").AsString(), d->FieldByName("problema").AsString(),
+                                d->FieldByName("solucao").AsString()})
+                       .join(u'|');
+    EXPECT_EQ(log, esperadas);
+}
+
 // The details of a contract without the court code of its unit are looked for under the unit "00": its
 // extension, which lacks the code too, follows neither its record 10 nor its addendum's.
 TEST_F(Con2018Test, AContractWithoutItsUnitsCodeHasNoDetails) {
