@@ -1,6 +1,7 @@
 // The 2021 payment files on small fixtures: OPS gives each commitment an order pays its own "10" with its
 // own details, in commitment-number order; AOP gives a carried-over annulment the kind "2" and finds
 // its documents whichever account paid; every line at its 2022 width (443 and 391).
+#include "generation/year2020/PagamentosFixture.h"
 #include "generation/year2021/Fixture2021.h"
 #include "generation/year2022/DmArqs_2022.h"
 
@@ -401,6 +402,51 @@ TEST_F(Pagamentos2021Test, OpsTypesADocumentByItsKindsDescriptionPixIncluded) {
             if (l.startsWith(u"12"))
                 tipos << l.mid(99, 2);
         EXPECT_EQ(tipos, QStringList({QLatin1String(c.esperado)}));
+    }
+}
+
+using Ordens2021Test = PagamentosSobre<Teste2021Base, 2021>;
+
+// An order paying a commitment whose sheet's unit has no court code: 2021 tells it, as 2022 does, before
+// the order's record "10" (written with the unit "00"), naming the order by its number; the 2020 rules
+// check nothing in OPS.
+TEST_F(Ordens2021Test, AnOrderWithoutUnitIsToldIn2021AndNotUnderThe2020Rules) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'SEM CODIGO', NULL)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV) "
+         "VALUES (1, 21, 21, 1, 'N', '01009', '0001', '04', '122', '2001')");
+    Empenho(501, {{"FICHA", 21}});
+    Ordem(901, 47);
+    Paga(1, 901, 47, 501, 1, QDate(2021, 3, 10), "300", 78, "78");
+    Liquidacao(501, "300");
+    const QString semUnidade = QStringLiteral(
+        "M.OPS.0001|E|OPS0321.txt|1|Campo \"Unidade\" Inválido|Código da Unidade não informado. "
+        "Ordem de pagamento número 47|Entre no Vazadu Zorodi > Conta Corrente > Ordem de Pagamento > "
+        "Manutenção > Localize a Ordem de pagamento número 47 e verifique se foi informada a "
+        "unidade para a ficha do empenho pago");
+    for (const bool de2021 : {true, false}) {
+        SCOPED_TRACE(de2021 ? "2021" : "2020");
+        std::unique_ptr<TDmArqs_2020> g;
+        if (de2021)
+            g = Novo2021();
+        else
+            g = Novo2020Em2021();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        const QStringList l = Linhas("OPS0321.txt");
+        ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+        EXPECT_TRUE(l[0].startsWith(u"10")) << l[0].toStdString();
+        QStringList log;
+        TClientDataSet *d = g->GetDataSourceLog();
+        for (d->First(); !d->Eof(); d->Next())
+            if (d->FieldByName("Arquivo").AsString() == u"OPS0321.txt")
+                log << QStringList({d->FieldByName("erro").AsString(), d->FieldByName("tipo").AsString(),
+                                    d->FieldByName("Arquivo").AsString(), d->FieldByName("linha").AsString(),
+                                    d->FieldByName("descricao").AsString(),
+                                    d->FieldByName("problema").AsString(),
+                                    d->FieldByName("solucao").AsString()})
+                           .join(u'|');
+        EXPECT_EQ(log, de2021 ? QStringList({semUnidade}) : QStringList());
     }
 }
 
