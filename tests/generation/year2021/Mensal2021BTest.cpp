@@ -123,6 +123,49 @@ TEST_F(Mensal2021BTest, EmpChecksTheModalityAndNotTheLegalBasisOf2020) {
     EXPECT_EQ(verificacoes(*g2020), esperadas(true));
 }
 
+// EMP's contract checks of 2021, those of 2022: a commitment of a contracted element (39) without
+// contract, on a sheet whose unit has no court code, gets its record "13" with the unit "00" and is told
+// twice on that record's line: the contract's unit ("M.EMP", no number, naming no contract) and the
+// missing Colare id ("M.EMP00007", naming the commitment).
+TEST_F(Mensal2021BTest, EmpTellsAContractLinkWithoutUnitAndWithoutColareIdAsIn2022) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'SEM CODIGO', NULL)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, "
+         "FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 21, 21, 1, 'N', '01009', '0012', '04', '122', '2001', "
+         "'1', '00', "
+         "'100')");
+    Empenho(1, 45, "100", QDate(2021, 3, 10), {{"FICHA", 21}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const QStringList l = Linhas("EMP0321.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2);
+    ASSERT_EQ(tipos, QStringList({"10", "11", "13", "99"})) << l.join(u'\n').toStdString();
+    // the contract's unit "00" after the classification
+    EXPECT_EQ(l[2].mid(33, 2), QStringLiteral("00"));
+    QStringList log;
+    TClientDataSet *d = g->GetDataSourceLog();
+    for (d->First(); !d->Eof(); d->Next())
+        if (d->FieldByName("Arquivo").AsString() == u"EMP0321.txt")
+            log << QStringList({d->FieldByName("erro").AsString(), d->FieldByName("tipo").AsString(),
+                                d->FieldByName("Arquivo").AsString(), d->FieldByName("linha").AsString(),
+                                d->FieldByName("descricao").AsString(), d->FieldByName("problema").AsString(),
+                                d->FieldByName("solucao").AsString()})
+                       .join(u'|');
+    EXPECT_EQ(log,
+              QStringList(
+                  {"M.EMP|E|EMP0321.txt|3|Campo Unidade do Contrato Inválido|Campo \"Unidade do Contrato\" "
+                   "não pode ser vazio|Entre no Vazadu Zorodi > Cadastros Auxiliares > 11 - Contratos e "
+                   "informe a Unidade para o contrato ",
+                   "M.EMP00007|E|EMP0321.txt|3|Campo \"idColare\" inválido|O ID COLARE  informado não é "
+                   "válido por algum dos seguintes motivos: não existe OU pertence a outro município OU não "
+                   "se refere a um envio de Contrato ou de Aditivo do Sistema COLARE. Para o elemento de "
+                   "despesa 39 é obrigatório informar um ID válido de Contrato ou de Aditivo enviado no "
+                   "Sistema COLARE.|Verifique se o empenho 45 foi enviado ao COLARE!"}));
+}
+
 TEST_F(Mensal2021BTest, ConIsTheTrailerAlone) {
     auto g = Novo2021();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
