@@ -960,6 +960,69 @@ TEST_F(Rec2021Test, EachExerciseSumsTheCollectionsUpToTheMonthAndTellsAnEntryOnA
     }
 }
 
+// REC and ARE take an entry by the month of its date alone, whatever its year: in every exercise the
+// files and the unit check of March are the same when the rows below are dated in 2021 or on the same
+// days of 2020. Line 1 collects 50 on 10 March on the account of another unit (the unit check names it),
+// 20 on 20 February, reverses 4 on 12 March, and its forecast changes by 15 on 10 February; the deduction
+// line collects -3 on 12 March and 2 on 13 March, its forecast changes by -4 on 10 February. In 2021:
+// the heading's forecast 100 + 15, the month's 112 + 50, up to the month 102 + 50 + 20 - 4; the
+// deduction's -40 + 4, 8 + 3, 8 + 3 - 2; ARE annuls 10 + 4 of the revenue and 2 of the deduction.
+TEST_F(Rec2021Test, RecAndAreTakeAnEntryByTheMonthOfItsDateWhateverItsYear) {
+    const struct {
+        int nlanc, ficha;
+        QDate dia;
+        const char *conta, *valor;
+        QVariant deducao;
+    } coletas[] = {{21, 1, QDate(2021, 3, 10), "30", "50", {}}, {22, 1, QDate(2021, 2, 20), "20", "20", {}},
+                   {23, 1, QDate(2021, 3, 12), "20", "-4", {}}, {24, 2, QDate(2021, 3, 12), "20", "-3", 50},
+                   {25, 2, QDate(2021, 3, 13), "20", "2", 50}};
+    for (const auto &c : coletas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", c.nlanc}, {"FICHA", c.ficha}, {"DTLAN", c.dia}, {"CONTA", QLatin1String(c.conta)},
+                {"CONTAD", 1}, {"FICHADEDUZ", c.deducao}},
+               {}, {{"VAREC", QLatin1String(c.valor)}});
+    Insere("RECALP", {{"DB", 1}, {"NLANC", 31}, {"FICHA", 1}, {"DTLAN", QDate(2021, 2, 10)}}, {}, {{"VALOR", "15"}});
+    Insere("RECALP", {{"DB", 1}, {"NLANC", 32}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2021, 2, 10)}},
+           {}, {{"VALOR", "-4"}});
+    struct TSaida {
+        QByteArray rec, are;
+        QStringList problemas;
+    };
+    auto gera = [&](int ano) {
+        auto g = Exercicio(ano);
+        EXPECT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        return TSaida{Saida("REC0321.txt"), Saida("ARE0321.txt"), Log(*g).filter("M.REC")};
+    };
+    // in 2021 the rows count where their months put them
+    {
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0321.txt")),
+                  (QStringList{"111250010 " + V("115,00") + V("162,00") + V("168,00"),
+                               "917180121 -000000036,00" + V("11,00") + V("9,00")}));
+        QStringList anuladas;
+        for (const QString &x : Linhas("ARE0321.txt").filter(QRegularExpression("^10")))
+            anuladas << x.mid(6, 9) + u' ' + x.mid(15, 13);
+        EXPECT_EQ(anuladas, (QStringList{"111250010 " + V("14,00"), "917180121 " + V("2,00")}));
+        EXPECT_EQ(Log(*g).filter("M.REC").size(), 3);
+    }
+    // `anos` years earlier
+    auto data = [&](int anos) {
+        Exec(QStringLiteral("UPDATE RECEIT SET DTLAN = DATEADD(%1 YEAR TO DTLAN) WHERE NLANC > 20").arg(anos));
+        Exec(QStringLiteral("UPDATE RECALP SET DTLAN = DATEADD(%1 YEAR TO DTLAN) WHERE NLANC > 30").arg(anos));
+    };
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        const TSaida deste = gera(ano);
+        data(-1);
+        const TSaida anterior = gera(ano);
+        data(1);
+        EXPECT_EQ(anterior.rec, deste.rec);
+        EXPECT_EQ(anterior.are, deste.are);
+        EXPECT_EQ(anterior.problemas, deste.problemas);
+    }
+}
+
 // The extra-budget lines of the court organ, of a chosen entity or another, are no revenue of the budget:
 // their forecast changes and collections on the same unit and heading add nothing to the file.
 TEST_F(Rec2021Test, TheExtraBudgetLinesOfTheCourtOrganAddNothingToTheRevenues) {
