@@ -57,6 +57,20 @@ protected:
         Transferencia(pk, data, valor,
                       {{"FK_FK_TRANSFERENCIA_CONTADORIG", origem}, {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}});
     }
+    // The generator of any exercise from 2018 to 2026 on the 2021 rows.
+    std::unique_ptr<TDmArqs_2026> DoAno(int ano) {
+        switch (ano) {
+        case 2018: return std::make_unique<TDMArqs_2018>(Contexto2021());
+        case 2019: return std::make_unique<TDmArqs_2019>(Contexto2021());
+        case 2020: return Novo2020Em2021();
+        case 2021: return Novo2021();
+        case 2022: return std::make_unique<TDmArqs_2022>(Contexto2021());
+        case 2023: return std::make_unique<TDmArqs_2023>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        default: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        }
+    }
     // The court account of a bank detail of unit 2 (02) registered with number `numero`.
     static QString ContaTce(const QString &numero, const char *unidade = "02", const char *dv = "1") {
         return QStringLiteral("01") + QLatin1String(unidade) + "001" + "0012" + numero.rightJustified(12, u'0') +
@@ -150,6 +164,46 @@ TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosed
     for (const QString &l : Registros("CTB0321.txt", "10"))
         contas2022 << l.mid(13, 12);
     EXPECT_FALSE(contas2022.contains("000000005050")) << contas2022.join(u' ').toStdString();
+}
+
+// CTB takes a movement by the month of its date: its opening balance the months before the month, its
+// closing balance and the body's balances of the month's end the months up to it, whatever the year;
+// its entries and exits only the month's movements dated after the exercise's first day. Account 10
+// moves 500 on 5 January, 20 on 10 February, 300 in and 50 out on 10 and 11 March: opening 520, in
+// 300, out 50, closing 770. The same February and March movements dated in 2020 (rows of another
+// exercise) keep the opening 520 and the closing 770, and are no entries or exits of the month.
+TEST_F(Contas2021Test, CtbTakesAMovementByTheMonthOfItsDateAndTheMonthsEntriesAfterTheExercisesFirstDay) {
+    Conta(10, "12345", 101);
+    MovimentoBanco(1, 101, QDate(2021, 1, 5), "500", "0");
+    MovimentoBanco(2, 101, QDate(2021, 2, 10), "20", "0");
+    MovimentoBanco(3, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(4, 101, QDate(2021, 3, 11), "0", "50");
+    // of record "10": opening, in, out, closing; of record "90": the three balances of the month's end
+    auto valores = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Registros(arquivo, "10"))
+            r << l.mid(28, 52);
+        for (const QString &l : Registros(arquivo, "90")) {
+            Currency fim;
+            for (int k = 0; k < 3; ++k)
+                fim += *Currency::Parse(l.mid(45 + 13 * k, 13).trimmed().replace(u',', u'.'));
+            r << fim.ToString();
+        }
+        return r;
+    };
+    const QString ano2021 = V("520,00") + V("300,00") + V("50,00") + V("770,00");
+    const QString ano2020 = V("520,00") + V("0,00") + V("0,00") + V("770,00");
+    const QString fim = Currency::Parse("770")->ToString();
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = DoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(valores("CTB0321.txt"), (QStringList{ano2021, fim}));
+        Exec("UPDATE ORDCAI SET DTLAN = DATEADD(-1 YEAR TO DTLAN) WHERE REG > 1");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(valores("CTB0321.txt"), (QStringList{ano2020, fim}));
+        Exec("UPDATE ORDCAI SET DTLAN = DATEADD(1 YEAR TO DTLAN) WHERE REG > 1");
+    }
 }
 
 // A transfer of 40 between the two details of account 10 (one court account, one source) counts in the
