@@ -400,6 +400,9 @@ struct TOpcoesDFR {
     // An earlier bank movement of the group counts only from the first day of the exercise; else any
     // movement dated before the month does, whatever its year.
     bool AnteriorSoDoExercicio = true;
+    // A bank movement is of the month, or of an earlier one, by the month of its date alone (the database
+    // holds one exercise); else by its date within the exercise as above.
+    bool MovimentoPeloMes = false;
 };
 void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o);
 void GeraMensalDIC(TDmArqsBase &g, const QString &mes);

@@ -825,7 +825,7 @@ QString SqlInterna(bool abertas) {
 const QString kSemGrupoParado =
     QStringLiteral("AND NOT (%1 >= 500 "
                    "AND NOT EXISTS (SELECT 1 FROM ORDCAI Z WHERE Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE AND "
-                   "EXTRACT(MONTH FROM Z.DTLAN) <= :MES AND EXTRACT(YEAR FROM Z.DTLAN) = :ANO AND "
+                   "EXTRACT(MONTH FROM Z.DTLAN) <= :MES AND "
                    "CAST(COALESCE(Z.DEBIT, 0) + COALESCE(Z.CREDI, 0) AS NUMERIC(14, 2)) <> 0)) ")
         .arg(SqlGrupoVinculoNumero(QStringLiteral("D.VINGRUPO")));
 
@@ -843,7 +843,9 @@ QString JuncoesCtb(const TOpcoesCTB &opcoes, QString sql) {
 }
 
 // Per open detail of the run's entities with a movement up to the month: its court account (and
-// source), opening balance, entries, exits and closing balance.
+// source), opening balance, entries, exits and closing balance. A movement is before the month, of it or
+// up to it by the month of its date alone (the database holds one exercise), as in the balances below;
+// the month's entries and exits are further those dated after the exercise's first day.
 QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const TOpcoesCTB &opcoes) {
     const QString interna = SqlInterna(porFonte && opcoes.InternaSoEntreAbertos);
     const QString contada =
@@ -879,7 +881,7 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       "%5JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
                       "O.CONTA, O.CONTAD, "
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
-                      "EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
+                      "EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
                       "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
                       "WHERE C.EMPRESA IN (%3) ")
                       .arg(doMes, conta, ents, JuncaoUnidadeCtb(opcoes, false),
@@ -894,8 +896,7 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
         sql +=
             QStringLiteral("AND NOT (M.CREDI = 0 AND M.DEBIT = 0 AND EXISTS (SELECT 1 FROM ORDCAI SB WHERE "
                            "SB.NOME = 'Saldo de Balanco' AND SB.CONTA = M.CONTA AND SB.CONTAD = M.CONTAD AND "
-                           "SB.DB = D.DB AND EXTRACT(MONTH FROM SB.DTLAN) <= :MES AND EXTRACT(YEAR FROM "
-                           "SB.DTLAN) = :ANO)) ");
+                           "SB.DB = D.DB AND EXTRACT(MONTH FROM SB.DTLAN) <= :MES)) ");
     return JuncoesCtb(opcoes, sql + QStringLiteral("GROUP BY ") +
                                   (porFonte ? QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11")
                                             : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8")));
@@ -959,7 +960,7 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
                QStringLiteral(
                    ") K LEFT JOIN DESCON_DETALHE D ON %1 LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, "
                    "O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O "
-                   "WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON "
+                   "WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
                    "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE ")
                    .arg(mesmas) +
                (porFonte ? QStringLiteral("GROUP BY K.CODUNIDADE, K.CODORGAO, K.FONGRUPO, K.FONCODIGO, "
@@ -983,8 +984,8 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
             "C.DB = "
             "D.DB %2LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
             "CREDI, "
-            "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES AND "
-            "EXTRACT(YEAR FROM O.DTLAN) = :ANO) M ON M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
+            "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
+            "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
             "WHERE C.EMPRESA IN (%1) ")
             .arg(ents, calculados ? QStringLiteral("LEFT JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA ") +
                                         JuncaoUnidadeCtb(opcoes, true)

@@ -31,8 +31,9 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                                              "D2.EMPRESA = D.EMPRESA ");
         anterior += QStringLiteral("WHERE O2.DB = DD.DB AND DD2.VINGRUPO = DD.VINGRUPO AND %1 >= 500 ")
                         .arg(SqlGrupoVinculoNumero(QStringLiteral("DD2.VINGRUPO"))) +
-                    (o.AnteriorSoDoExercicio ? QStringLiteral("AND O2.DTLAN >= :INIANO ") : QString()) +
-                    QStringLiteral("AND O2.DTLAN < :INI");
+                    (o.MovimentoPeloMes ? QStringLiteral("AND EXTRACT(MONTH FROM O2.DTLAN) < :MES")
+                     : (o.AnteriorSoDoExercicio ? QStringLiteral("AND O2.DTLAN >= :INIANO ") : QString()) +
+                           QStringLiteral("AND O2.DTLAN < :INI"));
         // (a side left empty is no amount on that side: the other side's still counts, as CTB reads it)
         if (o.AnteriorSoComValor)
             anterior += QStringLiteral(
@@ -60,13 +61,14 @@ void GeraMensalDFR(TDmArqsBase &g, const QString &mes, const TOpcoesDFR &o) {
                 "SELECT DISTINCT E.CODAUDESP AS CODORGAO, VG.VINGRUPO AS DETALHAMENTO, VG.VINGRUPONOME AS "
                 "DESCRICAO %4"
                 "JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA AND E.DB = D.DB "
-                "WHERE D.EMPRESA IN (%1) AND %6 >= 500 AND O.DTLAN >= :INI AND "
-                "O.DTLAN < :DEPOIS AND "
+                "WHERE D.EMPRESA IN (%1) AND %6 >= 500 AND %7 AND "
                 "(NOT EXISTS (SELECT 1 FROM ORDCAI O2 JOIN DESCON_DETALHE DD2 ON "
                 "%5 AND DD2.DB = O2.DB %3) OR %2)")
                 .arg(ents, naoEnviado, anterior, origem, detalheAnterior,
                      SqlGrupoVinculoNumero(o.PelosCodigos ? QStringLiteral("VG.VINGRUPO")
-                                                          : QStringLiteral("DD.VINGRUPO")));
+                                                          : QStringLiteral("DD.VINGRUPO")),
+                     o.MovimentoPeloMes ? QStringLiteral("EXTRACT(MONTH FROM O.DTLAN) = :MES")
+                                        : QStringLiteral("O.DTLAN >= :INI AND O.DTLAN < :DEPOIS"));
         if (o.ComEmpenhos)
             sql +=
                 QStringLiteral(

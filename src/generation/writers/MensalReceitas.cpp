@@ -8,15 +8,16 @@
 namespace {
 
 // Collections R of the month of revenue lines S with their own code E and its origin F (type 'A'),
-// received on the bank-account detail D; `sinal` selects the collections (e.g. "> 0").
+// received on the bank-account detail D; `sinal` selects the collections (e.g. "> 0"). Here and in every
+// query of REC and ARE an entry or forecast change is of the month, or up to it, by the month of its date
+// alone: the accounting database holds one exercise.
 const QString kColetas = QStringLiteral(
     "FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
     "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB %3"
     "%4JOIN RECTAB E ON E.CODRE = S.CODRE AND E.DB = S.DB %1 "
     "LEFT JOIN RECTAB F ON F.CODRE = E.CODRE_ORIGEM AND F.DB = E.DB AND F.TIPO = 'A' "
     "LEFT JOIN RECORC_DEDUCOES X ON X.CODRE_REF = S.CODRE AND X.FICHA = R.FICHADEDUZ AND X.DB = S.DB "
-    "WHERE S.EMPRESA IN (%2) AND S.EXTRA = 'N' AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
-    "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ");
+    "WHERE S.EMPRESA IN (%2) AND S.EXTRA = 'N' AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND ");
 
 const QString kContaDetalhe =
     QStringLiteral("COALESCE(D.ORGAO_TCE, '0') AS CODORGAO, COALESCE(D.UNIDADE_TCE, '0') AS CODUNIDADE");
@@ -265,8 +266,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 "SELECT B.FICHA, A.NLANC FROM RECEIT A JOIN RECDIS B ON B.FICHA = A.FICHA AND B.DB = "
                 "A.DB JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB WHERE B.EMPRESA IN (%1) AND "
-                "%2 AND A.VAREC <> 0 AND EXTRACT(MONTH FROM A.DTLAN) = :MES AND "
-                "EXTRACT(YEAR FROM A.DTLAN) = :ANO ORDER BY B.FICHA, A.NLANC")
+                "%2 AND A.VAREC <> 0 AND EXTRACT(MONTH FROM A.DTLAN) = :MES ORDER BY B.FICHA, A.NLANC")
                 .arg(ents, opcoes.UnidadeSoEntrePreenchidas
                                ? QStringLiteral("C.CODLOCC <> B.CODLOREC")
                                : QStringLiteral("COALESCE(C.CODLOCC, '') <> COALESCE(B.CODLOREC, '') AND ") +
@@ -299,9 +299,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                                                          : QStringLiteral("SUBSTRING(COALESCE(F.CODRE, E.CODRE) FROM 1 FOR 11)");
         const QString coleta =
             QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = A.FICHA "
-                           "AND R.DB = A.DB %2AND "
-                           "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
-                           ":MES), 0)");
+                           "AND R.DB = A.DB %2AND EXTRACT(MONTH FROM R.DTLAN) %1 :MES), 0)");
         // the year's collection up to the month: the positive entries, or with the reversals
         const QString positivas = QStringLiteral("AND CAST(R.VAREC AS NUMERIC(14, 2)) > 0 ");
         const QString sinalAcumulado = opcoes.AcumuladoDeTodoSinal ? QString() : positivas;
@@ -322,7 +320,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             QStringLiteral(
                 " AS ESPECIFICACAO, (CASE WHEN %1 THEN COALESCE(A.TOTOR, 0) ELSE 0 END + "
                 "COALESCE((SELECT SUM(L.VALOR) FROM RECALP L WHERE L.FICHA = A.FICHA AND L.DB = A.DB AND "
-                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0))")
+                "EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0))")
                 .arg(escolhida.arg(QLatin1Char('A'))) +
             fator + QStringLiteral(" AS VLPREVISTO, ") +
             coleta.arg(QStringLiteral("="), doMes) + fator + QStringLiteral(" AS VLMES, ") +
@@ -345,8 +343,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                                   sinalAcumulado, 0);
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
-                                               "R.DB = B.DB %2AND EXTRACT(YEAR FROM R.DTLAN) = "
-                                               ":ANO AND EXTRACT(MONTH FROM R.DTLAN) %1 "
+                                               "R.DB = B.DB %2AND EXTRACT(MONTH FROM R.DTLAN) %1 "
                                                ":MES), 0) * -1");
         const QString negativas = QStringLiteral("AND R.VAREC < 0 ");
         // the "9" lines outside "95": headed by their origin as revenue lines, the signs turned
@@ -370,7 +367,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 " AS ESPECIFICACAO, CASE WHEN %1 THEN COALESCE(A.VALOR, 0) ELSE 0 END * -1 + COALESCE((SELECT "
                 "SUM(L.VALOR) "
                 "FROM RECALP L WHERE L.FICHA = B.FICHA AND L.FICHA_DEDUZ = A.FICHA AND L.DB = B.DB AND "
-                "EXTRACT(YEAR FROM L.DTLAN) = :ANO AND EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "
+                "EXTRACT(MONTH FROM L.DTLAN) <= :MES), 0) * -1 AS "
                 "VLPREVISTO, ")
                 .arg(escolhida.arg(QLatin1Char('B'))) +
             deducao.arg(QStringLiteral("="), negativas) + QStringLiteral(" AS VLMES, ") +

@@ -174,6 +174,8 @@ TOpcoesDFR OpcoesDFR2018() {
     o.AnteriorSoDoDetalhe = true;
     // the group, the details' movements and their accounts found by their codes, as 2019 finds them
     o.PelosCodigos = true;
+    // a movement of the month, or of an earlier one, by the month of its date alone
+    o.MovimentoPeloMes = true;
     return o;
 }
 

@@ -125,9 +125,13 @@ void RegistraEscritores2019MensalB(TDmArqs_2019 &g) {
                        [p](const QString &mes) { GeraMensalECL(*p, mes, OpcoesECL2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("DIC"),
                        [p](const QString &mes) { GeraMensalDIC(*p, mes, OpcoesDIC2019()); });
-    // DFR: an earlier movement counts from the first day of the exercise, as it always did in 2019
-    g.RegistraEscritor(mensal, QStringLiteral("DFR"),
-                       [p](const QString &mes) { GeraMensalDFR(*p, mes, OpcoesDFR2023()); });
+    // DFR: a movement of the month and an earlier one of the exercise, by their dates, as it always did in
+    // 2019
+    g.RegistraEscritor(mensal, QStringLiteral("DFR"), [p](const QString &mes) {
+        TOpcoesDFR o = OpcoesDFR2023();
+        o.MovimentoPeloMes = false;
+        GeraMensalDFR(*p, mes, o);
+    });
     g.RegistraEscritor(mensal, QStringLiteral("CTB"),
                        [p](const QString &mes) { GeraMensalCTB(*p, mes, OpcoesCTB2019()); });
     g.RegistraEscritor(mensal, QStringLiteral("TRB"),

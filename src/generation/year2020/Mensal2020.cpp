@@ -117,11 +117,12 @@ TOpcoesCVC OpcoesCVC2020() {
 
 namespace {
 
-// DFR: a group is new in the month while no movement with an amount on the entity's own accounts
-// precedes the month, whatever its year
+// DFR: a group is new in the month (of the exercise) while no movement with an amount on the entity's
+// own accounts precedes the month, whatever its year
 TOpcoesDFR OpcoesDFR2020() {
     TOpcoesDFR o = OpcoesDFR2023();
     o.AnteriorSoDoExercicio = false;
+    o.MovimentoPeloMes = false;
     return o;
 }
 

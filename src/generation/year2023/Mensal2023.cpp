@@ -26,6 +26,8 @@ TOpcoesDFR OpcoesDFR2023() {
     o.AnteriorSoDaEntidade = true;
     o.AnteriorSoComValor = true;
     o.PelosCodigos = true;
+    // a movement of the month, or of an earlier one, by the month of its date alone
+    o.MovimentoPeloMes = true;
     return o;
 }
 

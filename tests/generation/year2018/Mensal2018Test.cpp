@@ -1270,6 +1270,36 @@ TEST_F(Mensal2018Test, DfrReportsAGroupForEachDetailThatMovesForTheFirstTime) {
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Trailer(205, 1)}));
 }
 
+// DFR takes a movement by the month of its date alone, in the month and before it: detail 103 of group
+// 501 moved in March and with an amount on 10 February 2017, an earlier month, so it is not new; detail
+// 105 of group 502 moved only on 5 March 2017, in March; detail 106 of group 503 moved in March and on
+// 10 December 2017 (month 12, no earlier month than March), so it is new.
+TEST_F(Mensal2018Test, DfrTakesAMovementByTheMonthOfItsDateWhateverItsYear) {
+    ContaBancaria(10, "10", 2018);
+    for (int k = 1; k <= 3; ++k) {
+        const QString grupo = QString::number(500 + k);
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", k}, {"VINGRUPO", grupo},
+                            {"VINGRUPONOME", QStringLiteral("CONVENIO %1").arg(k)}});
+        Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", 10 * k}, {"FK_VINGRUPO", k}, {"VINGRUPO", grupo}});
+    }
+    const struct {
+        int detalhe, pkGrupo;
+    } detalhes[] = {{103, 1}, {105, 2}, {106, 3}};
+    for (const auto &d : detalhes)
+        DetalheContaBancaria(d.detalhe, 10, "10", d.detalhe % 100, "12345",
+                             {{"VINGRUPO", QString::number(500 + d.pkGrupo)}, {"FK_VINCODIGO", 10 * d.pkGrupo}});
+    MovimentoBanco(1, 103, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(2, 103, QDate(2017, 2, 10), "20", "0");
+    MovimentoBanco(3, 105, QDate(2017, 3, 5), "5", "0");
+    MovimentoBanco(4, 106, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(5, 106, QDate(2017, 12, 10), "20", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Reg({"10", "01", "502", S("CONVENIO 2", 200), "000001"}),
+                                             Reg({"10", "01", "503", S("CONVENIO 3", 200), "000002"}),
+                                             Trailer(205, 3)}));
+}
+
 // DFR reads the bank movements alone: a group of a budget sheet whose commitment is of March, and on no
 // account detail, is not reported.
 TEST_F(Mensal2018Test, DfrReportsNoGroupForACommitmentAlone) {

@@ -57,6 +57,20 @@ protected:
         Transferencia(pk, data, valor,
                       {{"FK_FK_TRANSFERENCIA_CONTADORIG", origem}, {"FK_FK_TRANSFERENCIA_CONTADDEST", destino}});
     }
+    // The generator of any exercise from 2018 to 2026 on the 2021 rows.
+    std::unique_ptr<TDmArqs_2026> DoAno(int ano) {
+        switch (ano) {
+        case 2018: return std::make_unique<TDMArqs_2018>(Contexto2021());
+        case 2019: return std::make_unique<TDmArqs_2019>(Contexto2021());
+        case 2020: return Novo2020Em2021();
+        case 2021: return Novo2021();
+        case 2022: return std::make_unique<TDmArqs_2022>(Contexto2021());
+        case 2023: return std::make_unique<TDmArqs_2023>(Contexto2021());
+        case 2024: return std::make_unique<TDmArqs_2024>(Contexto2021());
+        case 2025: return std::make_unique<TDmArqs_2025>(Contexto2021());
+        default: return std::make_unique<TDmArqs_2026>(Contexto2021());
+        }
+    }
     // The court account of a bank detail of unit 2 (02) registered with number `numero`.
     static QString ContaTce(const QString &numero, const char *unidade = "02", const char *dv = "1") {
         return QStringLiteral("01") + QLatin1String(unidade) + "001" + "0012" + numero.rightJustified(12, u'0') +
@@ -150,6 +164,46 @@ TEST_F(Contas2021Test, CtbListsAnOpenAccountWithoutMovementAndLeavesOutOneClosed
     for (const QString &l : Registros("CTB0321.txt", "10"))
         contas2022 << l.mid(13, 12);
     EXPECT_FALSE(contas2022.contains("000000005050")) << contas2022.join(u' ').toStdString();
+}
+
+// CTB takes a movement by the month of its date: its opening balance the months before the month, its
+// closing balance and the body's balances of the month's end the months up to it, whatever the year;
+// its entries and exits only the month's movements dated after the exercise's first day. Account 10
+// moves 500 on 5 January, 20 on 10 February, 300 in and 50 out on 10 and 11 March: opening 520, in
+// 300, out 50, closing 770. The same February and March movements dated in 2020 (rows of another
+// exercise) keep the opening 520 and the closing 770, and are no entries or exits of the month.
+TEST_F(Contas2021Test, CtbTakesAMovementByTheMonthOfItsDateAndTheMonthsEntriesAfterTheExercisesFirstDay) {
+    Conta(10, "12345", 101);
+    MovimentoBanco(1, 101, QDate(2021, 1, 5), "500", "0");
+    MovimentoBanco(2, 101, QDate(2021, 2, 10), "20", "0");
+    MovimentoBanco(3, 101, QDate(2021, 3, 10), "300", "0");
+    MovimentoBanco(4, 101, QDate(2021, 3, 11), "0", "50");
+    // of record "10": opening, in, out, closing; of record "90": the three balances of the month's end
+    auto valores = [&](const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Registros(arquivo, "10"))
+            r << l.mid(28, 52);
+        for (const QString &l : Registros(arquivo, "90")) {
+            Currency fim;
+            for (int k = 0; k < 3; ++k)
+                fim += *Currency::Parse(l.mid(45 + 13 * k, 13).trimmed().replace(u',', u'.'));
+            r << fim.ToString();
+        }
+        return r;
+    };
+    const QString ano2021 = V("520,00") + V("300,00") + V("50,00") + V("770,00");
+    const QString ano2020 = V("520,00") + V("0,00") + V("0,00") + V("770,00");
+    const QString fim = Currency::Parse("770")->ToString();
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = DoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(valores("CTB0321.txt"), (QStringList{ano2021, fim}));
+        Exec("UPDATE ORDCAI SET DTLAN = DATEADD(-1 YEAR TO DTLAN) WHERE REG > 1");
+        ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+        EXPECT_EQ(valores("CTB0321.txt"), (QStringList{ano2020, fim}));
+        Exec("UPDATE ORDCAI SET DTLAN = DATEADD(1 YEAR TO DTLAN) WHERE REG > 1");
+    }
 }
 
 // A transfer of 40 between the two details of account 10 (one court account, one source) counts in the
@@ -957,6 +1011,69 @@ TEST_F(Rec2021Test, EachExerciseSumsTheCollectionsUpToTheMonthAndTellsAnEntryOnA
                 linha << x.mid(128, 26);
         EXPECT_EQ(linha, QStringList{V("112,00") + V(c.ateMes)});
         EXPECT_EQ(Log(*g).filter("M.REC"), c.problemas);
+    }
+}
+
+// REC and ARE take an entry by the month of its date alone, whatever its year: in every exercise the
+// files and the unit check of March are the same when the rows below are dated in 2021 or on the same
+// days of 2020. Line 1 collects 50 on 10 March on the account of another unit (the unit check names it),
+// 20 on 20 February, reverses 4 on 12 March, and its forecast changes by 15 on 10 February; the deduction
+// line collects -3 on 12 March and 2 on 13 March, its forecast changes by -4 on 10 February. In 2021:
+// the heading's forecast 100 + 15, the month's 112 + 50, up to the month 102 + 50 + 20 - 4; the
+// deduction's -40 + 4, 8 + 3, 8 + 3 - 2; ARE annuls 10 + 4 of the revenue and 2 of the deduction.
+TEST_F(Rec2021Test, RecAndAreTakeAnEntryByTheMonthOfItsDateWhateverItsYear) {
+    const struct {
+        int nlanc, ficha;
+        QDate dia;
+        const char *conta, *valor;
+        QVariant deducao;
+    } coletas[] = {{21, 1, QDate(2021, 3, 10), "30", "50", {}}, {22, 1, QDate(2021, 2, 20), "20", "20", {}},
+                   {23, 1, QDate(2021, 3, 12), "20", "-4", {}}, {24, 2, QDate(2021, 3, 12), "20", "-3", 50},
+                   {25, 2, QDate(2021, 3, 13), "20", "2", 50}};
+    for (const auto &c : coletas)
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", c.nlanc}, {"FICHA", c.ficha}, {"DTLAN", c.dia}, {"CONTA", QLatin1String(c.conta)},
+                {"CONTAD", 1}, {"FICHADEDUZ", c.deducao}},
+               {}, {{"VAREC", QLatin1String(c.valor)}});
+    Insere("RECALP", {{"DB", 1}, {"NLANC", 31}, {"FICHA", 1}, {"DTLAN", QDate(2021, 2, 10)}}, {}, {{"VALOR", "15"}});
+    Insere("RECALP", {{"DB", 1}, {"NLANC", 32}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2021, 2, 10)}},
+           {}, {{"VALOR", "-4"}});
+    struct TSaida {
+        QByteArray rec, are;
+        QStringList problemas;
+    };
+    auto gera = [&](int ano) {
+        auto g = Exercicio(ano);
+        EXPECT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        return TSaida{Saida("REC0321.txt"), Saida("ARE0321.txt"), Log(*g).filter("M.REC")};
+    };
+    // in 2021 the rows count where their months put them
+    {
+        auto g = Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+        EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0321.txt")),
+                  (QStringList{"111250010 " + V("115,00") + V("162,00") + V("168,00"),
+                               "917180121 -000000036,00" + V("11,00") + V("9,00")}));
+        QStringList anuladas;
+        for (const QString &x : Linhas("ARE0321.txt").filter(QRegularExpression("^10")))
+            anuladas << x.mid(6, 9) + u' ' + x.mid(15, 13);
+        EXPECT_EQ(anuladas, (QStringList{"111250010 " + V("14,00"), "917180121 " + V("2,00")}));
+        EXPECT_EQ(Log(*g).filter("M.REC").size(), 3);
+    }
+    // `anos` years earlier
+    auto data = [&](int anos) {
+        Exec(QStringLiteral("UPDATE RECEIT SET DTLAN = DATEADD(%1 YEAR TO DTLAN) WHERE NLANC > 20").arg(anos));
+        Exec(QStringLiteral("UPDATE RECALP SET DTLAN = DATEADD(%1 YEAR TO DTLAN) WHERE NLANC > 30").arg(anos));
+    };
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        const TSaida deste = gera(ano);
+        data(-1);
+        const TSaida anterior = gera(ano);
+        data(1);
+        EXPECT_EQ(anterior.rec, deste.rec);
+        EXPECT_EQ(anterior.are, deste.are);
+        EXPECT_EQ(anterior.problemas, deste.problemas);
     }
 }
 

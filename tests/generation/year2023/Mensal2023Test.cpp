@@ -7,6 +7,7 @@
 // in capitals in the accounts and sources and takes January's registered balances and the body balances
 // of every detail, of any entity. Also the bank-column builders of the
 // journal file, evaluated by the database engine.
+#include "generation/year2022/DmArqs_2022.h"
 #include "generation/year2023/Fixture2023.h"
 
 #include "generation/writers/DfrFixture.h"
@@ -378,6 +379,31 @@ TEST_F(Mensal2023Test, DfrReadsTheMissingSideOfAnEarlierMovementAsZero) {
     movimento(2, "502", QDate(2023, 2, 10), "0", "NULL");
     ASSERT_TRUE(Gera(*Novo2023(), {"DFR"}));
     EXPECT_EQ(Saida("DFR0323.txt"), Arquivo({Dfr("502", "CONVENIO B", 1), Trailer(205, 2)}));
+}
+
+// 2023 and 2022 take a movement by the month of its date alone, in the month and before it: group 501,
+// moved only on 10 March 2022, moved in March; group 502, moved in March and with an amount on
+// 10 February 2022, moved in an earlier month and is not new; group 503, moved in March and on
+// 10 December 2022 (month 12, no earlier month than March), is new.
+TEST_F(Mensal2023Test, DfrOf2023And2022TakesAMovementByTheMonthOfItsDateWhateverItsYear) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    GrupoDetalhe(1, "501", "CONVENIO A", nullptr);
+    GrupoDetalhe(2, "502", "CONVENIO B", nullptr);
+    GrupoDetalhe(3, "503", "CONVENIO C", nullptr);
+    int reg = 0;
+    auto movimento = [&](int pk, const char *grupo, const QDate &data) {
+        MovimentoComValor(++reg, grupo, data, 1, "5", "0", pk * 10);
+    };
+    movimento(1, "501", QDate(2022, 3, 10));
+    movimento(2, "502", QDate(2023, 3, 10));
+    movimento(2, "502", QDate(2022, 2, 10));
+    movimento(3, "503", QDate(2023, 3, 10));
+    movimento(3, "503", QDate(2022, 12, 10));
+    const QByteArray esperado = Arquivo({Dfr("501", "CONVENIO A", 1), Dfr("503", "CONVENIO C", 2), Trailer(205, 3)});
+    ASSERT_TRUE(Gera(*Novo2023(), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"), esperado);
+    ASSERT_TRUE(Gera(*std::make_unique<TDmArqs_2022>(Contexto()), {"DFR"}));
+    EXPECT_EQ(Saida("DFR0323.txt"), esperado);
 }
 
 // A consolidated run of the city hall and the council: the groups first moved in March on the accounts of
