@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -321,17 +324,37 @@ TEST_F(AnalyticsTest, ProgramAccessorSetsNameVersionAndLogin) {
 } // namespace
 
 namespace {
-// A command that notes which thread ran it.
+// Two commands that meet: each notes the thread that runs it, then waits (up to a bound) until the other
+// has started too. Both threads are alive at once, so their identities cannot be one reused after the
+// other thread ended; commands run one after the other on one thread never meet.
+struct TEncontro {
+    std::mutex m;
+    std::condition_variable cv;
+    int chegaram = 0;
+    bool Espera() {
+        std::unique_lock<std::mutex> l(m);
+        ++chegaram;
+        cv.notify_all();
+        return cv.wait_for(l, std::chrono::seconds(10), [this] { return chegaram >= 2; });
+    }
+};
+
 class TComandoAnotado : public ICommand {
 public:
-    explicit TComandoAnotado(std::promise<std::thread::id> &p) : m_p(p) {}
+    TComandoAnotado(std::promise<std::thread::id> &p, TEncontro &e, std::atomic<bool> &encontrou)
+        : m_p(p), m_e(e), m_encontrou(encontrou) {}
     ICommandPtr Execute() override {
-        m_p.set_value(std::this_thread::get_id());
+        const auto id = std::this_thread::get_id();
+        if (!m_e.Espera())
+            m_encontrou = false;
+        m_p.set_value(id);
         return nullptr;
     }
 
 private:
     std::promise<std::thread::id> &m_p;
+    TEncontro &m_e;
+    std::atomic<bool> &m_encontrou;
 };
 } // namespace
 
@@ -339,14 +362,18 @@ TEST(AnalyticsInvoker, TwoCommandsRunOnTwoThreadsEachItsOwn) {
     std::promise<std::thread::id> a, b;
     auto fa = a.get_future();
     auto fb = b.get_future();
+    TEncontro encontro;
+    std::atomic<bool> encontrou{true};
     TGoogleAnalyticsInvoker::New()
-        ->Add(std::make_shared<TComandoAnotado>(a))
-        ->Add(std::make_shared<TComandoAnotado>(b))
+        ->Add(std::make_shared<TComandoAnotado>(a, encontro, encontrou))
+        ->Add(std::make_shared<TComandoAnotado>(b, encontro, encontrou))
         ->Execute();
-    // each command ran exactly once (a second run would raise on its promise), on a thread of its own
-    ASSERT_EQ(fa.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    ASSERT_EQ(fb.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // each command ran exactly once (a second run would raise on its promise), on a thread of its own,
+    // both at the same time
+    ASSERT_EQ(fa.wait_for(std::chrono::seconds(25)), std::future_status::ready);
+    ASSERT_EQ(fb.wait_for(std::chrono::seconds(25)), std::future_status::ready);
     const auto ta = fa.get(), tb = fb.get();
+    EXPECT_TRUE(encontrou);
     EXPECT_NE(ta, tb);
     EXPECT_NE(ta, std::this_thread::get_id());
     EXPECT_NE(tb, std::this_thread::get_id());
