@@ -295,9 +295,36 @@ const QString &TipoDoLiteral(const char *tipo, QString &outro) {
             t[k] = QString::fromLatin1(kNomes[k]);
         return t;
     }();
-    for (size_t k = 0; k < kTipos.size(); ++k)
-        if (std::strcmp(tipo, kNomes[k]) == 0)
-            return kTipos[k];
+    // the one-letter kinds and "ND" by their bytes; the longer names compared whole
+    switch (tipo[0]) {
+    case 'N':
+        if (tipo[1] == '\0')
+            return kTipos[0];
+        if (tipo[1] == 'D' && tipo[2] == '\0')
+            return kTipos[5];
+        break;
+    case 'S':
+        if (tipo[1] == '\0')
+            return kTipos[1];
+        break;
+    case 'V':
+        if (tipo[1] == '\0')
+            return kTipos[2];
+        break;
+    case 'D':
+        if (tipo[1] == '\0')
+            return kTipos[6];
+        for (size_t k : {size_t(3), size_t(4)})
+            if (std::strcmp(tipo, kNomes[k]) == 0)
+                return kTipos[k];
+        break;
+    case 'C':
+        if (std::strcmp(tipo, kNomes[7]) == 0)
+            return kTipos[7];
+        break;
+    default:
+        break;
+    }
     outro = QString::fromUtf8(tipo);
     return outro;
 }
