@@ -31,7 +31,12 @@ int TField::Size() const {
     return Def().Size;
 }
 bool TField::IsNull() const {
-    return TDataValue::IsNull(m_ds->d->Value(m_index));
+    const Impl &d = *m_ds->d;
+    // a row being edited reads its buffer; else the stored row, asked without building its value
+    if (d.probe < 0 && d.Editing())
+        return TDataValue::IsNull(d.Value(m_index));
+    const int row = d.ReadRow();
+    return row < 0 || d.store.IsNull(row, m_index);
 }
 QVariant TField::Value() const {
     return m_ds->d->Value(m_index);

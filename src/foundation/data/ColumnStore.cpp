@@ -398,6 +398,22 @@ QVariant TColumnStore::Get(int row, int col) const {
     }
 }
 
+bool TColumnStore::IsNull(int row, int col) const {
+    if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
+        return true;
+    const Column &c = m_cols[size_t(col)];
+    switch (c.state[size_t(row)]) {
+    case kNull:
+        return true;
+    case kOdd:
+        return TDataValue::IsNull(c.odd.value(row));
+    default:
+        break;
+    }
+    // a value of the typed arrays is a valid variant (a text, even empty, and every packed kind)
+    return c.kind == TKind::Other && TDataValue::IsNull(c.other[size_t(row)]);
+}
+
 void TColumnStore::Set(int row, int col, QVariant v) {
     if (col < 0 || col >= int(m_cols.size()) || row < 0 || row >= m_rows)
         return;

@@ -151,6 +151,8 @@ public:
         return m_rows++;
     }
     QVariant Get(int row, int col) const;
+    // Whether Get would give a null value, without building it (a text is not copied out).
+    bool IsNull(int row, int col) const;
     void Set(int row, int col, QVariant v);
     // Takes the given values (missing ones become null, extra ones are dropped).
     void Assign(int row, QVector<QVariant> &&values);

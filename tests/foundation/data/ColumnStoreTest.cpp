@@ -79,9 +79,14 @@ TEST(ColumnStore, EveryValueReadsBackAsItWasSetAndAfterItIsReplaced) {
         s.Reset({Fd("A", c.type), Fd("B", TFieldType::ftInteger)});
         const int r0 = s.AddRow(), r1 = s.AddRow();
         EXPECT_FALSE(s.Get(r0, 0).isValid()) << c.what << ": a new row is null";
+        EXPECT_TRUE(s.IsNull(r0, 0)) << c.what << ": a new row is null";
         s.Set(r1, 0, c.value);
         s.Set(r1, 1, QVariant(5));
         ExpectSame(s.Get(r1, 0), c.value, c.what);
+        // the null test of a cell answers as the value it holds would
+        EXPECT_EQ(s.IsNull(r1, 0), TDataValue::IsNull(c.value)) << c.what;
+        EXPECT_FALSE(s.IsNull(r1, 1)) << c.what;
+        EXPECT_TRUE(s.IsNull(r1, 2) && s.IsNull(r1 + 1, 0) && s.IsNull(-1, 0)) << c.what << ": outside the store";
         EXPECT_FALSE(s.Get(r0, 0).isValid()) << c.what << ": the other row is untouched";
         EXPECT_EQ(s.Get(r1, 1), QVariant(5)) << c.what;
         // every other case's value over this one, then null, then this one again
@@ -90,9 +95,11 @@ TEST(ColumnStore, EveryValueReadsBackAsItWasSetAndAfterItIsReplaced) {
                 continue;
             s.Set(r1, 0, o.value);
             ExpectSame(s.Get(r1, 0), o.value, o.what);
+            EXPECT_EQ(s.IsNull(r1, 0), TDataValue::IsNull(o.value)) << o.what << " over " << c.what;
         }
         s.Set(r1, 0, QVariant());
         EXPECT_FALSE(s.Get(r1, 0).isValid()) << c.what;
+        EXPECT_TRUE(s.IsNull(r1, 0)) << c.what;
         s.Assign(r1, QVector<QVariant>{c.value});
         ExpectSame(s.Get(r1, 0), c.value, c.what);
         EXPECT_FALSE(s.Get(r1, 1).isValid()) << c.what << ": a value missing from the list becomes null";
@@ -123,6 +130,8 @@ TEST(ColumnStore, FetchedValuesReadAsTheValuesTheyStandFor) {
     ExpectSame(s.Get(r, 4), QVariant(kMarch), "instant");
     ExpectSame(s.Get(r, 5), QVariant(QStringLiteral("São José")), "text");
     ExpectSame(s.Get(r, 6), QVariant(QStringLiteral("not a number")), "text in an integer column");
+    for (int col = 0; col < 7; ++col)
+        EXPECT_FALSE(s.IsNull(r, col)) << "fetched column " << col;
 
     // texts given as UTF-8 bytes read as the strings those bytes decode to (a bad byte as U+FFFD)
     const QByteArray utf8[] = {QByteArray("ABC 123"), QByteArray(""), QByteArray("Jos\xC3\xA9 \xE2\x82\xAC"),
@@ -135,6 +144,8 @@ TEST(ColumnStore, FetchedValuesReadAsTheValuesTheyStandFor) {
         TCellWriter wk(s, rk);
         wk.TextUtf8(5, utf8[k].constData(), utf8[k].size(), [] { return QString(); });
         ExpectSame(s.Get(rk, 5), QVariant(lidos[k]), lidos[k].toUtf8().constData());
+        EXPECT_FALSE(s.IsNull(rk, 5)) << "a fetched text, even empty, is a value";
+        EXPECT_TRUE(s.IsNull(rk, 0)) << "a column the fetch left alone";
         ExpectSame(s.Get(r, 5), QVariant(QStringLiteral("São José")), "an earlier row's text");
     }
 

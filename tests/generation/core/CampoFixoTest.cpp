@@ -5,6 +5,7 @@
 #include "support/LocaleBrasileiro.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -215,6 +216,24 @@ TEST(FormataCampoGerador, RoundingAndChoiceHelpers) {
             << m.texto << " as a double";
         EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(*Currency::Parse(t), m.casas), QString::fromUtf8(m.esperado))
             << m.texto << " as an amount";
+    }
+    // an amount kept to its four places is written with the decimal comma, its places without their
+    // trailing zeros and its integer part without leading ones, down to the smallest and the largest
+    // amounts an amount holds (given here in ten-thousandths)
+    struct {
+        qint64 unidades;
+        const char *esperado;
+    } const quatroCasas[] = {
+        {0, "0"},           {1, "0,0001"},        {-1, "-0,0001"},     {10123, "1,0123"},
+        {101000, "10,1"},   {1000000, "100"},     {500, "0,05"},       {73210, "7,321"},
+        {-10000010, "-1000,001"},                 {200000000, "20000"}, {-5000, "-0,5"},
+        {std::numeric_limits<qint64>::max(), "922337203685477,5807"},
+        {std::numeric_limits<qint64>::min(), "-922337203685477,5808"},
+    };
+    for (const auto &q : quatroCasas) {
+        const Currency valor = Currency::FromRaw(q.unidades);
+        EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(valor, 4), QString::fromLatin1(q.esperado)) << q.unidades;
+        EXPECT_EQ(TDmArqsBase::Arredonda_ret_String(valor, 4), CurrToStr(valor)) << q.unidades;
     }
     // ten thousand rows of 0.10 add up to exactly 1000.00, and so reach their field
     Currency soma;
