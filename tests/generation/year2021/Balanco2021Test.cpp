@@ -378,6 +378,39 @@ TEST_F(Balanco2021Test, RecDeductionsTakeTheOrgansReceiptsAndAnAllocationWithout
                  Trailer(150, 7)}));
 }
 
+// A revenue takes part by a receipt of any date, but its amounts are those of the exercise: the IPTU
+// whose only receipt is of 31 December 2020 and the FPM whose only one is of 1 January 2022 are written
+// with nothing collected, the IPTU's estimate updated by its change of 2021 alone.
+TEST_F(Balanco2021Test, RecARevenueWithAReceiptOfAnotherYearIsWrittenWithTheAmountsOfTheExercise) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'17180121')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *recebido;
+    } receitas[] = {{10, "11125001", "1000.00", "2020-12-31"}, {11, "17180121", "500.00", "2022-01-01"}};
+    for (const auto &r : receitas) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '%2', 300.00)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+    }
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 1, 10, '2021-06-30', 40.00)");
+    Exec("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 2, 10, '2020-12-31', 7.00)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("REC2021.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1040,00"), z,
+                            "000001"}),
+                       Reg({"10", "01", "017180121", S("FPM", 100), V("500,00"), V("500,00"), z, "000002"}),
+                       Trailer(150, 3)}));
+}
+
 // The 2021 rule sums the revenues of the allocations with a receipt: one without a stored estimate still
 // adds its changes of the year to the updated estimate, and so does a deduction without one.
 TEST_F(Balanco2021Test, RecAnEstimateNeverStoredKeepsTheChangesOfTheYear) {

@@ -135,6 +135,50 @@ TEST_F(Balanco2023FinanceiroTest, AfdLeavesOutTheDiscountsOfTheCashBook) {
                        Reg({"11", banco, "100100", saldos, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
+// AFD takes the accounts not closed by 1 January 2023 (one closed on 2 January with all its movements)
+// and their dated movements: the entries and exits those after 1 January (one of 1 January 2024 too),
+// the closing balance every dated one; a movement without a date counts nowhere.
+TEST_F(Balanco2023FinanceiroTest, AfdTakesTheDatedMovementsOfTheAccountsOpenAfterTheFirstDay) {
+    // three accounts of entity 1 on one court account and source: open, closed on 1 and on 2 January
+    const struct {
+        int pk;
+        const char *encerra;
+    } contas[] = {{1, "NULL"}, {2, "'2023-01-01'"}, {3, "'2023-01-02'"}};
+    for (const auto &c : contas) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', 1, %2)")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.encerra)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, "
+                            "UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, "
+                            "SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '01', '001', "
+                            "'1234', '98765', 'X', '01', 10, '1', '869', '100')")
+                     .arg(c.pk));
+    }
+    const struct {
+        int detalhe;
+        const char *data, *credito, *debito;
+    } movimentos[] = {{1, "'2022-12-31'", "1.00", "0"},  {1, "'2023-01-01'", "2.00", "0"},
+                      {1, "'2023-01-02'", "4.00", "8.00"}, {1, "'2024-01-01'", "16.00", "0"},
+                      {1, "NULL", "32.00", "0"},          {2, "'2023-03-01'", "64.00", "0"},
+                      {3, "'2023-03-01'", "128.00", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
+                            "VALUES (1, %1, %2, '%2', %2, %3, %4, %5)")
+                 .arg(++reg)
+                 .arg(m.detalhe)
+                 .arg(QLatin1String(m.data), QLatin1String(m.credito), QLatin1String(m.debito)));
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString banco = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // opening 10 + 10; entries 4 + 16 + 128, exits 8; closing balance 1 + 2 + 4 - 8 + 16 + 128
+    const QString saldos = Reg({V("20,00"), V("148,00"), V("8,00"), V("143,00")});
+    EXPECT_EQ(Saida("AFD2023.txt"),
+              Arquivo({Reg({"10", banco, saldos, Brancos(26), "000001"}),
+                       Reg({"11", banco, "100100", saldos, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // PFD's breakdown of an account's entries by the balance type of their extra-budget sheet: types 2 and 3
 // have none ("000"); otherwise the deposits accounts 218810102, 218810101, 218810104 and 218810108 are
 // 001 to 004, any other "2188" account its seventh to ninth digits, and 113510800 none. Each pair of type

@@ -132,6 +132,53 @@ TEST_P(BalancoPeriodo2025e2024Test, PfdAndComTakeTheirValuesByTheKindAndYearOfTh
                        Trailer(288, 2)}));
 }
 
+// AFD: a bank account closed on 1 January of the exercise is left out with its movements, one closed on
+// 2 January is reported with all of them; the entries and exits are the movements dated after 1 January
+// (a movement of the next year's first day too), the closing balance every dated movement, and a movement
+// without a date counts nowhere.
+TEST_P(BalancoPeriodo2025e2024Test, AfdTakesTheDatedMovementsOfTheAccountsOpenAfterTheFirstDay) {
+    ContaTCEComFontes({"869"});
+    // two more accounts of entity 1 on the same court account and source, closed on 1 and 2 January
+    for (const auto &[pk, dia] : {std::pair<int, const char *>{2, "01-01"}, {3, "01-02"}}) {
+        Exec(QStringLiteral("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, DATA_ENCERRA) VALUES (1, %1, "
+                            "'%1', 1, '%2')")
+                 .arg(pk)
+                 .arg(Data(0, dia)));
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, ORGAO_TCE, "
+                            "UNIDADE_TCE, BANCO_TCE, AGENCIA_TCE, CONTA_TCE, DVCONTA_TCE, TIPOCONTA_TCE, "
+                            "SALDOINICIAL, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '1', '01', '001', "
+                            "'1234', '98765', 'X', '01', 10, '1', '869', '100')")
+                     .arg(pk));
+    }
+    const struct {
+        int detalhe;
+        QString data;
+        const char *credito, *debito;
+    } movimentos[] = {{1, "'" + Data(-1, "12-31") + "'", "1.00", "0"},
+                      {1, "'" + Data(0, "01-01") + "'", "2.00", "0"},
+                      {1, "'" + Data(0, "01-02") + "'", "4.00", "8.00"},
+                      {1, "'" + Data(1, "01-01") + "'", "16.00", "0"},
+                      {1, QStringLiteral("NULL"), "32.00", "0"},
+                      {2, "'" + Data(0, "03-01") + "'", "64.00", "0"},
+                      {3, "'" + Data(0, "03-01") + "'", "128.00", "0"}};
+    int reg = 0;
+    for (const auto &m : movimentos)
+        Exec(QStringLiteral("INSERT INTO ORDCAI (DB, REG, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) VALUES "
+                            "(1, %1, %2, %3, %4, %5)")
+                 .arg(++reg)
+                 .arg(m.detalhe)
+                 .arg(m.data, QLatin1String(m.credito), QLatin1String(m.debito)));
+    auto g = NovoBalancoDoAno();
+    ASSERT_TRUE(GeraBalanco(*g, {"AFD"}));
+    const QString conta = Reg({"01", "001", "001234", "000000098765", "X", "01"});
+    // opening 10 + 10 (the account closed on 1 January left out); entries 4 + 16 + 128, exits 8; closing
+    // balance 1 + 2 + 4 - 8 + 16 + 128
+    const QString valores = Reg({V("20,00"), V("148,00"), V("8,00"), V("143,00")});
+    EXPECT_EQ(Saida(QStringLiteral("AFD%1.txt").arg(GetParam())),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "100100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Anos, BalancoPeriodo2025e2024Test, ::testing::Values(2025, 2024),
                          [](const ::testing::TestParamInfo<int> &i) { return std::to_string(i.param); });
 
