@@ -854,4 +854,38 @@ TEST_F(LoaArquivosTest, ASourceStoredAsNoNumberLeavesTheBudgetFilesWritten) {
     }
 }
 
+// The revenue budget's rows are those of registered entities: a row of an entity the entity register
+// lacks (entity 9) is in neither record of REC, while the unit of a row may be missing (its unit 00).
+TEST_F(LoaArquivosTest, RecLeavesOutTheRowsOfAnUnregisteredEntity) {
+    Exec("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 6, '1112500100', 9, '01', '001', '02', '777.00', '1', '500')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 6, '1.7.2.8.01.2.1', '9517580110', 33.00, 'DEDUCAO TCE', 'O')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC"})) << Log(*g).join(u'\n').toStdString();
+    QStringList registros;
+    for (const QString &l : QString::fromLatin1(Saida("REC2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            registros << l.mid(2, 13) + u'|' + l.mid(115, 15);
+    // the fixture's records "10" alone, none of entity code 00 and none of 777,00 or -33,00
+    EXPECT_EQ(registros, QStringList({"0100111250010|000000000300,00", "0102111250010|000000001250,50",
+                                      "0102911711510|-00000000100,00", "0100917280111|-00000000050,00",
+                                      "0102917580111|-00000000200,00"}));
+}
+
+// An entity of an unmapped type takes the type of its first unit in use, the units taken in the order
+// of their key (power, organ, unit), which is also the order they were registered in: the autarchy that
+// also spends from U2 (01.001.02, type 2) is of U2's type, not of its own seat's (05.005.01, type 7).
+TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseByKey) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    QStringList autarquia;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("1005")))
+            autarquia << l.left(17);
+    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
+}
+
 } // namespace
