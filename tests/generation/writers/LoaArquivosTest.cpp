@@ -888,4 +888,54 @@ TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseB
     EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
 }
 
+// A guidelines law that carries targets but is no longer in force gives none: without a target law in
+// force the targets and the schedule are zeros, with the five target warnings and the schedule's error.
+TEST_F(LoaArquivosTest, WithoutATargetLawInForceTheTargetsAndTheScheduleAreZeros) {
+    Exec("UPDATE AUTORCAM SET LEIVIGMETALDO = 'N' WHERE PK_AUTORCAM = 80");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QStringList l = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 4);
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(l[2], Reg({"20", zero, zero, zero, zero, zero, Brancos(235), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g).filter(QStringLiteral("|LDO2026.txt|")))
+        codigos << r.section(u'|', 0, 3);
+    EXPECT_EQ(codigos, QStringList({"L.0027|A|LDO2026.txt|4", "L.0028|A|LDO2026.txt|4", "L.0029|A|LDO2026.txt|4",
+                                    "L.0030|A|LDO2026.txt|4", "L.0031|A|LDO2026.txt|4",
+                                    "L.0032|E|LDO2026.txt|4"}));
+}
+
+// The expense budget's rows are those of registered entities too: a row of an entity the entity
+// register lacks (entity 9, in the registered unit U2) is in neither record of DSP.
+TEST_F(LoaArquivosTest, DspLeavesOutTheRowsOfAnUnregisteredEntity) {
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) "
+         "VALUES (1, 7, 9, '01', '001', '02', '0006', '04', '122', '2006', '3', '3', '90', '30', 400.00, '1', "
+         "'500', '1', '000')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"})) << Log(*g).join(u'\n').toStdString();
+    QStringList programas;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"1"))
+            programas << l.left(10);
+    EXPECT_EQ(programas, QStringList({"1000010102", "1100010102", "1100010102", "1000030501", "1100030501"}));
+}
+
+// A budget parameter of blanks only is not informed: the place of publication stored as spaces draws
+// its warning, as a missing one does, and the record carries the blanks.
+TEST_F(LoaArquivosTest, LocWarnsOfAPlaceOfPublicationOfBlanksOnly) {
+    Exec("UPDATE PARAMORC SET LOCAL_PUBLICACAO = '     '");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LOC"}));
+    EXPECT_EQ(Log(*g), QStringList({"L.0034|A|LOC2026.txt|1|Percentual para autorização de Operações de Crédito "
+                                    "por Antecipação de Receita não informado",
+                                    "L.0037|A|LOC2026.txt|1|Local de Publicação da Lei Orçamentária não "
+                                    "informado"}));
+    const QStringList l = QString::fromLatin1(Saida("LOC2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[1], Reg({"11", "01", Brancos(300), "22122025", "000002"}));
+}
+
 } // namespace
