@@ -854,4 +854,88 @@ TEST_F(LoaArquivosTest, ASourceStoredAsNoNumberLeavesTheBudgetFilesWritten) {
     }
 }
 
+// The revenue budget's rows are those of registered entities: a row of an entity the entity register
+// lacks (entity 9) is in neither record of REC, while the unit of a row may be missing (its unit 00).
+TEST_F(LoaArquivosTest, RecLeavesOutTheRowsOfAnUnregisteredEntity) {
+    Exec("INSERT INTO RECORC (DB, FICHA, CODRE, EMPRESA, PODERREC, ORGAOREC, UNIDADEREC, TOTOR, FONGRUPO, "
+         "FONCODIGO) VALUES (1, 6, '1112500100', 9, '01', '001', '02', '777.00', '1', '500')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, NOMRE_TCE, MODULO) "
+         "VALUES (1, 6, '1.7.2.8.01.2.1', '9517580110', 33.00, 'DEDUCAO TCE', 'O')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"REC"})) << Log(*g).join(u'\n').toStdString();
+    QStringList registros;
+    for (const QString &l : QString::fromLatin1(Saida("REC2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"10"))
+            registros << l.mid(2, 13) + u'|' + l.mid(115, 15);
+    // the fixture's records "10" alone, none of entity code 00 and none of 777,00 or -33,00
+    EXPECT_EQ(registros, QStringList({"0100111250010|000000000300,00", "0102111250010|000000001250,50",
+                                      "0102911711510|-00000000100,00", "0100917280111|-00000000050,00",
+                                      "0102917580111|-00000000200,00"}));
+}
+
+// An entity of an unmapped type takes the type of its first unit in use, the units taken in the order
+// of their key (power, organ, unit), which is also the order they were registered in: the autarchy that
+// also spends from U2 (01.001.02, type 2) is of U2's type, not of its own seat's (05.005.01, type 7).
+TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseByKey) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    QStringList autarquia;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("1005")))
+            autarquia << l.left(17);
+    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
+}
+
+// A guidelines law that carries targets but is no longer in force gives none: without a target law in
+// force the targets and the schedule are zeros, with the five target warnings and the schedule's error.
+TEST_F(LoaArquivosTest, WithoutATargetLawInForceTheTargetsAndTheScheduleAreZeros) {
+    Exec("UPDATE AUTORCAM SET LEIVIGMETALDO = 'N' WHERE PK_AUTORCAM = 80");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QStringList l = QString::fromLatin1(Saida("LDO2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 4);
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(l[2], Reg({"20", zero, zero, zero, zero, zero, Brancos(235), "000003"}));
+    EXPECT_EQ(l[3], Reg({"21", zero, zero, zero, zero, zero, zero, Brancos(220), "000004"}));
+    QStringList codigos;
+    for (const QString &r : Log(*g).filter(QStringLiteral("|LDO2026.txt|")))
+        codigos << r.section(u'|', 0, 3);
+    EXPECT_EQ(codigos, QStringList({"L.0027|A|LDO2026.txt|4", "L.0028|A|LDO2026.txt|4", "L.0029|A|LDO2026.txt|4",
+                                    "L.0030|A|LDO2026.txt|4", "L.0031|A|LDO2026.txt|4",
+                                    "L.0032|E|LDO2026.txt|4"}));
+}
+
+// The expense budget's rows are those of registered entities too: a row of an entity the entity
+// register lacks (entity 9, in the registered unit U2) is in neither record of DSP.
+TEST_F(LoaArquivosTest, DspLeavesOutTheRowsOfAnUnregisteredEntity) {
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA, PODER, ORGAO, UNIDADE, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DOTAC, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) "
+         "VALUES (1, 7, 9, '01', '001', '02', '0006', '04', '122', '2006', '3', '3', '90', '30', 400.00, '1', "
+         "'500', '1', '000')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"})) << Log(*g).join(u'\n').toStdString();
+    QStringList programas;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"1"))
+            programas << l.left(10);
+    EXPECT_EQ(programas, QStringList({"1000010102", "1100010102", "1100010102", "1000030501", "1100030501"}));
+}
+
+// A budget parameter of blanks only is not informed: the place of publication stored as spaces draws
+// its warning, as a missing one does, and the record carries the blanks.
+TEST_F(LoaArquivosTest, LocWarnsOfAPlaceOfPublicationOfBlanksOnly) {
+    Exec("UPDATE PARAMORC SET LOCAL_PUBLICACAO = '     '");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LOC"}));
+    EXPECT_EQ(Log(*g), QStringList({"L.0034|A|LOC2026.txt|1|Percentual para autorização de Operações de Crédito "
+                                    "por Antecipação de Receita não informado",
+                                    "L.0037|A|LOC2026.txt|1|Local de Publicação da Lei Orçamentária não "
+                                    "informado"}));
+    const QStringList l = QString::fromLatin1(Saida("LOC2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[1], Reg({"11", "01", Brancos(300), "22122025", "000002"}));
+}
+
 } // namespace

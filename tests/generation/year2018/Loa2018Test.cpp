@@ -508,4 +508,40 @@ TEST_F(Loa2018Test, DspKeepsTheSourceCodes0And869ApartUnderTheSameField) {
                            Reg({"11", chave, Brancos(2), "100", "000000000300,00", "000003"}), Trailer(41, 4)}));
 }
 
+// The action rows come in the order of the columns they are grouped by: an action of a lower number
+// (2014, federal sphere) before one of a higher number (2015, municipal), whatever their spheres.
+TEST_F(Loa2018Test, AmpWritesTheActionRowsInTheOrderOfTheirNumberBeforeTheirSphere) {
+    Acao();
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME, INDICADOR, CODCADUNIMEDIDA) "
+         "VALUES (1, 2, '2014', 'APOIO', 'ATENDIMENTOS', '1')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, "
+         "ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', "
+         "'122', '2014', '20', 1, 0, 0, 0, 10, 0, 0, 0)");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QList<QByteArray> l = Saida("AMP18.txt").split('\n');
+    ASSERT_EQ(l.size(), 4); // two records, the trailer, the end
+    // program, organ, unit, function, subfunction, nature, number, sphere
+    EXPECT_EQ(l[0].left(20), "10000701010412220142");
+    EXPECT_EQ(l[1].left(20), "10000701010412220151");
+}
+
+// The sphere field is the stored sphere's first character: "10" and "20" give "1" and "2" as they are,
+// with no finding of a value that does not fit the field.
+TEST_F(Loa2018Test, AmpTakesTheSpheresFirstCharacterWithoutAFinding) {
+    Acao();
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV, ESFERA, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, "
+         "ANO2_FINAL, ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0007', '04', "
+         "'122', '2015', '20', 1, 0, 0, 0, 10, 0, 0, 0)");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QList<QByteArray> l = Saida("AMP18.txt").split('\n');
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[0].mid(19, 1), "1");
+    EXPECT_EQ(l[1].mid(19, 1), "2");
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("AMP18.txt")), QStringList()) << Log(*g).join('\n').toStdString();
+}
+
 } // namespace

@@ -1033,4 +1033,22 @@ TEST_F(Pct2025Test, AManagerTakingOfficeInJulySendsNoChartInJuly) {
     EXPECT_EQ(Linhas("PCT0725.txt"), QStringList({Trailer(177, 1)}));
 }
 
+// The action checks of 2025 are the target public, the product and its unit of measure: an action
+// without sphere is written as the municipal sphere "1" and draws no finding of its own.
+TEST_F(Loa2025Test, AmpWritesAnActionWithoutSphereAsMunicipalWithoutAFinding) {
+    Exec("UPDATE PPA_ACOES SET ESFERA = NULL WHERE PROJATIV = '2001'");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"AMP"}));
+    QStringList acao;
+    for (const QString &l : Linhas("AMP2025.txt"))
+        if (l.startsWith(QLatin1String("10" "0001010104122" "2001")))
+            acao << l.mid(19, 1);
+    EXPECT_EQ(acao, QStringList({"1"}));
+    // the fixture's program 0002 findings alone
+    QStringList codigos;
+    for (const QString &l : Log(*g))
+        codigos << l.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, QStringList({"L.0018", "L.0019", "L.0041", "L.0042"}));
+}
+
 } // namespace
