@@ -968,6 +968,60 @@ TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAn
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// The destination's source is its register's group, code and binding group joined as they are stored:
+// a register without group and of code 869 gives 869 and its binding group 000 (no group read as 0 and
+// no 869 written "00", as a source read as a number would be).
+TEST_F(Lnc2018Test, ATransfersSourceJoinsTheDestinationRegistersColumnsAsStored) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(30, "30", 2018,
+                  {{"CODLOCC", "01003"},
+                   {"FK_TABUNIDADE", 3},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"},
+                   {"DV_CONTA_XML", "7"},
+                   {"FONCODIGO", "869"},
+                   {"VINGRUPO", "000"}});
+    Detalhe(101, 10);
+    DetalheContaBancaria(301, 30, "30", 1, "777");
+    Transferencia(5, 101, 10, 301, 30, QDate(2018, 3, 7), "25");
+    Linha(41, 12, "411110100", "15", "25", "0", {{"UO", "2"}, {"CHAVE", "5"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ 02; origin unit 02, 001/0012/12345-1, type 01; the source "" + "869" + "000"; destination
+    // unit 03, 104/0345/777-7, type 01 (111120100)
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                            "869000" + "03" + "104" + "0345" + "000000000777" + "7" + "01";
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1].mid(67, 150), Zeros(150 - 56) + detalhe);
+    EXPECT_EQ(detalhe.size(), 56);
+    // the missing group is a missing column of the transfer all the same
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
+}
+
+// The indicator of a balance-sheet account (classes 1 and 2) is its mark: a liability of 2371 marked
+// 'P' is 2 and one marked 'F' is 1, as any other account of class 2 (no account is exempt in 2018).
+TEST_F(Lnc2018Test, AnAccountOfClassTwoCarriesItsMarkWhateverItsPrefix) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "237110100"}, {"TITCO", "SUPERAVIT"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "P"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "237120100"}, {"TITCO", "DEFICIT"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "211110100"}, {"TITCO", "PESSOAL A PAGAR"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "P"}});
+    Linha(41, 51, "237110100", "00", "5", "0");
+    Linha(42, 51, "237120100", "00", "0", "3");
+    Linha(43, 51, "211110100", "00", "0", "2");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // "account side indicator" of each record "11"
+    QStringList marcas;
+    for (const QString &r : Linhas("LNC0318.txt"))
+        if (r.startsWith(u"11"))
+            marcas << r.mid(17, 9) + u' ' + r.mid(48, 1) + r.mid(47, 1);
+    EXPECT_EQ(marcas, QStringList({"211110100 C2", "237120100 C1", "237110100 D2"}));
+}
+
 TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
     // entry 12 of 7 March 2018: a transfer of kind 15 whose transfer number finds no bank accounts
     Insere("CONDIA_TCE",
