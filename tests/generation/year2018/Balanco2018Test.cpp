@@ -822,6 +822,71 @@ TEST_F(Balanco2018Test, AfdCountsTheEntriesAndExitsAfterTheFirstDayAndTheFinalBa
     EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
 }
 
+// AFD counts only the dated movements: an undated credit of 40 enters neither the entries nor the final
+// balance, which are the credit of 10 of 5 March alone.
+TEST_F(Balanco2018Test, AfdLeavesAnUndatedMovementOutOfEveryValue) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}}, "111120100", "5", "2018-03-05");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+         "VALUES (1, 11, '1', 1, 1, NULL, 40.00, 0)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    const QString valores = V("100,00") + V("10,00") + V("0,00") + V("10,00");
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), valores);
+    EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
+}
+
+// AFD takes the bank accounts of a registered unit alone: account 2, of the unit code 09009 that no unit
+// has, is left out with its movements; account 1 of unit 01001 (the same court bank columns) is written
+// with its own values.
+TEST_F(Balanco2018Test, AfdLeavesOutAnAccountWhoseUnitIsNotRegistered) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}, {2, 1, "09009", "50.00", "20.00", "0"}},
+                              "111120100", "5", "2018-03-05");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    QStringList registros; // record type and the four values
+    for (const QByteArray &r : Linhas(Saida("AFD2018.txt")))
+        if (!r.startsWith("99"))
+            registros << QString::fromLatin1(r.left(2) + ':' + r.mid(r.startsWith("10") ? 28 : 34, 52));
+    const QString valores = V("100,00") + V("10,00") + V("0,00") + V("10,00");
+    EXPECT_EQ(registros, QStringList({"10:" + valores, "11:" + valores}));
+}
+
+// AFD's sources of a court account come in the order of their group, code and binding group as the
+// details store them: 1/01/000 (opening 30), 1/869/000 (20), 2/00/000 (10); the code 869 in its own
+// place after 01 and the group before the code.
+TEST_F(Balanco2018Test, AfdListsTheSourcesByTheirGroupThenTheirCodeAsStored) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12341', '1')");
+    const struct {
+        int contad;
+        const char *grupo, *codigo, *saldo;
+    } detalhes[] = {{1, "2", "00", "10.00"}, {2, "1", "869", "20.00"}, {3, "1", "01", "30.00"}};
+    for (const auto &d : detalhes)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', %1, "
+                            "'111120100', '%2', '%3', '000', %4)")
+                 .arg(d.contad)
+                 .arg(QLatin1String(d.grupo), QLatin1String(d.codigo), QLatin1String(d.saldo)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    QStringList saldos; // the opening balance of each record, the account's then its sources'
+    for (const QByteArray &r : Linhas(Saida("AFD2018.txt")))
+        if (!r.startsWith("99"))
+            saldos << QString::fromLatin1(r.left(2) + ':' + r.mid(r.startsWith("10") ? 28 : 34, 13));
+    EXPECT_EQ(saldos, QStringList({"10:" + V("60,00"), "11:" + V("30,00"), "11:" + V("20,00"), "11:" + V("10,00")}));
+}
+
+// AFD numbers an investment detail (114110901, one of the five exact codes) by its chart code whatever
+// court detail (DETALHE_TCE 987654) it holds: bank 888, branch 8888, account 114110901, digit 8, type 04.
+TEST_F(Balanco2018Test, AfdNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}}, "114110901", "5", "2018-03-05");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 1");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "888", "008888", "000114110901", "8", "04"}));
+    EXPECT_EQ(QString::fromLatin1(l[1].left(28)), "11" + Reg({"01", "888", "008888", "000114110901", "8", "04"}));
+}
+
 // APB's values by the dates: asset 920 (500,00, bought on 1 January of the exercise) is an acquisition
 // of the year with no previous balance; asset 921 (a donation of 300,00 of 31 December 2017, written
 // off by 10,00 in 2017) has its movements before the exercise as previous balance (290,00), the
