@@ -2501,6 +2501,46 @@ TEST_F(Mensal2018Test, EclChainsAKindTheMonthsBalanceLacksAndBooksDecemberDownTo
         }
 }
 
+// ECL's unit is that of the first cost centre whose plate is not null, a blank plate too; without such a
+// centre the unit is blank and every quantity zero. Gasoline moves in February only (50 in, 30 out), so
+// March opens and closes with 20 where the fleet's centre counts.
+TEST_F(Mensal2018Test, EclTakesTheUnitOfACentreWithABlankPlateAndWithoutOneEveryQuantityIsZero) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 2 AND EXTRACT(MONTH FROM D2) = 2) THEN BEGIN ENTRADA = 50; SAIDA = 30; "
+        "SALDO_ATUAL = 20; SUSPEND; END")));
+    const struct {
+        const char *placa;
+        QStringList arquivo;
+    } casos[] = {
+        {"''", ArquivoEstoqueGasolina(20, 0, 0, 20)},
+        {"NULL", {Reg({"10", "01", "00", "01", "02", Zeros(60), "000001"}), Trailer(68, 2)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.placa);
+        Exec(QStringLiteral("UPDATE CENTROCUSTO SET PLACA = %1").arg(QLatin1String(c.placa)));
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+        EXPECT_EQ(Linhas("ECL0318.txt"), c.arquivo);
+    }
+}
+
+// A cost centre of the entity without unit is told once, its solution pointing to the register of cost
+// centres without naming the centre.
+TEST_F(Mensal2018Test, EclTellsACostCentreWithoutUnitWithoutNamingIt) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    Insere("CENTROCUSTO", {{"DB", 1}, {"PK_CENTROCUSTO", 2}, {"CODCCUSTO", 2}, {"EMPRESA", 1}, {"PODER", "01"},
+                           {"ORGAO", "001"}, {"DESCR", "ALMOXARIFADO"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    const QStringList l = Log(*g, true).filter(QStringLiteral("L.ECL.0001"));
+    ASSERT_EQ(l.size(), 1) << Log(*g, true).join(u'\n').toStdString();
+    EXPECT_EQ(l[0].section(u'|', 4),
+              QStringLiteral("Poder/Orgão/Unidade no Centro de Custo do Compras é Inválido|Entre no Módulo Compras, "
+                             "Clique no menu 05. Cadastros > 05.05 Cadastro de Centro de Custo e informe."));
+}
+
 // CVC's mileage checks: the highest reading of February (the initial one of March) and that of March
 // (the final one) above 999,999 km each log their row, of kind "E", on the line of the vehicle's record,
 // which is written all the same; the year spells the mileage "Kilometragem" and names the plate twice.
