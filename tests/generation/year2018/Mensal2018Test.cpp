@@ -2541,6 +2541,29 @@ TEST_F(Mensal2018Test, EclTellsACostCentreWithoutUnitWithoutNamingIt) {
                              "Clique no menu 05. Cadastros > 05.05 Cadastro de Centro de Custo e informe."));
 }
 
+// ANL links an annulment to its own contract whatever the contract's legal basis: commitment 45 of
+// contract C3; annulment 2 names C2, whose legal basis does not apply, annulment 3 names none. An
+// annulment of an advance ("AD") of contract C4 is linked to it as well.
+TEST_F(Mensal2018Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasisAnAdvancesToo) {
+    Contrato2018(2, "C2", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"CONTRATONUM", "13"}});
+    Contrato2018(3, "C3");
+    Contrato2018(4, "C4", {{"CONTRATONUM", "14"}});
+    Empenho2018(1, 45, "39", "1500", {{"CONTRATO", "C3"}});
+    Empenho2018(2, 45, "39", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}});
+    Empenho2018(3, 45, "39", "-50", {{"PKEMPA", 1}});
+    Empenho2018(4, 46, "39", "200", {{"TPEM", "AD"}, {"CONTRATO", "C4"}});
+    Empenho2018(5, 46, "39", "-10", {{"TPEM", "AD"}, {"PKEMPA", 4}, {"CONTRATO", "C4"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList registros; // type and commitment number of each record, and a contract record's number
+    for (const QString &r : Linhas("ANL0318.txt"))
+        registros << (r.startsWith(u"99") ? r.left(2)
+                                           : r.left(2) + u':' + r.mid(27, 6) +
+                                                 (r.startsWith(u"13") ? u':' + r.mid(46, 20) : QString()));
+    EXPECT_EQ(registros, QStringList({"10:000045", "11:000045", "13:000045:" + N(13, 20), "10:000045",
+                                      "11:000045", "10:000046", "11:000046", "13:000046:" + N(14, 20), "99"}));
+}
+
 // CVC's mileage checks: the highest reading of February (the initial one of March) and that of March
 // (the final one) above 999,999 km each log their row, of kind "E", on the line of the vehicle's record,
 // which is written all the same; the year spells the mileage "Kilometragem" and names the plate twice.
