@@ -631,6 +631,39 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// PFD's sources are found by the record's organ, unit, year, title, type and breakdown alone: 218810500
+// and 218820500, both "DEPOSITOS" of the breakdown "500", credited by 30 and 20 (kind 10), are two records,
+// each followed by the sources of both accounts.
+TEST_F(Balanco2018Test, PfdFollowsEachRecordByTheSourcesOfEveryAccountOfItsTitleAndBreakdown) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810500", "DEPOSITOS", "F");
+    Conta("218820500", "DEPOSITOS", "F");
+    Lanc(1, "218810500", 10, "2018-05-01", "0", "30.00");
+    Lanc(1, "218820500", 10, "2018-05-01", "0", "20.00");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    QStringList registros; // record type, breakdown and current balance
+    for (const QByteArray &r : Linhas(Saida("PFD2018.txt")))
+        if (!r.startsWith("99"))
+            registros << QString::fromLatin1(r.left(2) + ':' + r.mid(212, 3) + ':' + r.mid(r.startsWith("10") ? 280 : 286, 13));
+    EXPECT_EQ(registros, QStringList({"10:500:" + V("30,00"), "11:500:" + V("30,00"), "11:500:" + V("20,00"),
+                                      "10:500:" + V("20,00"), "11:500:" + V("30,00"), "11:500:" + V("20,00")}));
+}
+
+// A negative current balance is told by the record's ledger account: 218810104 debited by 50 (kind 4).
+TEST_F(Balanco2018Test, PfdTellsANegativeBalanceByItsLedgerAccount) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810104", "DEPOSITOS", "F");
+    Lanc(1, "218810104", 4, "2018-05-01", "50.00", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Log(*g).filter(QStringLiteral("B.PFD.00001"));
+    ASSERT_EQ(l.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].endsWith(QStringLiteral("Verifique: \rConta contábil: 218810104"))) << l[0].toStdString();
+}
+
 // Each entity, account, title and year of the account's lines (of kinds up to 34) is a record, and every
 // record of the account carries the values of all the entity's financial lines on it, whatever their
 // year, title or kind: 218810104 has the title "DEPOSITOS" in database 1 and "DEPOSITOS ANTIGOS" in
