@@ -150,6 +150,28 @@ TEST_F(Balanco2018Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTh
     }
 }
 
+// A special credit (credit kind "ES", no initial appropriation) takes every change of kind below 8, its
+// reductions too, and the reduction only the ordinary credits' negative changes: changes of 100,00 and
+// -30,00 give a special credit of 70,00, no reduction, and an authorised budget of 70,00.
+TEST_F(Balanco2018Test, DesSpecialCreditTakesEveryChangeAndTheReductionOnlyTheOrdinaryCredits) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', GRUPO = '3', "
+         "MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', FONCODIGO = '05', "
+         "FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'ES', FK_TABACAO = 1, PROJATIV = '2001', DOTAC = 0 "
+         "WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, VALOR, IE) VALUES (1, 1, 1, 1, 100.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, VALOR, IE) VALUES (1, 2, 1, 1, -30.00, 1)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    const QList<QByteArray> l = Linhas(Saida("DES2018.txt"));
+    ASSERT_FALSE(l.isEmpty());
+    // the action's budget: appropriation, supplement, reduction, special and extraordinary credits, the
+    // five others, and the authorised budget
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(219, 143)),
+              Reg({V("0,00"), V("0,00"), V("0,00"), V("70,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                   V("0,00"), V("0,00"), V("70,00")}));
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
