@@ -172,6 +172,46 @@ TEST_F(Balanco2018Test, DesSpecialCreditTakesEveryChangeAndTheReductionOnlyTheOr
                    V("0,00"), V("0,00"), V("70,00")}));
 }
 
+// REC gathers a deduction once in each record that sums it, under the court's name of its code: its "95"
+// code has two allocations of the chosen entity (sources 1/00 and 1/01), so the deduction row meets both,
+// yet its estimate of 10,00 counts once in the heading and once in each source, beside what each
+// allocation collected (8,00 and 3,00); the name stored with the deduction is not read.
+TEST_F(Balanco2018Test, RecCountsADeductionsEstimateOnceUnderTheCourtsNameOfItsCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {20, "9511", "0", "00"}, {21, "9511", "0", "01"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, "
+         "'2018-02-10', -8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, "
+         "'2018-02-11', -3.00)");
+    const QString estimativa = Reg({"-000000010,00", "-000000010,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+             estimativa, V("11,00")}),
+        Reg({"11", "01", "911210110", "100", estimativa, V("8,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+        Reg({"11", "01", "911210110", "101", estimativa, V("3,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "101", "100", V("3,00"), Brancos(120)})};
+    ASSERT_TRUE(Roda(*Novo2018(), {"REC"}));
+    QStringList deducao;
+    for (const QByteArray &l : Linhas(Saida("REC2018.txt")))
+        if (l.mid(4, 9) == "911210110")
+            deducao << QString::fromLatin1(l.chopped(6));
+    EXPECT_EQ(deducao, esperados);
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
