@@ -212,6 +212,39 @@ TEST_F(Balanco2018Test, RecCountsADeductionsEstimateOnceUnderTheCourtsNameOfItsC
     EXPECT_EQ(deducao, esperados);
 }
 
+// REC names a revenue heading by the name (NOMRE) of its origin code's row and writes only the headings
+// whose collection of the year is not zero: 11125001 (origin 111250010, "IMPOSTO PREDIAL URBANO") collected
+// 50,00; 17180121 (origin 171801210) collected 10,00 and gave it back, so it has no record.
+TEST_F(Balanco2018Test, RecNamesAHeadingByItsOriginAndLeavesOutOneCollectingNothing) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU PROPRIO', "
+         "'IPTU', '111250010')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '111250010', 'IMPOSTO PREDIAL URBANO', "
+         "'IMPOSTO PREDIAL')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'171801210')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '171801210', 'COTA DO FPM', 'FPM')");
+    for (const auto &[ficha, codre] : {std::pair{10, "11125001"}, std::pair{40, "17180121"}})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', 100.00, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre)));
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+    } receitas[] = {{1, 10, "50.00"}, {2, 40, "10.00"}, {3, 40, "-10.00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, '2018-02-10', %3)")
+                 .arg(r.nlanc)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.valor)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"REC"}));
+    QStringList cabecalhos; // organ, heading and description of each record "10"
+    for (const QByteArray &l : Linhas(Saida("REC2018.txt")))
+        if (l.startsWith("10"))
+            cabecalhos << QString::fromLatin1(l.mid(2, 111));
+    EXPECT_EQ(cabecalhos, QStringList({"01111250010" + S("IMPOSTO PREDIAL URBANO", 100)}));
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
