@@ -245,6 +245,28 @@ TEST_F(Balanco2018Test, RecNamesAHeadingByItsOriginAndLeavesOutOneCollectingNoth
     EXPECT_EQ(cabecalhos, QStringList({"01111250010" + S("IMPOSTO PREDIAL URBANO", 100)}));
 }
 
+// DES's source records come in the order of the sources' codes as texts, 869 in its own place: two
+// allocations of one action and element, of the sources 1/869 (appropriation 300,00) and 1/05 (200,00),
+// give the source 05 first.
+TEST_F(Balanco2018Test, DesWritesTheSourcesInTheOrderOfTheirCodesAsTexts) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 2, 2, 1, 'N')");
+    for (const auto &[pk, codigo, dotacao] : {std::tuple{1, "869", "300"}, std::tuple{2, "05", "200"}})
+        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', "
+                            "GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', "
+                            "FONCODIGO = '%2', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR', FK_TABACAO = 1, "
+                            "PROJATIV = '2001', DOTAC = %3 WHERE PK_DESDIS = %1")
+                 .arg(pk)
+                 .arg(QLatin1String(codigo), QLatin1String(dotacao)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    QStringList fontes; // the appropriation of each source record
+    for (const QByteArray &l : Linhas(Saida("DES2018.txt")))
+        if (l.startsWith("12"))
+            fontes << QString::fromLatin1(l.mid(28, 13));
+    EXPECT_EQ(fontes, QStringList({V("200,00"), V("300,00")}));
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
