@@ -291,6 +291,123 @@ TEST_F(Balanco2018Test, DesElementsAndSourcesTakeTheOtherEntitiesAllocationsOfTh
     }
 }
 
+// A special credit (credit kind "ES", no initial appropriation) takes every change of kind below 8, its
+// reductions too, and the reduction only the ordinary credits' negative changes: changes of 100,00 and
+// -30,00 give a special credit of 70,00, no reduction, and an authorised budget of 70,00.
+TEST_F(Balanco2018Test, DesSpecialCreditTakesEveryChangeAndTheReductionOnlyTheOrdinaryCredits) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', GRUPO = '3', "
+         "MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', FONCODIGO = '05', "
+         "FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'ES', FK_TABACAO = 1, PROJATIV = '2001', DOTAC = 0 "
+         "WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, VALOR, IE) VALUES (1, 1, 1, 1, 100.00, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, VALOR, IE) VALUES (1, 2, 1, 1, -30.00, 1)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    const QList<QByteArray> l = Linhas(Saida("DES2018.txt"));
+    ASSERT_FALSE(l.isEmpty());
+    // the action's budget: appropriation, supplement, reduction, special and extraordinary credits, the
+    // five others, and the authorised budget
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(219, 143)),
+              Reg({V("0,00"), V("0,00"), V("0,00"), V("70,00"), V("0,00"), V("0,00"), V("0,00"), V("0,00"),
+                   V("0,00"), V("0,00"), V("70,00")}));
+}
+
+// REC gathers a deduction once in each record that sums it, under the court's name of its code: its "95"
+// code has two allocations of the chosen entity (sources 1/00 and 1/01), so the deduction row meets both,
+// yet its estimate of 10,00 counts once in the heading and once in each source, beside what each
+// allocation collected (8,00 and 3,00); the name stored with the deduction is not read.
+TEST_F(Balanco2018Test, RecCountsADeductionsEstimateOnceUnderTheCourtsNameOfItsCode) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha;
+        const char *codre, *previsto, *codigo;
+    } receitas[] = {{10, "11125001", "1000.00", "00"}, {20, "9511", "0", "00"}, {21, "9511", "0", "01"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral(
+                 "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                 "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '%4', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto), QLatin1String(r.codigo)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, "
+         "'2018-02-10', -8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 21, 10, "
+         "'2018-02-11', -3.00)");
+    const QString estimativa = Reg({"-000000010,00", "-000000010,00"});
+    const QStringList esperados = {
+        Reg({"10", "01", "911210110", S("Dedução de Taxas de Inspeção, Controle e Fiscalização", 100),
+             estimativa, V("11,00")}),
+        Reg({"11", "01", "911210110", "100", estimativa, V("8,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "100", "100", V("8,00"), Brancos(120)}),
+        Reg({"11", "01", "911210110", "101", estimativa, V("3,00"), Brancos(97)}),
+        Reg({"12", "01", "911210110", "101", "100", V("3,00"), Brancos(120)})};
+    ASSERT_TRUE(Roda(*Novo2018(), {"REC"}));
+    QStringList deducao;
+    for (const QByteArray &l : Linhas(Saida("REC2018.txt")))
+        if (l.mid(4, 9) == "911210110")
+            deducao << QString::fromLatin1(l.chopped(6));
+    EXPECT_EQ(deducao, esperados);
+}
+
+// REC names a revenue heading by the name (NOMRE) of its origin code's row and writes only the headings
+// whose collection of the year is not zero: 11125001 (origin 111250010, "IMPOSTO PREDIAL URBANO") collected
+// 50,00; 17180121 (origin 171801210) collected 10,00 and gave it back, so it has no record.
+TEST_F(Balanco2018Test, RecNamesAHeadingByItsOriginAndLeavesOutOneCollectingNothing) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU PROPRIO', "
+         "'IPTU', '111250010')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '111250010', 'IMPOSTO PREDIAL URBANO', "
+         "'IMPOSTO PREDIAL')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '17180121', 'FPM', 'FPM', "
+         "'171801210')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '171801210', 'COTA DO FPM', 'FPM')");
+    for (const auto &[ficha, codre] : {std::pair{10, "11125001"}, std::pair{40, "17180121"}})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', 100.00, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre)));
+    const struct {
+        int nlanc, ficha;
+        const char *valor;
+    } receitas[] = {{1, 10, "50.00"}, {2, 40, "10.00"}, {3, 40, "-10.00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, '2018-02-10', %3)")
+                 .arg(r.nlanc)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.valor)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"REC"}));
+    QStringList cabecalhos; // organ, heading and description of each record "10"
+    for (const QByteArray &l : Linhas(Saida("REC2018.txt")))
+        if (l.startsWith("10"))
+            cabecalhos << QString::fromLatin1(l.mid(2, 111));
+    EXPECT_EQ(cabecalhos, QStringList({"01111250010" + S("IMPOSTO PREDIAL URBANO", 100)}));
+}
+
+// DES's source records come in the order of the sources' codes as texts, 869 in its own place: two
+// allocations of one action and element, of the sources 1/869 (appropriation 300,00) and 1/05 (200,00),
+// give the source 05 first.
+TEST_F(Balanco2018Test, DesWritesTheSourcesInTheOrderOfTheirCodesAsTexts) {
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, 1, '2001', 'MANUTENCAO')");
+    Exec("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, 1, 1)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 2, 2, 1, 'N')");
+    for (const auto &[pk, codigo, dotacao] : {std::tuple{1, "869", "300"}, std::tuple{2, "05", "200"}})
+        Exec(QStringLiteral("UPDATE DESDIS SET PROGRAMA = '0001', FUNCAO = '04', SUBFUNCAO = '122', CATEGORIA = '3', "
+                            "GRUPO = '3', MODALIDADE = '90', ELEMENTO = '30', CATEC = '3.3.90.30.00', FONGRUPO = '1', "
+                            "FONCODIGO = '%2', FK_TABUNIDADE = 1, CODLO = '01001', CREDITO = 'OR', FK_TABACAO = 1, "
+                            "PROJATIV = '2001', DOTAC = %3 WHERE PK_DESDIS = %1")
+                 .arg(pk)
+                 .arg(QLatin1String(codigo), QLatin1String(dotacao)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    QStringList fontes; // the appropriation of each source record
+    for (const QByteArray &l : Linhas(Saida("DES2018.txt")))
+        if (l.startsWith("12"))
+            fontes << QString::fromLatin1(l.mid(28, 13));
+    EXPECT_EQ(fontes, QStringList({V("200,00"), V("300,00")}));
+}
+
 // The records "11", "12" and "13" carry blanks where 2019 writes three zero amounts after the amount
 // paid; everything before is the same and the width stays 407.
 TEST_F(Balanco2018Test, DesHasBlanksInPlaceOfTheThreeZeroAmounts) {
@@ -772,6 +889,39 @@ TEST_F(Balanco2018Test, PfdTypesByTheAccountWithoutSheets) {
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// PFD's sources are found by the record's organ, unit, year, title, type and breakdown alone: 218810500
+// and 218820500, both "DEPOSITOS" of the breakdown "500", credited by 30 and 20 (kind 10), are two records,
+// each followed by the sources of both accounts.
+TEST_F(Balanco2018Test, PfdFollowsEachRecordByTheSourcesOfEveryAccountOfItsTitleAndBreakdown) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810500", "DEPOSITOS", "F");
+    Conta("218820500", "DEPOSITOS", "F");
+    Lanc(1, "218810500", 10, "2018-05-01", "0", "30.00");
+    Lanc(1, "218820500", 10, "2018-05-01", "0", "20.00");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    QStringList registros; // record type, breakdown and current balance
+    for (const QByteArray &r : Linhas(Saida("PFD2018.txt")))
+        if (!r.startsWith("99"))
+            registros << QString::fromLatin1(r.left(2) + ':' + r.mid(212, 3) + ':' + r.mid(r.startsWith("10") ? 280 : 286, 13));
+    EXPECT_EQ(registros, QStringList({"10:500:" + V("30,00"), "11:500:" + V("30,00"), "11:500:" + V("20,00"),
+                                      "10:500:" + V("20,00"), "11:500:" + V("30,00"), "11:500:" + V("20,00")}));
+}
+
+// A negative current balance is told by the record's ledger account: 218810104 debited by 50 (kind 4).
+TEST_F(Balanco2018Test, PfdTellsANegativeBalanceByItsLedgerAccount) {
+    Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+    Exec("DELETE FROM CONPLA_TCE");
+    Conta("218810104", "DEPOSITOS", "F");
+    Lanc(1, "218810104", 4, "2018-05-01", "50.00", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"PFD"}));
+    const QStringList l = Log(*g).filter(QStringLiteral("B.PFD.00001"));
+    ASSERT_EQ(l.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(l[0].endsWith(QStringLiteral("Verifique: \rConta contábil: 218810104"))) << l[0].toStdString();
+}
+
 // Each entity, account, title and year of the account's lines (of kinds up to 34) is a record, and every
 // record of the account carries the values of all the entity's financial lines on it, whatever their
 // year, title or kind: 218810104 has the title "DEPOSITOS" in database 1 and "DEPOSITOS ANTIGOS" in
@@ -961,6 +1111,71 @@ TEST_F(Balanco2018Test, AfdCountsTheEntriesAndExitsAfterTheFirstDayAndTheFinalBa
     EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "001", "000012", "000000012341", "1", "01"}));
     EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), valores);
     EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
+}
+
+// AFD counts only the dated movements: an undated credit of 40 enters neither the entries nor the final
+// balance, which are the credit of 10 of 5 March alone.
+TEST_F(Balanco2018Test, AfdLeavesAnUndatedMovementOutOfEveryValue) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}}, "111120100", "5", "2018-03-05");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT) "
+         "VALUES (1, 11, '1', 1, 1, NULL, 40.00, 0)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    const QString valores = V("100,00") + V("10,00") + V("0,00") + V("10,00");
+    EXPECT_EQ(QString::fromLatin1(l[0].mid(28, 52)), valores);
+    EXPECT_EQ(QString::fromLatin1(l[1].mid(34, 52)), valores);
+}
+
+// AFD takes the bank accounts of a registered unit alone: account 2, of the unit code 09009 that no unit
+// has, is left out with its movements; account 1 of unit 01001 (the same court bank columns) is written
+// with its own values.
+TEST_F(Balanco2018Test, AfdLeavesOutAnAccountWhoseUnitIsNotRegistered) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}, {2, 1, "09009", "50.00", "20.00", "0"}},
+                              "111120100", "5", "2018-03-05");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    QStringList registros; // record type and the four values
+    for (const QByteArray &r : Linhas(Saida("AFD2018.txt")))
+        if (!r.startsWith("99"))
+            registros << QString::fromLatin1(r.left(2) + ':' + r.mid(r.startsWith("10") ? 28 : 34, 52));
+    const QString valores = V("100,00") + V("10,00") + V("0,00") + V("10,00");
+    EXPECT_EQ(registros, QStringList({"10:" + valores, "11:" + valores}));
+}
+
+// AFD's sources of a court account come in the order of their group, code and binding group as the
+// details store them: 1/01/000 (opening 30), 1/869/000 (20), 2/00/000 (10); the code 869 in its own
+// place after 01 and the group before the code.
+TEST_F(Balanco2018Test, AfdListsTheSourcesByTheirGroupThenTheirCodeAsStored) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, AGENCIA_XML, CONTA_XML, "
+         "DV_CONTA_XML) VALUES (1, 1, '1', 1, '01001', '001', '0012', '12341', '1')");
+    const struct {
+        int contad;
+        const char *grupo, *codigo, *saldo;
+    } detalhes[] = {{1, "2", "00", "10.00"}, {2, "1", "869", "20.00"}, {3, "1", "01", "30.00"}};
+    for (const auto &d : detalhes)
+        Exec(QStringLiteral("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, "
+                            "BALCO_TCE, FONGRUPO, FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, %1, 1, '1', %1, "
+                            "'111120100', '%2', '%3', '000', %4)")
+                 .arg(d.contad)
+                 .arg(QLatin1String(d.grupo), QLatin1String(d.codigo), QLatin1String(d.saldo)));
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    QStringList saldos; // the opening balance of each record, the account's then its sources'
+    for (const QByteArray &r : Linhas(Saida("AFD2018.txt")))
+        if (!r.startsWith("99"))
+            saldos << QString::fromLatin1(r.left(2) + ':' + r.mid(r.startsWith("10") ? 28 : 34, 13));
+    EXPECT_EQ(saldos, QStringList({"10:" + V("60,00"), "11:" + V("30,00"), "11:" + V("20,00"), "11:" + V("10,00")}));
+}
+
+// AFD numbers an investment detail (114110901, one of the five exact codes) by its chart code whatever
+// court detail (DETALHE_TCE 987654) it holds: bank 888, branch 8888, account 114110901, digit 8, type 04.
+TEST_F(Balanco2018Test, AfdNumbersAnInvestmentDetailByItsChartCodeWhateverItsCourtDetail) {
+    ContasMovidasPorEntidades({{1, 1, "01001", "100.00", "10.00", "0"}}, "114110901", "5", "2018-03-05");
+    Exec("UPDATE DESCON_DETALHE SET DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 1");
+    ASSERT_TRUE(Roda(*Novo2018(), {"AFD"}));
+    const QList<QByteArray> l = Linhas(Saida("AFD2018.txt"));
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(QString::fromLatin1(l[0].left(28)), "10" + Reg({"01", "888", "008888", "000114110901", "8", "04"}));
+    EXPECT_EQ(QString::fromLatin1(l[1].left(28)), "11" + Reg({"01", "888", "008888", "000114110901", "8", "04"}));
 }
 
 // APB's values by the dates: asset 920 (500,00, bought on 1 January of the exercise) is an acquisition

@@ -237,6 +237,91 @@ TEST_F(Pagamentos2018Test, ADiscountSettlementShowsItsZeroDocumentInTheMonthOfIt
     EXPECT_EQ(Linhas("OPS0318.txt"), esperado);
 }
 
+// A document of the kind PIX is of none of the listed kinds ("99"), and the order's description is
+// written as stored, its accents kept: order 46 "PAGAMENTO DE SERVIÇOS" pays commitment 123 by PIX.
+TEST_F(Pagamentos2018Test, APixDocumentIsOfNoKindAndTheDescriptionKeepsItsAccents) {
+    Empenho(123);
+    Ordem(901, 46);
+    Exec("UPDATE ORDPAG SET PRODU = 'PAGAMENTO DE SERVIÇOS' WHERE ORDPG = 901");
+    Parcela(1, 123, 1, "300");
+    Subord(901, 123, 1);
+    Rateio(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "77", 2);
+    Cheque(77, "300");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    const QString ini = Orcamentario(123, 46), doc = N(77, 15);
+    QString r10 = Registro10(ini, "2", "02032018", "10032018", "0000000300,00", 1);
+    r10.replace(155, 200, S(QStringLiteral("PAGAMENTO DE SERVIÇOS"), 200));
+    EXPECT_EQ(Linhas("OPS0318.txt"),
+              QStringList({r10,
+                           Reg({"12", ini, ContaDoc(doc), "99", "0000000300,00", "10032018", "0000000300,00",
+                                Brancos(287), "000002"}),
+                           Reg({"13", ini, ContaDoc(doc), "100500", "0000000300,00", Brancos(304), "000003"}),
+                           Trailer(420, 4)}));
+}
+
+// A payment without document text (CHEQN null) is no document: it passes no test on its text, so order 46
+// has its record "10" and no document or source; order 47, of text 78, has them.
+TEST_F(Pagamentos2018Test, APaymentWithoutDocumentTextHasNoDocument) {
+    Empenho(123);
+    Empenho(124);
+    Ordem(901, 46);
+    Ordem(902, 47);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "77");
+    Paga(2, 902, 47, 124, 1, QDate(2018, 3, 10), "200", 78, "78");
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = NULL WHERE PK_RATEIO_PAGAMENTO = 1");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList l;
+    for (const QString &r : Linhas("OPS0318.txt"))
+        l << r.left(2) + (r.startsWith(u"99") ? QString() : u':' + r.mid(54, 6));
+    EXPECT_EQ(l, QStringList({"10:000046", "10:000047", "12:000047", "13:000047", "99"}));
+}
+
+// A document paid from an investment detail (chart code 114110901, one of the five exact codes) carries
+// bank 888, branch 8888, the chart code as its account, digit 8 and type 04, whatever court detail
+// (DETALHE_TCE 987654) the detail holds, in its record "12" and its sources' "13".
+TEST_F(Pagamentos2018Test, ADocumentOfAnInvestmentDetailKeepsItsChartCodeWhateverItsCourtDetail) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 1");
+    Empenho(123);
+    Ordem(901, 46);
+    Paga(1, 901, 46, 123, 1, QDate(2018, 3, 10), "300", 77, "77");
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList contas; // record type, then the bank, branch, account, digit and type
+    for (const QString &r : Linhas("OPS0318.txt"))
+        if (r.startsWith(u"12") || r.startsWith(u"13"))
+            contas << r.left(2) + u':' + r.mid(62, 22);
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, QStringList({"12:" + c888, "13:" + c888}));
+}
+
+// A remainder's unit is that of its commitment's former unit code alone: commitment 126 of 2017 names
+// the code 09009, which no unit has (the register of former units takes it to 01001), so its order 49
+// is written under unit 00; commitment 129 names 01001 and is written under unit 01.
+TEST_F(Pagamentos2018Test, ARemaindersUnitIsThatOfItsFormerCodeAlone) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
+    for (const auto &[pkemp, ordpg, seq, unidade] :
+         {std::tuple{126, 904, 49, "09009"}, std::tuple{129, 905, 50, "01001"}}) {
+        Empenho(pkemp, {{"FICHA", 30},
+                        {"DATAE", QDate(2017, 10, 2)},
+                        {"CATEC_ANT", "3.3.90.30.01"},
+                        {"CFPRO_ANT", "04.122.0012.2001"},
+                        {"CODLO_ANT", unidade}});
+        Ordem(ordpg, seq);
+        Paga(pkemp, ordpg, seq, pkemp, 1, QDate(2018, 3, 12), "80", pkemp, QString::number(pkemp));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList ordens; // order number and unit of each record "10"
+    for (const QString &r : Linhas("OPS0318.txt"))
+        if (r.startsWith(u"10"))
+            ordens << r.mid(54, 6) + u':' + r.mid(8, 2);
+    EXPECT_EQ(ordens, QStringList({"000049:00", "000050:01"}));
+}
+
 TEST_F(Pagamentos2018Test, AnExtraBudgetAnnulmentHasNoSettlementRecordButItsDocumentsAndStampsItsOrder) {
     // organ and unit 01 of the extra-budget account's unit
     ConfereAnulacaoExtra(40, "01");

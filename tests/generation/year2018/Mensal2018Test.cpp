@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "generation/support/EstoqueCombustivelFixture.h"
+#include "generation/support/ReceitasFixture.h"
 #include "generation/writers/MensalComum.h"
 #include "generation/year2018/Mensal2018.h"
 #include "generation/year2018/Mensal2018Fixture.h"
@@ -1036,6 +1037,60 @@ TEST_F(Lnc2018Test, ATransferCarriesBothRegisterAccountsAndTheDestinationsUnitAn
                            Trailer(1034, 3)}));
     EXPECT_EQ(detalhe.size(), 55);
     EXPECT_EQ(Log(*g), QStringList());
+}
+
+// The destination's source is its register's group, code and binding group joined as they are stored:
+// a register without group and of code 869 gives 869 and its binding group 000 (no group read as 0 and
+// no 869 written "00", as a source read as a number would be).
+TEST_F(Lnc2018Test, ATransfersSourceJoinsTheDestinationRegistersColumnsAsStored) {
+    ContaBancaria(10, "10", 2018);
+    ContaBancaria(30, "30", 2018,
+                  {{"CODLOCC", "01003"},
+                   {"FK_TABUNIDADE", 3},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0345"},
+                   {"CONTA_XML", "777"},
+                   {"DV_CONTA_XML", "7"},
+                   {"FONCODIGO", "869"},
+                   {"VINGRUPO", "000"}});
+    Detalhe(101, 10);
+    DetalheContaBancaria(301, 30, "30", 1, "777");
+    Transferencia(5, 101, 10, 301, 30, QDate(2018, 3, 7), "25");
+    Linha(41, 12, "411110100", "15", "25", "0", {{"UO", "2"}, {"CHAVE", "5"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // organ 02; origin unit 02, 001/0012/12345-1, type 01; the source "" + "869" + "000"; destination
+    // unit 03, 104/0345/777-7, type 01 (111120100)
+    const QString detalhe = QStringLiteral("02") + "02" + "001" + "0012" + "000000012345" + "1" + "01" +
+                            "869000" + "03" + "104" + "0345" + "000000000777" + "7" + "01";
+    const QStringList l = Linhas("LNC0318.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[1].mid(67, 150), Zeros(150 - 56) + detalhe);
+    EXPECT_EQ(detalhe.size(), 56);
+    // the missing group is a missing column of the transfer all the same
+    EXPECT_EQ(Log(*g), QStringList({"M.LNC.0014|E|LNC0318.txt|2|Detalhamento Contábil (14) Incompleto"}));
+}
+
+// The indicator of a balance-sheet account (classes 1 and 2) is its mark: a liability of 2371 marked
+// 'P' is 2 and one marked 'F' is 1, as any other account of class 2 (no account is exempt in 2018).
+TEST_F(Lnc2018Test, AnAccountOfClassTwoCarriesItsMarkWhateverItsPrefix) {
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "237110100"}, {"TITCO", "SUPERAVIT"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "P"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "237120100"}, {"TITCO", "DEFICIT"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "F"}});
+    Insere("CONPLA_TCE", {{"DB", 1}, {"BALCO", "211110100"}, {"TITCO", "PESSOAL A PAGAR"}, {"TIPO", "A"},
+                          {"IDENTIFICADOR_SUP_FINAN", "P"}});
+    Linha(41, 51, "237110100", "00", "5", "0");
+    Linha(42, 51, "237120100", "00", "0", "3");
+    Linha(43, 51, "211110100", "00", "0", "2");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    // "account side indicator" of each record "11"
+    QStringList marcas;
+    for (const QString &r : Linhas("LNC0318.txt"))
+        if (r.startsWith(u"11"))
+            marcas << r.mid(17, 9) + u' ' + r.mid(48, 1) + r.mid(47, 1);
+    EXPECT_EQ(marcas, QStringList({"211110100 C2", "237120100 C1", "237110100 D2"}));
 }
 
 TEST_F(Lnc2018Test, AnIncompleteTransferIsLoggedUnderTheBankAccountsCode) {
@@ -2546,6 +2601,69 @@ TEST_F(Mensal2018Test, EclChainsAKindTheMonthsBalanceLacksAndBooksDecemberDownTo
         }
 }
 
+// ECL's unit is that of the first cost centre whose plate is not null, a blank plate too; without such a
+// centre the unit is blank and every quantity zero. Gasoline moves in February only (50 in, 30 out), so
+// March opens and closes with 20 where the fleet's centre counts.
+TEST_F(Mensal2018Test, EclTakesTheUnitOfACentreWithABlankPlateAndWithoutOneEveryQuantityIsZero) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 2 AND EXTRACT(MONTH FROM D2) = 2) THEN BEGIN ENTRADA = 50; SAIDA = 30; "
+        "SALDO_ATUAL = 20; SUSPEND; END")));
+    const struct {
+        const char *placa;
+        QStringList arquivo;
+    } casos[] = {
+        {"''", ArquivoEstoqueGasolina(20, 0, 0, 20)},
+        {"NULL", {Reg({"10", "01", "00", "01", "02", Zeros(60), "000001"}), Trailer(68, 2)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.placa);
+        Exec(QStringLiteral("UPDATE CENTROCUSTO SET PLACA = %1").arg(QLatin1String(c.placa)));
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+        EXPECT_EQ(Linhas("ECL0318.txt"), c.arquivo);
+    }
+}
+
+// A cost centre of the entity without unit is told once, its solution pointing to the register of cost
+// centres without naming the centre.
+TEST_F(Mensal2018Test, EclTellsACostCentreWithoutUnitWithoutNamingIt) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    Insere("CENTROCUSTO", {{"DB", 1}, {"PK_CENTROCUSTO", 2}, {"CODCCUSTO", 2}, {"EMPRESA", 1}, {"PODER", "01"},
+                           {"ORGAO", "001"}, {"DESCR", "ALMOXARIFADO"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    const QStringList l = Log(*g, true).filter(QStringLiteral("L.ECL.0001"));
+    ASSERT_EQ(l.size(), 1) << Log(*g, true).join(u'\n').toStdString();
+    EXPECT_EQ(l[0].section(u'|', 4),
+              QStringLiteral("Poder/Orgão/Unidade no Centro de Custo do Compras é Inválido|Entre no Módulo Compras, "
+                             "Clique no menu 05. Cadastros > 05.05 Cadastro de Centro de Custo e informe."));
+}
+
+// ANL links an annulment to its own contract whatever the contract's legal basis: commitment 45 of
+// contract C3; annulment 2 names C2, whose legal basis does not apply, annulment 3 names none. An
+// annulment of an advance ("AD") of contract C4 is linked to it as well.
+TEST_F(Mensal2018Test, AnlLinksTheAnnulmentsOwnContractWhateverItsLegalBasisAnAdvancesToo) {
+    Contrato2018(2, "C2", {{"FUNDLEGAL", QStringLiteral("OUTRO NÃO APLICÁVEL")}, {"CONTRATONUM", "13"}});
+    Contrato2018(3, "C3");
+    Contrato2018(4, "C4", {{"CONTRATONUM", "14"}});
+    Empenho2018(1, 45, "39", "1500", {{"CONTRATO", "C3"}});
+    Empenho2018(2, 45, "39", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}});
+    Empenho2018(3, 45, "39", "-50", {{"PKEMPA", 1}});
+    Empenho2018(4, 46, "39", "200", {{"TPEM", "AD"}, {"CONTRATO", "C4"}});
+    Empenho2018(5, 46, "39", "-10", {{"TPEM", "AD"}, {"PKEMPA", 4}, {"CONTRATO", "C4"}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    QStringList registros; // type and commitment number of each record, and a contract record's number
+    for (const QString &r : Linhas("ANL0318.txt"))
+        registros << (r.startsWith(u"99") ? r.left(2)
+                                           : r.left(2) + u':' + r.mid(27, 6) +
+                                                 (r.startsWith(u"13") ? u':' + r.mid(46, 20) : QString()));
+    EXPECT_EQ(registros, QStringList({"10:000045", "11:000045", "13:000045:" + N(13, 20), "10:000045",
+                                      "11:000045", "10:000046", "11:000046", "13:000046:" + N(14, 20), "99"}));
+}
+
 // CVC's mileage checks: the highest reading of February (the initial one of March) and that of March
 // (the final one) above 999,999 km each log their row, of kind "E", on the line of the vehicle's record,
 // which is written all the same; the year spells the mileage "Kilometragem" and names the plate twice.
@@ -2637,6 +2755,260 @@ TEST_F(Mensal2018Test, PctSendsTheChartEveryJanuaryWhateverTheResponsiblePersons
     auto marco = Novo2018();
     ASSERT_TRUE(GeraMensal(*marco, {"PCT"}));
     EXPECT_EQ(Saida("PCT0318.txt"), Arquivo({Trailer(177, 1)}));
+}
+
+} // namespace
+
+namespace {
+
+// ---- REC
+
+// The revenue of March 2018: line 1 (11125001, origin 1112500100 "IMPOSTO PREDIAL URBANO", forecast
+// 100, unit 01002) collected 100 on the cash account 20 and 5 on account 30, whose unit is blank and
+// whose detail lost its key to the account register; line 1 annulled by 10; the "91" deduction line 2
+// (origin 911125001 "DEDUCAO DO IPTU") deducted by 30 and collected back by 4; the "95" deduction line 3
+// under the court code 91121.01.1.0 (forecast 20) deducted by 6.
+class Rec2018Test : public TReceitasMes<Mensal2018Base> {
+protected:
+    void SetUp() override {
+        TReceitasMes<Mensal2018Base>::SetUp();
+        ReceitasDoMes(2018);
+        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '911125001', 'DEDUCAO DO IPTU', "
+             "'DEDUCAO', 'A')");
+        Exec("UPDATE RECTAB SET CODRE_ORIGEM = '911125001' WHERE CODRE = '9111250010'");
+        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 3}, {"FICHA", 3}, {"CODRE", "9511250010"}, {"EMPRESA", 1},
+                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
+        Insere("RECORC_DEDUCOES",
+               {{"DB", 1}, {"FICHA", 51}, {"CODRE", "11125001"}, {"CODRE_REF", "9511250010"},
+                {"COD_TCE", "91121.01.1.0"}, {"NOMRE_TCE", "NOME GUARDADO"}},
+               {}, {{"VALOR", "20"}});
+        ContaBancaria(20, "20", 2018);
+        DetalheContaBancaria(201, 20, "20", 1, "55555", {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
+        ContaBancaria(30, "30", 2018, {{"CODLOCC", QVariant()}});
+        DetalheContaBancaria(301, 30, "30", 1, "55555");
+        Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 301");
+        Coleta(1, 1, "20", "100");
+        Coleta(2, 2, "20", "-30");
+        Coleta(3, 3, "20", "-6", 51);
+        Coleta(4, 2, "20", "4");
+        Coleta(5, 1, "20", "-10");
+        Coleta(6, 1, "30", "5");
+    }
+    // unit and heading of each record "10" of `arquivo`
+    QStringList Titulos(const QString &arquivo) {
+        QStringList r;
+        for (const QString &l : Linhas(arquivo))
+            if (l.startsWith(u"10"))
+                r << l.mid(4, 11);
+        return r;
+    }
+    // the cash account 20 (111110101) by the cash codes; account 30 by its register, found by its code
+    inline static const QString kCaixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
+    inline static const QString kConta30 = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
+};
+
+// The revenue's heading by its origin's first 11 characters and the origin's name; the "91" deduction
+// by its origin too, with its signs turned; the "95" one by its court code and the court's name of it;
+// the month's collection of each side's sign, the collection up to the month of every sign; the bank
+// accounts by their court rules (the cash codes, the register of a detail found by its account code),
+// and no unit to compare for an account without one. ARE: the annulled revenue and the deduction
+// collected back (the "95" one had none).
+TEST_F(Rec2018Test, TheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOriginWithTheirBankAccounts) {
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
+                  tce = QStringLiteral("911210110");
+    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000
+    auto conta = [](const char *tipo, const QString &rubrica, const QString &c, const char *valor, int brancos,
+                    const char *seq) {
+        const QString fonte = QLatin1String(tipo) == u"12" ? QStringLiteral("100000") : QString();
+        return QLatin1String(tipo) + "01" + "02" + rubrica + c + fonte + QLatin1String(valor) + Brancos(brancos) +
+               QLatin1String(seq);
+    };
+    EXPECT_EQ(
+        Saida("REC0318.txt"),
+        Arquivo({
+            // 105 collected in the month; 95 up to it with the annulment of 10
+            Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL URBANO", 100), "0000000100,00", "0000000105,00",
+                 "0000000095,00", "000001"}),
+            conta("11", rub, kConta30, "0000000005,00", 104, "000002"),
+            conta("12", rub, kConta30, "0000000005,00", 98, "000003"),
+            conta("11", rub, kCaixa, "0000000100,00", 104, "000004"),
+            conta("12", rub, kCaixa, "0000000100,00", 98, "000005"),
+            // the "91" deduction under its origin: 30 deducted, 26 up to the month with the 4 collected back
+            Reg({"10", "01", "02", ded, S("DEDUCAO DO IPTU", 100), "0000000000,00", "0000000030,00",
+                 "0000000026,00", "000006"}),
+            conta("11", ded, kCaixa, "0000000030,00", 104, "000007"),
+            conta("12", ded, kCaixa, "0000000030,00", 98, "000008"),
+            // the "95" deduction under its court code and the court's name
+            Reg({"10", "01", "02", tce, S(QStringLiteral("Dedução de Taxas de Inspeção, Controle e Fiscalização"), 100),
+                 "-000000020,00", "0000000006,00", "0000000006,00", "000009"}),
+            conta("11", tce, kCaixa, "0000000006,00", 104, "000010"),
+            conta("12", tce, kCaixa, "0000000006,00", 98, "000011"),
+            Trailer(152, 12),
+        }));
+    EXPECT_TRUE(Log(*g).filter("M.REC").isEmpty()) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(Saida("ARE0318.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
+                  conta("11", rub, kCaixa, "0000000010,00", 233, "000002"),
+                  conta("12", rub, kCaixa, "0000000010,00", 227, "000003"),
+                  Reg({"10", "01", "02", ded, "0000000004,00", S("ANULAÇÃO DE RECEITA", 255), "000004"}),
+                  conta("11", ded, kCaixa, "0000000004,00", 233, "000005"),
+                  conta("12", ded, kCaixa, "0000000004,00", 227, "000006"),
+                  Trailer(281, 7),
+              }));
+}
+
+// The periods of a heading: its forecast takes the changes dated up to the month's last day, its
+// collection of the month the month's entries of its sign alone, its collection up to the month every
+// entry of any sign up to that day, nothing of the next month; the deductions by their origin and by
+// their court code alike, their signs turned.
+TEST_F(Rec2018Test, AHeadingsForecastAndCollectionUpToTheMonthStopAtItsLastDay) {
+    Coletas({{11, 1, QDate(2018, 2, 28), "20", {}},
+             {12, 1, QDate(2018, 2, 10), "-3", {}},
+             {13, 1, QDate(2018, 4, 1), "50", {}},
+             {14, 2, QDate(2018, 2, 28), "-2", {}},
+             {15, 2, QDate(2018, 4, 1), "-9", {}},
+             {16, 3, QDate(2018, 2, 28), "-1", 51},
+             {17, 3, QDate(2018, 4, 1), "-8", 51}});
+    AlteracoesPrevisao({{1, 1, QDate(2018, 2, 28), "15", {}},
+                        {2, 1, QDate(2018, 4, 1), "40", {}},
+                        {3, 2, QDate(2018, 3, 31), "5", {}},
+                        {4, 2, QDate(2018, 4, 1), "7", {}},
+                        {5, 3, QDate(2018, 3, 31), "4", 51},
+                        {6, 3, QDate(2018, 4, 1), "6", 51}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    // the revenue: 100 + 15; March's 105; the year's 95 + 20 - 3; the "91" deduction: its change of 5
+    // turned; March's 30; the year's 26 + 2; the "95" one: -(20 + 4); March's 6; the year's 6 + 1
+    EXPECT_EQ(
+        ValoresDasRubricas(QStringLiteral("REC0318.txt")),
+        QStringList({QStringLiteral("111250010 ") + "0000000115,00" + "0000000105,00" + "0000000112,00",
+                     QStringLiteral("911125001 ") + "-000000005,00" + "0000000030,00" + "0000000028,00",
+                     QStringLiteral("911210110 ") + "-000000024,00" + "0000000006,00" + "0000000007,00"}));
+}
+
+// The revenues' headings first, then the deductions headed by their origin, then those by their court
+// code, each part in the order of its codes: the revenue of unit 3 comes before the deductions of unit 2
+// in REC and in ARE.
+TEST_F(Rec2018Test, RecAndAreWriteTheRevenuesBeforeTheDeductionsWhateverTheirUnits) {
+    Exec("UPDATE RECDIS SET CODLOREC = '01003' WHERE FICHA = 1");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    EXPECT_EQ(Titulos("REC0318.txt"), QStringList({"03111250010", "02911125001", "02911210110"}));
+    EXPECT_EQ(Titulos("ARE0318.txt"), QStringList({"03111250010", "02911125001"}));
+}
+
+// A heading sums the forecast changes and the collections of every entity of the chosen entity's court
+// organ on the same court unit and heading, its initial forecast the chosen entity's alone; the
+// bank-account records take the chosen entity's collections alone. The fund (organ 1, as the chosen
+// entity) has a line of the revenue heading (forecast 500, changed by 25 in February, 30 collected), of
+// the "91" deduction (6 deducted), of the "95" deduction (2 deducted) and of a heading of its own (9
+// collected); the council of organ 42 collected 1000 on the revenue heading.
+TEST_F(Rec2018Test, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourtOrgan) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 42, 'CAMARA MUNICIPAL', 42, 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '17180121', 'FPM', 'A')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } linhas[] = {{7, 41, "11125001", "500"},  {8, 42, "11125001", "0"},  {9, 41, "9111250010", "0"},
+                  {10, 41, "17180121", "0"}, {11, 41, "9511250010", "0"}};
+    for (const auto &l : linhas)
+        Insere("RECDIS",
+               {{"DB", 1}, {"PK_RECDIS", l.ficha}, {"FICHA", l.ficha}, {"CODRE", QLatin1String(l.codre)},
+                {"EMPRESA", l.empresa}, {"EXTRA", "N"}, {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", QLatin1String(l.previsto)}});
+    Insere("RECALP", {{"DB", 1}, {"FICHA", 7}, {"DTLAN", QDate(2018, 2, 10)}}, {}, {{"VALOR", "25"}});
+    Coleta(7, 7, "20", "30");
+    Coleta(8, 8, "20", "1000");
+    Coleta(9, 9, "20", "-6");
+    Coleta(10, 10, "20", "9");
+    Coleta(11, 11, "20", "-2", 51);
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QStringList l = Linhas("REC0318.txt");
+    // heading: forecast, collected in the month and up to it
+    QStringList cabecalhos;
+    for (const QString &x : l.filter(QRegularExpression("^10")))
+        cabecalhos << x.mid(6, 9) + u' ' + x.mid(115, 39);
+    EXPECT_EQ(cabecalhos,
+              (QStringList{// 100 + 25; 105 + 30; 95 + 30
+                           "111250010 0000000125,00" "0000000135,00" "0000000125,00",
+                           // 30 + 6 in the month; 26 + 6 up to it
+                           "911125001 0000000000,00" "0000000036,00" "0000000032,00",
+                           // the chosen entity's forecast of 20 once; 6 + 2
+                           "911210110 -000000020,00" "0000000008,00" "0000000008,00"}));
+    // the amounts of the account records "11", by heading: the chosen entity's collections alone
+    QStringList contas;
+    for (const QString &x : l.filter(QRegularExpression("^11")))
+        contas << x.mid(6, 9) + u' ' + x.mid(37, 13);
+    EXPECT_EQ(contas, QStringList({"111250010 0000000005,00", "111250010 0000000100,00",
+                                   "911125001 0000000030,00", "911210110 0000000006,00"}));
+}
+
+// The collecting detail 201 as an investment detail (114110901, one of the five exact codes): every
+// heading's accounts and sources on it carry bank 888, branch 8888, its chart code as account, digit 8
+// and type 04, whatever court detail (DETALHE_TCE 987654) it holds; account 30's keep the register's.
+TEST_F(Rec2018Test, AnInvestmentDetailKeepsItsChartCodeWhateverItsCourtDetail) {
+    Exec("UPDATE DESCON_DETALHE SET BALCO_TCE = '114110901', DETALHE_TCE = '987654' WHERE PK_DESCON_DETALHE = 201");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QSet<QString> contas; // bank to account type of every "11" and "12"
+    for (const QString &l : Linhas("REC0318.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            contas << l.mid(15, 22);
+    const QString c888 = QStringLiteral("888") + "8888" + "000114110901" + "8" + "04";
+    EXPECT_EQ(contas, (QSet<QString>{c888, kConta30}));
+}
+
+// A collection received on an account of another unit than its line's is told by the entry's number
+// alone, and still counts: account 30 of unit 01003 received entry 6 (5.00) of line 1 of unit 01002.
+TEST_F(Rec2018Test, AnEntryOnAnotherUnitsAccountIsToldByItsNumberAndStillCounts) {
+    Exec("UPDATE DESCON SET CODLOCC = '01003' WHERE CONTA = '30'");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Log(*g).filter("M.REC"),
+              QStringList({"M.REC.0001|E|REC0318.txt|1|Unidade da Receita diferente da Unidade da Conta "
+                           "Bancária para o lançamento de Receita 6"}));
+    EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0318.txt")).value(0),
+              QStringLiteral("111250010 ") + "0000000100,00" + "0000000105,00" + "0000000095,00");
+}
+
+// A deduction by court code counts only through a revenue code of the revenue table: the deduction row
+// of line 3 on a code the table lacks gives no heading (its collection of 6 is nobody's); the others stay.
+TEST_F(Rec2018Test, ADeductionByCourtCodeNeedsItsRevenueCodeInTheTable) {
+    Exec("UPDATE RECORC_DEDUCOES SET CODRE = '11125099' WHERE FICHA = 51");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Titulos("REC0318.txt"), QStringList({"02111250010", "02911125001"}));
+}
+
+// The heading of a deduction by court code is its whole court code, while its bank accounts and sources
+// are headed by the code's first 12 characters: a court code of 13 characters finds no account, so its
+// heading is written without records "11" and "12"; one of 12 has them.
+TEST_F(Rec2018Test, ADeductionsHeadingIsItsWholeCourtCodeAndItsAccountsTheFirstTwelveCharacters) {
+    const struct {
+        const char *codigo;
+        QStringList registros;
+    } casos[] = {{"91121.01.1.0", {"10", "11", "12"}}, {"91121.01.1.01", {"10"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        Exec(QStringLiteral("UPDATE RECORC_DEDUCOES SET COD_TCE = '%1' WHERE FICHA = 51").arg(QLatin1String(c.codigo)));
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        // the records after the "91" deduction's: those of the "95" heading
+        QStringList tipos;
+        bool depois = false;
+        for (const QString &l : Linhas("REC0318.txt")) {
+            if (l.startsWith(u"10"))
+                depois = l.mid(6, 9) == u"911210110";
+            if (depois && !l.startsWith(u"99"))
+                tipos << l.left(2);
+        }
+        EXPECT_EQ(tipos, c.registros);
+    }
 }
 
 } // namespace
