@@ -518,4 +518,19 @@ TEST_F(DMAdesaoRegistroPrecoTest, ACompanyIsNoResponsiblePerson) {
         EXPECT_NE(r["numeroCpf"], "12.345.678/0001-90");
 }
 
+// The adhered items are the final rows of the process's latest registered session: a final row that
+// names a later session the process never registered is none, even with a status row of its own.
+TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowOfASessionTheProcessNeverRegisteredIsNoAdheredItem) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET ULT_SESSAO = 2 WHERE PK_CADPRO_FINAL = 2002");
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 2, 2, 2, 'F')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    std::vector<int> itens;
+    for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
+        itens.push_back(i["numeroItem"].get<int>());
+    EXPECT_EQ(itens, std::vector<int>({1}));
+}
+
 } // namespace
