@@ -588,4 +588,15 @@ TEST_F(DMLicitacaoFase2Test, AnIneligibleBidderIsStatusFourAndAProposalMarkedIBy
     EXPECT_EQ(licitantes[0]["habilitacao"]["motivoDaInabilitacao"], "Declarada inid\u00f4nea");
 }
 
+// The minutes are the documents of court codes 1 to 5: an annex (33) or the phase's homologation PDF
+// (35) of the process is none.
+TEST_F(DMLicitacaoFase2Test, AnAnnexOrTheHomologationPdfIsNoMinute) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 778, 5, '70/2021', 70, 'PDF', '2021-02-19', 'ANX-70')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 779, 7, '70/2021', 70, 'PDF', '2021-02-23', 'HOM-70')");
+    EXPECT_EQ(Corpo(70, 2021)["atasLicitacao"],
+              TJson::parse(R"([{"codTipoAta":3,"data":"2021-02-18","idDocumentoPDF":"ATA-70"}])"));
+}
+
 } // namespace
