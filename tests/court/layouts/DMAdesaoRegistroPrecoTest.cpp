@@ -623,4 +623,24 @@ TEST_F(DMAdesaoRegistroPrecoTest, UnderAGlobalAdhesionEveryItemIsOfUnitOne) {
     }
 }
 
+// The allocations come in the order of their grouped columns: by the entity's and the unit's court
+// codes before the budget sheet, so sheet 8 of unit 20 comes before sheet 7 of unit 21.
+TEST_F(DMAdesaoRegistroPrecoTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfTheirSheets) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) "
+                  "VALUES (1, 3, '01', '002', '01', 'GABINETE', 20)");
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                  "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, DOTAC) VALUES (1, 8, 8, 1, '01', '002', '01', '04', '122', '0004', '2005', '3', "
+                  "'3', '90', '30', '00', '1', '500', '100', 500)");
+    conn->ExecSQL("UPDATE CADPROLIC SET FICHA = 8 WHERE PK_CADPROLIC = 2002");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    std::vector<int> unidades;
+    for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
+        unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
+    EXPECT_EQ(unidades, std::vector<int>({20, 21}));
+}
+
 } // namespace

@@ -1067,4 +1067,41 @@ TEST_F(DMDispensaTest, APubliclyHeldCompanyIsReadInAnyCaseAndNeedsItsRegistratio
     }
 }
 
+// The allocations come in the order of their grouped columns: by the entity's and the unit's court
+// codes before the budget sheet, so sheet 8 of unit 20 comes before sheet 7 of unit 21.
+TEST_F(DMDispensaTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfTheirSheets) {
+    conn->ExecSQL("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) "
+                  "VALUES (1, 3, '01', '002', '01', 'GABINETE', 20)");
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                  "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, DOTAC) VALUES (1, 8, 8, 1, '01', '002', '01', '04', '122', '0004', '2005', '3', "
+                  "'3', '90', '30', '00', '1', '500', '100', 500)");
+    conn->ExecSQL("UPDATE CADPROLIC SET FICHA = 8 WHERE PK_CADPROLIC = 502");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::vector<int> unidades;
+    for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
+        unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
+    EXPECT_EQ(unidades, std::vector<int>({20, 21}));
+}
+
+// The items come in the order of their grouped columns: by their quotation's number (as text) before
+// the item's own number, so item 2 of quotation "10/2019" comes before item 1 of quotation "9/2019".
+TEST_F(DMDispensaTest, TheItemsComeInTheOrderOfTheirQuotationBeforeTheirNumber) {
+    conn->ExecSQL("INSERT INTO CADORC (DB, ID_CADORC, NUMORC, DTORC) VALUES (1, 901, '10/2019', '2019-05-02')");
+    conn->ExecSQL("UPDATE CADPROLIC SET ID_CADORC = 901, ITEMORC = 1 WHERE PK_CADPROLIC = 502");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::vector<int> itens;
+    std::vector<std::string> datas;
+    for (const TJson &i : j["item"]) {
+        itens.push_back(i["numeroItem"].get<int>());
+        datas.push_back(i["dataCotacao"].get<std::string>());
+    }
+    EXPECT_EQ(itens, std::vector<int>({2, 1}));
+    EXPECT_EQ(datas, std::vector<std::string>({"2019-05-02", "2019-05-01"}));
+}
+
 } // namespace
