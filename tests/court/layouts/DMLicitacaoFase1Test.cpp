@@ -508,4 +508,13 @@ TEST_F(DMLicitacaoFase1Test, TheSendListLeavesOutAProcessMarkedAsSentEvenWithout
     EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"16", "68", "60"}));
 }
 
+// The bid's exercise is the process's year (ANO), not the year of its administrative process, which
+// goes only into the administrative number.
+TEST_F(DMLicitacaoFase1Test, TheBidsExerciseIsTheProcessYearNotTheAdministrativeProcessYear) {
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO_ANO = '2020' WHERE DB = 1 AND NUMLIC = 61");
+    const TJson j = Corpo(61, 2021);
+    EXPECT_EQ(j["exercicioLicitacao"], 2021);
+    EXPECT_EQ(j["numeroProcessoAdministrativo"], "61/2020");
+}
+
 } // namespace
