@@ -192,6 +192,7 @@ const QString kSqlRecursos =
                    "THEN 3 ELSE 1 END AS "
                    "CODORIGEMRECURSO FROM RECURSOLIC WHERE DB = :DB AND NUMLIC = :NUMLIC");
 
+// The allocations of the items, in the order of their grouped columns.
 const QString kSqlDotacoes = QStringLiteral(
     "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, "
     "SUBSTRING(D.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(D.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
@@ -203,7 +204,7 @@ const QString kSqlDotacoes = QStringLiteral(
     "JOIN TABEMPRESA TE ON TE.EMPRESA = D.EMPRESA "
     "JOIN TABUNIDADE TU ON TU.PODER = D.PODER AND TU.ORGAO = D.ORGAO AND TU.UNIDADE = D.UNIDADE "
     "JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC "
-    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 11");
+    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
 
 const QString kSqlSaldo =
     QStringLiteral("SELECT RETORNO AS SALDO FROM SALDO_NA_DATA_FICHA_RESERVA(:FICHA, :DATA)");

@@ -86,6 +86,7 @@ const QString kVencedora =
 
 // An item whose unit is missing from the register stays in the list, so that the unit check holds
 // the waiver back rather than the item being left out of the body.
+// The items come in the order of their grouped columns: their quotation before their own number.
 QString SqlItens() {
     return QStringLiteral(
                "SELECT P.NUMLIC, O.NUMORC, P.ID_CADORC, "
@@ -108,7 +109,8 @@ QString SqlItens() {
                .arg(kGlobal) +
            kVencedora +
            QStringLiteral(
-               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 4");
+               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+               "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
 const QString kSqlDispensa = QStringLiteral(

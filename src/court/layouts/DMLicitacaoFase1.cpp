@@ -75,7 +75,8 @@ const QString kSqlLicitacao = QStringLiteral(
     "WHERE L.DB = :DB AND L.NUMLIC = :NUMLIC");
 
 // Items with their item group. Under a "GLOBAL" criterion an item with a group keeps its number; one
-// without stands for the whole proposal (number 1, quantity 1, valued by its total).
+// without stands for the whole proposal (number 1, quantity 1, valued by its total). The items come
+// in the order of their grouped columns, so the proposals of one number follow their product code.
 QString SqlItens() {
     const QString semLote = QStringLiteral("(%1 AND P.LOTELIC IS NULL)").arg(kGlobal);
     return QStringLiteral(
@@ -94,7 +95,8 @@ QString SqlItens() {
                "JOIN CADEST C ON C.CADPRO = P.CADPRO "
                "LEFT JOIN CADUNIMEDIDA U ON U.SIGLA = C.UNID1 "
                "LEFT JOIN CADLOTELIC LT ON LT.DB = P.DB AND LT.NUMLIC = P.NUMLIC AND LT.LOTELIC = P.LOTELIC "
-               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 3")
+               "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 "
+               "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8")
         .arg(kGlobal, semLote);
 }
 

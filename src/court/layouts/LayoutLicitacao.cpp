@@ -95,6 +95,8 @@ QString TDMLayoutLicitacao::SqlPareceres() {
         "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC ORDER BY 1, 4");
 }
 
+// The allocations of the items, in the order of their grouped columns (the entity's and the unit's
+// codes first, the budget sheet after them).
 QString TDMLayoutLicitacao::SqlDotacoes(const QString &valor, const QString &joins) {
     return QStringLiteral(
                "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
@@ -109,7 +111,7 @@ QString TDMLayoutLicitacao::SqlDotacoes(const QString &valor, const QString &joi
            JoinsDotacao() + QStringLiteral("JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC ") + joins +
            QStringLiteral(
                "WHERE P.DB = :DB AND P.NUMLIC = :NUMLIC GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-               "ORDER BY 11");
+               "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
 }
 
 QString TDMLayoutLicitacao::SqlResponsaveis() {

@@ -518,4 +518,129 @@ TEST_F(DMAdesaoRegistroPrecoTest, ACompanyIsNoResponsiblePerson) {
         EXPECT_NE(r["numeroCpf"], "12.345.678/0001-90");
 }
 
+// The adhered items are the final rows of the process's latest registered session: a final row that
+// names a later session the process never registered is none, even with a status row of its own.
+TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowOfASessionTheProcessNeverRegisteredIsNoAdheredItem) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET ULT_SESSAO = 2 WHERE PK_CADPRO_FINAL = 2002");
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 200, 2, 2, 2, 'F')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    std::vector<int> itens;
+    for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
+        itens.push_back(i["numeroItem"].get<int>());
+    EXPECT_EQ(itens, std::vector<int>({1}));
+}
+
+// The item test of the lists reads the status rows of the process's latest session only: a filled
+// final screen of an earlier session does not list the adhesion.
+TEST_F(DMAdesaoRegistroPrecoTest, OnlyTheLatestSessionsStatusRowsListAnAdhesion) {
+    conn->ExecSQL("INSERT INTO CADLIC_SESSAO (DB, PK_CADLIC_SESSAO, NUMLIC, SESSAO) VALUES (1, 211, 210, 2)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_FALSE(Numlics(dm->qryVisualizaEnvio).contains("210"));
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, TELAFINAL) VALUES (1, 210, 2, 1, 1, 'F')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_TRUE(Numlics(dm->qryVisualizaEnvio).contains("210"));
+}
+
+// The homologation list wants the status row of one of the process's own items; the resend list
+// takes any status row of the latest session.
+TEST_F(DMAdesaoRegistroPrecoTest, TheHomologationListWantsTheStatusRowOfAProcessItem) {
+    conn->ExecSQL("UPDATE CADLIC SET CODTCE = '8810', ENVIOTCE = 'AD' WHERE NUMLIC = 210");
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET ITEM = 9 WHERE NUMLIC = 210");
+    dm->ListarRegistrosReenvio("03", "2021");
+    EXPECT_TRUE(Numlics(dm->qryVisualizaReenvio).contains("210"));
+    dm->ListarRegistrosNaoHomologados({"8810;03;2021;R-9"});
+    EXPECT_FALSE(Numlics(dm->qryVisualizaNaoHomologados).contains("210"));
+    conn->ExecSQL("UPDATE CADPRO_STATUS SET ITEM = 1 WHERE NUMLIC = 210");
+    dm->ListarRegistrosNaoHomologados({"8810;03;2021;R-9"});
+    EXPECT_TRUE(Numlics(dm->qryVisualizaNaoHomologados).contains("210"));
+}
+
+// Each item group of a global adhesion carries its own description.
+TEST_F(DMAdesaoRegistroPrecoTest, EachItemGroupOfAGlobalAdhesionHasItsOwnDescription) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 200");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 200, 1, 'Lote de soros')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 200, 2, 'Lote de seringas')");
+    conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = 1 WHERE PK_CADPROLIC = 2001");
+    conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = 2 WHERE PK_CADPROLIC = 2002");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson lotes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"]["lote"];
+    std::vector<std::pair<int, std::string>> grupos;
+    for (const TJson &l : lotes)
+        grupos.emplace_back(l["numeroLote"].get<int>(), l["descricaoLote"].get<std::string>());
+    EXPECT_EQ(grupos, (std::vector<std::pair<int, std::string>>{{1, "Lote de soros"}, {2, "Lote de seringas"}}));
+}
+
+// A quotation is dated by the opening of its request when it has one, else by the request's date.
+TEST_F(DMAdesaoRegistroPrecoTest, AQuotationIsDatedByItsRequestsOpeningElseByTheRequestsDate) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    const struct {
+        const char *abertura, *data;
+    } casos[] = {{"'2021-01-03'", "2021-01-03"}, {"NULL", "2021-01-05"}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADORC SET DTABERTA = %1 WHERE ID_CADORC = 950").arg(QLatin1String(c.abertura)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+        const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"]["lote"][0]["item"];
+        ASSERT_FALSE(itens.empty());
+        ASSERT_FALSE(itens[0]["cotacaoPropria"].empty()) << c.abertura;
+        for (const TJson &q : itens[0]["cotacaoPropria"])
+            EXPECT_EQ(q["dataCotacao"], c.data) << c.abertura;
+    }
+}
+
+// An allocation's unit is the one of its power, organ and unit: a unit of another organ with the
+// same unit number is not a second allocation.
+TEST_F(DMAdesaoRegistroPrecoTest, AnAllocationsUnitIsTheOneOfItsOwnOrgan) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) "
+                  "VALUES (1, 2, '01', '009', '03', 'OUTRO ÓRGÃO', 29)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson recursos = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["recursoOrcamentario"];
+    ASSERT_EQ(recursos.size(), 1u);
+    ASSERT_EQ(recursos[0]["dotacao"].size(), 1u);
+    EXPECT_EQ(recursos[0]["dotacao"][0]["codUnidadeOrcamentaria"], 21);
+}
+
+// Under a global adhesion every adhered item is the proposal's unit: code 1, never a box of the
+// product's own unit (16) with its split quantity.
+TEST_F(DMAdesaoRegistroPrecoTest, UnderAGlobalAdhesionEveryItemIsOfUnitOne) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC = 200");
+    conn->ExecSQL("DELETE FROM CADPRO_FINAL WHERE PK_CADPRO_FINAL = 2003");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["orgaoGerenciadorDaAdesao"]["lote"][0]["item"];
+    ASSERT_EQ(itens.size(), 2u) << itens.dump();
+    for (const TJson &i : itens) {
+        EXPECT_EQ(i["codUnidadeMedida"], 1) << i.dump();
+        EXPECT_FALSE(i.contains("quantidadeDesdobraUnidade")) << i.dump();
+    }
+}
+
+// The allocations come in the order of their grouped columns: by the entity's and the unit's court
+// codes before the budget sheet, so sheet 8 of unit 20 comes before sheet 7 of unit 21.
+TEST_F(DMAdesaoRegistroPrecoTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfTheirSheets) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) "
+                  "VALUES (1, 3, '01', '002', '01', 'GABINETE', 20)");
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                  "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, DOTAC) VALUES (1, 8, 8, 1, '01', '002', '01', '04', '122', '0004', '2005', '3', "
+                  "'3', '90', '30', '00', '1', '500', '100', 500)");
+    conn->ExecSQL("UPDATE CADPROLIC SET FICHA = 8 WHERE PK_CADPROLIC = 2002");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    std::vector<int> unidades;
+    for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
+        unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
+    EXPECT_EQ(unidades, std::vector<int>({20, 21}));
+}
+
 } // namespace

@@ -885,6 +885,20 @@ TEST_F(DMContratoAditivoTest, ARowOfTheApostillesTypeUnderTheTermsKeyLendsItNoSu
     EXPECT_EQ(j["contratado"]["quadroSocietario"], TJson::array());
 }
 
+// The original contract of an apostille, sent outside this system, is numbered by its own number or,
+// without one, by the first four characters of its code, "/" removed: "15/2019" gives "152".
+TEST_F(DMContratoAditivoTest, AnOriginalContractWithoutItsNumberSendsTheFirstFourCharactersOfItsCode) {
+    conn->ExecSQL("UPDATE CONTRATOS SET SEQTCE = -1 WHERE CODIGO = '15/2019'");
+    const struct {
+        const char *numero, *enviado;
+    } casos[] = {{"'15/2019'", "152019"}, {"NULL", "152"}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CONTRATONUM = %1 WHERE CODIGO = '15/2019'")
+                          .arg(QLatin1String(c.numero)));
+        EXPECT_EQ(Corpo("15/2019", "00001/21", 2021)["contratoOriginal"]["numeroContrato"], c.enviado) << c.numero;
+    }
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

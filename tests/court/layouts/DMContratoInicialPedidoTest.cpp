@@ -512,6 +512,23 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderWhoseDocumentHasNoFileHasNoHomologati
         << erros[0].Detalhe.toStdString();
 }
 
+// A contract's dates are its signature (DTASSI) and its term of validity (VIGENI to VIGENF): contract
+// 15/2019 was signed on 20 February, before the term began on 1 March.
+TEST_F(DMContratoInicialPedidoTest, AContractIsSignedOnItsSignatureDateAndValidOverItsTerm) {
+    dm->ListarRegistrosEnvio("03", "2023");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+    EXPECT_EQ(j["dataFirmatura"], "2019-02-20");
+    EXPECT_EQ(j["inicioVigencia"], "2019-03-01");
+    EXPECT_EQ(j["fimVigencia"], "2019-12-31");
+}
+
+// A foreign supplier is named by its foreign name when it has one, else by its register name.
+TEST_F(DMContratoInicialPedidoTest, AForeignSupplierIsNamedByItsForeignNameBeforeItsRegisterName) {
+    conn->ExecSQL("UPDATE DESFOR SET NOMEFOR = 'Foreign Supplies Limited' WHERE CODIF = 410");
+    EXPECT_EQ(Corpo("13")["contratado"]["nomeFornecedorEstrangeiro"], "Foreign Supplies Limited");
+}
+
 } // namespace
 
 // An order's number is stored as text. One that holds letters is no number for the list's NEMPG, and

@@ -855,4 +855,35 @@ TEST_F(DMContratoInicialTest, ACommitmentsHomologationPdfNeedsTheCommitmentsDocu
     }
 }
 
+// A contract without its own number sends the first four characters of its code, each "/" removed:
+// "15/2019" gives "152".
+TEST_F(DMContratoInicialTest, AContractWithoutItsNumberSendsTheFirstFourCharactersOfItsCode) {
+    const struct {
+        const char *numero, *enviado;
+    } casos[] = {{"'15/2019'", "152019"}, {"NULL", "152"}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CONTRATOS SET CONTRATONUM = %1 WHERE CODIGO = '15/2019'")
+                          .arg(QLatin1String(c.numero)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}))["numeroContrato"], c.enviado)
+            << c.numero;
+    }
+}
+
+// A contract without responsible persons is named by its code in the message, not by its number:
+// contract "15/2019", numbered "99/2019".
+TEST_F(DMContratoInicialTest, AContractWithoutResponsiblePersonsIsNamedByItsCode) {
+    conn->ExecSQL("UPDATE CONTRATOS SET CONTRATONUM = '99/2019' WHERE CODIGO = '15/2019'");
+    conn->ExecSQL("DELETE FROM CONTRATOS_RESPONSAVEL WHERE NUMERO = '15/2019'");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {});
+    QStringList detalhes;
+    for (const auto &e : erros)
+        if (e.Msg == QStringLiteral("Não foi informado responsável para o contrato."))
+            detalhes << e.Detalhe;
+    EXPECT_EQ(detalhes, QStringList({"Contrato nº 15/2019"}));
+}
+
 } // namespace

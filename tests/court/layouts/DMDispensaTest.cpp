@@ -976,4 +976,132 @@ TEST_F(DMDispensaTest, AContractedPriceNamesTheItemOfItsStatusRow) {
     EXPECT_EQ(m["fornecedorContratado"][0]["precoContratado"], TJson::array());
 }
 
+// A waiver neither released for purchase nor called publicly is not ready, however many items it has.
+TEST_F(DMDispensaTest, AWaiverWithItemsButWithoutAPublicCallOrReleaseIsNotReady) {
+    conn->ExecSQL("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, QUAN1, VAMED1, VATOMED1) "
+                  "VALUES (1, 171, 17, 1, 'P1', 1, 5, 5)");
+    const struct {
+        const char *chamada;
+        bool pronta;
+    } casos[] = {{"NULL", false}, {"'N'", false}, {"'S'", true}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET CHAMADAPUB = %1 WHERE DB = 1 AND NUMLIC = 17")
+                          .arg(QLatin1String(c.chamada)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(Numlics(dm->qryVisualizaEnvio).contains("17"), c.pronta) << c.chamada;
+    }
+}
+
+// The contracted suppliers come in the order of their place, whatever their codes: supplier 301 in
+// first place before supplier 300 in second.
+TEST_F(DMDispensaTest, TheContractedSuppliersComeInTheOrderOfTheirPlace) {
+    conn->ExecSQL("UPDATE CADPRO SET SUBEM = '2' WHERE DB = 1 AND NUMLIC = 50 AND CODIF = 300");
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QUAN1, VAUN1, "
+                  "VATO1) VALUES (1, 50, 301, 'P2', 2, 2, 'C', '1', 3, 21, 63)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::vector<std::string> documentos;
+    for (const TJson &f : j["fornecedorContratado"])
+        documentos.push_back(f["numeroDocumento"].get<std::string>());
+    EXPECT_EQ(documentos, std::vector<std::string>({"111.222.333-44", "12.345.678/0001-90"}));
+}
+
+// A contracted price is a final price at a place of 1 or more read as a number: place "0" or "00" is
+// none, "02" is one.
+TEST_F(DMDispensaTest, AFinalPriceAtPlaceZeroIsNoContractedPrice) {
+    const struct {
+        const char *lugar;
+        size_t precos;
+    } casos[] = {{"0", 0}, {"00", 0}, {"02", 1}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = :S WHERE DB = 1 AND NUMLIC = 50",
+                      {{"S", QString::fromLatin1(c.lugar)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        ASSERT_EQ(j["fornecedorContratado"].size(), 1u) << c.lugar;
+        EXPECT_EQ(j["fornecedorContratado"][0]["precoContratado"].size(), c.precos) << c.lugar;
+    }
+}
+
+// An opinion's registration with its class council goes with every kind but 3 (the "C" and "M"
+// opinions): a technical opinion ("t", kind 2) keeps it.
+TEST_F(DMDispensaTest, AnOpinionOfKindThreeGoesWithoutTheRegistrationWithItsClassCouncil) {
+    const struct {
+        const char *parecer;
+        int tipo;
+        bool registro;
+    } casos[] = {{"t", 2, true}, {"c", 3, false}, {"M", 3, false}, {"O", 1, true}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("UPDATE PARECERLIC SET PARECER = :P WHERE CODPARECER = 1",
+                      {{"P", QString::fromLatin1(c.parecer)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson p = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}))["parecer"][0];
+        EXPECT_EQ(p["codTipoParecer"], c.tipo) << c.parecer;
+        EXPECT_EQ(p.contains("numeroRegistroOrgaoDeClasse"), c.registro) << c.parecer;
+        EXPECT_EQ(p.contains("codUfRegistroOrgaoDeClasse"), c.registro) << c.parecer;
+        if (c.registro) {
+            EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234") << c.parecer;
+            EXPECT_EQ(p["codUfRegistroOrgaoDeClasse"], 52) << c.parecer;
+        }
+    }
+}
+
+// A publicly held company ("SA - C.A." in any case) with its registration at the securities
+// commission is one; without the registration it is not.
+TEST_F(DMDispensaTest, APubliclyHeldCompanyIsReadInAnyCaseAndNeedsItsRegistration) {
+    const struct {
+        const char *tipo, *cvm;
+        bool aberta;
+    } casos[] = {{"sa - c.a.", "'12345'", true}, {"SA - C.A.", "'  '", false}, {"LTDA", "'12345'", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE DESFOR SET TIPO_EMPRESA = '%1', NUMREGISTRO_CVM = %2 WHERE CODIF = 300")
+                          .arg(QLatin1String(c.tipo), QLatin1String(c.cvm)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        ASSERT_FALSE(j["fornecedorContratado"].empty()) << c.tipo;
+        EXPECT_EQ(j["fornecedorContratado"][0]["empresaDeCapitalAbertoCVM"], c.aberta) << c.tipo;
+    }
+}
+
+// The allocations come in the order of their grouped columns: by the entity's and the unit's court
+// codes before the budget sheet, so sheet 8 of unit 20 comes before sheet 7 of unit 21.
+TEST_F(DMDispensaTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfTheirSheets) {
+    conn->ExecSQL("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME, CODAUDESP) "
+                  "VALUES (1, 3, '01', '002', '01', 'GABINETE', 20)");
+    conn->ExecSQL("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, "
+                  "PROGRAMA, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, FONGRUPO, FONCODIGO, "
+                  "VINGRUPO, DOTAC) VALUES (1, 8, 8, 1, '01', '002', '01', '04', '122', '0004', '2005', '3', "
+                  "'3', '90', '30', '00', '1', '500', '100', 500)");
+    conn->ExecSQL("UPDATE CADPROLIC SET FICHA = 8 WHERE PK_CADPROLIC = 502");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::vector<int> unidades;
+    for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
+        unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
+    EXPECT_EQ(unidades, std::vector<int>({20, 21}));
+}
+
+// The items come in the order of their grouped columns: by their quotation's number (as text) before
+// the item's own number, so item 2 of quotation "10/2019" comes before item 1 of quotation "9/2019".
+TEST_F(DMDispensaTest, TheItemsComeInTheOrderOfTheirQuotationBeforeTheirNumber) {
+    conn->ExecSQL("INSERT INTO CADORC (DB, ID_CADORC, NUMORC, DTORC) VALUES (1, 901, '10/2019', '2019-05-02')");
+    conn->ExecSQL("UPDATE CADPROLIC SET ID_CADORC = 901, ITEMORC = 1 WHERE PK_CADPROLIC = 502");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    std::vector<int> itens;
+    std::vector<std::string> datas;
+    for (const TJson &i : j["item"]) {
+        itens.push_back(i["numeroItem"].get<int>());
+        datas.push_back(i["dataCotacao"].get<std::string>());
+    }
+    EXPECT_EQ(itens, std::vector<int>({2, 1}));
+    EXPECT_EQ(datas, std::vector<std::string>({"2019-05-02", "2019-05-01"}));
+}
+
 } // namespace

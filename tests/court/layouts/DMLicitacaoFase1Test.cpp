@@ -101,15 +101,17 @@ TEST_F(DMLicitacaoFase1Test, TheTieBreakFlagTakesAPreferringBidderPlacedFirstRea
 TEST_F(DMLicitacaoFase1Test, GlobalWithoutItemGroupsIsOneProposalForAllItems) {
     conn->ExecSQL("UPDATE CADPROLIC SET LOTELIC = NULL WHERE DB = 1 AND NUMLIC = 60");
     const TJson j = Corpo(60, 2019);
-    // One item per product and unit: P1 (items 1 and 3: 25 + 10) and P2 (60), each numbered 1.
+    // One item per product and unit: P1 (items 1 and 3: 25 + 10) and P2 (60), each numbered 1. With
+    // the same number, description and quantity they come in the order of the product's court code
+    // as text: P2's missing code "-1" before P1's "123456".
     EXPECT_EQ(j["lote"],
               TJson::parse(R"([{"numeroLote":1,"descricaoLote":"PROPOSTA PARA TODOS OS ITENS","item":[)"
                            R"({"numeroItem":1,"quantidade":1,"descricao":"PROPOSTA PARA TODOS OS ITENS",)"
-                           R"("codigoUnicoMercadoriaOuServico":123456,"codUnidadeMedida":1,)"
-                           R"("valorDeReferencia":35,"precoMaximo":false,"codOrigemValorReferencia":7},)"
-                           R"({"numeroItem":1,"quantidade":1,"descricao":"PROPOSTA PARA TODOS OS ITENS",)"
                            R"("codUnidadeMedida":16,"valorDeReferencia":60,"precoMaximo":false,)"
-                           R"("codOrigemValorReferencia":7,"quantidadeDesdobraUnidade":1}]}])"));
+                           R"("codOrigemValorReferencia":7,"quantidadeDesdobraUnidade":1},)"
+                           R"({"numeroItem":1,"quantidade":1,"descricao":"PROPOSTA PARA TODOS OS ITENS",)"
+                           R"("codigoUnicoMercadoriaOuServico":123456,"codUnidadeMedida":1,)"
+                           R"("valorDeReferencia":35,"precoMaximo":false,"codOrigemValorReferencia":7}]}])"));
     EXPECT_EQ(j["codTipoLicitacaoCriterioJulgamento"], 1) << "no item group before 2020";
 }
 
@@ -504,6 +506,15 @@ TEST_F(DMLicitacaoFase1Test, TheSendListLeavesOutAProcessMarkedAsSentEvenWithout
     conn->ExecSQL("UPDATE CADLIC SET ENVIOTCE = 'L1' WHERE DB = 1 AND NUMLIC = 61");
     dm->ListarRegistrosEnvio("03", "2021");
     EXPECT_EQ(Numlics(dm->qryVisualizaEnvio), QStringList({"16", "68", "60"}));
+}
+
+// The bid's exercise is the process's year (ANO), not the year of its administrative process, which
+// goes only into the administrative number.
+TEST_F(DMLicitacaoFase1Test, TheBidsExerciseIsTheProcessYearNotTheAdministrativeProcessYear) {
+    conn->ExecSQL("UPDATE CADLIC SET PROCESSO_ANO = '2020' WHERE DB = 1 AND NUMLIC = 61");
+    const TJson j = Corpo(61, 2021);
+    EXPECT_EQ(j["exercicioLicitacao"], 2021);
+    EXPECT_EQ(j["numeroProcessoAdministrativo"], "61/2020");
 }
 
 } // namespace

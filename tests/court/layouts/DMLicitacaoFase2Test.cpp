@@ -537,4 +537,66 @@ TEST_F(DMLicitacaoFase2Test, AWinnersItemsFollowTheEndOfTheProcessAndTheirOwnMar
     }
 }
 
+// The agent's presence is registered when the bidder was accredited after the session: the session's
+// real date when it has one, else the send date, else the opening; without an accreditation date the
+// bidder takes the session's own date and registers nothing.
+TEST_F(DMLicitacaoFase2Test, TheAgentsPresenceComparesTheAccreditationWithTheSessionsRealDate) {
+    const struct {
+        const char *real;
+        bool acreditado, semData;
+    } casos[] = {{"NULL", true, false}, {"'2021-02-12 09:00:00'", false, false}, {"'2021-02-05 09:00:00'", true, false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL(QStringLiteral("UPDATE CADLIC SET DTREAL = %1 WHERE DB = 1 AND NUMLIC = 70").arg(QLatin1String(c.real)));
+        const TJson licitantes = Corpo(70, 2021)["licitantes"];
+        ASSERT_EQ(licitantes.size(), 2u) << c.real;
+        EXPECT_EQ(licitantes[0]["habilitacao"]["registrouEmAtaPresencaPrepostoDoLicitante"], c.acreditado) << c.real;
+        EXPECT_EQ(licitantes[0]["julgamento"]["registrouEmAtaPresencaPrepostoDoLicitante"], c.acreditado) << c.real;
+        EXPECT_EQ(licitantes[1]["habilitacao"]["registrouEmAtaPresencaPrepostoDoLicitante"], c.semData) << c.real;
+    }
+}
+
+// Under a "GLOBAL" criterion a proposal without item group is the whole proposal: group 1, item 1,
+// and the winner's final price is the item's total (24 and 57), not its unit price.
+TEST_F(DMLicitacaoFase2Test, UnderGlobalAProposalWithoutItemGroupIsItemOneOfGroupOneAtItsTotal) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE DB = 1 AND NUMLIC = 70");
+    const TJson j = Corpo(70, 2021);
+    ASSERT_EQ(j["licitantes"].size(), 2u);
+    EXPECT_EQ(j["licitantes"][0]["mapaDePrecos"],
+              TJson::parse(R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":2.4},)"
+                           R"({"numeroLote":1,"numeroItem":1,"valorUnitario":19}])"));
+    ASSERT_EQ(j["resultado"].size(), 1u);
+    EXPECT_EQ(j["resultado"][0]["precoFinal"],
+              TJson::parse(R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":24,"itemDeserto":false,)"
+                           R"("itemFracassado":false},{"numeroLote":1,"numeroItem":1,"valorUnitario":57,)"
+                           R"("itemDeserto":true,"itemFracassado":false}])"));
+}
+
+// A bidder declared ineligible ("I") in the last bidding session has status 4 with the session's note;
+// one accepted whose proposal the supplier's side marked "I" in any case has status 2 with that reason.
+TEST_F(DMLicitacaoFase2Test, AnIneligibleBidderIsStatusFourAndAProposalMarkedIByTheSupplierTwo) {
+    conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET STATUSFOR = 'i' WHERE PK_CADPRO_PROPOSTA = 7003");
+    TJson habilitacao = Corpo(70, 2021)["licitantes"][1]["habilitacao"];
+    EXPECT_EQ(habilitacao["statusHabilitacao"], 2);
+    EXPECT_EQ(habilitacao["motivoDaInabilitacao"], "Marca recusada");
+
+    conn->ExecSQL("UPDATE PROLICS SET STATUS = 'i', OBS = 'Declarada inidônea' WHERE DB = 1 AND NUMLIC = 70 AND "
+                  "CODIF = 305");
+    conn->ExecSQL("INSERT INTO PROLICS (DB, NUMLIC, CODIF, SESSAO, STATUS) VALUES (1, 70, 305, 3, 'A')");
+    const TJson licitantes = Corpo(70, 2021)["licitantes"];
+    ASSERT_EQ(licitantes.size(), 1u);
+    EXPECT_EQ(licitantes[0]["habilitacao"]["statusHabilitacao"], 4);
+    EXPECT_EQ(licitantes[0]["habilitacao"]["motivoDaInabilitacao"], "Declarada inid\u00f4nea");
+}
+
+// The minutes are the documents of court codes 1 to 5: an annex (33) or the phase's homologation PDF
+// (35) of the process is none.
+TEST_F(DMLicitacaoFase2Test, AnAnnexOrTheHomologationPdfIsNoMinute) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 778, 5, '70/2021', 70, 'PDF', '2021-02-19', 'ANX-70')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, DATADOC, "
+                  "NOME_ARQDIGITAL_TCE) VALUES (1, 779, 7, '70/2021', 70, 'PDF', '2021-02-23', 'HOM-70')");
+    EXPECT_EQ(Corpo(70, 2021)["atasLicitacao"],
+              TJson::parse(R"([{"codTipoAta":3,"data":"2021-02-18","idDocumentoPDF":"ATA-70"}])"));
+}
+
 } // namespace
