@@ -1276,6 +1276,61 @@ TEST_F(Contas2021Test, RspWritesRowsOfOneNumberWithDifferentPreviousYearKeysApar
     EXPECT_EQ(de2022[0].mid(125, 13), "0000000160,00");
 }
 
+// A carried-over row without an initial value of its own key takes that of a row of the same number on an
+// allocation of the same entity, whatever its creditor, unit or classification; a row of another entity
+// of the same court organ never lends it one.
+TEST_F(Contas2021Test, RspInitialValueOfTheSameNumberComesFromTheSameEntityAlone) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'N', '01001', '321110000')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 31, 31, 2, 'N', '01001', '321110000')");
+    const struct {
+        int pk, pkempr, ficha, nempg, codif;
+        const char *codlo, *cfpro, *catec, *vadem, *original;
+    } linhas[] = {
+        // commitment 7 of the run's entity, without initial value; only entity 2 has one under number 7
+        {40, 100, 30, 7, 1, "01001", "04.122.0001.2001", "3.3.90.30.01", "100", "0"},
+        {41, 300, 31, 7, 1, "01001", "04.122.0001.2001", "3.3.90.30.01", "0", "900"},
+        // commitment 8 of the run's entity; a row of number 8 of the same entity, with another creditor,
+        // former unit and classification, holds the initial value
+        {42, 500, 30, 8, 1, "01001", "04.122.0001.2001", "3.3.90.30.01", "40", "0"},
+        {43, 600, 30, 8, 2, "01002", "10.301.0002.2002", "3.3.90.39.01", "0", "250"},
+    };
+    for (const auto &r : linhas)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", r.pk},
+                {"PKEMP", r.pk},
+                {"PKEMPR", r.pkempr},
+                {"FICHA", r.ficha},
+                {"NEMPG", r.nempg},
+                {"DATAE", QDate(2020, 5, 20)},
+                {"TPEM", "OR"},
+                {"CODIF", r.codif},
+                {"CODLO_ANT", QString::fromLatin1(r.codlo)},
+                {"CFPRO_ANT", QString::fromLatin1(r.cfpro)},
+                {"CATEC_ANT", QString::fromLatin1(r.catec)}},
+               {}, {{"VADEM", QLatin1String(r.vadem)}, {"VAORIGINAL", QLatin1String(r.original)}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // record 10: type, organ, DotOrigP2001 (21), DotOrigP2002 (23), number (6), date, creditor (50),
+    // VlrOriginal (13), SldAnterior (13)
+    QStringList r10 = Registros("RSP0321.txt", "10");
+    ASSERT_EQ(r10.size(), 2) << r10.join(u'\n').toStdString();
+    r10.sort();
+    const QString dotacao = QStringLiteral("00010104122200133903001");
+    EXPECT_EQ(r10[0].mid(25, 23), dotacao);
+    EXPECT_EQ(r10[0].mid(48, 6), "000007");
+    EXPECT_EQ(r10[0].mid(112, 26), "0000000000,00" "0000000100,00");
+    EXPECT_EQ(r10[1].mid(48, 6), "000008");
+    EXPECT_EQ(r10[1].mid(112, 26), "0000000250,00" "0000000040,00");
+    // the commitment left without initial value is the one logged
+    const QStringList log = Log(*g).filter(QStringLiteral("M.RSP.0001|"));
+    ASSERT_EQ(log.size(), 1) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral(" 7 "))) << log[0].toStdString();
+}
+
 // The month's payments of a carried-over commitment count, from 2020 to 2023, only where the former unit
 // of the paid commitment is registered: a commitment without former unit, or of a unit code missing from
 // the units, is written under unit 00 with nothing paid. From 2024 on, the allocation of the paid

@@ -351,6 +351,44 @@ TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentStoresItsNumberOnlyOnCommitment
     EXPECT_EQ(Ordpgtce(950, 124).toString(), "1");
 }
 
+TEST_F(Pagamentos2024Test, AnExtraBudgetAnnulmentStoresItsNumberOnlyOnCommitmentsOfItsOwnEntitysLines) {
+    // commitment 3001 (extra-budget, type OR) paid by order 950 and annulled by the city hall (entity 1);
+    // commitment 125, of the same type, has a line of the same order, text, date and value booked by the
+    // council (entity 2, outside the run): that line is not the city hall's, nor its installment annulled
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    AnulacaoExtra();
+    Empenho(125, {{"FICHA", 40}});
+    Subord(950, 125, 1);
+    Insere(QStringLiteral("RATEIO_PAGAMENTO"),
+           {{"DB", 1},
+            {"PK_RATEIO_PAGAMENTO", 3},
+            {"ORDPG", 950},
+            {"ORDPGSEQ", 61},
+            {"EMPRESA", 2},
+            {"PKEMP", 125},
+            {"NUMSUB", 5},
+            {"NEMPG", 125},
+            {"DTLAN", QDate(2024, 3, 25)},
+            {"CONTA", "0001"},
+            {"CONTAD", 1},
+            {"CHEQORDR", 91},
+            {"CHEQN", "CH90"},
+            {"TIPODOCFINAN", 1}},
+           {}, {{"VALOR", "-10"}});
+    for (bool de2025 : {false, true}) {
+        SCOPED_TRACE(de2025 ? "2025" : "2024");
+        Exec("UPDATE SUBORD SET ORDPGTCE = NULL");
+        std::unique_ptr<TDmArqs_2025> g;
+        if (de2025)
+            g = Novo2025();
+        else
+            g = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        EXPECT_EQ(Ordpgtce(950, 3001).toString(), "1");
+        EXPECT_TRUE(Ordpgtce(950, 125).isNull()) << Ordpgtce(950, 125).toString().toStdString();
+    }
+}
+
 TEST_F(Pagamentos2024Test, TwoExtraBudgetAnnulmentsOfCommitmentsOfTwoTypesAreOneAnnulmentOfTheirSum) {
     // order 950 paid 10.00 of each of the extra-budget commitments 3001 (OR) and 3002 (GL); both lines
     // are annulled on 25 March by entries of the same text, date and value
