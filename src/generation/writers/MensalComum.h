@@ -428,8 +428,9 @@ void GeraMensalAAL(TDmArqsBase &g, const QString &mes);
 void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &mes, int filler);
 
 // ---- court bank accounts
-// Fills the court columns of the bank-account details of the run's entities from the account register
-// and the chart of accounts, in one transaction; only the details lacking a court column are completed.
+// Fills the court columns of the bank-account details of the whole database (every entity's, not only
+// the run's) from the account register and the chart of accounts, in one transaction; only the details
+// lacking a court column are completed.
 // False when a step failed: nothing is kept, the user has been warned and `erro` (when given) holds the
 // database's reason.
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);

@@ -29,13 +29,6 @@ template <std::size_t N> QString ListaSql(const char *const (&codigos)[N]) {
     return l.join(QStringLiteral(", "));
 }
 
-// The details of the run's entities, for an IN (...) over PK_DESCON_DETALHE.
-QString DetalhesDasEntidades(const QString &ents) {
-    return QStringLiteral("SELECT D.PK_DESCON_DETALHE FROM DESCON_DETALHE D JOIN DESCON C ON "
-                          "C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB WHERE C.EMPRESA IN (%1)")
-        .arg(ents);
-}
-
 // The engine's answer to a column, table or procedure the statement names and the database lacks.
 bool BaseSemEstrutura(const std::exception &e) {
     const auto *db = dynamic_cast<const EDbError *>(&e);
@@ -207,10 +200,10 @@ QString SqlColunasContaTCE(const QString &conta, const QString &detalhe, const T
 }
 
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
+    // The repair keeps the court columns of the whole database: the accounts and details of every
+    // entity, not only the run's (a transfer or a balance of the run may name another entity's detail).
     TFDConnection &c = *g.Conexao();
-    QVariantMap p;
-    const QString ents = g.ListaEntidadesSql(p, QStringLiteral("ENT"));
-    const QString detalhes = DetalhesDasEntidades(ents);
+    const QVariantMap p;
     // The statements of the completion run over one batch of detail keys at a time (:D0, :D1 ...).
     const QString doDetalhe =
         QStringLiteral("UPDATE DESCON_DETALHE T SET %1 WHERE T.PK_DESCON_DETALHE IN ({CHAVES}) %2");
@@ -252,22 +245,17 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     try {
         if (regras.CompletaAgencias) {
             c.ExecSQL(
-                QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE EMPRESA IN "
-                               "(%1) AND AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4")
-                    .arg(ents),
+                QStringLiteral("UPDATE DESCON SET AGENCIA_XML = LPAD(AGENCIA_XML, 4, '0') WHERE "
+                               "AGENCIA_XML IS NOT NULL AND CHAR_LENGTH(AGENCIA_XML) < 4"),
                 p);
             c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.AGENCIA_TCE = LPAD(T.AGENCIA_TCE, 4, "
-                                     "'0') WHERE T.PK_DESCON_DETALHE IN (") +
-                          detalhes +
-                          QStringLiteral(
-                              ") AND T.AGENCIA_TCE IS NOT NULL AND CHAR_LENGTH(T.AGENCIA_TCE) < 4"),
+                                     "'0') WHERE T.AGENCIA_TCE IS NOT NULL AND "
+                                     "CHAR_LENGTH(T.AGENCIA_TCE) < 4"),
                       p);
         }
         const bool semConta =
-            c.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE "
-                                           "T.CONTA_TCE IS NULL AND T.PK_DESCON_DETALHE IN (") +
-                                detalhes + u')',
-                            p)
+            c.ExecSQLScalar(
+                QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE T.CONTA_TCE IS NULL"), p)
                 .isNull() == false;
         if (semConta) {
             // Only the details that lack a court column are completed: one whose court columns were all
@@ -275,19 +263,16 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
             QList<QVariant> faltando;
             c.ForEachRow(
                 QStringLiteral("SELECT T.PK_DESCON_DETALHE FROM DESCON_DETALHE T WHERE "
-                               "T.PK_DESCON_DETALHE IN (") +
-                    detalhes +
-                    QStringLiteral(") AND (T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
-                                   "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
-                                   "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
-                                   "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
+                               "(T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
+                               "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
+                               "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
+                               "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
                 p, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { faltando << r[0]; });
             // every detail of a closed account is closed with it: one without a closing date, or open
             // past its account's, takes the account's; one closed before its account keeps its own date
             const QString encerramentoDaConta = conta.arg(QStringLiteral("DATA_ENCERRA"));
             c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") + encerramentoDaConta +
-                          QStringLiteral(" WHERE T.PK_DESCON_DETALHE IN (") + detalhes +
-                          QStringLiteral(") AND (T.DATA_ENCERRA IS NULL OR T.DATA_ENCERRA > ") +
+                          QStringLiteral(" WHERE (T.DATA_ENCERRA IS NULL OR T.DATA_ENCERRA > ") +
                           encerramentoDaConta + QStringLiteral(")"),
                       p);
             const QStringList passos = {

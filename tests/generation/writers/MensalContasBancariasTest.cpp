@@ -42,6 +42,14 @@ protected:
         return s;
     }
     QVariant Escalar(const QString &sql) { return conn->ExecSQLScalar(sql); }
+    // A detail's court columns all null, as none has repaired them yet.
+    static QVariantMap SemColunasTCE() {
+        QVariantMap m;
+        for (const char *c : {"TIPOCONTA_TCE", "BANCO_TCE", "AGENCIA_TCE", "CONTA_TCE", "DVCONTA_TCE",
+                              "ORGAO_TCE", "UNIDADE_TCE"})
+            m.insert(QLatin1String(c), QVariant(QMetaType(QMetaType::QString)));
+        return m;
+    }
 };
 
 // ---------------------------------------------------------------- repair
@@ -69,7 +77,7 @@ protected:
                {{"BANCO_TCE", "237"}, {"AGENCIA_TCE", "12"}, {"DATA_ENCERRA", QDate(2026, 6, 30)}});
         // a bank account with nothing filled: from the register
         Insere("DESCON_DETALHE", vazio(4, "111120100"));
-        // another entity's account is not this run's business
+        // the council's account, repaired in any entity's run
         Conta(20, "20", {{"EMPRESA", 2}, {"AGENCIA_XML", "7"}});
         Insere("DESCON_DETALHE", {{"DB", 1},
                                   {"PK_DESCON_DETALHE", 9},
@@ -81,7 +89,24 @@ protected:
     }
 };
 
-TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
+// The repair keeps the court columns of the whole database: a run of the city hall alone also pads the
+// council's register and details and completes the council's details, each from its own register, body
+// (the council's court code 2) and unit.
+TEST_F(ReparoContasTest, FillsTheCourtColumnsOfEveryEntityOfTheDatabase) {
+    // the council's bank account: its agency short, then nothing filled at all
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 10},
+                              {"FK_DESCON", 20},
+                              {"CONTA", "20"},
+                              {"CONTAD", 2},
+                              {"BALCO_TCE", "111120100"},
+                              {"AGENCIA_TCE", "7"}});
+    Insere("DESCON_DETALHE", {{"DB", 1},
+                              {"PK_DESCON_DETALHE", 11},
+                              {"FK_DESCON", 20},
+                              {"CONTA", "20"},
+                              {"CONTAD", 3},
+                              {"BALCO_TCE", "111120100"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0012");
@@ -90,20 +115,23 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfTheRunsEntitiesOnly) {
     // its own closing date kept, its bank kept, its agency padded
     EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-06-30");
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
-    EXPECT_EQ(Colunas(9), "||7|||||");
-    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 20").toString(), "7");
-    EXPECT_EQ(Escalar("SELECT AGENCIA_TCE FROM DESCON_DETALHE WHERE PK_DESCON_DETALHE = 9").toString(), "7");
+    // the council's register padded; its cash detail takes the fixed codes, its bank details the
+    // register's bank, agency (padded first), account and digit; body 2, unit 2, no closing date
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 20").toString(), "0007");
+    EXPECT_EQ(Colunas(9), "03|999|9999|999999999999|9|2|2|");
+    EXPECT_EQ(Colunas(10), "01|001|0007|12345|1|2|2|");
+    EXPECT_EQ(Colunas(11), "01|001|0007|12345|1|2|2|");
     EXPECT_FALSE(Textos().contains(QStringLiteral("Base desatualizada! Atualizar o TABDEF!")));
 
     // a second call finds the investment row's null account again and changes nothing
     g.reset();
     QStringList antes;
-    for (int pk : {1, 2, 3, 4, 9})
+    for (int pk : {1, 2, 3, 4, 9, 10, 11})
         antes << Colunas(pk);
     auto g2 = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g2, {"TRB"}));
     QStringList depois;
-    for (int pk : {1, 2, 3, 4, 9})
+    for (int pk : {1, 2, 3, 4, 9, 10, 11})
         depois << Colunas(pk);
     EXPECT_EQ(depois, antes);
 }
@@ -1029,6 +1057,31 @@ TEST_F(SaldosTest, TheBodyAndUnitBalancesTakeEveryEntitysDetailsOfThem) {
                                           "0000000000,00", "0000000000,00", "0000000600,00", "0000000000,00"}));
 }
 
+// The same when the other entity's detail has no court column yet: the repair before the file gives it
+// the body of its own entity (a fund of the city hall's court body 1), the unit of its place (court unit
+// 2) and the type of its ledger code (a bank account), so its movements count in body 1, unit 2's bank
+// balances: 100 carried over, 600 at the month's end.
+TEST_F(SaldosTest, AnotherEntitysDetailNotYetRepairedCountsInTheBodyAndUnitItIsRepairedTo) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'FUNDO MUNICIPAL', 1, "
+         "3)");
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Conta(30, "30", {{"EMPRESA", 3}, {"CONTA_XML", "67890"}});
+    Detalhe(301, 30, "30", 1, QString(), SemColunasTCE());
+    Movimento(1, 101, QDate(2026, 3, 10), "300", "0");
+    Movimento(2, 301, QDate(2026, 1, 1), "100", "0");
+    Movimento(3, 301, QDate(2026, 3, 12), "200", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = Linhas("CTB0326.txt");
+    const QStringList noventa = l.filter(QRegularExpression(QStringLiteral("^9[01]")));
+    ASSERT_EQ(noventa.size(), 2) << l.join("\n").toStdString();
+    EXPECT_EQ(noventa[0].chopped(6), Reg({"90", "01", "02", "0000000000,00", "0000000100,00", "0000000000,00",
+                                          "0000000000,00", "0000000600,00", "0000000000,00", Brancos(6)}));
+    EXPECT_EQ(noventa[1].chopped(6), Reg({"91", "01", "02", "100000", "0000000000,00", "0000000100,00",
+                                          "0000000000,00", "0000000000,00", "0000000600,00", "0000000000,00"}));
+}
+
 // A negative debit is an entry of its amount and a negative credit an exit of its amount; the closing
 // balance takes both as stored: entries 100 + 20, exits 30 + 15, balance 100 - 15 - (30 - 20) = 75.
 TEST_F(SaldosTest, ANegativeDebitIsAnEntryAndANegativeCreditAnExit) {
@@ -1560,6 +1613,23 @@ TEST_F(TransferenciasTest, ATransferIsTheOriginAccountsEntitysWhateverEntityRece
         contas.sort();
         EXPECT_EQ(contas, c.contas);
     }
+}
+
+// The repair before the file completes every entity's details: a transfer from the city hall's account
+// to a council account whose detail has no court column yet goes to that account as its register gives
+// it (unit 2 of its place 01002, bank 001, agency 34 padded to four digits, account 555, digit 5, a bank
+// account by its ledger code).
+TEST_F(TransferenciasTest, ATransferToAnotherEntitysDetailNotYetRepairedGoesToItsRepairedAccount) {
+    Conta(30, "30", {{"EMPRESA", 2}, {"AGENCIA_XML", "34"}, {"CONTA_XML", "555"}, {"DV_CONTA_XML", "5"}});
+    Detalhe(301, 30, "30", 1, QString(), SemColunasTCE());
+    Transf(1, 101, 301, QDate(2026, 3, 2), "40");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"),
+              QStringList({Reg({"10", kOrigem, "100000", "0000000040,00", Brancos(24), "000001"}),
+                           Reg({"11", kOrigem, "100000", "02", "001", "0034", "000000000555", "5", "01",
+                                "0000000040,00", "000002"}),
+                           Trailer(69, 3)}));
 }
 
 // A destination is told apart by its body and source too, which its record does not show: three

@@ -737,6 +737,30 @@ TEST_F(Reparo2022Test, OneMissingAccountCompletesTheDetailsLackingColumnsOnly) {
     EXPECT_EQ(Agencia(), "12");
 }
 
+// The repair runs over every detail of the database: the city hall's run completes the council's details,
+// which alone lack their account, each from the council's register (its agency as registered), body 2
+// and the unit of its place.
+TEST_F(Reparo2022Test, AnotherEntitysDetailLackingItsAccountIsCompletedInTheRunOfTheCityHall) {
+    Exec("DELETE FROM TABEMPRESA WHERE EMPRESA = 2");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    ContaBancaria(20, "20", 2022,
+                  {{"EMPRESA", 2}, {"AGENCIA_XML", "7"}, {"CONTA_XML", "555"}, {"DV_CONTA_XML", "5"}});
+    for (const auto &[pk, balco] : {std::pair{201, "111110102"}, std::pair{202, "111120100"}})
+        Insere("DESCON_DETALHE", {{"DB", 1},
+                                  {"PK_DESCON_DETALHE", pk},
+                                  {"FK_DESCON", 20},
+                                  {"CONTA", "20"},
+                                  {"CONTAD", pk},
+                                  {"BALCO_TCE", QLatin1String(balco)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(201), "03|999|9999|999999999999|9|2|2");
+    EXPECT_EQ(Colunas(202), "01|001|7|555|5|2|2");
+    // the city hall's complete details as they were
+    EXPECT_EQ(Colunas(101), "05|1|0012|12345|1|1|2");
+    EXPECT_EQ(Colunas(102), "01|1|12|12345|1|1|2");
+}
+
 // The 2022 repair sets no session context: neither the audit log nor the journal lock is touched, while
 // it completes a detail, in any of the bank files.
 TEST_F(Reparo2022Test, TheRepairLeavesTheSessionContextsAlone) {
