@@ -280,6 +280,43 @@ TEST_F(Balanco2019ArquivosTest, RecCountsADeductionsEstimateOnceWhateverTheAlloc
     }
 }
 
+// A revenue's item is the first 11 characters of its origin code: the origins 11125001101 and 11125001102
+// differ in the eleventh and are two items, each with its own source and detail (both written with the
+// item's first nine digits, 111250011).
+TEST_F(Balanco2019ArquivosTest, RecItemsAreTheFirstElevenCharactersOfTheOriginCode) {
+    const struct {
+        int ficha;
+        const char *codre, *nome, *previsto, *recebido;
+    } receitas[] = {{10, "11125001101", "IPTU PREDIAL", "1000.00", "300.00"},
+                    {11, "11125001102", "IPTU TERRITORIAL", "400.00", "200.00"}};
+    for (const auto &r : receitas) {
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '%1', '%2', "
+                            "'IPTU', '%1')")
+                 .arg(QLatin1String(r.codre), QLatin1String(r.nome)));
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-03-10', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2019.txt"),
+              Arquivo({Reg({"10", "01", "111250011", S("IPTU PREDIAL", 100), V("1000,00"), V("1000,00"),
+                            V("300,00"), "000001"}),
+                       Reg({"11", "01", "111250011", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250011", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "111250011", S("IPTU TERRITORIAL", 100), V("400,00"), V("400,00"),
+                            V("200,00"), "000004"}),
+                       Reg({"11", "01", "111250011", "100", V("400,00"), V("400,00"), V("200,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "111250011", "100", "100", V("200,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
