@@ -317,6 +317,39 @@ TEST_F(Balanco2019ArquivosTest, RecItemsAreTheFirstElevenCharactersOfTheOriginCo
                        Trailer(150, 7)}));
 }
 
+// A revenue's item and name come from its origin's row of the revenue table: the ITBI, whose origin
+// 11189999 is not registered, and the income without origin are left out with what they collected; the
+// IPTU alone is written.
+TEST_F(Balanco2019ArquivosTest, RecLeavesOutARevenueWhoseOriginIsNotRegistered) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'IPTU', "
+         "'11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11180001', 'ITBI', 'ITBI', "
+         "'11189999')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '13210001', 'RENDIMENTOS', "
+         "'RENDIMENTOS', NULL)");
+    for (const auto &[ficha, codre, previsto, recebido] :
+         {std::tuple{10, "11125001", "1000.00", "300.00"}, std::tuple{30, "11180001", "40.00", "25.00"},
+          std::tuple{31, "13210001", "10.00", "6.00"}}) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', "
+                            "%2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2019.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
