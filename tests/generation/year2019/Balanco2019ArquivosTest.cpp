@@ -350,6 +350,41 @@ TEST_F(Balanco2019ArquivosTest, RecLeavesOutARevenueWhoseOriginIsNotRegistered) 
                        Trailer(150, 4)}));
 }
 
+// In a balance of two entities of different court organs, each with an allocation of the deduction's code,
+// the deduction's estimate stands once in each organ's record: -10,00 under the city hall (which deducted
+// 8,00) and -10,00 under the entity of court code 2 (3,00).
+TEST_F(Balanco2019ArquivosTest, RecADeductionsEstimateStandsOnceInEachCourtOrgan) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 2 WHERE EMPRESA = 2");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } receitas[] = {{10, 1, "11125001", "1000.00"}, {20, 1, "9511", "0"}, {22, 2, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre))
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
+         "-8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 22, 10, '2019-02-11', "
+         "-3.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}, QStringLiteral("1, 2")));
+    QStringList deducoes;
+    for (const QString &l : Linhas("REC2019.txt"))
+        if (l.startsWith(u"10") && l.mid(4, 9) == u"911210110")
+            deducoes << l.mid(2, 2) + u'|' + l.mid(113, 3 * 13);
+    const QString estimativa = QStringLiteral("-000000010,00-000000010,00");
+    EXPECT_EQ(deducoes, QStringList({"01|" + estimativa + V("8,00"), "02|" + estimativa + V("3,00")}));
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {
