@@ -426,6 +426,22 @@ TEST_F(BalancoDesTest, AnotherEntitysCommitmentCountsOnTheDetailsOfItsOwnElement
     EXPECT_EQ(tipos, QStringList({"10", "11|339030", "12|339030", "13|339030", "11|339039", "12|339039", "99"}));
 }
 
+// A detail record's element is its commitment's: a commitment of element 3.3.90.39 (detail 200) on the
+// sheet of element 3.3.90.30 counts in the element's and source's execution, and no detail record under
+// the source of element 3.3.90.30 is its own.
+TEST_F(BalancoDesTest, ADetailRecordsElementIsItsCommitments) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 9, 9, 1, 70.00, '200', '3', '3', '90', '39')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList l = Linhas("DES2026.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // the source record: committed 400 + 70; then the detail 100 of the commitment of 3.3.90.30 alone
+    EXPECT_EQ(l[2].mid(2 + 17 + 6 + 3 + 11 * 13, 13), V("470,00"));
+    EXPECT_EQ(l[3].left(2 + 17 + 6 + 3 + 3), Reg({"13", Reg({"0001", "01", "01", "04", "122", "2", "001"}),
+                                                   "339030", "105", "100"}));
+}
+
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
 // or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written
