@@ -442,6 +442,20 @@ TEST_F(BalancoDesTest, ADetailRecordsElementIsItsCommitments) {
                                                    "339030", "105", "100"}));
 }
 
+// An action's number is its project code from the second character: the activity 2123 is written with
+// nature 2 and number 123.
+TEST_F(BalancoDesTest, AnActionsNumberIsItsProjectCodeFromTheSecondCharacter) {
+    Exec("UPDATE TABPROJATIV SET PROJATIV = '2123' WHERE PK_TABPROJATIV = 1");
+    Exec("UPDATE DESDIS SET PROJATIV = '2123' WHERE PK_DESDIS IN (1, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    QStringList acoes;
+    for (const QString &l : Linhas("DES2026.txt"))
+        if (!l.startsWith(u"99"))
+            acoes << l.mid(2, 17);
+    EXPECT_EQ(acoes, QStringList(4, Reg({"0001", "01", "01", "04", "122", "2", "123"})));
+}
+
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
 // or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written
