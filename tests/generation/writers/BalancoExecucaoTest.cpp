@@ -396,6 +396,66 @@ TEST_F(BalancoDesTest, TheChosenEntitysActionTakesTheChangesAndExecutionOfItsCou
                          Brancos(292), "000004"}));
 }
 
+// Another entity's commitment counts on a detail record only under the element of a chosen commitment it
+// matches: the fund's commitment of element 3.3.90.39 on a sheet of element 3.3.90.30 meets the city hall's
+// commitments of 3.3.90.30 alone, so no detail record follows the city hall's source of element 3.3.90.39
+// (a sheet without commitments).
+TEST_F(BalancoDesTest, AnotherEntitysCommitmentCountsOnTheDetailsOfItsOwnElementOnly) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'FUNDO', 1, 5)");
+    const struct {
+        int ficha, empresa;
+        const char *elemento, *catec;
+    } fichas[] = {{3, 1, "39", "3.3.90.39.00"}, {9, 2, "30", "3.3.90.30.00"}};
+    for (const auto &f : fichas)
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABACAO, PROGRAMA, FUNCAO, "
+                            "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, CATEC, FONGRUPO, FONCODIGO, "
+                            "FK_TABUNIDADE, CODLO, DOTAC, CREDITO) VALUES (1, %1, %1, %2, 'N', 1, '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '%3', '%4', '1', '5', 1, '01001', 100, 'OR')")
+                 .arg(f.ficha)
+                 .arg(f.empresa)
+                 .arg(QLatin1String(f.elemento), QLatin1String(f.catec)));
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 9, 9, 9, 60.00, '100', '3', '3', '90', '39')");
+    Exec("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, VADEM) VALUES (1, 9, 9, 20.00)");
+    Exec("INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, PKEMP, VALOR) VALUES (1, 9, 9, 10.00)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}, "1"));
+    QStringList tipos;
+    for (const QString &l : Linhas("DES2026.txt"))
+        tipos << l.left(2) + (l.startsWith(u"1") && !l.startsWith(u"10") ? u'|' + l.mid(19, 6) : QString());
+    EXPECT_EQ(tipos, QStringList({"10", "11|339030", "12|339030", "13|339030", "11|339039", "12|339039", "99"}));
+}
+
+// A detail record's element is its commitment's: a commitment of element 3.3.90.39 (detail 200) on the
+// sheet of element 3.3.90.30 counts in the element's and source's execution, and no detail record under
+// the source of element 3.3.90.30 is its own.
+TEST_F(BalancoDesTest, ADetailRecordsElementIsItsCommitments) {
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO) VALUES (1, 9, 9, 1, 70.00, '200', '3', '3', '90', '39')");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    const QStringList l = Linhas("DES2026.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // the source record: committed 400 + 70; then the detail 100 of the commitment of 3.3.90.30 alone
+    EXPECT_EQ(l[2].mid(2 + 17 + 6 + 3 + 11 * 13, 13), V("470,00"));
+    EXPECT_EQ(l[3].left(2 + 17 + 6 + 3 + 3), Reg({"13", Reg({"0001", "01", "01", "04", "122", "2", "001"}),
+                                                   "339030", "105", "100"}));
+}
+
+// An action's number is its project code from the second character: the activity 2123 is written with
+// nature 2 and number 123.
+TEST_F(BalancoDesTest, AnActionsNumberIsItsProjectCodeFromTheSecondCharacter) {
+    Exec("UPDATE TABPROJATIV SET PROJATIV = '2123' WHERE PK_TABPROJATIV = 1");
+    Exec("UPDATE DESDIS SET PROJATIV = '2123' WHERE PK_DESDIS IN (1, 2)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    QStringList acoes;
+    for (const QString &l : Linhas("DES2026.txt"))
+        if (!l.startsWith(u"99"))
+            acoes << l.mid(2, 17);
+    EXPECT_EQ(acoes, QStringList(4, Reg({"0001", "01", "01", "04", "122", "2", "123"})));
+}
+
 // Every budget value of an action of its own: an ordinary sheet (source 869, reported as code 00 of
 // its group) with a supplementation, an ordinary reduction, a reduction and a transposition of kind 8
 // or above; an extraordinary credit on a sheet without allocation, whose code of one digit is written

@@ -77,6 +77,20 @@ TEST_F(BalancoOpcoesRecTest, OneSourceSpeltTwoWaysIsOneRecordInTheLongerSpelling
     EXPECT_EQ(Rec(true), Esperado("100", "1500,00", "450,00"));
 }
 
+// The sources come in the order of their codes as the rows spell them, a source spelt two ways in the
+// place of its lowest spelling: the code 5, spelt "5" and "05", comes before "20" (as "05"), not after it.
+TEST_F(BalancoOpcoesRecTest, ASourceSpeltTwoWaysTakesThePlaceOfItsLowestSpelling) {
+    Receita(10, "5", "100.00", "10.00");
+    Receita(11, "05", "200.00", "20.00");
+    Receita(12, "20", "400.00", "40.00");
+    Rec(true);
+    QStringList fontes;
+    for (const QString &l : Linhas("REC2026.txt"))
+        if (l.startsWith(u"11"))
+            fontes << l.mid(13, 3) + u'|' + l.mid(16, 13);
+    EXPECT_EQ(fontes, QStringList({"105|" + V("300,00"), "120|" + V("400,00")}));
+}
+
 // ---- AFR
 
 TEST_F(BalancoOpcoesTest, AfrSourcesTakeTheOpeningKindsOfTheirAccountWhenAsked) {

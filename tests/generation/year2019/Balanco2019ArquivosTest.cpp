@@ -280,6 +280,111 @@ TEST_F(Balanco2019ArquivosTest, RecCountsADeductionsEstimateOnceWhateverTheAlloc
     }
 }
 
+// A revenue's item is the first 11 characters of its origin code: the origins 11125001101 and 11125001102
+// differ in the eleventh and are two items, each with its own source and detail (both written with the
+// item's first nine digits, 111250011).
+TEST_F(Balanco2019ArquivosTest, RecItemsAreTheFirstElevenCharactersOfTheOriginCode) {
+    const struct {
+        int ficha;
+        const char *codre, *nome, *previsto, *recebido;
+    } receitas[] = {{10, "11125001101", "IPTU PREDIAL", "1000.00", "300.00"},
+                    {11, "11125001102", "IPTU TERRITORIAL", "400.00", "200.00"}};
+    for (const auto &r : receitas) {
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '%1', '%2', "
+                            "'IPTU', '%1')")
+                 .arg(QLatin1String(r.codre), QLatin1String(r.nome)));
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre), QLatin1String(r.previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-03-10', %2)")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.recebido)));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2019.txt"),
+              Arquivo({Reg({"10", "01", "111250011", S("IPTU PREDIAL", 100), V("1000,00"), V("1000,00"),
+                            V("300,00"), "000001"}),
+                       Reg({"11", "01", "111250011", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "111250011", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Reg({"10", "01", "111250011", S("IPTU TERRITORIAL", 100), V("400,00"), V("400,00"),
+                            V("200,00"), "000004"}),
+                       Reg({"11", "01", "111250011", "100", V("400,00"), V("400,00"), V("200,00"), Brancos(97),
+                            "000005"}),
+                       Reg({"12", "01", "111250011", "100", "100", V("200,00"), Brancos(120), "000006"}),
+                       Trailer(150, 7)}));
+}
+
+// A revenue's item and name come from its origin's row of the revenue table: the ITBI, whose origin
+// 11189999 is not registered, and the income without origin are left out with what they collected; the
+// IPTU alone is written.
+TEST_F(Balanco2019ArquivosTest, RecLeavesOutARevenueWhoseOriginIsNotRegistered) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', 'IPTU', "
+         "'11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11180001', 'ITBI', 'ITBI', "
+         "'11189999')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '13210001', 'RENDIMENTOS', "
+         "'RENDIMENTOS', NULL)");
+    for (const auto &[ficha, codre, previsto, recebido] :
+         {std::tuple{10, "11125001", "1000.00", "300.00"}, std::tuple{30, "11180001", "40.00", "25.00"},
+          std::tuple{31, "13210001", "10.00", "6.00"}}) {
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto)));
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %1, '2019-05-10', "
+                            "%2)")
+                 .arg(ficha)
+                 .arg(QLatin1String(recebido)));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2019.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU", 100), V("1000,00"), V("1000,00"), V("300,00"),
+                            "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
+// In a balance of two entities of different court organs, each with an allocation of the deduction's code,
+// the deduction's estimate stands once in each organ's record: -10,00 under the city hall (which deducted
+// 8,00) and -10,00 under the entity of court code 2 (3,00).
+TEST_F(Balanco2019ArquivosTest, RecADeductionsEstimateStandsOnceInEachCourtOrgan) {
+    Exec("UPDATE TABEMPRESA SET CODAUDESP = 2 WHERE EMPRESA = 2");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    const struct {
+        int ficha, empresa;
+        const char *codre, *previsto;
+    } receitas[] = {{10, 1, "11125001", "1000.00"}, {20, 1, "9511", "0"}, {22, 2, "9511", "0"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', %3, 'N', %4, '1', '00', '100')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.codre))
+                 .arg(r.empresa)
+                 .arg(QLatin1String(r.previsto)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE, NOMRE_TCE) VALUES (1, 10, "
+         "'11125001', '9511', 10.00, '91121.01.1.0', 'NOME GUARDADO')");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 2, 20, 10, '2019-02-10', "
+         "-8.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, 3, 22, 10, '2019-02-11', "
+         "-3.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}, QStringLiteral("1, 2")));
+    QStringList deducoes;
+    for (const QString &l : Linhas("REC2019.txt"))
+        if (l.startsWith(u"10") && l.mid(4, 9) == u"911210110")
+            deducoes << l.mid(2, 2) + u'|' + l.mid(113, 3 * 13);
+    const QString estimativa = QStringLiteral("-000000010,00-000000010,00");
+    EXPECT_EQ(deducoes, QStringList({"01|" + estimativa + V("8,00"), "02|" + estimativa + V("3,00")}));
+}
+
 // REC writes the headings that collected something, and under them the sources and details that did; a
 // deduction of the court's table is described by its exact code, a code outside the table in blanks.
 TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductionsByTheirCode) {

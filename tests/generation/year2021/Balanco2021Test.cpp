@@ -258,6 +258,73 @@ TEST_F(Balanco2021Test, RecLeavesOutTheSourcesWhoseCollectedAmountIsZero) {
                        Trailer(150, 4)}));
 }
 
+// A revenue with a receipt takes the changes and receipts of the exercise alone: the IPTU of 1000,00
+// collected 300,00 in 2021 (and 50,00 on 31 December 2020 and 70,00 on 1 January 2022) and its estimate
+// was changed by 100,00 in 2021 (and by 40,00 in 2020): updated 1100,00, collected 300,00.
+TEST_F(Balanco2021Test, RecRevenueWithAReceiptTakesTheChangesAndReceiptsOfTheExerciseAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, VINGRUPO) "
+         "VALUES (1, 10, 10, '11125001', 1, 'N', 1000.00, '1', '00', '100')");
+    const struct {
+        int nlanc;
+        const char *data, *valor;
+    } recebimentos[] = {{1, "2021-03-10", "300.00"}, {2, "2020-12-31", "50.00"}, {3, "2022-01-01", "70.00"}},
+      alteracoes[] = {{1, "2021-06-01", "100.00"}, {2, "2020-12-31", "40.00"}};
+    for (const auto &r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, 10, '%2', %3)")
+                 .arg(r.nlanc)
+                 .arg(QLatin1String(r.data), QLatin1String(r.valor)));
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, %1, 10, '%2', %3)")
+                 .arg(a.nlanc)
+                 .arg(QLatin1String(a.data), QLatin1String(a.valor)));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2021.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1100,00"),
+                            V("300,00"), "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1000,00"), V("1100,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
+// A source detail whose collected amount is zero is left out under its source: the IPTU's source 1/00
+// collected 300,00 and gave it back on its detail 100, and collected 50,00 on its detail 101; the source
+// is written with 50,00 and followed by the detail 101 alone.
+TEST_F(Balanco2021Test, RecLeavesOutTheSourceDetailsWhoseCollectedAmountIsZero) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    const struct {
+        int ficha;
+        const char *detalhe, *previsto;
+    } receitas[] = {{10, "100", "1000.00"}, {13, "101", "400.00"}};
+    for (const auto &r : receitas)
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '11125001', 1, 'N', %2, '1', '00', '%3')")
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.previsto), QLatin1String(r.detalhe)));
+    const struct {
+        int nlanc, ficha;
+        const char *data, *valor;
+    } recebimentos[] = {{1, 10, "2021-03-10", "300.00"}, {2, 10, "2021-04-10", "-300.00"}, {3, 13, "2021-05-10", "50.00"}};
+    for (const auto &r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, '%3', %4)")
+                 .arg(r.nlanc)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.data), QLatin1String(r.valor)));
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2021.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1400,00"), V("1400,00"),
+                            V("50,00"), "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1400,00"), V("1400,00"), V("50,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "101", V("50,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
 // ---- DES
 
 // A special credit's alterations count whatever their sign; a reduction of an allocation whose credit
