@@ -588,7 +588,32 @@ QString FloatToStr(double v) {
 }
 
 QString CurrToStr(const Currency &v) {
-    return generalText(decimalOf(v), 19, false);
+    // The general text of an amount (the integer part, then a comma and the places without their
+    // trailing zeros; "0" for zero), written straight from its units: every amount field of every
+    // generated record comes here.
+    const qint64 raw = v.Raw();
+    if (raw == 0)
+        return QStringLiteral("0");
+    const quint64 modulo = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    quint64 inteiro = modulo / quint64(Currency::Scale);
+    quint64 fracao = modulo % quint64(Currency::Scale);
+    char16_t texto[32];
+    int t = 32;
+    if (fracao != 0) {
+        int casas = 4;
+        for (; fracao % 10 == 0; fracao /= 10)
+            --casas;
+        for (; casas > 0; --casas, fracao /= 10)
+            texto[--t] = char16_t(u'0' + fracao % 10);
+        texto[--t] = u',';
+    }
+    do {
+        texto[--t] = char16_t(u'0' + inteiro % 10);
+        inteiro /= 10;
+    } while (inteiro != 0);
+    if (raw < 0)
+        texto[--t] = u'-';
+    return QString(reinterpret_cast<const QChar *>(texto + t), 32 - t);
 }
 
 QString FormatFloat(const QString &pattern, double v) {

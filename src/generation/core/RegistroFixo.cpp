@@ -295,36 +295,9 @@ const QString &TipoDoLiteral(const char *tipo, QString &outro) {
             t[k] = QString::fromLatin1(kNomes[k]);
         return t;
     }();
-    // the one-letter kinds and "ND" by their bytes; the longer names compared whole
-    switch (tipo[0]) {
-    case 'N':
-        if (tipo[1] == '\0')
-            return kTipos[0];
-        if (tipo[1] == 'D' && tipo[2] == '\0')
-            return kTipos[5];
-        break;
-    case 'S':
-        if (tipo[1] == '\0')
-            return kTipos[1];
-        break;
-    case 'V':
-        if (tipo[1] == '\0')
-            return kTipos[2];
-        break;
-    case 'D':
-        if (tipo[1] == '\0')
-            return kTipos[6];
-        for (size_t k : {size_t(3), size_t(4)})
-            if (std::strcmp(tipo, kNomes[k]) == 0)
-                return kTipos[k];
-        break;
-    case 'C':
-        if (std::strcmp(tipo, kNomes[7]) == 0)
-            return kTipos[7];
-        break;
-    default:
-        break;
-    }
+    for (size_t k = 0; k < kTipos.size(); ++k)
+        if (std::strcmp(tipo, kNomes[k]) == 0)
+            return kTipos[k];
     outro = QString::fromUtf8(tipo);
     return outro;
 }
@@ -655,30 +628,6 @@ QString TDmArqsBase::Arredonda_ret_String(double Valor, int Decimal) {
 }
 
 QString TDmArqsBase::Arredonda_ret_String(const Currency &Valor, int Decimal) {
-    // An amount is already its decimal value: rounded exactly, no binary step. It is written as
-    // CurrToStr writes an amount (the integer part, then a comma and the places without their trailing
-    // zeros; "0" for zero), straight from its units: every amount field of every record comes here.
-    const qint64 raw = Valor.Round(qBound(0, Decimal, 4)).Raw();
-    if (raw == 0)
-        return QStringLiteral("0");
-    const quint64 modulo = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
-    quint64 inteiro = modulo / quint64(Currency::Scale);
-    quint64 fracao = modulo % quint64(Currency::Scale);
-    char16_t texto[32];
-    int t = 32;
-    if (fracao != 0) {
-        int casas = 4;
-        for (; fracao % 10 == 0; fracao /= 10)
-            --casas;
-        for (; casas > 0; --casas, fracao /= 10)
-            texto[--t] = char16_t(u'0' + fracao % 10);
-        texto[--t] = u',';
-    }
-    do {
-        texto[--t] = char16_t(u'0' + inteiro % 10);
-        inteiro /= 10;
-    } while (inteiro != 0);
-    if (raw < 0)
-        texto[--t] = u'-';
-    return QString(reinterpret_cast<const QChar *>(texto + t), 32 - t);
+    // an amount is already its decimal value: rounded exactly, no binary step
+    return CurrToStr(Valor.Round(qBound(0, Decimal, 4)));
 }
