@@ -391,9 +391,10 @@ struct TOpcoesBalancoBLP {
     bool FichaExtraPelaDotacao = false;
     // With `SoDiario`: the journal and the chart alone, without the sheets' balance type: the
     // liabilities' "2188" and "2288" accounts in group "03", the permanent "21" in "05", the "22" in
-    // "06" and "07", the "23" in "08", the balances of "631710000" and "631100000" taken from
-    // "237110100" and "237110200" (whose opening pairs fall into "08"); the assets' group "05" on the
-    // `ContaBensIndustriais` accounts alone (the "123810201" ones stay in "04").
+    // "06" and "07", the "23" in "08", the balances of "631710000" and "631100000" of an entity taken
+    // from its "237110100" and "237110200" where it has one (a row of the exercise, or the opening pair,
+    // which goes to the run's entity when no chosen entity has an opening on the account); the assets'
+    // group "05" on the `ContaBensIndustriais` accounts alone (the "123810201" ones stay in "04").
     bool PassivoSemTipoBalanco = false;
 };
 void GeraBalancoBLP(TDmArqsBase &g, const TOpcoesBalancoBLP &opcoes);

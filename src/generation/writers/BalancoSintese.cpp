@@ -245,8 +245,18 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
         "AS NUMERIC(14,2)) AS VLSALDOEXERCSEGUINTE FROM G WHERE TC IS NOT NULL ");
     if (o.PassivoSemTipoBalanco) {
         // No sheet: the liabilities by their accounts alone. The control accounts' balances are taken
-        // from the net-worth accounts they control, entity by entity, wherever the controlled account is
-        // in the chart (each chosen entity then has a row on it, its opening pair if nothing else).
+        // from the net-worth accounts they control, entity by entity, where the controlled account (in
+        // the chart) is one of the entity's accounts on the balance sheet: the entity has a row on it,
+        // or the account's opening pair is the entity's, the pair going, when no chosen entity has an
+        // opening on the account, to the run's entity (the client record's one in a run of several).
+        const QString principal = ents.contains(u',')
+                                      ? QStringLiteral("(SELECT FIRST 1 K.EMPRESA FROM CADCLI K ORDER BY K.DB)")
+                                      : ents;
+        const QString contaDaEntidade =
+            QStringLiteral("(EXISTS (SELECT 1 FROM L K WHERE K.UG = C.UG AND K.BALCO = C.CONTROLADA) OR "
+                           "(C.UG = %1 AND NOT EXISTS (SELECT 1 FROM CONDIA_TCE O WHERE O.BALCO = C.CONTROLADA "
+                           "AND O.IE <= 1 AND O.UG IN (%2) AND O.DATAE <= :INI)))")
+                .arg(principal, ents);
         const QString passivoSemTipo =
             QStringLiteral("CASE WHEN L.BALCO STARTING WITH '%2' THEN '01' "
                            "WHEN L.BALCO STARTING WITH '2188' OR L.BALCO STARTING WITH '2288' THEN '03' "
@@ -261,16 +271,17 @@ QString SqlRazaoBLPDiario(const QString &ents, const TOpcoesBalancoBLP &o) {
                    "WHERE (A.BALCO STARTING WITH '1' OR A.BALCO STARTING WITH '2' OR A.BALCO STARTING WITH "
                    "'63') AND NOT A.BALCO STARTING WITH '1232105' "
                    "), "
-                   "C AS (SELECT L.IE, L.DATAE, -L.VALOR AS VALOR, CASE L.BALCO WHEN '631710000' THEN "
+                   "C AS (SELECT L.UG, L.IE, L.DATAE, -L.VALOR AS VALOR, CASE L.BALCO WHEN '631710000' THEN "
                    "'237110100' ELSE '237110200' END AS CONTROLADA FROM L "
                    "WHERE L.BALCO IN ('631710000', '631100000')), "
                    "G AS (SELECT %2, CASE WHEN %3 THEN L.VALOR ELSE 0 END AS INICIAL, L.VALOR FROM L "
                    "UNION ALL SELECT '02', '08', CASE WHEN C.IE <= 1 AND C.DATAE <= :INI THEN C.VALOR ELSE 0 "
-                   "END, C.VALOR FROM C WHERE EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.CONTROLADA)) "
+                   "END, C.VALOR FROM C WHERE EXISTS (SELECT 1 FROM CONPLA_TCE P WHERE P.BALCO = C.CONTROLADA) "
+                   "AND %6) "
                    "%5GROUP BY TL, TC")
             .arg(diario,
                  grupo.arg(ativoCom(comeca({o.ContaBensIndustriais})), passivoSemTipo, QStringLiteral("TC")),
-                 abertura, valor, fim);
+                 abertura, valor, fim, contaDaEntidade);
     }
     if (!o.FichaExtraPelaDotacao)
         return QStringLiteral(

@@ -821,6 +821,50 @@ TEST_F(Balanco2018Test, BlpTakesTheControlBalancesFromTheControlledAccounts) {
     EXPECT_EQ(Saida("BLP2018.txt"), "99" + QByteArray(30, ' ') + "000001\r\n");
 }
 
+// A run of the city hall and the council takes each entity's control balance from its own controlled
+// account: the council's 631710000 (a credit of 70 in the year) comes off nothing, the council having no
+// 237110100, and counts in group "01" alone; the city hall's (40 at the opening) comes off its 237110100
+// (500 at the opening). Group "01": 40 before, 110 after; group "08": 460 before and after. When no chosen
+// entity has an opening on 237110100, the account's opening pair is the client record's entity's (the
+// city hall's): its control balance of 40 comes off it, the council's 70 off nothing, so group "08" is
+// -40 for the next exercise, which its check reports.
+TEST_F(Balanco2018Test, BlpTakesEachEntitysControlBalanceFromItsOwnControlledAccount) {
+    const QByteArray trailer = "99" + QByteArray(30, ' ');
+    const struct {
+        bool aberturaDaPrefeitura;
+        QByteArray esperado;
+        int erros;
+    } casos[] = {
+        {true,
+         "100201" + V("40,00").toLatin1() + V("110,00").toLatin1() + "000001\r\n" + "100208" +
+             V("460,00").toLatin1() + V("460,00").toLatin1() + "000002\r\n" + trailer + "000003\r\n",
+         0},
+        {false,
+         "100201" + V("0,00").toLatin1() + V("110,00").toLatin1() + "000001\r\n" + "100208" + V("0,00").toLatin1() +
+             "-000000040,00" + "000002\r\n" + trailer + "000003\r\n",
+         1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.aberturaDaPrefeitura);
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO IS NOT NULL");
+        Exec("DELETE FROM CONPLA_TCE");
+        ContasControle();
+        if (c.aberturaDaPrefeitura) {
+            Lanc(1, "237110100", 0, "2018-01-01", "0", "500.00");
+            Lanc(1, "631710000", 0, "2018-01-01", "0", "40.00");
+        } else {
+            Lanc(1, "631710000", 5, "2018-06-01", "0", "40.00");
+        }
+        Lanc(2, "631710000", 5, "2018-06-01", "0", "70.00");
+        auto g = Novo2018();
+        ASSERT_TRUE(Roda(*g, {"BLP"}, QStringLiteral("1, 2")));
+        EXPECT_EQ(Saida("BLP2018.txt"), c.esperado);
+        const QStringList log = Log(*g);
+        EXPECT_EQ(log.size(), c.erros) << log.join(u'\n').toStdString();
+        for (const QString &l : log)
+            EXPECT_TRUE(l.startsWith(u"B.BLP.00001|E|BLP2018.txt|2|")) << l.toStdString();
+    }
+}
+
 // Entries under the codes "5", "869" and "20" of group 1: the sources of PFD come as their grouping
 // sorts the codes, as texts with 869 in its own place: "20", "5", "869".
 TEST_F(Balanco2018Test, PfdWritesTheSourcesOfAnAccountByTheirCodesAsTexts) {
