@@ -45,7 +45,8 @@ TTextosLayout CriarTextos() {
     return t;
 }
 
-// The exercise of the entity, as the totals filter it.
+// The exercise of the entity, as the totals filter it. The totals themselves are the municipality's:
+// they take the rows of every entity of the database, each joined within its own entity.
 const QString kExercicio = QStringLiteral("(SELECT CAST(MEXER AS INTEGER) FROM CADCLI WHERE DB = :DB)");
 
 // A branch of the revenue totals: revenue proper or (deducoes) the deductions of revenue.
@@ -66,7 +67,7 @@ QString RamoReceita(bool deducoes) {
                "JOIN VINCODIGO F ON F.DB = A.DB AND F.VINGRUPO = E.VINGRUPO AND F.VINCODIGO = E.VINCODIGO ") +
            natureza +
            QStringLiteral("LEFT JOIN RECTAB ORIG ON ORIG.DB = A.DB AND ORIG.CODRE = D.CODRE_ORIGEM "
-                          "WHERE A.DB = :DB AND B.EXTRA = 'N' AND B.CODRE %1 LIKE '9%' "
+                          "WHERE B.EXTRA = 'N' AND B.CODRE %1 LIKE '9%' "
                           "AND EXTRACT(YEAR FROM A.DTLAN) = %2 "
                           "AND (UPPER(C.FILTROPADRAO) = 'COVID19' OR UPPER(F.FILTROPADRAO) = 'COVID19') "
                           "GROUP BY 1, 2")
@@ -98,7 +99,7 @@ QString SqlDespesas(bool reenvio) {
                        "FONTE_RECURSO, ")
             .arg(vinculo);
     const QString alocacao =
-        QStringLiteral("A.DB = :DB AND ((B.EXTRA = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) ");
+        QStringLiteral("((B.EXTRA = 'N') OR (B.EXTRA = 'S' AND B.BALCO LIKE '3211%')) ");
     const QString covid = QStringLiteral("AND UPPER(C.FILTROPADRAO) = 'COVID19' GROUP BY 1, 2");
     const QString ano = QStringLiteral("AND EXTRACT(YEAR FROM %1) = ") + kExercicio + QLatin1Char(' ');
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pandemic revenue and expense layout ("CONTASGOVCOVID"/"REC_DES_COVID"): one body per exercise
 // with the year's revenue and expense tied to funding links marked 'COVID19', totalled by nature and
-// source. No source row holds the court key: each send is a row of the send log
-// COLARE_DADOSENVIADOS, which the resend and the homologation work from.
+// source over every entity of the database. No source row holds the court key: each send is a row
+// of the send log COLARE_DADOSENVIADOS, which the resend and the homologation work from.
 //
 // Unlike the other members its lists and sends take no month or year: the exercise is the entity's
 // MEXER and the month is always 12.
