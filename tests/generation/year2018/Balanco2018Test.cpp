@@ -657,6 +657,69 @@ TEST_F(Balanco2018Test, PfrKeepsApartTheRowsOfACarriedOverCommitmentThatDifferIn
     }
 }
 
+// PFR's records come as the union of its two parts returns them, sorted by its columns: the organ, the
+// allocation code as text (the program first), then the commitment's number before its date.
+TEST_F(Balanco2018Test, PfrWritesTheCommitmentsByAllocationCodeThenNumberNotByDate) {
+    Credor();
+    for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    // key, number, date, functional code of the carried-over commitment
+    const struct {
+        int pk, numero;
+        const char *data, *funcional;
+    } restos[] = {{20, 90, "2017-03-01", "04.122.0002.2001"},
+                  {21, 50, "2017-08-01", "04.122.0001.2001"},
+                  {22, 40, "2017-09-01", "04.122.0001.2001"}};
+    for (const auto &r : restos) {
+        RestoAPagarDoAno(r.pk, 1, "500.00", "200.00", 2018);
+        Exec(QStringLiteral("UPDATE DESPES SET NEMPG = %1, DATAE = '%2', CFPRO_ANT = '%3' WHERE PK_DESPES = %4")
+                 .arg(r.numero)
+                 .arg(QLatin1String(r.data), QLatin1String(r.funcional))
+                 .arg(r.pk));
+    }
+    ASSERT_TRUE(Roda(*Novo2018(), {"PFR"}));
+    const QList<QByteArray> l = Linhas(Saida("PFR2018.txt"));
+    ASSERT_EQ(l.size(), 4);
+    // program, number and date of each record
+    QStringList lidos;
+    for (int i = 0; i < 3; ++i)
+        lidos << QString::fromLatin1(l[i].mid(25, 4) + ' ' + l[i].mid(48, 6) + ' ' + l[i].mid(54, 8));
+    EXPECT_EQ(lidos, QStringList({"0001 000040 01092017", "0001 000050 01082017", "0002 000090 01032017"}));
+}
+
+// The unit's court code in PFR's allocation code is padded on the left with zeros to two characters and
+// cut to them: a unit of court code 123 is "12", one of code 5 is "05"; the record keeps its width.
+TEST_F(Balanco2018Test, PfrTheUnitOfTheAllocationCodeIsPaddedOrCutToTwoCharacters) {
+    Credor();
+    for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2018);
+    for (const auto &[codigo, unidade] : {std::pair{"123", "12"}, std::pair{"5", "05"}}) {
+        SCOPED_TRACE(codigo);
+        Exec(QStringLiteral("UPDATE TABUNIDADE SET CODAUDESP = %1 WHERE CODLO = '01001'").arg(QLatin1String(codigo)));
+        ASSERT_TRUE(Roda(*Novo2018(), {"PFR"}));
+        const QList<QByteArray> l = Linhas(Saida("PFR2018.txt"));
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].size(), 317);
+        // program, unit, function, sub-function, action and the element without its points
+        EXPECT_EQ(QString::fromLatin1(l[0].mid(25, 23)),
+                  QStringLiteral("0002") + QLatin1String(unidade) + "04" + "122" + "2001" + "32902100");
+    }
+}
+
+// The 2018 run does not read the screen's "ignore the accounting movement" choice: PFR keeps its records.
+TEST_F(Balanco2018Test, PfrKeepsItsRecordsWhenTheRunIsAskedToIgnoreTheAccountingMovement) {
+    Credor();
+    for (const char *t : {"DESSUB", "VIEWLIQ", "DESPES", "DESDIS"})
+        Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2018);
+    ASSERT_TRUE(Roda(*Novo2018(), {"PFR"}, QStringLiteral("1"), true));
+    const QList<QByteArray> l = Linhas(Saida("PFR2018.txt"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].mid(48, 6), "000077");
+    EXPECT_TRUE(l[1].startsWith("99"));
+}
+
 // PPD's debts, one group each, come by their numbers, whatever the dates of their laws: debt 1 (law of
 // 2015) before debt 2 (law of 2010).
 TEST_F(Balanco2018Test, PpdWritesTheDebtsByTheirNumbers) {
