@@ -720,6 +720,26 @@ TEST_F(Balanco2018Test, PfrKeepsItsRecordsWhenTheRunIsAskedToIgnoreTheAccounting
     EXPECT_TRUE(l[1].startsWith("99"));
 }
 
+// BAC of 2018 as 2019's, through the 2018 field formatting: the cash account opens at 300,00 credit
+// (written as its absolute value of nature "C") and is brought to nothing by an ordinary debit of 300,00
+// (a zero final balance of nature "D"); its title, stored with a line break and trailing blanks, is
+// written trimmed and without the break; the rectifying and closing movements are zero.
+TEST_F(Balanco2018Test, BacWritesTheWholeRecordOfAnAccountThroughThe2018Formatting) {
+    Conta("111110100", "CAIXA\r\nGERAL  ", "F");
+    Lanc(1, "111110100", 0, "2018-01-01", "0", "300.00");
+    Lanc(1, "111110100", 5, "2018-03-01", "300.00", "0");
+    ASSERT_TRUE(Roda(*Novo2018(), {"BAC"}));
+    const QList<QByteArray> l = Linhas(Saida("BAC2018.txt"));
+    ASSERT_EQ(l.size(), 2);
+    const QString zero = V15("0,00");
+    EXPECT_EQ(QString::fromLatin1(l[0]),
+              QStringLiteral("10") + QStringLiteral("111110100").rightJustified(30, u'0') + "1" +
+                  QStringLiteral("CAIXAGERAL").leftJustified(100) + V15("300,00") + "C" + V15("300,00") + zero +
+                  zero + zero + zero + zero + zero + "D" + "000001");
+    EXPECT_EQ(l[0].size(), 261);
+    EXPECT_EQ(QString::fromLatin1(l[1]), QStringLiteral("99") + QString(253, u' ') + "000002");
+}
+
 // PPD's debts, one group each, come by their numbers, whatever the dates of their laws: debt 1 (law of
 // 2015) before debt 2 (law of 2010).
 TEST_F(Balanco2018Test, PpdWritesTheDebtsByTheirNumbers) {
