@@ -256,15 +256,14 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                 QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE T.CONTA_TCE IS NULL"), p)
                 .isNull() == false;
         if (semConta) {
-            // Every detail of the database is repaired, whatever columns it was given: a detail of a closed
-            // account is closed no later than its account, the fixed codes of cash and of the two lists of
-            // accounts without a real bank account overwrite what was typed, and only the columns still
+            // Every detail of the database is repaired, whatever columns it was given: each detail of a
+            // closed account takes its account's closing date, the fixed codes of cash and of the two lists
+            // of accounts without a real bank account overwrite what was typed, and only the columns still
             // empty are completed from the register.
             const QString encerramentoDaConta = conta.arg(QStringLiteral("DATA_ENCERRA"));
             const QStringList passos = {
                 QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") + encerramentoDaConta +
-                    QStringLiteral(" WHERE (T.DATA_ENCERRA IS NULL OR T.DATA_ENCERRA > ") +
-                    encerramentoDaConta + QStringLiteral(")"),
+                    QStringLiteral(" WHERE ") + encerramentoDaConta + QStringLiteral(" IS NOT NULL"),
                 doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +
                                   SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), prefixos).trimmed(),
                               regras.TipoSoDosSemTipo ? QStringLiteral("WHERE T.TIPOCONTA_TCE IS NULL")

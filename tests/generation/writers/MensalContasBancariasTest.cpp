@@ -112,8 +112,8 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfEveryEntityOfTheDatabase) {
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0012");
     EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
     EXPECT_EQ(Colunas(2), "04|888|8888||8|1|2|2026-12-31");
-    // its own closing date kept, its bank kept, its agency padded
-    EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-06-30");
+    // its account's closing date in place of its own, its bank kept, its agency padded
+    EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
     // the council's register padded; its cash detail takes the fixed codes, its bank details the
     // register's bank, agency (padded first), account and digit; body 2, unit 2, no closing date
@@ -213,10 +213,9 @@ TEST_F(ContasBancariasTest, WithEveryAccountNumberGivenOnlyTheAgenciesArePadded)
     EXPECT_EQ(Colunas(3), "01|1|0012|12345|1|1|2|2026-12-31");
 }
 
-// A closed account closes its details: a detail without a closing date, or with one after its account's
-// (a detail cannot stay open once its account is closed), takes the account's; a detail closed before
-// its account keeps its own date. The details of an account still open keep theirs.
-TEST_F(ReparoContasTest, ADetailOfAClosedAccountIsClosedNoLaterThanItsAccount) {
+// A closed account closes its details on its own date: every detail of it takes the account's closing
+// date, whether it had none, an earlier or a later one. The details of an account still open keep theirs.
+TEST_F(ReparoContasTest, EveryDetailOfAClosedAccountTakesItsClosingDate) {
     Conta(30, "30", {{"AGENCIA_XML", "1234"}, {"DATA_ENCERRA", QDate(2026, 6, 30)}});
     Conta(40, "40", {{"AGENCIA_XML", "1234"}});
     const struct {
@@ -225,7 +224,7 @@ TEST_F(ReparoContasTest, ADetailOfAClosedAccountIsClosedNoLaterThanItsAccount) {
         const char *esperado;
     } casos[] = {
         {31, 30, QVariant(), "2026-06-30"},
-        {32, 30, QDate(2026, 3, 31), "2026-03-31"},
+        {32, 30, QDate(2026, 3, 31), "2026-06-30"},
         {33, 30, QDate(2026, 6, 30), "2026-06-30"},
         {34, 30, QDate(2026, 9, 30), "2026-06-30"},
         {35, 30, QDate(2027, 1, 31), "2026-06-30"},
@@ -401,8 +400,8 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyWhatIsMissingIsRepaired) {
     EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
     // the investment takes its court detail, trimmed, as account number
     EXPECT_EQ(Colunas(2), "04|888|8888|4455|8|1|2|2026-12-31");
-    // no agency filled up
-    EXPECT_EQ(Colunas(3), "01|237|12|777|3|1|2|2026-06-30");
+    // no agency filled up; the account's closing date in place of the detail's own
+    EXPECT_EQ(Colunas(3), "01|237|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(4), "01|001|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(5), "01|001|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(6), "01|001|12|777|3|1|2|2026-12-31");
