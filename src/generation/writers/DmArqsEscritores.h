@@ -12,7 +12,7 @@
 struct TRegrasReparoContas {
     // The agencies of the register and of the details are first filled with zeros to four digits.
     bool CompletaAgencias = true;
-    // Only a detail without a type gets one; else every detail being completed gets its type again.
+    // Only a detail without a type gets one; else every detail gets its type again, whatever it held.
     bool TipoSoDosSemTipo = false;
     // The prefixes of the type rule read as linked deposits and as investments (type "02").
     QString PrefixoVinculada = QStringLiteral("11441990");

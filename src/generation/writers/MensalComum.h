@@ -429,8 +429,9 @@ void GeraMensalSoTrailer(TDmArqsBase &g, const QString &codigo, const QString &m
 
 // ---- court bank accounts
 // Fills the court columns of the bank-account details of the whole database (every entity's, not only
-// the run's) from the account register and the chart of accounts, in one transaction; only the details
-// lacking a court column are completed.
+// the run's) from the account register and the chart of accounts, in one transaction, once a detail lacks
+// its court account number: every detail is typed and given the fixed codes of its type again, and its
+// columns still empty are completed.
 // False when a step failed: nothing is kept, the user has been warned and `erro` (when given) holds the
 // database's reason.
 bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro = nullptr);

@@ -204,13 +204,11 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
     // entity, not only the run's (a transfer or a balance of the run may name another entity's detail).
     TFDConnection &c = *g.Conexao();
     const QVariantMap p;
-    // The statements of the completion run over one batch of detail keys at a time (:D0, :D1 ...).
-    const QString doDetalhe =
-        QStringLiteral("UPDATE DESCON_DETALHE T SET %1 WHERE T.PK_DESCON_DETALHE IN ({CHAVES}) %2");
+    const QString doDetalhe = QStringLiteral("UPDATE DESCON_DETALHE T SET %1 %2");
     const QString conta = QStringLiteral("(SELECT C.%1 FROM DESCON C WHERE C.PK_DESCON = T.FK_DESCON AND "
                                          "C.DB = T.DB)");
     const QString outroTipo =
-        QStringLiteral("AND T.TIPOCONTA_TCE NOT IN ('03', '04', '05') AND T.%1 IS NULL");
+        QStringLiteral("WHERE T.TIPOCONTA_TCE NOT IN ('03', '04', '05') AND T.%1 IS NULL");
     const TRegrasReparoContas &regras = RegrasReparoContas(g);
     // the account number of a detail without a real bank account, where the year gives it one
     const QString numeroAplicacao =
@@ -223,7 +221,7 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                         .arg(QLatin1String(banco), QLatin1String(agencia), QLatin1String(dv));
         if (!numero.isEmpty())
             s += QStringLiteral(", T.CONTA_TCE = ") + numero;
-        return doDetalhe.arg(s, QStringLiteral("AND T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
+        return doDetalhe.arg(s, QStringLiteral("WHERE T.TIPOCONTA_TCE = '%1'").arg(QLatin1String(tipo)));
     };
     TOpcoesTipoContaTCE prefixos;
     prefixos.PrefixoVinculada = regras.PrefixoVinculada;
@@ -258,27 +256,17 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                 QStringLiteral("SELECT FIRST 1 1 FROM DESCON_DETALHE T WHERE T.CONTA_TCE IS NULL"), p)
                 .isNull() == false;
         if (semConta) {
-            // Only the details that lack a court column are completed: one whose court columns were all
-            // given keeps them, type included. They are chosen before the first step fills any.
-            QList<QVariant> faltando;
-            c.ForEachRow(
-                QStringLiteral("SELECT T.PK_DESCON_DETALHE FROM DESCON_DETALHE T WHERE "
-                               "(T.TIPOCONTA_TCE IS NULL OR T.BANCO_TCE IS NULL OR "
-                               "T.AGENCIA_TCE IS NULL OR T.CONTA_TCE IS NULL OR "
-                               "T.DVCONTA_TCE IS NULL OR T.ORGAO_TCE IS NULL OR "
-                               "T.UNIDADE_TCE IS NULL) ORDER BY T.PK_DESCON_DETALHE"),
-                p, [](const QList<TDbColumn> &) {}, [&](QVector<QVariant> &r) { faltando << r[0]; });
-            // every detail of a closed account is closed with it: one without a closing date, or open
-            // past its account's, takes the account's; one closed before its account keeps its own date
+            // Every detail of the database is repaired, whatever columns it was given: each detail of a
+            // closed account takes its account's closing date, the fixed codes of cash and of the two lists
+            // of accounts without a real bank account overwrite what was typed, and only the columns still
+            // empty are completed from the register.
             const QString encerramentoDaConta = conta.arg(QStringLiteral("DATA_ENCERRA"));
-            c.ExecSQL(QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") + encerramentoDaConta +
-                          QStringLiteral(" WHERE (T.DATA_ENCERRA IS NULL OR T.DATA_ENCERRA > ") +
-                          encerramentoDaConta + QStringLiteral(")"),
-                      p);
             const QStringList passos = {
+                QStringLiteral("UPDATE DESCON_DETALHE T SET T.DATA_ENCERRA = ") + encerramentoDaConta +
+                    QStringLiteral(" WHERE ") + encerramentoDaConta + QStringLiteral(" IS NOT NULL"),
                 doDetalhe.arg(QStringLiteral("T.TIPOCONTA_TCE = ") +
                                   SqlTipoContaTCE(QStringLiteral("T.BALCO_TCE"), prefixos).trimmed(),
-                              regras.TipoSoDosSemTipo ? QStringLiteral("AND T.TIPOCONTA_TCE IS NULL")
+                              regras.TipoSoDosSemTipo ? QStringLiteral("WHERE T.TIPOCONTA_TCE IS NULL")
                                                       : QString()),
                 fixos("03", "999", "9999", QStringLiteral("'999999999999'"), "9"),
                 fixos("04", "888", "8888", numeroAplicacao, "8"),
@@ -294,29 +282,17 @@ bool AtualizaContasBancariasTCE(TDmArqsBase &g, QString *erro) {
                 doDetalhe.arg(QStringLiteral("T.ORGAO_TCE = COALESCE((SELECT E.CODAUDESP FROM DESCON C JOIN "
                                              "TABEMPRESA E ON E.EMPRESA = C.EMPRESA AND E.DB = C.DB WHERE "
                                              "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB), 0)"),
-                              QStringLiteral("AND T.ORGAO_TCE IS NULL")),
+                              QStringLiteral("WHERE T.ORGAO_TCE IS NULL")),
                 // the unit is matched on its code alone, within the account's entity; nothing keys the
                 // register on that code, so of two units sharing it the first by register key is taken
                 doDetalhe.arg(
                     QStringLiteral("T.UNIDADE_TCE = COALESCE((SELECT FIRST 1 U.CODAUDESP FROM DESCON C JOIN "
                                    "TABUNIDADE U ON U.CODLO = C.CODLOCC AND U.DB = C.DB WHERE "
                                    "C.PK_DESCON = T.FK_DESCON AND C.DB = T.DB ORDER BY U.PK_TABUNIDADE), 0)"),
-                    QStringLiteral("AND T.UNIDADE_TCE IS NULL")),
+                    QStringLiteral("WHERE T.UNIDADE_TCE IS NULL")),
             };
-            constexpr int kLote = 200;
-            for (qsizetype inicio = 0; inicio < faltando.size(); inicio += kLote) {
-                QVariantMap pl;
-                QStringList nomes;
-                for (qsizetype i = inicio; i < qMin(faltando.size(), inicio + kLote); ++i) {
-                    const QString n = QStringLiteral("D%1").arg(i - inicio);
-                    pl.insert(n, faltando[i]);
-                    nomes << u':' + n;
-                }
-                for (const QString &sql : passos)
-                    c.ExecSQL(
-                        QString(sql).replace(QStringLiteral("{CHAVES}"), nomes.join(QStringLiteral(", "))),
-                        pl);
-            }
+            for (const QString &sql : passos)
+                c.ExecSQL(sql, p);
         }
         transacao.Commit();
         return true;

@@ -112,8 +112,8 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfEveryEntityOfTheDatabase) {
     EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 10").toString(), "0012");
     EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
     EXPECT_EQ(Colunas(2), "04|888|8888||8|1|2|2026-12-31");
-    // its own closing date kept, its bank kept, its agency padded
-    EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-06-30");
+    // its account's closing date in place of its own, its bank kept, its agency padded
+    EXPECT_EQ(Colunas(3), "01|237|0012|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
     // the council's register padded; its cash detail takes the fixed codes, its bank details the
     // register's bank, agency (padded first), account and digit; body 2, unit 2, no closing date
@@ -136,13 +136,44 @@ TEST_F(ReparoContasTest, FillsTheCourtColumnsOfEveryEntityOfTheDatabase) {
     EXPECT_EQ(depois, antes);
 }
 
-TEST_F(ReparoContasTest, ADetailWhoseCourtColumnsWereAllGivenKeepsThem) {
-    // cash by its chart code (type 03, placeholders of nines), but every court column given by hand;
-    // its account's closing date still reaches it
-    Detalhe(5, 10, "10", 5, "4321", {{"BALCO_TCE", "111110101"}});
+// Once one detail lacks its court account number, every detail of the database is typed again by its
+// court ledger account, whatever type and codes were typed into it, and every cash, 888 and 777 detail
+// takes its fixed codes (the 888 and 777 ones keep their account number); a column already filled is
+// never completed from the register, and the body and unit typed in are kept. The fixture's detail 2
+// lacks its number; details 51 to 55 (account 10) and 56 (the council's account 20) were given whole.
+TEST_F(ReparoContasTest, EveryDetailIsTypedByItsLedgerAccountOnceOneLacksItsNumber) {
+    const struct {
+        int pk, descon;
+        const char *balco, *tipo, *banco, *agencia, *numero, *dv;
+        const char *esperado; // type|bank|agency|account|digit|body|unit
+    } casos[] = {
+        // cash typed as a bank account with real codes: cash with the nines
+        {51, 10, "111110101", "01", "104", "0055", "4321", "1", "03|999|9999|999999999999|9|5|6"},
+        // the accounts of the two lists typed as bank accounts: 888 and 777, the number kept
+        {52, 10, "114410101", "01", "104", "0055", "4321", "1", "04|888|8888|4321|8|5|6"},
+        {53, 10, "114410102", "01", "104", "0055", "4321", "1", "05|777|7777|4321|7|5|6"},
+        // a bank account typed as cash: a bank account, its filled codes left as they are
+        {54, 10, "111120100", "03", "999", "9999", "999999999999", "9", "01|999|9999|999999999999|9|5|6"},
+        // an investment typed as a bank account: type 02, its codes kept
+        {55, 10, "111115001", "01", "104", "0055", "4321", "1", "02|104|0055|4321|1|5|6"},
+        // another entity's detail alike
+        {56, 20, "111110101", "01", "104", "0055", "4321", "1", "03|999|9999|999999999999|9|5|6"},
+    };
+    for (const auto &c : casos)
+        Detalhe(c.pk, c.descon, QString::number(c.descon), c.pk, QLatin1String(c.numero),
+                {{"BALCO_TCE", QLatin1String(c.balco)},
+                 {"TIPOCONTA_TCE", QLatin1String(c.tipo)},
+                 {"BANCO_TCE", QLatin1String(c.banco)},
+                 {"AGENCIA_TCE", QLatin1String(c.agencia)},
+                 {"DVCONTA_TCE", QLatin1String(c.dv)},
+                 {"ORGAO_TCE", "5"},
+                 {"UNIDADE_TCE", "6"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
-    EXPECT_EQ(Colunas(5), "01|1|0012|4321|1|1|2|2026-12-31");
+    for (const auto &c : casos)
+        EXPECT_EQ(Colunas(c.pk).section(u'|', 0, 6), QLatin1String(c.esperado)) << c.pk;
+    // the closed account's date reaches its details given whole too
+    EXPECT_EQ(Colunas(51).section(u'|', 7), "2026-12-31");
     // the details lacking a column are completed as ever
     EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
     EXPECT_EQ(Colunas(4), "01|001|0012|777|3|1|2|2026-12-31");
@@ -172,7 +203,7 @@ TEST_F(ContasBancariasTest, WithEveryAccountNumberGivenOnlyTheAgenciesArePadded)
     EXPECT_EQ(Colunas(1), "||0003|4321|1|1|2|");
     EXPECT_EQ(Colunas(2), "01|1|0012|5555|1|1|2|");
 
-    // one detail without its number: every detail lacking a court column is completed, the closed
+    // one detail without its number: every detail is typed again and its empty columns completed, the closed
     // account's date reaches both
     Detalhe(3, 10, "10", 3, QString(), {{"CONTA_TCE", QVariant()}});
     auto g2 = NovoMensal();
@@ -182,10 +213,9 @@ TEST_F(ContasBancariasTest, WithEveryAccountNumberGivenOnlyTheAgenciesArePadded)
     EXPECT_EQ(Colunas(3), "01|1|0012|12345|1|1|2|2026-12-31");
 }
 
-// A closed account closes its details: a detail without a closing date, or with one after its account's
-// (a detail cannot stay open once its account is closed), takes the account's; a detail closed before
-// its account keeps its own date. The details of an account still open keep theirs.
-TEST_F(ReparoContasTest, ADetailOfAClosedAccountIsClosedNoLaterThanItsAccount) {
+// A closed account closes its details on its own date: every detail of it takes the account's closing
+// date, whether it had none, an earlier or a later one. The details of an account still open keep theirs.
+TEST_F(ReparoContasTest, EveryDetailOfAClosedAccountTakesItsClosingDate) {
     Conta(30, "30", {{"AGENCIA_XML", "1234"}, {"DATA_ENCERRA", QDate(2026, 6, 30)}});
     Conta(40, "40", {{"AGENCIA_XML", "1234"}});
     const struct {
@@ -194,7 +224,7 @@ TEST_F(ReparoContasTest, ADetailOfAClosedAccountIsClosedNoLaterThanItsAccount) {
         const char *esperado;
     } casos[] = {
         {31, 30, QVariant(), "2026-06-30"},
-        {32, 30, QDate(2026, 3, 31), "2026-03-31"},
+        {32, 30, QDate(2026, 3, 31), "2026-06-30"},
         {33, 30, QDate(2026, 6, 30), "2026-06-30"},
         {34, 30, QDate(2026, 9, 30), "2026-06-30"},
         {35, 30, QDate(2027, 1, 31), "2026-06-30"},
@@ -370,8 +400,8 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesOnlyWhatIsMissingIsRepaired) {
     EXPECT_EQ(Colunas(1), "03|999|9999|999999999999|9|1|2|2026-12-31");
     // the investment takes its court detail, trimmed, as account number
     EXPECT_EQ(Colunas(2), "04|888|8888|4455|8|1|2|2026-12-31");
-    // no agency filled up
-    EXPECT_EQ(Colunas(3), "01|237|12|777|3|1|2|2026-06-30");
+    // no agency filled up; the account's closing date in place of the detail's own
+    EXPECT_EQ(Colunas(3), "01|237|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(4), "01|001|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(5), "01|001|12|777|3|1|2|2026-12-31");
     EXPECT_EQ(Colunas(6), "01|001|12|777|3|1|2|2026-12-31");

@@ -251,6 +251,10 @@ const char *const kFonteComoGravada =
 const char *const kReferenciaLnc =
     "LNC detail reference: type 05 ends at its date (2023: \"001\" after it); the source of a transfer "
     "(type 15) as stored, 869 included (2023: 00)";
+const char *const kTipoDado =
+    "the repair types only a detail without a type: investment 201 (ledger account 114410102 of the 777 "
+    "list), typed 01 with its bank's codes, stays a bank account (2023: every detail is typed again, 201 "
+    "type 05 with bank 777, agency 7777 and digit 7, and its balances count as investment)";
 const char *const kCompactador = "CVC vehicle type: the hand compactor is a compactor, 04/09 (2023, as 2024: 99/06)";
 const char *const kEstoqueMesAMes =
     "ECL stock rebuilt month by month in whole units: February closes at 1000 - 301 (300,5), so March "
@@ -297,6 +301,17 @@ TEST_F(Diferenca2022BTest, MarchDiffersInTheSourcesTheFleetTheStockAndTheJournal
         {"CTB0322.txt", "11", 28, 62, kFonteComoGravada},
         {"CTB0322.txt", "91", 6, 84, kFonteComoGravada},
         {"TFR0322.txt", "11", 34, 6, kFonteComoGravada},
+        {"CTB0322.txt", "10", 6, 7, kTipoDado},
+        {"CTB0322.txt", "10", 25, 1, kTipoDado},
+        {"CTB0322.txt", "10", 26, 2, kTipoDado},
+        {"CTB0322.txt", "11", 6, 7, kTipoDado},
+        {"CTB0322.txt", "11", 25, 1, kTipoDado},
+        {"CTB0322.txt", "11", 26, 2, kTipoDado},
+        {"CTB0322.txt", "90", 58, 13, kTipoDado},
+        {"CTB0322.txt", "90", 71, 13, kTipoDado},
+        {"TRB0322.txt", "11", 36, 7, kTipoDado},
+        {"TRB0322.txt", "11", 55, 1, kTipoDado},
+        {"TRB0322.txt", "11", 56, 2, kTipoDado},
         {"CVC0322.txt", "10", 116, 4, kCompactador},
         {"ECL0322.txt", "10", 10, 10, kEstoqueMesAMes},
         {"ECL0322.txt", "10", 60, 10, kEstoqueMesAMes},
@@ -720,14 +735,21 @@ TEST_F(Reparo2022Test, WithNoCourtColumnMissingNothingChanges) {
     EXPECT_EQ(Agencia(), "12");
 }
 
-TEST_F(Reparo2022Test, OneMissingAccountCompletesTheDetailsLackingColumnsOnly) {
+// One detail without its account number repairs every detail of the database: a type given is kept, but
+// every detail of type "03", "04" or "05" takes the fixed codes of its type, whatever codes it was given:
+// detail 101 (cash typed "05" by hand, no court detail) takes the 777 codes and its ledger account as
+// number, detail 107 (a bank account typed "03" with its bank's codes) the nines; the complete bank
+// account 102 keeps its columns.
+TEST_F(Reparo2022Test, OneMissingAccountGivesEveryDetailOfAFixedTypeItsFixedCodes) {
+    DetalheContaBancaria(107, 10, "10", 7, "4321", {{"TIPOCONTA_TCE", "03"}});
     Incompleto(103, "111110102");
     Incompleto(104, "114110200", " 0077 ");
     Incompleto(105, "114410103");
     Incompleto(106, "111115001");
     auto g = Novo2022();
     ASSERT_TRUE(Gera(*g, {"TRB"}));
-    EXPECT_EQ(Colunas(101), "05|1|0012|12345|1|1|2");
+    EXPECT_EQ(Colunas(101), "05|777|7777|111110101|7|1|2");
+    EXPECT_EQ(Colunas(107), "03|999|9999|999999999999|9|1|2");
     EXPECT_EQ(Colunas(102), "01|1|12|12345|1|1|2");
     EXPECT_EQ(Colunas(103), "03|999|9999|999999999999|9|1|2");
     EXPECT_EQ(Colunas(104), "04|888|8888|0077|8|1|2");
@@ -756,8 +778,8 @@ TEST_F(Reparo2022Test, AnotherEntitysDetailLackingItsAccountIsCompletedInTheRunO
     ASSERT_TRUE(Gera(*g, {"TRB"}));
     EXPECT_EQ(Colunas(201), "03|999|9999|999999999999|9|2|2");
     EXPECT_EQ(Colunas(202), "01|001|7|555|5|2|2");
-    // the city hall's complete details as they were
-    EXPECT_EQ(Colunas(101), "05|1|0012|12345|1|1|2");
+    // the city hall's complete bank account as it was, its detail typed "05" with the 777 codes
+    EXPECT_EQ(Colunas(101), "05|777|7777|111110101|7|1|2");
     EXPECT_EQ(Colunas(102), "01|1|12|12345|1|1|2");
 }
 
@@ -896,7 +918,7 @@ TEST_F(Reparo2022Test, ADetailTypedByHandKeepsItsTypeWhileItsOtherColumnsAreComp
     auto g = Novo2022();
     ASSERT_TRUE(Gera(*g, {"TRB"}));
     EXPECT_EQ(Colunas(107), "01|001|12|12345|1|1|2");
-    EXPECT_EQ(Colunas(101), "05|1|0012|12345|1|1|2");
+    EXPECT_EQ(Colunas(101).left(2), "05");
 }
 
 // The repair's type "02" is that of the ledger accounts beginning with 114419901 (linked deposits) or

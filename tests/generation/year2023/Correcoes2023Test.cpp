@@ -12,7 +12,7 @@ protected:
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
              "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
         // a bank account with one detail lacking its court columns, and one whose court columns were all
-        // given (its chart code would make it cash, type 03)
+        // given as a bank account's (its chart code makes it cash, type 03)
         ContaBancaria(10, "10", 2023, {{"AGENCIA_XML", "0012"}, {"CONTA_XML", "777"}, {"DV_CONTA_XML", "3"}});
         Insere("DESCON_DETALHE", {{"DB", 1},
                                   {"PK_DESCON_DETALHE", 1},
@@ -104,9 +104,10 @@ TEST_F(Correcoes2023Test, WriteBacksLeaveTheSessionContextsAloneIn2023AndSetThem
         EXPECT_EQ(Chamadas(), c.chamadas);
         EXPECT_EQ(Contexto("SESSION_LOG"), "X");
         EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
-        // the write-backs themselves are those of every year; the detail given whole is left as it was
+        // the write-backs themselves are those of every year; the detail given whole is typed again by
+        // its chart code, cash with the nines
         EXPECT_EQ(Colunas(1), "01|001|0012|777|3|1|2");
-        EXPECT_EQ(Colunas(2), "01|1|0012|4321|1|1|2");
+        EXPECT_EQ(Colunas(2), "03|999|9999|999999999999|9|1|2");
         // each copy has a key of its own and the annulment's entity column
         EXPECT_EQ(Copias(), QStringList({"chave nova|1|-600.00|" + texto, "chave nova|1|-400.00|" + texto}));
         EXPECT_FALSE(conn->InTransaction());
@@ -144,11 +145,12 @@ TEST_F(Correcoes2023Test, AFailedWriteBackKeepsNothingAndTellsTheDatabasesReason
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
 }
 
-// The repair types each detail lacking a court column by its court ledger account (cash 1111101 "03",
-// linked deposits 11441990 "02", the two lists of accounts without a bank account "04" and "05", the
-// investments 111115 "02", else "01"), gives the first three their placeholders (the lists keep their
-// empty account number) and the others the register's bank, agency, account and digit; a detail given
-// whole only has its short agency padded to four digits.
+// Once a detail lacks its account number, the repair types every detail by its court ledger account (cash
+// 1111101 "03", linked deposits 11441990 "02", the two lists of accounts without a bank account "04" and
+// "05", the investments 111115 "02", else "01"), gives the first three their placeholders (the lists keep
+// their empty account number) and the others' empty columns the register's bank, agency, account and
+// digit; a bank account given whole only has its short agency padded to four digits, while the cash
+// detail 2 given whole as a bank account becomes cash with the nines.
 // When every detail has its court account number the repair goes no further than the agencies: an agency
 // of fewer than four characters is padded with zeros on the left, in the register and in the details,
 // one of four or more is left alone; a stored type that its ledger account would give otherwise, an
@@ -181,7 +183,7 @@ TEST_F(Correcoes2023Test, DetailsThatAllHaveTheirAccountNumberOnlyGetTheirAgenci
               "0012|0007|12345");
 }
 
-TEST_F(Correcoes2023Test, TheRepairTypesEachIncompleteDetailByItsLedgerAccount) {
+TEST_F(Correcoes2023Test, TheRepairTypesEveryDetailByItsLedgerAccount) {
     const struct {
         const char *balco;
         const char *colunas; // type|bank|agency|account|digit|body|unit
@@ -220,6 +222,7 @@ TEST_F(Correcoes2023Test, TheRepairTypesEachIncompleteDetailByItsLedgerAccount) 
         EXPECT_EQ(colunas(++pk), QLatin1String(c.colunas)) << c.balco;
     EXPECT_EQ(colunas(30), "01|1|0012|4321|1|1|2");
     EXPECT_EQ(colunas(31), "01|1|12345|4321|1|1|2");
+    EXPECT_EQ(colunas(2), "03|999|9999|999999999999|9|1|2");
 }
 
 } // namespace
