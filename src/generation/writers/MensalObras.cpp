@@ -184,8 +184,11 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
                  : QStringLiteral("UPPER(FIC.EXTRA) = 'N'")) +
             QStringLiteral(" AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES AND EMP.VADEM > 0") +
             (orc ? QString() : QStringLiteral(" AND EMP.REFORCO IS NULL")) + QStringLiteral("%4");
-        const QString obra = opcoes.ObraPeloNumero ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA ")
-                                                   : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
+        // the work of the commitment's own database
+        const QString obra =
+            opcoes.ObraPeloNumero
+                ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA AND COB.DB = EMP.DB ")
+                : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA AND COB.DB = EMP.DB ");
         const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");
         // a contract whose legal basis does not apply, or is not stored, ties no commitment to this file
         const QString aplicavel =

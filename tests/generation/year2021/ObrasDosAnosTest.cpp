@@ -73,6 +73,32 @@ TEST_F(ObrasDosAnosTest, EachExerciseListsItsWorksInTheOrderOfItsStatement) {
     }
 }
 
+// EOC of 2018 to 2021 finds a commitment's work by its number in the commitment's own database: another
+// database kept in the same file with a work of the same number (of another year and unit) adds no
+// record "11".
+TEST_F(ObrasDosAnosTest, EocTakesTheWorkOfItsNumberInTheCommitmentsOwnDatabase) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (int ano : {2021, 2020, 2019, 2018}) {
+        SCOPED_TRACE(ano);
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM CADOBRA");
+        ObraComEmpenho(8, ano, "01007", 22);
+        Exec("UPDATE DESPES SET CODIF = 1");
+        Insere("CADOBRA", {{"DB", 2},
+                           {"SEQUENCIAL", 18},
+                           {"NUMERO", 8},
+                           {"ANO", "2000"},
+                           {"EMPRESA", 1},
+                           {"CODLO", "01002"}});
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+        const QString eoc = QStringLiteral("EOC03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'));
+        EXPECT_EQ(PartesDosRegistros(eoc, "10", {{27, 6}}), QStringList({"000008"}));
+        EXPECT_EQ(PartesDosRegistros(eoc, "11", {{33, 2}, {35, 4}, {39, 4}}),
+                  QStringList({QStringLiteral("07/0008/%1").arg(ano)}));
+    }
+}
+
 // COB's ten checks in 2018 to 2021, on the line of the work's record "10", which is written all the same,
 // and the solution naming the work by its number and year: work 5 with nothing but its number, year and
 // unit (every blank check, the unit of measure's list not looked at); work 6 complete but for a unit of
