@@ -506,7 +506,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
         const QString filtro =
             QStringLiteral("WHERE B.EXTRA = 'N' AND B.EMPRESA IN (%1) AND "
                            "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.PKEMPA IN (SELECT Z.PKEMP "
-                           "FROM DESPES Z WHERE Z.TPEM IN ('OR', 'GL', 'ES', 'AD')) AND A.VADEM < 0 ")
+                           "FROM DESPES Z WHERE Z.TPEM IN ('OR', 'GL', 'ES', 'AD') AND Z.DB = A.DB) AND "
+                           "A.VADEM < 0 ")
                 .arg(ents);
         AbreConsultaParams(
             g,

@@ -940,6 +940,20 @@ TEST_F(Empenhos2022Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlagge
     EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), esperados);
 }
 
+// The annulled commitment's kind is read in the annulment's own database: the annulment of an addendum
+// (DA) is no annulment of ANL although another database kept in the same file has a commitment of kind
+// OR under the same key.
+TEST_F(Empenhos2022Test, AnlReadsTheAnnulledCommitmentsKindInTheAnnulmentsOwnDatabase) {
+    Empenho(5, "3", "30", "01", "DA", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(6, "3", "30", "01", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(105, "3", "30", "01", "AN", "-5", {{"PKEMPA", 5}});
+    Empenho(106, "3", "30", "01", "AN", "-6", {{"PKEMPA", 6}});
+    Empenho(1005, "3", "30", "01", "OR", "1000", {{"DB", 2}, {"PK_DESPES", 1005}, {"PKEMP", 5}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), QStringList({"000006/0000000006,00"}));
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
