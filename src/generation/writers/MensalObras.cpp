@@ -28,10 +28,11 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // The inspector of the first inspection still running at the month's last day.
+        // The inspector of the first inspection still running at the month's last day (the work's
+        // database's).
         const QString fiscal = QStringLiteral(
-            "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL "
-            "WHERE Z.NUMOBRA = A.%2 AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
+            "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL AND Y.DB = "
+            "Z.DB WHERE Z.NUMOBRA = A.%2 AND Z.DB = A.DB AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
             .arg(QStringLiteral("%1"),
                  opcoes.FiscalPeloNumero ? QStringLiteral("NUMERO") : QStringLiteral("SEQUENCIAL"));
         // The distinct rows come sorted by their columns, organ and unit first; where each work is one row
@@ -49,15 +50,17 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
                                  : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"));
         const QString sql =
             opcoes.ContratoOuEmpenhoDoMes
-                // one row per work: a contract on it signed in the month, or a commitment on it of the month
+                // one row per work: a contract on it signed in the month, or a commitment on it of the month,
+                // in the work's database
                 ? colunas.arg(QString(), QStringLiteral("C.CODAUDESP"),
                               QStringLiteral("JOIN TABUNIDADE C ON C.CODLO = A.CODLO "),
                               QStringLiteral(
                                   "(EXISTS (SELECT 1 FROM CONTRATOS_OBRA Z JOIN CONTRATOS Y ON Y.CODIGO = "
-                                  "Z.CONTRATO WHERE Z.CODOBRA = A.SEQUENCIAL AND EXTRACT(YEAR FROM Y.DTASSI) = "
-                                  ":ANO AND EXTRACT(MONTH FROM Y.DTASSI) = :MES) OR EXISTS (SELECT 1 FROM "
-                                  "DESPES DP WHERE DP.CODOBRA = A.NUMERO AND EXTRACT(YEAR FROM DP.DATAE) = :ANO "
-                                  "AND EXTRACT(MONTH FROM DP.DATAE) = :MES))"))
+                                  "Z.CONTRATO AND Y.DB = Z.DB WHERE Z.CODOBRA = A.SEQUENCIAL AND Z.DB = A.DB AND "
+                                  "EXTRACT(YEAR FROM Y.DTASSI) = :ANO AND EXTRACT(MONTH FROM Y.DTASSI) = :MES) OR "
+                                  "EXISTS (SELECT 1 FROM DESPES DP WHERE DP.CODOBRA = A.NUMERO AND DP.DB = A.DB "
+                                  "AND EXTRACT(YEAR FROM DP.DATAE) = :ANO AND EXTRACT(MONTH FROM DP.DATAE) = "
+                                  ":MES))"))
                 : colunas.arg(QStringLiteral("DISTINCT "), QStringLiteral("COALESCE(C.CODAUDESP, CD.CODAUDESP)"),
                               // the commitments matched on their database number as a value: on the bare
                               // column the engine walks every sheet and its commitments once per work
@@ -184,8 +187,11 @@ void GeraMensalEOC(TDmArqsBase &g, const QString &mes, const TOpcoesEOC &opcoes)
                  : QStringLiteral("UPPER(FIC.EXTRA) = 'N'")) +
             QStringLiteral(" AND FIC.EMPRESA IN (%3) AND EXTRACT(MONTH FROM EMP.DATAE) = :MES AND EMP.VADEM > 0") +
             (orc ? QString() : QStringLiteral(" AND EMP.REFORCO IS NULL")) + QStringLiteral("%4");
-        const QString obra = opcoes.ObraPeloNumero ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA ")
-                                                   : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA ");
+        // the work of the commitment's own database
+        const QString obra =
+            opcoes.ObraPeloNumero
+                ? QStringLiteral("JOIN CADOBRA COB ON COB.NUMERO = EMP.CODOBRA AND COB.DB = EMP.DB ")
+                : QStringLiteral("JOIN CADOBRA COB ON COB.SEQUENCIAL = EMP.CODOBRA AND COB.DB = EMP.DB ");
         const QString contrato = QStringLiteral("JOIN CONTRATOS CT ON CT.CODIGO = EMP.CONTRATO AND CT.DB = EMP.DB ");
         // a contract whose legal basis does not apply, or is not stored, ties no commitment to this file
         const QString aplicavel =

@@ -73,6 +73,78 @@ TEST_F(ObrasDosAnosTest, EachExerciseListsItsWorksInTheOrderOfItsStatement) {
     }
 }
 
+// EOC of 2018 to 2021 finds a commitment's work by its number in the commitment's own database: another
+// database kept in the same file with a work of the same number (of another year and unit) adds no
+// record "11".
+TEST_F(ObrasDosAnosTest, EocTakesTheWorkOfItsNumberInTheCommitmentsOwnDatabase) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (int ano : {2021, 2020, 2019, 2018}) {
+        SCOPED_TRACE(ano);
+        Exec("DELETE FROM DESPES");
+        Exec("DELETE FROM CADOBRA");
+        ObraComEmpenho(8, ano, "01007", 22);
+        Exec("UPDATE DESPES SET CODIF = 1");
+        Insere("CADOBRA", {{"DB", 2},
+                           {"SEQUENCIAL", 18},
+                           {"NUMERO", 8},
+                           {"ANO", "2000"},
+                           {"EMPRESA", 1},
+                           {"CODLO", "01002"}});
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+        const QString eoc = QStringLiteral("EOC03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'));
+        EXPECT_EQ(PartesDosRegistros(eoc, "10", {{27, 6}}), QStringList({"000008"}));
+        EXPECT_EQ(PartesDosRegistros(eoc, "11", {{33, 2}, {35, 4}, {39, 4}}),
+                  QStringList({QStringLiteral("07/0008/%1").arg(ano)}));
+    }
+}
+
+// COB of 2020 and 2021 takes a work for its contract signed or its commitment made in the month, and its
+// inspector, in the work's own database: work 8, whose own commitment is of February and whose own
+// contract was signed in January, is not written for the commitment and the contract of March that
+// another database kept in the same file has under the same numbers and code; work 9, of a commitment of
+// March, has no inspector although the other database has one for a work 9 (M.COB.0009 and M.COB.0010).
+TEST_F(ObrasDosAnosTest, CobReadsTheContractsCommitmentsAndInspectorOfTheWorksOwnDatabase) {
+    for (int ano : {2021, 2020}) {
+        SCOPED_TRACE(ano);
+        for (const char *t : {"DESPES", "CADOBRA", "CONTRATOS", "CONTRATOS_OBRA", "CADOBRAFISCAL", "CADFISCAL"})
+            Exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        ObraComEmpenho(8, ano, "01007", 22);
+        ObraComEmpenho(9, ano, "01007", 22);
+        Exec("UPDATE DESPES SET DATAE = DATEADD(-1 MONTH TO DATAE) WHERE PKEMP = 8");
+        Insere("CONTRATOS", {{"DB", 1}, {"PK_CONTRATOS", 1}, {"CODIGO", "C1"}, {"DTASSI", QDate(ano, 1, 5)}});
+        Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 8}});
+        // the other database: a contract C1 of March on its work 8, a commitment of March on work 8 and
+        // an inspector of its work 9
+        Insere("CONTRATOS", {{"DB", 2}, {"PK_CONTRATOS", 2}, {"CODIGO", "C1"}, {"DTASSI", QDate(ano, 3, 5)}});
+        Insere("CONTRATOS_OBRA", {{"DB", 2}, {"CONTRATO", "C1"}, {"CODOBRA", 8}});
+        Insere("DESPES", {{"DB", 2},
+                          {"PK_DESPES", 108},
+                          {"PKEMP", 108},
+                          {"FICHA", 22},
+                          {"NEMPG", 108},
+                          {"DATAE", QDate(ano, 3, 10)},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 8}},
+               {}, {{"VADEM", "100"}});
+        Insere("CADFISCAL", {{"DB", 2}, {"CODIGO", 1}, {"NOME", "FISCAL B"}, {"CPF", "12345678901"}});
+        Insere("CADOBRAFISCAL", {{"DB", 2}, {"NUMOBRA", 9}, {"NUMFISCAL", 1}, {"DTFIM", QDate(ano, 12, 31)}});
+        auto g = NovoDoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+        const QString arquivo = QStringLiteral("COB03%1.txt").arg(ano % 100, 2, 10, QChar(u'0'));
+        QStringList obras;
+        for (const QString &r : Linhas(arquivo))
+            obras << r.left(2) + u'/' + r.mid(6, 4);
+        EXPECT_EQ(obras, QStringList({"10/0009", "99/    "}));
+        QStringList fiscal;
+        for (const QString &r : Log(*g, true).filter(u'|' + arquivo + u'|'))
+            if (r.startsWith(u"M.COB.0009|") || r.startsWith(u"M.COB.0010|"))
+                fiscal << r.section(u'|', 0, 0) + u'|' + r.section(u'|', -1).right(7);
+        EXPECT_EQ(fiscal, QStringList({"M.COB.0009|9/" + QString::number(ano) + ")",
+                                       "M.COB.0010|9/" + QString::number(ano) + ")"}));
+    }
+}
+
 // COB's ten checks in 2018 to 2021, on the line of the work's record "10", which is written all the same,
 // and the solution naming the work by its number and year: work 5 with nothing but its number, year and
 // unit (every blank check, the unit of measure's list not looked at); work 6 complete but for a unit of

@@ -940,6 +940,20 @@ TEST_F(Empenhos2022Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlagge
     EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), esperados);
 }
 
+// The annulled commitment's kind is read in the annulment's own database: the annulment of an addendum
+// (DA) is no annulment of ANL although another database kept in the same file has a commitment of kind
+// OR under the same key.
+TEST_F(Empenhos2022Test, AnlReadsTheAnnulledCommitmentsKindInTheAnnulmentsOwnDatabase) {
+    Empenho(5, "3", "30", "01", "DA", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(6, "3", "30", "01", "OR", "1000", {{"LICIT", "OUTROS"}});
+    Empenho(105, "3", "30", "01", "AN", "-5", {{"PKEMPA", 5}});
+    Empenho(106, "3", "30", "01", "AN", "-6", {{"PKEMPA", 6}});
+    Empenho(1005, "3", "30", "01", "OR", "1000", {{"DB", 2}, {"PK_DESPES", 1005}, {"PKEMP", 5}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), QStringList({"000006/0000000006,00"}));
+}
+
 TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKind05) {
     Empenho(123, "1", "11", "01", "OR", "10000");
     Insere("VIEWLIQ",
@@ -1173,6 +1187,50 @@ TEST_F(Empenhos2022Test, EmpWritesTheCreditorsKindOrZeroAndItsTaxNumberByItsDigi
         EXPECT_EQ(dez[0].mid(592, 50 + 1 + 14),
                   S("FORNECEDOR A", 50) + QLatin1String(c.tipo) + QLatin1String(c.documento));
     }
+}
+
+// Another database kept in the same file holds a contract, a procurement and a work under the same
+// codes as the run's: a commitment and its annulment read their contract, procurement and work in their
+// own database alone, so each is written once, with its own contract's number, year and Colare id, its
+// own procurement's modality and its own work's year.
+TEST_F(Empenhos2022Test, EmpAndAnlReadTheContractProcurementAndWorkOfTheirOwnDatabase) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (1, 1, 'C1', '15', '2022', '01001', 777, 'LEI 8666', '05')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL, "
+         "ASSUNTO) VALUES (2, 2, 'C1', '16', '2021', '01001', 888, 'LEI 8666', '07')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'CONVITE')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (2, 2, 2, 'TOMADA DE PRECOS')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC, OBRA) VALUES (1, 1, 5, 7, 'N')");
+    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC, OBRA) VALUES (2, 2, 5, 7, 'S')");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 7, 1)");
+    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (2, 2, 7, 2)");
+    // work number 9 in both databases
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO) VALUES (1, 1, 9, '2022', 1, '01001')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO) VALUES (2, 2, 9, '2019', 1, '01001')");
+    Empenho(1, "3", "30", "01", "OR", "1500.50", {{"CONTRATO", "C1"}, {"CODOBRA", 9}});
+    // element 14 needs no contract: its record "10" carries the modality of its procurement
+    Empenho(2, "3", "14", "01", "OR", "100", {{"NUMLIC", 5}});
+    Empenho(11, "3", "30", "01", "AN", "-100",
+            {{"PKEMPA", 1}, {"NEMPG", 11}, {"CODOBRA", 9}, {"DATAE", QDate(2022, 3, 15)}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    QStringList emp;
+    for (const QString &r : Linhas("EMP0322.txt"))
+        emp << r.left(2) + u'/' + r.mid(27, 6);
+    EXPECT_EQ(emp, QStringList({"10/000001", "11/000001", "12/000001", "13/000001", "10/000002", "11/000002",
+                                "99/      "}));
+    EXPECT_EQ(PartesDosRegistros("EMP0322.txt", "12", {{33, 2}, {35, 4}, {39, 4}}), QStringList({"01/0009/2022"}));
+    // the contract-linked commitment's subject field stays "99"; the other's modality is the invitation's
+    EXPECT_EQ(PartesDosRegistros("EMP0322.txt", "10", {{27, 6}, {33, 2}}), QStringList({"000001/00", "000002/03"}));
+    EXPECT_EQ(Registros("EMP0322.txt", "13"),
+              QStringList({Reg({"13", Classif("33903001", 1), "01", N(15, 20), "2022", "1", "0000001500,50",
+                                N(777, 15), Brancos(885), "000004"})}));
+    EXPECT_EQ(Registros("ANL0322.txt", "10").size(), 1);
+    EXPECT_EQ(Registros("ANL0322.txt", "11").size(), 1);
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "12", {{44, 2}, {46, 4}, {50, 4}, {54, 13}}),
+              QStringList({"01/0009/2022/0000000100,00"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "13", {{44, 2}, {46, 20}, {66, 4}, {70, 1}, {71, 13}}),
+              QStringList({"01/" + N(15, 20) + "/2022/1/0000000100,00"}));
 }
 
 // Payment orders of March 2022 and their annulments, on account 0001 of the city hall.
