@@ -243,6 +243,52 @@ TEST_F(Contas2021Test, TrbAndTfrTakeATransferByTheMonthOfItsDateWhateverItsYear)
     }
 }
 
+// EXT and AEX take an extra-budgetary entry by the month of its date alone, in every exercise: a receipt
+// of 50 on the withholding sheet and an annulment of 20 of it (another receipt, negative), dated in
+// March, are the month's, and so they are when both are dated in March of the year before (the
+// annulment's date then written with that year).
+TEST_F(Contas2021Test, ExtAndAexTakeAnEntryByTheMonthOfItsDateWhateverItsYear) {
+    FichaExtra(5);
+    Conta(20, "2020", 201);
+    const struct {
+        int nlanc, dia;
+        const char *valor;
+    } receitas[] = {{1, 10, "50"}, {2, 11, "-20"}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", r.nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2021, 3, r.dia)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    auto tipos = [this](const char *arquivo) {
+        QStringList t;
+        for (const QString &l : Linhas(QLatin1String(arquivo)))
+            t << l.left(2);
+        return t;
+    };
+    const QStringList niveis{"10", "11", "12", "99"};
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = DoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_EQ(tipos("EXT0321.txt"), niveis);
+        EXPECT_EQ(tipos("AEX0321.txt"), niveis);
+        const QStringList ext = Linhas("EXT0321.txt"), aex = Linhas("AEX0321.txt");
+        Exec("UPDATE RECEIT SET DTLAN = DATEADD(-1 YEAR TO DTLAN)");
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_EQ(Linhas("EXT0321.txt"), ext);
+        QStringList aexAnoAnterior;
+        for (const QString &l : aex)
+            aexAnoAnterior << QString(l).replace(QStringLiteral("11032021"), QStringLiteral("11032020"));
+        EXPECT_EQ(Linhas("AEX0321.txt"), aexAnoAnterior);
+        Exec("UPDATE RECEIT SET DTLAN = DATEADD(1 YEAR TO DTLAN)");
+    }
+}
+
 // A transfer of 40 between the two details of account 10 (one court account, one source) counts in the
 // account's figures as any movement: 300 + 40 in, 40 out. An account registered in April (after the
 // month) is listed with zero figures, as any account not closed by the month's end.
