@@ -514,13 +514,14 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
             return;
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
+        // a transfer is of the month by the month of its date alone
         QString filtro =
             QStringLiteral(
                 "FROM TRANSFERENCIA T JOIN DESCON_DETALHE O ON O.PK_DESCON_DETALHE = "
                 "T.FK_FK_TRANSFERENCIA_CONTADORIG JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = "
                 "T.FK_FK_TRANSFERENCIA_CONTADDEST JOIN DESCON C ON C.PK_DESCON = O.FK_DESCON AND "
                 "C.DB = O.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH FROM T.DTLAN) = "
-                ":MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
+                ":MES AND ")
                 .arg(ents) +
             (opcoes.PelaContaDoRegistro ? RegistroTransferencia(bancaria)
              : bancaria ? Compara(kColunasConta, QStringLiteral("O"), QStringLiteral("D"), true,
@@ -551,7 +552,7 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                          "JOIN TABEMPRESA EO ON EO.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE UO ON UO.CODLO = "
                          "C.CODLOCC JOIN TABEMPRESA ED ON ED.EMPRESA = CD.EMPRESA LEFT JOIN TABUNIDADE UD ON "
                          "UD.CODLO = CD.CODLOCC WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH "
-                         "FROM T.DTLAN) = :MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO AND ")
+                         "FROM T.DTLAN) = :MES AND ")
                          .arg(ents) +
                      (bancaria
                           // between court accounts, or inside one register account between details of one
@@ -572,7 +573,7 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
             if (!bancaria && opcoes.MesmaUnidadeExecutora)
                 filtro += QStringLiteral(" AND CD.CODLOCC = C.CODLOCC");
             if (opcoes.PelaContaDoRegistro)
-                filtro = filtro.left(filtro.lastIndexOf(QStringLiteral(":ANO AND ")) + 9) + RegistroTransferencia(bancaria);
+                filtro = filtro.left(filtro.lastIndexOf(QStringLiteral(":MES AND ")) + 9) + RegistroTransferencia(bancaria);
             if (opcoes.PelosCodigos)
                 filtro.replace(QStringLiteral("O.PK_DESCON_DETALHE = T.FK_FK_TRANSFERENCIA_CONTADORIG"),
                                QStringLiteral("O.CONTA = T.CONTAORIGEM AND O.CONTAD = T.CONTADORIGEM"))

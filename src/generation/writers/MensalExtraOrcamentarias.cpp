@@ -124,8 +124,8 @@ QString SqlExt(const QString &ents, TNivel nivel, const TOpcoesEXT &opcoes) {
                                        QStringLiteral("TE.ENTIDADEDESTINO"), QString(),
                                        opcoes.CodigosCalculados.value_or(TRegrasContasTCE())),
                          SqlSeqTCE(QStringLiteral("ED"), QStringLiteral("X"), QString())};
-    const QString doMes = QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
-                                         "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND ")
+    // an entry is of the month by the month of its date alone
+    const QString doMes = QStringLiteral(" AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND ")
                               .arg(ents);
     const QString mesReceita = LinhaExtra(opcoes) + doMes;
     const QString mesTransferencia = LinhaExtra(opcoes, TLinhaExtra::TransferenciaRecebida) + doMes;
@@ -416,7 +416,7 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
                    "JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB %3"
                    "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
                    "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES AND "
-                   "EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
+                   "COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
             .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita), JuncaoRegistro(opcoes));
     };
     const QString numeroReceita = NumeroReceitaAnulada(true);
@@ -456,8 +456,7 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
                               "JOIN DESCON C ON C.CONTA = D.CONTA "
                               "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
                               "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
-                              "AND EXTRACT(YEAR FROM R.DTLAN) = :ANO AND COALESCE(S.BALCO, '') NOT STARTING WITH "
-                              "'3237' AND ")
+                              "AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
             .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita));
     };
     // the joins have no conditions on the database column

@@ -297,8 +297,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
             final_ = SqlLeitura(ents, QStringLiteral("= :MES"), QStringLiteral("V.KMATUAL"));
         }
         // The odometer turned when any item of the plate paid in the month says so, whichever entity took
-        // the fuel: the odometer is the vehicle's. Only the exercise's own month counts (a turn of the same
-        // month a year before is not this one).
+        // the fuel: the odometer is the vehicle's. The month is that of the payment's date alone.
         AbreConsultaParams(
             g,
             QStringLiteral(
@@ -307,8 +306,7 @@ void GeraMensalCVC(TDmArqsBase &g, const QString &mes, const TOpcoesCVC &opcoes)
                 "%3 AS QTDEINICIAL, %4 AS QTDEFINAL, "
                 "(SELECT MAX(IV.VIROUKM) FROM ICADREQ IV JOIN REQUI RV ON RV.ID_REQUI = IV.ID_REQUI AND "
                 "RV.DB = IV.DB WHERE IV.DB = V.DB AND IV.PLACA = V.PLACA AND "
-                "EXTRACT(MONTH FROM RV.DTPAG) = EXTRACT(MONTH FROM R.DTPAG) AND EXTRACT(YEAR FROM RV.DTPAG) "
-                "= :ANO) AS VIROUKM, "
+                "EXTRACT(MONTH FROM RV.DTPAG) = EXTRACT(MONTH FROM R.DTPAG)) AS VIROUKM, "
                 "'0' AS ATESTADOCONTROLE "
                 "FROM VEICULO V "
                 "LEFT JOIN PT_CADPAT P ON P.CODIGO_PAT = V.CODIGO_BEM_PAR AND P.DB = V.DB "

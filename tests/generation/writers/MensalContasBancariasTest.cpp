@@ -1570,17 +1570,23 @@ TEST_F(TransferenciasTest, TheTransferFilesLogNothingWhateverTheSources) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
-// The month is that of the exercise: March of the previous year, or the first day of April, is in
-// neither file, between accounts or between sources.
-TEST_F(TransferenciasTest, ATransferOfAnotherYearsOrTheNextMonthIsInNeitherFile) {
+// A transfer is of the month by the month of its date alone: March of the previous year is in the files,
+// between accounts (TRB) and between sources (TFR); the first day of April is in neither.
+TEST_F(TransferenciasTest, ATransferOfMarchOfAnotherYearIsInTheFilesAndOneOfTheNextMonthInNeither) {
     Transf(1, 101, 201, QDate(2025, 3, 2), "100");
     Transf(2, 101, 102, QDate(2025, 3, 5), "70");
     Transf(3, 101, 201, QDate(2026, 4, 1), "8");
     Transf(4, 101, 102, QDate(2026, 4, 1), "6");
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
-    EXPECT_EQ(Saida("TRB0326.txt"), Arquivo({Trailer(69, 1)}));
-    EXPECT_EQ(Saida("TFR0326.txt"), Arquivo({Trailer(51, 1)}));
+    EXPECT_EQ(Saida("TRB0326.txt"),
+              Arquivo({Reg({"10", kOrigem, "100000", "0000000100,00", Brancos(24), "000001"}),
+                       Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01",
+                            "0000000100,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0326.txt"),
+              Arquivo({Reg({"10", kOrigem, "100000", "0000000070,00", Brancos(6), "000001"}),
+                       Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
 // A transfer belongs to the entity of its origin's account: from the city hall to the council's account

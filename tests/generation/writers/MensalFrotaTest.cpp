@@ -220,14 +220,16 @@ TEST_F(MensalFrotaTest, CvcOdometerFallsBackToTheVehiclesReadingsAndReportsWhatD
 }
 
 // The odometer turns when an item of the plate paid in the month says so, whichever entity took the fuel;
-// the same month of the year before is not this month. The readings stay the run's entities'.
-TEST_F(MensalFrotaTest, CvcOdometerTurnIsAnyEntitysItemOfThePlateInTheMonthOfTheExercise) {
+// the month is that of the payment's date alone, so March of the year before tells it too, and an earlier
+// month of the year does not (its item gives the initial reading). The readings stay the run's entities'.
+TEST_F(MensalFrotaTest, CvcOdometerTurnIsAnyEntitysItemOfThePlateInTheMonthWhateverItsYear) {
     const struct {
         const char *caso;
         QDate data;
         int empresa;
         const char *leituras; // initial, final, turn flag, reading before the turn
-    } casos[] = {{"the year before's March", QDate(2025, 3, 10), 1, "012000" "015000" "0" "000000"},
+    } casos[] = {{"the year before's March", QDate(2025, 3, 10), 1, "000000" "015000" "1" "012000"},
+                 {"this February", QDate(2026, 2, 10), 1, "015100" "015000" "0" "000000"},
                  {"another entity's item of this March", QDate(2026, 3, 12), 2, "000000" "015000" "1" "012000"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);

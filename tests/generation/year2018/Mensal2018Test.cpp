@@ -178,9 +178,9 @@ TEST_F(Mensal2018Test, TfrWritesACashDetailWithTheCashCodes) {
     EXPECT_EQ(Saida("TFR0418.txt"), Arquivo({Trailer(51, 1)}));
 }
 
-// The transfers of the month by their dates: 31 March counts, 1 April, 28 February and March of 2017 do
-// not, in TRB (between two register accounts) and TFR (inside one) alike.
-TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
+// The transfers of the month by the month of their dates alone: 31 March and 15 March 2017 count, 1 April
+// and 28 February do not, in TRB (between two register accounts) and TFR (inside one) alike.
+TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersByTheMonthOfTheirDates) {
     ContaBancaria(10, "10", 2018);
     ContaBancaria(20, "20", 2018, {{"CONTA_XML", "999"}});
     Detalhe(101, 10);
@@ -208,7 +208,7 @@ TEST_F(Mensal2018Test, TrbAndTfrTakeTheTransfersDatedInTheMonthOfTheExercise) {
         }
         return v;
     };
-    EXPECT_EQ(valores("TRB0318.txt", 24), QStringList({"10:0000000030,00", "11:0000000030,00", "99:"}));
+    EXPECT_EQ(valores("TRB0318.txt", 24), QStringList({"10:0000000041,00", "11:0000000041,00", "99:"}));
     EXPECT_EQ(valores("TFR0318.txt", 6), QStringList({"10:0000000080,00", "11:0000000080,00", "99:"}));
     EXPECT_EQ(Log(*g), QStringList());
 }

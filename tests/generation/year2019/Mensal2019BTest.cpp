@@ -1573,10 +1573,11 @@ TEST_F(Mensal2019BTest, AexWritesTheAnnulledReceiptsBeforeTheAnnulledPayments) {
     EXPECT_EQ(tipos, QStringList({"100", "110", "120", "101", "111", "121"}));
 }
 
-// EXT and AEX of 2019 report the month of the exercise: a receipt on an extra-budget sheet and its
-// annulment dated in March of the year before stay out of March 2019, the same rows of March 2019 are
-// written (the receipt of 9,00 and the annulment of 2,00, each with its account and source).
-TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear) {
+// EXT and AEX of 2019 take an entry by the month of its date alone, with no year condition: a receipt on
+// an extra-budget sheet and its annulment dated in March of the year before are written in March 2019
+// beside the same rows of March 2019 (the receipts of 9,00 and 40,00 and the annulments of 2,00 and 5,00,
+// each with its account and source).
+TEST_F(Mensal2019BTest, ExtAndAexTakeTheMovementsOfTheSameMonthOfAnotherYear) {
     FichaExtraInss();
     const struct {
         int nlanc;
@@ -1592,17 +1593,32 @@ TEST_F(Mensal2019BTest, ExtAndAexLeaveOutTheMovementsOfTheSameMonthOfAnotherYear
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
     const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
-    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000071";
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000";
+    // the entries come by unit and subtype split, alike here: in the order the engine gives them
     EXPECT_EQ(Linhas("EXT0319.txt"),
-              QStringList({Reg({"10", classe, S("INSS", 50), "0000000009,00", "000001"}),
-                           Reg({"11", classe, conta, "0000000009,00", Brancos(26), "000002"}),
-                           Reg({"12", classe, conta, "100000", "0000000009,00", Brancos(20), "000003"}),
-                           Trailer(82, 4)}));
-    const QString anulada = QStringLiteral("01") + "02" + "0" + "01" + "001" + "000" + "000073" + "09032019";
-    EXPECT_EQ(Linhas("AEX0319.txt"),
-              QStringList({Reg({"10", anulada, "0000000002,00", Brancos(30), "000001"}),
-                           Reg({"11", anulada, conta, "0000000002,00", Brancos(6), "000002"}),
-                           Reg({"12", anulada, conta, "100000", "0000000002,00", "000003"}), Trailer(70, 4)}));
+              QStringList({Reg({"10", classe + "000071", S("INSS", 50), "0000000009,00", "000001"}),
+                           Reg({"11", classe + "000071", conta, "0000000009,00", Brancos(26), "000002"}),
+                           Reg({"12", classe + "000071", conta, "100000", "0000000009,00", Brancos(20), "000003"}),
+                           Reg({"10", classe + "000072", S("INSS", 50), "0000000040,00", "000004"}),
+                           Reg({"11", classe + "000072", conta, "0000000040,00", Brancos(26), "000005"}),
+                           Reg({"12", classe + "000072", conta, "100000", "0000000040,00", Brancos(20), "000006"}),
+                           Trailer(82, 7)}));
+    // the annulments in no order of their own: either one first
+    auto anulacoes = [&](const QList<std::pair<QString, QString>> &ordem) {
+        QStringList l;
+        int seq = 0;
+        for (const auto &[anulada, valor] : ordem) {
+            l << Reg({"10", classe + anulada, valor, Brancos(30), N(++seq, 6)});
+            l << Reg({"11", classe + anulada, conta, valor, Brancos(6), N(++seq, 6)});
+            l << Reg({"12", classe + anulada, conta, "100000", valor, N(++seq, 6)});
+        }
+        return l << Trailer(70, seq + 1);
+    };
+    const std::pair<QString, QString> de2019{"00007309032019", "0000000002,00"},
+        de2018{"00007409032018", "0000000005,00"};
+    const QStringList aex = Linhas("AEX0319.txt");
+    EXPECT_TRUE(aex == anulacoes({de2019, de2018}) || aex == anulacoes({de2018, de2019}))
+        << aex.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -894,8 +894,8 @@ TEST_F(Mensal2020BTest, TrbChecksSumsAndEntitiesOfTransfersBetweenAccounts) {
     }
 }
 
-// The transfers of the month are those of the exercise: March of another year is no part of the files.
-TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
+// The transfers of the month by the month of their date alone: March of another year is of the month too.
+TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreOfTheMonth) {
     ContaBancaria(10, "10", 2020);
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
     Detalhe(101, 10, "111120100");
@@ -909,8 +909,15 @@ TEST_F(Mensal2020BTest, TransfersOfTheSameMonthOfAnotherYearAreLeftOut) {
     }
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
-    EXPECT_EQ(Saida("TRB0320.txt"), Arquivo({Trailer(69, 1)}));
-    EXPECT_EQ(Saida("TFR0320.txt"), Arquivo({Trailer(51, 1)}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0320.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000060,00", Brancos(24), "000001"}),
+                       Reg({"11", conta, "100000", "02", "001", "0012", "000000000999", "1", "01", "0000000060,00",
+                            "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0320.txt"),
+              Arquivo({Reg({"10", conta, "100000", "0000000160,00", Brancos(6), "000001"}),
+                       Reg({"11", conta, "100000", "101000", "0000000160,00", "000002"}), Trailer(51, 3)}));
 }
 
 TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCodesOfTheirAccounts) {

@@ -206,6 +206,89 @@ TEST_F(Contas2021Test, CtbTakesAMovementByTheMonthOfItsDateAndTheMonthsEntriesAf
     }
 }
 
+// TRB and TFR take a transfer by the month of its date alone, in every exercise: 60 from account 10 to
+// account 20 (TRB) and 25 inside account 10 from source 1.00.000 to 1.01.000 (TFR), dated in March, are
+// the month's transfers, and so they are when both are dated in March of the year before.
+TEST_F(Contas2021Test, TrbAndTfrTakeATransferByTheMonthOfItsDateWhateverItsYear) {
+    Conta(10, "12345", 101);
+    Detalhe(102, 10, 2, "111120100");
+    Conta(20, "2020", 201);
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '01' WHERE PK_DESCON_DETALHE = 102");
+    Exec("UPDATE DESCON_DETALHE SET CONTA_TCE = '2020' WHERE PK_DESCON_DETALHE = 201");
+    Transfere(1, 101, 201, QDate(2021, 3, 12), "60");
+    Transfere(2, 101, 102, QDate(2021, 3, 13), "25");
+    // each record's type and amount: the last field before the line number (records "11") or before
+    // the blanks of `brancos10` (records "10")
+    auto valores = [this](const char *arquivo, int brancos10) {
+        QStringList v;
+        for (const QString &r : Linhas(QLatin1String(arquivo))) {
+            const int fim = r.size() - 6 - (r.startsWith("10") ? brancos10 : 0);
+            v << r.left(2) + u':' + (r.startsWith("99") ? QString() : r.mid(fim - 13, 13));
+        }
+        return v;
+    };
+    const QStringList trb{"10:0000000060,00", "11:0000000060,00", "99:"};
+    const QStringList tfr{"10:0000000025,00", "11:0000000025,00", "99:"};
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = DoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        EXPECT_EQ(valores("TRB0321.txt", 24), trb);
+        EXPECT_EQ(valores("TFR0321.txt", 6), tfr);
+        Exec("UPDATE TRANSFERENCIA SET DTLAN = DATEADD(-1 YEAR TO DTLAN)");
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        EXPECT_EQ(valores("TRB0321.txt", 24), trb);
+        EXPECT_EQ(valores("TFR0321.txt", 6), tfr);
+        Exec("UPDATE TRANSFERENCIA SET DTLAN = DATEADD(1 YEAR TO DTLAN)");
+    }
+}
+
+// EXT and AEX take an extra-budgetary entry by the month of its date alone, in every exercise: a receipt
+// of 50 on the withholding sheet and an annulment of 20 of it (another receipt, negative), dated in
+// March, are the month's, and so they are when both are dated in March of the year before (the
+// annulment's date then written with that year).
+TEST_F(Contas2021Test, ExtAndAexTakeAnEntryByTheMonthOfItsDateWhateverItsYear) {
+    FichaExtra(5);
+    Conta(20, "2020", 201);
+    const struct {
+        int nlanc, dia;
+        const char *valor;
+    } receitas[] = {{1, 10, "50"}, {2, 11, "-20"}};
+    for (const auto &r : receitas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", r.nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2021, 3, r.dia)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(r.valor)}});
+    auto tipos = [this](const char *arquivo) {
+        QStringList t;
+        for (const QString &l : Linhas(QLatin1String(arquivo)))
+            t << l.left(2);
+        return t;
+    };
+    const QStringList niveis{"10", "11", "12", "99"};
+    for (int ano = 2018; ano <= 2026; ++ano) {
+        SCOPED_TRACE(ano);
+        auto g = DoAno(ano);
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_EQ(tipos("EXT0321.txt"), niveis);
+        EXPECT_EQ(tipos("AEX0321.txt"), niveis);
+        const QStringList ext = Linhas("EXT0321.txt"), aex = Linhas("AEX0321.txt");
+        Exec("UPDATE RECEIT SET DTLAN = DATEADD(-1 YEAR TO DTLAN)");
+        ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+        EXPECT_EQ(Linhas("EXT0321.txt"), ext);
+        QStringList aexAnoAnterior;
+        for (const QString &l : aex)
+            aexAnoAnterior << QString(l).replace(QStringLiteral("11032021"), QStringLiteral("11032020"));
+        EXPECT_EQ(Linhas("AEX0321.txt"), aexAnoAnterior);
+        Exec("UPDATE RECEIT SET DTLAN = DATEADD(1 YEAR TO DTLAN)");
+    }
+}
+
 // A transfer of 40 between the two details of account 10 (one court account, one source) counts in the
 // account's figures as any movement: 300 + 40 in, 40 out. An account registered in April (after the
 // month) is listed with zero figures, as any account not closed by the month's end.

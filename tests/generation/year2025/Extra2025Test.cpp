@@ -122,8 +122,9 @@ TEST_F(Extra2025Test, TheSourceOfTheAccountRecordsIsItsGroupCodeAndBindingGroupI
 // without flag, none flagged 'N'); a transfer sheet (ledger 3237) only through a transfer between
 // entities, so an entry on one without transfer is in neither file; a payment from the ledger of
 // carried-over commitments (3211) is no extra-budgetary one, a receipt there is; a sheet without ledger
-// account is of neither ledger. EXT takes the positive entries of the month, AEX the negative ones; an
-// entry of zero, of the next month, of March of the year before or on another entity's sheet is in none.
+// account is of neither ledger. EXT takes the positive entries of the month, AEX the negative ones, the
+// month being that of the entry's date alone (March of the year before too); an entry of zero, of the
+// next month or on another entity's sheet is in none.
 TEST_F(Extra2025Test, ExtAndAexTakeTheMonthsEntriesOnExtraBudgetarySheetsOfTheChosenEntity) {
     // expense sheet 6 of the same account 700; commitment 300 on it
     Insere("DESDIS", {{"DB", 1},
@@ -159,7 +160,7 @@ TEST_F(Extra2025Test, ExtAndAexTakeTheMonthsEntriesOnExtraBudgetarySheetsOfTheCh
         {false, "S", "321100", QDate(2025, 3, 2), "900", 1, 1, 0},
         {false, "S", "323700", QDate(2025, 3, 2), "900", 1, 0, 0},
         {false, "S", "211100", QDate(2025, 4, 2), "900", 1, 0, 0},
-        {false, "S", "211100", QDate(2024, 3, 2), "900", 1, 0, 0},
+        {false, "S", "211100", QDate(2024, 3, 2), "900", 1, 1, 0},
         {false, "S", "211100", QDate(2025, 3, 2), "0", 1, 0, 0},
         {false, "S", "211100", QDate(2025, 3, 2), "900", 2, 0, 0},
         {false, "S", "211100", QDate(2025, 3, 2), "-250", 1, 0, 1},
@@ -175,14 +176,14 @@ TEST_F(Extra2025Test, ExtAndAexTakeTheMonthsEntriesOnExtraBudgetarySheetsOfTheCh
         {true, "S", "321100", QDate(2025, 3, 2), "900", 1, 0, 0},
         {true, "S", "323700", QDate(2025, 3, 2), "900", 1, 0, 0},
         {true, "S", "211100", QDate(2025, 4, 2), "900", 1, 0, 0},
-        {true, "S", "211100", QDate(2024, 3, 2), "900", 1, 0, 0},
+        {true, "S", "211100", QDate(2024, 3, 2), "900", 1, 1, 0},
         {true, "S", "211100", QDate(2025, 3, 2), "0", 1, 0, 0},
         {true, "S", "211100", QDate(2025, 3, 2), "900", 2, 0, 0},
         {true, "S", "211100", QDate(2025, 3, 2), "-250", 1, 0, 1},
         {true, "s", QVariant(), QDate(2025, 3, 2), "-250", 1, 0, 1},
         {true, "S", "321100", QDate(2025, 3, 2), "-250", 1, 0, 0},
         {true, QVariant(), "211100", QDate(2025, 3, 2), "-250", 1, 0, 0},
-        {true, "S", "211100", QDate(2024, 3, 2), "-250", 1, 0, 0},
+        {true, "S", "211100", QDate(2024, 3, 2), "-250", 1, 0, 1},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4 %5 entidade %6")

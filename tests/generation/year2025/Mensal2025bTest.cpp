@@ -686,7 +686,8 @@ TEST_F(Mensal2025bTest, OpsTakesTheMonthsPaymentLinesAsBudgetCarriedOverOrExtraB
 // chosen entity: TRB one to another court account (another account number, or the detail of another
 // entity's account); TFR one to another source of the same court account; neither one to a detail of the
 // same court account and source, one whose only difference is a source group missing on one side, one of
-// the next month or of March of the year before, or one from another entity's account.
+// the next month, or one from another entity's account. A transfer is of the month by the month of its
+// date alone: one of March of the year before is carried as one of this March.
 TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetweenSourcesOfOne) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
@@ -707,8 +708,8 @@ TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetw
         {201, 202, QDate(2025, 3, 5), 1, 0}, {201, 205, QDate(2025, 3, 5), 1, 0},
         {201, 203, QDate(2025, 3, 5), 0, 1}, {201, 204, QDate(2025, 3, 5), 0, 0},
         {201, 206, QDate(2025, 3, 5), 0, 0}, {201, 202, QDate(2025, 4, 1), 0, 0},
-        {201, 203, QDate(2025, 4, 1), 0, 0}, {201, 202, QDate(2024, 3, 5), 0, 0},
-        {201, 203, QDate(2024, 3, 5), 0, 0}, {205, 201, QDate(2025, 3, 5), 0, 0},
+        {201, 203, QDate(2025, 4, 1), 0, 0}, {201, 202, QDate(2024, 3, 5), 1, 0},
+        {201, 203, QDate(2024, 3, 5), 0, 1}, {205, 201, QDate(2025, 3, 5), 0, 0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 -> %2 em %3").arg(c.origem).arg(c.destino).arg(c.data.toString(Qt::ISODate))
