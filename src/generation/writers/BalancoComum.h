@@ -244,8 +244,9 @@ struct TOpcoesBalancoPFR {
     // A unit without court code is written as "00" and not reported; otherwise B.PFR.00001 reports it.
     bool UnidadeSemCodigoSemAviso = false;
     // A carried-over commitment (on a "3211" line) counts whether or not its remainder year ANO_RESTO
-    // is filled, in its record and in the payments, cancellations and balances of the year; otherwise
-    // only one with that year.
+    // is filled, in its record and in the payments, cancellations and balances of the year, and the year
+    // tells no commitment apart (its rows of any year are one record, a cancellation of any year counts
+    // on it); otherwise only one with that year, by that year.
     bool RestosSemAno = false;
     // A commitment's sheet is found by its number (FICHA) and its creditor by its code (CODIF), whatever
     // the keys say; otherwise by the keys (FK_DESDIS, FK_DESFOR).

@@ -146,13 +146,20 @@ QString SelectPFR(const char *restos, const QString &colunas, const QString &vad
         .arg(QLatin1String(restos), colunas, v.join(QStringLiteral(", ")), corpo);
 }
 
-QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &catec) {
+// The remainder year of a commitment (alias `despesa`) as the records and their values are told apart
+// by: its ANO_RESTO, or none when the year tells no commitment apart (RestosSemAno).
+QString AnoRestoPFR(const QString &despesa, const TOpcoesBalancoPFR &opcoes) {
+    return opcoes.RestosSemAno ? QStringLiteral("CAST(NULL AS VARCHAR(4))") : despesa + QStringLiteral(".ANO_RESTO");
+}
+
+QString ColunasPFR(const QString &unidade, const QString &cfpro, const QString &catec,
+                   const TOpcoesBalancoPFR &opcoes) {
     return QStringLiteral("C.CODAUDESP AS CODORGAO, %1.CODAUDESP AS UNID_TCE, "
                           "CAST(REPLACE(%2, '.', '') AS VARCHAR(21)) AS CFPRO, "
                           "CAST(REPLACE(%3, '.', '') AS VARCHAR(12)) AS CATEC, A.NEMPG AS NROEMPENHO, "
-                          "A.DATAE AS DTEMPENHO, A.ANO_RESTO, A.CODIF, E.NOME AS NOMECREDOR, "
+                          "A.DATAE AS DTEMPENHO, %4 AS ANO_RESTO, A.CODIF, E.NOME AS NOMECREDOR, "
                           "CAST(CASE WHEN %3 STARTING WITH '3.2' THEN '02' ELSE '01' END AS CHAR(2)) AS TIPO")
-        .arg(unidade, cfpro, catec);
+        .arg(unidade, cfpro, catec, AnoRestoPFR(QStringLiteral("A"), opcoes));
 }
 
 QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
@@ -163,7 +170,7 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
     const QString doCredor =
         opcoes.PelosCodigos ? QStringLiteral("E.CODIF = A.CODIF") : QStringLiteral("E.PK_DESFOR = A.FK_DESFOR");
     const QString carregados = SelectPFR(
-        "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT")),
+        "S", ColunasPFR(QStringLiteral("D"), QStringLiteral("A.CFPRO_ANT"), QStringLiteral("A.CATEC_ANT"), opcoes),
         QStringLiteral("SUM(P.PROCESSADO + P.NPROCESSADO)"),
         {{QStringLiteral("VLORIGINAL"), QStringLiteral("SUM(A.VAORIGINAL)")},
          {QStringLiteral("VLSALDOANTPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
@@ -181,7 +188,7 @@ QString SqlPFR(const QString &ents, const TOpcoesBalancoPFR &opcoes) {
                  opcoes.UnidadePelosDigitos ? QStringLiteral("D.PODER || D.ORGAO || D.UNIDADE = A.CODLO_ANT")
                                             : QStringLiteral("D.CODLO = A.CODLO_ANT")));
     const QString doExercicio =
-        SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC")),
+        SelectPFR("N", ColunasPFR(QStringLiteral("D"), QStringLiteral("B.CFPRO"), QStringLiteral("A.CATEC"), opcoes),
                   QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)"),
                   {{QStringLiteral("VLORIGINAL"), QStringLiteral("A.VADEM - COALESCE(A.ANULA, 0)")},
                    {QStringLiteral("VLINSCRICAOPROCESSADO"), QStringLiteral("SUM(P.PROCESSADO)")},
@@ -225,7 +232,7 @@ QString SqlDetalhePFR(const QString &valor, const QString &termo1, const QString
     return QStringLiteral(
                "SELECT T.CODAUDESP AS CODORGAO, TU.CODAUDESP, CAST(REPLACE(DP.CFPRO_ANT, '.', '') AS "
                "VARCHAR(21)) AS CFPRO, CAST(REPLACE(DP.CATEC_ANT, '.', '') AS VARCHAR(12)) AS CATEC, "
-               "%7.NEMPG, %7.ANO_RESTO, DP.CODIF%8, %1 "
+               "%7.NEMPG, %12 AS ANO_RESTO, DP.CODIF%8, %1 "
                "FROM DESPES DP JOIN DESDIS DD ON %9 "
                "JOIN TABEMPRESA T ON T.EMPRESA = DD.EMPRESA "
                "%5 TABUNIDADE TU ON %11 = DP.CODLO_ANT AND TU.DB = DP.DB + 0 %2 "
@@ -244,7 +251,8 @@ QString SqlDetalhePFR(const QString &valor, const QString &termo1, const QString
                                  : QStringLiteral("DD.PK_DESDIS = DP.FK_DESDIS"),
              porData ? QStringLiteral(", 8") : QString())
         .arg(opcoes.UnidadePelosDigitos ? QStringLiteral("TU.PODER || TU.ORGAO || TU.UNIDADE")
-                                        : QStringLiteral("TU.CODLO"));
+                                        : QStringLiteral("TU.CODLO"),
+             AnoRestoPFR(empenho, opcoes));
 }
 
 QString ChavePFR(const QStringList &valores) {

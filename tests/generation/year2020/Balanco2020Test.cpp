@@ -257,6 +257,27 @@ TEST_F(Balanco2020Test, PfrACarriedOverCommitmentWithoutRemainderYearCounts) {
     EXPECT_EQ(l[0].mid(285, 26), V("0,00") + V("300,00"));
 }
 
+// The remainder year tells no carried-over commitment apart: commitment 77 carried over as a row of 2019
+// (500,00, 200,00 paid in June) and a row without year (300,00, 100,00 paid), and cancelled by 50,00 in a
+// row of 2018 of its own number, allocation and creditor, is one record: 800,00 before, 300,00 paid and
+// 50,00 cancelled, all unprocessed.
+TEST_F(Balanco2020Test, PfrCountsTheRowsAndCancellationsOfACommitmentWhateverTheirRemainderYears) {
+    Credor();
+    RestoAPagarDoAno(20, 1, "500.00", "200.00", 2020);
+    RestoAPagarDoAno(21, 1, "300.00", "100.00", 2020);
+    Exec("UPDATE DESPES SET ANO_RESTO = NULL WHERE PK_DESPES = 21");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, CATEC_ANT, "
+         "CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, 22, 22, 20, 1, 20, 77, '2020-08-01', -50.00, "
+         "'3.2.90.21.00', '04.122.0002.2001', '01001', '2018', 1)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2020.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(48, 6), "000077");
+    EXPECT_EQ(l[0].mid(114, 39), V("800,00") + V("0,00") + V("800,00")) << l[0].toStdString();
+    EXPECT_EQ(l[0].mid(179, 52), V("0,00") + V("300,00") + V("0,00") + V("50,00")) << l[0].toStdString();
+}
+
 // A carried-over commitment is found by its sheet number and creditor code, its year's values by the
 // commitments of its court organ.
 TEST_F(Balanco2020Test, PfrFindsTheCommitmentByItsCodesAndSumsTheCommitmentsOfItsCourtOrgan) {

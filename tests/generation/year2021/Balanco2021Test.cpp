@@ -88,6 +88,31 @@ TEST_F(Balanco2021Test, PfrWithoutAListIsTheListsAndCountsCancellationsOfAnyShee
     EXPECT_EQ(Saida("PFR2021.txt"), comLista);
 }
 
+// A carried-over commitment's cancellation counts under its number, creditor and allocation whatever
+// remainder year the cancelling row carries (none, or another than the commitment's): the year tells no
+// commitment apart.
+TEST_F(Balanco2021Test, PfrCountsACancellationWhateverTheRemainderYearOfItsRow) {
+    Credor();
+    RestoAPagarDoAno(60, 1, "500.00", "200.00", 2021);
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (62, 1, 62, 1, 'S', "
+         "'631000000', 'N')");
+    for (const char *ano : {"NULL", "'2019'"}) {
+        SCOPED_TRACE(ano);
+        Exec("DELETE FROM DESPES WHERE PK_DESPES = 61");
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, 61, 61, 62, 1, 62, "
+                            "77, '2021-08-01', -50.00, '3.2.90.21.00', '04.122.0002.2001', '01001', %1, 1)")
+                 .arg(QLatin1String(ano)));
+        QFile::remove(Pasta() + "PFR2021.txt");
+        auto g = Novo2021();
+        ASSERT_TRUE(Roda(*g, {"PFR"}));
+        const QStringList l = Linhas("PFR2021.txt");
+        ASSERT_EQ(l.size(), 2);
+        // the unprocessed cancellation
+        EXPECT_EQ(l[0].mid(218, 13), V("50,00")) << l[0].toStdString();
+    }
+}
+
 // The end balances of 2022's list: a carried-over commitment's whole amount payable, in the processed
 // column for a processed sheet; an unregistered unit written as "00" and reported nowhere.
 TEST_F(Balanco2021Test, PfrGivesTheAmountPayableOfAProcessedSheetAndWritesAnUnknownUnit) {
