@@ -100,7 +100,7 @@ void GeraMensalRSP(TDmArqsBase &g, const QString &mes, const TOpcoesRSP &opcoes)
                 ? QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR ORDER BY "
                                  "R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO")
             : opcoes.AgrupaPelaOrigem
-                ? ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, R.PKEMPR, "
+                ? ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "
                                  "R.DB"))
             : opcoes.PelaChaveAnterior
                 ? ordenado(QStringLiteral("R.CODORGAO, R.DOTORIGP2002, R.PKEMPR, R.NROEMPENHO, R.DTEMPENHO, R.NOMECREDOR, "

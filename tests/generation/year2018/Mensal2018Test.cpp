@@ -1665,6 +1665,38 @@ TEST_F(Mensal2018Test, RspTakesTheMonthsNetPaymentsAndCancellations) {
                            Trailer(149, 3)}));
 }
 
+// Two creditors' rows of one commitment number, date and allocation are two records, in the order of
+// the grouping, which ends with the creditor's name.
+TEST_F(Mensal2018Test, RspWritesTheCreditorsOfOneCommitmentNumberByName) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 2, 2, 'FORNECEDOR B', "
+         "'98765432000110', '02')");
+    for (const auto &[pk, credor, saldo] : {std::tuple{61, 2, "80"}, std::tuple{62, 1, "20"}, std::tuple{63, 2, "5"}})
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", pk},
+                {"PKEMP", pk},
+                {"FICHA", 30},
+                {"NEMPG", 455},
+                {"DATAE", QDate(2017, 10, 5)},
+                {"TPEM", "OR"},
+                {"CODIF", credor},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "04.122.0012.2001"},
+                {"CATEC_ANT", "3.3.90.30.00"}},
+               {}, {{"VADEM", QLatin1String(saldo)}, {"VAORIGINAL", QLatin1String(saldo)}});
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    const QString dotacao = QStringLiteral("0012") + "01" + "04" + "122" + "2001" + "3" + "3" + "90" + "30" + "00";
+    auto registro = [&](const char *credor, const char *valor, int seq) {
+        return Reg({"10", "01", Zeros(21), dotacao, "000455", "05102017", S(credor, 50), QLatin1String(valor),
+                    QLatin1String(valor), "0000000000,00", N(seq, 6)});
+    };
+    EXPECT_EQ(Linhas("RSP0318.txt"), QStringList({registro("FORNECEDOR A", "0000000020,00", 1),
+                                                  registro("FORNECEDOR B", "0000000085,00", 2), Trailer(149, 3)}));
+}
+
 TEST_F(Mensal2018Test, RspCountsTheMonthsPaymentsOnlyOfCommitmentsWhoseFormerUnitIsRegistered) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
          "VALUES (1, 30, 30, 1, 'R', '01001', '321110000')");

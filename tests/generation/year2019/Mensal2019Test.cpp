@@ -353,13 +353,14 @@ TEST_F(Rsp2019Test, TheInitialValueComesFromTheCommitmentOfOriginAlone) {
            {{"VALOR", "120"}});
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    // the record without origin key first: the records come by organ, budget code and origin key
     EXPECT_EQ(Linhas("RSP0319.txt"),
               QStringList({Registro10("00", 91, "0000000300,00", "0000000300,00", "0000000000,00", 1),
-                           Registro10("01", 90, "0000000400,00", "0000000150,00", "0000000000,00", 2),
-                           Registro10("01", 92, "0000000000,00", "0000000080,00", "0000000000,00", 3),
+                           Registro10("01", 92, "0000000000,00", "0000000080,00", "0000000000,00", 2),
+                           Registro10("01", 90, "0000000400,00", "0000000150,00", "0000000000,00", 3),
                            Trailer(149, 4)}));
     EXPECT_EQ(Log(*g, true),
-              QStringList({"M.RSP.0001|E|RSP0319.txt|3|Valor Original do Empenho de Resto 92 de 20/05/2018 "
+              QStringList({"M.RSP.0001|E|RSP0319.txt|2|Valor Original do Empenho de Resto 92 de 20/05/2018 "
                            "não informado|Entre no Módulo Gerador > Botão Configurações > Aba Restos à Pagar e "
                            "informe"}));
     // 2020: the record's own initial value when its origin holds none
@@ -367,7 +368,7 @@ TEST_F(Rsp2019Test, TheInitialValueComesFromTheCommitmentOfOriginAlone) {
     ASSERT_TRUE(GeraMensal(*g2020, {"RSP"}));
     const QStringList l2020 = Linhas("RSP0319.txt");
     ASSERT_EQ(l2020.size(), 4);
-    EXPECT_EQ(l2020[2], Registro10("01", 92, "0000000080,00", "0000000080,00", "0000000000,00", 3));
+    EXPECT_EQ(l2020[1], Registro10("01", 92, "0000000080,00", "0000000080,00", "0000000000,00", 2));
     EXPECT_TRUE(Log(*g2020).isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 

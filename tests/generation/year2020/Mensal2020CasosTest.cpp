@@ -71,6 +71,23 @@ TEST_F(Rsp2020Test, OneRecordPerCommitmentOfOriginAndPaymentsOnlyWithTheOldUnit)
                            Trailer(149, 3)}));
 }
 
+// The records come in the order of their grouping: organ, budget code, commitment of origin (none
+// first), and only then number, date and creditor.
+TEST_F(Rsp2020Test, RecordsComeByCommitmentOfOriginBeforeTheirNumber) {
+    Resto(10, 70, 60, "100", "100");
+    Resto(20, 80, 50, "200", "200");
+    Resto(30, 90, 0, "300", "300", {{"PKEMPR", QVariant()}});
+    Resto(40, 60, 70, "400", "400", {{"CODLO_ANT", "01003"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0320.txt"),
+              QStringList({Registro10("01", 90, "0000000300,00", "0000000300,00", "0000000000,00", 1),
+                           Registro10("01", 80, "0000000200,00", "0000000200,00", "0000000000,00", 2),
+                           Registro10("01", 70, "0000000100,00", "0000000100,00", "0000000000,00", 3),
+                           Registro10("03", 60, "0000000400,00", "0000000400,00", "0000000000,00", 4),
+                           Trailer(149, 5)}));
+}
+
 // The unit in the carried-over budget code is the two rightmost characters of "00" and the old unit's
 // court code: a unit of court code 123 is "23".
 TEST_F(Rsp2020Test, TheUnitOfTheCarriedOverCodeIsTheTwoRightmostDigitsOfItsCourtCode) {
