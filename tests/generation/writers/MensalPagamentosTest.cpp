@@ -494,6 +494,43 @@ TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPa
     }
 }
 
+// A carried-over commitment whose former unit code is no unit any more is reported under the unit that
+// code was renamed from: its order and, under it, its settlement, document, source and the retention
+// withheld from it, all with that unit.
+TEST_F(MensalPagamentosTest, ARenamedCarriedOverUnitKeepsTheOrdersRetentionUnderItsFormerUnit) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 71, '07', '001', '01', '07001', 'ANTIGA A', 7)");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '07001')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "09009"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 6, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 124, 1, 4, "1000");
+    Subord(904, 124, 1);
+    Ordem(904, 48, "RESTO");
+    Rateio(1, 904, 48, 124, 1, QDate(2026, 3, 12), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-12', "
+        "100, 124, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_TRUE(Log(*g, true).isEmpty());
+    const QString ini =
+        Reg({"0005", "01", "07", "10", "301", "2010", "33903900", Zeros(21), "000124", "000048"});
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "14", "99"}));
+    EXPECT_EQ(l[0].left(2 + 58 + 1), Reg({"10", ini, "3"}));
+    EXPECT_EQ(l[4], Reg({"14", ini, "01", "000081", S("INSS RETIDO", 50), "0000000100,00", Brancos(306),
+                         "000005"}));
+}
+
 // A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
 // A payment of a commitment carried over on a sheet of the carried-over ledger is written once, as a
 // carried-over one (type 3), never also as a budget or an extra-budget payment: on a budget allocation and
