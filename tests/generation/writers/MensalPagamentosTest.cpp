@@ -1079,6 +1079,40 @@ TEST_F(MensalPagamentosTest, APaymentByPixIsOfDocumentTypeSix) {
     EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "12", {{2 + 58 + 39, 2}}), QStringList({"06"}));
 }
 
+// The document type by the order's bordereau flag, else by the document kind's description in any letter
+// case: a transfer (also written in small letters with its accent) is "03" as a TED is, cash "05", a DOC
+// "02", a kind the table does not know "99"; a bordereau order is "04" whatever its documents' kinds.
+TEST_F(MensalPagamentosTest, TheDocumentTypeIsTheBordereauElseTheKindsDescriptionInAnyCase) {
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 4, 'Transferência')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 5, 'dinheiro')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 6, 'Doc')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 7, 'BOLETO')");
+    Empenho(150);
+    Parcela(1, 150, 1, 1, "1000");
+    Subord(950, 150, 1);
+    Ordem(950, 80, QStringLiteral("PAGAMENTO"));
+    int pk = 1;
+    for (const auto &[cheque, tipo] :
+         QList<std::pair<int, int>>{{71, 4}, {72, 5}, {73, 6}, {74, 7}, {75, 2}}) {
+        Rateio(pk++, 950, 80, 150, 1, QDate(2026, 3, 10), "100", "0001", cheque, {{"TIPODOCFINAN", tipo}});
+        Cheque(cheque, "100");
+    }
+    // a bordereau order pays by a cheque
+    Empenho(151);
+    Parcela(2, 151, 1, 1, "1000");
+    Subord(951, 151, 1);
+    Ordem(951, 81, QStringLiteral("PAGAMENTO POR BORDERO"));
+    Exec("UPDATE ORDPAG SET BORDERO = 's' WHERE ORDPG = 951");
+    Rateio(pk++, 951, 81, 151, 1, QDate(2026, 3, 10), "100", "0001", 76);
+    Cheque(76, "100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(
+        PartesDosRegistros("OPS0326.txt", "12", {{2 + 46 + 6, 6}, {2 + 58 + 24, 15}, {2 + 58 + 39, 2}}),
+        QStringList({"000080/000000000000071/03", "000080/000000000000072/05", "000080/000000000000073/02",
+                     "000080/000000000000074/99", "000080/000000000000075/03", "000081/000000000000076/04"}));
+}
+
 // The sources of a budget annulment's document take every apportionment of the annulling installment on
 // its account, a positive one too, where the document takes the negative ones alone.
 TEST_F(MensalPagamentosTest, AnAnnulmentsSourcesTakeEveryApportionmentOfTheAnnullingInstallment) {
