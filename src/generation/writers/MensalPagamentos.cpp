@@ -613,8 +613,9 @@ QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool p
     s +=
         juncoes +
         QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
+    // (a commitment without a type is of none of the refund types)
     if (r == TRamo::Orcamentario)
-        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) NOT IN %1 ")
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(COALESCE(EMP.TPEM, '')) NOT IN %1 ")
                  .arg(tipos, kForaDoResto);
     else if (r == TRamo::Devolucao)
         s +=
@@ -833,7 +834,7 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
             // annulments of installments that a discount settled in full
             de +=
                 QStringLiteral("AND %1 AND UPPER(RATPAG.CHEQN) LIKE '%DESCON%' AND (PARC.VADEM - PARC.DESCO) "
-                               "= 0 AND UPPER(EMP.TPEM) NOT IN ('DA') ")
+                               "= 0 AND UPPER(COALESCE(EMP.TPEM, '')) NOT IN ('DA') ")
                     .arg(fontes ? QStringLiteral("UPPER(FIC.EXTRA) = 'N'")
                                 : QStringLiteral("(UPPER(FIC.EXTRA) = 'N' OR FIC.BALCO LIKE '3211%')")) +
                 negativo;

@@ -955,6 +955,37 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndV
     EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
 }
 
+// A commitment without a type is no refund: the annulment of its payment is reported as any budget one,
+// with its settlement, document and source, and its number is stored on the installments of its order.
+TEST_F(MensalPagamentosTest, TheAnnulmentOfACommitmentWithoutTypeIsABudgetAnnulment) {
+    Empenho(160, {{"TPEM", QVariant()}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 160}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 160, 1, 4, "1000");
+    Subord(960, 160, 1);
+    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 960, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "99"}));
+    const QString chave = Reg({Dotacao(), "000160", "000090", "20032026", "001"});
+    EXPECT_EQ(l[0], Reg({"10", chave, "2", "02032026", "10032026", "0000001000,00", "0000000300,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO DE MATERIAL", 200),
+                         "999999", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", chave, "000004", "08032026", "0000000300,00", Brancos(287), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", chave, Conta("56789", 77), "01", "0000000300,00", "10032026", "0000000300,00",
+                         Brancos(239), "000003"}));
+    EXPECT_EQ(l[3],
+              Reg({"13", chave, Conta("56789", 77), "100500", "0000000300,00", Brancos(256), "000004"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"960/160/1=1"});
+}
+
 TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocumentsByAccount) {
     Empenho(125);
     Ordem(911, 60, QStringLiteral("PAGAMENTO DE SERVICOS"));
