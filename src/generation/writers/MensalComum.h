@@ -902,8 +902,9 @@ QString TipoAlteracaoOrcamentaria(const Currency &dotac, const QString &credito,
                                   int ie, const QString &tipoMov, bool alteradaAntes,
                                   const TOpcoesAOC &opcoes, bool creditoNulo = true);
 // OPS and AOP: `UnidadeAnteriorDoResto` finds the unit of a carried-over commitment renamed since its
-// exercise by its former code (TABUNIDADE_ANT); `UnidadeOpcionalNosFiltros` leaves an empty unit out of
-// the filters of an order's settlements, documents and retentions (else an empty unit asks for one);
+// exercise by its former code (TABUNIDADE_ANT), in OPS also for its retentions;
+// `UnidadeOpcionalNosFiltros` leaves an empty unit out of the filters of an order's settlements,
+// documents and retentions (else an empty unit asks for one);
 // `MesmoChequeNosDocumentos` ties an annulled document to the paid line of the same cheque text;
 // `ExtrasDoMesmoTipo` takes for an extra-budget annulment only the payment lines whose commitment is of
 // the annulment's commitment type.

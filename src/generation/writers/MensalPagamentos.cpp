@@ -510,8 +510,9 @@ QString SqlValoresDocumentos(const QString &ents) {
         .arg(ents);
 }
 
-// The commitment's classification of the retention queries: the carried-over texts or the allocation.
-TColunas DotacaoRetencao(const QString &elementoPadrao) {
+// The commitment's classification of the retention queries: the carried-over texts or the allocation;
+// the unit that of the join of `DeRetencoes`, or the one given.
+TColunas DotacaoRetencao(const QString &elementoPadrao, const QString &unidade = Unidade("UNO.CODAUDESP")) {
     auto sub = [](int de, int n, const char *campo) {
         return QStringLiteral(
                    "CAST(COALESCE(SUBSTRING(EMP.CFPRO_ANT FROM %1 FOR %2), FICDES.%3) AS VARCHAR(%2))")
@@ -521,7 +522,7 @@ TColunas DotacaoRetencao(const QString &elementoPadrao) {
     };
     return {{sub(8, 4, "PROGRAMA"), "CODPROGRAMA"},
             {"CAST(UNG.CODAUDESP AS VARCHAR(10))", "CODORGAO"},
-            {Unidade("UNO.CODAUDESP"), "CODUNIDADE"},
+            {unidade, "CODUNIDADE"},
             {sub(1, 2, "FUNCAO"), "CODFUNCAO"},
             {sub(4, 3, "SUBFUNCAO"), "CODSUBFUNCAO"},
             {sub(13, 4, "PROJATIV"), "NROPROJATIV"},
@@ -533,7 +534,8 @@ TColunas DotacaoRetencao(const QString &elementoPadrao) {
 // Receipts REC of extra-budget allocation FICREC (account EXT) withheld from installment (PKEMP,
 // NUMSUB) of commitment EMP on allocation FICDES.
 // `unidadeDaFicha`: the unit is the allocation's, else the one the commitment had in its exercise.
-QString DeRetencoes(bool unidadeDaFicha) {
+// `unidadeOpcional`: the unit outer-joined, a retention kept without it.
+QString DeRetencoes(bool unidadeDaFicha, bool unidadeOpcional = false) {
     return QStringLiteral(
                "FROM RECEIT REC JOIN RECDIS FICREC ON FICREC.FICHA = REC.FICHA AND FICREC.DB = REC.DB "
                "JOIN EXTRA EXT ON EXT.EXTRA = FICREC.FICHA_EXTRA AND EXT.EMPRESA = FICREC.EMPRESA AND "
@@ -541,18 +543,23 @@ QString DeRetencoes(bool unidadeDaFicha) {
                "JOIN DESPES EMP ON EMP.PKEMP = REC.PKEMP AND EMP.DB = REC.DB "
                "JOIN DESDIS FICDES ON FICDES.FICHA = EMP.FICHA AND FICDES.DB = EMP.DB "
                "JOIN TABEMPRESA UNG ON UNG.EMPRESA = FICDES.EMPRESA "
-               "JOIN TABUNIDADE UNO ON UNO.CODLO = %1 ")
-        .arg(unidadeDaFicha ? QStringLiteral("FICDES.CODLO") : QStringLiteral("COALESCE(EMP.CODLO_ANT, FICDES.CODLO)"));
+               "%2JOIN TABUNIDADE UNO ON UNO.CODLO = %1 ")
+        .arg(unidadeDaFicha ? QStringLiteral("FICDES.CODLO")
+                            : QStringLiteral("COALESCE(EMP.CODLO_ANT, FICDES.CODLO)"),
+             unidadeOpcional ? QStringLiteral("LEFT ") : QString());
 }
 
-QString SqlRetencoes(const QString &ents, bool porEmpenho) {
+// With `anteriorDoResto` the unit of a carried-over commitment renamed since its exercise is found by its
+// former code, as the order's is: the retention stays under its order.
+QString SqlRetencoes(const QString &ents, bool porEmpenho, bool anteriorDoResto) {
     TColunas c{{"PAG.ORDPG", "ORDPG"}, {"FICREC.EMPRESA", "EMPRESA"}};
     if (porEmpenho)
         c << TColuna{"REC.PKEMP", "PKEMP"};
     c << TColuna{"REC.NUMSUB", "NUMSUB"};
     c << DotacaoRetencao(
         "COALESCE(REPLACE(COALESCE(EMP.CATEC_ANT2, EMP.CATEC_ANT), '.', ''), EMP.CATEGORIA || "
-        "EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO)");
+        "EMP.GRUPO || EMP.MODALIDADE || EMP.ELEMENTO || EMP.DESDOBRO)",
+        anteriorDoResto ? UnidadeDetalhe(TRamo::Resto, true).first : Unidade("UNO.CODAUDESP"));
     c << TColunas{{"EMP.NEMPG", "NROEMPENHO"},
                   {"PAG.ORDPGSEQ", "NROOP"},
                   {kTipoLancamento, "TIPOLANCAMENTO"},
@@ -561,7 +568,7 @@ QString SqlRetencoes(const QString &ents, bool porEmpenho) {
                    "NREXTRAORCAMENTARIA"},
                   {"EXT.DESCRICAO", "DESEXTRAORC"}};
     TRamoSql s{c, "REC.VAREC", "VALOR",
-               DeRetencoes(false) +
+               DeRetencoes(false, anteriorDoResto) +
                    QStringLiteral(
                        "JOIN SUBORD PARCPAG ON PARCPAG.PKEMP = REC.PKEMP AND PARCPAG.NUMSUB = REC.NUMSUB "
                        "AND PARCPAG.DB = REC.DB JOIN ORDPAG PAG ON PAG.ORDPG = PARCPAG.ORDPG AND PAG.DB = "
@@ -606,8 +613,9 @@ QString DeAnulacoes(TRamo r, const QString &ents, const QString &juncoes, bool p
     s +=
         juncoes +
         QStringLiteral("WHERE RATPAG.EMPRESA IN (%1) AND EXTRACT(MONTH FROM RATPAG.DTLAN) = :MES ").arg(ents);
+    // (a commitment without a type is of none of the refund types)
     if (r == TRamo::Orcamentario)
-        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(EMP.TPEM) NOT IN %1 ")
+        s += QStringLiteral("AND UPPER(FIC.EXTRA) = 'N'%2 AND UPPER(COALESCE(EMP.TPEM, '')) NOT IN %1 ")
                  .arg(tipos, kForaDoResto);
     else if (r == TRamo::Devolucao)
         s +=
@@ -826,7 +834,7 @@ QString SqlDocumentosAnulados(const QString &ents, bool fontes, const TOpcoesPag
             // annulments of installments that a discount settled in full
             de +=
                 QStringLiteral("AND %1 AND UPPER(RATPAG.CHEQN) LIKE '%DESCON%' AND (PARC.VADEM - PARC.DESCO) "
-                               "= 0 AND UPPER(EMP.TPEM) NOT IN ('DA') ")
+                               "= 0 AND UPPER(COALESCE(EMP.TPEM, '')) NOT IN ('DA') ")
                     .arg(fontes ? QStringLiteral("UPPER(FIC.EXTRA) = 'N'")
                                 : QStringLiteral("(UPPER(FIC.EXTRA) = 'N' OR FIC.BALCO LIKE '3211%')")) +
                 negativo;
@@ -1367,8 +1375,12 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
         AbreConsultaFS(
             fontes,
             ComTextoNuloSemDesconto(ComFlagsDaOrdem(SqlDocumentos(ents, true, opcoes), opcoes), opcoes), p);
-        AbreConsultaFS(
-            rets, ComFlagsDaOrdem(ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho), opcoes), opcoes), p);
+        AbreConsultaFS(rets,
+                       ComFlagsDaOrdem(ComRegras(SqlRetencoes(ents, opcoes.DetalhesPorEmpenho,
+                                                              opcoes.UnidadeAnteriorDoResto),
+                                                 opcoes),
+                                       opcoes),
+                       p);
         // the value of each document text, when the documents are told by their texts
         QHash<QString, QString> valorDocumento;
         if (opcoes.DocumentoPeloTexto) {

@@ -494,6 +494,43 @@ TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPa
     }
 }
 
+// A carried-over commitment whose former unit code is no unit any more is reported under the unit that
+// code was renamed from: its order and, under it, its settlement, document, source and the retention
+// withheld from it, all with that unit.
+TEST_F(MensalPagamentosTest, ARenamedCarriedOverUnitKeepsTheOrdersRetentionUnderItsFormerUnit) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 71, '07', '001', '01', '07001', 'ANTIGA A', 7)");
+    Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '07001')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "09009"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 6, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Parcela(1, 124, 1, 4, "1000");
+    Subord(904, 124, 1);
+    Ordem(904, 48, "RESTO");
+    Rateio(1, 904, 48, 124, 1, QDate(2026, 3, 12), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-12', "
+        "100, 124, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_TRUE(Log(*g, true).isEmpty());
+    const QString ini =
+        Reg({"0005", "01", "07", "10", "301", "2010", "33903900", Zeros(21), "000124", "000048"});
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "14", "99"}));
+    EXPECT_EQ(l[0].left(2 + 58 + 1), Reg({"10", ini, "3"}));
+    EXPECT_EQ(l[4], Reg({"14", ini, "01", "000081", S("INSS RETIDO", 50), "0000000100,00", Brancos(306),
+                         "000005"}));
+}
+
 // A budget order of a commitment of element 21, 22 or 71 is of type 8, of any other element of type 2.
 // A payment of a commitment carried over on a sheet of the carried-over ledger is written once, as a
 // carried-over one (type 3), never also as a budget or an extra-budget payment: on a budget allocation and
@@ -918,6 +955,37 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndV
     EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
 }
 
+// A commitment without a type is no refund: the annulment of its payment is reported as any budget one,
+// with its settlement, document and source, and its number is stored on the installments of its order.
+TEST_F(MensalPagamentosTest, TheAnnulmentOfACommitmentWithoutTypeIsABudgetAnnulment) {
+    Empenho(160, {{"TPEM", QVariant()}});
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 160}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "1000"}});
+    Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 160, 1, 4, "1000");
+    Subord(960, 160, 1);
+    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 960, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "11", "12", "13", "99"}));
+    const QString chave = Reg({Dotacao(), "000160", "000090", "20032026", "001"});
+    EXPECT_EQ(l[0], Reg({"10", chave, "2", "02032026", "10032026", "0000001000,00", "0000000300,00",
+                         S("FORNECEDOR A", 50), "1", "12345678000190", S("PAGAMENTO DE MATERIAL", 200),
+                         "999999", "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", chave, "000004", "08032026", "0000000300,00", Brancos(287), "000002"}));
+    EXPECT_EQ(l[2], Reg({"12", chave, Conta("56789", 77), "01", "0000000300,00", "10032026", "0000000300,00",
+                         Brancos(239), "000003"}));
+    EXPECT_EQ(l[3],
+              Reg({"13", chave, Conta("56789", 77), "100500", "0000000300,00", Brancos(256), "000004"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"960/160/1=1"});
+}
+
 TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocumentsByAccount) {
     Empenho(125);
     Ordem(911, 60, QStringLiteral("PAGAMENTO DE SERVICOS"));
@@ -1040,6 +1108,40 @@ TEST_F(MensalPagamentosTest, APaymentByPixIsOfDocumentTypeSix) {
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
     EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "12", {{2 + 58 + 39, 2}}), QStringList({"06"}));
+}
+
+// The document type by the order's bordereau flag, else by the document kind's description in any letter
+// case: a transfer (also written in small letters with its accent) is "03" as a TED is, cash "05", a DOC
+// "02", a kind the table does not know "99"; a bordereau order is "04" whatever its documents' kinds.
+TEST_F(MensalPagamentosTest, TheDocumentTypeIsTheBordereauElseTheKindsDescriptionInAnyCase) {
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 4, 'Transferência')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 5, 'dinheiro')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 6, 'Doc')");
+    Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 7, 'BOLETO')");
+    Empenho(150);
+    Parcela(1, 150, 1, 1, "1000");
+    Subord(950, 150, 1);
+    Ordem(950, 80, QStringLiteral("PAGAMENTO"));
+    int pk = 1;
+    for (const auto &[cheque, tipo] :
+         QList<std::pair<int, int>>{{71, 4}, {72, 5}, {73, 6}, {74, 7}, {75, 2}}) {
+        Rateio(pk++, 950, 80, 150, 1, QDate(2026, 3, 10), "100", "0001", cheque, {{"TIPODOCFINAN", tipo}});
+        Cheque(cheque, "100");
+    }
+    // a bordereau order pays by a cheque
+    Empenho(151);
+    Parcela(2, 151, 1, 1, "1000");
+    Subord(951, 151, 1);
+    Ordem(951, 81, QStringLiteral("PAGAMENTO POR BORDERO"));
+    Exec("UPDATE ORDPAG SET BORDERO = 's' WHERE ORDPG = 951");
+    Rateio(pk++, 951, 81, 151, 1, QDate(2026, 3, 10), "100", "0001", 76);
+    Cheque(76, "100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(
+        PartesDosRegistros("OPS0326.txt", "12", {{2 + 46 + 6, 6}, {2 + 58 + 24, 15}, {2 + 58 + 39, 2}}),
+        QStringList({"000080/000000000000071/03", "000080/000000000000072/05", "000080/000000000000073/02",
+                     "000080/000000000000074/99", "000080/000000000000075/03", "000081/000000000000076/04"}));
 }
 
 // The sources of a budget annulment's document take every apportionment of the annulling installment on
