@@ -151,6 +151,10 @@ QString FonteDaLinha(TClientDataSet *d) {
                        d->FieldByName("VINGRUPO").Value());
 }
 
+QString FonteGravadaDaLinha(TClientDataSet *d) {
+    return Campo(d, "FONGRUPO") + Campo(d, "FONCODIGO") + Campo(d, "VINGRUPO");
+}
+
 void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params) {
     q.Close();
     q.SetSQL(sql);

@@ -119,6 +119,9 @@ struct TOpcoesLQD {
     // and "11" read nothing of the creditor; its documents, which do, are then missing and logged);
     // else such a settlement is left out.
     bool LiquidacaoSemCredor = true;
+    // The source code of record "11" is the group, code and binding group as stored; else the group
+    // read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes);
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes);
@@ -147,6 +150,8 @@ struct TOpcoesALQ {
     // An annulment is written also when its commitment's creditor is not registered (the records "10"
     // and "11" read nothing of the creditor); else such an annulment is left out.
     bool AnulacaoSemCredor = true;
+    // As TOpcoesLQD's: the source code of record "11" as stored.
+    bool FonteComoGravada = false;
 };
 void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes);
 // Copies the documents of each annulled settlement of the month onto its annulment when the annulment
@@ -232,6 +237,9 @@ struct TOpcoesREC {
     // deduction under one heading are two records); else every heading in the order of its codes, the
     // parts summed together.
     bool RubricasPorParte = false;
+    // REC and ARE: the source code of record "12" is the detail's group, code and binding group as
+    // stored; else the group read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);
@@ -282,6 +290,9 @@ struct TOpcoesEXT {
     // description, which the record "10" writes as the account records have it (its line breaks out,
     // then its first 50 characters); else the statement cuts it to its first 50 characters.
     bool DescricaoInteiraNosMovimentos = false;
+    // EXT and AEX: the source code of record "12" is the detail's group, code and binding group as
+    // stored; else the group read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
 void GeraMensalAEX(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes);
@@ -500,6 +511,8 @@ QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tam
 QString CampoValor(TDmArqsBase &g, const TField &campo, const char *nome, int tamanho);
 // The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO.
 QString FonteDaLinha(TClientDataSet *d);
+// The same three columns as stored, joined: the group not read as a number, the code 869 kept.
+QString FonteGravadaDaLinha(TClientDataSet *d);
 
 // Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);
@@ -771,6 +784,9 @@ struct TOpcoesEmpenhos {
     // M.EMP.0007 names the contract by the number its record "13" writes (CONTRATONUM, else the first
     // four characters of its code); else by its code.
     bool AvisoPeloNumeroDoContrato = false;
+    // EMP and ANL: the source code of record "11" is the group, code and binding group as stored; else
+    // the group read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVinculo &verificaGrupoVinculo,
                    const TOpcoesEmpenhos &opcoes);
@@ -1002,6 +1018,9 @@ struct TOpcoesPagamentos {
     // payment without text is the document of its annulment); else the discount test on the text leaves
     // such rows out.
     bool SemTextoNaoEDesconto = false;
+    // OPS and AOP: the source code of record "13" is the detail's group, code and binding group as
+    // stored; else the group read as a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);
 void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &opcoes);

@@ -363,7 +363,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                        "Código de Aplicação válido  para o Empenho ") +
                             nroEmpenho,
                         g.Seq);
-                g.codFontRecursos = Fonte(fontes);
+                g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(fontes) : Fonte(fontes);
                 TRegistroFixo(g)
                     .Anexa("N", "11", 2)
                     .Anexa(Classificacao(g, fontes))
@@ -605,7 +605,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                 .Grava();
             const QString pkemp = Campo(q, "PKEMP");
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
-                g.codFontRecursos = Fonte(fontes);
+                g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(fontes) : Fonte(fontes);
                 TRegistroFixo(g)
                     .Anexa(inicio("11", fontes))
                     .Anexa("N", g.codFontRecursos, 6, "fonte")

@@ -264,7 +264,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                 .Anexa("S", Campo(q, "ESPECIFICACAO"), 200)
                 .Anexa(Sequencia(g))
                 .Grava();
-            g.codFontRecursos = Fonte(q);
+            g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(q) : Fonte(q);
             TRegistroFixo(g)
                 .Anexa("N", "11", 2)
                 .Anexa(chave)
@@ -501,7 +501,7 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                 .Anexa("S", QString(), 119)
                 .Anexa(Sequencia(g))
                 .Grava();
-            g.codFontRecursos = Fonte(q);
+            g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(q) : Fonte(q);
             TRegistroFixo(g)
                 .Anexa("N", "11", 2)
                 .Anexa(chave)

@@ -1066,8 +1066,10 @@ QString CamposConta(TDmArqsBase &g, IFSQuery &q) {
 }
 
 // Source of funds of a bank document: the group read as an integer (empty as 0), "00" for code 869,
-// else the code, then the binding group.
-QString FonteDocumento(IFSQuery &q) {
+// else the code, then the binding group; `comoGravada`: the three as stored, joined.
+QString FonteDocumento(IFSQuery &q, bool comoGravada = false) {
+    if (comoGravada)
+        return Texto(q, "FONGRUPO") + Texto(q, "FONCODIGO") + Texto(q, "VINGRUPO");
     return CodigoFonte(q.FieldByName("FONGRUPO").Value(), q.FieldByName("FONCODIGO").Value(),
                        q.FieldByName("VINGRUPO").Value());
 }
@@ -1189,8 +1191,8 @@ void GravaAnulacao11(TDmArqsBase &g, IFSQuery &liqs, const QString &numero) {
 }
 
 // Writes a record "13": the source of an annulled document.
-void GravaAnulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero) {
-    g.codFontRecursos = FonteDocumento(fontes);
+void GravaAnulacao13(TDmArqsBase &g, IFSQuery &fontes, const QString &numero, bool fonteComoGravada) {
+    g.codFontRecursos = FonteDocumento(fontes, fonteComoGravada);
     TRegistroFixo(g)
         .Anexa("N", "13", 2)
         .Anexa(InicioAnulacao(g, fontes, "NROP", numero))
@@ -1332,7 +1334,7 @@ void AnulacoesPorLiquidacao(TDmArqsBase &g, const QString &mes, const TOpcoesPag
                     .Anexa(Seq(g))
                     .Grava();
                 // one source record per document, from the same row
-                GravaAnulacao13(g, docs, nAnulacao);
+                GravaAnulacao13(g, docs, nAnulacao, opcoes.FonteComoGravada);
             }
             if (!extra)
                 for (Filtra(rets, parcela); !rets.Eof(); rets.Next())
@@ -1526,7 +1528,7 @@ void GeraMensalOPS(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                     termosFonte = TermosFonte(docs, false);
                 Filtra(fontes, termosFonte);
                 for (; !fontes.Eof(); fontes.Next()) {
-                    g.codFontRecursos = FonteDocumento(fontes);
+                    g.codFontRecursos = FonteDocumento(fontes, opcoes.FonteComoGravada);
                     TRegistroFixo(g)
                         .Anexa("N", "13", 2)
                         .Anexa(CamposDotacao(g, fontes))
@@ -1661,7 +1663,7 @@ void GeraMensalAOP(TDmArqsBase &g, const QString &mes, const TOpcoesPagamentos &
                     .Grava();
                 Filtra(fontes, TermosFonte(docs, true));
                 for (; !fontes.Eof(); fontes.Next())
-                    GravaAnulacao13(g, fontes, nAnulacao);
+                    GravaAnulacao13(g, fontes, nAnulacao, opcoes.FonteComoGravada);
             }
             // the retentions given back with this annulment's own annulled order (their date is the
             // entry's, so not compared)

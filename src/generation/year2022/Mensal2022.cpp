@@ -20,8 +20,10 @@
 // and AOP has no branch for such installments; OPS and AOP tell an extra-budget allocation and a
 // foreign creditor by their flags 'S' as stored; RSP numbers the cancellations of each carried-over
 // commitment on their own and counts the month's payments only where the paid commitment's former unit
-// is registered. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and
-// ISI, are 2023's as they stand.
+// is registered. REC, ARE, EMP, ANL, LQD, ALQ, EXT, AEX, OPS and AOP write the source of funds as the
+// group, code and binding group stored (the code 869 as it is, not "00"); otherwise ARE, ANL, LQD and
+// ALQ are 2023's. IDE, ORGAO, ISI, UOC, COB and CON, and the balance IDE, ORGAO and ISI, are 2023's as
+// they stand.
 #include "generation/year2022/Mensal2022.h"
 
 #include "generation/writers/MensalComum.h"
@@ -47,6 +49,30 @@ TOpcoesREC OpcoesREC2022() {
     // unites the revenues' and the deductions' rows keeping the repeated ones: the revenues' headings
     // first, then the deductions', each part in the order of its codes
     o.RubricasPorParte = true;
+    // the source records "12" write the detail's group, code and binding group as stored
+    o.FonteComoGravada = true;
+    return o;
+}
+
+// ARE: the later exercises' annulments (a line whose code the revenue table lacks left out), the source
+// records "12" with the detail's group, code and binding group as stored.
+TOpcoesREC OpcoesARE2022() {
+    TOpcoesREC o;
+    o.AnuladasSoComCodigoNaTabela = true;
+    o.FonteComoGravada = true;
+    return o;
+}
+
+// LQD and ALQ: the source record "11" with the group, code and binding group as stored.
+TOpcoesLQD OpcoesLQD2022() {
+    TOpcoesLQD o;
+    o.FonteComoGravada = true;
+    return o;
+}
+
+TOpcoesALQ OpcoesALQ2022() {
+    TOpcoesALQ o;
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -66,6 +92,8 @@ TOpcoesPagamentos OpcoesPagamentos2022() {
     // budget allocation by 'N' in any letter case); a retention's extra-budget commitment in any case
     o.ExtraEEstrangeiroComoGravados = true;
     o.RetencaoDeExtraEmQualquerCaixa = true;
+    // the document's source (record "13") with the detail's group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -85,6 +113,8 @@ TOpcoesEXT OpcoesEXT2022() {
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;
     o.DescricaoInteiraNosMovimentos = true;
+    // the source records "12" with the detail's group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -93,6 +123,7 @@ TOpcoesEXT OpcoesAEX2022() {
     TOpcoesEXT o;
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -108,6 +139,8 @@ TOpcoesEmpenhos OpcoesEmpenhos2022() {
     o.LeilaoPregaoPorExtenso = true;
     // a direct procurement's own legal basis counts whenever it is not null (an empty one has no code)
     o.FundamentoDoEmpenhoSoPreenchido = false;
+    // EMP's and ANL's source records "11" with the group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -146,6 +179,14 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2022());
     });
+    g.RegistraEscritor(mensal, QStringLiteral("ANL"),
+                       [p](const QString &mes) { GeraMensalANL(*p, mes, OpcoesEmpenhos2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesARE2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("LQD"),
+                       [p](const QString &mes) { GeraMensalLQD(*p, mes, OpcoesLQD2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ALQ"),
+                       [p](const QString &mes) { GeraMensalALQ(*p, mes, OpcoesALQ2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("EOC"),
                        [p](const QString &mes) { GeraMensalEOC(*p, mes, OpcoesEOC2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("OPS"),

@@ -21,7 +21,8 @@ TEST_F(ExtDosAnosTest, EachExerciseTellsASheetWithoutUnitAndAMovementWithoutCour
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, BALCO, DESCRICAO) VALUES "
          "(1, 702, 1, 702, NULL, '321100', 'RESTOS')");
     ContaBancaria(20, "20", 2021);
-    DetalheContaBancaria(201, 20, "20", 1, "55555");
+    // a detail of source 1.00.000 (2021 writes the source as its register stores it)
+    DetalheContaBancaria(201, 20, "20", 1, "55555", {{"FONCODIGO", "00"}});
     Insere("RECEIT",
            {{"DB", 1},
             {"NLANC", 1},

@@ -66,6 +66,9 @@ protected:
 };
 
 const QString kChave = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+// A bank-account detail of source 1.00.000, as the 2022 registers spell their sources (the code 869, a
+// source code of its own there, is shown by RecAreAndExtWriteTheSourceOfADetailAsStored).
+const QVariantMap kFonte2022{{"FONCODIGO", "00"}};
 
 TEST_F(Mensal2022Test, WithoutTableDefinitionsEmpAndOpsAreWrittenIn2022Only) {
     Exec("DELETE FROM VERSAO");
@@ -294,7 +297,7 @@ TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRec
                 {"NOMRE_TCE", QStringLiteral("DEDUCAO %1").arg(ficha)}},
                {}, {{"VALOR", "40"}});
     ContaBancaria(10, "10", 2022);
-    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(101, 10, "10", 1, "12345", kFonte2022);
     int nlanc = 20;
     for (int ficha : {50, 51})
         Insere("RECEIT",
@@ -351,7 +354,8 @@ TEST_F(Mensal2022Test, RecAndAreOfAnAccountNotYetRepairedGiveTheFilesOfTheMonthG
     ContaBancaria(10, "10", 2022);
     // the detail as the register leaves it: ledger account and source, no court column
     DetalheContaBancaria(101, 10, "10", 1, "12345",
-                         {{"TIPOCONTA_TCE", QVariant()},
+                         {{"FONCODIGO", "00"},
+                          {"TIPOCONTA_TCE", QVariant()},
                           {"BANCO_TCE", QVariant()},
                           {"AGENCIA_TCE", QVariant()},
                           {"CONTA_TCE", QVariant()},
@@ -423,8 +427,8 @@ TEST_F(Mensal2022Test, AreWritesTheAnnulledRevenuesBeforeTheAnnulledDeductionsWh
             {"NOMRE_TCE", "DEDUCAO 51"}},
            {}, {{"VALOR", "40"}});
     ContaBancaria(10, "10", 2022);
-    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"UNIDADE_TCE", "3"}});
-    DetalheContaBancaria(102, 10, "10", 2, "12345");
+    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"UNIDADE_TCE", "3"}, {"FONCODIGO", "00"}});
+    DetalheContaBancaria(102, 10, "10", 2, "12345", kFonte2022);
     const struct {
         int nlanc, ficha, contad;
         const char *valor;
@@ -2258,7 +2262,7 @@ TEST_F(Mensal2022Test, RecCountsADeductionOnlyWhenItsOwnRevenueCodeIsInTheRevenu
                {}, {{"VAREC", "-8"}});
     }
     ContaBancaria(10, "10", 2022);
-    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(101, 10, "10", 1, "12345", kFonte2022);
     auto g = Novo2022();
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
     const QString conta =
@@ -2897,6 +2901,105 @@ TEST_F(Mensal2022Test, AocActionBalancesTakeALineFlaggedInSmallLetters) {
     const QStringList r = Registros("AOC0322.txt", "10");
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0], Reg({"10", kChave, "0000001550,00", "0000001750,00", Brancos(35), "000001"}));
+}
+
+// The source of funds of the monthly files of 2022 is the group, code and binding group as the register
+// stores them, joined: the sheet, the commitment and the bank-account detail with group "01", code 869
+// and binding group "0" give 018690 in the source records of EMP and ANL ("11"), LQD and ALQ ("11"), OPS
+// and AOP ("13"); the rule of 2023 gives the same rows 001000 (group 1, "00" in place of 869).
+TEST_F(Pagamentos2022Test, TheCommitmentSettlementAndPaymentFilesWriteTheSourceAsStored) {
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QStringLiteral("PAGAMENTO DE MATERIAL"),
+         QDate(2022, 3, 10));
+    // in the month also an annulment of the commitment, one of its settlement and one of its payment
+    Empenho(124, "3", "30", "01", "AN", "-100", {{"PKEMPA", 123}, {"DATAE", QDate(2022, 3, 15)}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 2}, {"PKEMP", 123}, {"NUMSUB", 5}, {"DATAE", QDate(2022, 3, 20)}},
+           {{"NUMSUBA", 4}}, {{"VADEM", "-30"}});
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    Exec("UPDATE DESDIS SET FONGRUPO = '01', FONCODIGO = '869' WHERE FICHA = 20");
+    Exec("UPDATE DESPES SET VINGRUPO = '0'");
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '01', FONCODIGO = '869', VINGRUPO = '0'");
+    // where each file's source record carries the source: after its record type and the fields before
+    const struct {
+        const char *arquivo, *tipo;
+        int posicao;
+    } fontes[] = {{"EMP0322.txt", "11", 2 + 31},          {"ANL0322.txt", "11", 2 + 31 + 8 + 3},
+                  {"LQD0322.txt", "11", 2 + 74},          {"ALQ0322.txt", "11", 2 + 74 + 6 + 8},
+                  {"OPS0322.txt", "13", 2 + 46 + 12 + 39}, {"AOP0322.txt", "13", 2 + 46 + 12 + 8 + 3 + 39}};
+    const std::pair<bool, const char *> anos[] = {{true, "018690"}, {false, "001000"}};
+    for (const auto &[de2022, fonte] : anos) {
+        SCOPED_TRACE(de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqs_2023> g;
+        if (de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL", "LQD", "ALQ", "OPS", "AOP"}));
+        for (const auto &f : fontes) {
+            SCOPED_TRACE(f.arquivo);
+            const QStringList r = Registros(QLatin1String(f.arquivo), QLatin1String(f.tipo));
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].mid(f.posicao, 6), QLatin1String(fonte));
+        }
+    }
+}
+
+// REC, ARE, EXT and AEX likewise write the bank-account detail's source as stored: the detail of group
+// "01", code 869 and binding group "0" gives 018690 in every source record "12" of the four files, where
+// the rule of 2023 gives 001000.
+TEST_F(Mensal2022Test, RecAreExtAndAexWriteTheSourceOfADetailAsStored) {
+    LinhasExtraEmMinusculas(2022);
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125001', 'IPTU', 'A')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 3},
+                      {"FICHA", 3},
+                      {"CODRE", "11125001"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01001"}},
+           {}, {{"TOTOR", "100"}});
+    // a collection of 8,00 and a return of 3,00 of the IPTU on the account's detail
+    for (const auto &[nlanc, valor] : {std::pair{30, "8"}, std::pair{31, "-3"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 3},
+                {"DTLAN", QDate(2022, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    // the detail of the line's court organ and unit (01/01), so that REC and ARE find it under the line
+    Exec("UPDATE DESCON_DETALHE SET UNIDADE_TCE = '1', FONGRUPO = '01', FONCODIGO = '869', VINGRUPO = '0'");
+    // the source of a record "12": after the fields that come before it in each file (2023's AEX reads
+    // no line flagged "s" in small letters, so it has no record "12" there)
+    const struct {
+        const char *arquivo;
+        int posicao;
+        bool so2022;
+    } fontes[] = {{"REC0322.txt", 2 + 2 + 2 + 9 + 22, false},
+                  {"ARE0322.txt", 2 + 2 + 2 + 9 + 22, false},
+                  {"EXT0322.txt", 2 + 19 + 24, false},
+                  {"AEX0322.txt", 2 + 19 + 8 + 24, true}};
+    const std::pair<bool, const char *> anos[] = {{true, "018690"}, {false, "001000"}};
+    for (const auto &[de2022, fonte] : anos) {
+        SCOPED_TRACE(de2022 ? "2022" : "2023");
+        std::unique_ptr<TDmArqs_2023> g;
+        if (de2022)
+            g = Novo2022();
+        else
+            g = Novo2023Em2022();
+        ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE", "EXT", "AEX"})) << Log(*g).join("\n").toStdString();
+        for (const auto &f : fontes) {
+            if (f.so2022 && !de2022)
+                continue;
+            SCOPED_TRACE(f.arquivo);
+            const QStringList r = Registros(QLatin1String(f.arquivo), QStringLiteral("12"));
+            ASSERT_FALSE(r.isEmpty());
+            for (const QString &l : r)
+                EXPECT_EQ(l.mid(f.posicao, 6), QLatin1String(fonte));
+        }
+    }
 }
 
 } // namespace
