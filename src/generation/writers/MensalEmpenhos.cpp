@@ -119,10 +119,12 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 (opcoes.SequenciaDoContrato ? QStringLiteral(", E.SEQTCE AS NROCONTRATOSEQ ")
                                             : QStringLiteral(" ")) +
                 kJuncao +
+                // the contract, the procurement and its process of the commitment's own database
                 QStringLiteral(
-                    "JOIN DESFOR F ON F.CODIF = A.CODIF LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
-                    "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = A.NUMLIC "
-                    "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC "
+                    "JOIN DESFOR F ON F.CODIF = A.CODIF "
+                    "LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO AND E.DB = A.DB "
+                    "LEFT JOIN CADLICITACAO H ON H.NLICITACAO = A.NUMLIC AND H.DB = A.DB "
+                    "LEFT JOIN CADLIC G ON G.NUMLIC = H.NUMLIC AND G.DB = H.DB "
                     "LEFT JOIN MODLIC M ON M.CODMOD = G.CODMOD ") +
                 filtro + QStringLiteral("ORDER BY A.PKEMP"),
             p);
@@ -142,7 +144,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "A.NEMPG AS NROEMPENHO, H.CODAUDESP AS CODUNIOBRA, A.CODOBRA, G.ANO AS ANOOBRA, "
                     "A.VADEM AS VLREMPENHO ") +
                 kJuncao +
-                QStringLiteral("JOIN CADOBRA G ON G.NUMERO = A.CODOBRA ") +
+                QStringLiteral("JOIN CADOBRA G ON G.NUMERO = A.CODOBRA AND G.DB = A.DB ") +
                 // without the unit checks a work without unit is no work of the commitment
                 (opcoes.SemRegistroContrato ? QStringLiteral("JOIN ") : QStringLiteral("LEFT JOIN ")) +
                 QStringLiteral("TABUNIDADE H ON H.CODLO = G.CODLO ") +
@@ -170,8 +172,8 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "Z.VADEM < 0 "
                     "AND EXTRACT(MONTH FROM Z.DATAE) = :MES) AS ANULADO_MES ") +
                 kJuncao +
-                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO "
-                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO AND E.DB = A.DB "
+                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED AND P.DB = A.DB "
                                "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
                                "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
                                "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
@@ -534,7 +536,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                 QStringLiteral("U.CODAUDESP AS CODUNIDADEOBRA, E.NUMERO AS CODOBRA, E.ANO AS ANOOBRA, "
                                "A.VADEM * -1 AS VLANULACAOOBRA ") +
                 juncao +
-                QStringLiteral("JOIN CADOBRA E ON E.NUMERO = A.CODOBRA "
+                QStringLiteral("JOIN CADOBRA E ON E.NUMERO = A.CODOBRA AND E.DB = A.DB "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLO ") +
                 filtro,
             p);
@@ -554,7 +556,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                              : QStringLiteral(
                                    "COALESCE(E.ANO, CAST(EXTRACT(YEAR FROM G.DATAE) AS VARCHAR(4)))")) +
                 juncao +
-                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = %1 "
+                QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = %1 AND E.DB = A.DB "
                                "LEFT JOIN TABUNIDADE U ON U.CODLO = E.CODLOCO ")
                     .arg(opcoes.ContratoComFundamento || opcoes.SoContratoDoEmpenho
                              ? QStringLiteral("A.CONTRATO")
