@@ -540,9 +540,10 @@ TEST_F(MensalEmpenhosTest, TheContractProcurementAndWorkOfACommitmentAreOfItsOwn
     // the contract of database 1, the dispensation's modality and legal basis, its work's year, the
     // order's court id
     const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
-    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {33, 2 + 20 + 4}, {33 + 2 + 20 + 4 + 1 + 13, 15}}),
-              QStringList({"000001/01" + N(15, 20) + "2026/" + N(777, 15), "000003/01" + Zeros(20) + "2026/" +
-                                                                               N(55, 15),
+    const int idContrato = 33 + 2 + 20 + 4 + 1 + 13;
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {33, 2 + 20 + 4}, {idContrato, 15}}),
+              QStringList({"000001/01" + N(15, 20) + "2026/" + N(777, 15),
+                           "000003/01" + Zeros(20) + "2026/" + N(55, 15),
                            "000004/01" + Zeros(20) + "2026/" + N(4444, 15)}));
     EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33, 2 + 2 + 213}}).value(1),
               "000002/" + Reg({"10", "30", S(t305, 213)}));
@@ -971,6 +972,28 @@ TEST_F(MensalEmpenhosTest, CobTakesTheInspectorStillInChargeAtTheMonthsEnd) {
             codigos << r.section(u'|', 0, 0);
         EXPECT_EQ(codigos.join(u' '), c.codigos);
     }
+}
+
+// The work's inspector is the one its inspection names in the work's own database: another database's
+// inspection under the same key, of a lower inspector code, and its inspector of the same code as the
+// work's are none of the work's.
+TEST_F(MensalEmpenhosTest, CobTakesTheInspectorOfTheWorksOwnDatabase) {
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (2, 0, 'FISCAL DE OUTRA BASE', "
+         "'999.999.999-99')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (2, 1, 'OUTRO DE OUTRA BASE', "
+         "'888.888.888-88')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (2, 8, 0, '2026-12-31')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+         "LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, '2026', 1, '01001', 'PONTE', "
+         "1, 2, '01', 3, 'RIO', 'CENTRO')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, 1, '2026-12-31')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    EXPECT_EQ(PartesDosRegistros("COB0326.txt", "10", {{257, 61}}),
+              QStringList({S("FISCAL UM", 50) + "11122233344"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // COB's rows are the distinct rows of the works and their month's units, in the order such rows come
