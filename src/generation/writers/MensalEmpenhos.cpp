@@ -499,7 +499,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // An annulment is a negative row naming the commitment it annuls (G).
+        // An annulment is a negative row naming the commitment it annuls (G), one of the reported kinds in
+        // the annulment's own database.
         const QString classificacao =
             kClassificacao + QString(QStringLiteral("G.NEMPG AS NROEMPENHO, A.DATAE AS DTANULACAO, "));
         const QString juncao =
@@ -507,7 +508,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
         const QString filtro =
             QStringLiteral("WHERE B.EXTRA = 'N' AND B.EMPRESA IN (%1) AND "
                            "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.PKEMPA IN (SELECT Z.PKEMP "
-                           "FROM DESPES Z WHERE Z.TPEM IN ('OR', 'GL', 'ES', 'AD')) AND A.VADEM < 0 ")
+                           "FROM DESPES Z WHERE Z.DB = A.DB AND Z.TPEM IN ('OR', 'GL', 'ES', 'AD')) AND "
+                           "A.VADEM < 0 ")
                 .arg(ents);
         AbreConsultaParams(
             g,

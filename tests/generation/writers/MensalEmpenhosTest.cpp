@@ -558,6 +558,18 @@ TEST_F(MensalEmpenhosTest, TheContractProcurementAndWorkOfACommitmentAreOfItsOwn
     EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "12", {{44, 2 + 4 + 4}}), QStringList({"0700082026"}));
 }
 
+// Whether an annulment is one of a reported commitment is told by its commitment in its own database: the
+// annulment of a refund (DA) is not reported, whatever kind another database's commitment of the same key
+// is of.
+TEST_F(MensalEmpenhosTest, AnAnnulmentIsReportedByTheKindOfItsCommitmentInItsOwnDatabase) {
+    Empenho(5, "30", "01", "DA", "400", {{"LICIT", "OUTROS"}});
+    Empenho(15, "30", "01", "AN", "-100", {{"PKEMPA", 5}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(105, "30", "01", "OR", "400", {{"DB", 2}, {"PKEMP", 5}, {"LICIT", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(Saida("ANL0326.txt"), Arquivo({Trailer(341, 1)}));
+}
+
 TEST_F(MensalEmpenhosTest, ANonCompetitiveCommitmentWithoutProcessIsLogged) {
     // The modality comes from the commitment's own text when it has no procurement.
     Empenho(6, "36", "07", "OR", "10", {{"LICIT", "INEXIGIBILIDADE"}});
