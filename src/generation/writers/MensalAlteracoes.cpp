@@ -61,6 +61,11 @@ struct TAlteracao {
     int linha = -1;         // index into the budgetary lines
     TFicha ficha;           // its line, whatever it is
     bool temFicha = false;  // ... the line has a row
+
+    // Under the same decree: a decree is its database's own, its key within the database.
+    bool MesmoDecreto(const TAlteracao &o) const {
+        return decreto == o.decreto && ficha.first == o.ficha.first;
+    }
 };
 
 QString Texto(const TField &f) {
@@ -634,7 +639,7 @@ private:
                 continue;
             Currency soma;
             for (const TAlteracao &x : alts)
-                if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
+                if (x.MesmoDecreto(a) && Especial(x) && x.valor > Currency())
                     soma += x.valor;
             leis91.emplace(std::make_tuple(a.lei, a.dtLei, soma.Raw()), std::make_pair(a.lei, soma));
         }
@@ -704,15 +709,16 @@ private:
         }
 
         // "94": the decrees that opened credits in the month.
-        std::map<std::pair<QString, int>, const TAlteracao *> decretos;
+        // (by number, then key and database)
+        std::map<std::tuple<QString, int, int>, const TAlteracao *> decretos;
         for (const TAlteracao &a : alts)
             if (Credito(a) && a.mes == m_mm)
-                decretos.emplace(std::make_pair(a.decretoNum, a.decreto), &a);
+                decretos.emplace(std::make_tuple(a.decretoNum, a.decreto, a.ficha.first), &a);
         for (const auto &[chave, a] : decretos) {
             bool ordinario = false, especial = false, extraordinario = false;
             Currency soma;
             for (const TAlteracao &x : alts) {
-                if (x.decreto != a->decreto || !Credito(x))
+                if (!x.MesmoDecreto(*a) || !Credito(x))
                     continue;
                 if (x.valor > Currency())
                     soma += x.valor;

@@ -896,4 +896,40 @@ TEST_F(MensalAocTest, EachAlterationBelongsToTheLineOfItsOwnDatabaseColumn) {
                                   "11" + chave2002 + "|0000000050,000000000500,000000000550,00"}));
 }
 
+// A decree is its database's own: the decree of one key in two databases is two decrees, each valued by
+// its own alterations, and so is the special credit's law of each ("94" and "91").
+TEST_F(MensalAocTest, ADecreeAndItsLawAreValuedByTheAlterationsOfTheirOwnDatabase) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(20, "2003", "0", "ES");
+    for (const char *ficha :
+         {"(2, 11, 10, 1, 'N', '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', "
+          "'1', '00', '100', 500, 'OR')",
+          "(2, 21, 20, 1, 'N', '01001', '0001', '04', '122', '2004', '3', '3', '90', '39', "
+          "'1', '00', '100', 0, 'ES')"})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                 "VINGRUPO, DOTAC, CREDITO) VALUES ") +
+             QLatin1String(ficha));
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '8', "
+         "'2026-03-06', '13', '2026-02-11', 'S')");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(3, 20, "2026-03-05", "100", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 10, '2026-03-06', "
+         "50, 3, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 4, 20, '2026-03-06', "
+         "30, 3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList atos; // law or decree, its date and its value
+    for (const QString &r : Linhas("AOC0326.txt"))
+        if (r.startsWith(u"91") || r.startsWith(u"94"))
+            atos << r.left(2 + 6 + 8 + 13);
+    EXPECT_EQ(atos, QStringList({Reg({"91", "001226", "10022026", "0000000100,00"}),
+                                 Reg({"91", "001326", "11022026", "0000000030,00"}),
+                                 Reg({"94", "000726", "05032026", "0000000300,00"}),
+                                 Reg({"94", "000826", "06032026", "0000000080,00"})}));
+}
+
 } // namespace
