@@ -402,7 +402,7 @@ private:
         // (an alteration made under no decree is under no other decree, one without a date is on no day
         // before: neither holds a source back)
         auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
-            return !x.semDecreto && x.decreto != a.decreto && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
+            return !x.semDecreto && !x.MesmoDecreto(a) && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
                    lx.dotac.IsZero() && lx.MesmaFonte(l, peloGrupo);
         };
         for (const TAlteracao &x : m_alts)

@@ -137,6 +137,29 @@ TEST_F(MensalAocTest, ANewSourceIsBroughtInByAnAlterationOfKindBelowEight) {
     }
 }
 
+// A new source is brought in once, by the first decree: another database's decree of the same key is
+// another decree, so its earlier alteration on a zero-dotation line of the element and source brings the
+// source in, and the later one of this database does not.
+TEST_F(MensalAocTest, ADecreeOfTheSameKeyInAnotherDatabaseIsAnotherDecreeForANewSource) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2001", "0", "OR", QStringLiteral("01"));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (2, 111, 11, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '01', "
+         "'100', 0, 'OR')");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '8', "
+         "'2026-03-02', '13', '2026-02-11', 'S')");
+    Alteracao(1, 11, "2026-03-05", "200", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 11, '2026-03-02', "
+         "50, 3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // the other database's alteration of 2 March first, with the source's inclusion; then this one's
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "11", {{25, 8}, {36, 2}}),
+              QStringList({"02032026/16", "02032026/01", "05032026/01"}));
+}
+
 // An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
 // nor does it count in the balances of the other alterations' records.
 TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {
