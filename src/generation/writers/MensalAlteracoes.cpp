@@ -195,6 +195,7 @@ private:
     struct TLeiPpa {
         QString lei, decreto;
         QDate dtLei;
+        int db = 0; // its decree is its database's
     };
     QList<TLeiPpa> m_ppa;
     int m_numeroNoDia = 0;
@@ -355,11 +356,12 @@ private:
             });
         // the plan laws as distinct laws and dates: by number (a text), then by date
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, DECRETO FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO "
+            QStringLiteral("SELECT LEI, DTLEI, DECRETO, DB FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO "
                            "ORDER BY LEI, DTLEI"),
             {{QStringLiteral("ANO"), g.Exerc}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate()};
+                m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate(),
+                                 r[3].toInt()};
             });
     }
 
@@ -701,7 +703,7 @@ private:
                 const bool doDecreto = m_opcoes.PpaPelaChaveDoDecreto
                                            ? chaveValida && x.comDecreto && x.decreto == chave
                                            : !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto;
-                return doDecreto && x.mes == m_mm;
+                return doDecreto && x.ficha.first == ppa.db && x.mes == m_mm;
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
                 GravaLei("93", "PPA", ppa.lei, ppa.dtLei,

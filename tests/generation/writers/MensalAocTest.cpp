@@ -400,6 +400,28 @@ TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
     EXPECT_FALSE(Existe("SUP001226.DOC"));
 }
 
+// A plan law's decree is the one of the plan law's own database: the month's alteration under another
+// database's decree of the same number reports no plan law.
+TEST_F(MensalAocTest, APlanLawIsReportedByAnAlterationOfItsOwnDatabasesDecree) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (2, 110, 10, 1, 'N', '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', '1', '00', "
+         "'100', 500, 'OR')");
+    Decreto(1, "7", "2026-02-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-02-05", "200", 3, 1); // database 1's decree 7 altered in February alone
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '7', "
+         "'2026-03-06', '13', '2026-02-11', 'S')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 10, '2026-03-06', "
+         "50, 3, 1)");
+    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '40', '2026-01-15', "
+         "'7', '2026')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_TRUE(PartesDosRegistros("AOC0326.txt", "93", {{0, 8}}).isEmpty());
+    EXPECT_FALSE(Existe("PPA004026.DOC"));
+}
+
 // A law changing the multi-year plan is reported once, with its companion, when its decree has an
 // alteration in the month, it is registered for the exercise and it is not the budget law.
 TEST_F(MensalAocTest, APlanLawIsReportedOnceByItsDecreesAlterationOfTheMonth) {
