@@ -61,6 +61,11 @@ struct TAlteracao {
     int linha = -1;         // index into the budgetary lines
     TFicha ficha;           // its line, whatever it is
     bool temFicha = false;  // ... the line has a row
+
+    // Under the same decree: a decree is its database's own, its key within the database.
+    bool MesmoDecreto(const TAlteracao &o) const {
+        return decreto == o.decreto && ficha.first == o.ficha.first;
+    }
 };
 
 QString Texto(const TField &f) {
@@ -190,6 +195,7 @@ private:
     struct TLeiPpa {
         QString lei, decreto;
         QDate dtLei;
+        int db = 0; // its decree is its database's
     };
     QList<TLeiPpa> m_ppa;
     int m_numeroNoDia = 0;
@@ -350,11 +356,12 @@ private:
             });
         // the plan laws as distinct laws and dates: by number (a text), then by date
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, DECRETO FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO "
+            QStringLiteral("SELECT LEI, DTLEI, DECRETO, DB FROM PPA_CADASTRO WHERE EXERCDECRETO = :ANO "
                            "ORDER BY LEI, DTLEI"),
             {{QStringLiteral("ANO"), g.Exerc}}, [](const QList<TDbColumn> &) {},
             [&](QVector<QVariant> &r) {
-                m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate()};
+                m_ppa << TLeiPpa{r[0].toString().trimmed(), r[2].toString().trimmed(), r[1].toDate(),
+                                 r[3].toInt()};
             });
     }
 
@@ -397,7 +404,7 @@ private:
         // (an alteration made under no decree is under no other decree, one without a date is on no day
         // before: neither holds a source back)
         auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
-            return !x.semDecreto && x.decreto != a.decreto && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
+            return !x.semDecreto && !x.MesmoDecreto(a) && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
                    lx.dotac.IsZero() && lx.MesmaFonte(l, peloGrupo);
         };
         for (const TAlteracao &x : m_alts)
@@ -634,7 +641,7 @@ private:
                 continue;
             Currency soma;
             for (const TAlteracao &x : alts)
-                if (x.decreto == a.decreto && Especial(x) && x.valor > Currency())
+                if (x.MesmoDecreto(a) && Especial(x) && x.valor > Currency())
                     soma += x.valor;
             leis91.emplace(std::make_tuple(a.lei, a.dtLei, soma.Raw()), std::make_pair(a.lei, soma));
         }
@@ -696,7 +703,7 @@ private:
                 const bool doDecreto = m_opcoes.PpaPelaChaveDoDecreto
                                            ? chaveValida && x.comDecreto && x.decreto == chave
                                            : !ppa.decreto.isEmpty() && x.decretoNum == ppa.decreto;
-                return doDecreto && x.mes == m_mm;
+                return doDecreto && x.ficha.first == ppa.db && x.mes == m_mm;
             });
             if (temNoMes && leis93.insert({ppa.lei, ppa.dtLei}).second)
                 GravaLei("93", "PPA", ppa.lei, ppa.dtLei,
@@ -704,15 +711,16 @@ private:
         }
 
         // "94": the decrees that opened credits in the month.
-        std::map<std::pair<QString, int>, const TAlteracao *> decretos;
+        // (by number, then key and database)
+        std::map<std::tuple<QString, int, int>, const TAlteracao *> decretos;
         for (const TAlteracao &a : alts)
             if (Credito(a) && a.mes == m_mm)
-                decretos.emplace(std::make_pair(a.decretoNum, a.decreto), &a);
+                decretos.emplace(std::make_tuple(a.decretoNum, a.decreto, a.ficha.first), &a);
         for (const auto &[chave, a] : decretos) {
             bool ordinario = false, especial = false, extraordinario = false;
             Currency soma;
             for (const TAlteracao &x : alts) {
-                if (x.decreto != a->decreto || !Credito(x))
+                if (!x.MesmoDecreto(*a) || !Credito(x))
                     continue;
                 if (x.valor > Currency())
                     soma += x.valor;

@@ -119,6 +119,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                 (opcoes.SequenciaDoContrato ? QStringLiteral(", E.SEQTCE AS NROCONTRATOSEQ ")
                                             : QStringLiteral(" ")) +
                 kJuncao +
+                // the contract, the procurement and its process of the commitment's own database
                 QStringLiteral(
                     "JOIN DESFOR F ON F.CODIF = A.CODIF "
                     "LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO AND E.DB = A.DB "
@@ -172,7 +173,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                     "AND EXTRACT(MONTH FROM Z.DATAE) = :MES) AS ANULADO_MES ") +
                 kJuncao +
                 QStringLiteral("LEFT JOIN CONTRATOS E ON E.CODIGO = A.CONTRATO AND E.DB = A.DB "
-                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED "
+                               "LEFT JOIN CADPED P ON P.ID_CADPED = A.ID_CADPED AND P.DB = A.DB "
                                "LEFT JOIN TABUNIDADE UC ON UC.CODLO = E.CODLOCO "
                                "WHERE UPPER(B.EXTRA) = 'N' AND B.EMPRESA IN (%1) AND "
                                "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.TPEM IN %2 AND A.VADEM > 0")
@@ -498,7 +499,8 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // An annulment is a negative row naming the commitment it annuls (G).
+        // An annulment is a negative row naming the commitment it annuls (G), one of the reported kinds in
+        // the annulment's own database.
         const QString classificacao =
             kClassificacao + QString(QStringLiteral("G.NEMPG AS NROEMPENHO, A.DATAE AS DTANULACAO, "));
         const QString juncao =
@@ -506,7 +508,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
         const QString filtro =
             QStringLiteral("WHERE B.EXTRA = 'N' AND B.EMPRESA IN (%1) AND "
                            "EXTRACT(MONTH FROM A.DATAE) = :MES AND A.PKEMPA IN (SELECT Z.PKEMP "
-                           "FROM DESPES Z WHERE Z.TPEM IN ('OR', 'GL', 'ES', 'AD') AND Z.DB = A.DB) AND "
+                           "FROM DESPES Z WHERE Z.DB = A.DB AND Z.TPEM IN ('OR', 'GL', 'ES', 'AD')) AND "
                            "A.VADEM < 0 ")
                 .arg(ents);
         AbreConsultaParams(

@@ -28,11 +28,11 @@ void GeraMensalCOB(TDmArqsBase &g, const QString &mes, const TOpcoesCOB &opcoes)
         g.AbreArquivo(nome);
         QVariantMap p;
         const QString ents = ParametrosMensal(g, mes, p);
-        // The inspector of the first inspection still running at the month's last day (the work's
-        // database's).
+        // The inspector of the first inspection still running at the month's last day, both of the work's
+        // own database.
         const QString fiscal = QStringLiteral(
-            "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL AND Y.DB = "
-            "Z.DB WHERE Z.NUMOBRA = A.%2 AND Z.DB = A.DB AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
+            "(SELECT FIRST 1 Y.%1 FROM CADOBRAFISCAL Z JOIN CADFISCAL Y ON Y.CODIGO = Z.NUMFISCAL AND "
+            "Y.DB = Z.DB WHERE Z.NUMOBRA = A.%2 AND Z.DB = A.DB AND Z.DTFIM >= :FIM ORDER BY Z.NUMFISCAL)")
             .arg(QStringLiteral("%1"),
                  opcoes.FiscalPeloNumero ? QStringLiteral("NUMERO") : QStringLiteral("SEQUENCIAL"));
         // The distinct rows come sorted by their columns, organ and unit first; where each work is one row

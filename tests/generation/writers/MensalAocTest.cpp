@@ -137,6 +137,29 @@ TEST_F(MensalAocTest, ANewSourceIsBroughtInByAnAlterationOfKindBelowEight) {
     }
 }
 
+// A new source is brought in once, by the first decree: another database's decree of the same key is
+// another decree, so its earlier alteration on a zero-dotation line of the element and source brings the
+// source in, and the later one of this database does not.
+TEST_F(MensalAocTest, ADecreeOfTheSameKeyInAnotherDatabaseIsAnotherDecreeForANewSource) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2001", "0", "OR", QStringLiteral("01"));
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (2, 111, 11, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '01', "
+         "'100', 0, 'OR')");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '8', "
+         "'2026-03-02', '13', '2026-02-11', 'S')");
+    Alteracao(1, 11, "2026-03-05", "200", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 11, '2026-03-02', "
+         "50, 3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    // the other database's alteration of 2 March first, with the source's inclusion; then this one's
+    EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "11", {{25, 8}, {36, 2}}),
+              QStringList({"02032026/16", "02032026/01", "05032026/01"}));
+}
+
 // An alteration whose decree has no row moves its line's balances ("10") but has no records of its own,
 // nor does it count in the balances of the other alterations' records.
 TEST_F(MensalAocTest, AnAlterationWithoutItsDecreeRowCountsInTheLinesBalancesOnly) {
@@ -375,6 +398,28 @@ TEST_F(MensalAocTest, ASupplementaryLawIsReportedOnlyInItsFirstMonth) {
         tipos << l.left(8);
     EXPECT_EQ(tipos, QStringList({"10000101", "11000101", "12000101", "94000826", "99      "}));
     EXPECT_FALSE(Existe("SUP001226.DOC"));
+}
+
+// A plan law's decree is the one of the plan law's own database: the month's alteration under another
+// database's decree of the same number reports no plan law.
+TEST_F(MensalAocTest, APlanLawIsReportedByAnAlterationOfItsOwnDatabasesDecree) {
+    Linha(10, "2001", "1000", "OR");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (2, 110, 10, 1, 'N', '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', '1', '00', "
+         "'100', 500, 'OR')");
+    Decreto(1, "7", "2026-02-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-02-05", "200", 3, 1); // database 1's decree 7 altered in February alone
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '7', "
+         "'2026-03-06', '13', '2026-02-11', 'S')");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 10, '2026-03-06', "
+         "50, 3, 1)");
+    Exec("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DECRETO, EXERCDECRETO) VALUES (1, '40', '2026-01-15', "
+         "'7', '2026')");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_TRUE(PartesDosRegistros("AOC0326.txt", "93", {{0, 8}}).isEmpty());
+    EXPECT_FALSE(Existe("PPA004026.DOC"));
 }
 
 // A law changing the multi-year plan is reported once, with its companion, when its decree has an
@@ -894,6 +939,42 @@ TEST_F(MensalAocTest, EachAlterationBelongsToTheLineOfItsOwnDatabaseColumn) {
                                   "11" + kChave + "|0000000200,000000001000,000000001200,00",
                                   "10" + chave2002 + "0000000500,000000000550,00",
                                   "11" + chave2002 + "|0000000050,000000000500,000000000550,00"}));
+}
+
+// A decree is its database's own: the decree of one key in two databases is two decrees, each valued by
+// its own alterations, and so is the special credit's law of each ("94" and "91").
+TEST_F(MensalAocTest, ADecreeAndItsLawAreValuedByTheAlterationsOfTheirOwnDatabase) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(20, "2003", "0", "ES");
+    for (const char *ficha :
+         {"(2, 11, 10, 1, 'N', '01001', '0001', '04', '122', '2002', '3', '3', '90', '39', "
+          "'1', '00', '100', 500, 'OR')",
+          "(2, 21, 20, 1, 'N', '01001', '0001', '04', '122', '2004', '3', '3', '90', '39', "
+          "'1', '00', '100', 0, 'ES')"})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, "
+                 "SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, "
+                 "VINGRUPO, DOTAC, CREDITO) VALUES ") +
+             QLatin1String(ficha));
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI, TIPOMOV) VALUES (2, 1, '8', "
+         "'2026-03-06', '13', '2026-02-11', 'S')");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(3, 20, "2026-03-05", "100", 3, 1);
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 2, 10, '2026-03-06', "
+         "50, 3, 1)");
+    Exec("INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR, IE, DECRETO) VALUES (2, 4, 20, '2026-03-06', "
+         "30, 3, 1)");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList atos; // law or decree, its date and its value
+    for (const QString &r : Linhas("AOC0326.txt"))
+        if (r.startsWith(u"91") || r.startsWith(u"94"))
+            atos << r.left(2 + 6 + 8 + 13);
+    EXPECT_EQ(atos, QStringList({Reg({"91", "001226", "10022026", "0000000100,00"}),
+                                 Reg({"91", "001326", "11022026", "0000000030,00"}),
+                                 Reg({"94", "000726", "05032026", "0000000300,00"}),
+                                 Reg({"94", "000826", "06032026", "0000000080,00"})}));
 }
 
 } // namespace

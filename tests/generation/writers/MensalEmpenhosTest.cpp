@@ -499,6 +499,77 @@ TEST_F(MensalEmpenhosTest, AWorkAndAContractLinkWithoutTheirUnitsAreLoggedAndWri
                            "contrato C1"}));
 }
 
+// A commitment's contract, procurement, work and purchase order are those of its own database: another
+// database holding a contract, a procurement, a work and an order of the same numbers adds no record
+// and changes none, in EMP and in ANL.
+TEST_F(MensalEmpenhosTest, TheContractProcurementAndWorkOfACommitmentAreOfItsOwnDatabase) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
+    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (2, 2, 2, 'CONVITE')");
+    for (const char *sql : {
+             "INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+             "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')",
+             "INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+             "VALUES (2, 2, 'C1', '99', '2025', '01007', 888, 'LEI 8666')",
+             "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)",
+             "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (2, 2, 5, 2)",
+             "INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)",
+             "INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (2, 2, 5, 5)",
+             "INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+             "'2026', 1, '01007', 'PONTE')",
+             "INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (2, 18, 8, "
+             "'2025', 2, '01001', 'ESCOLA')",
+             "INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (1, 1, 70, '4444')",
+             "INSERT INTO CADPED (DB, PK_CADPED, ID_CADPED, COD_TCE) VALUES (2, 2, 70, '5555')"})
+        Exec(QLatin1String(sql));
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "305"}});
+    Empenho(3, "51", "00", "OR", "500", {{"CODOBRA", 8}, {"LICIT", "OUTROS"}, {"COD_TCE", "55"}});
+    Empenho(4, "30", "01", "OR", "400", {{"LICIT", "OUTROS"}, {"ID_CADPED", 70}});
+    Empenho(11, "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C1"}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(13, "51", "00", "AN", "-50", {{"PKEMPA", 3}, {"CODOBRA", 8}, {"DATAE", QDate(2026, 3, 20)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    QStringList emp;
+    for (const QString &l : Linhas("EMP0326.txt"))
+        emp << l.left(2) + u'/' + l.mid(27, 6);
+    EXPECT_EQ(emp, QStringList({"10/000001", "11/000001", "13/000001", "10/000002", "11/000002", "10/000003",
+                                "11/000003", "12/000003", "13/000003", "10/000004", "11/000004", "13/000004",
+                                "99/      "}));
+    // the contract of database 1, the dispensation's modality and legal basis, its work's year, the
+    // order's court id
+    const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
+    const int idContrato = 33 + 2 + 20 + 4 + 1 + 13;
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "13", {{27, 6}, {33, 2 + 20 + 4}, {idContrato, 15}}),
+              QStringList({"000001/01" + N(15, 20) + "2026/" + N(777, 15),
+                           "000003/01" + Zeros(20) + "2026/" + N(55, 15),
+                           "000004/01" + Zeros(20) + "2026/" + N(4444, 15)}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {33, 2 + 2 + 213}}).value(1),
+              "000002/" + Reg({"10", "30", S(t305, 213)}));
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "12", {{33, 2 + 4 + 4}}), QStringList({"0700082026"}));
+    QStringList anl;
+    for (const QString &l : Linhas("ANL0326.txt"))
+        anl << l.left(2) + u'/' + l.mid(27, 6);
+    EXPECT_EQ(anl, QStringList({"10/000001", "11/000001", "13/000001", "10/000003", "11/000003", "12/000013",
+                                "13/000003", "99/      "}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "13", {{27, 6}, {44, 2 + 20 + 4}}),
+              QStringList({"000001/01" + N(15, 20) + "2026", "000003/01" + Zeros(20) + "2026"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "12", {{44, 2 + 4 + 4}}), QStringList({"0700082026"}));
+}
+
+// Whether an annulment is one of a reported commitment is told by its commitment in its own database: the
+// annulment of a refund (DA) is not reported, whatever kind another database's commitment of the same key
+// is of.
+TEST_F(MensalEmpenhosTest, AnAnnulmentIsReportedByTheKindOfItsCommitmentInItsOwnDatabase) {
+    Empenho(5, "30", "01", "DA", "400", {{"LICIT", "OUTROS"}});
+    Empenho(15, "30", "01", "AN", "-100", {{"PKEMPA", 5}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(105, "30", "01", "OR", "400", {{"DB", 2}, {"PKEMP", 5}, {"LICIT", "OUTROS"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(Saida("ANL0326.txt"), Arquivo({Trailer(341, 1)}));
+}
+
 TEST_F(MensalEmpenhosTest, ANonCompetitiveCommitmentWithoutProcessIsLogged) {
     // The modality comes from the commitment's own text when it has no procurement.
     Empenho(6, "36", "07", "OR", "10", {{"LICIT", "INEXIGIBILIDADE"}});
@@ -913,6 +984,28 @@ TEST_F(MensalEmpenhosTest, CobTakesTheInspectorStillInChargeAtTheMonthsEnd) {
             codigos << r.section(u'|', 0, 0);
         EXPECT_EQ(codigos.join(u' '), c.codigos);
     }
+}
+
+// The work's inspector is the one its inspection names in the work's own database: another database's
+// inspection under the same key, of a lower inspector code, and its inspector of the same code as the
+// work's are none of the work's.
+TEST_F(MensalEmpenhosTest, CobTakesTheInspectorOfTheWorksOwnDatabase) {
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (2, 0, 'FISCAL DE OUTRA BASE', "
+         "'999.999.999-99')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (2, 1, 'OUTRO DE OUTRA BASE', "
+         "'888.888.888-88')");
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (2, 8, 0, '2026-12-31')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+         "LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 8, 8, '2026', 1, '01001', 'PONTE', "
+         "1, 2, '01', 3, 'RIO', 'CENTRO')");
+    Exec("INSERT INTO CADOBRAFISCAL (DB, NUMOBRA, NUMFISCAL, DTFIM) VALUES (1, 8, 1, '2026-12-31')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    EXPECT_EQ(PartesDosRegistros("COB0326.txt", "10", {{257, 61}}),
+              QStringList({S("FISCAL UM", 50) + "11122233344"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // COB's rows are the distinct rows of the works and their month's units, in the order such rows come
