@@ -1594,6 +1594,17 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// A transfer between two detail rows of one bank account and one source (the account's third detail of
+// the first one's source) moves no money between accounts or sources: it is in neither file.
+TEST_F(TransferenciasTest, ATransferBetweenTwoDetailsOfOneAccountAndSourceIsInNeitherFile) {
+    Detalhe(103, 10, "10", 3, "12345");
+    Transf(1, 101, 103, QDate(2026, 3, 2), "40");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"), QStringList{Trailer(69, 1)});
+    EXPECT_EQ(Linhas("TFR0326.txt"), QStringList{Trailer(51, 1)});
+}
+
 // TRB and TFR add no log rows: a transfer between sources of other codes (1.869 to 1.500) and one between
 // accounts of other sources are written and nothing is logged.
 TEST_F(TransferenciasTest, TheTransferFilesLogNothingWhateverTheSources) {
