@@ -200,6 +200,36 @@ TEST_F(Mensal2025Test, CobListsTheWorksOfTheMonthsCommitmentsWithTheInspectorInO
                                     "vazio"}));
 }
 
+// A unit of court type 4 of a city hall (court type 01) is consolidated under its court code plus 50 (3
+// gives 53); the same unit of an entity named as the FUNDEB fund (court type 03 in IDE, ORGAO and UOC,
+// whatever its TIPO) is not. A legal-department head whose bar number is "0" or blank is warned of and
+// written with zeros in the bar number.
+TEST_F(Mensal2025Test, UocConsolidatesOnlyACityHallsUnitAndWarnsOfAMissingBarNumber) {
+    Unidade(3, "03", "4");
+    Exec("UPDATE DESDIS SET CODLO = '0100103' WHERE PK_DESDIS = 1");
+    Responsavel(1, "6 - Juridico", "2025-01-01", "2025-12-31", {{"OAB", "0"}});
+    Responsavel(2, "6 - Juridico", "2025-01-01", "2025-12-31", {{"OAB", " "}});
+    const struct {
+        const char *nome, *tipo, *consolidacao;
+    } casos[] = {{"PREFEITURA MUNICIPAL", "01", "53"}, {"FUNDO MUNICIPAL DO FUNDEB", "03", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("UPDATE TABEMPRESA SET NOME = :N WHERE EMPRESA = 1", {{"N", QString::fromLatin1(c.nome)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"IDE", "ORGAO", "UOC"}));
+        EXPECT_EQ(Linhas("IDE.TXT").value(0).mid(6, 2), QLatin1String(c.tipo));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+        const QStringList l = Linhas("UOC0325.txt");
+        ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0], Reg({"10", "01", "03", S("UNIDADE 3", 50), QLatin1String(c.consolidacao), Brancos(326),
+                             "000001"}));
+        EXPECT_EQ(l[1].left(2) + u'|' + l[1].mid(83, 8), "14|00000000");
+        EXPECT_EQ(l[2].left(2) + u'|' + l[2].mid(83, 8), "14|00000000");
+        const QStringList avisos = Log(*g).filter(QStringLiteral("Advertência|A|UOC0325.txt|"));
+        EXPECT_EQ(avisos.size(), 2) << Log(*g).join(u'\n').toStdString();
+    }
+}
+
 // Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
 // ORGAO keep their fixed names) and every line, trailer included, of its layout's width.
 // A unit whose organ has nobody in office in the month is its record "10" alone, and the file still ends
