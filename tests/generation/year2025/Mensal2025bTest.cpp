@@ -734,6 +734,49 @@ TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetw
     }
 }
 
+// Two transfers of March from one account and source (group 2, code 869, binding group 100: 200100) to an
+// account of another organ are one TRB record "10" and one "11" of their sum; the "11" names the
+// destination's unit, bank, agency, account, digit and type, not its organ. April, without transfers, has
+// the two trailers alone.
+TEST_F(Mensal2025bTest, TransfersToOneDestinationAreSummedUnderItsUnitWithoutItsOrgan) {
+    ContaBancaria(20, "20", 2025);
+    ContaBancaria(22, "22", 2025);
+    DetalheContaBancaria(201, 20, "20", 1, "55555", {{"FONGRUPO", "2"}, {"FONCODIGO", "869"}, {"VINGRUPO", "100"}});
+    DetalheContaBancaria(205, 22, "22", 1, "77777",
+                         {{"ORGAO_TCE", "2"}, {"UNIDADE_TCE", "3"}, {"BANCO_TCE", "104"}, {"AGENCIA_TCE", "0034"},
+                          {"DVCONTA_TCE", "5"}});
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } transferencias[] = {{1, QDate(2025, 3, 5), "100"}, {2, QDate(2025, 3, 20), "25.50"}};
+    for (const auto &t : transferencias)
+        Insere("TRANSFERENCIA", {{"DB", 1},
+                                 {"PK_TRANSFERENCIA", t.pk},
+                                 {"NTRANSF", t.pk},
+                                 {"DTLAN", t.data},
+                                 {"FK_FK_TRANSFERENCIA_CONTADORIG", 201},
+                                 {"FK_FK_TRANSFERENCIA_CONTADDEST", 205}},
+               {}, {{"VALOR", QLatin1String(t.valor)}});
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000055555" + "1" + "01" + "200100";
+        EXPECT_EQ(Saida("TRB0325.txt"),
+                  Arquivo({Reg({"10", origem, "0000000125,50", Brancos(24), "000001"}),
+                           Reg({"11", origem, "03", "104", "0034", "000000077777", "5", "01", "0000000125,50",
+                                "000002"}),
+                           Trailer(69, 3)}));
+        EXPECT_EQ(Saida("TFR0325.txt"), Arquivo({Trailer(51, 1)}));
+    }
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}, QStringLiteral("04 - ABRIL")));
+        EXPECT_EQ(Saida("TRB0425.txt"), Arquivo({Trailer(69, 1)}));
+        EXPECT_EQ(Saida("TFR0425.txt"), Arquivo({Trailer(51, 1)}));
+    }
+}
+
 // ---------------------------------------------------------------- AOP
 
 // Which annulments of payments AOP of March 2025 carries, one at a time: the negative line of order 900
