@@ -418,6 +418,58 @@ TEST_F(Mensal2025bTest, DicTakesTheDebtsRegisteredInTheMonthOrOwingAtThePrevious
     }
 }
 
+// The balances and movements of a debt of 2020 in DIC of 2025: January opens at "31.12." of 2024 (the
+// December amortization of 100 in it) and takes an updating of 10; in March an amortization movement
+// stored positive (25) is an amortization with its sign reversed, written negative, and the closing
+// balance adds it.
+TEST_F(Mensal2025bTest, DicOpensJanuaryAtTheYearBeforesEndAndTurnsTheAmortizationsSign) {
+    Insere("DIVIDA", {{"DB", 1},
+                      {"PKDIV", 1},
+                      {"NDIV", "1"},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"LEI", "45"},
+                      {"LEI_DATA", QDate(2019, 6, 10)},
+                      {"DATA_INSCR", QDate(2020, 1, 15)},
+                      {"ORIGEM", 1},
+                      {"NATUREZA", 2},
+                      {"GRUPO", 1},
+                      {"TIPO", 1}});
+    Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+    const struct {
+        int tipo;
+        QDate data;
+        const char *valor;
+    } movimentos[] = {{1, QDate(2024, 5, 2), "500"},
+                      {4, QDate(2024, 12, 31), "-100"},
+                      {2, QDate(2025, 1, 15), "10"},
+                      {4, QDate(2025, 3, 10), "25"}};
+    for (const auto &m : movimentos)
+        Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", m.tipo}, {"DTLAN", m.data}}, {},
+               {{"VALOR", QLatin1String(m.valor)}});
+    const QString zero = QStringLiteral("0000000000,00");
+    const struct {
+        const char *mes, *arquivo;
+        QString valores;
+    } casos[] = {
+        {"01 - JANEIRO", "DIC0125.txt",
+         "0000000400,00" + zero.repeated(4) + "0000000010,00" + "0000000410,00"},
+        {"03 - MARÇO", "DIC0325.txt",
+         "0000000410,00" + zero + "-000000025,00" + zero.repeated(3) + "0000000435,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QString::fromUtf8(c.mes)));
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+        // from position 120: opening, contracting, amortization, cancellation, assumption, updating, closing
+        EXPECT_EQ(l[0].mid(119, 91), c.valores);
+    }
+}
+
 // ---------------------------------------------------------------- LNC
 
 // The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
