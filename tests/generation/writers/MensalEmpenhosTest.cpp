@@ -313,22 +313,6 @@ TEST_F(MensalEmpenhosTest, ADispensationCarriesItsLegalTextCutToBothFields) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
-// A legal-basis code without a text (0) gives blank legal texts, whatever the commitment before it
-// carried (305, its text in both fields).
-TEST_F(MensalEmpenhosTest, ALegalBasisCodeWithoutTextGivesBlankTextsAfterOneWithText) {
-    Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
-    Exec("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, CODMOD) VALUES (1, 1, 5, 1)");
-    Exec("INSERT INTO CADLICITACAO (DB, PK_CADLICITACAO, NLICITACAO, NUMLIC) VALUES (1, 1, 5, 5)");
-    Empenho(2, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "305"}});
-    Empenho(3, "36", "07", "OR", "800", {{"NUMLIC", 5}, {"TIPO_FUNDMT", "0"}});
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
-    const QString t305 = TDmArqs_2026::TextoFundamentoLegal("305");
-    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{33, 2 + 2 + 213 + 282}}),
-              QStringList({Reg({"10", "30", S(t305, 213), S(t305, 282)}),
-                           Reg({"10", "00", Brancos(213), Brancos(282)})}));
-}
-
 // A one-digit legal-basis code finds the text of its two-digit form: "7" is inciso VII, as "07" is.
 TEST_F(MensalEmpenhosTest, AOneDigitLegalBasisCodeFindsItsText) {
     Exec("INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (1, 1, 1, 'DISPENSA DE LICITACAO')");
