@@ -405,6 +405,66 @@ TEST_F(Mensal2025Test, AnlWritesAnnulmentsByDateUnitAsANumberAndAnnulmentNumber)
     EXPECT_EQ(Linhas("ANL0325.txt").size(), 12);
 }
 
+// EMP of 2025 without the payroll system: a payroll commitment (element 11) takes its id from the
+// commitment and, without one, is logged (M.EMP00009) and written with 15 zeros; one with its id is not
+// logged; a material commitment (element 30, its contract id given) asks for no payroll id; a works
+// commitment (element 51) without a work is logged (M.EMP.0005) on the line of the record after its
+// source and has no record "12".
+TEST_F(Mensal2025Test, EmpAsksAPayrollIdOfPayrollElementsAndAWorkOfWorksElements) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    const struct {
+        int pk;
+        const char *elemento;
+        QVariantMap extra;
+    } linhas[] = {
+        {1, "11", {}},
+        {2, "11", {{"CODTCE_TASMOR", "202503000004321"}}},
+        {3, "30", {{"COD_TCE", "55"}}},
+        {4, "51", {{"COD_TCE", "56"}}},
+    };
+    for (const auto &e : linhas)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", e.pk},
+                {"PKEMP", e.pk},
+                {"FICHA", 20},
+                {"NEMPG", e.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", QString::fromLatin1(e.elemento)},
+                {"DESDOBRO", "00"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "OUTROS"},
+                {"PRODU", "SERVICO"}},
+               e.extra, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList registros;
+    for (const QString &l : Linhas("EMP0325.txt")) {
+        EXPECT_EQ(l.size(), 979);
+        QString r = l.left(2) + u'/' + l.mid(27, 6);
+        if (l.startsWith(u"10"))
+            r += u'/' + l.mid(979 - 6 - 15, 15);
+        registros << r;
+    }
+    EXPECT_EQ(registros, QStringList({"10/000001/" + Zeros(15), "11/000001", "10/000002/202503000004321",
+                                      "11/000002", "10/000003/" + Zeros(15), "11/000003", "13/000003",
+                                      "10/000004/" + Zeros(15), "11/000004", "13/000004", "99/      "}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP00009|1", "M.EMP.0005|10"}));
+}
+
 // EMP of 2025 links a commitment without a contract to none unless its element is a contracted one:
 // 43 and 36.66 are linked (with no id asked for), 39.36 is not (unlike ANL), an advance never is. A
 // linked commitment is written in the contract form, its "13" after its source; a contracted element
