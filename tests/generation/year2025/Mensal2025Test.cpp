@@ -128,6 +128,29 @@ TEST_F(Mensal2025Test, OrgaoWritesEveryManagerAndOrderingOfficerCoveringTheWhole
     EXPECT_EQ(pessoas("01022025", "28022025"), QStringList({N(1, 11), N(4, 11)}));
 }
 
+// The period of ORGAO and UOC runs from the month's first day to its last: the 30th in April, June,
+// September and November, the 31st in December, the 29th in February of an exercise divisible by four.
+TEST_F(Mensal2025Test, OrgaoAndUocPeriodsEndOnTheMonthsLastDay) {
+    Exec("UPDATE DESDIS SET CODLO = '01001' WHERE PK_DESDIS = 1");
+    Responsavel(1, "1 - Gestor", "2020-01-01", "2030-12-31");
+    const struct {
+        const char *exercicio, *mes, *periodo;
+    } casos[] = {{"2025", "04 - ABRIL", "0104202530042025"},    {"2025", "06 - JUNHO", "0106202530062025"},
+                 {"2025", "09 - SETEMBRO", "0109202530092025"}, {"2025", "11 - NOVEMBRO", "0111202530112025"},
+                 {"2025", "12 - DEZEMBRO", "0112202531122025"}, {"2024", "02 - FEVEREIRO", "0102202429022024"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(QLatin1String(c.exercicio)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}, QString::fromUtf8(c.mes)));
+        const QString periodo = QLatin1String(c.periodo);
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(15, 16), periodo);
+        const QString uoc = QStringLiteral("UOC%1%2.txt").arg(QLatin1String(c.mes).left(2), QLatin1String(c.exercicio).right(2));
+        const QString gestor = Linhas(uoc).value(1);
+        EXPECT_EQ(gestor.left(2) + gestor.mid(17, 8) + gestor.mid(26, 8), "11" + periodo);
+    }
+}
+
 // COB of March 2025: a work is listed by a commitment on it dated in March of the exercise (a carried-over
 // commitment of March of the year before, or one of February, lists nothing), with the first inspector, by
 // inspector code, whose term still runs on the month's last day; a work whose inspectors' terms all ended
