@@ -1095,6 +1095,24 @@ TEST_F(Ctb2025Test, EclTakesTheUnitOfTheFirstCostCentreWithAPlate) {
                        Trailer(68, 2)}));
 }
 
+// A stock that went below zero before the month opens negative: its quantity is written as its digits
+// alone, an opening of -3 as nine zeros and the 3; the month's purchase of 10 and the closing 7 follow.
+TEST_F(Ctb2025Test, EclWritesANegativeOpeningStockWithoutItsSign) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 10, 10, 1, '01', '001', '01', 'ABC1D23', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', 'C', "
+         "'G')");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, SAID) VALUES (1, 1, '2025-02-20', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 1, 'G01', 1, 3)");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, ENTR) VALUES (1, 2, '2025-03-02', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 2, 'G01', 1, 10)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    EXPECT_EQ(Linhas("ECL0325.txt").value(0),
+              Reg({"10", "01", "01", "01", "02", "0000000003", "0000000010", Zeros(10), Zeros(10), Zeros(10),
+                   "0000000007", "000001"}));
+}
+
 // A transfer entry (type "15") between the register accounts 10 and 20, whose destination's source is
 // stored as group "01", code "05", link group "100": the source code reads the group as a number, "105100".
 TEST_F(Ctb2025Test, LncTransferReadsTheDestinationsSourceGroupAsANumber) {
