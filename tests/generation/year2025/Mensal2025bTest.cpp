@@ -831,6 +831,75 @@ TEST_F(Mensal2025bTest, TransfersToOneDestinationAreSummedUnderItsUnitWithoutIts
 
 // ---------------------------------------------------------------- AOP
 
+// Two annulments, on one day, of the payment of commitment 300 by order 45 (lines of orders 46 and 47)
+// are numbered 1 and 2 in their records, and the paid instalment of that order and commitment keeps the
+// last number, 2.
+TEST_F(Mensal2025bTest, AopNumbersTheAnnulmentsOfOneOrderCommitmentAndDayAndStoresTheLast) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV) "
+         "VALUES (1, 40, 40, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1}},
+           {}, {{"VADEM", "1000"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
+           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    for (int n : {2, 3})
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", n}, {"PKEMP", 300}, {"NUMSUB", n}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
+               {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 300, 1)");
+    const struct {
+        int pk, seq, numsub;
+        QDate data;
+        const char *valor;
+    } linhas[] = {{1, 45, 1, QDate(2025, 3, 10), "1000"},
+                  {2, 46, 2, QDate(2025, 3, 20), "-100"},
+                  {3, 47, 3, QDate(2025, 3, 20), "-100"}};
+    for (const auto &l : linhas)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", l.pk},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", l.seq},
+                {"EMPRESA", 1},
+                {"PKEMP", 300},
+                {"NUMSUB", l.numsub},
+                {"NEMPG", 300},
+                {"DTLAN", l.data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(l.valor)}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &l : Linhas("AOP0325.txt"))
+        if (l.startsWith(u"10"))
+            anulacoes << l.mid(2 + 46, 6 + 6 + 8 + 3 + 1);
+    EXPECT_EQ(anulacoes, QStringList({"00030000004520032025" "001" "2", "00030000004520032025" "002" "2"}));
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG = 900 AND PKEMP = 300").toString(), "2");
+}
+
 // Which annulments of payments AOP of March 2025 carries, one at a time: the negative line of order 900
 // annulling instalment 1 of commitment 300, paid on 10 March. As in OPS, it is a budget one (2) on a sheet
 // flagged 'N' in any letter case, a carried-over one (3) on a sheet of the ledger 3211 whatever its flag,
