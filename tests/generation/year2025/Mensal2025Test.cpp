@@ -2,6 +2,8 @@
 // records of its layout's width, and the entity file ORGAO reads the older plan tables.
 #include "generation/year2025/Fixture2025.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class Mensal2025Test : public Teste2025Base {
@@ -426,6 +428,19 @@ TEST_F(Mensal2025Test, AnlWritesAnnulmentsByDateUnitAsANumberAndAnnulmentNumber)
                   "13/10/000001/20032025/001", // unit 10 after unit 2
               }));
     EXPECT_EQ(Linhas("ANL0325.txt").size(), 12);
+}
+
+// A database whose table definitions are older than script 18648 gets the message, and neither EMP nor
+// OPS is written nor listed; the run goes on with the next file.
+TEST_F(Mensal2025Test, WithoutTheTableDefinitionsEmpAndOpsAreLeftOutAndTheRunGoesOn) {
+    Exec("DELETE FROM VERSAO");
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18647)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS", "CON"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "EMP0325.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "OPS0325.txt"));
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "CON0325.txt"}));
+    EXPECT_EQ(Textos().filter(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")).size(), 2);
 }
 
 // EMP of 2025 without the payroll system: a payroll commitment (element 11) takes its id from the
