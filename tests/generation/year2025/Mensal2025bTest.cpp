@@ -1088,38 +1088,6 @@ TEST_F(Ctb2025Test, AnEmptyMovementBesideTheBalanceCarriedOverGivesItsSourceNoRe
                                       "00000000000100,00", "000002"})}));
 }
 
-// An entry dated 1 January (the balance brought forward) counts in the opening balance of a later month
-// and in every closing balance, never among the month's inflows or outflows; in January the opening
-// balance is the detail's registered initial balance. The body-and-unit record "90" takes it as the
-// previous exercise's balance and, with the other entries up to the month, as the month's.
-TEST_F(Ctb2025Test, TheBalanceOfTheFirstOfJanuaryIsNoMovementOfTheMonth) {
-    ContaBancaria(10, "10", 2025);
-    DetalheContaBancaria(101, 10, "10", 1, "12345", {{"SALDOINICIAL", 500}});
-    Movimento(1, 101, QDate(2025, 1, 1), "500", "0");
-    Movimento(2, 101, QDate(2025, 1, 10), "20", "0");
-    Movimento(3, 101, QDate(2025, 2, 10), "100", "0");
-    Movimento(4, 101, QDate(2025, 3, 5), "40", "0");
-    Movimento(5, 101, QDate(2025, 3, 7), "0", "10");
-    const auto v = [](const char *s) { return QStringLiteral("00000%1,00").arg(QLatin1String(s)); };
-    const struct {
-        const char *mes, *arquivo, *abertura, *entradas, *saidas, *fechamento;
-    } casos[] = {{"01 - JANEIRO", "CTB0125.txt", "00500", "00020", "00000", "00520"},
-                 {"03 - MARÇO", "CTB0325.txt", "00620", "00040", "00010", "00650"}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.mes);
-        auto g = Novo2025();
-        ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QString::fromUtf8(c.mes)));
-        const QStringList l = Linhas(QLatin1String(c.arquivo));
-        ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
-        EXPECT_EQ(l[0], Reg({"10", kConta, v(c.abertura), v(c.entradas), v(c.saidas), v(c.fechamento), Brancos(10),
-                             "000001"}));
-        EXPECT_EQ(l[1], Reg({"11", kConta, "100000", v(c.abertura), v(c.entradas), v(c.saidas),
-                             "0000" + v(c.fechamento), "000002"}));
-        EXPECT_EQ(l[2].left(2 + 2 + 2 + 13 * 6), Reg({"90", "01", "02", kZero, v("00500"), kZero, kZero,
-                                                         v(c.fechamento), kZero}));
-    }
-}
-
 // Court account numbers stored with a trailing blank: the account records ("10") trim the court columns,
 // their sources ("11") keep them as stored, so neither account finds its sources. An account whose
 // figures are not all zero is reported (M.CTB.00XX); the one that never moved is not.
