@@ -136,4 +136,29 @@ TEST_F(FolhaEFPTest, AMonthWithoutPersonnelCommitmentsHoldsOnlyTheTrailer) {
     EXPECT_EQ(Saida("EFP0526.txt"), Arquivo({Trailer(52, 1)}));
 }
 
+// An allocation whose unit has no court code is still reported, under the unit 00. The allocation's
+// budget flag is unset, so the run's entry check of the units (on the allocations flagged 'N') lets the
+// run go on. (An entity without code cannot be chosen: the run stops before any file.)
+TEST_F(FolhaEFPTest, AUnitWithoutCourtCodeIsWrittenAsZero) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (1, 4, '01', '001', '04', '0100104', 'SEM CODIGO', NULL)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, "
+         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO) VALUES "
+         "(1, 21, 21, 1, NULL, '01', '001', '04', '0100104', '0004', '04', '122', '2003', '3', '1')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO, DESDOBRO) VALUES (1, 302, 302, 21, 41, '2026-07-02', 20.00, '3', '1', '90', '11', '01')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
+         "ELEMENTO, DESDOBRO) VALUES (1, 303, 303, 10, 42, '2026-07-03', 30.00, '3', '1', '90', '11', '01')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraFolha(*g, "07 - JULHO")) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(Saida("EFP0726.txt"),
+              Arquivo({
+                  Reg({"10", "0004", "01", "00", "04", "122", "2", "003", "319011", "01", "000041", "02072026",
+                       "0000000020,00", "000001"}),
+                  Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011", "01", "000042", "03072026",
+                       "0000000030,00", "000002"}),
+                  Trailer(52, 3),
+              }));
+}
+
 } // namespace

@@ -989,6 +989,42 @@ TEST_F(ReceitasTest, AnExtraBudgetLinesCollectionsAreInNoAccountRecord) {
                            Trailer(281, 4)}));
 }
 
+// A source code 869 is written with "00" in its place, between the group and the binding group, in REC
+// and in ARE (account 20's only source, group 2, code 869, binding group 100: 200100). A line with a
+// forecast and a collection of an earlier month but none in the month is not reported in REC.
+TEST_F(ReceitasTest, TheSourceCode869IsWrittenAs00AndALineWithoutTheMonthsCollectionIsLeftOut) {
+    Exec("UPDATE DESCON_DETALHE SET FONGRUPO = '2', FONCODIGO = '869', VINGRUPO = '100' "
+         "WHERE PK_DESCON_DETALHE = 201");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");
+    Linha(4, "11125009", {{"TOTOR", "500"}});
+    Coleta(40, QDate(2026, 2, 22), "20", 1, "9", 4);
+    Coleta(41, QDate(2026, 3, 23), "20", 1, "-4");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
+    // REC as before but for account 20's source; the annulment of 4 in ARE only
+    EXPECT_EQ(Saida("REC0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50", "0000000185,00",
+                       "0000000205,00", "000001"}),
+                  Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                  Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                  Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
+                  Reg({"12", kConta20, "200100", "0000000030,00", Brancos(98), "000006"}),
+                  Trailer(152, 7),
+              }));
+    EXPECT_EQ(Saida("ARE0326.txt"),
+              Arquivo({
+                  Reg({"10", "01", "02", kRub, "0000000014,00", S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255),
+                       "000001"}),
+                  Reg({"11", kConta10, "0000000010,00", Brancos(233), "000002"}),
+                  Reg({"12", kConta10, "100000", "0000000010,00", Brancos(227), "000003"}),
+                  Reg({"11", kConta20, "0000000004,00", Brancos(233), "000004"}),
+                  Reg({"12", kConta20, "200100", "0000000004,00", Brancos(227), "000005"}),
+                  Trailer(281, 6),
+              }));
+}
+
 TEST_F(ReceitasTest, AMonthWithoutCollectionsIsTheTrailerAlone) {
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}, QStringLiteral("01 - JANEIRO")));
@@ -1556,6 +1592,17 @@ TEST_F(TransferenciasTest, BetweenAccountsInTrbBetweenSourcesInTfr) {
     EXPECT_EQ(Saida("TFR0326.txt"),
               Arquivo({Reg({"10", kOrigem, "100000", "0000000070,00", Brancos(6), "000001"}),
                        Reg({"11", kOrigem, "100000", "150000", "0000000070,00", "000002"}), Trailer(51, 3)}));
+}
+
+// A transfer between two detail rows of one bank account and one source (the account's third detail of
+// the first one's source) moves no money between accounts or sources: it is in neither file.
+TEST_F(TransferenciasTest, ATransferBetweenTwoDetailsOfOneAccountAndSourceIsInNeitherFile) {
+    Detalhe(103, 10, "10", 3, "12345");
+    Transf(1, 101, 103, QDate(2026, 3, 2), "40");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"), QStringList{Trailer(69, 1)});
+    EXPECT_EQ(Linhas("TFR0326.txt"), QStringList{Trailer(51, 1)});
 }
 
 // TRB and TFR add no log rows: a transfer between sources of other codes (1.869 to 1.500) and one between

@@ -670,6 +670,20 @@ TEST_F(MensalEmpenhosTest, AnnulmentsOfAnAdvanceAndOfAServiceWithoutContractHave
                        Trailer(341, 6)}));
 }
 
+// An annulment of a service commitment without contract of element 39, sub-element 36, has its contract
+// record: the allocation's unit, the contract number '00' zero-filled to twenty digits and the year of the
+// annulled commitment (of 2025 here, annulled in March 2026).
+TEST_F(MensalEmpenhosTest, AnAnnulmentOfAServiceWithoutContractOfSubElement36HasAContractRecordOfZeros) {
+    Empenho(4, "39", "36", "OR", "500", {{"DATAE", QDate(2025, 12, 10)}});
+    Empenho(41, "39", "36", "AN", "-50", {{"PKEMPA", 4}, {"DATAE", QDate(2026, 3, 17)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    const QStringList l = Linhas("ANL0326.txt");
+    ASSERT_EQ(l.size(), 4);
+    EXPECT_EQ(l[2], Reg({"13", Classif("33903936", 4), "17032026", "001", "01", Zeros(20), "2025", "1",
+                         "0000000050,00", Brancos(259), "000003"}));
+}
+
 // A contracted element without court id is let off its check only when the month's annulments take its
 // whole value back: annulled in full by two annulments of the month (the second on its last day), it is
 // not logged; one annulled in full on the first day of the next month, one annulled in part in the month

@@ -350,6 +350,29 @@ TEST_F(MensalUocTest, AMandateFromNovemberToMarchIsWrittenInFebruary) {
     EXPECT_EQ(Log(*g).size(), 2) << "a zero bar number warns like an empty one";
 }
 
+// A run of two entities: each unit repeats only the persons of its own entity (by the entity's court
+// code of the unit's row), never the other entity's. The second entity's type (3) is unmapped, so its
+// unit of court type 4 gets no consolidation number, while the city hall's keeps 53.
+TEST_F(MensalUocTest, EachUnitTakesItsOwnEntitysPersonsAndAnUnmappedTypeIsNeverConsolidated) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'AUTARQUIA', 2, 3)");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 4, '01', '002', '05', '02005', 'AUTARQUIA SEDE', 5, '4')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO) VALUES (1, 7, 7, 2, 'N', '02005')");
+    Responsavel(1, "1 - Gestor", "2026-01-01", "2026-12-31");
+    Responsavel(2, "1 - Gestor", "2026-01-01", "2026-12-31", {{"EMPRESA", 2}});
+    Responsavel(3, "4 - Contador", "2026-01-01", "2026-12-31", {{"EMPRESA", 2}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"UOC"}, QStringLiteral("03 - MARÇO"), QStringLiteral("1,2")))
+        << Log(*g).join(u'\n').toStdString();
+    QStringList registros;
+    for (const QString &l : Linhas("UOC0326.txt"))
+        if (!l.startsWith(u"99"))
+            registros << (l.startsWith(u"10") ? l.left(6) + u'/' + l.mid(56, 2) : l.left(6) + u'/' + l.mid(6, 11));
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({"100103/53", "100104/00", "100205/00", "110103/00000000001",
+                                      "110104/00000000001", "110205/00000000002", "120205/00000000003"}));
+}
+
 // A unit without court code has no consolidation number: its code plus 50 is no number at all, so the
 // city hall's unit of court type 4 without code writes "00" as its code and as its consolidation, and
 // is one record with a unit of the same name and no code of another type.

@@ -117,6 +117,57 @@ TEST_F(Extra2025Test, TheSourceOfTheAccountRecordsIsItsGroupCodeAndBindingGroupI
     }
 }
 
+// Transfers received on the transfers' sheet (ledger 3237, no stored subtype or split): one to the council
+// (entity 2, of kind 2) is subtype 001 and split 001; a negative one to entity 5 (of kind 7) is money
+// paid, category 1, with its value without sign, subtype 905 and split 000. Both are of entry type 04 and
+// neither is an annulment in AEX.
+TEST_F(Extra2025Test, TransfersReceivedTakeTheirCategoryBySignAndTheirSubtypeByTheDestination) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 5, 'INSTITUTO', 5, 7)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, BALCO) VALUES (1, 800, 1, 800, "
+         "'01003', 'REPASSES', '323710')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 8},
+                      {"FICHA", 8},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 800},
+                      {"BALCO", "323710000"}});
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 1, 1, 2)");
+    Exec("INSERT INTO TRANSFENTIDADE (DB, TRANSFENTIDADE, ENTIDADEORIGEM, ENTIDADEDESTINO) VALUES (1, 2, 1, 5)");
+    const struct {
+        int nlanc, transf;
+        const char *valor;
+    } entradas[] = {{3, 1, "40"}, {4, 2, "-15"}};
+    for (const auto &e : entradas)
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", e.nlanc},
+                {"FICHA", 8},
+                {"DTLAN", QDate(2025, 3, 4)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201},
+                {"TRANSFENTIDADE", e.transf}},
+               {}, {{"VAREC", QLatin1String(e.valor)}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT", "AEX"}));
+    QStringList ext;
+    for (const QString &r : Linhas("EXT0325.txt"))
+        if (!r.startsWith(u"99"))
+            ext << r.chopped(6);
+    ext.sort();
+    const QString ao2 = QStringLiteral("01") + "03" + "0" + "04" + "001" + "001" + "000003";
+    const QString ao5 = QStringLiteral("01") + "03" + "1" + "04" + "905" + "000" + "000004";
+    EXPECT_EQ(ext, QStringList({Reg({"10", ao2, S("REPASSES", 50), "0000000040,00"}),
+                                Reg({"10", ao5, S("REPASSES", 50), "0000000015,00"}),
+                                Reg({"11", ao2, Conta(), "0000000040,00", Brancos(26)}),
+                                Reg({"11", ao5, Conta(), "0000000015,00", Brancos(26)}),
+                                Reg({"12", ao2, Conta(), "100000", "0000000040,00", Brancos(20)}),
+                                Reg({"12", ao5, Conta(), "100000", "0000000015,00", Brancos(20)})}));
+    EXPECT_EQ(Linhas("AEX0325.txt"), QStringList{Trailer(70, 1)});
+}
+
 // Which entries EXT and AEX of March 2025 carry, one entry at a time: a receipt on a revenue sheet, or a
 // payment from an expense sheet, whose sheet is extra-budgetary by its flag 'S' in any letter case (none
 // without flag, none flagged 'N'); a transfer sheet (ledger 3237) only through a transfer between

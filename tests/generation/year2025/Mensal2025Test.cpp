@@ -2,6 +2,8 @@
 // records of its layout's width, and the entity file ORGAO reads the older plan tables.
 #include "generation/year2025/Fixture2025.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class Mensal2025Test : public Teste2025Base {
@@ -128,6 +130,29 @@ TEST_F(Mensal2025Test, OrgaoWritesEveryManagerAndOrderingOfficerCoveringTheWhole
     EXPECT_EQ(pessoas("01022025", "28022025"), QStringList({N(1, 11), N(4, 11)}));
 }
 
+// The period of ORGAO and UOC runs from the month's first day to its last: the 30th in April, June,
+// September and November, the 31st in December, the 29th in February of an exercise divisible by four.
+TEST_F(Mensal2025Test, OrgaoAndUocPeriodsEndOnTheMonthsLastDay) {
+    Exec("UPDATE DESDIS SET CODLO = '01001' WHERE PK_DESDIS = 1");
+    Responsavel(1, "1 - Gestor", "2020-01-01", "2030-12-31");
+    const struct {
+        const char *exercicio, *mes, *periodo;
+    } casos[] = {{"2025", "04 - ABRIL", "0104202530042025"},    {"2025", "06 - JUNHO", "0106202530062025"},
+                 {"2025", "09 - SETEMBRO", "0109202530092025"}, {"2025", "11 - NOVEMBRO", "0111202530112025"},
+                 {"2025", "12 - DEZEMBRO", "0112202531122025"}, {"2024", "02 - FEVEREIRO", "0102202429022024"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        Exec(QStringLiteral("UPDATE CADCLI SET MEXER = '%1'").arg(QLatin1String(c.exercicio)));
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}, QString::fromUtf8(c.mes)));
+        const QString periodo = QLatin1String(c.periodo);
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(15, 16), periodo);
+        const QString uoc = QStringLiteral("UOC%1%2.txt").arg(QLatin1String(c.mes).left(2), QLatin1String(c.exercicio).right(2));
+        const QString gestor = Linhas(uoc).value(1);
+        EXPECT_EQ(gestor.left(2) + gestor.mid(17, 8) + gestor.mid(26, 8), "11" + periodo);
+    }
+}
+
 // COB of March 2025: a work is listed by a commitment on it dated in March of the exercise (a carried-over
 // commitment of March of the year before, or one of February, lists nothing), with the first inspector, by
 // inspector code, whose term still runs on the month's last day; a work whose inspectors' terms all ended
@@ -198,6 +223,36 @@ TEST_F(Mensal2025Test, CobListsTheWorksOfTheMonthsCommitmentsWithTheInspectorInO
                                     "vazio",
                                     "M.COB.0010|E|COB0325.txt|2|Campo \"CPF do Fiscal da Obra\" não pode ser "
                                     "vazio"}));
+}
+
+// A unit of court type 4 of a city hall (court type 01) is consolidated under its court code plus 50 (3
+// gives 53); the same unit of an entity named as the FUNDEB fund (court type 03 in IDE, ORGAO and UOC,
+// whatever its TIPO) is not. A legal-department head whose bar number is "0" or blank is warned of and
+// written with zeros in the bar number.
+TEST_F(Mensal2025Test, UocConsolidatesOnlyACityHallsUnitAndWarnsOfAMissingBarNumber) {
+    Unidade(3, "03", "4");
+    Exec("UPDATE DESDIS SET CODLO = '0100103' WHERE PK_DESDIS = 1");
+    Responsavel(1, "6 - Juridico", "2025-01-01", "2025-12-31", {{"OAB", "0"}});
+    Responsavel(2, "6 - Juridico", "2025-01-01", "2025-12-31", {{"OAB", " "}});
+    const struct {
+        const char *nome, *tipo, *consolidacao;
+    } casos[] = {{"PREFEITURA MUNICIPAL", "01", "53"}, {"FUNDO MUNICIPAL DO FUNDEB", "03", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec("UPDATE TABEMPRESA SET NOME = :N WHERE EMPRESA = 1", {{"N", QString::fromLatin1(c.nome)}});
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"IDE", "ORGAO", "UOC"}));
+        EXPECT_EQ(Linhas("IDE.TXT").value(0).mid(6, 2), QLatin1String(c.tipo));
+        EXPECT_EQ(Linhas("ORGAO.TXT").value(0).mid(81, 2), QLatin1String(c.tipo));
+        const QStringList l = Linhas("UOC0325.txt");
+        ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString();
+        EXPECT_EQ(l[0], Reg({"10", "01", "03", S("UNIDADE 3", 50), QLatin1String(c.consolidacao), Brancos(326),
+                             "000001"}));
+        EXPECT_EQ(l[1].left(2) + u'|' + l[1].mid(83, 8), "14|00000000");
+        EXPECT_EQ(l[2].left(2) + u'|' + l[2].mid(83, 8), "14|00000000");
+        const QStringList avisos = Log(*g).filter(QStringLiteral("Advertência|A|UOC0325.txt|"));
+        EXPECT_EQ(avisos.size(), 2) << Log(*g).join(u'\n').toStdString();
+    }
 }
 
 // Every file of the first half of the monthly list, in a 2025 run of March: named with "0325" (IDE and
@@ -373,6 +428,79 @@ TEST_F(Mensal2025Test, AnlWritesAnnulmentsByDateUnitAsANumberAndAnnulmentNumber)
                   "13/10/000001/20032025/001", // unit 10 after unit 2
               }));
     EXPECT_EQ(Linhas("ANL0325.txt").size(), 12);
+}
+
+// A database whose table definitions are older than script 18648 gets the message, and neither EMP nor
+// OPS is written nor listed; the run goes on with the next file.
+TEST_F(Mensal2025Test, WithoutTheTableDefinitionsEmpAndOpsAreLeftOutAndTheRunGoesOn) {
+    Exec("DELETE FROM VERSAO");
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18647)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "OPS", "CON"}));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "EMP0325.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "OPS0325.txt"));
+    EXPECT_EQ(g->ListaArq, QStringList({Pasta() + "CON0325.txt"}));
+    EXPECT_EQ(Textos().filter(QStringLiteral("Atualizar Definição das Tabelas (TABDEF)")).size(), 2);
+}
+
+// EMP of 2025 without the payroll system: a payroll commitment (element 11) takes its id from the
+// commitment and, without one, is logged (M.EMP00009) and written with 15 zeros; one with its id is not
+// logged; a material commitment (element 30, its contract id given) asks for no payroll id; a works
+// commitment (element 51) without a work is logged (M.EMP.0005) on the line of the record after its
+// source and has no record "12".
+TEST_F(Mensal2025Test, EmpAsksAPayrollIdOfPayrollElementsAndAWorkOfWorksElements) {
+    Exec("INSERT INTO VERSAO (DB, NROSCRIPT) VALUES (1, 18648)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 20, 20, 1, 'N', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    const struct {
+        int pk;
+        const char *elemento;
+        QVariantMap extra;
+    } linhas[] = {
+        {1, "11", {}},
+        {2, "11", {{"CODTCE_TASMOR", "202503000004321"}}},
+        {3, "30", {{"COD_TCE", "55"}}},
+        {4, "51", {{"COD_TCE", "56"}}},
+    };
+    for (const auto &e : linhas)
+        Insere("DESPES",
+               {{"DB", 1},
+                {"PK_DESPES", e.pk},
+                {"PKEMP", e.pk},
+                {"FICHA", 20},
+                {"NEMPG", e.pk},
+                {"DATAE", QDate(2025, 3, 10)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", QString::fromLatin1(e.elemento)},
+                {"DESDOBRO", "00"},
+                {"CODIF", 1},
+                {"VINGRUPO", "100"},
+                {"LICIT", "OUTROS"},
+                {"PRODU", "SERVICO"}},
+               e.extra, {{"VADEM", "100"}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList registros;
+    for (const QString &l : Linhas("EMP0325.txt")) {
+        EXPECT_EQ(l.size(), 979);
+        QString r = l.left(2) + u'/' + l.mid(27, 6);
+        if (l.startsWith(u"10"))
+            r += u'/' + l.mid(979 - 6 - 15, 15);
+        registros << r;
+    }
+    EXPECT_EQ(registros, QStringList({"10/000001/" + Zeros(15), "11/000001", "10/000002/202503000004321",
+                                      "11/000002", "10/000003/" + Zeros(15), "11/000003", "13/000003",
+                                      "10/000004/" + Zeros(15), "11/000004", "13/000004", "99/      "}));
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.EMP00009|1", "M.EMP.0005|10"}));
 }
 
 // EMP of 2025 links a commitment without a contract to none unless its element is a contracted one:

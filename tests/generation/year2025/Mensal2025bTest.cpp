@@ -418,6 +418,58 @@ TEST_F(Mensal2025bTest, DicTakesTheDebtsRegisteredInTheMonthOrOwingAtThePrevious
     }
 }
 
+// The balances and movements of a debt of 2020 in DIC of 2025: January opens at "31.12." of 2024 (the
+// December amortization of 100 in it) and takes an updating of 10; in March an amortization movement
+// stored positive (25) is an amortization with its sign reversed, written negative, and the closing
+// balance adds it.
+TEST_F(Mensal2025bTest, DicOpensJanuaryAtTheYearBeforesEndAndTurnsTheAmortizationsSign) {
+    Insere("DIVIDA", {{"DB", 1},
+                      {"PKDIV", 1},
+                      {"NDIV", "1"},
+                      {"EMPRESA", 1},
+                      {"PODER", "01"},
+                      {"ORGAO", "001"},
+                      {"UNIDADE", "01"},
+                      {"LEI", "45"},
+                      {"LEI_DATA", QDate(2019, 6, 10)},
+                      {"DATA_INSCR", QDate(2020, 1, 15)},
+                      {"ORIGEM", 1},
+                      {"NATUREZA", 2},
+                      {"GRUPO", 1},
+                      {"TIPO", 1}});
+    Insere("DIVIDA_PARCELA", {{"DB", 1}, {"PKDIVPARC", 1}, {"PKDIV", 1}});
+    const struct {
+        int tipo;
+        QDate data;
+        const char *valor;
+    } movimentos[] = {{1, QDate(2024, 5, 2), "500"},
+                      {4, QDate(2024, 12, 31), "-100"},
+                      {2, QDate(2025, 1, 15), "10"},
+                      {4, QDate(2025, 3, 10), "25"}};
+    for (const auto &m : movimentos)
+        Insere("DIVIDA_PARCELA_MOV", {{"DB", 1}, {"PKDIVPARC", 1}, {"TIPO_LAN", m.tipo}, {"DTLAN", m.data}}, {},
+               {{"VALOR", QLatin1String(m.valor)}});
+    const QString zero = QStringLiteral("0000000000,00");
+    const struct {
+        const char *mes, *arquivo;
+        QString valores;
+    } casos[] = {
+        {"01 - JANEIRO", "DIC0125.txt",
+         "0000000400,00" + zero.repeated(4) + "0000000010,00" + "0000000410,00"},
+        {"03 - MARÇO", "DIC0325.txt",
+         "0000000410,00" + zero + "-000000025,00" + zero.repeated(3) + "0000000435,00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mes);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"DIC"}, QString::fromUtf8(c.mes)));
+        const QStringList l = Linhas(QLatin1String(c.arquivo));
+        ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+        // from position 120: opening, contracting, amortization, cancellation, assumption, updating, closing
+        EXPECT_EQ(l[0].mid(119, 91), c.valores);
+    }
+}
+
 // ---------------------------------------------------------------- LNC
 
 // The unit type of an entry is its entity's court type: a fund whose name holds "Fundeb" in any letter
@@ -734,7 +786,119 @@ TEST_F(Mensal2025bTest, TransferFilesTakeTheMonthsTransfersBetweenAccountsOrBetw
     }
 }
 
+// Two transfers of March from one account and source (group 2, code 869, binding group 100: 200100) to an
+// account of another organ are one TRB record "10" and one "11" of their sum; the "11" names the
+// destination's unit, bank, agency, account, digit and type, not its organ. April, without transfers, has
+// the two trailers alone.
+TEST_F(Mensal2025bTest, TransfersToOneDestinationAreSummedUnderItsUnitWithoutItsOrgan) {
+    ContaBancaria(20, "20", 2025);
+    ContaBancaria(22, "22", 2025);
+    DetalheContaBancaria(201, 20, "20", 1, "55555", {{"FONGRUPO", "2"}, {"FONCODIGO", "869"}, {"VINGRUPO", "100"}});
+    DetalheContaBancaria(205, 22, "22", 1, "77777",
+                         {{"ORGAO_TCE", "2"}, {"UNIDADE_TCE", "3"}, {"BANCO_TCE", "104"}, {"AGENCIA_TCE", "0034"},
+                          {"DVCONTA_TCE", "5"}});
+    const struct {
+        int pk;
+        QDate data;
+        const char *valor;
+    } transferencias[] = {{1, QDate(2025, 3, 5), "100"}, {2, QDate(2025, 3, 20), "25.50"}};
+    for (const auto &t : transferencias)
+        Insere("TRANSFERENCIA", {{"DB", 1},
+                                 {"PK_TRANSFERENCIA", t.pk},
+                                 {"NTRANSF", t.pk},
+                                 {"DTLAN", t.data},
+                                 {"FK_FK_TRANSFERENCIA_CONTADORIG", 201},
+                                 {"FK_FK_TRANSFERENCIA_CONTADDEST", 205}},
+               {}, {{"VALOR", QLatin1String(t.valor)}});
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}));
+        const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000055555" + "1" + "01" + "200100";
+        EXPECT_EQ(Saida("TRB0325.txt"),
+                  Arquivo({Reg({"10", origem, "0000000125,50", Brancos(24), "000001"}),
+                           Reg({"11", origem, "03", "104", "0034", "000000077777", "5", "01", "0000000125,50",
+                                "000002"}),
+                           Trailer(69, 3)}));
+        EXPECT_EQ(Saida("TFR0325.txt"), Arquivo({Trailer(51, 1)}));
+    }
+    {
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraMensal(*g, {"TRB", "TFR"}, QStringLiteral("04 - ABRIL")));
+        EXPECT_EQ(Saida("TRB0425.txt"), Arquivo({Trailer(69, 1)}));
+        EXPECT_EQ(Saida("TFR0425.txt"), Arquivo({Trailer(51, 1)}));
+    }
+}
+
 // ---------------------------------------------------------------- AOP
+
+// Two annulments, on one day, of the payment of commitment 300 by order 45 (lines of orders 46 and 47)
+// are numbered 1 and 2 in their records, and the paid instalment of that order and commitment keeps the
+// last number, 2.
+TEST_F(Mensal2025bTest, AopNumbersTheAnnulmentsOfOneOrderCommitmentAndDayAndStoresTheLast) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV) "
+         "VALUES (1, 40, 40, 1, 'N', '01001', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP) VALUES (1, 1, 1, 'FORNECEDOR A', "
+         "'12.345.678/0001-90', '02')");
+    Insere("DESPES", {{"DB", 1},
+                      {"PK_DESPES", 300},
+                      {"PKEMP", 300},
+                      {"FICHA", 40},
+                      {"NEMPG", 300},
+                      {"DATAE", QDate(2025, 3, 2)},
+                      {"TPEM", "OR"},
+                      {"CATEGORIA", "3"},
+                      {"GRUPO", "3"},
+                      {"MODALIDADE", "90"},
+                      {"ELEMENTO", "30"},
+                      {"DESDOBRO", "01"},
+                      {"CODIF", 1}},
+           {}, {{"VADEM", "1000"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
+           {}, {{"VADEM", "1000"}});
+    Insere("ORDPAG", {{"DB", 1},
+                      {"PK_ORDPAG", 900},
+                      {"ORDPG", 900},
+                      {"ORDPGSEQ", 45},
+                      {"EMPRESA", 1},
+                      {"CODIF", 1},
+                      {"DTPAG", QDate(2025, 3, 10)},
+                      {"PRODU", "PAGAMENTO"}});
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
+           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    for (int n : {2, 3})
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", n}, {"PKEMP", 300}, {"NUMSUB", n}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
+               {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
+    Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 300, 1)");
+    const struct {
+        int pk, seq, numsub;
+        QDate data;
+        const char *valor;
+    } linhas[] = {{1, 45, 1, QDate(2025, 3, 10), "1000"},
+                  {2, 46, 2, QDate(2025, 3, 20), "-100"},
+                  {3, 47, 3, QDate(2025, 3, 20), "-100"}};
+    for (const auto &l : linhas)
+        Insere("RATEIO_PAGAMENTO",
+               {{"DB", 1},
+                {"PK_RATEIO_PAGAMENTO", l.pk},
+                {"ORDPG", 900},
+                {"ORDPGSEQ", l.seq},
+                {"EMPRESA", 1},
+                {"PKEMP", 300},
+                {"NUMSUB", l.numsub},
+                {"NEMPG", 300},
+                {"DTLAN", l.data},
+                {"CONTA", "0001"},
+                {"CONTAD", 1}},
+               {}, {{"VALOR", QLatin1String(l.valor)}});
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    QStringList anulacoes;
+    for (const QString &l : Linhas("AOP0325.txt"))
+        if (l.startsWith(u"10"))
+            anulacoes << l.mid(2 + 46, 6 + 6 + 8 + 3 + 1);
+    EXPECT_EQ(anulacoes, QStringList({"00030000004520032025" "001" "2", "00030000004520032025" "002" "2"}));
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT ORDPGTCE FROM SUBORD WHERE ORDPG = 900 AND PKEMP = 300").toString(), "2");
+}
 
 // Which annulments of payments AOP of March 2025 carries, one at a time: the negative line of order 900
 // annulling instalment 1 of commitment 300, paid on 10 March. As in OPS, it is a budget one (2) on a sheet
@@ -966,6 +1130,24 @@ TEST_F(Ctb2025Test, EclTakesTheUnitOfTheFirstCostCentreWithAPlate) {
               Arquivo({Reg({"10", "01", "01", "01", "02", Zeros(10), "0000000100", Zeros(10), Zeros(10),
                             Zeros(10), "0000000100", "000001"}),
                        Trailer(68, 2)}));
+}
+
+// A stock that went below zero before the month opens negative: its quantity is written as its digits
+// alone, an opening of -3 as nine zeros and the 3; the month's purchase of 10 and the closing 7 follow.
+TEST_F(Ctb2025Test, EclWritesANegativeOpeningStockWithoutItsSign) {
+    Exec("INSERT INTO CENTROCUSTO (DB, PK_CENTROCUSTO, CODCCUSTO, EMPRESA, PODER, ORGAO, UNIDADE, PLACA, DESCR) "
+         "VALUES (1, 10, 10, 1, '01', '001', '01', 'ABC1D23', 'GARAGEM')");
+    Exec("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO, TIPOCOMB) VALUES (1, 'G01', 'GASOLINA COMUM', 'C', "
+         "'G')");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, SAID) VALUES (1, 1, '2025-02-20', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 1, 'G01', 1, 3)");
+    Exec("INSERT INTO REQUI (DB, ID_REQUI, DTPAG, ENTR) VALUES (1, 2, '2025-03-02', 'S')");
+    Exec("INSERT INTO ICADREQ (DB, ID_REQUI, CADPRO, EMPRESA, QUAN2) VALUES (1, 2, 'G01', 1, 10)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}));
+    EXPECT_EQ(Linhas("ECL0325.txt").value(0),
+              Reg({"10", "01", "01", "01", "02", "0000000003", "0000000010", Zeros(10), Zeros(10), Zeros(10),
+                   "0000000007", "000001"}));
 }
 
 // A transfer entry (type "15") between the register accounts 10 and 20, whose destination's source is
