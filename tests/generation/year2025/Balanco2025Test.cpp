@@ -894,12 +894,14 @@ TEST_F(Balanco2025Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
 
 // An entity whose name carries "FUNDEB" or "FUNDEF" is of the court type "03" whatever its kind: before
 // the code of its kind (kind 2 is otherwise "02") and before the unit in use (kind 10 without a unit in
-// use is otherwise "00"); a fund of another name keeps the code of its kind.
+// use is otherwise "00"); a fund of another name keeps the code of its kind, and entities of the kinds 11
+// and 17, which the court's table does not map either, without a unit in use are "00".
 TEST_F(Balanco2025Test, OrgaoTypesAnEntityNamedFundebOrFundefAs03WhateverItsKind) {
     const struct {
         int empresa, tipo;
         const char *nome;
-    } entidades[] = {{2, 2, "FUNDO DO FUNDEF"}, {3, 10, "FUNDEB MUNICIPAL"}, {4, 5, "FUNDO DE SAUDE"}};
+    } entidades[] = {{2, 2, "FUNDO DO FUNDEF"}, {3, 10, "FUNDEB MUNICIPAL"}, {4, 5, "FUNDO DE SAUDE"},
+                     {5, 11, "CONSORCIO"},      {6, 17, "AGENCIA"}};
     for (const auto &e : entidades)
         Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, %1, '%2', %1, "
                             "%3)")
@@ -913,7 +915,7 @@ TEST_F(Balanco2025Test, OrgaoTypesAnEntityNamedFundebOrFundefAs03WhateverItsKind
     for (const QString &l : Linhas("ORGAO.txt"))
         if (l.startsWith(u"10"))
             tipos << l.mid(2, 2) + u'|' + l.mid(54, 2);
-    EXPECT_EQ(tipos, QStringList({"01|01", "02|03", "03|03", "04|05"}));
+    EXPECT_EQ(tipos, QStringList({"01|01", "02|03", "03|03", "04|05", "05|00", "06|00"}));
 }
 
 // Without the credits document the balance sheet is written all the same, without receivables and
