@@ -582,6 +582,44 @@ TEST_F(BalancoDesTest, TheSourcesOfAnElementComeInTheOrderOfTheirCodesAsTexts) {
     EXPECT_EQ(FontesDES("DES2026.txt", "2001"), QStringList({"100", "105", "110", "120"}));
 }
 
+// The source of a record "12" is the group followed by the code as its sheet spells it, that of a record
+// "13" the group followed by the code in two digits: group 1 with code "5" is "015" on the one and "105"
+// on the other; code 869 is code 00 of its group on both ("100"), and code 20 "120" on both.
+TEST_F(BalancoDesTest, ASourceRecordSpellsItsCodeAsStoredAndADetailRecordInTwoDigits) {
+    const struct {
+        int pk;
+        const char *projativ, *codigo, *fontes;
+    } casos[] = {{40, "1006", "5", "12:015 13:105"}, {41, "1007", "869", "12:100 13:100"},
+                 {42, "1008", "20", "12:120 13:120"}};
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME) VALUES (1, %1, '%2', "
+                            "'ACAO')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.projativ)));
+        Exec(QStringLiteral("INSERT INTO TABACAO (DB, PK_TABACAO, FK_TABPROJATIV) VALUES (1, %1, %1)").arg(c.pk));
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FK_TABUNIDADE, CODLO, "
+                            "FK_TABACAO, PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, "
+                            "ELEMENTO, CATEC, FONGRUPO, FONCODIGO, DOTAC, CREDITO) VALUES (1, %1, %1, 1, 'N', 1, "
+                            "'01001', %1, '0001', '04', '122', '%2', '3', '3', '90', '30', '3.3.90.30.00', '1', "
+                            "'%3', 10, 'OR')")
+                 .arg(c.pk)
+                 .arg(QLatin1String(c.projativ), QLatin1String(c.codigo)));
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, VADEM, VINGRUPO, CATEGORIA, GRUPO, "
+                            "MODALIDADE, ELEMENTO) VALUES (1, %1, %1, %1, 5.00, '100', '3', '3', '90', '30')")
+                 .arg(c.pk));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"DES"}));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        QStringList fontes;
+        for (const QString &l : Linhas("DES2026.txt"))
+            if ((l.startsWith(u"12") || l.startsWith(u"13")) && l.mid(15, 4) == QLatin1String(c.projativ))
+                fontes << l.left(2) + u':' + l.mid(25, 3);
+        EXPECT_EQ(fontes.join(u' '), QLatin1String(c.fontes));
+    }
+}
+
 // An allocation's source group typed with a letter is no number: the DES file is still written, that
 // sheet under a source of group 0 (code 30: "030") beside the others, instead of stopping.
 TEST_F(BalancoDesTest, ASourceGroupStoredAsNoNumberLeavesTheFileWritten) {

@@ -249,6 +249,22 @@ TEST_F(BalancoPatrimonioTest, ApbWritesThePurchaseOfAnAssetMovedBetweenGroupsOnc
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A movable bought in the exercise with a movement of nothing on a real-estate account: its real-estate
+// values all come to zero, so it has no real-estate record; its movable record carries its purchase.
+TEST_F(BalancoPatrimonioTest, ApbWritesNoRecordForTheGroupWhereAnAssetsValuesAllComeToZero) {
+    Bem(501, "123110501", "2026-02-10", "1000.00", "C", "BALCAO");
+    Mov(501, "123110501", "A", "1000.00", "2026-02-10");
+    Mov(501, "123210101", "T", "0.00", "2026-08-01");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QString zero = V("0,00");
+    const QString bem = Reg({S("BALCAO", 200), S("501", 10), "00000001", zero, "000501", "2026"});
+    EXPECT_EQ(Saida("APB2026.txt"),
+              Arquivo({Reg({"10", "01", "01", "2026", "01", "03", "04", bem, V("1000,00"), zero, zero, zero,
+                            zero, zero, V("1000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+}
+
 TEST_F(BalancoPatrimonioTest, AFailingApbIsLeftWithoutTrailerAndEndsTheRun) {
     Bem(101, "123110501", "2026-02-10", "1000.00", "C", "MESA");
     Mov(101, "123110501", "A", "1000.00", "2026-02-10");

@@ -1061,6 +1061,45 @@ TEST_F(BalancoSinteseTest, PfrClosingBalanceOfACarriedCommitmentFollowsItsSheets
     ConfereLarguras("PFR2026.txt", 317);
 }
 
+// Two commitments carried in from 2025 (500,00 each) with no payment and no cancellation in 2026: one on
+// a processed remainders' sheet with 200,00 settled in 2025, one on an unprocessed sheet never settled.
+// Their payments and cancellations are zeros, and each closes with what it opened owing: the processed
+// sheet its settled 200,00 in the processed column, the unprocessed one its 500,00 in the other.
+TEST_F(BalancoSinteseTest, PfrCarriedCommitmentWithoutPaymentOrCancellationClosesAsItOpened) {
+    const struct {
+        int ficha, pk;
+        const char *rproc, *liquidacao;
+    } casos[] = {{2, 77, "S", "2025-06-01"}, {4, 78, "N", nullptr}};
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const auto &c : casos) {
+        Exec(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (%1, 1, "
+                            "%1, 1, 'S', '321100000', '%2')")
+                 .arg(c.ficha)
+                 .arg(QLatin1String(c.rproc)));
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, %1, %2, 1, %2, "
+                            "%1, '2025-05-01', 500.00, '3.3.90.39.00', '04.122.0002.2001', '01001', '2025', 1)")
+                 .arg(c.pk)
+                 .arg(c.ficha));
+        if (c.liquidacao)
+            Exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, DATAE, VADEM) VALUES (1, %1, %1, '%2', "
+                                "200.00)")
+                     .arg(c.pk)
+                     .arg(QLatin1String(c.liquidacao)));
+    }
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QString z = V("0,00");
+    // the opening balances, the inscriptions, the payments, the cancellations and the closing balances
+    const QStringList esperados = {Reg({V("200,00"), V("300,00"), z, z, z, z, z, z}) + "|" + Reg({V("200,00"), z}),
+                                   Reg({z, V("500,00"), z, z, z, z, z, z}) + "|" + Reg({z, V("500,00")})};
+    QStringList valores;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(2 + 2 + 21 + 23 + 6 + 8 + 50 + 2 + 13, 8 * 13) + "|" + l.mid(317 - 6 - 26, 26);
+    EXPECT_EQ(valores, esperados);
+}
+
 // A commitment of the exercise whose creditor or whose sheet's unit is not in its register is left out
 // (both are joined): of the three commitments only 55 is written.
 TEST_F(BalancoSinteseTest, PfrLeavesOutACommitmentWhoseCreditorOrUnitIsNotRegistered) {

@@ -103,4 +103,21 @@ TEST_F(Balanco2023RecTest, OneHeadingUnderTwoTitlesIsTwoRecordsEachWithTheHeadin
     EXPECT_EQ(Log(*g), QStringList());
 }
 
+// A heading is the first eleven characters of the revenue's origin, written by its first nine digits: the
+// origin 111250010123 is the heading 111250010, the last digits of its first eleven characters cut too.
+TEST_F(Balanco2023RecTest, AHeadingLongerThanNineDigitsKeepsItsFirstNine) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '111250010123', 'IPTU', "
+         "'111250010123')");
+    Receita(10, "111250010123", "1", "869", "100", "500.00", "200.00");
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2023.txt"),
+              Arquivo({Reg({"10", "01", "111250010", S("IPTU", 100), V("500,00"), V("500,00"), V("200,00"),
+                            N(1, 6)}),
+                       Reg({"11", "01", "111250010", "100", V("500,00"), V("500,00"), V("200,00"), Brancos(97),
+                            N(2, 6)}),
+                       Reg({"12", "01", "111250010", "100", "100", V("200,00"), Brancos(120), N(3, 6)}),
+                       Trailer(150, 4)}));
+}
+
 } // namespace

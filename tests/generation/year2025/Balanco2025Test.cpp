@@ -6,6 +6,7 @@
 #include "generation/year2025/Balanco2025Fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <tuple>
@@ -889,6 +890,62 @@ TEST_F(Balanco2025Test, PfdBreaksDownALongDepositsAccountByItsSeventhToFifteenth
 // The guidance of the check of a negative balance ends with an empty line after its last rule.
 TEST_F(Balanco2025Test, BlpGuidanceOnANegativeBalanceEndsWithAnEmptyLine) {
     ConfereBlpGuiaComLinhaFinal([this] { return NovoBalanco2025(); }, 2025);
+}
+
+// An entity whose name carries "FUNDEB" or "FUNDEF" is of the court type "03" whatever its kind: before
+// the code of its kind (kind 2 is otherwise "02") and before the unit in use (kind 10 without a unit in
+// use is otherwise "00"); a fund of another name keeps the code of its kind, and entities of the kinds 11
+// and 17, which the court's table does not map either, without a unit in use are "00".
+TEST_F(Balanco2025Test, OrgaoTypesAnEntityNamedFundebOrFundefAs03WhateverItsKind) {
+    const struct {
+        int empresa, tipo;
+        const char *nome;
+    } entidades[] = {{2, 2, "FUNDO DO FUNDEF"}, {3, 10, "FUNDEB MUNICIPAL"}, {4, 5, "FUNDO DE SAUDE"},
+                     {5, 11, "CONSORCIO"},      {6, 17, "AGENCIA"}};
+    for (const auto &e : entidades)
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, %1, '%2', %1, "
+                            "%3)")
+                 .arg(e.empresa)
+                 .arg(QLatin1String(e.nome))
+                 .arg(e.tipo));
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"ORGAO"})) << Log(*g, true).join("\n").toStdString();
+    // the organ's code and its type
+    QStringList tipos;
+    for (const QString &l : Linhas("ORGAO.txt"))
+        if (l.startsWith(u"10"))
+            tipos << l.mid(2, 2) + u'|' + l.mid(54, 2);
+    EXPECT_EQ(tipos, QStringList({"01|01", "02|03", "03|03", "04|05", "05|00", "06|00"}));
+}
+
+// Without the credits document the balance sheet is written all the same, without receivables and
+// without a notice. REP alone fills the balance sheet's table without its file and without its check of
+// a negative balance (the cash carried at -0,01), and a journal without a lock stays without one.
+TEST_F(Balanco2025Test, BlpWithoutTheCreditsDocumentAndRepAloneShowAndCheckNothing) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2025-01-01", "10.00", "0");
+    Lanc(1, "111110100", 5, "2025-06-01", "0", "10.01");
+    Exec("UPDATE TABEMPRESA SET TRAVADIARIO = NULL");
+    {
+        TRecordingDialogService::TScope caixas;
+        auto g = NovoBalanco2025();
+        ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+        EXPECT_EQ(Saida("BLP2025.txt"),
+                  Arquivo({Reg({"10", "01", "01", V16("10,00"), "-000000000000,01", "000001"}), Trailer(36, 2)}));
+        EXPECT_EQ(Caixas(*caixas), QStringList()) << "no notice";
+        const QStringList log = Log(*g);
+        ASSERT_EQ(log.size(), 1);
+        EXPECT_TRUE(log[0].startsWith("B.BLP.00001|E|BLP2025.txt|1|")) << log[0].toStdString();
+    }
+    QFile::remove(Pasta() + "BLP2025.txt");
+    TRecordingDialogService::TScope caixas;
+    auto g = NovoBalanco2025();
+    ASSERT_TRUE(GeraBalanco(*g, {"REP"}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "REP2025.txt"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "BLP2025.txt"));
+    EXPECT_EQ(Log(*g), QStringList());
+    EXPECT_EQ(Caixas(*caixas), QStringList());
+    EXPECT_TRUE(conn->ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1")).isNull());
 }
 
 } // namespace
