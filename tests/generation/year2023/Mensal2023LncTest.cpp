@@ -287,3 +287,32 @@ TEST_F(Lnc2023Test, UocFindsAMandateFromNovemberOfThePreviousYearToMidMarch) {
 }
 
 } // namespace
+
+namespace {
+
+// The entity-type code of a header and of its sums: a name holding FUNDEB or FUNDEF (in any letter case)
+// is "03" whatever the type; types 9 and 8 swap into "08" and "09", 12 to 16 become "10" to "14"; a type
+// the table lacks (3, 10, 11) gives "00".
+TEST_F(Lnc2023Test, TheEntityTypeCodeOfEachRecordFollowsTheEntitysTypeAndName) {
+    ContaPlano("111110100");
+    Lanca(900, QDate(2023, 3, 5), 0, "111110100", "10", "0");
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{1, "PREFEITURA", "01"},    {2, "CAMARA", "02"},          {9, "AUTARQUIA", "08"},
+                 {8, "FUNDACAO", "09"},      {12, "CONSORCIO", "10"},      {16, "EMPRESA", "14"},
+                 {3, "INSTITUTO", "00"},     {10, "FUNDO", "00"},          {11, "OUTRA", "00"},
+                 {3, "fundeb municipal", "03"}, {1, "Fundo Fundef", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = :N WHERE EMPRESA = 1").arg(c.tipo),
+             {{"N", QLatin1String(c.nome)}});
+        ASSERT_TRUE(Gera(*Novo2023(), {"LNC"}));
+        const QStringList l = Linhas("LNC0323.txt");
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(l[0].left(4), "10" + QLatin1String(c.codigo));
+        EXPECT_EQ(l[1].left(4), "11" + QLatin1String(c.codigo));
+    }
+}
+
+} // namespace
