@@ -1359,6 +1359,33 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorB
     }
 }
 
+// The creditor's type of the orders 45 and 46 and of their annulments, foreign flag off: "2" for a person
+// (CODTIP "01"), "1" for a company ("02"), and "0" for any other kind or none, whose type is empty.
+TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAnEmptyCreditorTypeAsZero) {
+    OrdensDeFichaExtraEOrcamentaria();
+    for (const int pk : {45, 46})
+        AnulacaoDaOrdem(pk);
+    Exec("UPDATE DESFOR SET ESTRANGEIRO = 'N'");
+    const struct {
+        QVariant codtip;
+        const char *tipo;
+    } casos[] = {{"01", "2"}, {"02", "1"}, {"03", "0"}, {QVariant(QMetaType(QMetaType::QString)), "0"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codtip.toString().toStdString());
+        Exec("UPDATE DESFOR SET CODTIP = :T", {{"T", c.codtip}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        // the order's type and the creditor's in each file's "10", as in the test above
+        for (const auto &[arquivo, tipoOP, tipoCredor] :
+             {std::tuple{"OPS0323.txt", 60, 140}, std::tuple{"AOP0323.txt", 71, 164}}) {
+            const QStringList ordens = Ordens(QLatin1String(arquivo), tipoOP, tipoCredor);
+            ASSERT_EQ(ordens.size(), 2) << arquivo;
+            for (const QString &o : ordens)
+                EXPECT_EQ(o.section(u'|', 2, 2), QLatin1String(c.tipo)) << arquivo;
+        }
+    }
+}
+
 // The person responsible for payments of an order is the first of its entity flagged RESP_PAG 'S' as
 // stored whose mandate covers the month: one flagged 's' in small letters is nobody, so both orders of
 // March carry person 6, not person 5 who comes first.
