@@ -1634,6 +1634,35 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
     }
 }
 
+// The manager's postal code and telephone keep their digits alone, with zeros on the left, in ORGAO and in
+// UOC's record "11" alike (the register's columns hold no more digits than the fields).
+TEST_F(Mensal2023RegrasTest, OrgaoAndUocKeepTheDigitsOfThePostalCodeAndTelephoneInTheirWidths) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    Responsavel(1, "1 - Gestor", "2023-01-01", "2023-12-31");
+    const struct {
+        const char *cep, *ddd, *fone, *cepEscrito, *foneEscrito;
+    } casos[] = {
+        {"74000000", "62", "32221234", "74000000", "6232221234"},
+        {"74000-00", "62", "3222-123", "07400000", "0623222123"},
+        {"74.000-0", "6", "9 876", "00740000", "0000069876"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cep);
+        Exec("UPDATE RESPONSAVEIS SET CEP = :C, DDDFONE = :D, FONE = :F",
+             {{"C", QLatin1String(c.cep)}, {"D", QLatin1String(c.ddd)}, {"F", QLatin1String(c.fone)}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString esperado = QLatin1String(c.cepEscrito) + QLatin1String(c.foneEscrito);
+        const QStringList orgao = Registros("ORGAO.TXT", "10");
+        ASSERT_EQ(orgao.size(), 1);
+        EXPECT_EQ(orgao[0].mid(289, 18), esperado);
+        const QStringList uoc = Registros("UOC0323.txt", "11");
+        ASSERT_FALSE(uoc.isEmpty());
+        for (const QString &r : uoc)
+            EXPECT_EQ(r.mid(226, 18), esperado);
+    }
+}
+
 // The manager's street "RUA A" with the house number stored " 12": the street and number are the street,
 // the comma and the number as stored, so 2023 writes "RUA A, 12" in ORGAO and in UOC's record "11"
 // (2024 and 2026 write the number without its blank, "RUA A,12").
