@@ -315,4 +315,23 @@ TEST_F(Lnc2023Test, TheEntityTypeCodeOfEachRecordFollowsTheEntitysTypeAndName) {
     }
 }
 
+
+// A contract entry (type "13") whose contract code is longer than four characters is told by its first
+// four, as a number of 20 digits, after the organ and unit and before the contract's year and the "1".
+TEST_F(Lnc2023Test, AContractCodeLongerThanFourCharactersGivesItsFirstFourToTheDetail) {
+    ContaPlano("811110100");
+    Lanca(910, QDate(2023, 3, 5), 0, "811110100", "30", "0",
+          {{"EVTCE", "13"}, {"UO", "2"}, {"CONTRATO", "0456/23"}, {"ANO_CONTRATO", "2022"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 3);
+    // an account of class 8 carries no financial-surplus indicator ("0")
+    EXPECT_EQ(l[1], Reg({"11", "01", N(910, 13), QStringLiteral("811110100").leftJustified(30, u'0'), "0", "D",
+                         "0000000000030,00", "13",
+                         (QStringLiteral("01") + "02" + N(456, 20) + "2022" + "1").rightJustified(150, u'0'),
+                         Brancos(819), N(2, 6)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 } // namespace
