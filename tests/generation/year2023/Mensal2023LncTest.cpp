@@ -299,9 +299,9 @@ TEST_F(Lnc2023Test, TheEntityTypeCodeOfEachRecordFollowsTheEntitysTypeAndName) {
     const struct {
         int tipo;
         const char *nome, *codigo;
-    } casos[] = {{1, "PREFEITURA", "01"},    {2, "CAMARA", "02"},          {9, "AUTARQUIA", "08"},
-                 {8, "FUNDACAO", "09"},      {12, "CONSORCIO", "10"},      {16, "EMPRESA", "14"},
-                 {3, "INSTITUTO", "00"},     {10, "FUNDO", "00"},          {11, "OUTRA", "00"},
+    } casos[] = {{1, "PREFEITURA", "01"},       {2, "CAMARA", "02"},      {9, "AUTARQUIA", "08"},
+                 {8, "FUNDACAO", "09"},         {12, "CONSORCIO", "10"},  {16, "EMPRESA", "14"},
+                 {3, "INSTITUTO", "00"},        {10, "FUNDO", "00"},      {11, "OUTRA", "00"},
                  {3, "fundeb municipal", "03"}, {1, "Fundo Fundef", "03"}};
     for (const auto &c : casos) {
         SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
@@ -315,7 +315,6 @@ TEST_F(Lnc2023Test, TheEntityTypeCodeOfEachRecordFollowsTheEntitysTypeAndName) {
     }
 }
 
-
 // A contract entry (type "13") whose contract code is longer than four characters is told by its first
 // four, as a number of 20 digits, after the organ and unit and before the contract's year and the "1".
 TEST_F(Lnc2023Test, AContractCodeLongerThanFourCharactersGivesItsFirstFourToTheDetail) {
@@ -327,8 +326,8 @@ TEST_F(Lnc2023Test, AContractCodeLongerThanFourCharactersGivesItsFirstFourToTheD
     const QStringList l = Linhas("LNC0323.txt");
     ASSERT_EQ(l.size(), 3);
     // an account of class 8 carries no financial-surplus indicator ("0")
-    EXPECT_EQ(l[1], Reg({"11", "01", N(910, 13), QStringLiteral("811110100").leftJustified(30, u'0'), "0", "D",
-                         "0000000000030,00", "13",
+    EXPECT_EQ(l[1], Reg({"11", "01", N(910, 13), QStringLiteral("811110100").leftJustified(30, u'0'), "0",
+                         "D", "0000000000030,00", "13",
                          (QStringLiteral("01") + "02" + N(456, 20) + "2022" + "1").rightJustified(150, u'0'),
                          Brancos(819), N(2, 6)}));
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
