@@ -75,6 +75,27 @@ TEST_F(Limites2023Test, AMonthWithoutMovementGivesEachFileItsTrailerAlone) {
         EXPECT_EQ(Linhas(QLatin1String(c.arquivo) + "0323.txt"), QStringList{Trailer(c.brancos, 1)}) << c.arquivo;
 }
 
+// June 2023 of the same database: the nine procurement files that carry no data, and the detail groups,
+// debts, fiscal data, pension and actuarial files and the chart without anything of the month, are each
+// one line of their own width, "99", the filler and the sequence 1 (ABL0623.txt 1034 characters).
+TEST_F(Limites2023Test, JuneWithoutMovementGivesTheProcurementAndComplementaryFilesTheirTrailerAlone) {
+    const struct {
+        const char *arquivo;
+        int brancos;
+    } casos[] = {{"DMR", 27},  {"ABL", 1026}, {"RPL", 389}, {"HBL", 921},  {"JGL", 321},
+                 {"HML", 321}, {"PRL", 330},  {"ARP", 670}, {"DSI", 1038}, {"DFR", 205},
+                 {"DIC", 208}, {"DCL", 82},   {"PAR", 54},  {"AAL", 279},  {"PCT", 177}};
+    QStringList arquivos;
+    for (const auto &c : casos)
+        arquivos << QLatin1String(c.arquivo);
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, arquivos, QStringLiteral("06 - JUNHO")));
+    for (const auto &c : casos)
+        EXPECT_EQ(Saida(QLatin1String(c.arquivo) + "0623.txt"), Arquivo({Trailer(c.brancos, 1)}))
+            << c.arquivo;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // With the accounting movement left out, LNC is its trailer alone though the month has an entry.
 TEST_F(Limites2023Test, LncLeavingTheAccountingMovementOutIsItsTrailerAlone) {
     ContaPlano("111110100");
