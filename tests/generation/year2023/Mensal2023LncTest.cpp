@@ -333,4 +333,17 @@ TEST_F(Lnc2023Test, AContractCodeLongerThanFourCharactersGivesItsFirstFourToTheD
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The history of 2023 is a line's text as a text field: a CR LF pair goes without a trace, a lone LF
+// becomes one blank.
+TEST_F(Lnc2023Test, TheHistoryOfALineLosesItsCarriageReturnsAndTurnsALineFeedIntoABlank) {
+    ContaPlano("111110100");
+    Lanca(920, QDate(2023, 3, 5), 0, "111110100", "10", "0",
+          {{"DISCRI", QStringLiteral("PAGAMENTO\r\nDE FORNECEDOR\nREF. MARCO")}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], Lnc10(920, "05032023", "1", QStringLiteral("PAGAMENTODE FORNECEDOR REF. MARCO"), 1));
+}
+
 } // namespace
