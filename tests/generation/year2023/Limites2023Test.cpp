@@ -108,6 +108,36 @@ TEST_F(Limites2023Test, LncLeavingTheAccountingMovementOutIsItsTrailerAlone) {
     EXPECT_EQ(Linhas("LNC0323.txt").size(), 3);
 }
 
+// ---------------------------------------------------------------- TRB
+
+// Two origins of one court account that differ in their check digit alone (1 and 2), each with a
+// transfer to account 999: each origin's record "10" is followed by its own destination alone, so that
+// every transfer is written once (looked up without the digit, each origin would list both).
+TEST_F(Limites2023Test, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(106, 10, "10", 6, "12345", {{"DVCONTA_TCE", "2"}});
+    ContaBancaria(20, "20", 2023);
+    DetalheContaBancaria(201, 20, "20", 1, "999");
+    Transferencia(1, QDate(2023, 3, 2), "50",
+                  {{"FK_FK_TRANSFERENCIA_CONTADORIG", 101}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 201}});
+    Transferencia(2, QDate(2023, 3, 3), "30",
+                  {{"FK_FK_TRANSFERENCIA_CONTADORIG", 106}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 201}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    auto origem = [](const char *dv) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + QLatin1String(dv) + "01" +
+               "100000";
+    };
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0323.txt"),
+              QStringList({Reg({"10", origem("1"), "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
+                           Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
+                           Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
+}
+
 // ---------------------------------------------------------------- CTB
 
 // March of an account whose check digit is "X": the balance brought on 1 January and February's exit open
