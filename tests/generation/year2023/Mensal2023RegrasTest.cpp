@@ -1051,6 +1051,30 @@ TEST_F(Mensal2023RegrasTest, EmpIsSignedByTheResponsibleWhoseMandateSpansTheMont
     EXPECT_EQ(r10[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
 }
 
+// The source of a commitment's record "11": its sheet's group read as a number, the sheet's code (869 as
+// "00") and the commitment's binding group, of which the six-digit field keeps the first six digits.
+TEST_F(Mensal2023RegrasTest, EmpWritesTheFirstSixDigitsOfTheCommitmentsComposedSource) {
+    EmpenhoDeMarco("30", "01", {{"LICIT", "OUTROS"}});
+    const struct {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    } casos[] = {{"1", "00", "100", "100100"},
+                 {"1", "869", "100", "100100"},
+                 {"01", "05", "100", "105100"},
+                 {"1", "500", "100", "150010"},
+                 {"12", "0500", "200", "120500"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo + "/" + c.vinculo);
+        Exec("UPDATE DESDIS SET FONGRUPO = :G, FONCODIGO = :C WHERE FICHA = 20",
+             {{"G", QLatin1String(c.grupo)}, {"C", QLatin1String(c.codigo)}});
+        Exec("UPDATE DESPES SET VINGRUPO = :V WHERE PKEMP = 1", {{"V", QLatin1String(c.vinculo)}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList r11 = Registros("EMP0323.txt", "11");
+        ASSERT_EQ(r11.size(), 1);
+        EXPECT_EQ(r11[0].mid(33, 6 + 13), QLatin1String(c.fonte) + "0000000100,00");
+    }
+}
+
 // Commitment 1 of 100,00 of 10 March without contract, court id or purchase order: every element the
 // contracts cover links it to a record "13" whose Colare id is zeros, but the id is asked for
 // (M.EMP00007) only on the fourteen elements that need it (30 to 40, 51, 52, 61, 62, not 43 nor 45, 36
