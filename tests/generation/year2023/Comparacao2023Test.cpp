@@ -142,4 +142,23 @@ TEST_F(Comparacao2023Test, ThePayrollFileIsThe2024OneByteForByte) {
     }
 }
 
+// The payroll file holds the month's personnel commitments of a positive value alone: one of no value
+// and an annulment are left out; a commitment number of seven digits keeps its first six.
+TEST_F(Comparacao2023Test, ThePayrollFileLeavesOutCommitmentsWithoutValueAndCutsALongNumber) {
+    for (const char *linha :
+         {"9002, 9002, 7001, 9002, '2023-03-06', 'OR', 0", "9003, 9003, 7001, 9003, '2023-03-07', 'OR', -10",
+          "9004, 9004, 7001, 1234567, '2023-03-08', 'OR', 5"})
+        Exec(QStringLiteral(
+                 "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, TPEM, VADEM, CATEGORIA, "
+                 "GRUPO, MODALIDADE, ELEMENTO, DESDOBRO) VALUES (1, %1, '3', '1', '90', '11', '01')")
+                 .arg(QLatin1String(linha)));
+    auto g = Novo2023();
+    ASSERT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+    EXPECT_EQ(Saida("EFP0323.txt"), Arquivo({Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "319011",
+                                                  "01", "009001", "05032023", "0000185432,17", "000001"}),
+                                             Reg({"10", "0007", "01", "01", "04", "122", "2", "015", "319011",
+                                                  "01", "123456", "08032023", "0000000005,00", "000002"}),
+                                             Trailer(52, 3)}));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // and a planning run whose file list is empty.
 #include "generation/year2023/Fixture2023.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -142,6 +144,43 @@ TEST_F(Execucao2023Test, AUnitWithoutCourtCodeIsReportedOnceForEachTypeOfTheEnti
     auto g = Novo2023();
     EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
     EXPECT_EQ(Log(*g, true).filter("I.0003"), QStringList({linha, linha}));
+}
+
+// The whole monthly run of March, packed, under the 2023 and the 2024 generators on one database: the
+// same boxes with the same texts in the same order, the same files in the same order and one archive of
+// the same name holding the same files.
+TEST_F(Execucao2023Test, AMonthlyRunTellsAndNamesAsThe2024One) {
+    struct TExecucao {
+        QStringList caixas, arquivos, pacotes, entradas;
+    };
+    auto executa = [&](bool de2023) {
+        for (const QString &f : QDir(Pasta()).entryList(QDir::Files))
+            QFile::remove(Pasta() + f);
+        dialogos->Clear();
+        std::unique_ptr<TDmArqs_2026> g;
+        if (de2023)
+            g = Novo2023();
+        else
+            g = Novo2024();
+        g->Gera_arquivos("MENSAL", "1", Pasta(), QStringLiteral("03 - MARÇO"), true, false, std::nullopt);
+        TExecucao e;
+        for (const auto &r : dialogos->Registros())
+            e.caixas << QString::number(int(r.Kind)) + u'|' + r.Title + u'|' + r.Text;
+        for (const QString &a : g->ListaArq)
+            e.arquivos << QFileInfo(a).fileName();
+        e.pacotes = QDir(Pasta()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+        for (const QString &z : e.pacotes)
+            e.entradas << EntradasZip(Pasta() + z).keys();
+        return e;
+    };
+    const TExecucao de2023 = executa(true), de2024 = executa(false);
+    EXPECT_FALSE(de2023.caixas.isEmpty());
+    EXPECT_EQ(de2023.caixas, de2024.caixas);
+    EXPECT_TRUE(de2023.arquivos.contains(QStringLiteral("CTB0323.txt")));
+    EXPECT_EQ(de2023.arquivos, de2024.arquivos);
+    ASSERT_EQ(de2023.pacotes.size(), 1);
+    EXPECT_EQ(de2023.pacotes, de2024.pacotes);
+    EXPECT_EQ(de2023.entradas, de2024.entradas);
 }
 
 } // namespace

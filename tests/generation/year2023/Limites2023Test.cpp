@@ -75,6 +75,27 @@ TEST_F(Limites2023Test, AMonthWithoutMovementGivesEachFileItsTrailerAlone) {
         EXPECT_EQ(Linhas(QLatin1String(c.arquivo) + "0323.txt"), QStringList{Trailer(c.brancos, 1)}) << c.arquivo;
 }
 
+// June 2023 of the same database: the nine procurement files that carry no data, and the detail groups,
+// debts, fiscal data, pension and actuarial files and the chart without anything of the month, are each
+// one line of their own width, "99", the filler and the sequence 1 (ABL0623.txt 1034 characters).
+TEST_F(Limites2023Test, JuneWithoutMovementGivesTheProcurementAndComplementaryFilesTheirTrailerAlone) {
+    const struct {
+        const char *arquivo;
+        int brancos;
+    } casos[] = {{"DMR", 27},  {"ABL", 1026}, {"RPL", 389}, {"HBL", 921},  {"JGL", 321},
+                 {"HML", 321}, {"PRL", 330},  {"ARP", 670}, {"DSI", 1038}, {"DFR", 205},
+                 {"DIC", 208}, {"DCL", 82},   {"PAR", 54},  {"AAL", 279},  {"PCT", 177}};
+    QStringList arquivos;
+    for (const auto &c : casos)
+        arquivos << QLatin1String(c.arquivo);
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, arquivos, QStringLiteral("06 - JUNHO")));
+    for (const auto &c : casos)
+        EXPECT_EQ(Saida(QLatin1String(c.arquivo) + "0623.txt"), Arquivo({Trailer(c.brancos, 1)}))
+            << c.arquivo;
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // With the accounting movement left out, LNC is its trailer alone though the month has an entry.
 TEST_F(Limites2023Test, LncLeavingTheAccountingMovementOutIsItsTrailerAlone) {
     ContaPlano("111110100");
@@ -85,6 +106,36 @@ TEST_F(Limites2023Test, LncLeavingTheAccountingMovementOutIsItsTrailerAlone) {
     EXPECT_EQ(Saida("LNC0323.txt"), Arquivo({Trailer(1034, 1)}));
     ASSERT_TRUE(Gera(*Novo2023(), {"LNC"}));
     EXPECT_EQ(Linhas("LNC0323.txt").size(), 3);
+}
+
+// ---------------------------------------------------------------- TRB
+
+// Two origins of one court account that differ in their check digit alone (1 and 2), each with a
+// transfer to account 999: each origin's record "10" is followed by its own destination alone, so that
+// every transfer is written once (looked up without the digit, each origin would list both).
+TEST_F(Limites2023Test, TrbOriginsDifferingInTheirCheckDigitAloneListTheirOwnDestinations) {
+    UnidadeDasContas();
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    DetalheContaBancaria(106, 10, "10", 6, "12345", {{"DVCONTA_TCE", "2"}});
+    ContaBancaria(20, "20", 2023);
+    DetalheContaBancaria(201, 20, "20", 1, "999");
+    Transferencia(1, QDate(2023, 3, 2), "50",
+                  {{"FK_FK_TRANSFERENCIA_CONTADORIG", 101}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 201}});
+    Transferencia(2, QDate(2023, 3, 3), "30",
+                  {{"FK_FK_TRANSFERENCIA_CONTADORIG", 106}, {"FK_FK_TRANSFERENCIA_CONTADDEST", 201}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    auto origem = [](const char *dv) {
+        return QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + QLatin1String(dv) + "01" +
+               "100000";
+    };
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0323.txt"),
+              QStringList({Reg({"10", origem("1"), "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem("1"), destino, "0000000050,00", "000002"}),
+                           Reg({"10", origem("2"), "0000000030,00", Brancos(24), "000003"}),
+                           Reg({"11", origem("2"), destino, "0000000030,00", "000004"}), Trailer(69, 5)}));
 }
 
 // ---------------------------------------------------------------- CTB

@@ -287,3 +287,63 @@ TEST_F(Lnc2023Test, UocFindsAMandateFromNovemberOfThePreviousYearToMidMarch) {
 }
 
 } // namespace
+
+namespace {
+
+// The entity-type code of a header and of its sums: a name holding FUNDEB or FUNDEF (in any letter case)
+// is "03" whatever the type; types 9 and 8 swap into "08" and "09", 12 to 16 become "10" to "14"; a type
+// the table lacks (3, 10, 11) gives "00".
+TEST_F(Lnc2023Test, TheEntityTypeCodeOfEachRecordFollowsTheEntitysTypeAndName) {
+    ContaPlano("111110100");
+    Lanca(900, QDate(2023, 3, 5), 0, "111110100", "10", "0");
+    const struct {
+        int tipo;
+        const char *nome, *codigo;
+    } casos[] = {{1, "PREFEITURA", "01"},       {2, "CAMARA", "02"},      {9, "AUTARQUIA", "08"},
+                 {8, "FUNDACAO", "09"},         {12, "CONSORCIO", "10"},  {16, "EMPRESA", "14"},
+                 {3, "INSTITUTO", "00"},        {10, "FUNDO", "00"},      {11, "OUTRA", "00"},
+                 {3, "fundeb municipal", "03"}, {1, "Fundo Fundef", "03"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nome);
+        Exec(QStringLiteral("UPDATE TABEMPRESA SET TIPO = %1, NOME = :N WHERE EMPRESA = 1").arg(c.tipo),
+             {{"N", QLatin1String(c.nome)}});
+        ASSERT_TRUE(Gera(*Novo2023(), {"LNC"}));
+        const QStringList l = Linhas("LNC0323.txt");
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(l[0].left(4), "10" + QLatin1String(c.codigo));
+        EXPECT_EQ(l[1].left(4), "11" + QLatin1String(c.codigo));
+    }
+}
+
+// A contract entry (type "13") whose contract code is longer than four characters is told by its first
+// four, as a number of 20 digits, after the organ and unit and before the contract's year and the "1".
+TEST_F(Lnc2023Test, AContractCodeLongerThanFourCharactersGivesItsFirstFourToTheDetail) {
+    ContaPlano("811110100");
+    Lanca(910, QDate(2023, 3, 5), 0, "811110100", "30", "0",
+          {{"EVTCE", "13"}, {"UO", "2"}, {"CONTRATO", "0456/23"}, {"ANO_CONTRATO", "2022"}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 3);
+    // an account of class 8 carries no financial-surplus indicator ("0")
+    EXPECT_EQ(l[1], Reg({"11", "01", N(910, 13), QStringLiteral("811110100").leftJustified(30, u'0'), "0",
+                         "D", "0000000000030,00", "13",
+                         (QStringLiteral("01") + "02" + N(456, 20) + "2022" + "1").rightJustified(150, u'0'),
+                         Brancos(819), N(2, 6)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// The history of 2023 is a line's text as a text field: a CR LF pair goes without a trace, a lone LF
+// becomes one blank.
+TEST_F(Lnc2023Test, TheHistoryOfALineLosesItsCarriageReturnsAndTurnsALineFeedIntoABlank) {
+    ContaPlano("111110100");
+    Lanca(920, QDate(2023, 3, 5), 0, "111110100", "10", "0",
+          {{"DISCRI", QStringLiteral("PAGAMENTO\r\nDE FORNECEDOR\nREF. MARCO")}});
+    auto g = Novo2023();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QStringList l = Linhas("LNC0323.txt");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0], Lnc10(920, "05032023", "1", QStringLiteral("PAGAMENTODE FORNECEDOR REF. MARCO"), 1));
+}
+
+} // namespace

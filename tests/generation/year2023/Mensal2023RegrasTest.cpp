@@ -1051,6 +1051,30 @@ TEST_F(Mensal2023RegrasTest, EmpIsSignedByTheResponsibleWhoseMandateSpansTheMont
     EXPECT_EQ(r10[0].mid(979 - 6 - 15 - 35 - 11, 11 + 35), "00000000001" + S("PESSOA 1", 35));
 }
 
+// The source of a commitment's record "11": its sheet's group read as a number, the sheet's code (869 as
+// "00") and the commitment's binding group, of which the six-digit field keeps the first six digits.
+TEST_F(Mensal2023RegrasTest, EmpWritesTheFirstSixDigitsOfTheCommitmentsComposedSource) {
+    EmpenhoDeMarco("30", "01", {{"LICIT", "OUTROS"}});
+    const struct {
+        const char *grupo, *codigo, *vinculo, *fonte;
+    } casos[] = {{"1", "00", "100", "100100"},
+                 {"1", "869", "100", "100100"},
+                 {"01", "05", "100", "105100"},
+                 {"1", "500", "100", "150010"},
+                 {"12", "0500", "200", "120500"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.grupo) + "/" + c.codigo + "/" + c.vinculo);
+        Exec("UPDATE DESDIS SET FONGRUPO = :G, FONCODIGO = :C WHERE FICHA = 20",
+             {{"G", QLatin1String(c.grupo)}, {"C", QLatin1String(c.codigo)}});
+        Exec("UPDATE DESPES SET VINGRUPO = :V WHERE PKEMP = 1", {{"V", QLatin1String(c.vinculo)}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+        const QStringList r11 = Registros("EMP0323.txt", "11");
+        ASSERT_EQ(r11.size(), 1);
+        EXPECT_EQ(r11[0].mid(33, 6 + 13), QLatin1String(c.fonte) + "0000000100,00");
+    }
+}
+
 // Commitment 1 of 100,00 of 10 March without contract, court id or purchase order: every element the
 // contracts cover links it to a record "13" whose Colare id is zeros, but the id is asked for
 // (M.EMP00007) only on the fourteen elements that need it (30 to 40, 51, 52, 61, 62, not 43 nor 45, 36
@@ -1359,6 +1383,33 @@ TEST_F(Mensal2023RegrasTest, OpsAndAopTellAnExtraBudgetSheetAndAForeignCreditorB
     }
 }
 
+// The creditor's type of the orders 45 and 46 and of their annulments, foreign flag off: "2" for a person
+// (CODTIP "01"), "1" for a company ("02"), and "0" for any other kind or none, whose type is empty.
+TEST_F(Mensal2023RegrasTest, OpsAndAopWriteAnEmptyCreditorTypeAsZero) {
+    OrdensDeFichaExtraEOrcamentaria();
+    for (const int pk : {45, 46})
+        AnulacaoDaOrdem(pk);
+    Exec("UPDATE DESFOR SET ESTRANGEIRO = 'N'");
+    const struct {
+        QVariant codtip;
+        const char *tipo;
+    } casos[] = {{"01", "2"}, {"02", "1"}, {"03", "0"}, {QVariant(QMetaType(QMetaType::QString)), "0"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.codtip.toString().toStdString());
+        Exec("UPDATE DESFOR SET CODTIP = :T", {{"T", c.codtip}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+        // the order's type and the creditor's in each file's "10", as in the test above
+        for (const auto &[arquivo, tipoOP, tipoCredor] :
+             {std::tuple{"OPS0323.txt", 60, 140}, std::tuple{"AOP0323.txt", 71, 164}}) {
+            const QStringList ordens = Ordens(QLatin1String(arquivo), tipoOP, tipoCredor);
+            ASSERT_EQ(ordens.size(), 2) << arquivo;
+            for (const QString &o : ordens)
+                EXPECT_EQ(o.section(u'|', 2, 2), QLatin1String(c.tipo)) << arquivo;
+        }
+    }
+}
+
 // The person responsible for payments of an order is the first of its entity flagged RESP_PAG 'S' as
 // stored whose mandate covers the month: one flagged 's' in small letters is nobody, so both orders of
 // March carry person 6, not person 5 who comes first.
@@ -1604,6 +1655,35 @@ TEST_F(Mensal2023RegrasTest, OrgaoAndUocWriteNoTelephoneOfAPersonWithoutItsAreaC
         ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
         EXPECT_EQ(FonesDosResponsaveis("ORGAO.TXT"), QStringList({c.orgao}));
         EXPECT_EQ(FonesDosResponsaveis("UOC0323.txt"), c.uoc);
+    }
+}
+
+// The manager's postal code and telephone keep their digits alone, with zeros on the left, in ORGAO and in
+// UOC's record "11" alike (the register's columns hold no more digits than the fields).
+TEST_F(Mensal2023RegrasTest, OrgaoAndUocKeepTheDigitsOfThePostalCodeAndTelephoneInTheirWidths) {
+    Exec("UPDATE DESDIS SET CODLO = '01001'"); // the budget unit UOC lists
+    Responsavel(1, "1 - Gestor", "2023-01-01", "2023-12-31");
+    const struct {
+        const char *cep, *ddd, *fone, *cepEscrito, *foneEscrito;
+    } casos[] = {
+        {"74000000", "62", "32221234", "74000000", "6232221234"},
+        {"74000-00", "62", "3222-123", "07400000", "0623222123"},
+        {"74.000-0", "6", "9 876", "00740000", "0000069876"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cep);
+        Exec("UPDATE RESPONSAVEIS SET CEP = :C, DDDFONE = :D, FONE = :F",
+             {{"C", QLatin1String(c.cep)}, {"D", QLatin1String(c.ddd)}, {"F", QLatin1String(c.fone)}});
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"ORGAO", "UOC"}));
+        const QString esperado = QLatin1String(c.cepEscrito) + QLatin1String(c.foneEscrito);
+        const QStringList orgao = Registros("ORGAO.TXT", "10");
+        ASSERT_EQ(orgao.size(), 1);
+        EXPECT_EQ(orgao[0].mid(289, 18), esperado);
+        const QStringList uoc = Registros("UOC0323.txt", "11");
+        ASSERT_FALSE(uoc.isEmpty());
+        for (const QString &r : uoc)
+            EXPECT_EQ(r.mid(226, 18), esperado);
     }
 }
 
