@@ -232,6 +232,10 @@ struct TOpcoesREC {
     // deduction under one heading are two records); else every heading in the order of its codes, the
     // parts summed together.
     bool RubricasPorParte = false;
+    // REC and ARE ("12"): the source is the detail's group, code and binding group as stored, written one
+    // after the other (a code 869 and a code 00 of one account are two sources); else the group read as
+    // a number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

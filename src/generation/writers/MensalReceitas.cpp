@@ -60,6 +60,7 @@ QString ContaDetalhe(const TOpcoesREC &o) {
 }
 const QString kFonteDetalhe = QStringLiteral(
     "D.FONGRUPO, CASE WHEN D.FONCODIGO = '869' THEN '00' ELSE D.FONCODIGO END AS FONCODIGO, D.VINGRUPO");
+const QString kFonteDetalheComoGravada = QStringLiteral("D.FONGRUPO, D.FONCODIGO, D.VINGRUPO");
 
 // Which collections a file reports: of ordinary lines those with `sinalLinha` (their revenue code
 // `rubricaLinha`), of deductions those with `sinalDeducao` (their court code, `deducao` characters of
@@ -120,7 +121,7 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
         if (nivel >= 1)
             cols += QStringLiteral(", ") + BancoDetalhe(o);
         if (nivel >= 2)
-            cols += QStringLiteral(", ") + kFonteDetalhe;
+            cols += QStringLiteral(", ") + (o.FonteComoGravada ? kFonteDetalheComoGravada : kFonteDetalhe);
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA, %3 AS PARTE ")
                    .arg(cols, QLatin1String(fator), QString::number(ordem)) +
                kColetas.arg(tipoProprio, ents, JuntaConta(o),
@@ -203,9 +204,9 @@ void AbreContas(TDmArqsBase &g, const QString &ents, const QVariantMap &p, const
 
 // Below the "10" just written: per bank account of the main row its "11", then per source its "12";
 // `branco11`, `branco12`: the records' blank fillers; `dvNumerico12`: the "12" writes its check digit as
-// kind "N".
+// kind "N"; `fonteComoGravada`: the "12" writes its source as stored (TOpcoesREC::FonteComoGravada).
 void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *fontes, int branco11,
-                 int branco12, bool dvNumerico12 = false) {
+                 int branco12, bool dvNumerico12 = false, bool fonteComoGravada = false) {
     for (FiltraDetalhe(contas, mestre, {"CODORGAO", "CODUNIDADE", "RUBRICA"}); !contas->Eof();
          contas->Next()) {
         const QString conta = ContaReceita(g, contas);
@@ -223,7 +224,11 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
             TRegistroFixo(g)
                 .Anexa("N", "12", 2)
                 .Anexa(ContaReceita(g, fontes, dvNumerico12))
-                .Anexa("N", FonteDaLinha(fontes), 6, "fonte")
+                .Anexa("N",
+                       fonteComoGravada ? Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") +
+                                              Campo(fontes, "VINGRUPO")
+                                        : FonteDaLinha(fontes),
+                       6, "fonte")
                 .Anexa(CampoValor(g, fontes, "VLRECEITA"))
                 .Anexa("S", QString(), branco12)
                 .Anexa(CampoSequencia(g))
@@ -417,7 +422,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 .Anexa(CampoValor(g, q, "VLARRECADADOACUMULADO"))
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 104, 98);
+            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 104, 98, false, opcoes.FonteComoGravada);
         }
         g.FechaArquivo(152);
     });
@@ -457,7 +462,8 @@ void GeraMensalARE(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                 .Anexa("S", QStringLiteral("ANULAÇÃO DE RECEITA"), 255)
                 .Anexa(CampoSequencia(g))
                 .Grava();
-            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227, opcoes.DvContaNumericoNasFontes);
+            GravaContas(g, q, g.CdsSql2, g.CdsSql3, 233, 227, opcoes.DvContaNumericoNasFontes,
+                        opcoes.FonteComoGravada);
         }
         g.FechaArquivo(281);
     });

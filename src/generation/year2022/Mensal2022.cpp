@@ -20,7 +20,8 @@
 // and AOP has no branch for such installments; OPS and AOP tell an extra-budget allocation and a
 // foreign creditor by their flags 'S' as stored; RSP numbers the cancellations of each carried-over
 // commitment on their own and counts the month's payments only where the paid commitment's former unit
-// is registered. IDE, ORGAO, ISI, UOC, ARE, COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and
+// is registered; REC and ARE write the sources of their records "12" as stored. IDE, ORGAO, ISI, UOC,
+// ARE (but for its sources), COB, ANL, LQD, ALQ and CON, and the balance IDE, ORGAO and
 // ISI, are 2023's as they stand.
 #include "generation/year2022/Mensal2022.h"
 
@@ -47,8 +48,22 @@ TOpcoesREC OpcoesREC2022() {
     // unites the revenues' and the deductions' rows keeping the repeated ones: the revenues' headings
     // first, then the deductions', each part in the order of its codes
     o.RubricasPorParte = true;
+    o.FonteComoGravada = true;
     return o;
 }
+
+namespace {
+
+// ARE is 2023's (an annulled line whose code the revenue table lacks left out) but for its sources,
+// written as stored.
+TOpcoesREC OpcoesARE2022() {
+    TOpcoesREC o;
+    o.AnuladasSoComCodigoNaTabela = true;
+    o.FonteComoGravada = true;
+    return o;
+}
+
+} // namespace
 
 TOpcoesPagamentos OpcoesPagamentos2022() {
     TOpcoesPagamentos o = OpcoesPagamentos2024();
@@ -141,6 +156,8 @@ void RegistraEscritores2022Mensal(TDmArqs_2022 &g) {
     const QString mensal = TiposGeracao::Mensal;
     g.RegistraEscritor(mensal, QStringLiteral("REC"),
                        [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2022()); });
+    g.RegistraEscritor(mensal, QStringLiteral("ARE"),
+                       [p](const QString &mes) { GeraMensalARE(*p, mes, OpcoesARE2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),
                        [p](const QString &mes) { GeraMensalAOC(*p, mes, OpcoesAOC2022()); });
     g.RegistraEscritor(mensal, QStringLiteral("EMP"), [p](const QString &mes) {
