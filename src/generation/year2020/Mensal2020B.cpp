@@ -133,6 +133,8 @@ TOpcoesREC OpcoesREC2020() {
     // unit and heading, the initial forecast the chosen entity's alone; its bank accounts and sources
     // the chosen entity's collections alone
     o.MovimentosDoOrgao = true;
+    // the sources of the "12" records as stored: group, code and binding group one after the other
+    o.FonteComoGravada = true;
     o.ContasSoDasEscolhidas = true;
     // ARE leaves out an annulled line whose code the revenue table lacks
     o.AnuladasSoComCodigoNaTabela = true;

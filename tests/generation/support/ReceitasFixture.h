@@ -83,8 +83,9 @@ protected:
     // The REC and ARE files of these rows and the collections 100 and 5 + 7 (account 30) and -8 (the
     // deduction) of March, with the reversal of 10: the revenue under `nomeReceita`, the deduction
     // under the court's name; the cash account by its placeholders, the other by its register. Worked
-    // out from the layouts of REC (160) and ARE (289).
-    static QByteArray RecEsperado(const QString &nomeReceita) {
+    // out from the layouts of REC (160) and ARE (289). `fonteOutraConta`: the source of the other
+    // account's "12" (its detail's 1.00.000; 1.869.000 written as stored gives 186900).
+    static QByteArray RecEsperado(const QString &nomeReceita, const QString &fonteOutraConta = QStringLiteral("100000")) {
         const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("917180121");
         const QString nome = QStringLiteral(
             "Dedução da Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal");
@@ -93,7 +94,7 @@ protected:
             Reg({"10", "01", "02", rub, S(nomeReceita, 100), "0000000100,00", "0000000112,00", "0000000102,00",
                  "000001"}),
             Reg({"11", "01", "02", rub, kOutraConta, "0000000012,00", Brancos(104), "000002"}),
-            Reg({"12", "01", "02", rub, kOutraConta, "100000", "0000000012,00", Brancos(98), "000003"}),
+            Reg({"12", "01", "02", rub, kOutraConta, fonteOutraConta, "0000000012,00", Brancos(98), "000003"}),
             Reg({"11", "01", "02", rub, kCaixa, "0000000100,00", Brancos(104), "000004"}),
             Reg({"12", "01", "02", rub, kCaixa, "100000", "0000000100,00", Brancos(98), "000005"}),
             // the deduction under its whole court code and the court's name
@@ -119,6 +120,15 @@ protected:
                                  QStringLiteral("|1|Unidade da Receita diferente da Unidade da Conta Bancária "
                                                 "para o lançamento de Receita ");
         return {problema + u'2', problema + u'3'};
+    }
+
+    // The report of a source 1.869.000 as stored, cut to six digits in the record "12" on line `linha`
+    // of the REC or ARE file `arquivo`.
+    static QString FonteCortada(const QString &arquivo, int linha) {
+        return QStringLiteral("TAM.%1|E|%2|%3|Arquivo %2, linha %3, campo \"fonte\" (posição 38) (tipo N, "
+                              "tamanho 6): o valor \"1869000\" não cabe no campo e foi gravado como \"186900\".")
+            .arg(arquivo.left(3), arquivo)
+            .arg(linha);
     }
 
     // the court columns of the cash account and of the other account, as the records "11" write them

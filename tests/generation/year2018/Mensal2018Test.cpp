@@ -2850,10 +2850,13 @@ TEST_F(Rec2018Test, TheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOriginWit
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
     const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
                   tce = QStringLiteral("911210110");
-    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000
+    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000 of the cash account,
+    // 1/869/000 of account 30 written as stored (its six digits)
     auto conta = [](const char *tipo, const QString &rubrica, const QString &c, const char *valor, int brancos,
                     const char *seq) {
-        const QString fonte = QLatin1String(tipo) == u"12" ? QStringLiteral("100000") : QString();
+        const QString fonte = QLatin1String(tipo) != u"12" ? QString()
+                              : c == kConta30            ? QStringLiteral("186900")
+                                                         : QStringLiteral("100000");
         return QLatin1String(tipo) + "01" + "02" + rubrica + c + fonte + QLatin1String(valor) + Brancos(brancos) +
                QLatin1String(seq);
     };
@@ -2879,7 +2882,8 @@ TEST_F(Rec2018Test, TheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOriginWit
             conta("12", tce, kCaixa, "0000000006,00", 98, "000011"),
             Trailer(152, 12),
         }));
-    EXPECT_TRUE(Log(*g).filter("M.REC").isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // account 30's source has seven digits
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0318.txt"), 3)}));
     EXPECT_EQ(Saida("ARE0318.txt"),
               Arquivo({
                   Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
@@ -3003,7 +3007,8 @@ TEST_F(Rec2018Test, AnEntryOnAnotherUnitsAccountIsToldByItsNumberAndStillCounts)
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
     EXPECT_EQ(Log(*g).filter("M.REC"),
               QStringList({"M.REC.0001|E|REC0318.txt|1|Unidade da Receita diferente da Unidade da Conta "
-                           "Bancária para o lançamento de Receita 6"}));
+                           "Bancária para o lançamento de Receita 6",
+                           FonteCortada(QStringLiteral("REC0318.txt"), 3)}));
     EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0318.txt")).value(0),
               QStringLiteral("111250010 ") + "0000000100,00" + "0000000105,00" + "0000000095,00");
 }

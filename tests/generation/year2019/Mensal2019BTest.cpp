@@ -1202,10 +1202,13 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
     const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
                   tce = QStringLiteral("911210110");
-    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000
+    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000 of the cash account,
+    // 1/869/000 of account 30 written as stored (its six digits)
     auto conta = [](const char *tipo, const QString &rubrica, const QString &c, const char *valor, int brancos,
                     const char *seq) {
-        const QString fonte = QLatin1String(tipo) == u"12" ? QStringLiteral("100000") : QString();
+        const QString fonte = QLatin1String(tipo) != u"12" ? QString()
+                              : c == kConta30            ? QStringLiteral("186900")
+                                                         : QStringLiteral("100000");
         return QLatin1String(tipo) + "01" + "02" + rubrica + c + fonte + QLatin1String(valor) + Brancos(brancos) +
                QLatin1String(seq);
     };
@@ -1231,8 +1234,8 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
             conta("12", tce, kCaixa, "0000000006,00", 98, "000011"),
             Trailer(152, 12),
         }));
-    // account 30 has no unit to differ from the line's
-    EXPECT_TRUE(Log(*g).filter("M.REC").isEmpty()) << Log(*g).join(u'\n').toStdString();
+    // account 30 has no unit to differ from the line's; its source has seven digits
+    EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0319.txt"), 3)}));
     EXPECT_EQ(Saida("ARE0319.txt"),
               Arquivo({
                   Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
@@ -1254,7 +1257,7 @@ TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigi
         if (r.startsWith(u"10"))
             titulos << r.mid(6, 9);
     EXPECT_EQ(titulos, QStringList({rub, tce}));
-    EXPECT_TRUE(Log(*g2020).filter("M.REC").isEmpty()) << Log(*g2020).join(u'\n').toStdString();
+    EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0319.txt"), 3)}));
 }
 
 // ARE reads an annulled line under the origin of its own revenue code whatever that code's type: the
@@ -1698,7 +1701,8 @@ TEST_F(Rec2019Test, RecNamesAnEntryOfAnotherUnitsAccountAndWritesOnlyTheHeadings
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
     EXPECT_EQ(Log(*g).filter("M.REC"),
               QStringList({"M.REC.0001|E|REC0319.txt|1|Unidade da Receita diferente da Unidade da Conta Bancária "
-                           "para o lançamento de Receita 6"}));
+                           "para o lançamento de Receita 6",
+                           FonteCortada(QStringLiteral("REC0319.txt"), 3)}));
     // the revenue: 100 forecast, 100 + 5 + 7 in the month, 112 - 10 up to it
     EXPECT_EQ(ValoresDasRubricas(QStringLiteral("REC0319.txt")),
               QStringList({QStringLiteral("111250010 ") + "0000000100,00" + "0000000112,00" + "0000000102,00",

@@ -1380,8 +1380,10 @@ TEST_F(Rec2020Test, RevenueAndDeductionWithComputedAccountsTheCourtNameAndOneChe
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"REC", "ARE"}));
     // the revenue named by its code's origin
-    EXPECT_EQ(Saida("REC0320.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL URBANO")));
-    EXPECT_EQ(Log(*g).filter("M.REC"), ProblemasUnidade(QStringLiteral("REC0320.txt")));
+    // (the other account's detail keeps the source 1.869.000, written as stored)
+    EXPECT_EQ(Saida("REC0320.txt"), RecEsperado(QStringLiteral("IMPOSTO PREDIAL URBANO"), QStringLiteral("186900")));
+    EXPECT_EQ(Log(*g).filter("M.REC"),
+              ProblemasUnidade(QStringLiteral("REC0320.txt")) << FonteCortada(QStringLiteral("REC0320.txt"), 3));
     EXPECT_EQ(Saida("ARE0320.txt"), AreEsperado());
 }
 
