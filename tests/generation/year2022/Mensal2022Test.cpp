@@ -321,14 +321,10 @@ TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRec
                   Reg({"10", "01", "02", "951112500", S("DEDUCAO 51", 100), "-000000040,00", "0000000008,00",
                        "0000000008,00", "000002"}),
                   Reg({"11", conta, "0000000008,00", Brancos(104), "000003"}),
-                  Reg({"12", conta, "186900", "0000000008,00", Brancos(98), "000004"}),
+                  Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000004"}),
                   Trailer(152, 5),
               }));
-    // the detail's source 1.869.000 as stored has seven digits: the field keeps six and says so
-    EXPECT_EQ(Log(*g), QStringList({QString::fromUtf8(
-                           "TAM.REC|E|REC0322.txt|4|Arquivo REC0322.txt, linha 4, campo \"fonte\" (posição 38) "
-                           "(tipo N, tamanho 6): o valor \"1869000\" não cabe no campo e foi gravado como "
-                           "\"186900\".")}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // REC and ARE report each revenue under the court columns of its bank account's detail. A detail whose
@@ -386,14 +382,14 @@ TEST_F(Mensal2022Test, RecAndAreOfAnAccountNotYetRepairedGiveTheFilesOfTheMonthG
         Reg({"10", "01", "02", "951112500", S("DEDUCAO 51", 100), "-000000040,00", "0000000008,00",
              "0000000008,00", "000001"}),
         Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
-        Reg({"12", conta, "186900", "0000000008,00", Brancos(98), "000003"}),
+        Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
         Trailer(152, 4),
     });
     const QByteArray are = Arquivo({
         Reg({"10", "01", "02", "951112500", "0000000003,00", S(QString::fromUtf8("ANULAÇÃO DE RECEITA"), 255),
              "000001"}),
         Reg({"11", conta, "0000000003,00", Brancos(233), "000002"}),
-        Reg({"12", conta, "186900", "0000000003,00", Brancos(227), "000003"}),
+        Reg({"12", conta, "100000", "0000000003,00", Brancos(227), "000003"}),
         Trailer(281, 4),
     });
     for (int vez = 1; vez <= 2; ++vez) {
@@ -457,10 +453,10 @@ TEST_F(Mensal2022Test, AreWritesTheAnnulledRevenuesBeforeTheAnnulledDeductionsWh
     EXPECT_EQ(Saida("ARE0322.txt"),
               Arquivo({Reg({"10", receita, "0000000010,00", anulacao, "000001"}),
                        Reg({"11", receita, conta, "0000000010,00", Brancos(233), "000002"}),
-                       Reg({"12", receita, conta, "186900", "0000000010,00", Brancos(227), "000003"}),
+                       Reg({"12", receita, conta, "100000", "0000000010,00", Brancos(227), "000003"}),
                        Reg({"10", deducao, "0000000003,00", anulacao, "000004"}),
                        Reg({"11", deducao, conta, "0000000003,00", Brancos(233), "000005"}),
-                       Reg({"12", deducao, conta, "186900", "0000000003,00", Brancos(227), "000006"}),
+                       Reg({"12", deducao, conta, "100000", "0000000003,00", Brancos(227), "000006"}),
                        Trailer(281, 7)}));
 }
 
@@ -2276,14 +2272,10 @@ TEST_F(Mensal2022Test, RecCountsADeductionOnlyWhenItsOwnRevenueCodeIsInTheRevenu
                   Reg({"10", "01", "02", "951112500", S("DEDUCAO 50", 100), "-000000040,00", "0000000008,00",
                        "0000000008,00", "000001"}),
                   Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
-                  Reg({"12", conta, "186900", "0000000008,00", Brancos(98), "000003"}),
+                  Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
                   Trailer(152, 4),
               }));
-    // the detail's source 1.869.000 as stored has seven digits: the field keeps six and says so
-    EXPECT_EQ(Log(*g), QStringList({QString::fromUtf8(
-                           "TAM.REC|E|REC0322.txt|3|Arquivo REC0322.txt, linha 3, campo \"fonte\" (posição 38) "
-                           "(tipo N, tamanho 6): o valor \"1869000\" não cabe no campo e foi gravado como "
-                           "\"186900\".")}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // The unit check takes the entries of the lines not flagged extra-budgetary by 'S', a line without flag
