@@ -982,6 +982,64 @@ TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKin
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// A settlement's documents carry at most the first eight characters of their series, and "A" where the
+// series is missing, empty or blank: the invoices (numbered by characters 3 to 14 of their number) and
+// the other fiscal documents alike. The settlement is of no payroll, so each document is a record "12".
+// The series columns are widened here, as a database of a later version holds them.
+TEST_F(Empenhos2022Test, LqdCutsADocumentsSeriesToEightAndWritesAForAMissingOne) {
+    Exec("ALTER TABLE NOTA ALTER COLUMN SERIE TYPE VARCHAR(20)");
+    Exec("ALTER TABLE VIEWLIQ_DOCFISCAL ALTER COLUMN SERIE TYPE VARCHAR(20)");
+    Empenho(124, "3", "30", "01", "OR", "10000");
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"DATAE", QDate(2022, 3, 10)}},
+           {}, {{"VADEM", "600"}});
+    const QVariant nula(QMetaType(QMetaType::QString));
+    const struct {
+        const char *numero;
+        QVariant serie;
+        const char *esperado;
+    } notas[] = {{"AB0001", nula, "0000000001/A       "},
+                 {"AB0002", "", "0000000002/A       "},
+                 {"AB0003", "   ", "0000000003/A       "},
+                 {"AB0004", "ABCDEFGHIJ", "0000000004/ABCDEFGH"},
+                 {"AB0005", "UNICA", "0000000005/UNICA   "}},
+      outros[] = {{"77", "SERIE-LONGA", "0000000077/SERIE-LO"}, {"78", nula, "0000000078/A       "}};
+    QStringList esperados;
+    int pk = 0;
+    for (const auto &n : notas) {
+        Insere("NOTA",
+               {{"DB", 1},
+                {"PK_NOTA", ++pk},
+                {"PKEMP", 124},
+                {"NUMSUB", 5},
+                {"DTLAN", QDate(2022, 3, 8)},
+                {"TIPO_PB", "1"},
+                {"NOTA", n.numero},
+                {"SERIE", n.serie}},
+               {}, {{"VALOR", "50"}});
+        esperados << QLatin1String(n.esperado);
+    }
+    for (const auto &o : outros) {
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", ++pk},
+                {"PKEMP", 124},
+                {"NUMSUB", 5},
+                {"TIPODOC", "1"},
+                {"NUMDOC", o.numero},
+                {"SERIE", o.serie},
+                {"DATADOC", QDate(2022, 3, 9)}},
+               {}, {{"VALORDOC", "25"}});
+        esperados << QLatin1String(o.esperado);
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    // after the type and the 74 characters of the key: kind (2), number (10), series (8)
+    QStringList lidos = PartesDosRegistros("LQD0322.txt", "12", {{78, 10}, {88, 8}});
+    lidos.sort();
+    EXPECT_EQ(lidos, esperados);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
 // Each settlement and each annulment belongs to the month of its own date: the last day of March is in
 // March, the first of April in April. An annulment tells the settlement it annuls with that settlement's
 // date and first value (VAORIGINAL, else its value), and its payroll document on the settlement's date
