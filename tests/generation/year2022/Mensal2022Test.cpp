@@ -944,6 +944,33 @@ TEST_F(Empenhos2022Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlagge
     EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), esperados);
 }
 
+// Without a contract, an annulment is linked (record "13") by the annulled commitment's element alone, not
+// its own: the sixteen contracted elements but 36.07, 36.45, 36.46 and 39.66; 39.36, which EMP leaves
+// out, is linked in ANL. None names a work, so none has a record "12".
+TEST_F(Empenhos2022Test, AnlLinksTheAnnulmentOfAContractedElementWithoutContractAnd3936Too) {
+    const struct {
+        const char *elemento, *desdobro;
+        bool vinculado;
+    } casos[] = {{"30", "01", true},  {"39", "36", true},  {"39", "66", false}, {"39", "01", true},
+                 {"36", "07", false}, {"36", "45", false}, {"36", "46", false}, {"36", "01", true},
+                 {"51", "00", true},  {"62", "00", true},  {"44", "00", false}, {"31", "00", false}};
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(i, "3", QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "1000", {{"LICIT", "OUTROS"}});
+        // the annulment row's own element is off the list
+        Empenho(100 + i, "3", "44", "00", "AN", QStringLiteral("-%1").arg(i), {{"PKEMPA", i}});
+        if (c.vinculado)
+            esperados << N(i, 6);
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    ASSERT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}}).size(), i);
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "13", {{27, 6}}), esperados);
+    EXPECT_TRUE(PartesDosRegistros("ANL0322.txt", "12", {{27, 6}}).isEmpty());
+}
+
 // The annulled commitment's kind is read in the annulment's own database: the annulment of an addendum
 // (DA) is no annulment of ANL although another database kept in the same file has a commitment of kind
 // OR under the same key.
