@@ -1971,6 +1971,28 @@ TEST_F(Pagamentos2022Test, OpsTakesTheAccentsAndSignsOutOfTheDescriptionAndAopKe
     EXPECT_EQ(aop[0].mid(179, 200), S(produ, 200));
 }
 
+// A description longer than its field is cut to its first 200 characters, by OPS after the accents are
+// made plain, by AOP with them; a creditor of no kind is of kind "0" in both.
+TEST_F(Pagamentos2022Test, OpsAndAopCutALongDescriptionTo200AndWriteACreditorOfNoKindAs0) {
+    Exec("UPDATE DESFOR SET CODTIP = NULL");
+    const QString resto(200, u'X');
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QString::fromUtf8("SERVIÇO ") + resto, QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    const QStringList ops = Registros("OPS0322.txt", "10"), aop = Registros("AOP0322.txt", "10");
+    ASSERT_EQ(ops.size(), 1);
+    ASSERT_EQ(aop.size(), 1);
+    // OPS: the creditor's kind at position 141, the description from 156; AOP: from 165 and 180
+    EXPECT_EQ(ops[0].mid(140, 1), "0");
+    EXPECT_EQ(ops[0].mid(155, 200), QStringLiteral("SERVICO ") + resto.left(192));
+    EXPECT_EQ(ops[0].size(), 443);
+    EXPECT_EQ(aop[0].mid(164, 1), "0");
+    EXPECT_EQ(aop[0].mid(179, 200), QString::fromUtf8("SERVIÇO ") + resto.left(192));
+    EXPECT_EQ(aop[0].size(), 391);
+}
+
 TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPartIsZero) {
     Pago(124, 902, 47, "100", 78, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
     struct TCaso {
