@@ -2461,6 +2461,50 @@ TEST_F(Mensal2022Test, RecTakesTheCollectionsOfEveryEntityOfTheCourtOrgan) {
     EXPECT_EQ(rubricas[0].mid(115, 39), QStringLiteral("0000000100,00") + "0000000013,00" + "0000000013,00");
 }
 
+// A heading is in REC by its collection of the month: ISS, with a forecast and a collection in February
+// alone, has no record; ITBI, collected in March on an account code without a detail, has its record
+// "10" without account records; IPTU, collected on a detail of its organ and unit, has its account and
+// its source.
+TEST_F(Mensal2022Test, RecLeavesOutAHeadingWithoutCollectionInTheMonthAndWritesOneWithoutAccountAlone) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2022, {{"CODLOCC", "01002"}, {"FK_TABUNIDADE", 2}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    const struct {
+        int ficha;
+        const char *codre, *nome, *conta;
+        QDate data;
+    } linhas[] = {{3, "11125001", "IPTU", "10", QDate(2022, 3, 12)},
+                  {4, "11130311", "ISS", "10", QDate(2022, 2, 12)},
+                  {5, "11125301", "ITBI", "99", QDate(2022, 3, 14)}};
+    for (const auto &l : linhas) {
+        Insere("RECTAB", {{"DB", 1}, {"CODRE", l.codre}, {"NOMREC", l.nome}, {"TIPO", "A"}});
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", l.ficha},
+                {"FICHA", l.ficha},
+                {"CODRE", l.codre},
+                {"EMPRESA", 1},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "200"}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", 30 + l.ficha},
+                {"FICHA", l.ficha},
+                {"DTLAN", l.data},
+                {"CONTA", l.conta},
+                {"CONTAD", 1}},
+               {}, {{"VAREC", "8"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"})) << Log(*g).join("\n").toStdString();
+    QStringList registros; // the record and its heading
+    for (const QString &l : Linhas("REC0322.txt"))
+        registros << l.left(2) + u'|' + (l.startsWith(u"99") ? QString() : l.mid(6, 9));
+    EXPECT_EQ(registros, QStringList({"10|011125001", "11|011125001", "12|011125001", "10|011125301", "99|"}));
+}
+
 // The unit of a carried-over commitment's allocation of origin is the last two digits of its former
 // unit's court code: commitment 77 of the former unit 01003 (court code 123), paid 30,00 on 10 March, has
 // unit 23 in its record "10", not the code's first two digits.
