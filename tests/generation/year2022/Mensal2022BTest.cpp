@@ -575,6 +575,29 @@ TEST_F(Arquivos2022Test, ATransferIsInTrbBetweenAccountsInTfrBetweenSourcesAndIn
                        Reg({"11", origem, "100000", "105000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// TRB and TFR write a detail's check digit as read, cut to its one character: the "-1" that CTB leaves
+// blank is "-" on both sides of a transfer.
+TEST_F(Arquivos2022Test, TrbAndTfrWriteACheckDigitMinusOneAsRead) {
+    ContaBancaria(10, "10", 2022);
+    ContaBancaria(20, "20", 2022);
+    Detalhe(101, QStringLiteral("-1"));
+    Detalhe(102, QStringLiteral("-1"), "05");
+    Detalhe(201, QStringLiteral("-1"), "00", QStringLiteral("20"), QStringLiteral("999"));
+    Transferencia(1, 101, 102, QDate(2022, 3, 3), "70");  // one account, two sources: TFR
+    Transferencia(2, 101, 201, QDate(2022, 3, 4), "100"); // two accounts: TRB
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "-" + "01";
+    EXPECT_EQ(Saida("TRB0322.txt"),
+              Arquivo({Reg({"10", origem, "100000", "0000000100,00", Brancos(24), "000001"}),
+                       Reg({"11", origem, "100000", "02", "001", "0012", "000000000999", "-", "01",
+                            "0000000100,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0322.txt"),
+              Arquivo({Reg({"10", origem, "100000", "0000000070,00", Brancos(6), "000001"}),
+                       Reg({"11", origem, "100000", "105000", "0000000070,00", "000002"}), Trailer(51, 3)}));
+}
+
 TEST_F(Arquivos2022Test, PctInJanuaryGivesEachUnitTypeItsLevelsAndAccountsAndIsATrailerInMarch) {
     Exec("UPDATE TABUNIDADE SET CODTCE = '01' WHERE PK_TABUNIDADE = 1");
     Exec("UPDATE TABUNIDADE SET CODTCE = '02' WHERE PK_TABUNIDADE = 2");

@@ -944,6 +944,33 @@ TEST_F(Empenhos2022Test, AnlTakesTheAnnulmentsOfTheFourKindsOnTheRunsLinesFlagge
     EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}, {65, 13}}), esperados);
 }
 
+// Without a contract, an annulment is linked (record "13") by the annulled commitment's element alone, not
+// its own: the sixteen contracted elements but 36.07, 36.45, 36.46 and 39.66; 39.36, which EMP leaves
+// out, is linked in ANL. None names a work, so none has a record "12".
+TEST_F(Empenhos2022Test, AnlLinksTheAnnulmentOfAContractedElementWithoutContractAnd3936Too) {
+    const struct {
+        const char *elemento, *desdobro;
+        bool vinculado;
+    } casos[] = {{"30", "01", true},  {"39", "36", true},  {"39", "66", false}, {"39", "01", true},
+                 {"36", "07", false}, {"36", "45", false}, {"36", "46", false}, {"36", "01", true},
+                 {"51", "00", true},  {"62", "00", true},  {"44", "00", false}, {"31", "00", false}};
+    QStringList esperados;
+    int i = 0;
+    for (const auto &c : casos) {
+        ++i;
+        Empenho(i, "3", QLatin1String(c.elemento), QLatin1String(c.desdobro), "OR", "1000", {{"LICIT", "OUTROS"}});
+        // the annulment row's own element is off the list
+        Empenho(100 + i, "3", "44", "00", "AN", QStringLiteral("-%1").arg(i), {{"PKEMPA", i}});
+        if (c.vinculado)
+            esperados << N(i, 6);
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    ASSERT_EQ(PartesDosRegistros("ANL0322.txt", "10", {{27, 6}}).size(), i);
+    EXPECT_EQ(PartesDosRegistros("ANL0322.txt", "13", {{27, 6}}), esperados);
+    EXPECT_TRUE(PartesDosRegistros("ANL0322.txt", "12", {{27, 6}}).isEmpty());
+}
+
 // The annulled commitment's kind is read in the annulment's own database: the annulment of an addendum
 // (DA) is no annulment of ANL although another database kept in the same file has a commitment of kind
 // OR under the same key.
@@ -979,6 +1006,64 @@ TEST_F(Empenhos2022Test, APayrollSettlementWithoutDocumentsIsItsOwnDocumentOfKin
               Reg({"12", chave, "05", "0000123004", S("A", 8), "10032022", Zeros(44)}));
     for (const QString &r : l)
         EXPECT_EQ(r.size(), 357);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A settlement's documents carry at most the first eight characters of their series, and "A" where the
+// series is missing, empty or blank: the invoices (numbered by characters 3 to 14 of their number) and
+// the other fiscal documents alike. The settlement is of no payroll, so each document is a record "12".
+// The series columns are widened here, as a database of a later version holds them.
+TEST_F(Empenhos2022Test, LqdCutsADocumentsSeriesToEightAndWritesAForAMissingOne) {
+    Exec("ALTER TABLE NOTA ALTER COLUMN SERIE TYPE VARCHAR(20)");
+    Exec("ALTER TABLE VIEWLIQ_DOCFISCAL ALTER COLUMN SERIE TYPE VARCHAR(20)");
+    Empenho(124, "3", "30", "01", "OR", "10000");
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 5}, {"DATAE", QDate(2022, 3, 10)}},
+           {}, {{"VADEM", "600"}});
+    const QVariant nula(QMetaType(QMetaType::QString));
+    const struct {
+        const char *numero;
+        QVariant serie;
+        const char *esperado;
+    } notas[] = {{"AB0001", nula, "0000000001/A       "},
+                 {"AB0002", "", "0000000002/A       "},
+                 {"AB0003", "   ", "0000000003/A       "},
+                 {"AB0004", "ABCDEFGHIJ", "0000000004/ABCDEFGH"},
+                 {"AB0005", "UNICA", "0000000005/UNICA   "}},
+      outros[] = {{"77", "SERIE-LONGA", "0000000077/SERIE-LO"}, {"78", nula, "0000000078/A       "}};
+    QStringList esperados;
+    int pk = 0;
+    for (const auto &n : notas) {
+        Insere("NOTA",
+               {{"DB", 1},
+                {"PK_NOTA", ++pk},
+                {"PKEMP", 124},
+                {"NUMSUB", 5},
+                {"DTLAN", QDate(2022, 3, 8)},
+                {"TIPO_PB", "1"},
+                {"NOTA", n.numero},
+                {"SERIE", n.serie}},
+               {}, {{"VALOR", "50"}});
+        esperados << QLatin1String(n.esperado);
+    }
+    for (const auto &o : outros) {
+        Insere("VIEWLIQ_DOCFISCAL",
+               {{"DB", 1},
+                {"PK_VIEWLIQ_DOCFISCAL", ++pk},
+                {"PKEMP", 124},
+                {"NUMSUB", 5},
+                {"TIPODOC", "1"},
+                {"NUMDOC", o.numero},
+                {"SERIE", o.serie},
+                {"DATADOC", QDate(2022, 3, 9)}},
+               {}, {{"VALORDOC", "25"}});
+        esperados << QLatin1String(o.esperado);
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    // after the type and the 74 characters of the key: kind (2), number (10), series (8)
+    QStringList lidos = PartesDosRegistros("LQD0322.txt", "12", {{78, 10}, {88, 8}});
+    lidos.sort();
+    EXPECT_EQ(lidos, esperados);
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
@@ -1886,6 +1971,28 @@ TEST_F(Pagamentos2022Test, OpsTakesTheAccentsAndSignsOutOfTheDescriptionAndAopKe
     EXPECT_EQ(aop[0].mid(179, 200), S(produ, 200));
 }
 
+// A description longer than its field is cut to its first 200 characters, by OPS after the accents are
+// made plain, by AOP with them; a creditor of no kind is of kind "0" in both.
+TEST_F(Pagamentos2022Test, OpsAndAopCutALongDescriptionTo200AndWriteACreditorOfNoKindAs0) {
+    Exec("UPDATE DESFOR SET CODTIP = NULL");
+    const QString resto(200, u'X');
+    Pago(123, 901, 46, "1000", 77, QStringLiteral("77"), QString::fromUtf8("SERVIÇO ") + resto, QDate(2022, 3, 10));
+    Parcela(2, 123, 2, "-300", 1);
+    Rateio(2, 901, 1, 123, 2, QDate(2022, 3, 20), "-300", 88, QStringLiteral("77"));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}));
+    const QStringList ops = Registros("OPS0322.txt", "10"), aop = Registros("AOP0322.txt", "10");
+    ASSERT_EQ(ops.size(), 1);
+    ASSERT_EQ(aop.size(), 1);
+    // OPS: the creditor's kind at position 141, the description from 156; AOP: from 165 and 180
+    EXPECT_EQ(ops[0].mid(140, 1), "0");
+    EXPECT_EQ(ops[0].mid(155, 200), QStringLiteral("SERVICO ") + resto.left(192));
+    EXPECT_EQ(ops[0].size(), 443);
+    EXPECT_EQ(aop[0].mid(164, 1), "0");
+    EXPECT_EQ(aop[0].mid(179, 200), QString::fromUtf8("SERVIÇO ") + resto.left(192));
+    EXPECT_EQ(aop[0].size(), 391);
+}
+
 TEST_F(Pagamentos2022Test, OpsDiscountDocumentWhenValueLessDiscountAndAnnulledPartIsZero) {
     Pago(124, 902, 47, "100", 78, QStringLiteral("DESCONTO"), QStringLiteral("PAGAMENTO POR DESCONTO"), QDate(2022, 3, 11));
     struct TCaso {
@@ -2352,6 +2459,50 @@ TEST_F(Mensal2022Test, RecTakesTheCollectionsOfEveryEntityOfTheCourtOrgan) {
     ASSERT_EQ(rubricas.size(), 1);
     // forecast, collected in the month and up to the month, after the organ, unit, heading and name
     EXPECT_EQ(rubricas[0].mid(115, 39), QStringLiteral("0000000100,00") + "0000000013,00" + "0000000013,00");
+}
+
+// A heading is in REC by its collection of the month: ISS, with a forecast and a collection in February
+// alone, has no record; ITBI, collected in March on an account code without a detail, has its record
+// "10" without account records; IPTU, collected on a detail of its organ and unit, has its account and
+// its source.
+TEST_F(Mensal2022Test, RecLeavesOutAHeadingWithoutCollectionInTheMonthAndWritesOneWithoutAccountAlone) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    ContaBancaria(10, "10", 2022, {{"CODLOCC", "01002"}, {"FK_TABUNIDADE", 2}});
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    const struct {
+        int ficha;
+        const char *codre, *nome, *conta;
+        QDate data;
+    } linhas[] = {{3, "11125001", "IPTU", "10", QDate(2022, 3, 12)},
+                  {4, "11130311", "ISS", "10", QDate(2022, 2, 12)},
+                  {5, "11125301", "ITBI", "99", QDate(2022, 3, 14)}};
+    for (const auto &l : linhas) {
+        Insere("RECTAB", {{"DB", 1}, {"CODRE", l.codre}, {"NOMREC", l.nome}, {"TIPO", "A"}});
+        Insere("RECDIS",
+               {{"DB", 1},
+                {"PK_RECDIS", l.ficha},
+                {"FICHA", l.ficha},
+                {"CODRE", l.codre},
+                {"EMPRESA", 1},
+                {"EXTRA", "N"},
+                {"CODLOREC", "01002"}},
+               {}, {{"TOTOR", "200"}});
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", 30 + l.ficha},
+                {"FICHA", l.ficha},
+                {"DTLAN", l.data},
+                {"CONTA", l.conta},
+                {"CONTAD", 1}},
+               {}, {{"VAREC", "8"}});
+    }
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"})) << Log(*g).join("\n").toStdString();
+    QStringList registros; // the record and its heading
+    for (const QString &l : Linhas("REC0322.txt"))
+        registros << l.left(2) + u'|' + (l.startsWith(u"99") ? QString() : l.mid(6, 9));
+    EXPECT_EQ(registros, QStringList({"10|011125001", "11|011125001", "12|011125001", "10|011125301", "99|"}));
 }
 
 // The unit of a carried-over commitment's allocation of origin is the last two digits of its former

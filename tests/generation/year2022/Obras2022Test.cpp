@@ -202,6 +202,35 @@ TEST_F(Obras2022Test, TheInspectorInOfficeAtTheMonthsLastDayAndTheUnitOfMeasureC
     }
 }
 
+// A work of which nothing but its number and year is registered, with commitments of the month on the
+// sheets of three units: three records, each preceded by its own nine checks at its own line (a blank
+// unit of measure is M.COB.0004 and never M.COB.0005 besides), and each written all the same with blanks
+// and zeros where the data lack.
+TEST_F(Obras2022Test, AWorkLackingAllItsDataIsCheckedBeforeEachOfItsRecords) {
+    Exec("UPDATE CADOBRA SET DESCRICAO = NULL, LAT_INICIAL = NULL, LONG_INICIAL = NULL, UNIDADE = NULL, "
+         "QUANT = NULL, LOCALIZACAO = NULL, BAIRRO = NULL");
+    Empenho(1, 20, QDate(2022, 3, 2));
+    Empenho(2, 21, QDate(2022, 3, 3));
+    Empenho(3, 22, QDate(2022, 3, 4));
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"}));
+    QStringList registros, esperados;
+    int seq = 0;
+    for (const char *unidade : {"01", "02", "07"}) {
+        registros << Reg({"10", "01", QLatin1String(unidade), "0008", "2022", Brancos(100), Zeros(8), Zeros(8),
+                          "00", Zeros(5), Brancos(100), Brancos(20), Brancos(50), Zeros(11), N(++seq, 6)});
+        for (const char *codigo : {"M.COB.0001", "M.COB.0002", "M.COB.0003", "M.COB.0004", "M.COB.0006",
+                                   "M.COB.0007", "M.COB.0008", "M.COB.0009", "M.COB.0010"})
+            esperados << QLatin1String(codigo) + u'/' + QString::number(seq);
+    }
+    registros << Trailer(316, 4);
+    EXPECT_EQ(Saida("COB0322.txt"), Arquivo(registros));
+    QStringList lidos;
+    for (const QString &r : Log(*g))
+        lidos << r.section(u'|', 0, 0) + u'/' + r.section(u'|', 3, 3);
+    EXPECT_EQ(lidos, esperados);
+}
+
 // A month in which no commitment names a work (the work's commitment is of February) is the trailer alone,
 // without the checks of the work's register.
 TEST_F(Obras2022Test, AMonthWithoutCommitmentsOnWorksIsTheTrailerAlone) {
