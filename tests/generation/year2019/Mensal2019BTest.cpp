@@ -1798,6 +1798,25 @@ TEST_F(Mensal2019BTest, ExtWritesAWithholdingAloneAPaymentByAccountAndATransferB
                            Trailer(70, 2)}));
 }
 
+// EXT of 2019: a movement whose sheet stores no subtype is logged as M.EXT.0003 on the line of its
+// record "10" and written with zeros in that field (a withholding of 10.00, its "10" alone).
+TEST_F(Mensal2019BTest, ExtLogsABlankSubtypeAndWritesItAsZeros) {
+    FichaExtraInss();
+    Exec("UPDATE EXTRA SET SUBTIPO_TCE = NULL WHERE EXTRA = 6");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 101}, {"PKEMP", 500}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "10"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Linhas("EXT0319.txt"),
+              QStringList({Reg({"10", "01" "02" "0" "01" "000" "000" "000001", S("INSS", 50), "0000000010,00",
+                                "000001"}),
+                           Trailer(82, 2)}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|EXT0319.txt|")),
+              QStringList({"M.EXT.0003|E|EXT0319.txt|1|Campo \"SubTipo\" não pode ser vazio"}));
+}
+
 } // namespace
 
 namespace {
