@@ -2751,6 +2751,33 @@ TEST_F(Mensal2018Test, CvcLogsTheOverflowOfThePreviousMonthsAndTheMonthsHighestR
             EXPECT_EQ(log->FieldByName("descricao").AsString(), "Estouro de Kilometragem");
 }
 
+// ---- EFP
+
+// The payroll file of March 2018: the personnel commitments of the month of a positive value, in number
+// order. A commitment number of seven digits does not fit its six places: the record keeps its 60
+// characters (a longer line would shift every field after it for the court's reader), the number is cut
+// to its width and the overflow is reported as an error row naming the field.
+TEST_F(Mensal2018Test, EfpLeavesOutTheValuesNotAboveZeroAndReportsACommitmentNumberTooLong) {
+    Exec("UPDATE DESDIS SET GRUPO = '1' WHERE FICHA = 1");
+    Empenho2018(1, 1234567, "11", "100");
+    Empenho2018(2, 15, "11", "50");
+    Empenho2018(3, 16, "11", "0");
+    Empenho2018(4, 17, "11", "-5");
+    auto g = Novo2018();
+    ASSERT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+    const QString inicio = QStringLiteral("0012") + "01" + "01" + "04" + "122" + "2" + "001" + "319011" + "00";
+    const QStringList l = Linhas("EFP0318.txt");
+    EXPECT_EQ(l, QStringList({Reg({"10", inicio, "000015", "10032018", "0000000050,00", "000001"}),
+                              Reg({"10", inicio, "123456", "10032018", "0000000100,00", "000002"}),
+                              Trailer(52, 3)}));
+    for (const QString &r : l)
+        EXPECT_EQ(r.size(), 60);
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("TAM.EFP|E|EFP0318.txt|2|"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("\"NroEmpenho\""))) << log[0].toStdString();
+}
+
 // ---- PCT
 
 // The chart goes with every January, whoever took office and when: one unit type, its record "10", the

@@ -554,6 +554,33 @@ TEST_F(Transferencias2019Test, TrbChecksGroupAndCodeAndTfrTheCompatiblePairs) {
     EXPECT_TRUE(log2020[2].startsWith("M.TRB.0002|E|TRB0319.txt|4|")) << log2020[2].toStdString();
 }
 
+// TFR of 2019 with two origin sources of one bank account: 7.00 from 1.00 to 1.01 and 4.00 back from 1.01
+// to 1.00 give two records "10", in either order, each followed only by the destination of its own origin.
+TEST_F(Transferencias2019Test, TfrWritesEachOriginSourceOfAnAccountWithItsOwnDestinationsAlone) {
+    ContaBancaria(10, "10", 2019);
+    Detalhe(101, 10, "00");
+    Detalhe(103, 10, "01");
+    Transferencia(1, 101, 103, "7");
+    Transferencia(2, 103, 101, "4");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"TFR"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    QStringList l = Linhas("TFR0319.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    for (int i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].right(6), N(i + 1, 6));
+        l[i].chop(6);
+    }
+    const QStringList de100{Reg({"10", conta, "100000", "0000000007,00", Brancos(6)}),
+                            Reg({"11", conta, "100000", "101000", "0000000007,00"})};
+    const QStringList de101{Reg({"10", conta, "101000", "0000000004,00", Brancos(6)}),
+                            Reg({"11", conta, "101000", "100000", "0000000004,00"})};
+    const QStringList blocos = l.mid(0, 4);
+    EXPECT_EQ(blocos, blocos.value(0) == de100.value(0) ? de100 + de101 : de101 + de100);
+    EXPECT_EQ(l[4], Trailer(51, 5).chopped(6));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("|TFR0319.txt|")).isEmpty());
+}
+
 // TFR takes a transfer inside one court account when the two details' sources differ in any of their six
 // columns, or agree in all six and in the court ledger account: from detail 101 (source 1.00.000 under
 // 111120100) 40.00 go to 104 (the same source and ledger account) and 2.00 to 106 (only its national
@@ -1800,6 +1827,25 @@ TEST_F(Mensal2019BTest, ExtWritesAWithholdingAloneAPaymentByAccountAndATransferB
               QStringList({Reg({"10", "01" "02" "0" "01" "001" "000" "000002" "05032019", "0000000004,00",
                                 Brancos(30), "000001"}),
                            Trailer(70, 2)}));
+}
+
+// EXT of 2019: a movement whose sheet stores no subtype is logged as M.EXT.0003 on the line of its
+// record "10" and written with zeros in that field (a withholding of 10.00, its "10" alone).
+TEST_F(Mensal2019BTest, ExtLogsABlankSubtypeAndWritesItAsZeros) {
+    FichaExtraInss();
+    Exec("UPDATE EXTRA SET SUBTIPO_TCE = NULL WHERE EXTRA = 6");
+    Insere("RECEIT",
+           {{"DB", 1}, {"NLANC", 1}, {"FICHA", 66}, {"DTLAN", QDate(2019, 3, 5)}, {"CONTA", "10"}, {"CONTAD", 1},
+            {"FK_DESCON_DETALHE", 101}, {"PKEMP", 500}, {"NUMSUB", 1}},
+           {}, {{"VAREC", "10"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    EXPECT_EQ(Linhas("EXT0319.txt"),
+              QStringList({Reg({"10", "01" "02" "0" "01" "000" "000" "000001", S("INSS", 50), "0000000010,00",
+                                "000001"}),
+                           Trailer(82, 2)}));
+    EXPECT_EQ(Log(*g).filter(QStringLiteral("|EXT0319.txt|")),
+              QStringList({"M.EXT.0003|E|EXT0319.txt|1|Campo \"SubTipo\" não pode ser vazio"}));
 }
 
 } // namespace

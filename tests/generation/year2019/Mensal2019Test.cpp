@@ -8,6 +8,7 @@
 #include "generation/year2019/Mensal2019Fixture.h"
 #include "generation/year2020/Mensal2020.h"
 #include "generation/year2020/RestosFixture.h"
+#include "support/VerificacoesCadastroFalso.h"
 
 #include <QDir>
 
@@ -332,6 +333,28 @@ TEST_F(Mensal2019Test, EmpTakesTheDirectProcurementFromTheCommitmentsOwnModality
     ASSERT_EQ(l2020.size(), 5);
     EXPECT_EQ(l2020[0].mid(kModalidade, 4), "1000");
     EXPECT_EQ(l2020[0].mid(kProcLicit, 12), N(0, 12));
+}
+
+// The binding group of each source row goes to the validator as its text: a commitment without one is
+// asked about as an empty code, which a client of the state GO refuses, so it is logged as M.EMP.0004 on
+// the line of its record "11", and that record is written all the same; a valid group (500) logs nothing.
+TEST_F(Mensal2019Test, EmpLogsABindingGroupTheValidatorRefusesAndStillWritesItsSourceRecord) {
+    Empenho2019(1, 45, "39", "100", {{"VINGRUPO", QVariant()}});
+    Empenho2019(2, 46, "39", "200", {{"VINGRUPO", "500"}});
+    auto g = Novo2019();
+    auto validador = std::make_shared<TVerificacoesCadastroFalso>();
+    validador->GrupoVinculo = [](const QString &v) { return !v.trimmed().isEmpty(); };
+    g->Verificacoes = [validador] { return validador; };
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("EMP0319.txt"))
+        tipos << r.left(2) + u'/' + r.mid(27, 6);
+    EXPECT_EQ(tipos, QStringList({"10/000045", "11/000045", "10/000046", "11/000046", "99/      "}));
+    EXPECT_EQ(validador->GruposConsultados, QStringList({"", "500"}));
+    EXPECT_EQ(Log(*g, true).filter(QStringLiteral("M.EMP.0004")),
+              QStringList({"M.EMP.0004|E|EMP0319.txt|2|O Código da Destinação da Fonte de Recurso (Vingrupo) não "
+                           "existe na tabela do ZUV|Entre no Vazadu Zorodi > Despesa > 1 - Empenho e informe um "
+                           "Grupo do Código de Aplicação válido  para o Empenho 45"}));
 }
 
 // ---- RSP: the initial value comes from the commitment of origin alone
