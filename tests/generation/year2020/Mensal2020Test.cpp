@@ -876,6 +876,46 @@ TEST_F(Cvc2020Test, VehiclesComeInTheNumericOrderOfTheirCodesEachWithItsConsumpt
     EXPECT_EQ(registros, QStringList({"10:1", "11:1", "10:9", "11:9", "10:10", "11:10"}));
 }
 
+// The truck is fuelled in March once at the garage (cost centre 10, unit 01) and twice at the works (cost
+// centre 20, unit 03): a "10" under each unit, both with the month's readings, each followed by the
+// consumption of its own unit alone (10 litres and 20 litres).
+TEST_F(Cvc2020Test, AVehicleFuelledByCostCentresOfTwoUnitsIsARecordUnderEachWithItsOwnConsumption) {
+    const struct {
+        int codigo;
+        const char *unidade, *descricao;
+    } centros[] = {{10, "01", "GARAGEM"}, {20, "03", "OBRAS"}};
+    for (const auto &c : centros)
+        Insere("CENTROCUSTO", {{"DB", 1},
+                               {"PK_CENTROCUSTO", c.codigo},
+                               {"CODCCUSTO", c.codigo},
+                               {"EMPRESA", 1},
+                               {"PODER", "01"},
+                               {"ORGAO", "001"},
+                               {"UNIDADE", c.unidade},
+                               {"DESCR", c.descricao}});
+    Abastece(1, QDate(2020, 3, 2), "1500");
+    Abastece(2, QDate(2020, 3, 9), "1600");
+    Abastece(3, QDate(2020, 3, 20), "1700");
+    Exec("UPDATE ICADREQ SET CODCCUSTO = 10 WHERE ID_REQUI = 1");
+    Exec("UPDATE ICADREQ SET CODCCUSTO = 20 WHERE ID_REQUI IN (2, 3)");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    // each "10" (type, organ, unit, vehicle, readings) with its "11" records (type, organ, unit, vehicle,
+    // the cost centre's organ and unit, the quantity)
+    QStringList blocos;
+    for (const QString &r : Linhas("CVC0320.txt")) {
+        if (r.startsWith(u"10"))
+            blocos << r.left(16) + u'/' + Leituras(r).left(12);
+        else if (r.startsWith(u"11") && !blocos.isEmpty())
+            blocos.last() += u'|' + r.left(16) + u'/' + r.mid(21, 4) + u'/' + r.mid(25, 5);
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos, QStringList({"10" "01" "01" "0000000001/" "000100" "001700"
+                                   "|11" "01" "01" "0000000001/" "0101/" "00010",
+                                   "10" "01" "03" "0000000001/" "000100" "001700"
+                                   "|11" "01" "03" "0000000001/" "0103/" "00020"}));
+}
+
 TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {
     Abastece(1, QDate(2020, 1, 10), "1234567");
     auto g = Novo2020();
