@@ -175,6 +175,23 @@ TEST_F(Alq2020Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearOfItsSettl
     EXPECT_EQ(TiposAnulacao("ALQ0320.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
 }
 
+// The annulment (parcel 2, 20 March, of 100,00) of settlement 1 names the settlement by its number and
+// date (1 February) and values it at 500,00; where settlement 1 is not registered it still names number 1,
+// the annulled parcel it stores, with no date and no value, and is of kind "1".
+TEST_F(Alq2020Test, AnAnnulmentOfAnUnregisteredSettlementNamesItsNumberWithoutDateOrValue) {
+    RestoComAnulacao(62, "2020", true, 1);
+    RestoComAnulacao(63, "2019", false, 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QMap<int, QString> anuladas;
+    for (const QString &l : Linhas("ALQ0320.txt"))
+        if (l.startsWith(u"10"))
+            anuladas.insert(l.mid(48, 6).toInt(), l.mid(62, 29) + u'|' + l.mid(91, 26));
+    EXPECT_EQ(anuladas, (QMap<int, QString>{
+                            {62, "000001" "01022020" "000002" "20032020" "1|" "0000000500,00" "0000000100,00"},
+                            {63, "000001" "00000000" "000002" "20032020" "1|" "0000000000,00" "0000000100,00"}}));
+}
+
 // A settlement of a carried-over commitment whose old unit is not registered is written with unit "00",
 // its codes from the old classification, of kind "2".
 TEST_F(Alq2020Test, ACarriedOverSettlementWithoutOldUnitIsUnitZero) {
