@@ -282,6 +282,21 @@ TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) 
         }
 }
 
+// A fuel commitment of March (3.3.90.30.01) in a month without vehicles, and no fuel in the year's stock:
+// CVC writes its "20" all the same, ECL has no kind to write it under and holds its trailer alone.
+TEST_F(Mensal2020CasosTest, AFuelCommitmentIsInCvcWithoutVehiclesAndNotInEclWithoutStock) {
+    Empenho(1, 124, "30", "1100", {{"CATEC", "3.3.90.30.01"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC", "ECL"}));
+    const QStringList cvc = Linhas("CVC0320.txt");
+    ASSERT_EQ(cvc.size(), 2) << cvc.join(u'\n').toStdString();
+    // program 0012, organ 01, unit 01, 04.122, action 2001; commitment 124 of 10 March
+    EXPECT_EQ(cvc[0].left(19), "20" "0012" "01" "01" "04" "122" "2" "001");
+    EXPECT_EQ(cvc[0].mid(27, 14), "000124" "10032020");
+    EXPECT_EQ(cvc[1], Trailer(254, 2));
+    EXPECT_EQ(Linhas("ECL0320.txt"), QStringList({Trailer(68, 1)}));
+}
+
 // ---- DIC: the balances at the end of the previous month
 
 TEST_F(Mensal2020CasosTest, DicReadsTheBalancesAtTheLastDayOfThePreviousMonth) {
