@@ -248,6 +248,19 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
     }
 }
 
+// A fuel whose description and letter fit no kind of fuel (distilled water, no letter) is stocked under
+// an empty kind, written "00" after its kind of spending, fuel ("01"), with its stock figures.
+TEST_F(Ecl2020Test, AFuelOfNoKnownKindIsWrittenUnderKindZero) {
+    Exec("UPDATE CADEST SET DISC1 = 'AGUA DESTILADA', TIPOCOMB = NULL WHERE CADPRO = 'G01'");
+    Balancete(1000);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("12 - DEZEMBRO")));
+    // its stock as gasoline's would be: December opens at November's 1000, takes 50 in and 50 out
+    QStringList esperado = ArquivoEstoqueGasolina(1000, 50, 50, 1000);
+    esperado[0].replace(8, 2, QStringLiteral("00"));
+    EXPECT_EQ(Linhas("ECL1220.txt"), esperado);
+}
+
 // The reported month of a kind that the purchasing balance does not list (nothing moved in it) opens
 // with the previous month's closing stock, its movements zero; in December the closing is then booked
 // down to the balance's nothing. The 2022 stock is rebuilt the same way.
