@@ -348,6 +348,26 @@ TEST_F(Mensal2020CasosTest, DicReadsTheBalancesAtTheLastDayOfThePreviousMonth) {
                                     "04|0000000200,00|0000000200,00|0000000000,00|0000000000,00"}));
 }
 
+// March: debt 4, inscribed on 10 March and never moved, is listed with nothing owed; debts 5 (inscribed on
+// 10 March, 300 contracted) and 6 (inscribed in January, 500 owed at the end of February) are of origin 4
+// and never listed.
+TEST_F(Mensal2020CasosTest, DicListsADebtInscribedInTheMonthWithNothingOwedAndNoDebtOfOrigin4) {
+    Divida(4, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"DATA_INSCR", QDate(2020, 3, 10)}});
+    Divida(5, {{"ORIGEM", 4}, {"NATUREZA", 2}, {"GRUPO", 1}, {"DATA_INSCR", QDate(2020, 3, 10)}});
+    MovimentoDivida(5, 1, QDate(2020, 3, 10), "300");
+    Divida(6, {{"ORIGEM", 4}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(6, 1, QDate(2020, 1, 15), "500");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList l = Linhas("DIC0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString zero = QStringLiteral("0000000000,00");
+    // debt type, previous balance, amortisation, update, balance at the month's end
+    EXPECT_EQ(l[0].mid(6, 2) + u'|' + l[0].mid(119, 13) + u'|' + l[0].mid(145, 13) + u'|' + l[0].mid(184, 13) +
+                  u'|' + l[0].mid(197, 13),
+              "03|" + zero + u'|' + zero + u'|' + zero + u'|' + zero);
+}
+
 // ---- PCT: the chart under every unit type, in January only
 
 TEST_F(Mensal2020CasosTest, PctGivesEachUnitTypeTheWholeChartInJanuary) {
