@@ -2027,6 +2027,23 @@ TEST_F(Lnc2020Test, DecemberTakesANegativeIeAsKindZero) {
                            Trailer(1034, 6)}));
 }
 
+// A line on an account the court chart lacks still brings its entry a header, but no account record: an
+// entry of such lines alone is its header alone, and beside a line of the chart it adds nothing to the
+// chart line's sum.
+TEST_F(Lnc2020Test, ALineOffTheCourtChartGivesItsEntryAHeaderButNoAccountRecord) {
+    Linha(11, 30, 0, QDate(2020, 3, 5), "999999999", QVariant(), "8");
+    Linha(12, 31, 0, QDate(2020, 3, 6), "999999999", QVariant(), "9");
+    Linha(13, 31, 0, QDate(2020, 3, 6), "411110100", QVariant(), "2");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    EXPECT_EQ(Linhas("LNC0320.txt"),
+              QStringList({Cabecalho(30, "03", "05032020", "1", "LANCAMENTO 30", 1),
+                           Cabecalho(31, "03", "06032020", "1", "LANCAMENTO 31", 2),
+                           Conta(31, "411110100", "0", "0000000000002,00", "00", Zeros(150), 3),
+                           Trailer(1034, 4)}));
+    EXPECT_TRUE(Log(*g).isEmpty());
+}
+
 // A bank detail (type 14) on an investment detail is numbered by its chart code whatever court detail
 // (DETALHE_TCE 987654) it holds: 114110901, bank 888, branch 8888, digit 8, type 04. An extra-budget
 // detail (type 08) of a transfer to an entity of type 4 is of subtype 002 and split 000 whatever the

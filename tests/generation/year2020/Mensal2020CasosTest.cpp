@@ -175,6 +175,23 @@ TEST_F(Alq2020Test, ACarriedOverAnnulmentIsOfKindTwoOnlyForAnotherYearOfItsSettl
     EXPECT_EQ(TiposAnulacao("ALQ0320.txt"), (QMap<int, QString>{{61, "2"}, {62, "1"}, {63, "1"}, {64, "2"}}));
 }
 
+// The annulment (parcel 2, 20 March, of 100,00) of settlement 1 names the settlement by its number and
+// date (1 February) and values it at 500,00; where settlement 1 is not registered it still names number 1,
+// the annulled parcel it stores, with no date and no value, and is of kind "1".
+TEST_F(Alq2020Test, AnAnnulmentOfAnUnregisteredSettlementNamesItsNumberWithoutDateOrValue) {
+    RestoComAnulacao(62, "2020", true, 1);
+    RestoComAnulacao(63, "2019", false, 1);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QMap<int, QString> anuladas;
+    for (const QString &l : Linhas("ALQ0320.txt"))
+        if (l.startsWith(u"10"))
+            anuladas.insert(l.mid(48, 6).toInt(), l.mid(62, 29) + u'|' + l.mid(91, 26));
+    EXPECT_EQ(anuladas, (QMap<int, QString>{
+                            {62, "000001" "01022020" "000002" "20032020" "1|" "0000000500,00" "0000000100,00"},
+                            {63, "000001" "00000000" "000002" "20032020" "1|" "0000000000,00" "0000000100,00"}}));
+}
+
 // A settlement of a carried-over commitment whose old unit is not registered is written with unit "00",
 // its codes from the old classification, of kind "2".
 TEST_F(Alq2020Test, ACarriedOverSettlementWithoutOldUnitIsUnitZero) {
@@ -231,6 +248,19 @@ TEST_F(Ecl2020Test, DecemberBooksTheDifferenceToTheBalancesClosingStock) {
     }
 }
 
+// A fuel whose description and letter fit no kind of fuel (distilled water, no letter) is stocked under
+// an empty kind, written "00" after its kind of spending, fuel ("01"), with its stock figures.
+TEST_F(Ecl2020Test, AFuelOfNoKnownKindIsWrittenUnderKindZero) {
+    Exec("UPDATE CADEST SET DISC1 = 'AGUA DESTILADA', TIPOCOMB = NULL WHERE CADPRO = 'G01'");
+    Balancete(1000);
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("12 - DEZEMBRO")));
+    // its stock as gasoline's would be: December opens at November's 1000, takes 50 in and 50 out
+    QStringList esperado = ArquivoEstoqueGasolina(1000, 50, 50, 1000);
+    esperado[0].replace(8, 2, QStringLiteral("00"));
+    EXPECT_EQ(Linhas("ECL1220.txt"), esperado);
+}
+
 // The reported month of a kind that the purchasing balance does not list (nothing moved in it) opens
 // with the previous month's closing stock, its movements zero; in December the closing is then booked
 // down to the balance's nothing. The 2022 stock is rebuilt the same way.
@@ -263,6 +293,21 @@ TEST_F(Ecl2020Test, AMonthTheBalanceDoesNotListOpensWithThePreviousMonthsStock) 
             EXPECT_EQ(Linhas(QLatin1String(c.arquivo)),
                       ArquivoEstoqueGasolina(c.inicial, c.entradas, c.saidas, c.final_));
         }
+}
+
+// A fuel commitment of March (3.3.90.30.01) in a month without vehicles, and no fuel in the year's stock:
+// CVC writes its "20" all the same, ECL has no kind to write it under and holds its trailer alone.
+TEST_F(Mensal2020CasosTest, AFuelCommitmentIsInCvcWithoutVehiclesAndNotInEclWithoutStock) {
+    Empenho(1, 124, "30", "1100", {{"CATEC", "3.3.90.30.01"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC", "ECL"}));
+    const QStringList cvc = Linhas("CVC0320.txt");
+    ASSERT_EQ(cvc.size(), 2) << cvc.join(u'\n').toStdString();
+    // program 0012, organ 01, unit 01, 04.122, action 2001; commitment 124 of 10 March
+    EXPECT_EQ(cvc[0].left(19), "20" "0012" "01" "01" "04" "122" "2" "001");
+    EXPECT_EQ(cvc[0].mid(27, 14), "000124" "10032020");
+    EXPECT_EQ(cvc[1], Trailer(254, 2));
+    EXPECT_EQ(Linhas("ECL0320.txt"), QStringList({Trailer(68, 1)}));
 }
 
 // ---- DIC: the balances at the end of the previous month
@@ -301,6 +346,26 @@ TEST_F(Mensal2020CasosTest, DicReadsTheBalancesAtTheLastDayOfThePreviousMonth) {
     EXPECT_EQ(janeiro, QStringList({"03|0000000000,00|0000000000,00|0000000000,00|0000001000,00",
                                     "03|0000000000,00|0000000000,00|0000000000,00|0000000500,00",
                                     "04|0000000200,00|0000000200,00|0000000000,00|0000000000,00"}));
+}
+
+// March: debt 4, inscribed on 10 March and never moved, is listed with nothing owed; debts 5 (inscribed on
+// 10 March, 300 contracted) and 6 (inscribed in January, 500 owed at the end of February) are of origin 4
+// and never listed.
+TEST_F(Mensal2020CasosTest, DicListsADebtInscribedInTheMonthWithNothingOwedAndNoDebtOfOrigin4) {
+    Divida(4, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"DATA_INSCR", QDate(2020, 3, 10)}});
+    Divida(5, {{"ORIGEM", 4}, {"NATUREZA", 2}, {"GRUPO", 1}, {"DATA_INSCR", QDate(2020, 3, 10)}});
+    MovimentoDivida(5, 1, QDate(2020, 3, 10), "300");
+    Divida(6, {{"ORIGEM", 4}, {"NATUREZA", 2}, {"GRUPO", 1}});
+    MovimentoDivida(6, 1, QDate(2020, 1, 15), "500");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    const QStringList l = Linhas("DIC0320.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    const QString zero = QStringLiteral("0000000000,00");
+    // debt type, previous balance, amortisation, update, balance at the month's end
+    EXPECT_EQ(l[0].mid(6, 2) + u'|' + l[0].mid(119, 13) + u'|' + l[0].mid(145, 13) + u'|' + l[0].mid(184, 13) +
+                  u'|' + l[0].mid(197, 13),
+              "03|" + zero + u'|' + zero + u'|' + zero + u'|' + zero);
 }
 
 // ---- PCT: the chart under every unit type, in January only

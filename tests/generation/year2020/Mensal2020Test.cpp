@@ -501,6 +501,34 @@ TEST_F(Mensal2020Test, AocCompanionNamesAndTheTrailerOfAnEntityOfAnotherType) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
 }
 
+// Law 7 is registered twice (3 and 4 February 2020): decree 15's law gives a record "90" for each, both
+// naming the one companion SUP000720.DOC, which the run packs once.
+TEST_F(Mensal2020Test, AocALawOfTwoAuthorisingRowsIsTwoRecordsAndOneCompanionInTheArchive) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, VINGRUPO, DOTAC, CREDITO) "
+         "VALUES (1, 10, 10, 1, 'N', '01001', '0001', '04', '122', '2001', '3', '3', '90', '39', '1', '00', "
+         "'100', 1000, 'OR')");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}});
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 2}, {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 4)}});
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "7"}, {"DTLEI", QDate(2020, 2, 3)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 10, 3, 1, QDate(2020, 3, 10), "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, true, QStringList{"AOC - ARQUIVO"}));
+    QStringList leis;
+    for (const QString &l : Linhas("AOC0320.txt"))
+        if (l.startsWith(u"90"))
+            leis << l.left(16);
+    EXPECT_EQ(leis, QStringList({"90000007" "03022020", "90000007" "04022020"}));
+    EXPECT_EQ(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files, QDir::Name),
+              QStringList({"DEC001520.DOC", "SUP000720.DOC"}));
+    const QStringList zips = QDir(Pasta()).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(zips.size(), 1) << QDir(Pasta()).entryList().join(" ").toStdString();
+    const QMap<QString, qint64> entradas = EntradasZip(Pasta() + zips[0]);
+    EXPECT_TRUE(entradas.contains("AOC0320.txt"));
+    EXPECT_EQ(entradas.keys().filter(QStringLiteral(".DOC")), QStringList({"DEC001520.DOC", "SUP000720.DOC"}));
+}
+
 // Two actions of program 0001 (2001 with sheet 10 of dotation 1000, 2002 with sheet 11 of dotation 500,
 // both "OR" under element 339039), altered by decree 1 of law 12345: the day's number runs on from one
 // action to the next while the date stays (10 March: 1 and 2 under 2001, 3 under 2002) and starts again
@@ -846,6 +874,46 @@ TEST_F(Cvc2020Test, VehiclesComeInTheNumericOrderOfTheirCodesEachWithItsConsumpt
         if (r.startsWith(QLatin1String("10")) || r.startsWith(QLatin1String("11")))
             registros << r.left(2) + u':' + QString::number(r.mid(6, 10).toInt());
     EXPECT_EQ(registros, QStringList({"10:1", "11:1", "10:9", "11:9", "10:10", "11:10"}));
+}
+
+// The truck is fuelled in March once at the garage (cost centre 10, unit 01) and twice at the works (cost
+// centre 20, unit 03): a "10" under each unit, both with the month's readings, each followed by the
+// consumption of its own unit alone (10 litres and 20 litres).
+TEST_F(Cvc2020Test, AVehicleFuelledByCostCentresOfTwoUnitsIsARecordUnderEachWithItsOwnConsumption) {
+    const struct {
+        int codigo;
+        const char *unidade, *descricao;
+    } centros[] = {{10, "01", "GARAGEM"}, {20, "03", "OBRAS"}};
+    for (const auto &c : centros)
+        Insere("CENTROCUSTO", {{"DB", 1},
+                               {"PK_CENTROCUSTO", c.codigo},
+                               {"CODCCUSTO", c.codigo},
+                               {"EMPRESA", 1},
+                               {"PODER", "01"},
+                               {"ORGAO", "001"},
+                               {"UNIDADE", c.unidade},
+                               {"DESCR", c.descricao}});
+    Abastece(1, QDate(2020, 3, 2), "1500");
+    Abastece(2, QDate(2020, 3, 9), "1600");
+    Abastece(3, QDate(2020, 3, 20), "1700");
+    Exec("UPDATE ICADREQ SET CODCCUSTO = 10 WHERE ID_REQUI = 1");
+    Exec("UPDATE ICADREQ SET CODCCUSTO = 20 WHERE ID_REQUI IN (2, 3)");
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    // each "10" (type, organ, unit, vehicle, readings) with its "11" records (type, organ, unit, vehicle,
+    // the cost centre's organ and unit, the quantity)
+    QStringList blocos;
+    for (const QString &r : Linhas("CVC0320.txt")) {
+        if (r.startsWith(u"10"))
+            blocos << r.left(16) + u'/' + Leituras(r).left(12);
+        else if (r.startsWith(u"11") && !blocos.isEmpty())
+            blocos.last() += u'|' + r.left(16) + u'/' + r.mid(21, 4) + u'/' + r.mid(25, 5);
+    }
+    blocos.sort();
+    EXPECT_EQ(blocos, QStringList({"10" "01" "01" "0000000001/" "000100" "001700"
+                                   "|11" "01" "01" "0000000001/" "0101/" "00010",
+                                   "10" "01" "03" "0000000001/" "000100" "001700"
+                                   "|11" "01" "03" "0000000001/" "0103/" "00020"}));
 }
 
 TEST_F(Cvc2020Test, JanuaryStartsAtTheRegisterAndAnOverflowIsLogged) {

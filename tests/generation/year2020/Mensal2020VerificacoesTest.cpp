@@ -218,6 +218,38 @@ TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutUnitAndAMovementWithoutC
                            "M.EXT.0004|Campo Desdobro do SubTipo Inválido|" + configuracoes}));
 }
 
+// Sheet 700, without court type, subtype or split, moves twice in March (entries 1 and 2): each movement
+// is a record "10" of its own and is told on its own line, three rows each.
+TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutCourtTypesOnEveryMovementsRecord) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
+    FichaExtra(5);
+    Exec("UPDATE EXTRA SET TIPO_TCE = NULL, SUBTIPO_TCE = NULL, SEQ_TCE = NULL WHERE EXTRA = 700");
+    ContaBancaria(20, "20", 2020);
+    DetalheContaBancaria(201, 20, "20", 1, "55555");
+    for (const int nlanc : {1, 2})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 9 + nlanc)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", "50"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    QStringList tipos;
+    for (const QString &r : Linhas("EXT0320.txt"))
+        tipos << r.left(2);
+    EXPECT_EQ(tipos, QStringList({"10", "11", "12", "10", "11", "12", "99"}));
+    QStringList linhas;
+    for (const QString &r : Log(*g))
+        linhas << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(linhas, QStringList({"M.EXT.0002|1", "M.EXT.0003|1", "M.EXT.0004|1", "M.EXT.0002|4", "M.EXT.0003|4",
+                                   "M.EXT.0004|4"}));
+}
+
 // ---- LNC: a creditor's name gives no digit to the detail block of a type "12", but a missing one is
 // still told as an incomplete detail (its own code), on the line of its record "11"
 
