@@ -9,7 +9,25 @@
 
 namespace {
 
-class Mensal2025bTest : public Teste2025Base {};
+class Mensal2025bTest : public Teste2025Base {
+protected:
+    // Commitment 300's settlement 4 of 1000 on 8 March, paid in full as its instalment 1 by order 900
+    // (sequence 45) on 10 March.
+    void OrdemDoEmpenho300() {
+        Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
+               {}, {{"VADEM", "1000"}});
+        Insere("ORDPAG", {{"DB", 1},
+                          {"PK_ORDPAG", 900},
+                          {"ORDPG", 900},
+                          {"ORDPGSEQ", 45},
+                          {"EMPRESA", 1},
+                          {"CODIF", 1},
+                          {"DTPAG", QDate(2025, 3, 10)},
+                          {"PRODU", "PAGAMENTO"}});
+        Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
+               {{"VADEM", "1000"}, {"DESCO", "0"}});
+    }
+};
 
 // ---------------------------------------------------------------- RSP
 
@@ -853,18 +871,7 @@ TEST_F(Mensal2025bTest, AopNumbersTheAnnulmentsOfOneOrderCommitmentAndDayAndStor
                       {"DESDOBRO", "01"},
                       {"CODIF", 1}},
            {}, {{"VADEM", "1000"}});
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
-           {}, {{"VADEM", "1000"}});
-    Insere("ORDPAG", {{"DB", 1},
-                      {"PK_ORDPAG", 900},
-                      {"ORDPG", 900},
-                      {"ORDPGSEQ", 45},
-                      {"EMPRESA", 1},
-                      {"CODIF", 1},
-                      {"DTPAG", QDate(2025, 3, 10)},
-                      {"PRODU", "PAGAMENTO"}});
-    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
-           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    OrdemDoEmpenho300();
     for (int n : {2, 3})
         Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", n}, {"PKEMP", 300}, {"NUMSUB", n}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
                {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
@@ -936,18 +943,7 @@ TEST_F(Mensal2025bTest, AopTakesTheMonthsAnnulmentLinesAsBudgetCarriedOverOrExtr
                       {"CFPRO_ANT", "04.122.0001.2001"},
                       {"CATEC_ANT", "3.3.90.30.01"}},
            {}, {{"VADEM", "1000"}});
-    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 3, 8)}},
-           {}, {{"VADEM", "1000"}});
-    Insere("ORDPAG", {{"DB", 1},
-                      {"PK_ORDPAG", 900},
-                      {"ORDPG", 900},
-                      {"ORDPGSEQ", 45},
-                      {"EMPRESA", 1},
-                      {"CODIF", 1},
-                      {"DTPAG", QDate(2025, 3, 10)},
-                      {"PRODU", "PAGAMENTO"}});
-    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"NUMLIQ", 4}}, {},
-           {{"VADEM", "1000"}, {"DESCO", "0"}});
+    OrdemDoEmpenho300();
     Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 2}, {"PKEMP", 300}, {"NUMSUB", 2}, {"NUMSUBA", 1}, {"NUMLIQ", 4}},
            {}, {{"VADEM", "-100"}, {"DESCO", "0"}});
     Exec("INSERT INTO SUBORD (DB, ORDPG, PKEMP, NUMSUB) VALUES (1, 900, 300, 1)");
