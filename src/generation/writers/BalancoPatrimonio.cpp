@@ -188,7 +188,9 @@ QString SqlBens(const QString &ents, bool porConta, const TOpcoesBalancoAPB &opc
                  opcoes.SoComUnidadePatrimonial
                      ? QStringLiteral(
                            "JOIN PT_CADPATS SUBUNIPAT ON SUBUNIPAT.CODIGO_SET = P.CODIGO_SET_PAT "
-                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET ") +
+                           "AND SUBUNIPAT.DB = P.DB "
+                           "JOIN PT_CADPATD UNIPAT ON UNIPAT.CODIGO_DES = SUBUNIPAT.CODIGO_DES_SET "
+                           "AND UNIPAT.DB = P.DB ") +
                            (opcoes.SoComUnidadeOrcamentaria
                                 ? QStringLiteral(
                                       "JOIN (SELECT DISTINCT U.DB, U.PODER, U.ORGAO, U.UNIDADE FROM "

@@ -711,6 +711,31 @@ TEST_F(Balanco2022Test, ApbTakesTheCourtCodesFromTheEntityOfTheAssetsSubUnit) {
     EXPECT_EQ(Saida("APB2022.txt"), registro("01"));
 }
 
+// The sub-unit and patrimonial unit of an asset are those of its own database (DB): another database's
+// sub-unit of the same code, of the council, neither doubles the city hall's asset under the council's
+// codes nor stands in for a sub-unit the asset's database lacks.
+TEST_F(Balanco2022Test, ApbTakesTheSubUnitAndPatrimonialUnitOfTheAssetsOwnDatabase) {
+    for (int codigo : {1, 5})
+        Exec(QStringLiteral("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES "
+                            "(2, %1, 3, 2)")
+                 .arg(codigo));
+    // (of the budget unit 01.001.01, which the asset's database has)
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 3, 'DEPOSITO', 2, '01', '001', '01')");
+    Bem(906, 1, "123110101", "2022-03-15", "1000.00", "MESA");
+    // sub-unit 5 only in the other database
+    Bem(907, 1, "123110101", "2022-03-15", "500.00", "CADEIRA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 5 WHERE CODIGO_PAT = 907");
+    auto g = Novo2022();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    EXPECT_EQ(Saida("APB2022.txt"),
+              Arquivo({Reg({"10", "01", "01", "2022", "01", "05", "00", S("MESA", 200), S("906", 10), "00000001", z,
+                            "000906", "2022", V("1000,00"), z, z, z, z, z, V("1000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // ---- PFD
 
 // The checks name the ledger accounts of the record: two accounts of one title and breakdown are one

@@ -94,6 +94,38 @@ TEST_F(Balanco2024Test, ApbLeavesOutTheAssetsWhoseSubUnitOrPatrimonialUnitIsMiss
     EXPECT_EQ(bens, QStringList({"101", "201", "301", "401"}));
 }
 
+// The sub-unit and the patrimonial unit that keep an asset in APB are those of its own database (DB):
+// a sub-unit or a patrimonial unit of the same code that only another database holds leaves the asset
+// out as a missing one does; 2025, which joins them optionally, writes all three.
+TEST_F(Balanco2024Test, ApbLooksForTheSubUnitAndPatrimonialUnitInTheAssetsOwnDatabase) {
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (1, 1, 'ALMOXARIFADO', 1, '01', '001', '01')");
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 6, 'DEPOSITO', 1, '01', '001', '01')");
+    SubUnidade(1, 1);
+    SubUnidade(6, 6); // patrimonial unit 6 only in the other database
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (2, 5, 1, 1)");
+    Bem(101, 1, "MESA");
+    Bem(501, 5, "CADEIRA"); // sub-unit 5 only in the other database
+    Bem(601, 6, "ARMARIO");
+    auto g = NovoBalanco2024();
+    ASSERT_TRUE(GeraBalanco(*g, {"APB"}));
+    const QStringList l = Linhas("APB2024.txt");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0], Registro("101", "MESA", 1));
+    EXPECT_EQ(l[1], "99" + Brancos(346) + "0000000002");
+    EXPECT_EQ(Log(*g), QStringList());
+
+    auto g2025 = Gerador2025(conn.get(), &progresso, QDate(2026, 2, 10));
+    ASSERT_TRUE(GeraBalanco(*g2025, {"APB"}));
+    QStringList bens;
+    for (const QString &linha : Linhas("APB2025.txt"))
+        if (linha.startsWith(u"10"))
+            bens << linha.mid(216, 10).trimmed();
+    bens.sort();
+    EXPECT_EQ(bens, QStringList({"101", "501", "601"}));
+}
+
 // PFR finds a commitment's unit by its code: a carried-over commitment's unit is the one whose CODLO is
 // its CODLO_ANT, one of the year's the one whose CODLO is its sheet's CODLO. Unit 1 (01.001.01, court
 // code 1) is coded 01001; unit 7 (court code 7) is coded 0100101, the digits of unit 1. The sheet of the
