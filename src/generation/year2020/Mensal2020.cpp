@@ -80,6 +80,8 @@ TOpcoesEOC OpcoesEOC2020() {
 TOpcoesALQ OpcoesALQ2020() {
     TOpcoesALQ o;
     o.CopiaDocumentos = false;
+    // the source record "11" with the group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 

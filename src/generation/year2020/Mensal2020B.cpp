@@ -74,6 +74,8 @@ TOpcoesPagamentos OpcoesPagamentos2020() {
     o.RetencaoPelaFicha = true;
     o.ResponsavelPagamentoComoGravado = true;
     o.DescricaoSemAcentos = false;
+    // the document's source (record "13") with the detail's group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 
@@ -96,6 +98,8 @@ TOpcoesEXT OpcoesEXT2020() {
     o.RegistroPelaConta = true;
     o.ExtraDaDespesaEmQualquerCaixa = true;
     o.DescricaoInteiraNosMovimentos = true;
+    // the source records "12" with the detail's group, code and binding group as stored
+    o.FonteComoGravada = true;
     return o;
 }
 

@@ -31,6 +31,24 @@ TEST_F(Pagamentos2020Test, AnExtraBudgetOrderIsTipoNineWithoutInscriptionOrCommi
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The source of a payment document ("13") is the detail's group, code and binding group joined as
+// stored, then zero-filled to six: group 1, code 869 and binding group 500 give "1869500", whose first
+// six digits are written (no "00" in place of 869).
+TEST_F(Pagamentos2020Test, ADocumentsSourceIsTheDetailsGroupCodeAndBindingGroupJoinedAsStored) {
+    Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '869' WHERE PK_DESCON_DETALHE = 1");
+    Empenho(500, {{"FICHA", 40}});
+    Ordem(902, 47);
+    Rateio(1, 902, 47, 500, 1, QDate(2020, 3, 10), "300", 78, "78");
+    Cheque(78, "300");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"OPS"}));
+    QStringList fontes;
+    for (const QString &r : Linhas("OPS0320.txt"))
+        if (r.startsWith(u"13"))
+            fontes << r.mid(99, 6);
+    EXPECT_EQ(fontes, QStringList({"186950"}));
+}
+
 // The court kind of a payment document: a bank batch is "04" whatever the document; otherwise the first
 // word the financial document kind's description holds, in any letter case, else "99" (PIX included, and
 // a payment without document kind).
@@ -455,9 +473,10 @@ TEST_F(AnulacoesPagamento2020Test, AnAllocationFlaggedInSmallLettersKeepsItsAnnu
     EXPECT_EQ(anulacoes, QStringList({"0012 0000000100,00", "0022 0000000100,00"}));
 }
 
-// A source of funds whose code is 869 is written with "00" in its place (group 1, code 869, binding
-// group 500 give 100500): the three texts joined would be seven digits, cut to 186950 in the field.
-TEST_F(AnulacoesPagamento2020Test, ASourceOfCode869IsWrittenWithTwoZerosInItsPlace) {
+// A document's source of funds is the detail's group, code and binding group joined as stored, then
+// zero-filled to six: group 1, code 869 and binding group 500 give "1869500", whose first six digits
+// are written (no "00" in place of 869).
+TEST_F(AnulacoesPagamento2020Test, ASourceIsTheDetailsGroupCodeAndBindingGroupJoinedAsStored) {
     Exec("UPDATE DESCON_DETALHE SET FONCODIGO = '869' WHERE PK_DESCON_DETALHE = 1");
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"AOP"}));
@@ -465,7 +484,7 @@ TEST_F(AnulacoesPagamento2020Test, ASourceOfCode869IsWrittenWithTwoZerosInItsPla
     for (const QString &r : Linhas("AOP0320.txt"))
         if (r.startsWith(u"13"))
             fontes << r.mid(110, 6);
-    EXPECT_EQ(fontes, QStringList({"100500", "100500"}));
+    EXPECT_EQ(fontes, QStringList({"186950", "186950"}));
 }
 
 TEST_F(AnulacoesPagamento2020Test, ARefusedStampLeavesEveryParcelAsItWasAndTheFileInError) {

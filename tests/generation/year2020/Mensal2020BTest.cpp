@@ -955,6 +955,35 @@ TEST_F(Mensal2020BTest, ExtraBudgetReceiptsAndTheirAnnulmentsCarryTheComputedCod
     }
 }
 
+// The source of funds of a receipt's "12" (EXT) and of its annulment's (AEX) is the account detail's
+// group, code and binding group joined as stored, then zero-filled to six: group 1, code 869 and binding
+// group 000 give "1869000", whose first six digits are written (no "00" in place of 869).
+TEST_F(Mensal2020BTest, ExtraBudgetSourcesAreTheDetailsGroupCodeAndBindingGroupJoinedAsStored) {
+    FichaExtra(5);
+    ContaBancaria(20, "20", 2020);
+    Detalhe(201, 20, "111110101", "869");
+    for (const auto &[nlanc, valor] : {std::pair{1, "50"}, std::pair{2, "-20"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 5},
+                {"DTLAN", QDate(2020, 3, 10)},
+                {"CONTA", "20"},
+                {"CONTAD", 1},
+                {"FK_DESCON_DETALHE", 201}},
+               {}, {{"VAREC", QLatin1String(valor)}});
+    const QString caixa = QStringLiteral("02") + "999" + "9999" + "999999999999" + "9" + "03";
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"EXT", "AEX"}));
+    for (const char *arquivo : {"EXT0320.txt", "AEX0320.txt"}) {
+        QStringList fontes;
+        for (const QString &r : Linhas(QLatin1String(arquivo)))
+            if (r.startsWith(u"12") && r.contains(caixa))
+                fontes << r.mid(r.indexOf(caixa) + caixa.size(), 6);
+        EXPECT_EQ(fontes, QStringList({"186900"})) << arquivo;
+    }
+}
+
 // The movements come by the unit of their sheet, then by the split of its subtype as a text ("10" before
 // "9"), whatever the order of the entries; each "10" followed by its own account and source.
 TEST_F(Mensal2020BTest, ExtraBudgetMovementsComeByUnitThenBySubtypeSplit) {

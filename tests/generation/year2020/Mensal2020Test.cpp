@@ -789,6 +789,26 @@ TEST_F(Mensal2020Test, AlqTakesTheAnnulledSettlementsOriginalValueAndCourtNumber
                                       "000015" "10032020" "000008" "20032020|0000001200,00" "0000000100,00"}));
 }
 
+// The source of an annulment's "11" is the allocation's group and code and the commitment's binding group
+// joined as stored, then zero-filled to six: group 1, code 869 and binding group 100 give "1869100",
+// whose first six digits are written (no "00" in place of 869).
+TEST_F(Mensal2020Test, AlqWritesTheSourceGroupCodeAndBindingGroupJoinedAsStored) {
+    Exec("UPDATE DESDIS SET FONCODIGO = '869' WHERE FICHA = 1");
+    Empenho(1, 124, "30", "5000", {{"CATEC", "3.3.90.30.01"}});
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 1}, {"NUMSUB", 5}, {"DATAE", QDate(2020, 3, 10)}},
+           {}, {{"VADEM", "1000"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 2}, {"PKEMP", 1}, {"NUMSUB", 8}, {"DATAE", QDate(2020, 3, 20)}, {"NUMSUBA", 5}},
+           {}, {{"VADEM", "-100"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    QStringList fontes;
+    for (const QString &r : Linhas("ALQ0320.txt"))
+        if (r.startsWith(u"11"))
+            fontes << r.mid(90, 6);
+    EXPECT_EQ(fontes, QStringList({"186910"}));
+}
+
 TEST_F(Mensal2020Test, OrgaoNamesTheMissingManagerOfTheEntity) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"ORGAO"}));

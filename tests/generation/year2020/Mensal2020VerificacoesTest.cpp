@@ -207,7 +207,11 @@ TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutUnitAndAMovementWithoutC
                                     "M.EXT.0002|E|EXT0320.txt|1|Campo \"Tipo de Lançamento\" não pode ser vazio",
                                     "M.EXT.0003|E|EXT0320.txt|1|Campo \"SubTipo\" não pode ser vazio",
                                     "M.EXT.0004|E|EXT0320.txt|1|Campo \"Desdobro do SubTipo\" não pode ser "
-                                    "vazio"}));
+                                    "vazio",
+                                    // the detail's source 1.869.000 joined as stored is cut to six digits
+                                    "TAM.EXT|E|EXT0320.txt|3|Arquivo EXT0320.txt, linha 3, campo \"fonte\" "
+                                    "(posição 46) (tipo N, tamanho 6): o valor \"1869000\" não cabe no campo e foi "
+                                    "gravado como \"186900\"."}));
     const QString configuracoes = QStringLiteral(
         "Entre no Devuve Vezudiv ARO > Menu Configurações > Aba \"Tipo Extra Orçamentário\" e informe");
     EXPECT_EQ(DescricoesESolucoes(*g, QStringLiteral("EXT0320.txt")),
@@ -215,11 +219,14 @@ TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutUnitAndAMovementWithoutC
                            "5 - Fichas da Despesa > 3 - Ficha Extra e informe para a Ficha Extra 701",
                            "M.EXT.0002|Campo Tipo de Lançamento Inválido|" + configuracoes,
                            "M.EXT.0003|Campo SubTipo Inválido|" + configuracoes,
-                           "M.EXT.0004|Campo Desdobro do SubTipo Inválido|" + configuracoes}));
+                           "M.EXT.0004|Campo Desdobro do SubTipo Inválido|" + configuracoes,
+                           "TAM.EXT|Valor maior que o tamanho do campo|Corrija o valor no cadastro de origem e "
+                           "gere o arquivo novamente. Se o valor estiver correto, contate o suporte."}));
 }
 
 // Sheet 700, without court type, subtype or split, moves twice in March (entries 1 and 2): each movement
-// is a record "10" of its own and is told on its own line, three rows each.
+// is a record "10" of its own and is told on its own line, three rows each (and the cut of its detail's
+// source 1.869.000, joined as stored, on the line of its "12").
 TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutCourtTypesOnEveryMovementsRecord) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
          "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
@@ -246,8 +253,8 @@ TEST_F(Mensal2020VerificacoesTest, ExtTellsASheetWithoutCourtTypesOnEveryMovemen
     QStringList linhas;
     for (const QString &r : Log(*g))
         linhas << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
-    EXPECT_EQ(linhas, QStringList({"M.EXT.0002|1", "M.EXT.0003|1", "M.EXT.0004|1", "M.EXT.0002|4", "M.EXT.0003|4",
-                                   "M.EXT.0004|4"}));
+    EXPECT_EQ(linhas, QStringList({"M.EXT.0002|1", "M.EXT.0003|1", "M.EXT.0004|1", "TAM.EXT|3", "M.EXT.0002|4",
+                                   "M.EXT.0003|4", "M.EXT.0004|4", "TAM.EXT|6"}));
 }
 
 // ---- LNC: a creditor's name gives no digit to the detail block of a type "12", but a missing one is
