@@ -1551,6 +1551,8 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
     const QString ordinaria = QStringLiteral("01") + "02" + "1" + "01" + "001" + "000" + "000071";
     const QString classe = QStringLiteral("01") + "02" + "1" + "04" + "003" + "002" + "000070";
     const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    // the source of a "12": the detail's group, code and binding group (1, 869, 000) joined as stored,
+    // to the field's six digits
     for (const bool de2020 : {false, true}) {
         SCOPED_TRACE(de2020 ? "2020" : "2019");
         std::unique_ptr<TDmArqs_2026> g;
@@ -1564,14 +1566,14 @@ TEST_F(Mensal2019BTest, ExtWritesEachTransferPaymentOfAnOrderAsItsOwnSourceRecor
         // the order outside the transfers (split 000 first): one source record of its sum
         EXPECT_EQ(l[0], Reg({"10", ordinaria, S("INSS", 50), "0000000007,00", "000001"}));
         EXPECT_EQ(l[1], Reg({"11", ordinaria, conta, "0000000007,00", Brancos(26), "000002"}));
-        EXPECT_EQ(l[2], Reg({"12", ordinaria, conta, "100000", "0000000007,00", Brancos(20), "000003"}));
+        EXPECT_EQ(l[2], Reg({"12", ordinaria, conta, "186900", "0000000007,00", Brancos(20), "000003"}));
         EXPECT_EQ(l[3], Reg({"10", classe, S("REPASSES", 50), "0000000013,00", "000004"}));
         EXPECT_EQ(l[4], Reg({"11", classe, conta, "0000000013,00", Brancos(26), "000005"}));
         // in no particular order between them
         QStringList fontes{l[5].left(l[5].size() - 6), l[6].left(l[6].size() - 6)};
         fontes.sort();
-        EXPECT_EQ(fontes, QStringList({"12" + classe + conta + "100000" + "0000000005,00" + Brancos(20),
-                                       "12" + classe + conta + "100000" + "0000000008,00" + Brancos(20)}));
+        EXPECT_EQ(fontes, QStringList({"12" + classe + conta + "186900" + "0000000005,00" + Brancos(20),
+                                       "12" + classe + conta + "186900" + "0000000008,00" + Brancos(20)}));
         EXPECT_EQ(l[7], Trailer(82, 8));
     }
 }
