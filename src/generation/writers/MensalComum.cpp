@@ -146,13 +146,11 @@ QString CampoValor(TDmArqsBase &g, const TField &campo, const char *nome, int ta
     return g.FormataCampo("V", g.Arredonda_ret_String(campo.AsCurrency(), 2), tamanho, nome);
 }
 
-QString FonteDaLinha(TClientDataSet *d) {
+QString FonteDaLinha(TClientDataSet *d, bool comoGravada) {
+    if (comoGravada)
+        return Campo(d, "FONGRUPO") + Campo(d, "FONCODIGO") + Campo(d, "VINGRUPO");
     return CodigoFonte(d->FieldByName("FONGRUPO").Value(), d->FieldByName("FONCODIGO").Value(),
                        d->FieldByName("VINGRUPO").Value());
-}
-
-QString FonteGravadaDaLinha(TClientDataSet *d) {
-    return Campo(d, "FONGRUPO") + Campo(d, "FONCODIGO") + Campo(d, "VINGRUPO");
 }
 
 void AbreConsultaFS(IFSQuery &q, const QString &sql, const QVariantMap &params) {

@@ -509,10 +509,9 @@ QString CampoSequencia(TDmArqsBase &g);
 QString CampoValor(TDmArqsBase &g, TClientDataSet *d, const char *campo, int tamanho = 13);
 // The same of a field found beforehand, `nome` naming it in an overflow report.
 QString CampoValor(TDmArqsBase &g, const TField &campo, const char *nome, int tamanho);
-// The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO.
-QString FonteDaLinha(TClientDataSet *d);
-// The same three columns as stored, joined: the group not read as a number, the code 869 kept.
-QString FonteGravadaDaLinha(TClientDataSet *d);
+// The six-digit source code of the current row's FONGRUPO, FONCODIGO and VINGRUPO; `comoGravada`: the
+// three columns as stored, joined (the group not read as a number, the code 869 kept).
+QString FonteDaLinha(TClientDataSet *d, bool comoGravada = false);
 
 // Name of a monthly file: code + MM + the exercise's last two digits + ".txt" ("EMP0326.txt").
 QString NomeArquivoMensal(const TDmArqsBase &g, const QString &codigo, const QString &mes);

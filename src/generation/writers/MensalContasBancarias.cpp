@@ -1268,11 +1268,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                     .Anexa("N", "11", 2)
                     .Anexa(conta)
                     // the source as the body and unit's "91" writes it: the group read as a number
-                    .Anexa("N",
-                           opcoes.FonteComoGravada ? Campo(fontes, "FONGRUPO") + Campo(fontes, "FONCODIGO") +
-                                                         Campo(fontes, "VINGRUPO")
-                                                   : FonteDaLinha(fontes),
-                           6, "fonte")
+                    .Anexa("N", FonteDaLinha(fontes, opcoes.FonteComoGravada), 6, "fonte")
                     .Anexa(valor(fInicial, 13, "saldoinicial"))
                     .Anexa(CampoValor(g, fontes, "VLRENTRADA"))
                     .Anexa(CampoValor(g, fontes, "VLRSAIDA"))
@@ -1306,12 +1302,7 @@ void GeraMensalCTB(TDmArqsBase &g, const QString &mes, const TOpcoesCTB &opcoes)
                 TRegistroFixo(g)
                     .Anexa("N", "91", 2)
                     .Anexa(codigos)
-                    .Anexa("N",
-                           opcoes.FonteComoGravada
-                               ? Campo(unidadesFonte, "FONGRUPO") + Campo(unidadesFonte, "FONCODIGO") +
-                                     Campo(unidadesFonte, "VINGRUPO")
-                               : FonteDaLinha(unidadesFonte),
-                           6, "fonte")
+                    .Anexa("N", FonteDaLinha(unidadesFonte, opcoes.FonteComoGravada), 6, "fonte")
                     .Anexa(seisSaldos(unidadesFonte))
                     .Anexa(CampoSequencia(g))
                     .Grava();

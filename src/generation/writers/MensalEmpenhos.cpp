@@ -22,11 +22,6 @@ QString Sequencia(TDmArqsBase &g) {
     return g.FormataCampo("N", QString::number(g.Seq), 6, "sequencial");
 }
 
-QString Fonte(TClientDataSet *q) {
-    return CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
-                       q->FieldByName("VINGRUPO").Value());
-}
-
 // The rows of a detail dataset that belong to the current master row and pass `aceita`.
 void FiltraLinhas(TClientDataSet *d, const QString &pkemp,
                   std::function<bool(TClientDataSet &)> aceita = {}) {
@@ -364,7 +359,7 @@ void GeraMensalEMP(TDmArqsBase &g, const QString &mes, const TVerificaGrupoVincu
                                        "Código de Aplicação válido  para o Empenho ") +
                             nroEmpenho,
                         g.Seq);
-                g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(fontes) : Fonte(fontes);
+                g.codFontRecursos = FonteDaLinha(fontes, opcoes.FonteComoGravada);
                 TRegistroFixo(g)
                     .Anexa("N", "11", 2)
                     .Anexa(Classificacao(g, fontes))
@@ -607,7 +602,7 @@ void GeraMensalANL(TDmArqsBase &g, const QString &mes, const TOpcoesEmpenhos &op
                 .Grava();
             const QString pkemp = Campo(q, "PKEMP");
             for (FiltraLinhas(fontes, pkemp); !fontes->Eof(); fontes->Next()) {
-                g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(fontes) : Fonte(fontes);
+                g.codFontRecursos = FonteDaLinha(fontes, opcoes.FonteComoGravada);
                 TRegistroFixo(g)
                     .Anexa(inicio("11", fontes))
                     .Anexa("N", g.codFontRecursos, 6, "fonte")

@@ -197,11 +197,6 @@ QString Chave(TDmArqsBase &g, TClientDataSet *q) {
                   g.FormataCampo("DSBARRA", Campo(q, "DTLIQUIDACAO"), 8, "dtLiquidacao")});
 }
 
-QString Fonte(TClientDataSet *q) {
-    return CodigoFonte(q->FieldByName("FONGRUPO").Value(), q->FieldByName("FONCODIGO").Value(),
-                       q->FieldByName("VINGRUPO").Value());
-}
-
 QString Credor(TDmArqsBase &g, TClientDataSet *d, const char *tipoCep) {
     return Junta(
         {g.FormataCampo("N", SomenteNumeros(Campo(d, "CNPJCPFCREDOR")), 14, "CNPJCPFCredor"),
@@ -264,7 +259,7 @@ void GeraMensalLQD(TDmArqsBase &g, const QString &mes, const TOpcoesLQD &opcoes)
                 .Anexa("S", Campo(q, "ESPECIFICACAO"), 200)
                 .Anexa(Sequencia(g))
                 .Grava();
-            g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(q) : Fonte(q);
+            g.codFontRecursos = FonteDaLinha(q, opcoes.FonteComoGravada);
             TRegistroFixo(g)
                 .Anexa("N", "11", 2)
                 .Anexa(chave)
@@ -501,7 +496,7 @@ void GeraMensalALQ(TDmArqsBase &g, const QString &mes, const TOpcoesALQ &opcoes)
                 .Anexa("S", QString(), 119)
                 .Anexa(Sequencia(g))
                 .Grava();
-            g.codFontRecursos = opcoes.FonteComoGravada ? FonteGravadaDaLinha(q) : Fonte(q);
+            g.codFontRecursos = FonteDaLinha(q, opcoes.FonteComoGravada);
             TRegistroFixo(g)
                 .Anexa("N", "11", 2)
                 .Anexa(chave)

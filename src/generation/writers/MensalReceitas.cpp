@@ -225,7 +225,7 @@ void GravaContas(TDmArqsBase &g, TFDQuery *mestre, TFDQuery *contas, TFDQuery *f
             TRegistroFixo(g)
                 .Anexa("N", "12", 2)
                 .Anexa(ContaReceita(g, fontes, dvNumerico12))
-                .Anexa("N", fonteComoGravada ? FonteGravadaDaLinha(fontes) : FonteDaLinha(fontes), 6, "fonte")
+                .Anexa("N", FonteDaLinha(fontes, fonteComoGravada), 6, "fonte")
                 .Anexa(CampoValor(g, fontes, "VLRECEITA"))
                 .Anexa("S", QString(), branco12)
                 .Anexa(CampoSequencia(g))
