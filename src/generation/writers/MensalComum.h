@@ -232,6 +232,10 @@ struct TOpcoesREC {
     // ARE: an annulled line (a deduction's too) counts only when its revenue code is in the revenue
     // table; else one whose code the table lacks is headed by its missing origin (an empty heading).
     bool AnuladasSoComCodigoNaTabela = false;
+    // REC: the bank accounts and sources of a deduction by its court code ("11", "12") take only the
+    // collections of deduction lines whose own code (RECDIS.CODRE, of any type) is in the revenue table;
+    // else every collection of a deduction line.
+    bool DeducaoNasContasComCodigoNaTabela = false;
     // REC and ARE ("10"): the headings of each part in turn, the revenues, then the deductions headed by
     // their origin, then those by their court code, each part in the order of its codes (a revenue and a
     // deduction under one heading are two records); else every heading in the order of its codes, the

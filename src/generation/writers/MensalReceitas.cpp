@@ -79,6 +79,8 @@ struct TColetas {
     bool deducaoSemOrigemPelaPropria = false;
     // only the lines whose own code is in the revenue table
     bool codigoNaTabela = false;
+    // the deductions by their court code: only the lines whose own code (of any type) is in the table
+    bool deducaoNaTabela = false;
 };
 // REC: the amounts collected; ARE: the annulments, under the origin of the line's own code of any
 // type, or under that code itself when it names no origin (as REC heads its collections: an empty
@@ -118,6 +120,8 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
     // `ordem`: the part's place among the revenues (0), the deductions by their origin (1) and those by
     // their court code (2)
     auto parte = [&](const QString &rubrica, const QString &condicao, const char *fator, int ordem) {
+        // a deduction by its court code that needs its line's own code in the table, of any type
+        const bool deducaoNaTabela = ordem == 2 && c.deducaoNaTabela;
         QString cols = ContaDetalhe(o) + QStringLiteral(", ") + rubrica + QStringLiteral(" AS RUBRICA");
         if (nivel >= 1)
             cols += QStringLiteral(", ") + BancoDetalhe(o);
@@ -125,8 +129,8 @@ QString SqlPorConta(const QString &ents, int nivel, const TColetas &c, const TOp
             cols += QStringLiteral(", ") + (o.FonteComoGravada ? kFonteGravadaDetalhe : kFonteDetalhe);
         return QStringLiteral("SELECT %1, SUM(R.VAREC * %2) AS VLRECEITA, %3 AS PARTE ")
                    .arg(cols, QLatin1String(fator), QString::number(ordem)) +
-               kColetas.arg(tipoProprio, ents, JuntaConta(o),
-                            c.codigoNaTabela ? QString() : QStringLiteral("LEFT ")) +
+               kColetas.arg(deducaoNaTabela ? QString() : tipoProprio, ents, JuntaConta(o),
+                            c.codigoNaTabela || deducaoNaTabela ? QString() : QStringLiteral("LEFT ")) +
                condicao + QStringLiteral(" GROUP BY ") + grupo;
     };
     const QString sinal = QStringLiteral(" AND R.VAREC %1 0").arg(QLatin1String(sinalDeducao));
@@ -399,6 +403,7 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
             pTextos);
         const TLimpaFiltro l2(g.CdsSql2), l3(g.CdsSql3);
         TColetas arrecadadas = kArrecadadas;
+        arrecadadas.deducaoNaTabela = opcoes.DeducaoNasContasComCodigoNaTabela;
         if (opcoes.OrigemDeTodoTipo) {
             // the accounts of a line under its heading, as its "10" (a deduction's too)
             arrecadadas.rubricaLinha = kAnuladas.rubricaLinha;

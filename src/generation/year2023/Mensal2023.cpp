@@ -12,7 +12,8 @@
 // of a foreign creditor as stored, AOP the last two, and both report the documents of a payment without
 // document text; ORGAO and UOC write a telephone whose area code or
 // number is empty as the other part (2024: none); COB gives a work the units of its own entity's
-// commitments of the month alone. Every other monthly writer is 2024's.
+// commitments of the month alone; REC gives a deduction the accounts and sources of its lines whose own
+// code is in the revenue table only. Every other monthly writer is 2024's.
 #include "generation/year2023/Mensal2023.h"
 
 #include "generation/year2023/DmArqs_2023.h"
@@ -116,6 +117,14 @@ TOpcoesEXT OpcoesAEX2023() {
     return o;
 }
 
+// REC as 2024's but that the accounts and sources of a deduction take only the collections of deduction
+// lines whose own code is in the revenue table.
+TOpcoesREC OpcoesREC2023() {
+    TOpcoesREC o = OpcoesREC2025();
+    o.DeducaoNasContasComCodigoNaTabela = true;
+    return o;
+}
+
 // ORGAO as 2024's but that a telephone with an empty area code or number is the other part.
 TOpcoesMensalORGAO OpcoesORGAO2023() {
     TOpcoesMensalORGAO o;
@@ -153,6 +162,8 @@ void RegistraEscritores2023Mensal(TDmArqs_2023 &g) {
     const QString mensal = TiposGeracao::Mensal;
     g.RegistraEscritor(mensal, QStringLiteral("ORGAO"),
                        [p](const QString &mes) { GeraMensalORGAO(*p, mes, OpcoesORGAO2023()); });
+    g.RegistraEscritor(mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2023()); });
     g.RegistraEscritor(mensal, QStringLiteral("UOC"),
                        [p](const QString &mes) { GeraMensalUOC(*p, mes, TOpcoesUOC()); });
     g.RegistraEscritor(mensal, QStringLiteral("AOC"),

@@ -6,8 +6,8 @@ struct TOpcoesCTB;
 struct TOpcoesLNC;
 struct TOpcoesDFR;
 
-// ORGAO, UOC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT, AEX, LNC, OPS and AOP under the rules of 2023 (REC
-// and the other monthly files are those 2023 inherits).
+// ORGAO, REC, UOC, AOC, RSP, DFR, DIC, EMP, PCT, CTB, EXT, AEX, LNC, OPS and AOP under the rules of 2023
+// (the other monthly files are those 2023 inherits).
 void RegistraEscritores2023Mensal(TDmArqs_2023 &g);
 
 // The options of the 2023 CTB and LNC, for the years built on 2023.

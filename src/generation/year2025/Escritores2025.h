@@ -7,6 +7,7 @@ struct TOpcoesDFR;
 struct TOpcoesEXT;
 struct TOpcoesAOC;
 struct TOpcoesEmpenhos;
+struct TOpcoesREC;
 
 // Planning (type "LOA") writers of 2025.
 void RegistraEscritores2025Loa(TDmArqs_2025 &g);
@@ -29,6 +30,10 @@ TOpcoesDFR OpcoesDFR2025();
 // authorised value; the credit laws ("90", "91"), the decrees' credit kind ("94") and the new-source test
 // ("16") read the lines' credit kinds as stored (the alterations' types in any letter case).
 TOpcoesAOC OpcoesAOC2025();
+// REC of 2025 (and 2024): the details' organ and unit read as numbers, the unit check leaving out a line
+// without flag, the changes and collections of every entity of the court organ (the accounts the chosen
+// entity's), a deduction only with its own code in the revenue table.
+TOpcoesREC OpcoesREC2025();
 // EMP of 2025 (and 2024): the commitment's own legal basis only when it is filled.
 TOpcoesEmpenhos OpcoesEmpenhos2025();
 // EXT and AEX of 2025 (and AEX of 2024 and 2023): the account register of a detail by its account code,

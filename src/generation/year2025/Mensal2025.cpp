@@ -29,15 +29,8 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     // changes and collections of every entity of the chosen entity's court organ on the same court unit
     // and heading (the initial forecast and the bank accounts the chosen entity's alone); a deduction
     // counts only when its own revenue code is in the revenue table
-    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"), [p](const QString &mes) {
-        TOpcoesREC opcoes;
-        opcoes.ContaDoDetalheComoNumero = true;
-        opcoes.UnidadeDeLinhaSemMarca = false;
-        opcoes.MovimentosDoOrgao = true;
-        opcoes.ContasSoDasEscolhidas = true;
-        opcoes.DeducaoComCodigoNaTabela = true;
-        GeraMensalREC(*p, mes, opcoes);
-    });
+    g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("REC"),
+                       [p](const QString &mes) { GeraMensalREC(*p, mes, OpcoesREC2025()); });
     // ARE reads an annulled line with its revenue code's row: a line whose code the revenue table lacks
     // is left out
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("ARE"), [p](const QString &mes) {
@@ -50,6 +43,16 @@ void RegistraEscritores2025Mensal(TDmArqs_2025 &g) {
     g.RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("EMP"), [p](const QString &mes) {
         GeraMensalEMP(*p, mes, VerificadorGrupoVinculo(*p), OpcoesEmpenhos2025());
     });
+}
+
+TOpcoesREC OpcoesREC2025() {
+    TOpcoesREC o;
+    o.ContaDoDetalheComoNumero = true;
+    o.UnidadeDeLinhaSemMarca = false;
+    o.MovimentosDoOrgao = true;
+    o.ContasSoDasEscolhidas = true;
+    o.DeducaoComCodigoNaTabela = true;
+    return o;
 }
 
 TOpcoesEmpenhos OpcoesEmpenhos2025() {

@@ -335,6 +335,70 @@ TEST_F(Mensal2023RegrasTest, RecForecastOfALineWithoutInitialForecastIsItsChange
                                                    "0000000200,00", "0000000300,00", "0000000300,00", "000001"}));
 }
 
+// A deduction of the city hall's line 3 (code 9111250010) on the revenue code 11125001, forecast 40, with
+// 8 deducted in March on account 10/1: its heading is written under the court code of its revenue code
+// (911125001) with the forecast turned and the amount deducted. Its account and source come from the
+// deduction line's collections, which 2023 reads with the line's own code in the revenue table: without
+// that row the heading is written alone, where 2024 still gives it its account and source.
+TEST_F(Mensal2023RegrasTest, RecGivesADeductionItsAccountsOnlyWhenItsLinesCodeIsInTheRevenueTable) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU', 'A', '1112500100')");
+    Insere("RECDIS", {{"DB", 1},
+                      {"PK_RECDIS", 3},
+                      {"FICHA", 3},
+                      {"CODRE", "9111250010"},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "N"},
+                      {"CODLOREC", "01002"}});
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"COD_TCE", "91718.01.2.1"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    ContaBancaria(10, "10", 2023);
+    DetalheContaBancaria(101, 10, "10", 1, "12345");
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 3},
+            {"DTLAN", QDate(2023, 3, 12)},
+            {"CONTA", "10"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "-8"}});
+    const QString cabecalho = Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                   "0000000008,00", "0000000008,00", "000001"});
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QByteArray comContas = Arquivo({
+        cabecalho,
+        Reg({"11", conta, "0000000008,00", Brancos(104), "000002"}),
+        Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000003"}),
+        Trailer(152, 4),
+    });
+    const struct {
+        bool linhaNaTabela;
+        QByteArray rec2023;
+    } casos[] = {{true, comContas}, {false, Arquivo({cabecalho, Trailer(152, 2)})}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.linhaNaTabela);
+        Exec("DELETE FROM RECTAB WHERE CODRE = '9111250010'");
+        if (c.linhaNaTabela)
+            Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO IPTU', "
+                 "'DEDUCAO IPTU', 'A')");
+        auto g = Novo2023();
+        ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+        EXPECT_EQ(Saida("REC0323.txt"), c.rec2023);
+        auto g2024 = Novo2024();
+        ASSERT_TRUE(GeraMensal(*g2024, {"REC"}));
+        EXPECT_EQ(Saida("REC0323.txt"), comContas);
+    }
+}
+
 // Law 45 authorised twice, on 20 December 2022 (10% of the budget) and on 10 February 2023 (20%); the
 // month's decree names it under a date of its own (11 February). The supplementary credit's law is
 // written once, with the authorising row of the exercise: its date and its share of the budget.
