@@ -273,6 +273,32 @@ TEST_F(Mensal2022Test, AocReallocationLawIsOneRecordPerAuthorisedValue) {
     EXPECT_TRUE(Existe("REA002022.DOC"));
 }
 
+// The laws of "90" and "92" are distinct by law, date and authorised value, and come in that order: a
+// law and date authorised twice, for 20 % of the budget's 5000 first and then for 10 %, gives its
+// 500,00 before its 1000,00. Law 45 (supplementary credits, decree 7) and law 20 (reallocations, marked,
+// decree 8) are each authorised so.
+TEST_F(Mensal2022Test, AocLawsOfOneNumberAndDateComeInTheOrderOfTheirAuthorisedValues) {
+    Linha(10, "1000", "OR");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    Autorizacao(1, "45", QDate(2022, 1, 10), {{"AUTPERC", 20}});
+    Autorizacao(2, "45", QDate(2022, 1, 10), {{"AUTPERC", 10}});
+    Autorizacao(3, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}, {"AUTPERC", 20}});
+    Autorizacao(4, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}, {"AUTPERC", 10}});
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2022, 1, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    Decreto(2, "8", QDate(2022, 3, 9), "20", QDate(2022, 1, 5));
+    Alteracao(2, 10, QDate(2022, 3, 9), "70", 9, 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "90") + Registros("AOC0322.txt", "92");
+    for (QString &r : leis)
+        r = r.left(2 + 6 + 8 + 13);
+    EXPECT_EQ(leis, QStringList({Reg({"90", "004522", "10012022", "0000000500,00"}),
+                                 Reg({"90", "004522", "10012022", "0000001000,00"}),
+                                 Reg({"92", "002022", "05012022", "0000000500,00"}),
+                                 Reg({"92", "002022", "05012022", "0000001000,00"})}));
+}
+
 TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRecords) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2)");
