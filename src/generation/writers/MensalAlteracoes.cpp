@@ -297,7 +297,7 @@ private:
                 m_mesesRemanejamento.insert(a.mes);
             if (a.linha >= 0)
                 m_alts << a;
-            if (a.comDecreto)
+            if (a.comDecreto && (a.temFicha || !m_opcoes.AtosSoDeLinhasRegistradas))
                 m_altsDosAtos << a;
         }
         if (!todas)

@@ -60,6 +60,8 @@ TOpcoesAOC OpcoesAOC2019() {
     // and decrees are told by the alterations of their decrees on any line, a decree's credit kind by
     // those of any month, and the budget law is a plan law too (the 2020 defaults)
     o.RegistrosSemDecreto = true;
+    // ... but a decree's alteration counts for the laws and decrees only on a line of the register
+    o.AtosSoDeLinhasRegistradas = true;
     // a line of no dotation is ordinary only by its credit kind "OR" (none gives no type); the laws and
     // decrees read the credit kinds and the budgetary flag as stored
     o.SemCreditoSoNoTipo = true;
