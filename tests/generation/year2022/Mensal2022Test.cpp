@@ -252,6 +252,23 @@ TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
     EXPECT_TRUE(Existe("REA002022.DOC"));
 }
 
+// A month of reallocations is one with a reallocation (kind 9) under any decree: the month's only ones
+// are under decree 9, which has no row, and under none; the marked law 20 is reported all the same.
+TEST_F(Mensal2022Test, AocReportsTheReallocationLawInAMonthWhoseReallocationsDecreeHasNoRow) {
+    Linha(10, "1000", "OR");
+    Autorizacao(1, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}});
+    Alteracao(1, 10, QDate(2022, 3, 9), "70", 9, 9);
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 2}, {"FICHA", 10}, {"DTLAN", QDate(2022, 3, 10)}, {"IE", 9}}, {},
+           {{"VALOR", "-70"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "92");
+    for (QString &r : leis)
+        r.chop(6);
+    EXPECT_EQ(leis, QStringList({Reg({"92", "002022", "05012022", "0000000000,00", Brancos(51)})}));
+    EXPECT_TRUE(Existe("REA002022.DOC"));
+}
+
 // The reallocation law 20 (marked) authorised three times on 5 January: twice for 10 % of the budget's
 // 5000, once for 20 %; the month has a reallocation. Each authorising row of the law is a record "92",
 // one per law, date and authorised value (the two equal rows give one): 500,00 and 1000,00.
