@@ -20,6 +20,8 @@
 //   ("13", "14"), whatever its decree's movement (2020: a transposition "15" or "09"); an alteration
 //   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
 //   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
+//   the laws and decrees are told by their decrees' alterations on lines of the register alone (2020:
+//   also on a line without a row);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
