@@ -297,7 +297,7 @@ private:
                 m_mesesRemanejamento.insert(a.mes);
             if (a.linha >= 0)
                 m_alts << a;
-            if (a.comDecreto)
+            if (a.comDecreto && (a.temFicha || !m_opcoes.AtosSoDeLinhasRegistradas))
                 m_altsDosAtos << a;
         }
         if (!todas)
@@ -345,7 +345,8 @@ private:
         const QVariant total = g.Conexao()->ExecSQLScalar(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC"));
         m_totalOrcamento = MoedaDoBanco(total);
         g.Conexao()->ForEachRow(
-            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, %1 FROM AUTORCAM ORDER BY LEI, DTLEI")
+            // a law and date authorised twice in the order of its shares, as their distinct values come
+            QStringLiteral("SELECT LEI, DTLEI, AUTPERC, %1 FROM AUTORCAM ORDER BY LEI, DTLEI, AUTPERC")
                 .arg(m_opcoes.MarcaDeRemanejamentoComoGravada
                          ? QStringLiteral("COALESCE(LEI_REMANEJAMENTO, '')")
                          : QStringLiteral("UPPER(COALESCE(LEI_REMANEJAMENTO, ''))")),

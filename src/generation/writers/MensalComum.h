@@ -868,6 +868,10 @@ struct TOpcoesAOC {
     // With `AlteracoesDeCadaRegistro`: an alteration whose decree has no row (or that names none) has its
     // records "11" and "12" too; else it counts in the balances alone.
     bool RegistrosSemDecreto = false;
+    // With `AlteracoesDeCadaRegistro`: the laws and decrees are told only by the alterations of their
+    // decrees whose line has a row (their existence, the months, the decrees' values); else also by those
+    // of a line the register lacks.
+    bool AtosSoDeLinhasRegistradas = false;
     // The credit kind of "94" is told by the decree's alterations of kind 1 to 4 of any month; else by
     // those of the month.
     bool TipoDeCreditoDoDecreto = true;

@@ -20,6 +20,8 @@
 //   ("13", "14"), whatever its decree's movement (2020: a transposition "15" or "09"); an alteration
 //   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
 //   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
+//   the laws and decrees are told by their decrees' alterations on lines of the register alone (2020:
+//   also on a line without a row);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -60,6 +62,8 @@ TOpcoesAOC OpcoesAOC2019() {
     // and decrees are told by the alterations of their decrees on any line, a decree's credit kind by
     // those of any month, and the budget law is a plan law too (the 2020 defaults)
     o.RegistrosSemDecreto = true;
+    // ... but a decree's alteration counts for the laws and decrees only on a line of the register
+    o.AtosSoDeLinhasRegistradas = true;
     // a line of no dotation is ordinary only by its credit kind "OR" (none gives no type); the laws and
     // decrees read the credit kinds and the budgetary flag as stored
     o.SemCreditoSoNoTipo = true;

@@ -148,6 +148,8 @@ TOpcoesAOC OpcoesAOC2022() {
     TOpcoesAOC o;
     o.RemanejamentoR = false;
     o.RemanejamentoPelaMarca = true;
+    // a month of reallocations by any of its reallocations, whatever its decree
+    o.MesDeRemanejamentoPorQualquerLancamento = true;
     o.AutorizacaoDoExercicio = false;
     // the laws and decrees read the lines' credit kinds as stored (the alterations' types in any case,
     // a blank kind being a kind of its own, neither ordinary nor none)

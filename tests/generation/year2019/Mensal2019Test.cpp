@@ -963,6 +963,35 @@ TEST_F(Aoc2019Test, AocTellsADecreesCreditKindByItsAlterationsOfAnyMonthAndTakes
                                     Reg({"94", "001519", "10022019", "0000000100,00", "1", Brancos(50)})}));
 }
 
+// The laws and decrees are told by the alterations of their decrees on a line of the budget register:
+// line 99 has no row. Decree 15 (law 61, the reallocation law; decree 1 of plan law 80) supplements and
+// reallocates line 99 alone in March, so it has no record "94" and brings no "92" nor "93"; decree 16
+// supplements line 10 by 40.00 in March and line 99 by 25.00 in February, its "94" of 40.00. Under the
+// 2020 rules every alteration of a decree counts, its line registered or not.
+TEST_F(Aoc2019Test, AocTellsItsLawsAndDecreesByTheAlterationsOnRegisteredLinesAlone) {
+    LinhaAoc(10, "2001", "39", "1000", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 5), "61");
+    AlteracaoAoc(1, 99, QDate(2019, 3, 5), 3, 1, "30");
+    AlteracaoAoc(4, 99, QDate(2019, 3, 6), 9, 1, "50");
+    DecretoAoc(2, 16, QDate(2019, 3, 10), "33");
+    AlteracaoAoc(2, 10, QDate(2019, 3, 10), 3, 2, "40");
+    AlteracaoAoc(3, 99, QDate(2019, 2, 5), 3, 2, "25");
+    Insere("AUTORCAM", {{"DB", 1}, {"PK_AUTORCAM", 1}, {"LEI", "61"}, {"DTLEI", QDate(2019, 1, 20)},
+                        {"LEI_REMANEJAMENTO", "S"}});
+    Exec("DELETE FROM PPA_CADASTRO");
+    Insere("PPA_CADASTRO",
+           {{"DB", 1}, {"LEI", "80"}, {"DTLEI", QDate(2018, 12, 20)}, {"DECRETO", "1"}, {"EXERCDECRETO", "2019"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"94", "001619", "10032019", "0000000040,00", "1", Brancos(50)})}));
+    auto g2020 = Novo2020Em2019();
+    ASSERT_TRUE(GeraMensal(*g2020, {"AOC"}));
+    EXPECT_EQ(LeisAoc(), QStringList({Reg({"92", "000061", "20012019", "0000000000,00", Brancos(51)}),
+                                    Reg({"93", "000080", "20122018", Brancos(64)}),
+                                    Reg({"94", "001519", "05032019", "0000000030,00", "0", Brancos(50)}),
+                                    Reg({"94", "001619", "10032019", "0000000065,00", "1", Brancos(50)})}));
+}
+
 // The special-credit laws ("91") are distinct by law, date and value, in that order: law 5 comes before
 // law 7 though law 7's credit was opened first.
 TEST_F(Aoc2019Test, AocWritesTheSpecialCreditLawsInTheOrderOfTheirNumbers) {

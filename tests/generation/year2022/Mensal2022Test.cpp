@@ -252,6 +252,23 @@ TEST_F(Mensal2022Test, AocReallocationLawsAreTheMarkedOnesAndLaw172) {
     EXPECT_TRUE(Existe("REA002022.DOC"));
 }
 
+// A month of reallocations is one with a reallocation (kind 9) under any decree: the month's only ones
+// are under decree 9, which has no row, and under none; the marked law 20 is reported all the same.
+TEST_F(Mensal2022Test, AocReportsTheReallocationLawInAMonthWhoseReallocationsDecreeHasNoRow) {
+    Linha(10, "1000", "OR");
+    Autorizacao(1, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}});
+    Alteracao(1, 10, QDate(2022, 3, 9), "70", 9, 9);
+    Insere("DESALD", {{"DB", 1}, {"NLANC", 2}, {"FICHA", 10}, {"DTLAN", QDate(2022, 3, 10)}, {"IE", 9}}, {},
+           {{"VALOR", "-70"}});
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "92");
+    for (QString &r : leis)
+        r.chop(6);
+    EXPECT_EQ(leis, QStringList({Reg({"92", "002022", "05012022", "0000000000,00", Brancos(51)})}));
+    EXPECT_TRUE(Existe("REA002022.DOC"));
+}
+
 // The reallocation law 20 (marked) authorised three times on 5 January: twice for 10 % of the budget's
 // 5000, once for 20 %; the month has a reallocation. Each authorising row of the law is a record "92",
 // one per law, date and authorised value (the two equal rows give one): 500,00 and 1000,00.
@@ -271,6 +288,32 @@ TEST_F(Mensal2022Test, AocReallocationLawIsOneRecordPerAuthorisedValue) {
     EXPECT_EQ(leis, QStringList({Reg({"92", "002022", "05012022", "0000000500,00", Brancos(51)}),
                                  Reg({"92", "002022", "05012022", "0000001000,00", Brancos(51)})}));
     EXPECT_TRUE(Existe("REA002022.DOC"));
+}
+
+// The laws of "90" and "92" are distinct by law, date and authorised value, and come in that order: a
+// law and date authorised twice, for 20 % of the budget's 5000 first and then for 10 %, gives its
+// 500,00 before its 1000,00. Law 45 (supplementary credits, decree 7) and law 20 (reallocations, marked,
+// decree 8) are each authorised so.
+TEST_F(Mensal2022Test, AocLawsOfOneNumberAndDateComeInTheOrderOfTheirAuthorisedValues) {
+    Linha(10, "1000", "OR");
+    Insere("DESORC", {{"DB", 1}, {"PK_DESORC", 1}, {"FICHA", 10}, {"DOTAC", 5000}});
+    Autorizacao(1, "45", QDate(2022, 1, 10), {{"AUTPERC", 20}});
+    Autorizacao(2, "45", QDate(2022, 1, 10), {{"AUTPERC", 10}});
+    Autorizacao(3, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}, {"AUTPERC", 20}});
+    Autorizacao(4, "20", QDate(2022, 1, 5), {{"LEI_REMANEJAMENTO", "S"}, {"AUTPERC", 10}});
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2022, 1, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    Decreto(2, "8", QDate(2022, 3, 9), "20", QDate(2022, 1, 5));
+    Alteracao(2, 10, QDate(2022, 3, 9), "70", 9, 2);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList leis = Registros("AOC0322.txt", "90") + Registros("AOC0322.txt", "92");
+    for (QString &r : leis)
+        r = r.left(2 + 6 + 8 + 13);
+    EXPECT_EQ(leis, QStringList({Reg({"90", "004522", "10012022", "0000000500,00"}),
+                                 Reg({"90", "004522", "10012022", "0000001000,00"}),
+                                 Reg({"92", "002022", "05012022", "0000000500,00"}),
+                                 Reg({"92", "002022", "05012022", "0000001000,00"})}));
 }
 
 TEST_F(Mensal2022Test, RecDeductionWithACourtCodeLongerThanTwelveHasNoAccountRecords) {
