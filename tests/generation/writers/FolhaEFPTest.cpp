@@ -161,4 +161,21 @@ TEST_F(FolhaEFPTest, AUnitWithoutCourtCodeIsWrittenAsZero) {
               }));
 }
 
+// A commitment's unit is the one of its allocation's own database (DB): another database's unit of the
+// same code gives it neither a second record nor its court code.
+TEST_F(FolhaEFPTest, TheUnitIsThatOfTheAllocationsOwnDatabase) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 9, '09', '009', '09', '0100102', 'UNIDADE DE OUTRA BASE', 8)");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraFolha(*g, "03 - MARÇO")) << Log(*g).join(u'\n').toStdString();
+    EXPECT_EQ(Saida("EFP0326.txt"),
+              Arquivo({
+                  Reg({"10", "0001", "01", "02", "04", "122", "2", "001", "319013", "00", "000007", "31032026",
+                       "0000000800,00", "000001"}),
+                  Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011", "01", "000015", "10032026",
+                       "0000012345,67", "000002"}),
+                  Trailer(52, 3),
+              }));
+}
+
 } // namespace
