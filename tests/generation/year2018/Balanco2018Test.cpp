@@ -1332,4 +1332,35 @@ TEST_F(Balanco2018Test, ApbTakesEachValueByTheYearOfTheAcquisitionAndOfTheMoveme
                                         V("0,00") + V("0,00") + V("0,00") + V("500,00")}));
 }
 
+// APB's rows with their links join the asset's sub-unit and patrimonial unit in the asset's own database
+// (DB): the council's sub-unit 1 of another database neither doubles the city hall's asset 906 under the
+// council's codes, nor does its sub-unit 5, which the asset's database lacks, keep asset 907.
+TEST_F(Balanco2018Test, ApbJoinsTheSubUnitAndPatrimonialUnitOfTheAssetsOwnDatabase) {
+    for (int codigo : {1, 5})
+        Exec(QStringLiteral("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES "
+                            "(2, %1, 3, 2)")
+                 .arg(codigo));
+    // (of the budget unit 01.001.01, which the asset's database has)
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 3, 'DEPOSITO', 2, '01', '001', '01')");
+    Bem(906, 1, "123110101", "2018-03-15", "1000.00", "MESA");
+    Bem(907, 1, "123110101", "2018-03-15", "500.00", "CADEIRA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 5 WHERE CODIGO_PAT = 907");
+    // the patrimonial unit 1 of the city hall's sub-unit only in the other database: asset 908 left out
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 6, 7, 1)");
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 7, 'GARAGEM', 1, '01', '001', '01')");
+    Bem(908, 1, "123110101", "2018-03-15", "200.00", "BANCO");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 6 WHERE CODIGO_PAT = 908");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    // acquired in the exercise, movable, other goods, no vehicle; the commitment the asset's number
+    EXPECT_EQ(Saida("APB2018.txt"),
+              Arquivo({Reg({"10", "01", "01", "2018", "01", "05", "00", S("MESA", 200), S("906", 10), "00000001", z,
+                            "000906", "2018", V("1000,00"), z, z, z, z, z, V("1000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 } // namespace
