@@ -85,6 +85,24 @@ TEST_F(Loa2018Test, AmpWritesEveryActionRowWithItsSphere) {
         << Log(*h).join('\n').toStdString();
 }
 
+// A program's indicator is its first goal in the program's own database (DB): neither another database's
+// goal of the same program code nor the goals of another database's program of the same number stand in.
+TEST_F(Loa2018Test, ProTakesTheIndicatorFromTheGoalsOfItsOwnDatabase) {
+    Acao();
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 5, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 2, 'META DA BASE')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (2, 5, 1, 'META DE OUTRA BASE')");
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (2, 9, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (2, 9, 0, 'PROGRAMA DE OUTRA BASE')");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Saida("PRO18.txt"),
+              Arquivo({Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001500,50", zero, zero,
+                            "000000000099,99", S("META DA BASE", 50), Brancos(133), "000001"}),
+                       Trailer(598, 2)}));
+}
+
 // The schedule sums PJANEIRO .. PDEZEMBRO two by two over every row of the forecast.
 TEST_F(Loa2018Test, LdoScheduleComesFromThePColumns) {
     Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, PJANEIRO, PFEVEREIRO, PDEZEMBRO) VALUES (1, '11125001', "
