@@ -224,6 +224,24 @@ TEST_F(Balanco2018Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByThe
     ConfereDesPelosCodigos([this] { return Novo2018(); }, 2018);
 }
 
+// DES finds an allocation's unit by its code in the allocation's own database (DB): another database's
+// unit of the same code neither repeats an allocation nor adds to its amounts, in any record.
+TEST_F(Balanco2018Test, DesFindsTheUnitOfAnAllocationInItsOwnDatabase) {
+    DuasAcoes();
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    const QByteArray propria = Saida("DES2018.txt");
+    // the action records: nature and number, then the budget
+    QStringList acoes;
+    for (const QByteArray &x : Linhas(propria))
+        if (x.startsWith("10"))
+            acoes << QString::fromLatin1(x.mid(15, 4) + x.mid(219, 13));
+    EXPECT_EQ(acoes, QStringList({"1001" + V("100,00"), "2001" + V("200,00")}));
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(2, 900, '09', '009', '09', '01001', 'OUTRA BASE', 7)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    EXPECT_EQ(Saida("DES2018.txt"), propria);
+}
+
 // AFR as 2019's: a record "10" per account of a title, each followed by every account's own sources.
 TEST_F(Balanco2018Test, AfrSourcesOfATitleAreEachAccountsOwn) {
     ConfereAfrPorConta([this] { return Novo2018(); }, 2018, true);
