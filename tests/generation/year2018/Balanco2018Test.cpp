@@ -1232,6 +1232,30 @@ TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithI
                                         .toLatin1());
 }
 
+// REP reads the financial or permanent attribute of a line through the court chart: a line of an account
+// the chart lacks counts in no asset or liability sum, whatever attribute the line itself carries. Cash
+// 500 against suppliers 120, the off-chart 111130100 (a debit of 400 marked 'F') left out: assets above
+// liabilities ("01") and a net position of 380; no variation, so the result is "02" and zero.
+TEST_F(Balanco2018Test, RepLeavesOutTheLinesOfAnAccountOffTheCourtChart) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("111110100", "CAIXA", "F");
+    Conta("211110000", "FORNECEDORES", "F");
+    Lanc(1, "111110100", 5, "2018-05-01", "500.00", "0");
+    Lanc(1, "211110000", 5, "2018-05-01", "0", "120.00");
+    Lanc(1, "111130100", 5, "2018-05-01", "400.00", "0");
+    Exec("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111130100'");
+    // (the closing entry the run looks for)
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0");
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), Arquivo({Reg({"10", orgao, "2018", "02", V("0,00"), "01", V("380,00"), "01",
+                                                  V("380,00"), "000001"}),
+                                             "99" + Brancos(51) + "000002"}));
+}
+
 // AFD's movements by their dates and signs: the entries and exits take the movements dated after
 // 1 January of the exercise, the final balance every movement (credits less debits). A credit 40 of
 // 1 January counts only in the final balance; a credit 10 of 2 January and a negative debit 4 are
