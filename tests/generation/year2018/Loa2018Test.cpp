@@ -218,6 +218,28 @@ TEST_F(Loa2018Test, LppListsEveryAmendingLawBeforeTheExerciseAndLdoTakesTheCodes
         EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
 }
 
+// The fiscal targets are those of the client record's own database (DB): another database's targets,
+// registered first, stand in for none, also not for a target the database lacks (the debt, 0 and its
+// warning).
+TEST_F(Loa2018Test, LdoTakesTheTargetsOfTheClientRecordsOwnDatabase) {
+    for (const char *m : {"1, 999.00", "3, 999.00", "5, 999.00", "6, 999.00", "8, 999.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (2, %1)").arg(QLatin1String(m)));
+    for (const char *m : {"1, 100.00", "3, 90.00", "5, 10.00", "6, 5.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QList<QByteArray> ldo = Saida("LDO18.txt").split('\n');
+    ASSERT_GE(ldo.size(), 4);
+    EXPECT_EQ(QString::fromLatin1(ldo[2].chopped(1)),
+              Reg({"20", "000000000100,00", "000000000090,00", "000000000010,00", "000000000005,00",
+                   "000000000000,00", Brancos(235), "000003"}));
+    QStringList avisos;
+    for (const QString &l : Log(*g).filter(QStringLiteral("|LDO18.txt|")))
+        if (l.section(u'|', 1, 1) == u"A")
+            avisos << l.section(u'|', 0, 0);
+    EXPECT_EQ(avisos, QStringList({"L.0031"}));
+}
+
 // A guidelines or plan law whose number is not a whole number ends the run when its record is built, with
 // the conversion error of its file.
 TEST_F(Loa2018Test, LppAndLdoEndTheRunOnALawNumberThatIsNotAWholeNumber) {
