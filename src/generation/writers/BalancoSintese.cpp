@@ -661,12 +661,13 @@ namespace {
 void GravaREPPorEntidade(TDmArqsBase &g, int v) {
     QVariantMap p;
     const QString ents = ParametrosBalanco(g, p);
-    // a sum over the chosen entities' journal up to the exercise (NULL when no row counts)
-    auto soma = [&ents](const QString &expr, const QString &condicao) {
+    // a sum over the chosen entities' journal up to the exercise (NULL when no row counts); where the
+    // line's attribute is read (`peloPlano`), only the lines of accounts of the court chart count
+    auto soma = [&ents](const QString &expr, const QString &condicao, bool peloPlano = false) {
         return QStringLiteral("(SELECT CAST(SUM(%1) AS NUMERIC(14,2)) FROM CONDIA_TCE Z "
-                              "LEFT JOIN CONPLA_TCE C ON C.BALCO = Z.BALCO AND C.DB = Z.DB "
+                              "%4 CONPLA_TCE C ON C.BALCO = Z.BALCO AND C.DB = Z.DB "
                               "WHERE Z.UG IN (%3) AND EXTRACT(YEAR FROM Z.DATAE) <= :ANO AND %2)")
-            .arg(expr, condicao, ents);
+            .arg(expr, condicao, ents, peloPlano ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"));
     };
     const QString patrimonial = QStringLiteral("SUBSTRING(Z.BALCO FROM 5 FOR 1) <> '2' AND Z.IE <= 34 AND "
                                                "COALESCE(Z.ISF, C.IDENTIFICADOR_SUP_FINAN) IN ('F', 'P')");
@@ -685,8 +686,9 @@ void GravaREPPorEntidade(TDmArqsBase &g, int v) {
                        "%4 AS PASSIVO, CAST(COALESCE(%5, 0) - COALESCE(%6, 0) AS NUMERIC(14,2)) AS SALDO "
                        "FROM TABEMPRESA E WHERE E.EMPRESA IN (%7) ORDER BY E.EMPRESA")
             .arg(soma(credor, QStringLiteral("Z.BALCO STARTING WITH '4' AND Z.IE <= 33")),
-                 soma(devedor, QStringLiteral("Z.BALCO STARTING WITH '3' AND Z.IE <= 33")), soma(devedor, ativo),
-                 soma(credor, passivo), soma(devedor, saldo), soma(credor, controle), ents),
+                 soma(devedor, QStringLiteral("Z.BALCO STARTING WITH '3' AND Z.IE <= 33")),
+                 soma(devedor, ativo, true), soma(credor, passivo, true), soma(devedor, saldo, true),
+                 soma(credor, controle), ents),
         p);
     TFDQuery *q = g.CdsSql;
     for (q->First(); !q->Eof(); q->Next()) {

@@ -90,12 +90,13 @@ void GeraLoaLDO(TDmArqsBase &g, const TOpcoesLoa &o) {
             .Grava();
 
         // Fiscal targets: the current value of each target code of the law (before 2026 the targets
-        // carry no law: one row over the client record).
+        // carry no law: one row over the client record, the targets of its database).
         auto meta = [&o](int cod) {
             return QStringLiteral(
                        "CAST(COALESCE((SELECT FIRST 1 M.VCRRA FROM LDO_META M WHERE %1M.COD = %2), 0) AS "
                        "NUMERIC(18,2))")
-                .arg(o.PlanoAnterior ? QString() : QStringLiteral("M.FK_AUTORCAM = A.PK_AUTORCAM AND "))
+                .arg(o.PlanoAnterior ? QStringLiteral("M.DB = C.DB AND ")
+                                     : QStringLiteral("M.FK_AUTORCAM = A.PK_AUTORCAM AND "))
                 .arg(cod);
         };
         AbreDetalhe(g.CdsSql2,

@@ -224,6 +224,24 @@ TEST_F(Balanco2018Test, DesFindsTheUnitTheActionAndTheChangesOfAnAllocationByThe
     ConfereDesPelosCodigos([this] { return Novo2018(); }, 2018);
 }
 
+// DES finds an allocation's unit by its code in the allocation's own database (DB): another database's
+// unit of the same code neither repeats an allocation nor adds to its amounts, in any record.
+TEST_F(Balanco2018Test, DesFindsTheUnitOfAnAllocationInItsOwnDatabase) {
+    DuasAcoes();
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    const QByteArray propria = Saida("DES2018.txt");
+    // the action records: nature and number, then the budget
+    QStringList acoes;
+    for (const QByteArray &x : Linhas(propria))
+        if (x.startsWith("10"))
+            acoes << QString::fromLatin1(x.mid(15, 4) + x.mid(219, 13));
+    EXPECT_EQ(acoes, QStringList({"1001" + V("100,00"), "2001" + V("200,00")}));
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(2, 900, '09', '009', '09', '01001', 'OUTRA BASE', 7)");
+    ASSERT_TRUE(Roda(*Novo2018(), {"DES"}));
+    EXPECT_EQ(Saida("DES2018.txt"), propria);
+}
+
 // AFR as 2019's: a record "10" per account of a title, each followed by every account's own sources.
 TEST_F(Balanco2018Test, AfrSourcesOfATitleAreEachAccountsOwn) {
     ConfereAfrPorConta([this] { return Novo2018(); }, 2018, true);
@@ -1214,6 +1232,30 @@ TEST_F(Balanco2018Test, RepTakesTheResultUpToKind33AndThePositionUpToKind34WithI
                                         .toLatin1());
 }
 
+// REP reads the financial or permanent attribute of a line through the court chart: a line of an account
+// the chart lacks counts in no asset or liability sum, whatever attribute the line itself carries. Cash
+// 500 against suppliers 120, the off-chart 111130100 (a debit of 400 marked 'F') left out: assets above
+// liabilities ("01") and a net position of 380; no variation, so the result is "02" and zero.
+TEST_F(Balanco2018Test, RepLeavesOutTheLinesOfAnAccountOffTheCourtChart) {
+    Exec("DELETE FROM CONDIA_TCE");
+    Conta("111110100", "CAIXA", "F");
+    Conta("211110000", "FORNECEDORES", "F");
+    Lanc(1, "111110100", 5, "2018-05-01", "500.00", "0");
+    Lanc(1, "211110000", 5, "2018-05-01", "0", "120.00");
+    Lanc(1, "111130100", 5, "2018-05-01", "400.00", "0");
+    Exec("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111130100'");
+    // (the closing entry the run looks for)
+    Lanc(1, "821110000", 33, "2018-12-31", "0", "0");
+    const QString orgao = conn->ExecSQLScalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"))
+                              .toString()
+                              .rightJustified(2, u'0');
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2018.txt"), Arquivo({Reg({"10", orgao, "2018", "02", V("0,00"), "01", V("380,00"), "01",
+                                                  V("380,00"), "000001"}),
+                                             "99" + Brancos(51) + "000002"}));
+}
+
 // AFD's movements by their dates and signs: the entries and exits take the movements dated after
 // 1 January of the exercise, the final balance every movement (credits less debits). A credit 40 of
 // 1 January counts only in the final balance; a credit 10 of 2 January and a negative debit 4 are
@@ -1330,6 +1372,37 @@ TEST_F(Balanco2018Test, ApbTakesEachValueByTheYearOfTheAcquisitionAndOfTheMoveme
                                         V("60,00") + V("0,00") + V("0,00") + V("295,00"),
                                     QStringLiteral("920/0000000000,00/") + V("500,00") + V("0,00") + V("0,00") +
                                         V("0,00") + V("0,00") + V("0,00") + V("500,00")}));
+}
+
+// APB's rows with their links join the asset's sub-unit and patrimonial unit in the asset's own database
+// (DB): the council's sub-unit 1 of another database neither doubles the city hall's asset 906 under the
+// council's codes, nor does its sub-unit 5, which the asset's database lacks, keep asset 907.
+TEST_F(Balanco2018Test, ApbJoinsTheSubUnitAndPatrimonialUnitOfTheAssetsOwnDatabase) {
+    for (int codigo : {1, 5})
+        Exec(QStringLiteral("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES "
+                            "(2, %1, 3, 2)")
+                 .arg(codigo));
+    // (of the budget unit 01.001.01, which the asset's database has)
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 3, 'DEPOSITO', 2, '01', '001', '01')");
+    Bem(906, 1, "123110101", "2018-03-15", "1000.00", "MESA");
+    Bem(907, 1, "123110101", "2018-03-15", "500.00", "CADEIRA");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 5 WHERE CODIGO_PAT = 907");
+    // the patrimonial unit 1 of the city hall's sub-unit only in the other database: asset 908 left out
+    Exec("INSERT INTO PT_CADPATS (DB, CODIGO_SET, CODIGO_DES_SET, EMPRESA_SET) VALUES (1, 6, 7, 1)");
+    Exec("INSERT INTO PT_CADPATD (DB, CODIGO_DES, NAUNI_DES, EMPRESA_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+         "VALUES (2, 7, 'GARAGEM', 1, '01', '001', '01')");
+    Bem(908, 1, "123110101", "2018-03-15", "200.00", "BANCO");
+    Exec("UPDATE PT_CADPAT SET CODIGO_SET_PAT = 6 WHERE CODIGO_PAT = 908");
+    auto g = Novo2018();
+    ASSERT_TRUE(Roda(*g, {"APB"}));
+    const QString z = V("0,00");
+    // acquired in the exercise, movable, other goods, no vehicle; the commitment the asset's number
+    EXPECT_EQ(Saida("APB2018.txt"),
+              Arquivo({Reg({"10", "01", "01", "2018", "01", "05", "00", S("MESA", 200), S("906", 10), "00000001", z,
+                            "000906", "2018", V("1000,00"), z, z, z, z, z, V("1000,00"), "0000000001"}),
+                       "99" + Brancos(346) + "0000000002"}));
+    EXPECT_EQ(Log(*g), QStringList());
 }
 
 } // namespace

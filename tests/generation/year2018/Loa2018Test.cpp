@@ -85,6 +85,24 @@ TEST_F(Loa2018Test, AmpWritesEveryActionRowWithItsSphere) {
         << Log(*h).join('\n').toStdString();
 }
 
+// A program's indicator is its first goal in the program's own database (DB): neither another database's
+// goal of the same program code nor the goals of another database's program of the same number stand in.
+TEST_F(Loa2018Test, ProTakesTheIndicatorFromTheGoalsOfItsOwnDatabase) {
+    Acao();
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 5, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (1, 5, 2, 'META DA BASE')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (2, 5, 1, 'META DE OUTRA BASE')");
+    Exec("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (2, 9, '0007')");
+    Exec("INSERT INTO PPA_METAS (DB, CODPROG, CODMETA, DESCRICAO) VALUES (2, 9, 0, 'PROGRAMA DE OUTRA BASE')");
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QString zero = QStringLiteral("000000000000,00");
+    EXPECT_EQ(Saida("PRO18.txt"),
+              Arquivo({Reg({"10", "0007", "1", S("GESTAO", 50), S("MODERNIZAR", 300), "000000001500,50", zero, zero,
+                            "000000000099,99", S("META DA BASE", 50), Brancos(133), "000001"}),
+                       Trailer(598, 2)}));
+}
+
 // The schedule sums PJANEIRO .. PDEZEMBRO two by two over every row of the forecast.
 TEST_F(Loa2018Test, LdoScheduleComesFromThePColumns) {
     Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, PJANEIRO, PFEVEREIRO, PDEZEMBRO) VALUES (1, '11125001', "
@@ -198,6 +216,28 @@ TEST_F(Loa2018Test, LppListsEveryAmendingLawBeforeTheExerciseAndLdoTakesTheCodes
                    "000000002100,21", Brancos(235), "000003"}));
     for (const QString &l : Log(*g).filter(QStringLiteral("|LDO18.txt|")))
         EXPECT_NE(l.section(u'|', 1, 1), u"A") << l.toStdString();
+}
+
+// The fiscal targets are those of the client record's own database (DB): another database's targets,
+// registered first, stand in for none, also not for a target the database lacks (the debt, 0 and its
+// warning).
+TEST_F(Loa2018Test, LdoTakesTheTargetsOfTheClientRecordsOwnDatabase) {
+    for (const char *m : {"1, 999.00", "3, 999.00", "5, 999.00", "6, 999.00", "8, 999.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (2, %1)").arg(QLatin1String(m)));
+    for (const char *m : {"1, 100.00", "3, 90.00", "5, 10.00", "6, 5.00"})
+        Exec(QStringLiteral("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, %1)").arg(QLatin1String(m)));
+    auto g = Novo2018();
+    ASSERT_TRUE(Planejamento(*g));
+    const QList<QByteArray> ldo = Saida("LDO18.txt").split('\n');
+    ASSERT_GE(ldo.size(), 4);
+    EXPECT_EQ(QString::fromLatin1(ldo[2].chopped(1)),
+              Reg({"20", "000000000100,00", "000000000090,00", "000000000010,00", "000000000005,00",
+                   "000000000000,00", Brancos(235), "000003"}));
+    QStringList avisos;
+    for (const QString &l : Log(*g).filter(QStringLiteral("|LDO18.txt|")))
+        if (l.section(u'|', 1, 1) == u"A")
+            avisos << l.section(u'|', 0, 0);
+    EXPECT_EQ(avisos, QStringList({"L.0031"}));
 }
 
 // A guidelines or plan law whose number is not a whole number ends the run when its record is built, with

@@ -2778,6 +2778,22 @@ TEST_F(Mensal2018Test, EfpLeavesOutTheValuesNotAboveZeroAndReportsACommitmentNum
     EXPECT_TRUE(log[0].contains(QStringLiteral("\"NroEmpenho\""))) << log[0].toStdString();
 }
 
+// The unit of a payroll commitment's allocation is the one of the allocation's own database (DB): another
+// database's unit of the same code, of another court code, gives the commitment no second record.
+TEST_F(Mensal2018Test, EfpTakesTheUnitOfTheAllocationsOwnDatabase) {
+    Exec("UPDATE DESDIS SET GRUPO = '1' WHERE FICHA = 1");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "SELECT 900, 2, '09', '009', '09', U.CODLO, 'OUTRA BASE', 7 FROM TABUNIDADE U "
+         "WHERE U.DB = 1 AND U.CODLO = (SELECT D.CODLO FROM DESDIS D WHERE D.DB = 1 AND D.FICHA = 1)");
+    Empenho2018(2, 15, "11", "50");
+    auto g = Novo2018();
+    ASSERT_TRUE(g->Gera_arquivos("FOLHA", "1", Pasta(), "03 - MARÇO", false, false, std::nullopt));
+    const QString inicio = QStringLiteral("0012") + "01" + "01" + "04" + "122" + "2" + "001" + "319011" + "00";
+    EXPECT_EQ(Linhas("EFP0318.txt"),
+              QStringList({Reg({"10", inicio, "000015", "10032018", "0000000050,00", "000001"}), Trailer(52, 2)}));
+    EXPECT_EQ(Log(*g), QStringList());
+}
+
 // ---- PCT
 
 // The chart goes with every January, whoever took office and when: one unit type, its record "10", the
