@@ -482,6 +482,63 @@ TEST_F(Aex2021Test, EachAnnulmentMovementIsARecordAndARetentionStandsAlone) {
     EXPECT_EQ(Linhas("AEX0321.txt").last(), Trailer(70, 8));
 }
 
+// An annulment is read in its own database: another database kept in the same file, with a revenue line
+// of the same number on a sheet of the same number (another description and unit) and an account and
+// detail of the same codes (another bank, another unit), neither repeats the movement nor lends it its
+// sheet or its account, under the rules of 2021 and of 2020 alike.
+TEST_F(Aex2021Test, AnAnnulmentIsReadInItsOwnDatabaseWhateverAnotherDatabaseHoldsUnderItsCodes) {
+    Receita(1, QDate(2021, 3, 2), "900");
+    Receita(2, QDate(2021, 3, 10), "-250");
+    Insere("EXTRA", {{"DB", 2},
+                     {"PK_EXTRA", 1700},
+                     {"EMPRESA", 1},
+                     {"EXTRA", 700},
+                     {"CODLO_EX", "01002"},
+                     {"DESCRICAO", "ISS RETIDO"},
+                     {"TIPO_TCE", 2},
+                     {"SUBTIPO_TCE", 2},
+                     {"SEQ_TCE", "000"}});
+    Insere("RECDIS", {{"DB", 2},
+                      {"PK_RECDIS", 1005},
+                      {"FICHA", 5},
+                      {"EMPRESA", 1},
+                      {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700},
+                      {"BALCO", "211100"}});
+    Insere("DESCON", {{"DB", 2},
+                      {"PK_DESCON", 1020},
+                      {"CONTA", "20"},
+                      {"EMPRESA", 1},
+                      {"CODLOCC", "01003"},
+                      {"BANCO", "104"},
+                      {"AGENCIA_XML", "0777"},
+                      {"CONTA_XML", "777"},
+                      {"DV_CONTA_XML", "7"},
+                      {"DTLAN", QDate(2021, 1, 1)}});
+    Insere("DESCON_DETALHE", {{"DB", 2},
+                              {"PK_DESCON_DETALHE", 1201},
+                              {"FK_DESCON", 1020},
+                              {"CONTA", "20"},
+                              {"CONTAD", 1},
+                              {"BALCO_TCE", "111120100"},
+                              {"FONGRUPO", "2"},
+                              {"FONCODIGO", "01"},
+                              {"VINGRUPO", "000"}});
+    const QByteArray dez = QByteArray("10") + Classe(2).toLatin1() + "10032021" + "0000000250,00" +
+                           QByteArray(30, ' ') + "000001";
+    const QByteArray onze = QByteArray("11") + Classe(2).toLatin1() + "10032021" + Conta().toLatin1() +
+                            "0000000250,00" + QByteArray(6, ' ') + "000002";
+    const QByteArray doze = QByteArray("12") + Classe(2).toLatin1() + "10032021" + Conta().toLatin1() + "100000" +
+                            "0000000250,00" + "000003";
+    for (const bool de2020 : {false, true}) {
+        SCOPED_TRACE(de2020);
+        std::unique_ptr<TDmArqs_2020> g = de2020 ? Novo2020Em2021() : Novo2021();
+        ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+        EXPECT_EQ(Saida("AEX0321.txt"),
+                  dez + "\r\n" + onze + "\r\n" + doze + "\r\n" + "99" + QByteArray(70, ' ') + "000004\r\n");
+    }
+}
+
 // A retention's annulment (parcel 1 of commitment 99) whose parcel two later parcels annul, each with a
 // receipt on the sheet: the movement is one record "10" of its own value, under the first of those
 // receipts' numbers; reaching the annulling parcels must not repeat it once per parcel.
