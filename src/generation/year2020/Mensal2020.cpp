@@ -7,7 +7,8 @@
 //   law too, a decree's credit kind by its alterations of any month; a line of no dotation and no credit
 //   kind is not ordinary, and a line of no dotation brings a new source in by any alteration; a
 //   decree's credit kind reads the lines' credit kinds as stored, a plan law's decree is the decree's key,
-//   and the balances of "11" and "12" take every line of the element, budgetary or not;
+//   the balances of "11" and "12" take every line of the element, budgetary or not, and the source of
+//   "12" is the line's group and code as stored;
 // - EMP has no payroll send id and no contract id (the responsible person's name takes their place),
 //   reads the procurement's inciso by its whole numeral, an auction and a trading session only by their
 //   words, and a direct procurement's own legal basis whenever it is not null;
@@ -107,6 +108,8 @@ TOpcoesAOC OpcoesAOC2020() {
     o.NovaFonteDeQualquerAlteracao = true;
     // every alteration of a budgetary line, its flag 'N' in any letter case, has its records
     o.AlteracoesDeExtraComoGravado = false;
+    // the source of "12" as the line's group and code stored, joined (869 kept)
+    o.FonteComoGravada = true;
     return o;
 }
 

@@ -589,6 +589,34 @@ TEST_F(Mensal2020Test, AocOfAMonthWithoutAlterationsIsItsTrailerAlone) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.DOC"}, QDir::Files).isEmpty());
 }
 
+// The source of a record "12" is the line's group followed by its code, as stored: the line of no dotation
+// under group 1 and code 869, altered in March beside the line of source 1 00 of its element, gives
+// "1869", whose first three digits are written (no "00" in place of 869), in the new source's "12" and in
+// its own.
+TEST_F(Mensal2020Test, AocWritesTheSourceGroupAndCodeAsStored) {
+    for (const char *f : {"10, '00', 1000", "11, '869', 0"})
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, FONCODIGO, DOTAC, EMPRESA, EXTRA, CODLO, "
+                            "PROGRAMA, FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, "
+                            "FONGRUPO, VINGRUPO, CREDITO) VALUES (1, %1, 1, 'N', '01001', '0001', '04', '122', "
+                            "'2001', '3', '3', '90', '39', '1', '100', 'OR')")
+                 .arg(QString::fromLatin1(f).section(u',', 0, 0) + u',' + QString::fromLatin1(f)));
+    Insere("CADDECRETO", {{"DB", 1}, {"DECRETO", 1}, {"DECRETONUM", "15"}, {"DTLAN", QDate(2020, 3, 10)},
+                          {"LEI", "33"}, {"DTLEI", QDate(2020, 1, 20)}, {"TIPOMOV", "S"}});
+    InsereAlteracoes({{1, 11, 3, 1, QDate(2020, 3, 10), "30"}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString acao = QStringLiteral("0001") + "01" + "01" + "04" + "122" + "2001";
+    const QStringList esperado = {
+        Reg({"10", acao, Reais(1000), Reais(1030), Brancos(35), N(1, 6)}),
+        Reg({"11", acao, "339039", "10032020", "001", "16", Reais(0), Reais(0), Reais(0), Brancos(3), N(2, 6)}),
+        Reg({"12", acao, "339039", "10032020", "001", "16", "186", Reais(0), Reais(0), Reais(0), N(3, 6)}),
+        Reg({"11", acao, "339039", "10032020", "001", "01", Reais(30), Reais(1000), Reais(1030), Brancos(3),
+             N(4, 6)}),
+        Reg({"12", acao, "339039", "10032020", "001", "01", "186", Reais(30), Reais(0), Reais(30), N(5, 6)})};
+    EXPECT_EQ(Linhas("AOC0320.txt").filter(QRegularExpression(QStringLiteral("^1[012]"))), esperado)
+        << Linhas("AOC0320.txt").join(u'\n').toStdString();
+}
+
 // A budget line is told by its flag 'N' in any letter case: the alteration of a line flagged 'n' has its
 // records "11" and "12" under the action's "10", and its law and decree their "90" and "94".
 TEST_F(Mensal2020Test, AocWritesTheAlterationsOfALineFlaggedBudgetaryInSmallLetters) {
