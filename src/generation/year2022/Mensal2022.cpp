@@ -162,6 +162,9 @@ TOpcoesAOC OpcoesAOC2022() {
     // only the lines of "10" read the budgetary flag in any letter case: the alterations with records
     // of their own and the decrees' credit kinds are those of lines flagged 'N' as stored
     o.AlteracoesDeExtraComoGravado = true;
+    // the source of "12" as the line's group and code stored, joined (869 kept), as the other monthly
+    // files of the year write their sources
+    o.FonteComoGravada = true;
     return o;
 }
 

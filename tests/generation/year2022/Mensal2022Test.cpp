@@ -111,6 +111,26 @@ TEST_F(Mensal2022Test, AocLaw45Of2022AndDecree7WithTheirCompanionFiles) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// The source of a record "12" is the line's group followed by its code, as stored: group 1 and code 869
+// join to "1869", of which the three-digit field keeps "186" (no "00" in place of 869); group 1 and code
+// 00 give "100".
+TEST_F(Mensal2022Test, AocWritesTheSourceGroupAndCodeOfARecord12AsStored) {
+    Linha(10, "1000", "OR");
+    Linha(11, "500", "OR");
+    Exec("UPDATE DESDIS SET FONCODIGO = '869' WHERE FICHA = 11");
+    Decreto(1, "7", QDate(2022, 3, 5), "45", QDate(2022, 2, 10));
+    Alteracao(1, 10, QDate(2022, 3, 5), "200", 3, 1);
+    Alteracao(2, 11, QDate(2022, 3, 5), "50", 3, 1);
+    auto g = Novo2022();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList fontes;
+    for (const QString &r : Linhas("AOC0322.txt"))
+        if (r.startsWith(u"12"))
+            fontes << r.mid(2 + kChave.size() + 6 + 8 + 3 + 2, 3);
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({"100", "186"}));
+}
+
 // The city hall's month without alterations: the trailer alone and no companion files, whatever the
 // laws and decrees of the months before.
 TEST_F(Mensal2022Test, AocOfAMonthWithoutAlterationsIsTheTrailerAlone) {
