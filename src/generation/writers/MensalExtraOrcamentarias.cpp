@@ -450,30 +450,31 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
         "CAST(X.SEQ_TCE AS VARCHAR(10)) AS DESDOBRASUBTIPO, %2 AS NREXTRAORCAMENTARIA, X.DESCRICAO AS "
         "DESEXTRAORC, R.DTLAN AS DTANULA, %4, D.FONGRUPO, D.FONCODIGO, D.VINGRUPO, %3 AS VALOR ");
     auto fim = [&](bool despesa) {
-        return QStringLiteral("JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA "
+        return QStringLiteral("JOIN EXTRA X ON X.EXTRA = S.FICHA_EXTRA AND X.EMPRESA = S.EMPRESA AND X.DB = S.DB "
                               "JOIN TABEMPRESA E ON E.EMPRESA = S.EMPRESA "
                               "LEFT JOIN TABUNIDADE U ON U.CODLO = X.CODLO_EX "
-                              "JOIN DESCON C ON C.CONTA = D.CONTA "
+                              "JOIN DESCON C ON C.CONTA = D.CONTA AND C.DB = D.DB "
                               "LEFT JOIN TABUNIDADE UC ON UC.CODLO = C.CODLOCC "
                               "WHERE %2 AND S.EMPRESA IN (%1) AND EXTRACT(MONTH FROM R.DTLAN) = :MES "
                               "AND COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
             .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita));
     };
-    // the joins have no conditions on the database column
-    const QString numeroReceita = NumeroReceitaAnulada(false);
-    const QString numeroPagamento = NumeroPagamentoAnulado(false);
+    // each row is matched within its own database (DB): a sheet, register, account or parcel number is
+    // unique within one database only
+    const QString numeroReceita = NumeroReceitaAnulada(true);
+    const QString numeroPagamento = NumeroPagamentoAnulado(true);
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
-        QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA "
-                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
+        QStringLiteral("FROM RECEIT R JOIN RECDIS S ON S.FICHA = R.FICHA AND S.DB = R.DB "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
         fim(false) + QStringLiteral("R.VAREC < 0");
     const QString pagamentos =
         QStringLiteral("SELECT 'N' AS DESCONTO, ") +
         comum.arg(QStringLiteral("'1'"), numeroPagamento, QStringLiteral("R.VALOR * -1"), ContaExtra(opcoes)) +
-        QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP "
-                       "JOIN DESDIS S ON S.FICHA = DP.FICHA "
-                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD ") +
+        QStringLiteral("FROM RATEIO_PAGAMENTO R JOIN DESPES DP ON DP.PKEMP = R.PKEMP AND DP.DB = R.DB "
+                       "JOIN DESDIS S ON S.FICHA = DP.FICHA AND S.DB = DP.DB "
+                       "JOIN DESCON_DETALHE D ON D.CONTA = R.CONTA AND D.CONTAD = R.CONTAD AND D.DB = R.DB ") +
         fim(true) + QStringLiteral("COALESCE(S.BALCO, '') NOT STARTING WITH '3211' AND R.VALOR < 0");
     // the annulled receipts (category "0") before the annulled payments ("1"), as the union gives them,
     // each in the order of their dates, numbers and values, so a run repeats its file
