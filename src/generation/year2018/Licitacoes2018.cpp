@@ -299,10 +299,12 @@ QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentifi
            SqlCodigoFonteDotacao() +
            QStringLiteral(
                " AS CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
-               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
+               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC AND LI.DB = LID.DB JOIN CADLICITACAO LA ON "
+               "LA.NUMLIC = LID.NUMLIC AND LA.DB = LID.DB "
                "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
                "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "
-               "JOIN DESDIS F ON F.FICHA = SIF.FICHA JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA WHERE ") +
+               "JOIN DESDIS F ON F.FICHA = SIF.FICHA AND F.DB = SIF.DB JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
+               "WHERE ") +
            selecao + QStringLiteral(") W GROUP BY ") + g + QStringLiteral(" ORDER BY ") + g;
 }
 

@@ -50,13 +50,14 @@ void EscreveArquivoLicitacoes(TDmArqsBase &g, const char *codigo, const QString 
 }
 
 QString SqlLicitacaoEntidade() {
-    return QStringLiteral("CADLICITACAO LA JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+    return QStringLiteral("CADLICITACAO LA JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC AND LI.DB = LA.DB "
                           "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ");
 }
 
 QString SqlLicitacaoDe(const QString &alias) {
     return QStringLiteral(
-               "JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+               "JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC AND LA.DB = %1.DB JOIN CADLIC LI ON LI.NUMLIC = "
+               "LA.NUMLIC AND LI.DB = LA.DB "
                "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ")
         .arg(alias);
 }
@@ -125,8 +126,8 @@ QString SqlItensDoRamo(TRamoItens r) {
         status += QStringLiteral("AND S.LOTELIC = I.LOTELIC ");
     else if (r == TRamoItens::Item)
         status += QStringLiteral("AND S.ITEM = I.ITEM ");
-    return QStringLiteral("FROM CADPROLIC I JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC "
-                          "JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
+    return QStringLiteral("FROM CADPROLIC I JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC AND LI.DB = I.DB "
+                          "JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC AND LA.DB = I.DB "
                           "JOIN CADLIC_SESSAO SS ON SS.NUMLIC = I.NUMLIC AND SS.SESSAO = "
                           "(SELECT MAX(A.SESSAO) FROM CADLIC_SESSAO A WHERE A.NUMLIC = I.NUMLIC) ") +
            status +
@@ -145,7 +146,8 @@ QString SqlPrecosFinaisDoRamo(TRamoItens r) {
                "AND CP.CODIF = I.CODIF AND CP.ITEMP = I.ITEMP "
                "JOIN CADPRO_STATUS S ON S.NUMLIC = CP.NUMLIC AND S.SESSAO = CP.SESSAO "
                "AND S.ITEMP = CP.ITEMP "
-               "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
+               "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC AND LI.DB = I.DB JOIN CADLICITACAO LA ON "
+               "LA.NUMLIC = I.NUMLIC AND LA.DB = I.DB "
                "JOIN PROLICS FL ON FL.NUMLIC = CP.NUMLIC AND FL.SESSAO = CP.SESSAO "
                "AND FL.CODIF = CP.CODIF "
                "JOIN DESFOR F ON F.CODIF = FL.CODIF JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
