@@ -297,6 +297,66 @@ TEST_F(DuasLicitacoes2018Test, EveryFileFindsABiddingInItsOwnDatabase) {
         EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
 }
 
+// The rows of a bidding (its sessions, items, their statuses, lots and requests, its participants and
+// their certificates, proposals and final prices, its responsible persons, commissions and
+// publications) are read in the bidding's own database (DB): a second database's copies of them under
+// the same bidding numbers (its biddings of another entity) neither repeat a record nor count in one.
+TEST_F(DuasLicitacoes2018Test, EveryFileReadsTheRowsOfABiddingInItsOwnDatabase) {
+    Ficha9001();
+    Requisicao(1);
+    LinhaDotacao(1, "10");
+    PrecoFinal(1, 501, 1, "1.9", "4");
+    PrecoFinal(2, 502, 1, "1.8", "4");
+    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 101}, {"NUMLIC", 1}, {"CODPUBL", 1}, {"EDITAL", "S"},
+                         {"DTPUB", QDate(2018, 2, 5)}});
+    QStringList codigos;
+    for (const auto &[codigo, largura] : kArquivos)
+        codigos << QLatin1String(codigo);
+    QHash<QString, QByteArray> proprios;
+    {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, codigos));
+        for (const QString &c : codigos)
+            proprios.insert(c, Saida(c + QStringLiteral("0318.txt")));
+    }
+    for (int numlic : {1, 2}) {
+        Insere("CADLICITACAO", {{"DB", 2}, {"PK_CADLICITACAO", 780000 + numlic}, {"NUMLIC", numlic},
+                                {"EMPRESA", 2}, {"MODLIC", "PP01"}, {"LICITACAO", "99"}});
+        Exec(QStringLiteral("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, ANO, NUMERO, MODLIC, COMP, "
+                            "DATAE, DTENV, DTHOM, DTREAL, DISCR, DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB) "
+                            "SELECT 2, PK_CADLIC + 100000, NUMLIC, 2, ANO, NUMERO, MODLIC, COMP, DATAE, "
+                            "DTENV, DTHOM, DTREAL, DISCR, DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB "
+                            "FROM CADLIC WHERE DB = 1 AND NUMLIC = %1")
+                 .arg(numlic));
+    }
+    // the second database's copy of every row of the two biddings, keys moved on, in a later session,
+    // an earlier publication and items of other values
+    for (const char *tabela : {"CADLIC_SESSAO", "CADPROLIC", "CADPRO_STATUS", "CADPROLIC_DETALHE", "PROLICS",
+                               "DESFORCRC_LIC", "CADPRO_PROPOSTA", "CADPRO_FINAL", "RESPFASELIC",
+                               "LICITCOMISS", "PUBLICLIC"}) {
+        const QString lista =
+            conn->ExecSQLScalar(QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS "
+                                               "WHERE RDB$RELATION_NAME = '%1'")
+                                    .arg(QLatin1String(tabela)))
+                .toString();
+        QStringList colunas = lista.split(u','), valores;
+        for (const QString &c : colunas)
+            valores << (c == u"DB"                                 ? QStringLiteral("2")
+                        : c.startsWith(u"PK_")                     ? c + QStringLiteral(" + 100000")
+                        : c == u"SESSAO" || c == u"ULT_SESSAO"     ? c + QStringLiteral(" + 1")
+                        : c == u"CODPUBL"                          ? c + QStringLiteral(" - 1")
+                        : c == u"DTPUB"                            ? c + QStringLiteral(" - 3")
+                        : c == u"VAMED1" || c == u"QUAN1"          ? c + QStringLiteral(" * 2")
+                                                                   : c);
+        Exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE DB = 1 AND NUMLIC IN (1, 2)")
+                 .arg(QLatin1String(tabela), colunas.join(u','), valores.join(u',')));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const QString &c : codigos)
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
+}
+
 TEST_F(DuasLicitacoes2018Test, CommissionMembersAreReadOnFromTheFirstResponsiblePersonNeverRewound) {
     // each case: the responsible persons of the biddings 1 and 2 (0, 1 or 2 each) and the lines that
     // follow, as record code and bidding; bidding 1 has two members, bidding 2 one
