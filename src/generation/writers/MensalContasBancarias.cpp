@@ -550,8 +550,8 @@ void GeraTransferencias(TDmArqsBase &g, const QString &mes, bool bancaria,
                          "T.FK_FK_TRANSFERENCIA_CONTADDEST JOIN DESCON C ON C.PK_DESCON = O.FK_DESCON AND "
                          "C.DB = O.DB JOIN DESCON CD ON CD.PK_DESCON = D.FK_DESCON AND CD.DB = D.DB "
                          "JOIN TABEMPRESA EO ON EO.EMPRESA = C.EMPRESA LEFT JOIN TABUNIDADE UO ON UO.CODLO = "
-                         "C.CODLOCC JOIN TABEMPRESA ED ON ED.EMPRESA = CD.EMPRESA LEFT JOIN TABUNIDADE UD ON "
-                         "UD.CODLO = CD.CODLOCC WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH "
+                         "C.CODLOCC AND UO.DB = C.DB JOIN TABEMPRESA ED ON ED.EMPRESA = CD.EMPRESA LEFT JOIN "
+                         "TABUNIDADE UD ON UD.CODLO = CD.CODLOCC AND UD.DB = CD.DB WHERE T.DB = O.DB AND C.EMPRESA IN (%1) AND EXTRACT(MONTH "
                          "FROM T.DTLAN) = :MES AND ")
                          .arg(ents) +
                      (bancaria

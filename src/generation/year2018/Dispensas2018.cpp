@@ -78,7 +78,7 @@ const TVerificacaoDispensa kVerificacoes[] = {
 void GeraMensalDSI(TDmArqsBase &g, const QString &mes) {
     EscreveArquivoLicitacoes(g, "DSI", mes, 1038, [&](const TSelecaoLicitacoes2018 &s) {
         const QString publicacao = QStringLiteral("(SELECT FIRST 1 P.%1 FROM PUBLICLIC P WHERE P.NUMLIC = "
-                                                  "LI.NUMLIC ORDER BY P.CODPUBL)");
+                                                  "LI.NUMLIC AND P.DB = LI.DB ORDER BY P.CODPUBL)");
         AbreConsultaParams(
             g,
             QStringLiteral("SELECT LA.NUMLIC, ") + SqlIdentificacaoProcesso(QStringLiteral("10")) +

@@ -78,7 +78,7 @@ void GeraMensalPRL(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral(
                     "LEFT JOIN TABEMPRESA E ON E.EMPRESA = LA.EMPRESA LEFT JOIN DESFOR F ON F.CODIF = "
                     "E.CODIF WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE "
-                    "S.NUMLIC = P.NUMLIC) AND (COALESCE(P.PARECERRESPTPDOC, '') = 'C') AND ") +
+                    "S.NUMLIC = P.NUMLIC AND S.DB = P.DB) AND (COALESCE(P.PARECERRESPTPDOC, '') = 'C') AND ") +
                 s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, P.CODPARECER "),
             s.Params);
         TFDQuery *q = g.CdsSql;
@@ -141,13 +141,13 @@ void GeraMensalARP(TDmArqsBase &g, const QString &mes) {
                     ", LI.NOME_ORGAO_CARONA_RP, LI.ANO AS EXERCICIOLICITACAO, LI.NUMERO AS "
                     "NROPROCESSOLICITATORIO, LA.MODLIC, LA.LICITACAO AS NROMODALIDADE, "
                     "LI.DTAUTORIZA_CARONA_RP, LI.DISCR10 AS DATAVALIDADE, '1' AS NATUREZAPROCEDIMENTO, "
-                    "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = LI.NUMLIC ORDER BY "
+                    "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = LI.NUMLIC AND P.DB = LI.DB ORDER BY "
                     "P.CODPUBL) AS DTPUBLICACAOAVISOINTENCAO, LI.DISCR AS OBJETOADESAO, F.INSMF, "
                     "F.NOMEFOR, F.ENDER, F.BAIRRO, F.CEPCI, F.UF, F.CEP, F.TELEF, F.EMAIL, "
                     "'1' AS DESCONTOTABELA FROM ") +
                 SqlLicitacaoEntidade() +
-                QStringLiteral("LEFT JOIN RESPFASELIC R ON R.NUMLIC = LI.NUMLIC AND R.SESSAO = (SELECT "
-                               "MAX(A.SESSAO) FROM CADLIC_SESSAO A WHERE A.NUMLIC = LI.NUMLIC) AND "
+                QStringLiteral("LEFT JOIN RESPFASELIC R ON R.NUMLIC = LI.NUMLIC AND R.DB = LI.DB AND R.SESSAO = (SELECT "
+                               "MAX(A.SESSAO) FROM CADLIC_SESSAO A WHERE A.NUMLIC = LI.NUMLIC AND A.DB = LI.DB) AND "
                                "(SUBSTRING(R.NOME_FASE FROM 1 FOR 2) = '01') "
                                "LEFT JOIN DESFOR F ON F.CODIF = R.CODIF WHERE ") +
                 s.Adesoes() + QStringLiteral("ORDER BY LA.NUMLIC, R.CODIF "),

@@ -299,10 +299,12 @@ QString SqlDotacoes(const QString &identificacao, const QString &colunasIdentifi
            SqlCodigoFonteDotacao() +
            QStringLiteral(
                " AS CODFONTERECURSO, SIF.VALOR FROM CADPROLIC_DETALHE LID "
-               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = LID.NUMLIC "
+               "JOIN CADLIC LI ON LI.NUMLIC = LID.NUMLIC AND LI.DB = LID.DB JOIN CADLICITACAO LA ON "
+               "LA.NUMLIC = LID.NUMLIC AND LA.DB = LID.DB "
                "JOIN ICADORC SI ON SI.ID_CADORC = LID.ID_CADORC AND SI.ITEM = LID.ITEMORC "
                "JOIN ICADORC_FIC SIF ON SIF.ID_CADORC = SI.ID_CADORC AND SIF.ITEM = SI.ITEM "
-               "JOIN DESDIS F ON F.FICHA = SIF.FICHA JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA WHERE ") +
+               "JOIN DESDIS F ON F.FICHA = SIF.FICHA AND F.DB = SIF.DB JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
+               "WHERE ") +
            selecao + QStringLiteral(") W GROUP BY ") + g + QStringLiteral(" ORDER BY ") + g;
 }
 
@@ -325,11 +327,11 @@ void GeraMensalABL(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral(
                     ", LA.MODLIC, LA.LICITACAO AS NROMODALIDADE, LI.REGISTROPRECO, LI.CHAMADAPUB, "
                     "LI.DTENV AS DTABERTURA, LI.DATAE AS DTEDITALCONVITE, "
-                    "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = LI.NUMLIC AND P.EDITAL = 'S' "
+                    "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = LI.NUMLIC AND P.DB = LI.DB AND P.EDITAL = 'S' "
                     "ORDER BY P.CODPUBL) AS DTPUBLICACAOEDITALDO, LI.DISCR7 AS CRITERIO, LI.OBRA, "
                     "LI.DISCR AS OBJETO, (SELECT FIRST 1 IL.TIPOEXECUCAO FROM CADPROLIC IL "
-                    "WHERE IL.NUMLIC = LI.NUMLIC ORDER BY IL.ITEM) AS TIPOEXECUCAO, "
-                    "(SELECT COUNT(*) FROM PROLICS PS WHERE PS.NUMLIC = LI.NUMLIC) AS PARTICIPANTES, "
+                    "WHERE IL.NUMLIC = LI.NUMLIC AND IL.DB = LI.DB ORDER BY IL.ITEM) AS TIPOEXECUCAO, "
+                    "(SELECT COUNT(*) FROM PROLICS PS WHERE PS.NUMLIC = LI.NUMLIC AND PS.DB = LI.DB) AS PARTICIPANTES, "
                     "LI.PRAZOEXTP, LI.PRAZOEX, LI.DISCR9 AS FORMAPAGAMENTO FROM ") +
                 SqlLicitacaoEntidade() + QStringLiteral("WHERE ") + s.Licitacoes() +
                 QStringLiteral("ORDER BY LA.NUMLIC "),
@@ -510,7 +512,7 @@ void GeraMensalRPL(TDmArqsBase &g, const QString &mes) {
 void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
     EscreveArquivoLicitacoes(g, "HBL", mes, 921, [&](const TSelecaoLicitacoes2018 &s) {
         const QString recursos =
-            QStringLiteral("FROM RECURSO_INTERPOSICAO_LIC RL WHERE RL.NUMLIC = FL.NUMLIC "
+            QStringLiteral("FROM RECURSO_INTERPOSICAO_LIC RL WHERE RL.NUMLIC = FL.NUMLIC AND RL.DB = FL.DB "
                            "AND RL.SESSAO = FL.SESSAO AND RL.CODIF = FL.CODIF");
         AbreConsultaParams(
             g,
@@ -527,8 +529,8 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                 QStringLiteral(
                     "JOIN DESFOR F ON F.CODIF = FL.CODIF "
                     "WHERE FL.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = "
-                    "FL.NUMLIC) AND EXISTS (SELECT 1 FROM DESFORCRC_LIC X JOIN DESFORCRC W ON "
-                    "W.CODCRC = X.CODCRC WHERE X.NUMLIC = FL.NUMLIC AND X.SESSAO = FL.SESSAO AND "
+                    "FL.NUMLIC AND S.DB = FL.DB) AND EXISTS (SELECT 1 FROM DESFORCRC_LIC X JOIN DESFORCRC W ON "
+                    "W.CODCRC = X.CODCRC WHERE X.NUMLIC = FL.NUMLIC AND X.DB = FL.DB AND X.SESSAO = FL.SESSAO AND "
                     "X.CODIF = FL.CODIF AND ((W.DESCCERTIDAO LIKE '%INSS%') OR (W.DESCCERTIDAO LIKE "
                     "'%FGTS%') OR (W.DESCCERTIDAO LIKE '%NEGATIVA%'))) AND ") +
                 s.Licitacoes() + QStringLiteral("ORDER BY LA.NUMLIC, FL.CODIF "),
@@ -559,7 +561,7 @@ void GeraMensalHBL(TDmArqsBase &g, const QString &mes) {
                                "F.NOMEFOR, F.INEST, F.UF, ")
                                .arg(SqlLoteItem(r)) +
                            SqlCertidoes() + u' ' + SqlItensDoRamo(r) +
-                           QStringLiteral("JOIN PROLICS FL ON FL.NUMLIC = S.NUMLIC AND FL.SESSAO = S.SESSAO "
+                           QStringLiteral("JOIN PROLICS FL ON FL.NUMLIC = S.NUMLIC AND FL.DB = S.DB AND FL.SESSAO = S.SESSAO "
                                           "JOIN DESFOR F ON F.CODIF = FL.CODIF WHERE ") +
                            SqlCondicaoRamo(r) + QStringLiteral("AND ") + s.Licitacoes();
                 },

@@ -50,13 +50,14 @@ void EscreveArquivoLicitacoes(TDmArqsBase &g, const char *codigo, const QString 
 }
 
 QString SqlLicitacaoEntidade() {
-    return QStringLiteral("CADLICITACAO LA JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+    return QStringLiteral("CADLICITACAO LA JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC AND LI.DB = LA.DB "
                           "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ");
 }
 
 QString SqlLicitacaoDe(const QString &alias) {
     return QStringLiteral(
-               "JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+               "JOIN CADLICITACAO LA ON LA.NUMLIC = %1.NUMLIC AND LA.DB = %1.DB JOIN CADLIC LI ON LI.NUMLIC = "
+               "LA.NUMLIC AND LI.DB = LA.DB "
                "JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA ")
         .arg(alias);
 }
@@ -66,7 +67,7 @@ QString SqlUnidadeLicitacao() {
                           "JOIN CENTROCUSTO CC ON IL.CODCCUSTO = CC.CODCCUSTO "
                           "JOIN TABUNIDADE TU ON TU.PODER = CC.PODER AND TU.ORGAO = CC.ORGAO "
                           "AND (COALESCE(CC.UNIDADE, '00') = TU.UNIDADE) "
-                          "WHERE IL.NUMLIC = LI.NUMLIC ORDER BY IL.ITEM, TU.CODAUDESP)");
+                          "WHERE IL.NUMLIC = LI.NUMLIC AND IL.DB = LI.DB ORDER BY IL.ITEM, TU.CODAUDESP)");
 }
 
 QString SqlIdentificacao(const QString &registro) {
@@ -120,36 +121,37 @@ QString SqlCondicaoRamo(TRamoItens r) {
 }
 
 QString SqlItensDoRamo(TRamoItens r) {
-    QString status = QStringLiteral("JOIN CADPRO_STATUS S ON S.NUMLIC = SS.NUMLIC AND S.SESSAO = SS.SESSAO ");
+    QString status = QStringLiteral("JOIN CADPRO_STATUS S ON S.NUMLIC = SS.NUMLIC AND S.DB = SS.DB AND S.SESSAO = SS.SESSAO ");
     if (r == TRamoItens::Lote)
         status += QStringLiteral("AND S.LOTELIC = I.LOTELIC ");
     else if (r == TRamoItens::Item)
         status += QStringLiteral("AND S.ITEM = I.ITEM ");
-    return QStringLiteral("FROM CADPROLIC I JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC "
-                          "JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
-                          "JOIN CADLIC_SESSAO SS ON SS.NUMLIC = I.NUMLIC AND SS.SESSAO = "
-                          "(SELECT MAX(A.SESSAO) FROM CADLIC_SESSAO A WHERE A.NUMLIC = I.NUMLIC) ") +
+    return QStringLiteral("FROM CADPROLIC I JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC AND LI.DB = I.DB "
+                          "JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC AND LA.DB = I.DB "
+                          "JOIN CADLIC_SESSAO SS ON SS.NUMLIC = I.NUMLIC AND SS.DB = I.DB AND SS.SESSAO = "
+                          "(SELECT MAX(A.SESSAO) FROM CADLIC_SESSAO A WHERE A.NUMLIC = I.NUMLIC AND A.DB = I.DB) ") +
            status +
            QStringLiteral("JOIN CADEST P ON P.CADPRO = I.CADPRO JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
                           "LEFT JOIN CADUNIMEDIDA M ON M.SIGLA = P.UNID1 "
-                          "LEFT JOIN CADLOTELIC LO ON LO.NUMLIC = I.NUMLIC AND LO.LOTELIC = I.LOTELIC ");
+                          "LEFT JOIN CADLOTELIC LO ON LO.NUMLIC = I.NUMLIC AND LO.DB = I.DB AND LO.LOTELIC = I.LOTELIC ");
 }
 
 QString SqlPrecosFinaisDoRamo(TRamoItens r) {
     const QString lote = r == TRamoItens::Lote
-                             ? QStringLiteral("LO.NUMLIC = S.NUMLIC AND LO.LOTELIC = S.LOTELIC ")
-                             : QStringLiteral("LO.NUMLIC = ILIC.NUMLIC AND LO.LOTELIC = ILIC.LOTELIC ");
+                             ? QStringLiteral("LO.NUMLIC = S.NUMLIC AND LO.DB = S.DB AND LO.LOTELIC = S.LOTELIC ")
+                             : QStringLiteral("LO.NUMLIC = ILIC.NUMLIC AND LO.DB = ILIC.DB AND LO.LOTELIC = ILIC.LOTELIC ");
     return QStringLiteral(
                "FROM CADPRO_FINAL I "
-               "JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = I.NUMLIC AND CP.SESSAO = I.ULT_SESSAO "
+               "JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = I.NUMLIC AND CP.DB = I.DB AND CP.SESSAO = I.ULT_SESSAO "
                "AND CP.CODIF = I.CODIF AND CP.ITEMP = I.ITEMP "
-               "JOIN CADPRO_STATUS S ON S.NUMLIC = CP.NUMLIC AND S.SESSAO = CP.SESSAO "
+               "JOIN CADPRO_STATUS S ON S.NUMLIC = CP.NUMLIC AND S.DB = CP.DB AND S.SESSAO = CP.SESSAO "
                "AND S.ITEMP = CP.ITEMP "
-               "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC JOIN CADLICITACAO LA ON LA.NUMLIC = I.NUMLIC "
-               "JOIN PROLICS FL ON FL.NUMLIC = CP.NUMLIC AND FL.SESSAO = CP.SESSAO "
+               "JOIN CADLIC LI ON LI.NUMLIC = I.NUMLIC AND LI.DB = I.DB JOIN CADLICITACAO LA ON "
+               "LA.NUMLIC = I.NUMLIC AND LA.DB = I.DB "
+               "JOIN PROLICS FL ON FL.NUMLIC = CP.NUMLIC AND FL.DB = CP.DB AND FL.SESSAO = CP.SESSAO "
                "AND FL.CODIF = CP.CODIF "
                "JOIN DESFOR F ON F.CODIF = FL.CODIF JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
-               "LEFT JOIN CADPROLIC ILIC ON ILIC.NUMLIC = S.NUMLIC AND ILIC.ITEM = S.ITEM "
+               "LEFT JOIN CADPROLIC ILIC ON ILIC.NUMLIC = S.NUMLIC AND ILIC.DB = S.DB AND ILIC.ITEM = S.ITEM "
                "LEFT JOIN CADEST P ON P.CADPRO = ILIC.CADPRO "
                "LEFT JOIN CADUNIMEDIDA M ON M.SIGLA = P.UNID1 LEFT JOIN CADLOTELIC LO ON ") +
            lote;
@@ -197,10 +199,10 @@ QString SqlDescricaoItem(TRamoItens r) {
 QString SqlValorCotado(TRamoItens r) {
     switch (r) {
     case TRamoItens::Global:
-        return QStringLiteral("CAST((SELECT SUM(X.VAMED1) FROM CADPROLIC X WHERE X.NUMLIC = I.NUMLIC) "
+        return QStringLiteral("CAST((SELECT SUM(X.VAMED1) FROM CADPROLIC X WHERE X.NUMLIC = I.NUMLIC AND X.DB = I.DB) "
                               "AS NUMERIC(18,4))");
     case TRamoItens::Lote:
-        return QStringLiteral("CAST((SELECT SUM(X.VAMED1) FROM CADPROLIC X WHERE X.NUMLIC = I.NUMLIC "
+        return QStringLiteral("CAST((SELECT SUM(X.VAMED1) FROM CADPROLIC X WHERE X.NUMLIC = I.NUMLIC AND X.DB = I.DB "
                               "AND X.LOTELIC = I.LOTELIC) AS NUMERIC(18,4))");
     case TRamoItens::Item:
         break;
@@ -221,7 +223,7 @@ QString SqlUnidadeItem(TRamoItens r) {
 QString SqlDataCotacao() {
     // the first quotation by its quotation item, so every run reads the same one
     return QStringLiteral("(SELECT FIRST 1 SOL.DTORC FROM CADORC SOL JOIN CADPROLIC_DETALHE LID "
-                          "ON LID.ID_CADORC = SOL.ID_CADORC WHERE LID.NUMLIC = I.NUMLIC "
+                          "ON LID.ID_CADORC = SOL.ID_CADORC WHERE LID.NUMLIC = I.NUMLIC AND LID.DB = I.DB "
                           "AND LID.ITEM_CADPROLIC = I.ITEM ORDER BY LID.ITEMORC, SOL.ID_CADORC)");
 }
 
@@ -265,7 +267,7 @@ QString SqlCertidoes() {
         for (const auto &[prefixo, coluna] : colunas)
             s << QStringLiteral(
                      "(SELECT FIRST 1 %1 FROM DESFORCRC W JOIN DESFORCRC_LIC X ON X.CODCRC = W.CODCRC "
-                     "WHERE X.NUMLIC = FL.NUMLIC AND X.SESSAO = FL.SESSAO AND X.CODIF = FL.CODIF "
+                     "WHERE X.NUMLIC = FL.NUMLIC AND X.DB = FL.DB AND X.SESSAO = FL.SESSAO AND X.CODIF = FL.CODIF "
                      "AND (W.DESCCERTIDAO LIKE '%%3%') ORDER BY W.CODCRC) AS %2%4")
                      .arg(QLatin1String(coluna), QLatin1String(prefixo), QLatin1String(padrao),
                           QLatin1String(tipo));

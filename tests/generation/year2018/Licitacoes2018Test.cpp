@@ -255,6 +255,108 @@ TEST_F(DuasLicitacoes2018Test, TheFirstResponsiblePersonIsFollowedByEveryCommiss
     EXPECT_EQ(l[5], Trailer(389, 6));
 }
 
+// Every procurement file finds a bidding's register row and bidding row in the database of the row it
+// starts from (DB): another database's biddings of the same numbers (of another entity) neither repeat
+// a record nor lend it their columns.
+TEST_F(DuasLicitacoes2018Test, EveryFileFindsABiddingInItsOwnDatabase) {
+    // the first bidding's item 1 requested on the allocation 9001
+    Ficha9001();
+    Requisicao(1);
+    LinhaDotacao(1, "10");
+    QStringList codigos;
+    for (const auto &[codigo, largura] : kArquivos)
+        codigos << QLatin1String(codigo);
+    QHash<QString, QByteArray> proprios;
+    {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, codigos));
+        for (const QString &c : codigos)
+            proprios.insert(c, Saida(c + QStringLiteral("0318.txt")));
+    }
+    EXPECT_GT(proprios.value("RPL").count('\n'), 1);
+    EXPECT_GT(proprios.value("HBL").count('\n'), 1);
+    EXPECT_TRUE(proprios.value("ABL").contains("\r\n13")) << proprios.value("ABL").toStdString();
+    // the second database's allocation of the same number, of another programme
+    Insere("DESDIS", {{"DB", 2}, {"PK_DESDIS", 780001}, {"FICHA", 9001}, {"EMPRESA", 2}, {"PROGRAMA", "0009"},
+                      {"FUNCAO", "10"}, {"SUBFUNCAO", "301"}, {"PROJATIV", "2009"}, {"CATEGORIA", "3"},
+                      {"GRUPO", "3"}, {"MODALIDADE", "90"}, {"FONGRUPO", "1"}, {"FONCODIGO", "02"},
+                      {"VINGRUPO", "100"}});
+    for (int numlic : {1, 2}) {
+        Insere("CADLICITACAO", {{"DB", 2}, {"PK_CADLICITACAO", 780000 + numlic}, {"NUMLIC", numlic},
+                                {"EMPRESA", 2}, {"MODLIC", "CCO2"}, {"LICITACAO", "99"}});
+        Exec(QStringLiteral("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, ANO, NUMERO, MODLIC, COMP, "
+                            "DATAE, DTENV, DTHOM, DTREAL, DISCR, DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB) "
+                            "SELECT 2, PK_CADLIC + 100000, NUMLIC, 2, ANO, '9' || NUMERO, 'CCO2', COMP, DATAE, "
+                            "DTENV, DTHOM, DTREAL, 'OUTRA BASE', DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB "
+                            "FROM CADLIC WHERE DB = 1 AND NUMLIC = %1")
+                 .arg(numlic));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const QString &c : codigos)
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
+}
+
+// The rows of a bidding (its sessions, items, their statuses, lots and requests, its participants and
+// their certificates, proposals and final prices, its responsible persons, commissions and
+// publications) are read in the bidding's own database (DB): a second database's copies of them under
+// the same bidding numbers (its biddings of another entity) neither repeat a record nor count in one.
+TEST_F(DuasLicitacoes2018Test, EveryFileReadsTheRowsOfABiddingInItsOwnDatabase) {
+    Ficha9001();
+    Requisicao(1);
+    LinhaDotacao(1, "10");
+    PrecoFinal(1, 501, 1, "1.9", "4");
+    PrecoFinal(2, 502, 1, "1.8", "4");
+    Insere("PUBLICLIC", {{"DB", 1}, {"PK_PUBLICLIC", 101}, {"NUMLIC", 1}, {"CODPUBL", 1}, {"EDITAL", "S"},
+                         {"DTPUB", QDate(2018, 2, 5)}});
+    QStringList codigos;
+    for (const auto &[codigo, largura] : kArquivos)
+        codigos << QLatin1String(codigo);
+    QHash<QString, QByteArray> proprios;
+    {
+        auto g = Novo2018();
+        ASSERT_TRUE(GeraMensal(*g, codigos));
+        for (const QString &c : codigos)
+            proprios.insert(c, Saida(c + QStringLiteral("0318.txt")));
+    }
+    for (int numlic : {1, 2}) {
+        Insere("CADLICITACAO", {{"DB", 2}, {"PK_CADLICITACAO", 780000 + numlic}, {"NUMLIC", numlic},
+                                {"EMPRESA", 2}, {"MODLIC", "PP01"}, {"LICITACAO", "99"}});
+        Exec(QStringLiteral("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, ANO, NUMERO, MODLIC, COMP, "
+                            "DATAE, DTENV, DTHOM, DTREAL, DISCR, DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB) "
+                            "SELECT 2, PK_CADLIC + 100000, NUMLIC, 2, ANO, NUMERO, MODLIC, COMP, DATAE, "
+                            "DTENV, DTHOM, DTREAL, DISCR, DISCR7, OBRA, REGISTROPRECO, CHAMADAPUB "
+                            "FROM CADLIC WHERE DB = 1 AND NUMLIC = %1")
+                 .arg(numlic));
+    }
+    // the second database's copy of every row of the two biddings, keys moved on, in a later session,
+    // an earlier publication and items of other values
+    for (const char *tabela : {"CADLIC_SESSAO", "CADPROLIC", "CADPRO_STATUS", "CADPROLIC_DETALHE", "PROLICS",
+                               "DESFORCRC_LIC", "CADPRO_PROPOSTA", "CADPRO_FINAL", "RESPFASELIC",
+                               "LICITCOMISS", "PUBLICLIC"}) {
+        const QString lista =
+            conn->ExecSQLScalar(QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM RDB$RELATION_FIELDS "
+                                               "WHERE RDB$RELATION_NAME = '%1'")
+                                    .arg(QLatin1String(tabela)))
+                .toString();
+        QStringList colunas = lista.split(u','), valores;
+        for (const QString &c : colunas)
+            valores << (c == u"DB"                                 ? QStringLiteral("2")
+                        : c.startsWith(u"PK_")                     ? c + QStringLiteral(" + 100000")
+                        : c == u"SESSAO" || c == u"ULT_SESSAO"     ? c + QStringLiteral(" + 1")
+                        : c == u"CODPUBL"                          ? c + QStringLiteral(" - 1")
+                        : c == u"DTPUB"                            ? c + QStringLiteral(" - 3")
+                        : c == u"VAMED1" || c == u"QUAN1"          ? c + QStringLiteral(" * 2")
+                                                                   : c);
+        Exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE DB = 1 AND NUMLIC IN (1, 2)")
+                 .arg(QLatin1String(tabela), colunas.join(u','), valores.join(u',')));
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, codigos));
+    for (const QString &c : codigos)
+        EXPECT_EQ(Saida(c + QStringLiteral("0318.txt")), proprios.value(c)) << c.toStdString();
+}
+
 TEST_F(DuasLicitacoes2018Test, CommissionMembersAreReadOnFromTheFirstResponsiblePersonNeverRewound) {
     // each case: the responsible persons of the biddings 1 and 2 (0, 1 or 2 each) and the lines that
     // follow, as record code and bidding; bidding 1 has two members, bidding 2 one

@@ -771,6 +771,30 @@ TEST_F(Mensal2020BTest, ATransferBetweenAccountsOfTwoUnitsWithTheSameCourtCodesI
                            Reg({"11", origem, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
 }
 
+// TRB and TFR find the unit of each account by its code in the account's own database (DB): another
+// database's unit of the same code (court code 7) neither repeats a transfer nor names its accounts.
+TEST_F(Mensal2020BTest, TransfersFindTheUnitOfAnAccountInItsOwnDatabase) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100", "01");
+    Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 6), "30");
+    Transferencia(2, 101, 102, QDate(2020, 3, 9), "80");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (900, 2, '09', '009', '09', '01002', 'OUTRA BASE', 7)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "100000", "0000000030,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, "100000", destino, "0000000030,00", "000002"}), Trailer(69, 3)}));
+    EXPECT_EQ(Linhas("TFR0320.txt"),
+              QStringList({Reg({"10", origem, "100000", "0000000080,00", Brancos(6), "000001"}),
+                           Reg({"11", origem, "100000", "101000", "0000000080,00", "000002"}), Trailer(51, 3)}));
+}
+
 // The investment details keep their chart code as account number whatever court detail (DETALHE_TCE)
 // they hold (987654 on all three): a transfer to 114110901 (888, type 04) is in TRB under those codes,
 // one inside account 50 between two sources of 114110999 (777, typed 02 by its prefix 1141109) in TFR.

@@ -555,6 +555,32 @@ TEST_F(Aex2021Test, AnAnnulmentIsOneRecordHoweverManyParcelsAnnulItsParcel) {
                                         "000002\r\n");
 }
 
+// An annulment movement reads its sheet, its extra-budget register, its bank account and detail, and
+// the first receipt of the parcel it annuls in its own database (DB): another database's rows of the
+// same sheet, register, account and parcel numbers neither repeat its records nor lend it their number.
+TEST_F(Aex2021Test, AnAnnulmentMovementKeepsToItsOwnDatabase) {
+    Insere("DESSUB", {{"DB", 1}, {"PK_DESSUB", 1}, {"PKEMP", 99}, {"NUMSUB", 2}, {"NUMSUBA", 1}});
+    Receita(21, QDate(2021, 2, 9), "5", {{"PKEMP", 99}, {"NUMSUB", 2}});
+    Receita(30, QDate(2021, 3, 11), "-30", {{"PKEMP", 99}, {"NUMSUB", 1}});
+    // the second database: sheet 5, register 700 and account 20/1 of the same entity, and the parcel of
+    // commitment 99 with a receipt of its own, of a lower number
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, CODLO_EX, DESCRICAO, TIPO_TCE, SUBTIPO_TCE, "
+         "SEQ_TCE) VALUES (2, 701, 1, 700, '01003', 'OUTRA BASE', 1, 1, '000')");
+    Insere("RECDIS", {{"DB", 2}, {"PK_RECDIS", 6}, {"FICHA", 5}, {"EMPRESA", 1}, {"EXTRA", "S"},
+                      {"FICHA_EXTRA", 700}, {"BALCO", "211100"}});
+    ContaBancaria(902, "20", 2021, {{"DB", 2}});
+    DetalheContaBancaria(903, 902, "20", 1, "55555", {{"DB", 2}, {"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
+    Insere("DESSUB", {{"DB", 2}, {"PK_DESSUB", 2}, {"PKEMP", 99}, {"NUMSUB", 3}, {"NUMSUBA", 1}});
+    Insere("RECEIT", {{"DB", 2}, {"NLANC", 11}, {"FICHA", 5}, {"DTLAN", QDate(2021, 1, 5)}, {"CONTA", "20"},
+                      {"CONTAD", 1}, {"PKEMP", 99}, {"NUMSUB", 3}},
+           {}, {{"VAREC", QLatin1String("7")}});
+    auto g = Novo2021();
+    ASSERT_TRUE(GeraMensal(*g, {"AEX"}));
+    EXPECT_EQ(Saida("AEX0321.txt"), QByteArray("10") + Classe(21).toLatin1() + "11032021" + "0000000030,00" +
+                                        QByteArray(30, ' ') + "000001\r\n" + "99" + QByteArray(70, ' ') +
+                                        "000002\r\n");
+}
+
 // ---- ALQ: as 2022's but for the documents copied onto the annulments
 
 using Alq2021Test = RestosSobre<Mensal2021BTest, 2021>;
