@@ -475,7 +475,9 @@ private:
                  const Currency &ant, const Currency &atual) {
         TRegistroFixo(g)
             .Anexa(Inicio("12", l, a, tipo))
-            .Anexa("N", CodigoFonte(l.fonGrupo, l.fonCodigo), 3, "fonte")
+            .Anexa("N",
+                   m_opcoes.FonteComoGravada ? l.fonGrupo + l.fonCodigo : CodigoFonte(l.fonGrupo, l.fonCodigo), 3,
+                   "fonte")
             .Anexa("V", Valor(valor), 13, "VlrAlteracao")
             .Anexa("V", Valor(ant), 13, "VLSALDOANT")
             .Anexa("V", Valor(atual), 13, "VLSALDOATUAL")

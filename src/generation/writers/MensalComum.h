@@ -918,6 +918,9 @@ struct TOpcoesAOC {
     // "92": one record per reallocation law, date and authorised value (two authorising rows of one law
     // and date with different shares of the budget give two records); else one per law and date.
     bool RemanejamentoPorValor = false;
+    // The source of "12" is the line's group followed by its code as stored; else the group read as a
+    // number and "00" in place of the code 869.
+    bool FonteComoGravada = false;
 };
 void GeraMensalAOC(TDmArqsBase &g, const QString &mes, const TOpcoesAOC &opcoes);
 // `creditoNulo`: the line's credit kind is null (an empty `credito` is taken for a null one unless told)

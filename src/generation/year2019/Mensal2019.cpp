@@ -22,7 +22,8 @@
 //   whose decree is not registered has its records "11" and "12" too (2020: in the balances alone);
 //   the reallocation law is the authorising row marked 'S' as stored (2020: in any letter case);
 //   the laws and decrees are told by their decrees' alterations on lines of the register alone (2020:
-//   also on a line without a row);
+//   also on a line without a row); the source of its "12" is the line's group and code as stored
+//   (2020: in the court form);
 // - CVC tries the hand compactor before the compactor (2020: after).
 // OPS, AOP and AEX read as in 2020, and so do the other monthly writers.
 #include "generation/year2019/Mensal2019.h"
@@ -76,6 +77,8 @@ TOpcoesAOC OpcoesAOC2019() {
     o.NovaFonteDeQualquerAlteracao = true;
     // a reallocation is typed by its sign whatever its decree's movement
     o.TransposicaoPeloMovimento = false;
+    // the source of "12" with the line's group and code as stored
+    o.FonteComoGravada = true;
     return o;
 }
 
