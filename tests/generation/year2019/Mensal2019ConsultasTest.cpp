@@ -264,6 +264,29 @@ TEST_F(Liquidacoes2019Test, ACarriedOverSettlementWithoutItsFormerUnitHasTheUnit
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// The source of a settlement's "11" is the group, code and binding group joined as stored, of the sheet
+// for a commitment of the exercise and of the commitment's former source for a carried-over one: code 869
+// stays 869 (the court form would write "00"), so group 1, code 869 and binding group 100 give 1869100,
+// whose first six digits the field holds.
+TEST_F(Liquidacoes2019Test, TheSourceOfASettlementIsJoinedAsStored) {
+    Exec("UPDATE DESDIS SET FONCODIGO = '869' WHERE FICHA = 1");
+    Empenho2019(1, 45, "30", "1000");
+    Resto(2, 46, 0, "500", "500", {{"FRG", "1"}, {"FRC", "869"}, {"VINGRUPO", "100"}});
+    for (int pk : {1, 2})
+        Insere("VIEWLIQ",
+               {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", pk}, {"NUMSUB", 1}, {"DATAE", QDate(2019, 3, 12)}}, {},
+               {{"VADEM", "60"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    QMap<QString, QString> fontes;
+    for (const QString &r : Linhas("LQD0319.txt"))
+        if (r.startsWith(u"11"))
+            // commitment number (after type and fields 2 to 9) -> source and amount after field 13
+            fontes.insert(r.mid(48, 6), r.mid(76, 6 + 13));
+    EXPECT_EQ(fontes, (QMap<QString, QString>{{N(45, 6), "186910" "0000000060,00"},
+                                              {N(46, 6), "186910" "0000000060,00"}}));
+}
+
 TEST_F(Liquidacoes2019Test, ASettlementWhoseCreditorIsNotRegisteredIsStillReportedAndLogged) {
     // commitment 45 of creditor 99, who has no register, settled (60.00) on 12 March with an invoice,
     // and 20.00 of it annulled on 14 March

@@ -794,6 +794,23 @@ TEST_F(Aoc2019Test, AocSumsAnAlterationsBalancesOverTheLinesOfItsCategoryGroupAn
                                              "0000000050,00", "0000001500,00", "0000001550,00"})}));
 }
 
+// The source of a "12" is the line's group followed by its code as stored: code 869 stays 869 (the
+// court form would write "00"), so group 1 and code 869 give 1869, whose first three digits the field
+// holds.
+TEST_F(Aoc2019Test, AocWritesTheSourceOfAnAlterationAsStored) {
+    LinhaAoc(10, "2001", "30", "1000", "OR");
+    Exec("UPDATE DESDIS SET FONCODIGO = '869' WHERE FICHA = 10");
+    SuplementacaoAoc(1, 10, "33", QDate(2019, 3, 10), "50");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList fontes;
+    for (const QString &r : RegistrosAoc())
+        if (r.startsWith(u"12"))
+            // after type (2), the six codes (17), element (6), date (8), number (3) and kind (2)
+            fontes << r.mid(38, 3 + 13);
+    EXPECT_EQ(fontes, QStringList({"186" "0000000050,00"}));
+}
+
 // The number of an alteration in its day goes on across budget lines while their alterations keep the
 // date, and starts again at 1 on another date. The first alteration of a line without dotation of the
 // ordinary credit kind, alone under its codes, opens it: a "11" of kind "16" without values and its
