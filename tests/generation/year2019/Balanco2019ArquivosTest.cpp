@@ -79,6 +79,22 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSo
     }
 }
 
+// An action whose allocation is extra-budgetary still has its record "10", with its budget, but no
+// element, source or detail below it; the budgetary action keeps its four records.
+TEST_F(Balanco2019ArquivosTest, DesWritesTheActionOfAnExtraBudgetaryAllocationAlone) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2019.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2) + (r.startsWith(u"99") ? QString() : r.mid(15, 1) + r.mid(16, 3));
+    EXPECT_EQ(tipos, QStringList({"101001", "102001", "112001", "122001", "132001", "99"}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.value(0).mid(219, 13), V("100,00"));
+}
+
 // ---- REC
 
 // An item's text is the name (NOMRE) of its origin code's row, not its other name (NOMREC). 2018's REC is
@@ -651,6 +667,21 @@ TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered
     ASSERT_TRUE(Roda(*g2020, {"AFD"}));
     const QStringList l = Linhas("AFD2019.txt");
     EXPECT_EQ(l.size(), 3) << "2020 leaves the account without a unit out as well";
+}
+
+// An ordinary bank account registered without agency and account number writes zeros in both fields.
+TEST_F(Balanco2019ArquivosTest, AfdWritesZerosForAMissingAgencyAndAccountNumber) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, DV_CONTA_XML) VALUES (1, 1, '1', 1, "
+         "'01001', '001', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QString z = V("0,00"), valores = Reg({V("100,00"), z, z, z});
+    const QString conta = Reg({"01", "001", "000000", "000000000000", "6", "01"});
+    EXPECT_EQ(Saida("AFD2019.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
 }
 
 // ---- APB
