@@ -466,6 +466,53 @@ TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductio
         << registros.join(u'\n').toStdString();
 }
 
+// The budget changes and the receipts of the revenue, and those of a deduction, count only when dated in
+// the exercise: those of 2018 in the 2019 database change nothing.
+TEST_F(Balanco2019ArquivosTest, RecTakesTheChangesAndReceiptsOfTheExerciseAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    for (const auto &[ficha, codre, previsto] : {std::tuple{10, "11125001", "1000.00"}, std::tuple{20, "9511", "0"}})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE) VALUES (1, 10, '11125001', "
+         "'9511', 100.00, '91121.01.1.0')");
+    // (ficha, deducted sheet, date, value) of the changes and of the receipts
+    const struct {
+        int ficha;
+        const char *deduz, *data, *valor;
+    } alteracoes[] = {{10, "NULL", "2019-06-30", "200.00"}, {10, "NULL", "2018-12-20", "70.00"},
+                      {20, "10", "2019-06-30", "-10.00"}, {20, "10", "2018-12-20", "-5.00"}},
+      recebimentos[] = {{10, "NULL", "2019-03-10", "300.00"}, {10, "NULL", "2018-12-20", "50.00"},
+                        {20, "10", "2019-03-10", "-8.00"}, {20, "10", "2018-12-20", "-4.00"}};
+    int n = 0;
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, %1, %2, %3, "
+                            "'%4', %5)")
+                 .arg(++n)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.deduz), QLatin1String(a.data), QLatin1String(a.valor)));
+    for (const auto &r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, %2, %3, "
+                            "'%4', %5)")
+                 .arg(++n)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.deduz), QLatin1String(r.data), QLatin1String(r.valor)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("REC2019.txt"))
+        if (l.startsWith(u"10"))
+            registros10 << l.left(13) + l.mid(113, 39);
+    registros10.sort();
+    // the revenue: 1000 + 200 updated, 300 collected; the deduction: -100 - 10 updated, 8 collected
+    EXPECT_EQ(registros10,
+              QStringList({Reg({"10", "01", "011125001", V("1000,00"), V("1200,00"), V("300,00")}),
+                           Reg({"10", "01", "911210110", "-000000100,00", "-000000110,00", V("8,00")})}));
+}
+
 // ---- AFD
 
 TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
