@@ -923,6 +923,30 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesTheAccountsInTheOrderOfTheirCodesBefore
                                   "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
 }
 
+// The columns of AFR by entry kind: the opening kinds in the previous balance, kind 4 in the inscriptions
+// (debits) and receipts (credits), the other kinds but 33 and 34 in the cancellations (credits) and the
+// take-overs (debits), every kind in the current balance.
+TEST_F(Balanco2019ArquivosTest, AfrSumsEachColumnOverItsEntryKinds) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {4, "50.00", "0"}, {4, "0", "20.00"}, {5, "0", "10.00"},
+                       {6, "7.00", "0"},   {33, "0", "3.00"}, {34, "2.00", "0"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113110101", l.ie, "2019-03-01", l.debito, l.credito);
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO = '113110101'");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2019", S("CREDITOS", 200), "901"});
+    // 100 - 0 + 50 - 20 - 10 + 7 - 3 + 2 = 126
+    const QString valores = Reg({V("100,00"), V("50,00"), V("20,00"), V("10,00"), V("7,00"), V("126,00")});
+    EXPECT_EQ(Saida("AFR2019.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), N(1, 6)}),
+                                            Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)}));
+}
+
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
     Conta("218810104", "DEPOSITOS", "F");
     // a sheet without balance type; 40,00 debited on the liability: a negative balance
