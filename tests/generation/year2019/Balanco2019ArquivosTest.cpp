@@ -947,6 +947,40 @@ TEST_F(Balanco2019ArquivosTest, AfrSumsEachColumnOverItsEntryKinds) {
                                             Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)}));
 }
 
+// An entry counts in AFR through an extra-budget sheet: that of its expense allocation on any account, or
+// that of its revenue allocation when the sheet is on the entry's account. A revenue allocation whose
+// sheet is on another account, and an allocation of no sheet, leave their entries out.
+TEST_F(Balanco2019ArquivosTest, AfrCountsTheEntriesOfAnExtraBudgetSheetAlone) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE) VALUES (1, 7, 1, 7, '218810101')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE) VALUES (1, 8, 1, 8, '113110101')");
+    // expense allocation 7 of sheet 7 (on another account), revenue allocations 8 of sheet 7 and 9 of
+    // sheet 8 (on the entry's account), expense allocation 10 of no sheet
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 7)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 9, 9, 1, 'S', 8)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 10, 10, 1, 'N')");
+    const struct {
+        const char *coluna;
+        int ficha;
+        const char *valor;
+    } lancamentos[] = {{"FICHA_DES", 7, "1.00"}, {"FICHA_REC", 8, "20.00"}, {"FICHA_REC", 9, "300.00"},
+                       {"FICHA_DES", 10, "4000.00"}};
+    for (const auto &l : lancamentos) {
+        Lanc(1, "113110101", 4, "2019-03-01", l.valor, "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET %1 = %2 WHERE PK_CONDIA_TCE = %3")
+                 .arg(QLatin1String(l.coluna))
+                 .arg(l.ficha)
+                 .arg(m_pk));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2019.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // inscribed and current balance: 1,00 + 300,00
+    EXPECT_EQ(l[0].mid(226, 13) + l[0].right(25).left(13), V("301,00") + V("301,00"));
+}
+
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
     Conta("218810104", "DEPOSITOS", "F");
     // a sheet without balance type; 40,00 debited on the liability: a negative balance
