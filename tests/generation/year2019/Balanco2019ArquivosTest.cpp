@@ -79,6 +79,22 @@ TEST_F(Balanco2019ArquivosTest, DesNegativeTranspositionsStayTranspositionsAndSo
     }
 }
 
+// An action whose allocation is extra-budgetary still has its record "10", with its budget, but no
+// element, source or detail below it; the budgetary action keeps its four records.
+TEST_F(Balanco2019ArquivosTest, DesWritesTheActionOfAnExtraBudgetaryAllocationAlone) {
+    DuasAcoes();
+    Exec("UPDATE DESDIS SET EXTRA = 'S' WHERE PK_DESDIS = 1");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"DES"}));
+    const QStringList l = Linhas("DES2019.txt");
+    QStringList tipos;
+    for (const QString &r : l)
+        tipos << r.left(2) + (r.startsWith(u"99") ? QString() : r.mid(15, 1) + r.mid(16, 3));
+    EXPECT_EQ(tipos, QStringList({"101001", "102001", "112001", "122001", "132001", "99"}))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.value(0).mid(219, 13), V("100,00"));
+}
+
 // ---- REC
 
 // An item's text is the name (NOMRE) of its origin code's row, not its other name (NOMREC). 2018's REC is
@@ -450,6 +466,53 @@ TEST_F(Balanco2019ArquivosTest, RecWritesWhatWasCollectedAndDescribesTheDeductio
         << registros.join(u'\n').toStdString();
 }
 
+// The budget changes and the receipts of the revenue, and those of a deduction, count only when dated in
+// the exercise: those of 2018 in the 2019 database change nothing.
+TEST_F(Balanco2019ArquivosTest, RecTakesTheChangesAndReceiptsOfTheExerciseAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125001', "
+         "'IMPOSTO PREDIAL URBANO', 'IPTU', '11125001')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '9511', 'DEDUCAO', '9511')");
+    for (const auto &[ficha, codre, previsto] : {std::tuple{10, "11125001", "1000.00"}, std::tuple{20, "9511", "0"}})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, %1, '%2', 1, 'N', %3, '1', '00', '100')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(previsto)));
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, VALOR, COD_TCE) VALUES (1, 10, '11125001', "
+         "'9511', 100.00, '91121.01.1.0')");
+    // (ficha, deducted sheet, date, value) of the changes and of the receipts
+    const struct {
+        int ficha;
+        const char *deduz, *data, *valor;
+    } alteracoes[] = {{10, "NULL", "2019-06-30", "200.00"}, {10, "NULL", "2018-12-20", "70.00"},
+                      {20, "10", "2019-06-30", "-10.00"}, {20, "10", "2018-12-20", "-5.00"}},
+      recebimentos[] = {{10, "NULL", "2019-03-10", "300.00"}, {10, "NULL", "2018-12-20", "50.00"},
+                        {20, "10", "2019-03-10", "-8.00"}, {20, "10", "2018-12-20", "-4.00"}};
+    int n = 0;
+    for (const auto &a : alteracoes)
+        Exec(QStringLiteral("INSERT INTO RECALP (DB, NLANC, FICHA, FICHA_DEDUZ, DTLAN, VALOR) VALUES (1, %1, %2, %3, "
+                            "'%4', %5)")
+                 .arg(++n)
+                 .arg(a.ficha)
+                 .arg(QLatin1String(a.deduz), QLatin1String(a.data), QLatin1String(a.valor)));
+    for (const auto &r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, FICHADEDUZ, DTLAN, VAREC) VALUES (1, %1, %2, %3, "
+                            "'%4', %5)")
+                 .arg(++n)
+                 .arg(r.ficha)
+                 .arg(QLatin1String(r.deduz), QLatin1String(r.data), QLatin1String(r.valor)));
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    QStringList registros10;
+    for (const QString &l : Linhas("REC2019.txt"))
+        if (l.startsWith(u"10"))
+            registros10 << l.left(13) + l.mid(113, 39);
+    registros10.sort();
+    // the revenue: 1000 + 200 updated, 300 collected; the deduction: -100 - 10 updated, 8 collected
+    EXPECT_EQ(registros10,
+              QStringList({Reg({"10", "01", "011125001", V("1000,00"), V("1200,00"), V("300,00")}),
+                           Reg({"10", "01", "911210110", "-000000100,00", "-000000110,00", V("8,00")})}));
+}
+
 // ---- AFD
 
 TEST_F(Balanco2019ArquivosTest, AfdWritesAMissingCheckDigitAsADash) {
@@ -653,6 +716,21 @@ TEST_F(Balanco2019ArquivosTest, AfdLeavesOutABankAccountWhoseUnitIsNotRegistered
     EXPECT_EQ(l.size(), 3) << "2020 leaves the account without a unit out as well";
 }
 
+// An ordinary bank account registered without agency and account number writes zeros in both fields.
+TEST_F(Balanco2019ArquivosTest, AfdWritesZerosForAMissingAgencyAndAccountNumber) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA, CODLOCC, BANCO, DV_CONTA_XML) VALUES (1, 1, '1', 1, "
+         "'01001', '001', '6')");
+    Exec("INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_TCE, FONGRUPO, "
+         "FONCODIGO, VINGRUPO, SALDOINICIAL) VALUES (1, 1, 1, '1', 1, '111120100', '1', '5', '100', 100.00)");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFD"}));
+    const QString z = V("0,00"), valores = Reg({V("100,00"), z, z, z});
+    const QString conta = Reg({"01", "001", "000000", "000000000000", "6", "01"});
+    EXPECT_EQ(Saida("AFD2019.txt"),
+              Arquivo({Reg({"10", conta, valores, Brancos(26), "000001"}),
+                       Reg({"11", conta, "105100", valores, Brancos(20), "000002"}), Trailer(104, 3)}));
+}
+
 // ---- APB
 
 TEST_F(Balanco2019ArquivosTest, ApbTakesEachAssetOnItsOwnAccountAndWritesSalesOffAtBookValue) {
@@ -843,6 +921,64 @@ TEST_F(Balanco2019ArquivosTest, AfrWritesTheAccountsInTheOrderOfTheirCodesBefore
                      (l[i].startsWith(u"11") ? l[i].right(19).left(13) : l[i].right(25).left(13));
     EXPECT_EQ(lidos, QStringList({"10|TITULO B||" + V("30,00"), "11|TITULO B|100100|" + V("30,00"),
                                   "10|TITULO A||" + V("70,00"), "11|TITULO A|105100|" + V("70,00")}));
+}
+
+// The columns of AFR by entry kind: the opening kinds in the previous balance, kind 4 in the inscriptions
+// (debits) and receipts (credits), the other kinds but 33 and 34 in the cancellations (credits) and the
+// take-overs (debits), every kind in the current balance.
+TEST_F(Balanco2019ArquivosTest, AfrSumsEachColumnOverItsEntryKinds) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 7, 1, 7)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    const struct {
+        int ie;
+        const char *debito, *credito;
+    } lancamentos[] = {{0, "100.00", "0"}, {4, "50.00", "0"}, {4, "0", "20.00"}, {5, "0", "10.00"},
+                       {6, "7.00", "0"},   {33, "0", "3.00"}, {34, "2.00", "0"}};
+    for (const auto &l : lancamentos)
+        Lanc(1, "113110101", l.ie, "2019-03-01", l.debito, l.credito);
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE BALCO = '113110101'");
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QString conta = Reg({"01", "01", "2019", S("CREDITOS", 200), "901"});
+    // 100 - 0 + 50 - 20 - 10 + 7 - 3 + 2 = 126
+    const QString valores = Reg({V("100,00"), V("50,00"), V("20,00"), V("10,00"), V("7,00"), V("126,00")});
+    EXPECT_EQ(Saida("AFR2019.txt"), Arquivo({Reg({"10", conta, valores, Brancos(6), N(1, 6)}),
+                                            Reg({"11", conta, "100000", valores, N(2, 6)}), Trailer(295, 3)}));
+}
+
+// An entry counts in AFR through an extra-budget sheet: that of its expense allocation on any account, or
+// that of its revenue allocation when the sheet is on the entry's account. A revenue allocation whose
+// sheet is on another account, and an allocation of no sheet, leave their entries out.
+TEST_F(Balanco2019ArquivosTest, AfrCountsTheEntriesOfAnExtraBudgetSheetAlone) {
+    Conta("113110101", "CREDITOS", "F");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE) VALUES (1, 7, 1, 7, '218810101')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO_TCE) VALUES (1, 8, 1, 8, '113110101')");
+    // expense allocation 7 of sheet 7 (on another account), revenue allocations 8 of sheet 7 and 9 of
+    // sheet 8 (on the entry's account), expense allocation 10 of no sheet
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 7, 7, 1, 'S', 7)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 8, 8, 1, 'S', 7)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 9, 9, 1, 'S', 8)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA) VALUES (1, 10, 10, 1, 'N')");
+    const struct {
+        const char *coluna;
+        int ficha;
+        const char *valor;
+    } lancamentos[] = {{"FICHA_DES", 7, "1.00"}, {"FICHA_REC", 8, "20.00"}, {"FICHA_REC", 9, "300.00"},
+                       {"FICHA_DES", 10, "4000.00"}};
+    for (const auto &l : lancamentos) {
+        Lanc(1, "113110101", 4, "2019-03-01", l.valor, "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET %1 = %2 WHERE PK_CONDIA_TCE = %3")
+                 .arg(QLatin1String(l.coluna))
+                 .arg(l.ficha)
+                 .arg(m_pk));
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(Roda(*g, {"AFR"}));
+    const QStringList l = Linhas("AFR2019.txt");
+    ASSERT_EQ(l.size(), 3) << l.join(u'\n').toStdString();
+    // inscribed and current balance: 1,00 + 300,00
+    EXPECT_EQ(l[0].mid(226, 13) + l[0].right(25).left(13), V("301,00") + V("301,00"));
 }
 
 TEST_F(Balanco2019ArquivosTest, PfdChecksNameTheLedgerAccount) {
