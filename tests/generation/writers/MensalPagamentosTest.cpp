@@ -1417,3 +1417,117 @@ TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndSto
 }
 
 } // namespace
+
+namespace {
+
+// A retention's type comes from its extra-budget account's court sub-type: 1 is 01, 2 is 04, 3 is 02,
+// 4 is 03, any other sub-type or none 99.
+TEST_F(MensalPagamentosTest, ARetentionsTypeIsItsAccountsCourtSubType) {
+    Empenho(123);
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 123, 1)");
+    const struct {
+        const char *subtipo, *tipo;
+    } casos[] = {{"1", "01"}, {"2", "04"}, {"3", "02"}, {"4", "03"}, {"5", "99"}, {"NULL", "99"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.subtipo);
+        Exec(QStringLiteral("UPDATE EXTRA SET SUBTIPO_TCE = %1 WHERE EXTRA = 700")
+                 .arg(QLatin1String(c.subtipo)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "14", {{2 + 46 + 12, 2}}), QStringList{c.tipo});
+    }
+}
+
+// A bank document is reported whatever its account's unit: an account whose unit is not registered has
+// financial unit 0.
+TEST_F(MensalPagamentosTest, ADocumentOfAnAccountWithoutUnitIsReportedWithUnitZero) {
+    Empenho(123);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Exec("UPDATE DESCON SET CODLOCC = '09999' WHERE CONTA = '0002'");
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "300", "0002", 78);
+    Cheque(78, "300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    EXPECT_EQ(l[1], Reg({"12", Dotacao(), "000123", "000046",
+                         Reg({"00", "001", "1234", "000000004321", "0", "01", N(78, 15)}), "01",
+                         "0000000300,00", "10032026", "0000000300,00", Brancos(302), "000002"}));
+}
+
+// A carried-over commitment's installment settled in full by discount has its document under the unit
+// the commitment had in its exercise (unit 2 here), not its allocation's (unit 1): the order's.
+TEST_F(MensalPagamentosTest, ACarriedOverPaymentByDiscountHasItsDocumentUnderTheFormerUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '02', '02002', 'SAUDE', 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 31, 31, 1, 'N', "
+         "'01001', '321110000')");
+    Empenho(124, {{"FICHA", 31},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "02002"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Parcela(1, 124, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Rateio(1, 902, 47, 124, 1, QDate(2026, 3, 12), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini =
+        Reg({"0005", "01", "02", "10", "301", "2010", "33903900", Zeros(21), "000124", "000047"});
+    EXPECT_EQ(l[0].mid(2, 58), ini);
+    EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 81), "01", "0000000200,00", "12032026", "0000000000,00",
+                         Brancos(302), "000002"}));
+}
+
+// A carried-over payment is a payroll payment by the element of its former classification (characters 8
+// and 9 of "3.1.90.11.00", element 11): without a court id it is told, with 15 zeros in its field.
+TEST_F(MensalPagamentosTest, ACarriedOverPayrollPaymentIsToldByItsFormerElement) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.1.90.11.00"}});
+    Ordem(124, 124, "RESTO DA FOLHA");
+    Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList registros10 = Linhas("OPS0326.txt").filter(QRegularExpression(QStringLiteral("^10")));
+    ASSERT_EQ(registros10.size(), 1);
+    EXPECT_EQ(registros10[0].mid(2 + 46 + 12, 1), "3");
+    EXPECT_EQ(registros10[0].mid(443 - 21, 15), Zeros(15));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("M.OPS00007|E|OPS0326.txt|1|O ID COLARE  informado não é válido"))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("Para o elemento de despesa 11 ")) << log[0].toStdString();
+}
+
+// Under one order key the orders come by commitment number before their own numbers: commitment 9
+// (order number 5) before commitment 10 (order number 3).
+TEST_F(MensalPagamentosTest, UnderOneOrderKeyTheOrdersComeByCommitmentNumberBeforeTheirOwnNumber) {
+    Ordem(900, 3, QStringLiteral("ORDEM 900"));
+    const struct { int pk, seq, pkemp; } rateios[] = {{1, 3, 10}, {2, 5, 9}};
+    for (const auto &r : rateios) {
+        Empenho(r.pkemp);
+        Rateio(r.pk, 900, r.seq, r.pkemp, 1, QDate(2026, 3, 10), "100", "0001", 70 + r.pk);
+        Cheque(70 + r.pk, "100");
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000009/000005", "000010/000003"}));
+}
+
+} // namespace
