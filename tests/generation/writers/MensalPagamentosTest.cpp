@@ -1530,4 +1530,138 @@ TEST_F(MensalPagamentosTest, UnderOneOrderKeyTheOrdersComeByCommitmentNumberBefo
               QStringList({"000009/000005", "000010/000003"}));
 }
 
+// An annulment made by an order of its own (not the annulled one) carries that order's description, and
+// the annulled order's payment date and value.
+TEST_F(MensalPagamentosTest, AnAnnulmentCarriesTheDescriptionOfTheAnnullingOrder) {
+    Empenho(160);
+    Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 160, 1, 4, "1000");
+    Subord(960, 160, 1);
+    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Ordem(961, 91, QStringLiteral("ESTORNO DE PAGAMENTO"), QDate(2026, 3, 20));
+    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 961, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000160", "000090", "20032026", "001", "2", "02032026", "10032026",
+                         "0000001000,00", "0000000300,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("ESTORNO DE PAGAMENTO", 200), "999999", "000001"}));
+}
+
+// What an annulled order paid is what it paid of the annulled commitment: the order's payment of another
+// commitment (500,00 of commitment 124) is not part of it.
+TEST_F(MensalAnulacoesPagamentoTest, WhatTheAnnulledOrderPaidIsOfTheAnnulledCommitmentAlone) {
+    Empenho(124);
+    Parcela(10, 124, 1, 4, "500");
+    Subord(901, 124, 1);
+    Rateio(10, 901, 46, 124, 1, QDate(2026, 3, 10), "500", "0001", 77);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {88, 26}}),
+              QStringList({"000123/0000001000,000000000300,00", "000123/0000001000,000000000200,00"}));
+}
+
+// Annulments are numbered per annulled order, commitment and day: a third annulment of order 46 on
+// another day is number 1 again, and that number is the one stored last.
+TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentOfAnotherDayStartsItsNumbersAgain) {
+    Parcela(4, 123, 4, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(4, 901, 3, 123, 4, QDate(2026, 3, 21), "-100", "0001", 90, {{"CHEQN", "77"}});
+    Cheque(90, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{54, 6 + 8 + 3}}),
+              QStringList({"00004620032026001", "00004620032026002", "00004621032026001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=1", "901/999/1=null"}));
+}
+
+// The annulments come by the annulled order's number before the commitment's: commitment 123 of order 46
+// before commitment 100 of order 90.
+TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumberBeforeTheCommitmentsNumber) {
+    Empenho(100);
+    Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
+    Parcela(10, 100, 1, 4, "500");
+    Subord(800, 100, 1);
+    Rateio(10, 800, 90, 100, 1, QDate(2026, 3, 10), "500", "0001", 95);
+    Cheque(95, "500");
+    Parcela(11, 100, 2, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(11, 800, 5, 100, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
+    Cheque(96, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000123/000046", "000123/000046", "000100/000090"}));
+}
+
+// A refund reaches the refunded order through the first installment of the refunded commitment that has a
+// value: an installment 1 of nothing is passed over for installment 2, which order 70 paid.
+TEST_F(MensalPagamentosTest, ARefundReachesTheRefundedOrderThroughItsFirstInstallmentWithAValue) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "0", {{"PRODU", "PARCELA SEM VALOR"}});
+    Parcela(3, 140, 2, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 2);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 2, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
+                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/2=1"});
+}
+
+// What an annulled extra-budget order paid counts its extra-budget payments alone: its payment of a
+// budget commitment (25,00) is not part of the 40,00.
+TEST_F(MensalAnulacoesExtrasTest, WhatTheAnnulledExtraBudgetOrderPaidIsOfItsExtraBudgetAllocationsAlone) {
+    Extras(4, 3);
+    Empenho(5001);
+    Parcela(5001, 5001, 1, 1, "25");
+    Subord(950, 5001, 1);
+    Rateio(5001, 950, 60, 5001, 1, QDate(2026, 3, 5), "25", "0001", 90, {{"CHEQN", "CH90"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2 + 46 + 23 + 1 + 8 + 8, 26}}),
+              QStringList{"0000000040,000000000030,00"});
+}
+
+// The installments an extra-budget annulment stores its number in are those annulled on its own day:
+// commitment 3004's annulment by the same cheque and value on 2 April is not March's.
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentOfAnotherDayLendsNoInstallment) {
+    Extras(4, 3);
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, 6004, 3004, 2, 1, "
+         "-10)");
+    Rateio(6004, 950, 61, 3004, 2, QDate(2026, 4, 2), "-10", "0001", 91, {{"CHEQN", "CH90"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=1", "950/3004/1=null",
+                                       "951/3001/1=null"}));
+}
+
+} // namespace
+
+namespace {
+
+// Where an extra-budget annulment's document need not carry the paid line's text, its own text is told a
+// discount in capitals alone: an annulment written "desconto" still has its document and source.
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentTextInSmallLettersIsNoDiscount) {
+    Extras(1, 1);
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = 'desconto' WHERE VALOR < 0");
+    TOpcoesPagamentos o;
+    o.MesmoChequeNosDocumentos = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOP"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalAOP(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0326.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
 } // namespace
