@@ -1665,3 +1665,91 @@ TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentTextInSmallLettersIsNoDiscount) {
 }
 
 } // namespace
+
+namespace {
+
+// An extra-budget order has no settlement records, though the installment it pays has a settlement.
+TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasNoSettlementRecords) {
+    EmpenhoExtra(300, 40);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "150"}});
+    Parcela(1, 300, 1, 1, "150");
+    Subord(900, 300, 1);
+    Ordem(900, 45, QStringLiteral("RETENCAO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
+// A refund of an amendment is an annulment only by its text DEVOLVE: a refund entry of another text is
+// none (nor a budget annulment).
+TEST_F(MensalPagamentosTest, ARefundEntryOfAnotherTextIsNoAnnulment) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 1);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 1, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "ESTORNO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/1=null"});
+}
+
+// The annulment of a carried-over payment that a discount made in full has the discount's document, but
+// no source record: the sources of such annulments are of budget allocations alone.
+TEST_F(MensalPagamentosTest, ACarriedOverAnnulmentByDiscountHasItsDocumentWithoutSource) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'01001', '321110000')");
+    Empenho(125, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Subord(902, 125, 1);
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
+           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
+    Cheque(82, "-200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "99"})) << l.join("\n").toStdString();
+    EXPECT_EQ(l[1].mid(2 + 46 + 23, 39 + 2 + 13 + 8 + 13),
+              Reg({Conta("56789", 81), "01", "0000000200,00", "10032026", "0000000000,00"}));
+}
+
+// Without the payroll field an order is not checked: a carried-over order whose former unit is not
+// registered is written under unit 00 without a log row.
+TEST_F(MensalPagamentosTest, WithoutThePayrollFieldAnOrderWithoutUnitIsNotTold) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "07777"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Ordem(124, 47, "RESTO");
+    Rateio(1, 124, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
+    Cheque(77, "10");
+    TOpcoesPagamentos o;
+    o.CampoFolha = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("OPS"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalOPS(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{2 + 4 + 2, 2}}), QStringList{"00"});
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+} // namespace
