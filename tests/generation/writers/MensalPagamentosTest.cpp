@@ -1417,3 +1417,339 @@ TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndSto
 }
 
 } // namespace
+
+namespace {
+
+// A retention's type comes from its extra-budget account's court sub-type: 1 is 01, 2 is 04, 3 is 02,
+// 4 is 03, any other sub-type or none 99.
+TEST_F(MensalPagamentosTest, ARetentionsTypeIsItsAccountsCourtSubType) {
+    Empenho(123);
+    Parcela(1, 123, 1, 4, "1000");
+    Subord(901, 123, 1);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "600", "0001", 77);
+    Cheque(77, "600");
+    Exec(
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, PKEMP, NUMSUB) VALUES (1, 81, 50, '2026-03-10', "
+        "100, 123, 1)");
+    const struct {
+        const char *subtipo, *tipo;
+    } casos[] = {{"1", "01"}, {"2", "04"}, {"3", "02"}, {"4", "03"}, {"5", "99"}, {"NULL", "99"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.subtipo);
+        Exec(QStringLiteral("UPDATE EXTRA SET SUBTIPO_TCE = %1 WHERE EXTRA = 700")
+                 .arg(QLatin1String(c.subtipo)));
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+        EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "14", {{2 + 46 + 12, 2}}), QStringList{c.tipo});
+    }
+}
+
+// A bank document is reported whatever its account's unit: an account whose unit is not registered has
+// financial unit 0.
+TEST_F(MensalPagamentosTest, ADocumentOfAnAccountWithoutUnitIsReportedWithUnitZero) {
+    Empenho(123);
+    Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Exec("UPDATE DESCON SET CODLOCC = '09999' WHERE CONTA = '0002'");
+    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "300", "0002", 78);
+    Cheque(78, "300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    EXPECT_EQ(l[1], Reg({"12", Dotacao(), "000123", "000046",
+                         Reg({"00", "001", "1234", "000000004321", "0", "01", N(78, 15)}), "01",
+                         "0000000300,00", "10032026", "0000000300,00", Brancos(302), "000002"}));
+}
+
+// A carried-over commitment's installment settled in full by discount has its document under the unit
+// the commitment had in its exercise (unit 2 here), not its allocation's (unit 1): the order's.
+TEST_F(MensalPagamentosTest, ACarriedOverPaymentByDiscountHasItsDocumentUnderTheFormerUnit) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (2, 1, '01', '002', '02', '02002', 'SAUDE', 2)");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 31, 31, 1, 'N', "
+         "'01001', '321110000')");
+    Empenho(124, {{"FICHA", 31},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "02002"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Parcela(1, 124, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Rateio(1, 902, 47, 124, 1, QDate(2026, 3, 12), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList l = Linhas("OPS0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "13", "99"}));
+    const QString ini =
+        Reg({"0005", "01", "02", "10", "301", "2010", "33903900", Zeros(21), "000124", "000047"});
+    EXPECT_EQ(l[0].mid(2, 58), ini);
+    EXPECT_EQ(l[1], Reg({"12", ini, Conta("56789", 81), "01", "0000000200,00", "12032026", "0000000000,00",
+                         Brancos(302), "000002"}));
+}
+
+// A carried-over payment is a payroll payment by the element of its former classification (characters 8
+// and 9 of "3.1.90.11.00", element 11): without a court id it is told, with 15 zeros in its field.
+TEST_F(MensalPagamentosTest, ACarriedOverPayrollPaymentIsToldByItsFormerElement) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.1.90.11.00"}});
+    Ordem(124, 124, "RESTO DA FOLHA");
+    Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    const QStringList registros10 = Linhas("OPS0326.txt").filter(QRegularExpression(QStringLiteral("^10")));
+    ASSERT_EQ(registros10.size(), 1);
+    EXPECT_EQ(registros10[0].mid(2 + 46 + 12, 1), "3");
+    EXPECT_EQ(registros10[0].mid(443 - 21, 15), Zeros(15));
+    const QStringList log = Log(*g);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("M.OPS00007|E|OPS0326.txt|1|O ID COLARE  informado não é válido"))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains("Para o elemento de despesa 11 ")) << log[0].toStdString();
+}
+
+// Under one order key the orders come by commitment number before their own numbers: commitment 9
+// (order number 5) before commitment 10 (order number 3).
+TEST_F(MensalPagamentosTest, UnderOneOrderKeyTheOrdersComeByCommitmentNumberBeforeTheirOwnNumber) {
+    Ordem(900, 3, QStringLiteral("ORDEM 900"));
+    const struct { int pk, seq, pkemp; } rateios[] = {{1, 3, 10}, {2, 5, 9}};
+    for (const auto &r : rateios) {
+        Empenho(r.pkemp);
+        Rateio(r.pk, 900, r.seq, r.pkemp, 1, QDate(2026, 3, 10), "100", "0001", 70 + r.pk);
+        Cheque(70 + r.pk, "100");
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000009/000005", "000010/000003"}));
+}
+
+// An annulment made by an order of its own (not the annulled one) carries that order's description, and
+// the annulled order's payment date and value.
+TEST_F(MensalPagamentosTest, AnAnnulmentCarriesTheDescriptionOfTheAnnullingOrder) {
+    Empenho(160);
+    Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
+    Parcela(1, 160, 1, 4, "1000");
+    Subord(960, 160, 1);
+    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
+    Cheque(77, "1000");
+    Ordem(961, 91, QStringLiteral("ESTORNO DE PAGAMENTO"), QDate(2026, 3, 20));
+    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
+    Rateio(2, 961, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
+    Cheque(88, "-300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000160", "000090", "20032026", "001", "2", "02032026", "10032026",
+                         "0000001000,00", "0000000300,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("ESTORNO DE PAGAMENTO", 200), "999999", "000001"}));
+}
+
+// What an annulled order paid is what it paid of the annulled commitment: the order's payment of another
+// commitment (500,00 of commitment 124) is not part of it.
+TEST_F(MensalAnulacoesPagamentoTest, WhatTheAnnulledOrderPaidIsOfTheAnnulledCommitmentAlone) {
+    Empenho(124);
+    Parcela(10, 124, 1, 4, "500");
+    Subord(901, 124, 1);
+    Rateio(10, 901, 46, 124, 1, QDate(2026, 3, 10), "500", "0001", 77);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {88, 26}}),
+              QStringList({"000123/0000001000,000000000300,00", "000123/0000001000,000000000200,00"}));
+}
+
+// Annulments are numbered per annulled order, commitment and day: a third annulment of order 46 on
+// another day is number 1 again, and that number is the one stored last.
+TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentOfAnotherDayStartsItsNumbersAgain) {
+    Parcela(4, 123, 4, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(4, 901, 3, 123, 4, QDate(2026, 3, 21), "-100", "0001", 90, {{"CHEQN", "77"}});
+    Cheque(90, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{54, 6 + 8 + 3}}),
+              QStringList({"00004620032026001", "00004620032026002", "00004621032026001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=1", "901/999/1=null"}));
+}
+
+// The annulments come by the annulled order's number before the commitment's: commitment 123 of order 46
+// before commitment 100 of order 90.
+TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumberBeforeTheCommitmentsNumber) {
+    Empenho(100);
+    Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
+    Parcela(10, 100, 1, 4, "500");
+    Subord(800, 100, 1);
+    Rateio(10, 800, 90, 100, 1, QDate(2026, 3, 10), "500", "0001", 95);
+    Cheque(95, "500");
+    Parcela(11, 100, 2, 4, "-100", {{"NUMSUBA", 1}});
+    Rateio(11, 800, 5, 100, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
+    Cheque(96, "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}}),
+              QStringList({"000123/000046", "000123/000046", "000100/000090"}));
+}
+
+// A refund reaches the refunded order through the first installment of the refunded commitment that has a
+// value: an installment 1 of nothing is passed over for installment 2, which order 70 paid.
+TEST_F(MensalPagamentosTest, ARefundReachesTheRefundedOrderThroughItsFirstInstallmentWithAValue) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "0", {{"PRODU", "PARCELA SEM VALOR"}});
+    Parcela(3, 140, 2, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 2);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 2, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
+    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
+                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/2=1"});
+}
+
+// What an annulled extra-budget order paid counts its extra-budget payments alone: its payment of a
+// budget commitment (25,00) is not part of the 40,00.
+TEST_F(MensalAnulacoesExtrasTest, WhatTheAnnulledExtraBudgetOrderPaidIsOfItsExtraBudgetAllocationsAlone) {
+    Extras(4, 3);
+    Empenho(5001);
+    Parcela(5001, 5001, 1, 1, "25");
+    Subord(950, 5001, 1);
+    Rateio(5001, 950, 60, 5001, 1, QDate(2026, 3, 5), "25", "0001", 90, {{"CHEQN", "CH90"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2 + 46 + 23 + 1 + 8 + 8, 26}}),
+              QStringList{"0000000040,000000000030,00"});
+}
+
+// The installments an extra-budget annulment stores its number in are those annulled on its own day:
+// commitment 3004's annulment by the same cheque and value on 2 April is not March's.
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentOfAnotherDayLendsNoInstallment) {
+    Extras(4, 3);
+    Exec("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMSUBA, VADEM) VALUES (1, 6004, 3004, 2, 1, "
+         "-10)");
+    Rateio(6004, 950, 61, 3004, 2, QDate(2026, 4, 2), "-10", "0001", 91, {{"CHEQN", "CH90"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Ordpgtce(), QStringList({"950/3001/1=1", "950/3002/1=1", "950/3003/1=1", "950/3004/1=null",
+                                       "951/3001/1=null"}));
+}
+
+} // namespace
+
+namespace {
+
+// Where an extra-budget annulment's document need not carry the paid line's text, its own text is told a
+// discount in capitals alone: an annulment written "desconto" still has its document and source.
+TEST_F(MensalAnulacoesExtrasTest, AnAnnulmentTextInSmallLettersIsNoDiscount) {
+    Extras(1, 1);
+    Exec("UPDATE RATEIO_PAGAMENTO SET CHEQN = 'desconto' WHERE VALOR < 0");
+    TOpcoesPagamentos o;
+    o.MesmoChequeNosDocumentos = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("AOP"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalAOP(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Tipos(Linhas("AOP0326.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
+} // namespace
+
+namespace {
+
+// An extra-budget order has no settlement records, though the installment it pays has a settlement.
+TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasNoSettlementRecords) {
+    EmpenhoExtra(300, 40);
+    Insere(QStringLiteral("VIEWLIQ"),
+           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"DATAE", QDate(2026, 3, 8)}}, {},
+           {{"VADEM", "150"}});
+    Parcela(1, 300, 1, 1, "150");
+    Subord(900, 300, 1);
+    Ordem(900, 45, QStringLiteral("RETENCAO DO INSS DE FEVEREIRO"));
+    Rateio(1, 900, 45, 300, 1, QDate(2026, 3, 10), "150", "0001", 77);
+    Cheque(77, "150");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(Tipos(Linhas("OPS0326.txt")), QStringList({"10", "12", "13", "99"}));
+}
+
+// A refund of an amendment is an annulment only by its text DEVOLVE: a refund entry of another text is
+// none (nor a budget annulment).
+TEST_F(MensalPagamentosTest, ARefundEntryOfAnotherTextIsNoAnnulment) {
+    Empenho(140);
+    Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+    Subord(910, 140, 1);
+    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+    Rateio(1, 910, 70, 140, 1, QDate(2026, 3, 3), "500", "0001", 77);
+    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+    Parcela(2, 141, 1, 1, "-100");
+    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "ESTORNO"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    EXPECT_EQ(Saida("AOP0326.txt"), Arquivo({Trailer(383, 1)}));
+    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/1=null"});
+}
+
+// The annulment of a carried-over payment that a discount made in full has the discount's document, but
+// no source record: the sources of such annulments are of budget allocations alone.
+TEST_F(MensalPagamentosTest, ACarriedOverAnnulmentByDiscountHasItsDocumentWithoutSource) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'01001', '321110000')");
+    Empenho(125, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "01001"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Parcela(1, 125, 1, 1, "200", {}, "200");
+    Ordem(902, 47, QStringLiteral("DESCONTO"));
+    Subord(902, 125, 1);
+    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+    Cheque(81, "200");
+    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
+           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
+    Cheque(82, "-200");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+    const QStringList l = Linhas("AOP0326.txt");
+    ASSERT_EQ(Tipos(l), QStringList({"10", "12", "99"})) << l.join("\n").toStdString();
+    EXPECT_EQ(l[1].mid(2 + 46 + 23, 39 + 2 + 13 + 8 + 13),
+              Reg({Conta("56789", 81), "01", "0000000200,00", "10032026", "0000000000,00"}));
+}
+
+// Without the payroll field an order is not checked: a carried-over order whose former unit is not
+// registered is written under unit 00 without a log row.
+TEST_F(MensalPagamentosTest, WithoutThePayrollFieldAnOrderWithoutUnitIsNotTold) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+         "'321110000')");
+    Empenho(124, {{"FICHA", 30},
+                  {"DATAE", QDate(2025, 6, 1)},
+                  {"CODLO_ANT", "07777"},
+                  {"CFPRO_ANT", "10.301.0005.2010"},
+                  {"CATEC_ANT", "3.3.90.39.00"}});
+    Ordem(124, 47, "RESTO");
+    Rateio(1, 124, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
+    Cheque(77, "10");
+    TOpcoesPagamentos o;
+    o.CampoFolha = false;
+    auto g = NovoMensal();
+    g->RegistraEscritor(TiposGeracao::Mensal, QStringLiteral("OPS"),
+                        [p = g.get(), o](const QString &mes) { GeraMensalOPS(*p, mes, o); });
+    ASSERT_TRUE(GeraMensal(*g, {"OPS"}));
+    EXPECT_EQ(PartesDosRegistros("OPS0326.txt", "10", {{2 + 4 + 2, 2}}), QStringList{"00"});
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+} // namespace
