@@ -403,10 +403,11 @@ private:
             }
         }
         // (an alteration made under no decree is under no other decree, one without a date is on no day
-        // before: neither holds a source back)
+        // before: neither holds a source back; nor is any alteration under another decree than one made
+        // under none, so nothing holds such an alteration's source back)
         auto anterior = [&](const TAlteracao &x, const TLinha &lx) {
-            return !x.semDecreto && !x.MesmoDecreto(a) && x.dtlan.isValid() && x.dtlan <= a.dtlan &&
-                   lx.dotac.IsZero() && lx.MesmaFonte(l, peloGrupo);
+            return !x.semDecreto && !a.semDecreto && !x.MesmoDecreto(a) && x.dtlan.isValid() &&
+                   x.dtlan <= a.dtlan && lx.dotac.IsZero() && lx.MesmaFonte(l, peloGrupo);
         };
         for (const TAlteracao &x : m_alts)
             if (anterior(x, Linha(x)))

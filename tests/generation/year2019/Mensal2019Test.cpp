@@ -956,6 +956,37 @@ TEST_F(Aoc2019Test, AocReportsTheAlterationsOfAnyDecreeRegisteredOrNot) {
     EXPECT_EQ(RegistrosAoc(), esperado);
 }
 
+// An alteration made under no decree is under no other decree than any: on a new credit line (no
+// dotation, ordinary credit) an earlier alteration under a decree holds its new source back no more than
+// it holds back one of the same decree, so both alterations open the source ("16") before their own
+// records.
+TEST_F(Aoc2019Test, AocOpensTheSourceOfANewLineAlsoForAnAlterationUnderNoDecree) {
+    LinhaAoc(30, "2003", "30", "0", "OR");
+    DecretoAoc(1, 15, QDate(2019, 3, 5), "33");
+    AlteracaoAoc(1, 30, QDate(2019, 3, 5), 3, 1, "40");
+    AlteracaoAoc(2, 30, QDate(2019, 3, 12), 3, QVariant(), "80");
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    const QString linha = QStringLiteral("0001" "01" "01" "04" "122" "2003");
+    const QString z = QStringLiteral("0000000000,00");
+    auto alteracao = [&](const char *data, const char *tipo, const QString &valor, const QString &antes,
+                         const QString &depois) {
+        const QString inicio = linha + "339030" + QLatin1String(data) + "001" + QLatin1String(tipo);
+        return QStringList({Reg({"11", inicio, valor, antes, depois, Brancos(3)}),
+                            Reg({"12", inicio, "100", valor, antes, depois})});
+    };
+    QStringList esperado{Reg({"10", linha, z, "0000000120,00", Brancos(35)})};
+    esperado << alteracao("05032019", "16", z, z, z)
+             << alteracao("05032019", "01", "0000000040,00", z, "0000000040,00")
+             << alteracao("12032019", "16", z, z, z)
+             << alteracao("12032019", "01", "0000000080,00", "0000000040,00", "0000000120,00");
+    QStringList registros;
+    for (const QString &r : RegistrosAoc())
+        if (!r.startsWith(u'9'))
+            registros << r;
+    EXPECT_EQ(registros, esperado);
+}
+
 // A decree's kind of credit ("94") is told by its alterations of any month: a decree that supplemented
 // an ordinary line in February and opens a special credit in March is of kind "1". A law of the
 // multi-year plan is reported ("93") also when it is the budget law.
