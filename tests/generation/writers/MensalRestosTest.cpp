@@ -391,4 +391,21 @@ TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     EXPECT_EQ(b.size(), 941);
 }
 
+// A sheet of a ledger beginning 321 but not 3211 carries no commitments: neither its balance nor its
+// cancellation of the month is read.
+TEST_F(MensalRestosTest, ASheetOfAnotherLedgerBeginning321CarriesNoCommitments) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 35, 35, 1, 'N', '01001', '321200000')");
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1200}});
+    Resto(12, 78, "300", {{"FICHA", 35}, {"VAORIGINAL", 400}});
+    CancelamentoResto(22, 12, QDate(2026, 3, 12), "-30");
+    Exec("UPDATE DESPES SET FICHA = 35 WHERE PKEMP = 22");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001000,00", "0000000000,00",
+                                "000001"}),
+                           Trailer(149, 2)}));
+}
+
 } // namespace
