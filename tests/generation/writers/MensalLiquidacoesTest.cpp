@@ -845,4 +845,20 @@ TEST_F(MensalLiquidacoesTest, AnInvoicesNumberLeavesOutItsFirstTwoCharacters) {
     EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10}}), QStringList({"010000012345"}));
 }
 
+// An annulment whose NUMSUBA names another annulment annuls no settlement: nothing is copied onto it,
+// and it carries no settlement's value, only its own annulled value.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnAnnulmentNamingAnotherAnnulmentTakesNoCopiesAndNoSettledValue) {
+    Liquidacao(5, 124, 10, QDate(2026, 3, 22), "-20", {{"NUMSUBA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8).size(), 2);
+    EXPECT_TRUE(NotasDaAnulacao(10).isEmpty());
+    // annulment number, settled value and annulled value of each "10"; the documents of annulment 8 alone
+    QStringList dezes = PartesDosRegistros("ALQ0326.txt", "10", {{76, 6}, {91, 13 + 13}});
+    dezes.sort();
+    EXPECT_EQ(dezes, QStringList({"000008/0000001050,000000000300,00", "000009/0000000010,000000000010,00",
+                                  "000010/0000000000,000000000020,00"}));
+    EXPECT_EQ(PartesDosRegistros("ALQ0326.txt", "12", {{76, 6}}), QStringList({"000008", "000008"}));
+}
+
 } // namespace
