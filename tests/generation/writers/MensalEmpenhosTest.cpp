@@ -1190,4 +1190,26 @@ TEST_F(MensalEmpenhosTest, AnAnnulmentIsLinkedToItsCommitmentsContractElseToItsO
               QStringList({"000001/01" + N(15, 20) + "2026", "000002/01" + N(16, 20) + "2025"}));
 }
 
+// EOC takes the month's budget commitments of a value that name a work: one of no value and one of an
+// extra-budget sheet are not reported.
+TEST_F(MensalEmpenhosTest, EocTakesTheBudgetCommitmentsOfAValueThatNameAWork) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(3, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 22}});
+    Empenho(2, "51", "00", "OR", "0", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(Saida("EOC0326.txt"),
+              Arquivo({Reg({"10", Classif("33905100", 1), Brancos(38), "000001"}),
+                       Reg({"11", Classif("33905100", 1), "07", "0008", "2026", "0000000500,00", Brancos(15),
+                            "000002"}),
+                       Trailer(69, 3)}));
+}
+
 } // namespace
