@@ -1119,4 +1119,97 @@ TEST_F(MensalEmpenhosTest, EocWritesNoWorkRecordForAWorkWithoutItsUnit) {
               Arquivo({Reg({"10", Classif("33903900", 1), Brancos(38), "000001"}), Trailer(69, 2)}));
 }
 
+// The month's commitments of the four reported kinds with a value are listed and one of no value is not;
+// an ordinary, a global and an estimated commitment are linked to their contract, an advance never. A
+// commitment's sheet and an annulment's commitment are those of its own database: another database's
+// sheet and April commitment of the same numbers add no record, in EMP and in ANL.
+TEST_F(MensalEmpenhosTest, TheReportedKindsWithAValueAreListedAndAllButTheAdvanceLinkedToTheirContract) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (2, 120, 20, 1, 'N', '01001', '0009', '04', '122', "
+         "'2001', '1', '00', '100')");
+    const QVariantMap comContrato{{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}};
+    Empenho(1, "39", "01", "OR", "100", comContrato);
+    Empenho(2, "39", "01", "GL", "200", comContrato);
+    Empenho(3, "39", "01", "ES", "300", comContrato);
+    Empenho(4, "39", "01", "AD", "400", comContrato);
+    Empenho(5, "39", "01", "OR", "0", comContrato);
+    Empenho(11, "39", "01", "AN", "-10", {{"PKEMPA", 1}, {"CONTRATO", "C1"}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(101, "39", "01", "OR", "900", {{"DB", 2}, {"PKEMP", 1}, {"LICIT", "OUTROS"}, {"DATAE", QDate(2026, 4, 1)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP", "ANL"}));
+    QStringList emp;
+    for (const QString &l : Linhas("EMP0326.txt"))
+        emp << l.left(2) + u'/' + l.mid(2, 4) + u'/' + l.mid(27, 6);
+    EXPECT_EQ(emp, QStringList({"10/0001/000001", "11/0001/000001", "13/0001/000001", "10/0001/000002",
+                                "11/0001/000002", "13/0001/000002", "10/0001/000003", "11/0001/000003",
+                                "13/0001/000003", "10/0001/000004", "11/0001/000004", "99/    /      "}));
+    QStringList anl;
+    for (const QString &l : Linhas("ANL0326.txt"))
+        anl << l.left(2) + u'/' + l.mid(2, 4) + u'/' + l.mid(27, 6);
+    EXPECT_EQ(anl, QStringList({"10/0001/000001", "11/0001/000001", "13/0001/000001", "99/    /      "}));
+}
+
+// The creditor's type and document in record "10": a foreign creditor is of type 3 with its foreign
+// document, a company (01) of type 2 and a person (02) of type 1 with the digits of their taxpayer
+// numbers, a creditor of no known kind of type 0.
+TEST_F(MensalEmpenhosTest, TheCreditorsTypeAndDocumentFollowItsKind) {
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO, ESTRANGEIRO_DOC) VALUES "
+         "(1, 2, 2, 'EXTERIOR', '11.111.111/1111-11', '01', 'S', '99887766')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, ESTRANGEIRO) VALUES "
+         "(1, 3, 3, 'EMPRESA B', '98.765.432/0001-10', '01', 'N')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF) VALUES (1, 4, 4, 'SEM TIPO', "
+         "'123.456.789-09')");
+    for (int codif : {1, 2, 3, 4})
+        Empenho(codif, "30", "01", "OR", "100", {{"LICIT", "OUTROS"}, {"CODIF", codif}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EMP"}));
+    const int credor = 33 + 536 + 2 + 8 + 13;
+    EXPECT_EQ(PartesDosRegistros("EMP0326.txt", "10", {{27, 6}, {credor, 50}, {credor + 50, 1 + 14}}),
+              QStringList({"000001/" + S("FORNECEDOR A", 50) + "/1" + "12345678000190",
+                           "000002/" + S("EXTERIOR", 50) + "/3" + "00000099887766",
+                           "000003/" + S("EMPRESA B", 50) + "/2" + "98765432000110",
+                           "000004/" + S("SEM TIPO", 50) + "/0" + "00012345678909"}));
+}
+
+// An annulment is linked to the contract of the commitment it annuls, whatever contract the annulment row
+// names; the annulment of a commitment without a contract, to the annulment row's own.
+TEST_F(MensalEmpenhosTest, AnAnnulmentIsLinkedToItsCommitmentsContractElseToItsOwn) {
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 1, 'C1', '15', '2026', '01001', 777, 'LEI 14133')");
+    Exec("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CONTRATONUM, ANO, CODLOCO, SEQTCE, FUNDLEGAL) "
+         "VALUES (1, 2, 'C2', '16', '2025', '01001', 778, 'LEI 14133')");
+    Empenho(1, "30", "01", "OR", "1000", {{"CONTRATO", "C1"}, {"LICIT", "OUTROS"}});
+    Empenho(11, "30", "01", "AN", "-100", {{"PKEMPA", 1}, {"CONTRATO", "C2"}, {"DATAE", QDate(2026, 3, 20)}});
+    Empenho(2, "30", "01", "OR", "500", {{"LICIT", "OUTROS"}});
+    Empenho(12, "30", "01", "AN", "-50", {{"PKEMPA", 2}, {"CONTRATO", "C2"}, {"DATAE", QDate(2026, 3, 21)}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ANL"}));
+    EXPECT_EQ(PartesDosRegistros("ANL0326.txt", "13", {{27, 6}, {44, 2 + 20 + 4}}),
+              QStringList({"000001/01" + N(15, 20) + "2026", "000002/01" + N(16, 20) + "2025"}));
+}
+
+// EOC takes the month's budget commitments of a value that name a work: one of no value and one of an
+// extra-budget sheet are not reported.
+TEST_F(MensalEmpenhosTest, EocTakesTheBudgetCommitmentsOfAValueThatNameAWork) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
+         "(1, 7, '01', '001', '07', '01007', 'OBRAS', 7)");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO) VALUES (1, 8, 8, "
+         "'2026', 1, '01007', 'PONTE')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
+         "PROJATIV, FONGRUPO, FONCODIGO, VINGRUPO) VALUES (1, 22, 22, 1, 'S', '01001', '0001', '04', '122', "
+         "'2001', '1', '00', '100')");
+    Empenho(1, "51", "00", "OR", "500", {{"CODOBRA", 8}});
+    Empenho(3, "51", "00", "OR", "300", {{"CODOBRA", 8}, {"FICHA", 22}});
+    Empenho(2, "51", "00", "OR", "0", {{"CODOBRA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EOC"}));
+    EXPECT_EQ(Saida("EOC0326.txt"),
+              Arquivo({Reg({"10", Classif("33905100", 1), Brancos(38), "000001"}),
+                       Reg({"11", Classif("33905100", 1), "07", "0008", "2026", "0000000500,00", Brancos(15),
+                            "000002"}),
+                       Trailer(69, 3)}));
+}
+
 } // namespace

@@ -797,4 +797,68 @@ TEST_F(MensalAnulacoesLiquidacaoTest, AnAnnulmentOfTheSameMonthOfAnotherYearTake
     EXPECT_TRUE(NotasDaAnulacao(10).isEmpty());
 }
 
+// The carried-over settlements are those of sheets of the ledger 3211 dated in the exercise: one of a
+// sheet of another ledger beginning 321 is not among them. A budget sheet of the ledger 3211 is the
+// carried-over branch's only for the settlements of the exercise: its settlement dated in another year is
+// the budget branch's, written once, of kind 1.
+TEST_F(MensalLiquidacoesTest, OnlyTheLedger3211SettlementsOfTheExerciseAreCarriedOver) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO, PROGRAMA, FUNCAO, "
+         "SUBFUNCAO, PROJATIV) VALUES (1, 31, 31, 1, 'N', '01001', '321110000', '0001', '04', '122', '2001')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 32, 32, 1, 'R', '01001', '321200000')");
+    for (const auto &[pkemp, ficha] : {std::pair{51, 31}, std::pair{52, 32}})
+        Insere(QStringLiteral("DESPES"),
+               {{"DB", 1},
+                {"PK_DESPES", pkemp},
+                {"PKEMP", pkemp},
+                {"FICHA", ficha},
+                {"NEMPG", pkemp},
+                {"DATAE", QDate(2025, 2, 1)},
+                {"TPEM", "OR"},
+                {"CATEGORIA", "3"},
+                {"GRUPO", "3"},
+                {"MODALIDADE", "90"},
+                {"ELEMENTO", "39"},
+                {"DESDOBRO", "99"},
+                {"CODIF", 1},
+                {"CODLO_ANT", "01001"},
+                {"CFPRO_ANT", "10.301.0005.2010"},
+                {"CATEC_ANT", "3.3.90.39.99"},
+                {"VINGRUPO", "300"}},
+               {}, {{"VADEM", "800"}});
+    Liquidacao(1, 51, 1, QDate(2025, 3, 4), "200");
+    Liquidacao(2, 52, 1, QDate(2026, 3, 4), "300");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    // commitment 51 under its sheet's classification, of kind 1
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "10", {{2, 17}, {48, 6}, {76, 1}}),
+              QStringList({"00010101041222001/000051/1"}));
+}
+
+// An invoice's number is its text from the third character on (the first two are its kind's).
+TEST_F(MensalLiquidacoesTest, AnInvoicesNumberLeavesOutItsFirstTwoCharacters) {
+    Empenho(124, {{"GRUPO", "3"}, {"ELEMENTO", "30"}, {"CATEC", "3.3.90.30.01"}});
+    Liquidacao(1, 124, 5, QDate(2026, 3, 10), "100");
+    Nota(1, 124, 5, {{"TIPO_PB", "1"}, {"NOTA", "9912345"}, {"SERIE", "U"}}, "100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"LQD"}));
+    EXPECT_EQ(PartesDosRegistros("LQD0326.txt", "12", {{76, 2 + 10}}), QStringList({"010000012345"}));
+}
+
+// An annulment whose NUMSUBA names another annulment annuls no settlement: nothing is copied onto it,
+// and it carries no settlement's value, only its own annulled value.
+TEST_F(MensalAnulacoesLiquidacaoTest, AnAnnulmentNamingAnotherAnnulmentTakesNoCopiesAndNoSettledValue) {
+    Liquidacao(5, 124, 10, QDate(2026, 3, 22), "-20", {{"NUMSUBA", 8}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(NotasDaAnulacao(8).size(), 2);
+    EXPECT_TRUE(NotasDaAnulacao(10).isEmpty());
+    // annulment number, settled value and annulled value of each "10"; the documents of annulment 8 alone
+    QStringList dezes = PartesDosRegistros("ALQ0326.txt", "10", {{76, 6}, {91, 13 + 13}});
+    dezes.sort();
+    EXPECT_EQ(dezes, QStringList({"000008/0000001050,000000000300,00", "000009/0000000010,000000000010,00",
+                                  "000010/0000000000,000000000020,00"}));
+    EXPECT_EQ(PartesDosRegistros("ALQ0326.txt", "12", {{76, 6}}), QStringList({"000008", "000008"}));
+}
+
 } // namespace

@@ -391,4 +391,54 @@ TEST_F(MensalRestosTest, ContractsFileIsItsTrailerAlone) {
     EXPECT_EQ(b.size(), 941);
 }
 
+// A sheet of a ledger beginning 321 but not 3211 carries no commitments: neither its balance nor its
+// cancellation of the month is read.
+TEST_F(MensalRestosTest, ASheetOfAnotherLedgerBeginning321CarriesNoCommitments) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (1, 35, 35, 1, 'N', '01001', '321200000')");
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1200}});
+    Resto(12, 78, "300", {{"FICHA", 35}, {"VAORIGINAL", 400}});
+    CancelamentoResto(22, 12, QDate(2026, 3, 12), "-30");
+    Exec("UPDATE DESPES SET FICHA = 35 WHERE PKEMP = 22");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001000,00", "0000000000,00",
+                                "000001"}),
+                           Trailer(149, 2)}));
+}
+
+// The initial value is that of a row of the commitment that has one: a row of initial value 0 found
+// before it gives none.
+TEST_F(MensalRestosTest, ARowOfInitialValueZeroDoesNotGiveTheInitialValue) {
+    Resto(10, 77, "500", {{"VAORIGINAL", 0}});
+    Resto(11, 77, "1000", {{"VAORIGINAL", 1200}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001500,00", "0000000000,00",
+                                "000001"}),
+                           Trailer(149, 2)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// A payment and a cancellation go to the commitment they name in their own database: another database's
+// row of the same key and commitment makes neither count twice.
+TEST_F(MensalRestosTest, PaymentsAndCancellationsNameTheCommitmentOfTheirOwnDatabase) {
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) "
+         "VALUES (2, 130, 30, 1, 'N', '01001', '321110000')");
+    Resto(10, 77, "1000", {{"VAORIGINAL", 1200}});
+    Resto(110, 77, "0", {{"DB", 2}, {"PKEMP", 10}});
+    Pagamento(1, 10, QDate(2026, 3, 5), "300");
+    Cancelamento(20, 10, QDate(2026, 3, 10), "-100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0326.txt"),
+              QStringList({Reg({Inicio("10", kDot, 77), "0000001200,00", "0000001000,00", "0000000300,00",
+                                "000001"}),
+                           Reg({Inicio("11", kDot, 77), "10032026", "001", "0000000100,00", Brancos(15),
+                                "000002"}),
+                           Trailer(149, 3)}));
+}
+
 } // namespace
