@@ -458,6 +458,34 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesAFailingStepUndoesTheEarlierOnesAndEa
     }
 }
 
+// The 777 details keep a missing account number, as the 888 ones do; agencies of three characters are
+// padded too; a body or unit whose court code is missing, or an account whose unit code no unit has,
+// is given 0.
+TEST_F(ReparoContasTest, ListedInvestmentsShortAgenciesAndBodiesOrUnitsWithoutCourtCode) {
+    auto detalhe = [&](int pk, int descon, const char *balco, const QVariantMap &extra = {}) {
+        Insere("DESCON_DETALHE",
+               {{"DB", 1}, {"PK_DESCON_DETALHE", pk}, {"FK_DESCON", descon}, {"CONTA", QString::number(descon)},
+                {"CONTAD", pk}, {"BALCO_TCE", balco}},
+               extra);
+    };
+    detalhe(5, 10, "114410102");
+    detalhe(6, 10, "111120100", {{"AGENCIA_TCE", "456"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', NULL, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (4, 1, '01', '001', '04', '01004', 'SEM CODIGO', NULL)");
+    Conta(30, "30", {{"EMPRESA", 3}, {"CODLOCC", "01004"}, {"AGENCIA_XML", "123"}});
+    detalhe(12, 30, "111120100");
+    Conta(40, "40", {{"CODLOCC", "09999"}});
+    detalhe(13, 40, "111120100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(5), "05|777|7777||7|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(6), "01|001|0456|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 30").toString(), "0123");
+    EXPECT_EQ(Colunas(12), "01|001|0123|12345|1|0|0|");
+    EXPECT_EQ(Colunas(13), "01|001|0012|12345|1|1|0|");
+}
+
 TEST(TipoContaTCE, TheRulesInTheirOrder) {
     const QString sql = SqlTipoContaTCE(QStringLiteral("B"));
     EXPECT_TRUE(
