@@ -1579,6 +1579,57 @@ TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecord
 
 // ---------------------------------------------------------------- TRB and TFR
 
+// A 777 investment detail (type "05") is an investment in the body and unit balances: 200 carried over
+// from the exercise's first day, 250 at the month's end.
+TEST_F(SaldosTest, AListedInvestmentsBalancesAreTheBodyAndUnitsInvestments) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "114410102",
+            {{"BALCO_TCE", "114410102"},
+             {"TIPOCONTA_TCE", "05"},
+             {"BANCO_TCE", "777"},
+             {"AGENCIA_TCE", "7777"},
+             {"DVCONTA_TCE", "7"}});
+    Movimento(1, 101, QDate(2026, 1, 1), "200", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "50", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "777" + "7777" + "000114410102" + "7" + "05";
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, "0000000200,00", "0000000050,00", "0000000000,00", "0000000250,00",
+                       Brancos(10), "000001"}),
+                  Reg({"11", conta, "100000", "0000000200,00", "0000000050,00", "0000000000,00",
+                       "00000000000250,00", "000002"}),
+                  Reg({"90", "01", "02", "0000000000,00", "0000000000,00", "0000000200,00", "0000000000,00",
+                       "0000000000,00", "0000000250,00", Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", "0000000000,00", "0000000000,00", "0000000200,00",
+                       "0000000000,00", "0000000000,00", "0000000250,00", "000004"}),
+                  Trailer(88, 5),
+              }));
+}
+
+// A link group of 500 is the first one left out of the sources' balances when its detail never moved:
+// the detail of group 499 keeps its "91" (of zeros), that of group 500 has none.
+TEST_F(SaldosTest, ALinkGroupOf500IsTheFirstLeftOutOfTheSourcesWhenItNeverMoved) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", "499"}});
+    Detalhe(102, 10, "10", 2, "12345", {{"VINGRUPO", "500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "91", {{6, 6}}), QStringList({"100499"}));
+}
+
+// The register checks leave out the accounts of ledger group 3111: of two accounts whose check digit is
+// blank only the one outside it, its ledger code missing, is told.
+TEST_F(SaldosTest, TheRegisterChecksLeaveOutTheAccountsOfLedgerGroup3111) {
+    Conta(10, "10", {{"DV_CONTA_XML", ""}, {"BALCO", "311110100"}});
+    Conta(20, "20", {{"DV_CONTA_XML", ""}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(Log(*g), QStringList({"M.CTB.0003|E|CTB0326.txt|1|Campo \"Digito da Conta Corrente\" do ZUV "
+                                    "não pode ser vazio para a Conta Bancária 20"}));
+}
+
 class TransferenciasTest : public ContasBancariasTest {
 protected:
     void SetUp() override {
