@@ -1892,6 +1892,21 @@ TEST_F(TransferenciasTest, ANullCourtColumnIsNeitherADifferenceNorAnAgreement) {
                      Reg({"11", kOrigem, "100000", "001200", "0000000035,00", "000002"}), Trailer(51, 3)}));
 }
 
+// The source code 869 is read as 00 by the queries: transfers from an account's 869 source and from its
+// 00 source to one destination are one origin and one destination, their values summed.
+TEST_F(TransferenciasTest, TheSourceCodes869And00OfOneAccountAreOneOrigin) {
+    Detalhe(103, 10, "10", 3, "12345", {{"FONCODIGO", "00"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "100");
+    Transf(2, 103, 201, QDate(2026, 3, 3), "50");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"),
+              QStringList({Reg({"10", kOrigem, "100000", "0000000150,00", Brancos(24), "000001"}),
+                           Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01",
+                                "0000000150,00", "000002"}),
+                           Trailer(69, 3)}));
+}
+
 // ---------------------------------------------------------------- EXT and AEX
 
 TEST(SubtipoTCE, TheExpressionsBlankForBlank) {
