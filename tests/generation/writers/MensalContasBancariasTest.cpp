@@ -1531,6 +1531,27 @@ TEST_F(SaldosTest, AnEmptyMovementBesideTheBalanceBroughtForwardIsNoSourceMoveme
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Only a balance brought forward of the same account and sub-account drops an empty movement: beside one
+// of another sub-account the empty movement keeps its detail's source record.
+TEST_F(SaldosTest, AnEmptyMovementBesideAnotherSubaccountsBalanceBroughtForwardIsASourceMovement) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "0", "0", {{"CONTA", "10"}, {"CONTAD", 1}});
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777");
+    Movimento(2, 201, QDate(2026, 1, 1), "500", "0",
+              {{"CONTA", "10"}, {"CONTAD", 2}, {"NOME", "Saldo de Balanco"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas,
+              QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
+}
+
 // A transfer between two details of one court account and source stays out of the account's figures; out
 // of its source's only while both details are open at the month's last day: with the destination closed
 // on the 15th the source counts the transfer out of the detail that is still open.
@@ -1553,6 +1574,27 @@ TEST_F(SaldosTest, AnInternalTransferToADetailClosedInTheMonthCountsInTheSource)
     EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", "0000000080,00", "00000000000420,00",
                          "000002"}));
+}
+
+// The same with the origin closed on the 15th: the source counts the transfer into the detail still open.
+TEST_F(SaldosTest, AnInternalTransferFromADetailClosedInTheMonthCountsInTheSource) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
+         "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-03-10', 80, "
+         "102, 101)");
+    Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(3, 102, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000580,00", zero, "00000000000580,00", "000002"}));
 }
 
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
