@@ -458,6 +458,34 @@ TEST_F(ReparoContasTest, UnderTheOlderRulesAFailingStepUndoesTheEarlierOnesAndEa
     }
 }
 
+// The 777 details keep a missing account number, as the 888 ones do; agencies of three characters are
+// padded too; a body or unit whose court code is missing, or an account whose unit code no unit has,
+// is given 0.
+TEST_F(ReparoContasTest, ListedInvestmentsShortAgenciesAndBodiesOrUnitsWithoutCourtCode) {
+    auto detalhe = [&](int pk, int descon, const char *balco, const QVariantMap &extra = {}) {
+        Insere("DESCON_DETALHE",
+               {{"DB", 1}, {"PK_DESCON_DETALHE", pk}, {"FK_DESCON", descon}, {"CONTA", QString::number(descon)},
+                {"CONTAD", pk}, {"BALCO_TCE", balco}},
+               extra);
+    };
+    detalhe(5, 10, "114410102");
+    detalhe(6, 10, "111120100", {{"AGENCIA_TCE", "456"}});
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 3, 'AUTARQUIA', NULL, 2)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (4, 1, '01', '001', '04', '01004', 'SEM CODIGO', NULL)");
+    Conta(30, "30", {{"EMPRESA", 3}, {"CODLOCC", "01004"}, {"AGENCIA_XML", "123"}});
+    detalhe(12, 30, "111120100");
+    Conta(40, "40", {{"CODLOCC", "09999"}});
+    detalhe(13, 40, "111120100");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Colunas(5), "05|777|7777||7|1|2|2026-12-31");
+    EXPECT_EQ(Colunas(6), "01|001|0456|777|3|1|2|2026-12-31");
+    EXPECT_EQ(Escalar("SELECT AGENCIA_XML FROM DESCON WHERE PK_DESCON = 30").toString(), "0123");
+    EXPECT_EQ(Colunas(12), "01|001|0123|12345|1|0|0|");
+    EXPECT_EQ(Colunas(13), "01|001|0012|12345|1|1|0|");
+}
+
 TEST(TipoContaTCE, TheRulesInTheirOrder) {
     const QString sql = SqlTipoContaTCE(QStringLiteral("B"));
     EXPECT_TRUE(
@@ -1503,6 +1531,27 @@ TEST_F(SaldosTest, AnEmptyMovementBesideTheBalanceBroughtForwardIsNoSourceMoveme
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// Only a balance brought forward of the same account and sub-account drops an empty movement: beside one
+// of another sub-account the empty movement keeps its detail's source record.
+TEST_F(SaldosTest, AnEmptyMovementBesideAnotherSubaccountsBalanceBroughtForwardIsASourceMovement) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345");
+    Movimento(1, 101, QDate(2026, 3, 10), "0", "0", {{"CONTA", "10"}, {"CONTAD", 1}});
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777");
+    Movimento(2, 201, QDate(2026, 1, 1), "500", "0",
+              {{"CONTA", "10"}, {"CONTAD", 2}, {"NOME", "Saldo de Balanco"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    QStringList contas; // record type and court account number of "10" and "11"
+    for (const QString &l : Linhas("CTB0326.txt"))
+        if (l.startsWith(u"10") || l.startsWith(u"11"))
+            contas << l.left(2) + u'|' + l.mid(13, 12);
+    contas.sort();
+    EXPECT_EQ(contas,
+              QStringList({"10|000000000777", "10|000000012345", "11|000000000777", "11|000000012345"}));
+}
+
 // A transfer between two details of one court account and source stays out of the account's figures; out
 // of its source's only while both details are open at the month's last day: with the destination closed
 // on the 15th the source counts the transfer out of the detail that is still open.
@@ -1525,6 +1574,27 @@ TEST_F(SaldosTest, AnInternalTransferToADetailClosedInTheMonthCountsInTheSource)
     EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", "0000000080,00", "00000000000420,00",
                          "000002"}));
+}
+
+// The same with the origin closed on the 15th: the source counts the transfer into the detail still open.
+TEST_F(SaldosTest, AnInternalTransferFromADetailClosedInTheMonthCountsInTheSource) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+    Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
+         "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-03-10', 80, "
+         "102, 101)");
+    Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+    Movimento(3, 102, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0326.txt");
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000580,00", zero, "00000000000580,00", "000002"}));
 }
 
 TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecords) {
@@ -1550,6 +1620,57 @@ TEST_F(SaldosTest, AnAccountWhoseSourceRowsDoNotMatchIsLoggedWithoutSourceRecord
 }
 
 // ---------------------------------------------------------------- TRB and TFR
+
+// A 777 investment detail (type "05") is an investment in the body and unit balances: 200 carried over
+// from the exercise's first day, 250 at the month's end.
+TEST_F(SaldosTest, AListedInvestmentsBalancesAreTheBodyAndUnitsInvestments) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "114410102",
+            {{"BALCO_TCE", "114410102"},
+             {"TIPOCONTA_TCE", "05"},
+             {"BANCO_TCE", "777"},
+             {"AGENCIA_TCE", "7777"},
+             {"DVCONTA_TCE", "7"}});
+    Movimento(1, 101, QDate(2026, 1, 1), "200", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "50", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QString conta = QStringLiteral("01") + "02" + "777" + "7777" + "000114410102" + "7" + "05";
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, "0000000200,00", "0000000050,00", "0000000000,00", "0000000250,00",
+                       Brancos(10), "000001"}),
+                  Reg({"11", conta, "100000", "0000000200,00", "0000000050,00", "0000000000,00",
+                       "00000000000250,00", "000002"}),
+                  Reg({"90", "01", "02", "0000000000,00", "0000000000,00", "0000000200,00", "0000000000,00",
+                       "0000000000,00", "0000000250,00", Brancos(6), "000003"}),
+                  Reg({"91", "01", "02", "100000", "0000000000,00", "0000000000,00", "0000000200,00",
+                       "0000000000,00", "0000000000,00", "0000000250,00", "000004"}),
+                  Trailer(88, 5),
+              }));
+}
+
+// A link group of 500 is the first one left out of the sources' balances when its detail never moved:
+// the detail of group 499 keeps its "91" (of zeros), that of group 500 has none.
+TEST_F(SaldosTest, ALinkGroupOf500IsTheFirstLeftOutOfTheSourcesWhenItNeverMoved) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345", {{"VINGRUPO", "499"}});
+    Detalhe(102, 10, "10", 2, "12345", {{"VINGRUPO", "500"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(PartesDosRegistros("CTB0326.txt", "91", {{6, 6}}), QStringList({"100499"}));
+}
+
+// The register checks leave out the accounts of ledger group 3111: of two accounts whose check digit is
+// blank only the one outside it, its ledger code missing, is told.
+TEST_F(SaldosTest, TheRegisterChecksLeaveOutTheAccountsOfLedgerGroup3111) {
+    Conta(10, "10", {{"DV_CONTA_XML", ""}, {"BALCO", "311110100"}});
+    Conta(20, "20", {{"DV_CONTA_XML", ""}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(Log(*g), QStringList({"M.CTB.0003|E|CTB0326.txt|1|Campo \"Digito da Conta Corrente\" do ZUV "
+                                    "não pode ser vazio para a Conta Bancária 20"}));
+}
 
 class TransferenciasTest : public ContasBancariasTest {
 protected:
@@ -1811,6 +1932,21 @@ TEST_F(TransferenciasTest, ANullCourtColumnIsNeitherADifferenceNorAnAgreement) {
         Linhas("TFR0326.txt"),
         QStringList({Reg({"10", kOrigem, "100000", "0000000035,00", Brancos(6), "000001"}),
                      Reg({"11", kOrigem, "100000", "001200", "0000000035,00", "000002"}), Trailer(51, 3)}));
+}
+
+// The source code 869 is read as 00 by the queries: transfers from an account's 869 source and from its
+// 00 source to one destination are one origin and one destination, their values summed.
+TEST_F(TransferenciasTest, TheSourceCodes869And00OfOneAccountAreOneOrigin) {
+    Detalhe(103, 10, "10", 3, "12345", {{"FONCODIGO", "00"}});
+    Transf(1, 101, 201, QDate(2026, 3, 2), "100");
+    Transf(2, 103, 201, QDate(2026, 3, 3), "50");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"TRB"}));
+    EXPECT_EQ(Linhas("TRB0326.txt"),
+              QStringList({Reg({"10", kOrigem, "100000", "0000000150,00", Brancos(24), "000001"}),
+                           Reg({"11", kOrigem, "100000", "02", "001", "0012", "000000000999", "1", "01",
+                                "0000000150,00", "000002"}),
+                           Trailer(69, 3)}));
 }
 
 // ---------------------------------------------------------------- EXT and AEX

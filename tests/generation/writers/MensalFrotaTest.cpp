@@ -377,6 +377,21 @@ TEST_F(MensalFrotaTest, CvcFuelCommitmentsAreTheRunsBudgetSheetsOfTheMonthOfTheE
                        Cvc20("000028", "339030", "01", "01032026", 3), Trailer(254, 4)}));
 }
 
+// The fuel commitments are those of the natures 3.3.90.30.01, 02 and 03: one of each is listed, one of
+// 3.3.90.30.04 is not.
+TEST_F(MensalFrotaTest, CvcFuelCommitmentsAreThoseOfTheThreeFuelNatures) {
+    Empenho(1, 31, QDate(2026, 3, 5), "3.3.90.30.01", "10");
+    Empenho(2, 32, QDate(2026, 3, 5), "3.3.90.30.02", "10", "02");
+    Empenho(3, 33, QDate(2026, 3, 5), "3.3.90.30.03", "10", "03");
+    Empenho(4, 34, QDate(2026, 3, 5), "3.3.90.30.04", "10", "04");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    EXPECT_EQ(Saida("CVC0326.txt"),
+              Arquivo({Cvc20("000031", "339030", "01", "05032026", 1),
+                       Cvc20("000032", "339030", "02", "05032026", 2),
+                       Cvc20("000033", "339030", "03", "05032026", 3), Trailer(254, 4)}));
+}
+
 // The stock of the city hall: gasoline, diesel (issued more than it received), ethanol, a lubricant,
 // and paper (not reported); a requisition of another entity or of April is not in it.
 TEST_F(MensalFrotaTest, EclReportsTheStockOfEachKindAndTheFuelCommitments) {
