@@ -938,6 +938,60 @@ TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
                                        QStringLiteral("10") + "01" + "02" + "911125002" + "0000000005,00"}));
 }
 
+// ARE gives the annulled revenue lines first and the annulled deductions after them: a deduction's
+// reversal on an account of unit 01 follows the revenue line's annulment on an account of unit 02.
+TEST_F(ReceitasTest, AnnulledRevenueLinesComeBeforeAnnulledDeductions) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "30"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "10", {{2, 2 + 2 + 9 + 13}}),
+              QStringList({QStringLiteral("0102") + kRub + "0000000010,00",
+                           QStringLiteral("0101") + "911125001" + "0000000008,00"}));
+}
+
+// An annulled line whose code names no origin, the origin null or empty, is headed by its own code in
+// its "10" and in its account and source records.
+TEST_F(ReceitasTest, AnAnnulledLineWithoutAnOriginIsHeadedByItsOwnCode) {
+    for (const char *origem : {"NULL", "''"}) {
+        SCOPED_TRACE(origem);
+        Exec("DELETE FROM RECEIT WHERE FICHA = 4");
+        Exec("DELETE FROM RECDIS WHERE FICHA = 4");
+        Exec("DELETE FROM RECTAB WHERE CODRE = '11125009'");
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125009', "
+                            "'TAXA DE COLETA', 'A', %1)")
+                 .arg(QLatin1String(origem)));
+        Linha(4, "11125009");
+        Coleta(40, QDate(2026, 3, 22), "20", 1, "-9", 4);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        const QString conta =
+            QStringLiteral("01") + "02" + "011125009" + "104" + "0100" + "000000000999" + "2" + "01";
+        EXPECT_EQ(Linhas("ARE0326.txt").mid(3),
+                  QStringList({Reg({"10", "01", "02", "011125009", "0000000009,00",
+                                    S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000004"}),
+                               Reg({"11", conta, "0000000009,00", Brancos(233), "000005"}),
+                               Reg({"12", conta, "150100", "0000000009,00", Brancos(227), "000006"}),
+                               Trailer(281, 7)}));
+    }
+}
+
 // An annulment of a line whose revenue code the revenue table lacks is still annulled revenue of the
 // month: it is headed by the origin it lacks (an empty heading), not left out.
 TEST_F(ReceitasTest, AnAnnulledLineWhoseCodeTheRevenueTableLacksIsKeptUnderAnEmptyHeading) {
