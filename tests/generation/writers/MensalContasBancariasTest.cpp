@@ -938,6 +938,21 @@ TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
                                        QStringLiteral("10") + "01" + "02" + "911125002" + "0000000005,00"}));
 }
 
+// A zero collection is no collection of an account: a detail whose only collection of the month is 0
+// gives the heading no account or source record.
+TEST_F(ReceitasTest, AZeroCollectionGivesItsAccountNoRecord) {
+    Detalhe(202, 20, "20", 2, "777");
+    Coleta(7, QDate(2026, 3, 6), "20", 2, "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList contas; // the bank account number of each "11" and "12"
+    for (const QString &l : Linhas("REC0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            contas << l.left(2) + u':' + l.mid(2 + 2 + 2 + 9 + 3 + 4, 12);
+    EXPECT_EQ(contas, QStringList({"11:000000012345", "12:000000012345", "12:000000012345", "11:000000000999",
+                                   "12:000000000999"}));
+}
+
 // ARE gives the annulled revenue lines first and the annulled deductions after them: a deduction's
 // reversal on an account of unit 01 follows the revenue line's annulment on an account of unit 02.
 TEST_F(ReceitasTest, AnnulledRevenueLinesComeBeforeAnnulledDeductions) {
@@ -2090,6 +2105,22 @@ TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{7, 8}, {21, 20}}),
               QStringList({"01002003/" + S("CAUCOES", 20)}));
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "11", {{7, 8}}), QStringList({"01002003"}));
+}
+
+// A receipt reaches its bank account through its account code and its detail number both: a second
+// detail of the same account, of another bank account number, takes no share of it.
+TEST_F(ExtraTest, AReceiptIsOnTheDetailOfItsOwnDetailNumberAlone) {
+    Detalhe(102, 10, "10", 2, "67890");
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("EXT0326.txt"),
+              Arquivo({Reg({"10", classe, S("CAUCOES", 50), "0000000012,00", "000001"}),
+                       Reg({"11", classe, conta, "0000000012,00", Brancos(26), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000012,00", Brancos(20), "000003"}),
+                       Trailer(82, 4)}));
 }
 
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {
