@@ -597,6 +597,39 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
+// A deduction's account and source records take its negative collections alone, as its heading does: a
+// positive entry on the deduction line (ARE's annulment of it) adds nothing to REC's records.
+TEST_F(ReceitasTest, ADeductionsAccountsTakeItsNegativeCollectionsAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    for (const auto &[nlanc, valor] : {std::pair{20, "-8"}, std::pair{21, "3"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", 50}},
+               {}, {{"VAREC", valor}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                "0000000008,00", "0000000008,00", "000007"}),
+                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
 // A deduction's collection is the deduction row's it names (FICHADEDUZ): two deduction rows of one
 // deduction line and revenue code, one collected, give their forecasts and the one collection once, in
 // the heading and in its accounts.
