@@ -625,6 +625,39 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     }
 }
 
+// A deduction's account and source records take its negative collections alone, as its heading does: a
+// positive entry on the deduction line (ARE's annulment of it) adds nothing to REC's records.
+TEST_F(ReceitasTest, ADeductionsAccountsTakeItsNegativeCollectionsAlone) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    for (const auto &[nlanc, valor] : {std::pair{20, "-8"}, std::pair{21, "3"}})
+        Insere("RECEIT",
+               {{"DB", 1},
+                {"NLANC", nlanc},
+                {"FICHA", 2},
+                {"DTLAN", QDate(2026, 3, 12)},
+                {"CONTA", "10"},
+                {"CONTAD", 1},
+                {"FICHADEDUZ", 50}},
+               {}, {{"VAREC", valor}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    const QString conta = QStringLiteral("01") + "02" + "911125001" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("REC0326.txt").mid(6),
+              QStringList({Reg({"10", "01", "02", "911125001", S("DEDUCAO DO IPTU", 100), "-000000040,00",
+                                "0000000008,00", "0000000008,00", "000007"}),
+                           Reg({"11", conta, "0000000008,00", Brancos(104), "000008"}),
+                           Reg({"12", conta, "100000", "0000000008,00", Brancos(98), "000009"}),
+                           Trailer(152, 10)}));
+}
+
 // A deduction's collection is the deduction row's it names (FICHADEDUZ): two deduction rows of one
 // deduction line and revenue code, one collected, give their forecasts and the one collection once, in
 // the heading and in its accounts.
@@ -964,6 +997,75 @@ TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
     EXPECT_EQ(cabecalhos, QStringList({QStringLiteral("10") + "01" + "02" + kRub + "0000000010,00",
                                        QStringLiteral("10") + "01" + "02" + "911125001" + "0000000003,00",
                                        QStringLiteral("10") + "01" + "02" + "911125002" + "0000000005,00"}));
+}
+
+// A zero collection is no collection of an account: a detail whose only collection of the month is 0
+// gives the heading no account or source record.
+TEST_F(ReceitasTest, AZeroCollectionGivesItsAccountNoRecord) {
+    Detalhe(202, 20, "20", 2, "777");
+    Coleta(7, QDate(2026, 3, 6), "20", 2, "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    QStringList contas; // the bank account number of each "11" and "12"
+    for (const QString &l : Linhas("REC0326.txt"))
+        if (l.startsWith(u"11") || l.startsWith(u"12"))
+            contas << l.left(2) + u':' + l.mid(2 + 2 + 2 + 9 + 3 + 4, 12);
+    EXPECT_EQ(contas, QStringList({"11:000000012345", "12:000000012345", "12:000000012345", "11:000000000999",
+                                   "12:000000000999"}));
+}
+
+// ARE gives the annulled revenue lines first and the annulled deductions after them: a deduction's
+// reversal on an account of unit 01 follows the revenue line's annulment on an account of unit 02.
+TEST_F(ReceitasTest, AnnulledRevenueLinesComeBeforeAnnulledDeductions) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
+    Linha(2, "9111250010");
+    Insere("RECORC_DEDUCOES",
+           {{"DB", 1},
+            {"FICHA", 50},
+            {"CODRE", "11125001"},
+            {"CODRE_REF", "9111250010"},
+            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
+           {}, {{"VALOR", "40"}});
+    Insere("RECEIT",
+           {{"DB", 1},
+            {"NLANC", 20},
+            {"FICHA", 2},
+            {"DTLAN", QDate(2026, 3, 12)},
+            {"CONTA", "30"},
+            {"CONTAD", 1},
+            {"FICHADEDUZ", 50}},
+           {}, {{"VAREC", "8"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+    EXPECT_EQ(PartesDosRegistros("ARE0326.txt", "10", {{2, 2 + 2 + 9 + 13}}),
+              QStringList({QStringLiteral("0102") + kRub + "0000000010,00",
+                           QStringLiteral("0101") + "911125001" + "0000000008,00"}));
+}
+
+// An annulled line whose code names no origin, the origin null or empty, is headed by its own code in
+// its "10" and in its account and source records.
+TEST_F(ReceitasTest, AnAnnulledLineWithoutAnOriginIsHeadedByItsOwnCode) {
+    for (const char *origem : {"NULL", "''"}) {
+        SCOPED_TRACE(origem);
+        Exec("DELETE FROM RECEIT WHERE FICHA = 4");
+        Exec("DELETE FROM RECDIS WHERE FICHA = 4");
+        Exec("DELETE FROM RECTAB WHERE CODRE = '11125009'");
+        Exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125009', "
+                            "'TAXA DE COLETA', 'A', %1)")
+                 .arg(QLatin1String(origem)));
+        Linha(4, "11125009");
+        Coleta(40, QDate(2026, 3, 22), "20", 1, "-9", 4);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"ARE"}));
+        const QString conta =
+            QStringLiteral("01") + "02" + "011125009" + "104" + "0100" + "000000000999" + "2" + "01";
+        EXPECT_EQ(Linhas("ARE0326.txt").mid(3),
+                  QStringList({Reg({"10", "01", "02", "011125009", "0000000009,00",
+                                    S(QStringLiteral("ANULAÇÃO DE RECEITA"), 255), "000004"}),
+                               Reg({"11", conta, "0000000009,00", Brancos(233), "000005"}),
+                               Reg({"12", conta, "150100", "0000000009,00", Brancos(227), "000006"}),
+                               Trailer(281, 7)}));
+    }
 }
 
 // An annulment of a line whose revenue code the revenue table lacks is still annulled revenue of the
@@ -2172,6 +2274,22 @@ TEST_F(ExtraTest, AReceiptTakesTheSheetOfItsOwnEntityAlone) {
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "10", {{7, 8}, {21, 20}}),
               QStringList({"01002003/" + S("CAUCOES", 20)}));
     EXPECT_EQ(PartesDosRegistros("EXT0326.txt", "11", {{7, 8}}), QStringList({"01002003"}));
+}
+
+// A receipt reaches its bank account through its account code and its detail number both: a second
+// detail of the same account, of another bank account number, takes no share of it.
+TEST_F(ExtraTest, AReceiptIsOnTheDetailOfItsOwnDetailNumberAlone) {
+    Detalhe(102, 10, "10", 2, "67890");
+    Receita(3, 6, QDate(2026, 3, 9), "12");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"EXT"}));
+    const QString classe = QStringLiteral("01") + "02" + "0" + "01" + "002" + "003" + "000003";
+    const QString conta = QStringLiteral("02") + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("EXT0326.txt"),
+              Arquivo({Reg({"10", classe, S("CAUCOES", 50), "0000000012,00", "000001"}),
+                       Reg({"11", classe, conta, "0000000012,00", Brancos(26), "000002"}),
+                       Reg({"12", classe, conta, "100000", "0000000012,00", Brancos(20), "000003"}),
+                       Trailer(82, 4)}));
 }
 
 TEST_F(ExtraTest, AReceiptTiedToACommitmentHasNoAccountRecords) {

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <tuple>
+
 namespace {
 
 class Mensal2023RegrasTest : public Teste2023Base {
@@ -1379,6 +1381,43 @@ TEST_F(Mensal2023RegrasTest, CobGivesAWorkTheUnitsOfItsOwnEntitysCommitmentsOnly
                           {"PKEMP", o.ficha},
                           {"FICHA", o.ficha},
                           {"NEMPG", o.ficha},
+                          {"DATAE", QDate(2023, 3, 10)},
+                          {"TPEM", "OR"},
+                          {"CODOBRA", 8}},
+               {}, {{"VADEM", "100"}});
+    }
+    auto g = Novo2023();
+    ASSERT_TRUE(GeraMensal(*g, {"COB"})) << Log(*g).join('\n').toStdString();
+    QStringList obrasEscritas; // organ, unit, work number and year of each record "10"
+    for (const QString &r : Registros("COB0323.txt", "10"))
+        obrasEscritas << r.mid(2, 2) + u'/' + r.mid(4, 2) + u'/' + r.mid(6, 8);
+    EXPECT_EQ(obrasEscritas, QStringList({"01/02/00082023"}));
+}
+
+// A work's units are the registered units of its entity's commitments of the month: the city hall's work 8
+// (unit 01007) with a commitment on its sheet of unit 01002 and another on a sheet whose unit 01099 is not
+// registered is written once, under unit 02; the unregistered unit gives it no record of its own unit.
+TEST_F(Mensal2023RegrasTest, CobGivesAWorkNoRecordForACommitmentOnAnUnregisteredUnit) {
+    for (const auto &[pk, unidade, codlo, codigo] :
+         {std::tuple{2, "02", "01002", 2}, std::tuple{7, "07", "01007", 7}})
+        Exec(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, "
+                            "CODAUDESP) VALUES (%1, 1, '01', '001', '%2', '%3', 'UNIDADE', %4)")
+                 .arg(pk)
+                 .arg(QLatin1String(unidade), QLatin1String(codlo))
+                 .arg(codigo));
+    Exec("INSERT INTO CADFISCAL (DB, CODIGO, NOME, CPF) VALUES (1, 1, 'FISCAL UM', '111.222.333-44')");
+    Exec("INSERT INTO CADOBRA (DB, SEQUENCIAL, NUMERO, ANO, EMPRESA, CODLO, DESCRICAO, LAT_INICIAL, "
+         "LONG_INICIAL, UNIDADE, QUANT, LOCALIZACAO, BAIRRO) VALUES (1, 80, 8, '2023', 1, '01007', 'PONTE', "
+         "-16.6869, -49.2643, '02 - METRO', 12.5, 'RIO VERDE', 'CENTRO')");
+    Insere("CADOBRAFISCAL", {{"DB", 1}, {"NUMOBRA", 80}, {"NUMFISCAL", 1}, {"DTFIM", QDate(2023, 12, 31)}});
+    for (const auto &[ficha, codlo] : {std::pair{21, "01002"}, std::pair{22, "01099"}}) {
+        Insere("DESDIS", {{"DB", 1}, {"PK_DESDIS", ficha}, {"FICHA", ficha}, {"EMPRESA", 1},
+                          {"EXTRA", "N"}, {"CODLO", QLatin1String(codlo)}});
+        Insere("DESPES", {{"DB", 1},
+                          {"PK_DESPES", ficha},
+                          {"PKEMP", ficha},
+                          {"FICHA", ficha},
+                          {"NEMPG", ficha},
                           {"DATAE", QDate(2023, 3, 10)},
                           {"TPEM", "OR"},
                           {"CODOBRA", 8}},
