@@ -362,6 +362,7 @@ TEST_F(MensalAocTest, ANewSourceIsBroughtInOnlyByALineOfAGivenOrdinaryCreditKind
         {"or", {"11|16", "12|16", "11|01", "12|01"}},
         {nullptr, {"11|01", "12|01"}},
         {"ES", {"11|05", "12|05"}},
+        {"EX", {"11|11", "12|11"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.credito ? c.credito : "null");
@@ -975,6 +976,75 @@ TEST_F(MensalAocTest, ADecreeAndItsLawAreValuedByTheAlterationsOfTheirOwnDatabas
                                  Reg({"91", "001326", "11022026", "0000000030,00"}),
                                  Reg({"94", "000726", "05032026", "0000000300,00"}),
                                  Reg({"94", "000826", "06032026", "0000000080,00"})}));
+}
+
+// An alteration under another decree dated no later holds a new source back: of two decrees of one day
+// on the zero-dotation line of a new source neither brings the source in; of two on following days the
+// first does, and the second is held back by it.
+TEST_F(MensalAocTest, ANewSourceIsHeldBackByAnotherDecreesAlterationOfADayNoLater) {
+    const struct {
+        const char *segundoDia;
+        QStringList tipos;
+    } casos[] = {{"2026-03-05", {"01", "01"}}, {"2026-03-06", {"16", "01", "01"}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.segundoDia);
+        Exec("DELETE FROM DESALD");
+        Exec("DELETE FROM CADDECRETO");
+        Exec("DELETE FROM DESDIS");
+        Linha(10, "2001", "1000", "OR");
+        Linha(11, "2001", "0", "OR", QStringLiteral("01"));
+        Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+        Decreto(2, "8", QLatin1String(c.segundoDia), "12", "2026-02-10");
+        Alteracao(1, 11, "2026-03-05", "200", 3, 1);
+        Alteracao(2, 11, QLatin1String(c.segundoDia), "100", 3, 2);
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+        EXPECT_EQ(PartesDosRegistros("AOC0326.txt", "11", {{36, 2}}), c.tipos);
+    }
+}
+
+// The budget law itself authorises no supplementary or special credit: a supplementation and a special
+// credit under a decree of the budget law report the decree alone.
+TEST_F(MensalAocTest, TheBudgetLawIsNoLawOfSupplementaryOrSpecialCredits) {
+    Exec("INSERT INTO PARAMORC (DB, LEI, ANO) VALUES (1, '12', '2026')");
+    Linha(10, "2001", "1000", "OR");
+    Linha(11, "2002", "0", "ES");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Exec("INSERT INTO AUTORCAM (DB, PK_AUTORCAM, LEI, DTLEI, AUTPERC) VALUES (1, 1, '12', '2026-02-10', 10)");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 11, "2026-03-05", "50", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    QStringList atos;
+    for (const QString &l : Linhas("AOC0326.txt"))
+        if (l.startsWith(u'9'))
+            atos << l.left(8);
+    EXPECT_EQ(atos, QStringList({"94000726", "99      "}));
+    EXPECT_FALSE(Existe("SUP001226.DOC"));
+    EXPECT_FALSE(Existe("ESP001226.DOC"));
+}
+
+// A budget line whose unit has no row is left out of the action records: its alteration has no records
+// of its own, while its decree is valued by every alteration under it all the same.
+TEST_F(MensalAocTest, ALineOfAnUnregisteredUnitIsLeftOut) {
+    Linha(10, "2001", "1000", "OR");
+    Linha(12, "2001", "500", "OR");
+    Exec("UPDATE DESDIS SET CODLO = '09009' WHERE FICHA = 12");
+    Decreto(1, "7", "2026-03-05", "12", "2026-02-10");
+    Alteracao(1, 10, "2026-03-05", "200", 3, 1);
+    Alteracao(2, 12, "2026-03-05", "70", 3, 1);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"AOC"}));
+    EXPECT_EQ(Linhas("AOC0326.txt"),
+              QStringList({
+                  Reg({"10", kChave, "0000001000,00", "0000001200,00", Brancos(35), "000001"}),
+                  Reg({"11", kChave, "339039", "05032026", "001", "01", "0000000200,00", "0000001000,00",
+                       "0000001200,00", Brancos(3), "000002"}),
+                  Reg({"12", kChave, "339039", "05032026", "001", "01", "100", "0000000200,00",
+                       "0000001000,00", "0000001200,00", "000003"}),
+                  Reg({"94", "000726", "05032026", "0000000270,00", "1", Brancos(50), "000004"}),
+                  Trailer(78, 5),
+              }));
 }
 
 } // namespace

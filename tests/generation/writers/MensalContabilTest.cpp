@@ -925,4 +925,124 @@ TEST_F(MensalContabilTest, LncUnderTheOlderRulesKeepsTheSumsOfEachGroupOfLinesAp
     EXPECT_EQ(Linhas("LNC0326.txt").size(), 4);
 }
 
+// In December every kind of entry comes, each header with its class: 1 for IE 0 and 1, 2 from 2 to 29,
+// 3 from 30 on, and none (written 0) for a negative IE.
+TEST_F(MensalContabilTest, LncInDecemberClassesEachKindOfEntry) {
+    Conta("621310100", QStringLiteral("Resultado"), "A", "D", QVariant());
+    const struct {
+        int seq, ie;
+    } lancamentos[] = {{41, 0}, {42, 1}, {43, 2}, {44, 29}, {45, 30}, {46, -1}};
+    for (const auto &l : lancamentos)
+        Lanca(l.seq, "2026-12-14", l.ie, "621310100", "1", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}, QStringLiteral("12 - DEZEMBRO")));
+    // (the fixture's closing entry 1 first)
+    EXPECT_EQ(PartesDosRegistros("LNC1226.txt", "10", {{4, 13}, {27, 1}}),
+              QStringList({"0000000000001/3", "0000000000041/1", "0000000000042/1", "0000000000043/2",
+                           "0000000000044/2", "0000000000045/3", "0000000000046/0"}));
+}
+
+// A bank transfer (type 15) names its origin by the origin account's register and its destination by the
+// destination's: two accounts of different units, banks, agencies, numbers and ledger types.
+TEST_F(MensalContabilTest, LncATransferNamesEachSideByItsOwnAccount) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (9, 1, '01', '001', '03', '01003', 'SAUDE', 3)");
+    ContaBancaria(7, QStringLiteral("CTA7"), 2026, {{"CODLOCC", "01001"}});
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("12345"));
+    ContaBancaria(8, QStringLiteral("CTA8"), 2026,
+                  {{"CODLOCC", "01003"},
+                   {"BANCO", "104"},
+                   {"AGENCIA_XML", "0034"},
+                   {"CONTA_XML", "67890"},
+                   {"DV_CONTA_XML", "2"},
+                   {"FONGRUPO", "1"},
+                   {"FONCODIGO", "500"},
+                   {"VINGRUPO", "00"}});
+    DetalheContaBancaria(81, 8, QStringLiteral("CTA8"), 1, QStringLiteral("67890"), {{"BALCO_TCE", "111110100"}});
+    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, CONTAORIGEM, CONTADORIGEM, "
+         "CONTADESTINO, CONTADDESTINO) VALUES (1, 1, 7, '2026-03-07', 30, 'CTA7', 1, 'CTA8', 1)");
+    Lanca(70, "2026-03-07", 5, "111110100", "30", "0", {{"EVTCE", "15"}, {"UO", "2"}, {"CHAVE", "7"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    // origin: unit 01, bank 001, agency 0012, account 12345-1, type 01 (ledger 1111201...); the source of
+    // the destination; destination: unit 03, bank 104, agency 0034, account 67890-2, type 03 (1111101...)
+    const QString ref = QStringLiteral("02") + "01" + "001" + "0012" + "000000012345" + "1" + "01" + "150000" +
+                        "03" + "104" + "0034" + "000000067890" + "2" + "03";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 70, "03", "07032026", "2", 1),
+                       Lnc11("01", 70, "111110100", "1", "D", "0000000000030,00", "15", ref, 2),
+                       Trailer(1034, 3)}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
+}
+
+// An extra-budget entry (type 08) takes the item of its own entity: another entity's item of the same
+// number (another court type, subtype and split) is not joined to it.
+TEST_F(MensalContabilTest, LncAnExtraBudgetEntryTakesItsOwnEntitysItem) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    Exec("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (1, 50, 50, 1, 'S', 700)");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE, DESCRICAO) "
+         "VALUES (1, 700, 1, 700, '218810', 1, 5, '7', 'CONSIGNACOES')");
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE, SEQ_TCE, DESCRICAO) "
+         "VALUES (1, 701, 2, 700, '218820', 2, 6, '8', 'CONSIGNACOES DA CAMARA')");
+    Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+          {{"EVTCE", "08"}, {"UO", "2"}, {"NDOC_TIPO", "1"}, {"RECEIT", 81}, {"FICHA_REC", 50}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("01") + "02" + "1" + "01" + "005" + "007" + "000081";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                       Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "08", ref, 2),
+                       Trailer(1034, 3)}));
+}
+
+// A bank entry (type 14) whose detail has no account register row still gets its record, named by the
+// detail's court columns.
+TEST_F(MensalContabilTest, LncABankEntryOfADetailWithoutItsRegisterKeepsItsRecord) {
+    Conta("111110100", QStringLiteral("Caixa"), "A", "D", "F");
+    DetalheContaBancaria(71, 7, QStringLiteral("CTA7"), 1, QStringLiteral("99887"));
+    Lanca(60, "2026-03-06", 5, "111110100", "25", "0",
+          {{"EVTCE", "14"}, {"UO", "2"}, {"CONTA", "CTA7"}, {"CONTAD", 1}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(Gera(*g, {"LNC"}));
+    const QString ref = QStringLiteral("01") + "02" + "001" + "0012" + "000000099887" + "1" + "01";
+    EXPECT_EQ(Saida("LNC0326.txt"),
+              Arquivo({Lnc10("01", 60, "03", "06032026", "2", 1),
+                       Lnc11("01", 60, "111110100", "1", "D", "0000000000025,00", "14", ref, 2),
+                       Trailer(1034, 3)}));
+}
+
+// The chart's rules of an account record: a summary account's nature by its group (D for 1, 3, 5 and 7,
+// C for the others, whatever its own), an analytic account's its own; the indicators 0 for the groups 3
+// to 8, else by the mark (F 1, P 2, X both in turn), a summary account's own indicator 0.
+TEST(RegrasPCTTest, NatureAndIndicatorsOfAnAccountByItsGroup) {
+    const struct {
+        const char *balco, *tipo, *dc, *natureza;
+    } naturezas[] = {{"100000000", "S", "C", "D"}, {"200000000", "S", "D", "C"}, {"300000000", "S", "C", "D"},
+                     {"400000000", "S", "D", "C"}, {"500000000", "S", "C", "D"}, {"600000000", "S", "D", "C"},
+                     {"700000000", "S", "C", "D"}, {"800000000", "S", "D", "C"}, {"700000000", "A", "C", "C"}};
+    for (const auto &c : naturezas)
+        EXPECT_EQ(NaturezaContaPCT(QLatin1String(c.balco), QLatin1String(c.tipo), QLatin1String(c.dc)),
+                  QLatin1String(c.natureza))
+            << c.balco << c.tipo;
+    const struct {
+        const char *balco, *tipo;
+        QVariant marca;
+        QStringList indicadores; // own and chart's, per record
+    } indicadores[] = {
+        {"111110100", "A", "F", {"11"}},         {"211110100", "A", "P", {"22"}},
+        {"111110100", "A", "X", {"11", "22"}},   {"111110100", "S", "F", {"01"}},
+        {"311110100", "A", "F", {"00"}},         {"811110100", "A", "P", {"00"}},
+        {"811110100", "A", "X", {"00", "00"}},   {"911110100", "A", "F", {"11"}},
+        {"111110100", "A", QVariant(), {"00"}},  {"211110100", "A", "Z", {"00"}},
+    };
+    for (const auto &c : indicadores) {
+        QStringList obtidos;
+        for (const TIndicadoresPCT &i : IndicadoresPCT(QLatin1String(c.balco), QLatin1String(c.tipo), c.marca))
+            obtidos << i.Conta + i.Plano;
+        EXPECT_EQ(obtidos, c.indicadores) << c.balco << c.tipo << c.marca.toString().toStdString();
+    }
+}
+
 } // namespace

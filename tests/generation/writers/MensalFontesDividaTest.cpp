@@ -456,4 +456,78 @@ TEST_F(MensalFontesDividaTest, DicWritesTheAuthorisingLawOrNoneWithoutItsNumberO
     EXPECT_TRUE(log[0].contains(u"\"123452019\"")) << log[0].toStdString();
 }
 
+// Group 500 is the first detail group and 499 none, on the bank side (March) and on the budget side
+// (April) alike; a movement of the exercise's first day is an earlier one for the months after it.
+TEST_F(MensalFontesDividaTest, DfrDetailGroupsStartAtFiveHundredAndTheExerciseOnItsFirstDay) {
+    GrupoDetalhe(4, "500", "CONVENIO FEDERAL", "S");
+    GrupoDetalhe(5, "499", "OUTROS RECURSOS", nullptr);
+    MovimentoBancario(1, 4, "500", QDate(2026, 3, 3));
+    MovimentoBancario(2, 5, "499", QDate(2026, 3, 4));
+    // 501 (sent) moved on the 1st of January, in the bank and in the budget, and again later
+    MovimentoBancario(3, 1, "501", QDate(2026, 1, 1));
+    MovimentoBancario(4, 1, "501", QDate(2026, 3, 5));
+    Empenho(1, 4, "500", QDate(2026, 4, 2));
+    Empenho(2, 5, "499", QDate(2026, 4, 3));
+    Empenho(3, 1, "501", QDate(2026, 1, 1));
+    Empenho(4, 1, "501", QDate(2026, 4, 6));
+    {
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+        EXPECT_EQ(Saida("DFR0326.txt"), Arquivo({Dfr("500", "CONVENIO FEDERAL", 1), Trailer(205, 2)}));
+    }
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}, QStringLiteral("04 - ABRIL")));
+    EXPECT_EQ(Saida("DFR0426.txt"), Arquivo({Dfr("500", "CONVENIO FEDERAL", 1), Trailer(205, 2)}));
+}
+
+// On the budget side a group is new while its link code has no commitment of an earlier month on an
+// allocation of a detail group: a commitment under another code of the same group, or one whose
+// allocation stores a group below 500, does not make it old.
+TEST_F(MensalFontesDividaTest, DfrBudgetSideLooksBackByTheLinkCodeOnDetailGroupsOnly) {
+    // a second code of 501 (sent), committed in February
+    Insere(QStringLiteral("VINCODIGO"), {{"DB", 1}, {"PK_VINCODIGO", 11}, {"FK_VINGRUPO", 1}, {"VINGRUPO", "501"}});
+    Insere(QStringLiteral("DESDIS"), {{"DB", 1}, {"PK_DESDIS", 201}, {"FICHA", 201}, {"EMPRESA", 1},
+                                      {"VINGRUPO", "501"}, {"FK_VINCODIGO", 11}});
+    Insere(QStringLiteral("DESPES"),
+           {{"DB", 1}, {"PK_DESPES", 9}, {"PKEMP", 9}, {"FK_DESDIS", 201}, {"DATAE", QDate(2026, 2, 10)}});
+    Empenho(1, 1, "501", QDate(2026, 3, 2));
+    // the code of 503 (sent) on an allocation of group 120 in February, on one of 503 in March
+    GrupoDetalhe(4, "503", "CONVENIO DA SAUDE", "S");
+    Empenho(2, 4, "120", QDate(2026, 2, 11));
+    Empenho(3, 4, "503", QDate(2026, 3, 3));
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(GruposDfr("DFR0326.txt"), QStringList({Dfr("501", "CONVENIO ESTADUAL DE TRANSPORTE", 0).chopped(6),
+                                                     Dfr("503", "CONVENIO DA SAUDE", 0).chopped(6)}));
+}
+
+// The bounds of the debts DIC lists: one registered on the month's first day is the month's; one
+// registered earlier is listed while it owes more than nothing at the previous month's end (a cent is
+// enough), not when it owes less than nothing, though it moves in the month. A debt whose budget unit
+// has no row is listed all the same, under unit 00.
+TEST_F(MensalFontesDividaTest, DicListsADebtOfTheFirstDayOrOwingMoreThanNothing) {
+    Divida(1, {{"DATA_INSCR", QDate(2026, 3, 1)}, {"UNIDADE", "09"}});
+    Movimento(1, 1, QDate(2026, 3, 1), "100");
+    Divida(2, {{"NDIV", "2"}});
+    Movimento(2, 1, QDate(2020, 1, 15), "100");
+    Movimento(2, 4, QDate(2026, 2, 10), "-150");
+    Movimento(2, 2, QDate(2026, 3, 5), "7");
+    Divida(3, {{"NDIV", "3"}});
+    Movimento(3, 1, QDate(2020, 1, 15), "100");
+    Movimento(3, 4, QDate(2026, 2, 10), "-99.99");
+    Movimento(3, 4, QDate(2026, 3, 5), "-0.01");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DIC"}));
+    // the unit, then from position 120: opening, contracting, amortization, cancellation, assumption, updating, closing
+    QStringList valores;
+    for (const QString &l : Linhas("DIC0326.txt"))
+        if (l.startsWith(u"10"))
+            valores << l.mid(4, 2) + l.mid(119, 91);
+    valores.sort();
+    const QString zero = QStringLiteral("0000000000,00"), centavo = QStringLiteral("0000000000,01");
+    EXPECT_EQ(valores, QStringList({QStringLiteral("00") + zero + QStringLiteral("0000000100,00") + zero.repeated(4) +
+                                        QStringLiteral("0000000100,00"),
+                                    QStringLiteral("01") + centavo + zero + centavo + zero.repeated(4)}));
+}
+
 } // namespace

@@ -821,6 +821,52 @@ TEST_F(Lnc2018Test, TheReferencesOfThePaymentContractBankAndTransferBetweenEntit
             << casos[k].tipo;
 }
 
+// A transfer between entities takes the subtype and split of the destination's type: 002 and 000 for an
+// entity of type 4, 003 and 002 for one of type 12.
+TEST_F(Lnc2018Test, ATransferBetweenEntitiesTakesTheSubtypeAndSplitOfTypesFourAndTwelve) {
+    const struct {
+        int empresa, tipo;
+    } destinos[] = {{44, 4}, {112, 12}};
+    int k = 0;
+    for (const auto &d : destinos) {
+        ++k;
+        Exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, %1, "
+                            "'ENTIDADE %1', %2, %3)")
+                 .arg(d.empresa)
+                 .arg(k + 5)
+                 .arg(d.tipo));
+        Insere("TRANSFENTIDADE",
+               {{"DB", 1}, {"TRANSFENTIDADE", 80 + k}, {"ENTIDADEORIGEM", 1}, {"ENTIDADEDESTINO", d.empresa}});
+        Insere("EXTRA", {{"DB", 1},
+                         {"PK_EXTRA", 70 + k},
+                         {"EMPRESA", 1},
+                         {"EXTRA", 70 + k},
+                         {"BALCO", "323710"},
+                         {"TIPO_TCE", 9}});
+        Insere("RECDIS", {{"DB", 1},
+                          {"PK_RECDIS", 60 + k},
+                          {"FICHA", 60 + k},
+                          {"EMPRESA", 1},
+                          {"EXTRA", "S"},
+                          {"FICHA_EXTRA", 70 + k}});
+        Insere("RECEIT",
+               {{"DB", 1}, {"NLANC", 60 + k}, {"FICHA", 60 + k}, {"DTLAN", QDate(2018, 3, 7)},
+                {"TRANSFENTIDADE", 80 + k}},
+               {}, {{"VAREC", "5"}});
+        Linha(40 + k, 20 + k, "411110100", "08", "5", "0",
+              {{"UO", "2"}, {"NDOC_TIPO", "1"}, {"FICHA_REC", 60 + k}, {"RECEIT", 60 + k}});
+    }
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"LNC"}));
+    QStringList referencias;
+    for (const QString &l : Linhas("LNC0318.txt"))
+        if (l.startsWith(u"11"))
+            referencias << l.mid(67, 150);
+    EXPECT_EQ(referencias,
+              QStringList({Zeros(131) + "01" + "02" + "1" + "04" + "002" + "000" + "000061",
+                           Zeros(131) + "01" + "02" + "1" + "04" + "003" + "002" + "000062"}));
+}
+
 // The other detail kinds, one entry each (a debit of 5.00 on 411110100): the digits of each reference and
 // the check of its required columns. Kind 01 the organ, unit and revenue code; kind 03 with an empty
 // function writes "00" for it and is logged; kind 06 is 53 digits, its 21 blanks leave nothing; kind 12
@@ -1447,6 +1493,25 @@ TEST_F(Mensal2018Test, DfrFindsTheGroupsDetailsMovementsAndAccountsByTheirCodes)
     EXPECT_EQ(Saida("DFR0318.txt"), Arquivo({Reg({"10", "01", "501", S("CONVENIO A", 200), "000001"}),
                                              Reg({"10", "01", "502", S("CONVENIO B", 200), "000002"}),
                                              Trailer(205, 3)}));
+}
+
+// A detail is reported by its own movements of the month: detail 103 of group 501 moves in March; detail
+// 104 of group 502, on the same account, moved only in February and with no amount, so it has no
+// movement of March, and the movement of its neighbour sub-account is not its own.
+TEST_F(Mensal2018Test, DfrReportsADetailByItsOwnMovementsOfTheMonth) {
+    for (const auto &[pk, grupo, nome] : {std::tuple{1, "501", "CONVENIO A"}, std::tuple{2, "502", "CONVENIO B"}}) {
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", pk}, {"VINGRUPO", grupo}, {"VINGRUPONOME", nome}});
+        Insere("VINCODIGO", {{"DB", 1}, {"PK_VINCODIGO", pk * 10}, {"FK_VINGRUPO", pk}, {"VINGRUPO", grupo}});
+    }
+    ContaBancaria(10, "10", 2018);
+    DetalheContaBancaria(103, 10, "10", 3, "12345", {{"VINGRUPO", "501"}, {"FK_VINCODIGO", 10}});
+    DetalheContaBancaria(104, 10, "10", 4, "12345", {{"VINGRUPO", "502"}, {"FK_VINCODIGO", 20}});
+    MovimentoBanco(1, 103, QDate(2018, 3, 5), "5", "0");
+    MovimentoBanco(2, 104, QDate(2018, 2, 10), "0", "0");
+    auto g = Novo2018();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Saida("DFR0318.txt"),
+              Arquivo({Reg({"10", "01", "501", S("CONVENIO A", 200), "000001"}), Trailer(205, 2)}));
 }
 
 // A consolidated run: the accounts of every entity of the list count (the list is never compared as one
