@@ -214,6 +214,28 @@ TEST_F(BalancoRecTest, ARevenueOfAnUnregisteredOriginIsReportedUnderItsItem) {
     EXPECT_TRUE(Log(*g).isEmpty());
 }
 
+// An item is the first eleven characters of its origin code, their digits written: an origin spelt
+// with points, "1.1.1.2.5.0.0.1", is the item "1.1.1.2.5.0", written 000111250 under the origin's name.
+TEST_F(BalancoRecTest, AnItemIsTheDigitsOfTheFirstElevenCharactersOfItsOrigin) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '1.1.1.2.5.0.0.1', 'IPTU DA ORIGEM', "
+         "'1.1.1.2.5.0.0.1')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, CODRE_ORIGEM) VALUES (1, '11125099', 'IPTU PONTUADO', "
+         "'1.1.1.2.5.0.0.1')");
+    Receita(60, 1, "11125099", "869", "100", "70.00");
+    Arrecada(11, 60, "2026-05-10", "30.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"REC"}));
+    const QStringList l = Linhas("REC2026.txt");
+    const QString semSequencia = Item("000111250", "IPTU DA ORIGEM", "70,00", "70,00", "30,00", 0).chopped(6);
+    int item = -1;
+    for (int i = 0; i < l.size(); ++i)
+        if (l[i].startsWith(semSequencia))
+            item = i;
+    ASSERT_GE(item, 0) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l.value(item + 1).left(2 + 2 + 9 + 3), QStringLiteral("1101000111250100"));
+    EXPECT_EQ(l.value(item + 2).left(2 + 2 + 9 + 3 + 3), QStringLiteral("1201000111250100100"));
+}
+
 // The estimate changes and the collections count by the year of their own date: those of 31 December of
 // the year before and of 1 January of the next stay out, that of 31 December of the exercise counts,
 // for the revenues and the deductions alike. A deduction's estimate change is added as stored (a

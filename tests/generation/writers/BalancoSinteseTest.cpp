@@ -515,6 +515,19 @@ TEST_F(BalancoSinteseTest, PpdOrdersTheDebtsByLawDateLawNumberAndOpeningBalance)
     EXPECT_EQ(descricoes, QStringList({"ZETA", "BETA", "ALFA PARCELA", "ALFA"}));
 }
 
+// The law's date comes before its number: the debt of law 2 of 2018 comes before that of law 1 of 2021.
+TEST_F(BalancoSinteseTest, PpdPutsAnEarlierLawFirstWhateverItsNumber) {
+    Divida(1, "01", "100.00", "0", "0", "1", "2021-01-01", "NOVA");
+    Divida(2, "01", "100.00", "0", "0", "2", "2018-06-01", "ANTIGA");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
+    QStringList descricoes;
+    for (const QString &l : Linhas("PPD2026.txt"))
+        if (l.startsWith(u"10"))
+            descricoes << l.mid(10, 200).trimmed();
+    EXPECT_EQ(descricoes, QStringList({"ANTIGA", "NOVA"}));
+}
+
 TEST_F(BalancoSinteseTest, PpdWithAnEmptyRegisterIsItsTrailerAlone) {
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"PPD"}));
@@ -556,6 +569,33 @@ TEST_F(BalancoSinteseTest, PfrCarriesOnlyTheCommitmentsWithTheirRemainderYear) {
                             "VADEM, ANO_RESTO, CATEC_ANT, CFPRO_ANT, CODLO_ANT, CODIF) VALUES (1, %1, "
                             "'3.2.90.21.00', '04.122.0002.2001', '01001', 1)")
                  .arg(QLatin1String(linha)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    QStringList empenhos;
+    for (const QString &l : Linhas("PFR2026.txt"))
+        if (l.startsWith(u"10"))
+            empenhos << l.mid(48, 6);
+    EXPECT_EQ(empenhos, QStringList({"000077"}));
+}
+
+// Only the remainders' ledger "3211" carries commitments in, and only the budget sheets give the
+// commitments of the exercise: a commitment of 2025 on a sheet of ledger "3210" is not carried, and an
+// unpaid commitment of 2026 on an extra-budget sheet is no commitment of the exercise.
+TEST_F(BalancoSinteseTest, PfrTakesNoCommitmentOutsideTheRemaindersLedgerNorOfAnExtraBudgetSheet) {
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (2, 1, 2, 1, 'S', "
+         "'321100000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, RPROC) VALUES (5, 1, 5, 1, 'S', "
+         "'321000000', 'N')");
+    Exec("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, EMPRESA, EXTRA, BALCO, CODLO, CFPRO) VALUES (6, 1, 6, 1, "
+         "'S', '218810100', '01001', '04.122.0002.2001')");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    for (const char *linha : {"20, 20, 2, 1, 2, 77, '2025-05-01', 500.00", "50, 50, 5, 1, 5, 66, '2025-06-01', 300.00"})
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, "
+                            "VADEM, CATEC_ANT, CFPRO_ANT, CODLO_ANT, ANO_RESTO, CODIF) VALUES (1, %1, "
+                            "'3.2.90.21.00', '04.122.0002.2001', '01001', '2025', 1)")
+                 .arg(QLatin1String(linha)));
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 60, 60, 6, 1, 6, 67, '2026-02-01', 100.00, 0, '3.3.90.39.00', 1)");
     auto g = NovoBalanco();
     ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
     QStringList empenhos;
@@ -757,6 +797,21 @@ TEST_F(BalancoSinteseTest, PfrWritesCarriedAndNewCommitmentsAndReportsAUnitWitho
     EXPECT_TRUE(log[0].contains("Empenho: 88")) << log[0].toStdString();
 }
 
+// A commitment of the exercise is written with its value less its annulments: 1000,00 committed and
+// 250,00 annulled is a commitment of 750,00.
+TEST_F(BalancoSinteseTest, PfrWritesACommitmentOfTheExerciseLessItsAnnulments) {
+    Exec("UPDATE DESDIS SET CODLO = '01001', CFPRO = '04.122.0002.2001' WHERE PK_DESDIS = 1");
+    Exec("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME) VALUES (1, 1, 1, 'FORNECEDOR A')");
+    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FK_DESDIS, FK_DESFOR, FICHA, NEMPG, DATAE, VADEM, ANULA, "
+         "CATEC, CODIF) VALUES (1, 10, 10, 1, 1, 1, 55, '2026-03-10', 1000.00, 250.00, '3.3.90.39.00', 1)");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFR"}));
+    const QStringList l = Linhas("PFR2026.txt");
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].mid(2 + 2 + 21 + 23, 6), QStringLiteral("000055"));
+    EXPECT_EQ(l[0].mid(2 + 2 + 21 + 23 + 6 + 8 + 50 + 2, 13), V("750,00"));
+}
+
 TEST_F(BalancoSinteseTest, PfdWritesEachAccountWithItsSourcesAndReportsAMissingBalanceType) {
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
     Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA) VALUES (1, 2, 1, 6)");
@@ -847,6 +902,26 @@ TEST_F(BalancoSinteseTest, PfdTakesItsAccountsAndLeavesKind34OutOfTheCurrentBala
                                         Brancos(6)}),
                                    Reg({conta("B DEPOSITOS RESTITUIVEIS", "000"), z, V("40,00"), z, z, z,
                                         V("40,00"), Brancos(6)})}));
+}
+
+// An account whose closing balance is nil is not reported as a negative balance: 100,00 inscribed and
+// 100,00 paid on a deposits account is its record with a nil balance and no log row.
+TEST_F(BalancoSinteseTest, PfdAccountWithANilBalanceIsNoNegativeBalance) {
+    Exec("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES (1, 1, 1, 5, 1)");
+    Conta("218810102", "CONSIGNACOES", "F");
+    for (const char *l : {"5, 0, 100.00", "4, 100.00, 0"})
+        Exec(QStringLiteral("INSERT INTO CONDIA_TCE (DB, PK_CONDIA_TCE, UG, IE, DEBIT, CREDI, DATAE, BALCO, "
+                            "FICHA_REC) VALUES (1, %1, 1, %2, '2026-05-01', '218810102', 5)")
+                 .arg(++m_pk)
+                 .arg(QLatin1String(l)));
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"PFD"}));
+    const QString z = V("0,00");
+    const QStringList l = Linhas("PFD2026.txt");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0], Reg({"10", "01", "01", "2026", S("CONSIGNACOES", 200), "01", "001", z, V("100,00"),
+                         V("100,00"), z, z, z, Brancos(6), "000001"}));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // The opening and the current balance of a deposits account take every financial entry on it, also one

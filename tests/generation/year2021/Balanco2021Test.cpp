@@ -315,6 +315,28 @@ TEST_F(Balanco2021Test, RecRevenueWithAReceiptTakesTheChangesAndReceiptsOfTheExe
                        Trailer(150, 4)}));
 }
 
+// Only the budget revenue sheets are revenues: an extra-budget sheet of the IPTU's code with its receipt
+// of 80,00 in 2021 adds nothing to the IPTU of 1000,00 that collected 300,00.
+TEST_F(Balanco2021Test, RecRevenueWithAReceiptLeavesTheExtraBudgetSheetsOut) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, NOMRE, CODRE_ORIGEM) VALUES (1, '11125001', 'IPTU', "
+         "'IPTU URBANO', '11125001')");
+    for (const char *folha : {"10, 10, 'N', 1000.00", "11, 11, 'S', 0"})
+        Exec(QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EXTRA, TOTOR, CODRE, EMPRESA, FONGRUPO, "
+                            "FONCODIGO, VINGRUPO) VALUES (1, %1, '11125001', 1, '1', '00', '100')")
+                 .arg(QLatin1String(folha)));
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 1, 10, '2021-03-10', 300.00)");
+    Exec("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 2, 11, '2021-04-10', 80.00)");
+    auto g = Novo2021();
+    ASSERT_TRUE(Roda(*g, {"REC"}));
+    EXPECT_EQ(Saida("REC2021.txt"),
+              Arquivo({Reg({"10", "01", "011125001", S("IPTU URBANO", 100), V("1000,00"), V("1000,00"),
+                            V("300,00"), "000001"}),
+                       Reg({"11", "01", "011125001", "100", V("1000,00"), V("1000,00"), V("300,00"), Brancos(97),
+                            "000002"}),
+                       Reg({"12", "01", "011125001", "100", "100", V("300,00"), Brancos(120), "000003"}),
+                       Trailer(150, 4)}));
+}
+
 // A source detail whose collected amount is zero is left out under its source: the IPTU's source 1/00
 // collected 300,00 and gave it back on its detail 100, and collected 50,00 on its detail 101; the source
 // is written with 50,00 and followed by the detail 101 alone.
