@@ -122,6 +122,23 @@ TEST_F(BalancoSinteseTest, BacSumsAnAccountOverItsTitlesAndCountsMissingValuesAs
                        Trailer(253, 4)}));
 }
 
+// The closing entries of the trial balance are those of a kind above 30: kind 30 is an ordinary entry
+// alone, kind 31 both, kind 34 a closing entry alone.
+TEST_F(BalancoSinteseTest, BacClosingEntriesAreThoseOfAKindAbove30) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 30, "2026-12-30", "60.00", "0");
+    Lanc(1, "111110100", 31, "2026-12-31", "10.00", "0");
+    Lanc(1, "111110100", 34, "2026-12-31", "0", "5.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    // ordinary debits 60 + 10; closing debits 10, credits 5; closing balance 60 + 10 - 5 = 65 (D)
+    EXPECT_EQ(Saida("BAC2026.txt"),
+              Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100), z, "D", V15("70,00"), z, z,
+                            z, V15("10,00"), V15("5,00"), V15("65,00"), "D", "000001"}),
+                       Trailer(253, 2)}));
+}
+
 // The compensated accounts of two chosen entities, in the order of account and entity, each from its
 // own entries alone (a third entity's stay out): the opening balance of any date, even none; the
 // movements of the exercise only (an entry without date or kind adds to none, though one of the
@@ -321,6 +338,60 @@ TEST_F(BalancoSinteseTest, BlpLedgerTakesTheChosenEntitysEntriesUpToTheExercise)
     // opening 100 + 5; for the next exercise 100 + 5 + 3 + 2
     EXPECT_EQ(Saida("BLP2026.txt"),
               Arquivo({Reg({"10", "01", "01", V16("105,00"), V16("110,00"), "000001"}), Trailer(36, 2)}));
+}
+
+// The debt register by its kind: "01" the internal funded debt ("06"), "02" the external one ("07"),
+// any other the other permanent liabilities ("08").
+TEST_F(BalancoSinteseTest, BlpGroupsTheDebtRegisterByItsKind) {
+    Divida(1, "01", "10.00", "0", "0");
+    Divida(2, "02", "20.00", "5.00", "0");
+    Divida(3, "05", "30.00", "0", "1.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "02", "06", V16("10,00"), V16("10,00"), "000001"}),
+                       Reg({"10", "02", "07", V16("20,00"), V16("25,00"), "000002"}),
+                       Reg({"10", "02", "08", V16("30,00"), V16("29,00"), "000003"}), Trailer(36, 4)}));
+}
+
+// The opening balance of the ledger is that of the kinds 0 and 1 alone: an entry of kind 2 of 1 January
+// counts only for the next exercise.
+TEST_F(BalancoSinteseTest, BlpLedgerOpensOnKinds0And1Alone) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 1, "2026-01-01", "5.00", "0");
+    Lanc(1, "111110100", 2, "2026-01-01", "100.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "01", "01", V16("5,00"), V16("105,00"), "000001"}), Trailer(36, 2)}));
+}
+
+// A deposits account ("2188") goes by the balance type of its entry's extra-budget sheet: type 2 to the
+// treasury debts ("04"), type 3 to the other liabilities ("05"), any other to the deposits ("03").
+TEST_F(BalancoSinteseTest, BlpSplitsADepositsAccountByItsSheetsBalanceType) {
+    Conta("218810101", "CONSIGNACOES", "F");
+    for (const auto &[ficha, tipo] : {std::pair{5, 2}, std::pair{6, 3}, std::pair{7, 1}}) {
+        Exec(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, TIPOBALANCO_TCE) VALUES "
+                            "(1, %1, 1, %1, %2)")
+                 .arg(ficha)
+                 .arg(tipo));
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES "
+                            "(1, %1, %1, 1, 'S', %1)")
+                 .arg(ficha));
+    }
+    Lanc(1, "218810101", 5, "2026-03-01", "0", "10.00");
+    Lanc(1, "218810101", 5, "2026-03-01", "0", "20.00");
+    Lanc(1, "218810101", 5, "2026-03-01", "0", "30.00");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 5 WHERE CREDI = 10.00");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 6 WHERE CREDI = 20.00");
+    Exec("UPDATE CONDIA_TCE SET FICHA_DES = 7 WHERE CREDI = 30.00");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BLP"}));
+    const QString z = V16("0,00");
+    EXPECT_EQ(Saida("BLP2026.txt"),
+              Arquivo({Reg({"10", "02", "03", z, V16("30,00"), "000001"}),
+                       Reg({"10", "02", "04", z, V16("10,00"), "000002"}),
+                       Reg({"10", "02", "05", z, V16("20,00"), "000003"}), Trailer(36, 4)}));
 }
 
 // Kind 34 is the last kind the ledger takes: its entry of the exercise counts for the next exercise.

@@ -1369,6 +1369,21 @@ TEST_F(Balanco2020Test, RepTakesTheNetWorthAccountsWithoutSignAndTheSignAsType) 
                                              Trailer(60, 2)}));
 }
 
+// The net worth at the start of the exercise is that of the entries of the kinds up to 2 (of any date);
+// a later kind counts only at its end.
+TEST_F(Balanco2020Test, RepOpeningNetWorthTakesTheKindsUpTo2) {
+    Exec("UPDATE TABEMPRESA SET TIPORESULTADOPATRIMONIAL_TCE = 1, VALORRESULTADOPATRIMONIAL_TCE = 10.00 "
+         "WHERE EMPRESA = 1");
+    Conta("237110100", "SUPERAVIT");
+    Lanc(1, "237110100", 2, "2020-12-31", "0", "40.00");
+    Lanc(1, "237110100", 3, "2020-06-01", "0", "7.00");
+    auto g = Novo2020();
+    ASSERT_TRUE(Roda(*g, {"REP"}));
+    EXPECT_EQ(Saida("REP2020.txt"), Arquivo({Reg({"10", "01", "2020", "01", V16("10,00"), "01", V16("40,00"),
+                                                  "01", V16("47,00"), "000001"}),
+                                             Trailer(60, 2)}));
+}
+
 // ---- PPD
 
 TEST_F(Balanco2020Test, PpdTypeIsExternalForKind04Only) {
