@@ -1144,6 +1144,31 @@ TEST_F(Balanco2018Test, ApbWritesOneRecordPerCommitmentWithTheValuesByTheMovemen
     }
 }
 
+// APB's movable type comes from the asset's account (123110505 "01", 123110506 "02", 123110500/501/503
+// "03", any other 1231105 "04", else "05"), its fuel from its vehicle ('A' "01", 'G' "02", 'D' "03",
+// another or no vehicle "04"), and a movable of type "05" writes no fuel ("00").
+TEST_F(Balanco2018Test, ApbTypesAMovableByItsAccountAndItsFuelByItsVehicle) {
+    const struct {
+        const char *conta, *combustivel, *esperado;
+    } casos[] = {{"123110505", "A", "0101"}, {"123110506", "G", "0202"}, {"123110500", "D", "0303"},
+                 {"123110599", "X", "0404"}, {"123110503", nullptr, "0304"}, {"123110101", "A", "0500"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        Exec("DELETE FROM PT_CADPAT");
+        Exec("DELETE FROM VEICULO");
+        Bem(921, 1, c.conta, "2018-03-15", "1000.00", "BEM");
+        if (c.combustivel)
+            Exec(QStringLiteral("INSERT INTO VEICULO (DB, SEQUENCIA, PLACA, CODIGO_BEM_PAR, COMBUSTIVEL) VALUES "
+                                "(1, 921, 'ABC921', 921, '%1')")
+                     .arg(QLatin1String(c.combustivel)));
+        auto g = Novo2018();
+        ASSERT_TRUE(Roda(*g, {"APB"}));
+        const QList<QByteArray> l = Linhas(Saida("APB2018.txt"));
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].mid(10, 6), QByteArray("01") + c.esperado);
+    }
+}
+
 // APB's distinct rows come in the order of their columns: within one organ and unit by the year of
 // acquisition, then (same kind of asset) by the description, whatever the assets' numbers.
 TEST_F(Balanco2018Test, ApbWritesTheAssetsByYearOfAcquisitionAndDescription) {
