@@ -925,6 +925,33 @@ TEST_F(Balanco2021Test, AfrFindsTheReceivingOrganByItsCourtCodeAsANumber) {
     }
 }
 
+// A transfer that names its receiving organ is read on a "45" account as on a "35" one: the council
+// (court code 2) gets its records beside the city hall's; on a "36" account it names no organ.
+TEST_F(Balanco2021Test, AfrTakesTheReceivingOrganOfATransferOnA35OrA45Account) {
+    Conta("113510101", "CREDITOS A RECEBER", "F");
+    Lanc(1, "113510101", 5, "2021-03-01", "70.00", "0");
+    const struct {
+        const char *conta;
+        QStringList inicio;
+    } casos[] = {{"351200000", {"1001", "1101", "1002", "1102", "99  "}},
+                 {"451200000", {"1001", "1101", "1002", "1102", "99  "}},
+                 {"361200000", {"1001", "1101", "99  "}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.conta);
+        Exec("DELETE FROM CONDIA_TCE WHERE BALCO <> '113510101'");
+        Conta(c.conta, "REPASSE", "F");
+        Lanc(1, c.conta, 5, "2021-06-15", "250.00", "0");
+        Exec(QStringLiteral("UPDATE CONDIA_TCE SET EVENTO = '3.R.056', ORGAORECEBEDOR = '2' WHERE PK_CONDIA_TCE = %1")
+                 .arg(m_pk));
+        auto g = Novo2021();
+        ASSERT_TRUE(Roda(*g, {"AFR"}));
+        QStringList inicio;
+        for (const QString &x : Linhas("AFR2021.txt"))
+            inicio << x.left(4);
+        EXPECT_EQ(inicio, c.inicio);
+    }
+}
+
 // An entry of a unit (CODLO) whose extra-budget sheet is of another unit (power, organ and unit of the
 // sheet) counts once: the record carries the entity's unit, and matching both units does not count the
 // entry twice.
