@@ -375,21 +375,19 @@ void GeraMensalEXT(TDmArqsBase &g, const QString &mes, const TOpcoesEXT &opcoes)
 namespace {
 
 // The number an annulment of a receipt (R) reports: its annulled entry's, else that of the first
-// receipt of the installment it annuls, else its own. `porBase`: the rows are matched within the
-// entry's database too.
-QString NumeroReceitaAnulada(bool porBase) {
+// receipt of the installment it annuls, else its own; every row matched within the entry's database.
+QString NumeroReceitaAnulada() {
     return QStringLiteral("COALESCE(R.NLANC_ANULA, (SELECT FIRST 1 R2.NLANC FROM DESSUB DS JOIN RECEIT R2 ON "
-                          "R2.PKEMP = DS.PKEMP AND R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA %1WHERE "
-                          "DS.PKEMP = R.PKEMP AND DS.NUMSUBA = R.NUMSUB %2ORDER BY R2.NLANC), R.NLANC)")
-        .arg(porBase ? QStringLiteral("AND R2.DB = DS.DB ") : QString(),
-             porBase ? QStringLiteral("AND DS.DB = R.DB ") : QString());
+                          "R2.PKEMP = DS.PKEMP AND R2.NUMSUB = DS.NUMSUB AND R2.FICHA = R.FICHA AND R2.DB = DS.DB "
+                          "WHERE DS.PKEMP = R.PKEMP AND DS.NUMSUBA = R.NUMSUB AND DS.DB = R.DB ORDER BY R2.NLANC), "
+                          "R.NLANC)");
 }
 
 // The number an annulment of a payment (R) reports: the first order that paid the installment it
-// annuls, else its own; `porBase` as above.
-QString NumeroPagamentoAnulado(bool porBase) {
-    auto junta = [&](const char *a, const char *b) {
-        return porBase ? QStringLiteral("AND %1.DB = %2.DB ").arg(QLatin1String(a), QLatin1String(b)) : QString();
+// annuls, else its own; every row matched within the entry's database.
+QString NumeroPagamentoAnulado() {
+    auto junta = [](const char *a, const char *b) {
+        return QStringLiteral("AND %1.DB = %2.DB ").arg(QLatin1String(a), QLatin1String(b));
     };
     return QStringLiteral("COALESCE((SELECT FIRST 1 OP.ORDPGSEQ FROM DESSUB A1 JOIN DESSUB A2 ON A2.PKEMP = "
                           "A1.PKEMP AND A2.NUMSUBA = A1.NUMSUB ") +
@@ -419,8 +417,8 @@ QString SqlAnulacoesExt(const QString &ents, const TOpcoesEXT &opcoes) {
                    "COALESCE(S.BALCO, '') NOT STARTING WITH '3237' AND ")
             .arg(ents, LinhaExtra(opcoes, despesa ? TLinhaExtra::Despesa : TLinhaExtra::Receita), JuncaoRegistro(opcoes));
     };
-    const QString numeroReceita = NumeroReceitaAnulada(true);
-    const QString numeroPagamento = NumeroPagamentoAnulado(true);
+    const QString numeroReceita = NumeroReceitaAnulada();
+    const QString numeroPagamento = NumeroPagamentoAnulado();
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
@@ -461,8 +459,8 @@ QString SqlAnulacoesPorMovimento(const QString &ents, const TOpcoesEXT &opcoes) 
     };
     // every row of the movement's own database: another database's lines, sheets, accounts and
     // parcels of the same numbers neither repeat it nor lend it their own
-    const QString numeroReceita = NumeroReceitaAnulada(true);
-    const QString numeroPagamento = NumeroPagamentoAnulado(true);
+    const QString numeroReceita = NumeroReceitaAnulada();
+    const QString numeroPagamento = NumeroPagamentoAnulado();
     const QString receitas =
         QStringLiteral("SELECT CASE WHEN R.PKEMP IS NULL THEN 'N' ELSE 'S' END AS DESCONTO, ") +
         comum.arg(QStringLiteral("'0'"), numeroReceita, QStringLiteral("R.VAREC * -1"), ContaExtra(opcoes)) +
