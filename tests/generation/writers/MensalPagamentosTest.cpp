@@ -1396,24 +1396,38 @@ TEST_F(MensalPagamentosTest, AnAnnulmentByDiscountWithoutItsLinesDiscountAnnulsT
 }
 
 TEST_F(MensalPagamentosTest, ARefundOfAnAmendmentReportsTheRefundedPaymentAndStoresItsNumberThere) {
-    Empenho(140);
-    Parcela(1, 140, 1, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
-    Subord(910, 140, 1);
-    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
-    Rateio(1, 910, 70, 140, 1, QDate(2026, 3, 3), "500", "0001", 77);
-    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
-    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
-    Parcela(2, 141, 1, 1, "-100");
-    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
-    const QStringList l = Linhas("AOP0326.txt");
-    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
-    // the refunded order's number and date, the refund commitment's number, the installment's text
-    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
-                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
-                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
-    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/1=1"});
+    // the refunded order is reached through the first installment of the refunded commitment that has a
+    // value: an installment 1 of nothing is passed over for installment 2, which order 70 paid
+    for (const bool primeiraSemValor : {false, true}) {
+        SCOPED_TRACE(primeiraSemValor);
+        Exec("DELETE FROM DESSUB");
+        Exec("DELETE FROM SUBORD");
+        Exec("DELETE FROM ORDPAG");
+        Exec("DELETE FROM RATEIO_PAGAMENTO");
+        Exec("DELETE FROM ORDCRE");
+        Exec("DELETE FROM DESPES");
+        const int paga = primeiraSemValor ? 2 : 1;
+        Empenho(140);
+        if (primeiraSemValor)
+            Parcela(1, 140, 1, 1, "0", {{"PRODU", "PARCELA SEM VALOR"}});
+        Parcela(3, 140, paga, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
+        Subord(910, 140, paga);
+        Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
+        Rateio(1, 910, 70, 140, paga, QDate(2026, 3, 3), "500", "0001", 77);
+        Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
+        Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
+        Parcela(2, 141, 1, 1, "-100");
+        Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
+        auto g = NovoMensal();
+        ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
+        const QStringList l = Linhas("AOP0326.txt");
+        ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
+        // the refunded order's number and date, the refund commitment's number, the installment's text
+        EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
+                             "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
+                             S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
+        EXPECT_EQ(Ordpgtce(), QStringList{QStringLiteral("910/140/%1=1").arg(paga)});
+    }
 }
 
 } // namespace
@@ -1596,28 +1610,6 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumberBefo
               QStringList({"000123/000046", "000123/000046", "000100/000090"}));
 }
 
-// A refund reaches the refunded order through the first installment of the refunded commitment that has a
-// value: an installment 1 of nothing is passed over for installment 2, which order 70 paid.
-TEST_F(MensalPagamentosTest, ARefundReachesTheRefundedOrderThroughItsFirstInstallmentWithAValue) {
-    Empenho(140);
-    Parcela(1, 140, 1, 1, "0", {{"PRODU", "PARCELA SEM VALOR"}});
-    Parcela(3, 140, 2, 1, "500", {{"PRODU", "PAGAMENTO ORIGINAL"}});
-    Subord(910, 140, 2);
-    Ordem(910, 70, QStringLiteral("PAGAMENTO"), QDate(2026, 3, 3));
-    Rateio(1, 910, 70, 140, 2, QDate(2026, 3, 3), "500", "0001", 77);
-    Exec("INSERT INTO ORDCRE (DB, ORDCRE, CONTA, CONTAD) VALUES (1, 5, '0001', 1)");
-    Empenho(141, {{"TPEM", "DA"}, {"PKEMPA", 140}, {"ORDCRE", 5}});
-    Parcela(2, 141, 1, 1, "-100");
-    Rateio(2, 911, 71, 141, 1, QDate(2026, 3, 22), "-100", "0001", 95, {{"CHEQN", "DEVOLVE"}});
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
-    const QStringList l = Linhas("AOP0326.txt");
-    ASSERT_EQ(Tipos(l), QStringList({"10", "99"}));
-    EXPECT_EQ(l[0], Reg({"10", Dotacao(), "000141", "000070", "22032026", "001", "2", "02032026", "03032026",
-                         "0000000500,00", "0000000100,00", S("FORNECEDOR A", 50), "1", "12345678000190",
-                         S("PAGAMENTO ORIGINAL", 200), "999999", "000001"}));
-    EXPECT_EQ(Ordpgtce(), QStringList{"910/140/2=1"});
-}
 
 // What an annulled extra-budget order paid counts its extra-budget payments alone: its payment of a
 // budget commitment (25,00) is not part of the 40,00.
