@@ -123,6 +123,21 @@ protected:
                  .arg(pkemp)
                  .arg(numsub));
     }
+    // A payment of installment 1 of commitment `pkemp` (200) made in full by discount through order 902,
+    // then annulled on 20 March by installment 2 (-200), by discount too; `anulacao` adds to the
+    // annulling apportionment's columns.
+    void PagamentoPorDescontoAnulado(int pkemp, const QVariantMap &anulacao) {
+        Parcela(1, pkemp, 1, 1, "200", {}, "200");
+        Ordem(902, 47, QStringLiteral("DESCONTO"));
+        Subord(902, pkemp, 1);
+        Rateio(1, 902, 47, pkemp, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
+        Cheque(81, "200");
+        QVariantMap extra = anulacao;
+        extra.insert(QStringLiteral("CHEQN"), QStringLiteral("DESCONTO"));
+        Parcela(2, pkemp, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
+        Rateio(2, 902, 1, pkemp, 2, QDate(2026, 3, 20), "-200", "0001", 82, extra);
+        Cheque(82, "-200");
+    }
     QStringList Ordpgtce(const QString &onde = QStringLiteral("1 = 1")) {
         QStringList out;
         conn->ForEachRow(
@@ -1342,16 +1357,7 @@ TEST_F(MensalPagamentosTest, AnInstallmentSettledByDiscountIsItsValueLessItsDisc
 // the annulling cheque's value and nothing annulled in money, and so is its source.
 TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocumentWithNothingAnnulled) {
     Empenho(125);
-    Parcela(1, 125, 1, 1, "200", {}, "200");
-    Ordem(902, 47, QStringLiteral("DESCONTO"));
-    Subord(902, 125, 1);
-    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
-    Cheque(81, "200");
-    // installment 2 annuls installment 1, by discount too
-    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
-    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
-           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
-    Cheque(82, "-200");
+    PagamentoPorDescontoAnulado(125, {{"DESCO", "-200"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     const QStringList l = Linhas("AOP0326.txt");
@@ -1370,14 +1376,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfAPaymentByDiscountHasTheDiscountsDocum
 // nothing annulled in money).
 TEST_F(MensalPagamentosTest, AnAnnulmentByDiscountWithoutItsLinesDiscountAnnulsTheWholeLine) {
     Empenho(125);
-    Parcela(1, 125, 1, 1, "200", {}, "200");
-    Ordem(902, 47, QStringLiteral("DESCONTO"));
-    Subord(902, 125, 1);
-    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
-    Cheque(81, "200");
-    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
-    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82, {{"CHEQN", "DESCONTO"}});
-    Cheque(82, "-200");
+    PagamentoPorDescontoAnulado(125, {});
     const QString chave = Reg({Dotacao(), "000125", "000047", "20032026", "001"});
     // the line's discount; the amount annulled in money
     const struct {
@@ -1704,15 +1703,7 @@ TEST_F(MensalPagamentosTest, ACarriedOverAnnulmentByDiscountHasItsDocumentWithou
                   {"CODLO_ANT", "01001"},
                   {"CFPRO_ANT", "10.301.0005.2010"},
                   {"CATEC_ANT", "3.3.90.39.00"}});
-    Parcela(1, 125, 1, 1, "200", {}, "200");
-    Ordem(902, 47, QStringLiteral("DESCONTO"));
-    Subord(902, 125, 1);
-    Rateio(1, 902, 47, 125, 1, QDate(2026, 3, 11), "200", "0001", 81, {{"CHEQN", "DESCONTO"}});
-    Cheque(81, "200");
-    Parcela(2, 125, 2, 1, "-200", {{"NUMSUBA", 1}}, "-200");
-    Rateio(2, 902, 1, 125, 2, QDate(2026, 3, 20), "-200", "0001", 82,
-           {{"CHEQN", "DESCONTO"}, {"DESCO", "-200"}});
-    Cheque(82, "-200");
+    PagamentoPorDescontoAnulado(125, {{"DESCO", "-200"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     const QStringList l = Linhas("AOP0326.txt");
