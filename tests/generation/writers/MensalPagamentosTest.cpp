@@ -123,6 +123,24 @@ protected:
                  .arg(pkemp)
                  .arg(numsub));
     }
+    // Installment `numsub` (key `pk`) of commitment `pkemp`, paid in full by order `ordpg` (row `seq`)
+    // from account 0001 with document `cheque`.
+    void Pagamento(int pk, int pkemp, int numsub, int ordpg, int seq, const QString &valor, int cheque,
+                   const QDate &data = QDate(2026, 3, 10)) {
+        Parcela(pk, pkemp, numsub, 4, valor);
+        Subord(ordpg, pkemp, numsub);
+        Rateio(pk, ordpg, seq, pkemp, numsub, data, valor, "0001", cheque);
+        Cheque(cheque, valor);
+    }
+    // Installment `numsub` (key `pk`) of commitment `pkemp` annuls `valor` (negative) of its installment 1,
+    // paid by the document `anulado`: order `ordpg` (row `seq`) reverses it with document `cheque`.
+    void Anulacao(int pk, int pkemp, int numsub, int ordpg, int seq, const QString &valor, int cheque,
+                  int anulado, const QDate &data) {
+        Parcela(pk, pkemp, numsub, 4, valor, {{"NUMSUBA", 1}});
+        Rateio(pk, ordpg, seq, pkemp, numsub, data, valor, "0001", cheque,
+               {{"CHEQN", QString::number(anulado)}});
+        Cheque(cheque, valor);
+    }
     // A payment of installment 1 of commitment `pkemp` (200) made in full by discount through order 902,
     // then annulled on 20 March by installment 2 (-200), by discount too; `anulacao` adds to the
     // annulling apportionment's columns.
@@ -652,13 +670,8 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOnABudgetAllocationOfTheCarriedOverLedge
            {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
            {{"VADEM", "1000"}});
     Ordem(903, 48, QStringLiteral("RESTO"));
-    Parcela(1, 124, 1, 4, "1000");
-    Subord(903, 124, 1);
-    Rateio(1, 903, 48, 124, 1, QDate(2026, 3, 10), "1000", "0001", 77);
-    Cheque(77, "1000");
-    Parcela(2, 124, 2, 4, "-300", {{"NUMSUBA", 1}});
-    Rateio(2, 903, 1, 124, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
-    Cheque(88, "-300");
+    Pagamento(1, 124, 1, 903, 48, "1000", 77);
+    Anulacao(2, 124, 2, 903, 1, "-300", 88, 77, QDate(2026, 3, 20));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{2, 17}, {48, 6 + 6}}),
@@ -836,10 +849,7 @@ protected:
                {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}},
                {}, {{"VADEM", "1000"}});
         Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
-        Parcela(1, 123, 1, 4, "1000");
-        Subord(901, 123, 1);
-        Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 10), "1000", "0001", 77);
-        Cheque(77, "1000");
+        Pagamento(1, 123, 1, 901, 46, "1000", 77);
         for (int k = 1; k <= 2; ++k) {
             Parcela(1 + k, 123, 1 + k, 4, k == 1 ? "-300" : "-200", {{"NUMSUBA", 1}});
             Rateio(1 + k, 901, k, 123, 1 + k, QDate(2026, 3, 20), k == 1 ? "-300" : "-200", "0001", 87 + k,
@@ -893,10 +903,7 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
 // order, lends the annulments no second annulled order.
 TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentIsOfTheOrderThatPaidTheInstallmentItNames) {
     Ordem(902, 47, QStringLiteral("SEGUNDO PAGAMENTO"));
-    Parcela(4, 123, 4, 4, "500");
-    Subord(902, 123, 4);
-    Rateio(4, 902, 47, 123, 4, QDate(2026, 3, 11), "500", "0001", 79);
-    Cheque(79, "500");
+    Pagamento(4, 123, 4, 902, 47, "500", 79, QDate(2026, 3, 11));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     // the annulled order's number, the annulment's date and number, the annulled value
@@ -909,13 +916,8 @@ TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentIsOfTheOrderThatPaidTheInstallme
 TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumber) {
     Empenho(124);
     Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
-    Parcela(10, 124, 1, 4, "500");
-    Subord(800, 124, 1);
-    Rateio(10, 800, 90, 124, 1, QDate(2026, 3, 10), "500", "0001", 95);
-    Cheque(95, "500");
-    Parcela(11, 124, 2, 4, "-100", {{"NUMSUBA", 1}});
-    Rateio(11, 800, 5, 124, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
-    Cheque(96, "-100");
+    Pagamento(10, 124, 1, 800, 90, "500", 95);
+    Anulacao(11, 124, 2, 800, 5, "-100", 96, 95, QDate(2026, 3, 21));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}, {68, 3}}),
@@ -947,13 +949,8 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndV
            {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
            {{"VADEM", "1000"}});
     Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2026, 3, 31));
-    Parcela(1, 123, 1, 4, "1000");
-    Subord(901, 123, 1);
-    Rateio(1, 901, 46, 123, 1, QDate(2026, 3, 31), "1000", "0001", 77);
-    Cheque(77, "1000");
-    Parcela(2, 123, 2, 4, "-300", {{"NUMSUBA", 1}});
-    Rateio(2, 901, 1, 123, 2, QDate(2026, 4, 1), "-300", "0001", 88, {{"CHEQN", "77"}});
-    Cheque(88, "-300");
+    Pagamento(1, 123, 1, 901, 46, "1000", 77, QDate(2026, 3, 31));
+    Anulacao(2, 123, 2, 901, 1, "-300", 88, 77, QDate(2026, 4, 1));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"OPS", "AOP"}, QStringLiteral("04 - ABRIL")));
     EXPECT_EQ(Saida("OPS0426.txt"), Arquivo({Trailer(435, 1)}));
@@ -978,13 +975,8 @@ TEST_F(MensalPagamentosTest, TheAnnulmentOfACommitmentWithoutTypeIsABudgetAnnulm
            {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 160}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
            {{"VADEM", "1000"}});
     Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
-    Parcela(1, 160, 1, 4, "1000");
-    Subord(960, 160, 1);
-    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
-    Cheque(77, "1000");
-    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
-    Rateio(2, 960, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
-    Cheque(88, "-300");
+    Pagamento(1, 160, 1, 960, 90, "1000", 77);
+    Anulacao(2, 160, 2, 960, 91, "-300", 88, 77, QDate(2026, 3, 20));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     const QStringList l = Linhas("AOP0326.txt");
@@ -1167,10 +1159,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSourcesTakeEveryApportionmentOfTheAnnul
            {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 134}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
            {{"VADEM", "1000"}});
     Ordem(942, 64, QStringLiteral("PAGAMENTO DE MATERIAL"));
-    Parcela(1, 134, 1, 4, "1000");
-    Subord(942, 134, 1);
-    Rateio(1, 942, 64, 134, 1, QDate(2026, 3, 10), "1000", "0001", 77);
-    Cheque(77, "1000");
+    Pagamento(1, 134, 1, 942, 64, "1000", 77);
     Parcela(2, 134, 2, 4, "-250", {{"NUMSUBA", 1}});
     Rateio(2, 942, 1, 134, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
     Rateio(3, 942, 1, 134, 2, QDate(2026, 3, 20), "50", "0001", 88, {{"CHEQN", "77"}});
@@ -1548,14 +1537,9 @@ TEST_F(MensalPagamentosTest, UnderOneOrderKeyTheOrdersComeByCommitmentNumberBefo
 TEST_F(MensalPagamentosTest, AnAnnulmentCarriesTheDescriptionOfTheAnnullingOrder) {
     Empenho(160);
     Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
-    Parcela(1, 160, 1, 4, "1000");
-    Subord(960, 160, 1);
-    Rateio(1, 960, 90, 160, 1, QDate(2026, 3, 10), "1000", "0001", 77);
-    Cheque(77, "1000");
+    Pagamento(1, 160, 1, 960, 90, "1000", 77);
     Ordem(961, 91, QStringLiteral("ESTORNO DE PAGAMENTO"), QDate(2026, 3, 20));
-    Parcela(2, 160, 2, 4, "-300", {{"NUMSUBA", 1}});
-    Rateio(2, 961, 91, 160, 2, QDate(2026, 3, 20), "-300", "0001", 88, {{"CHEQN", "77"}});
-    Cheque(88, "-300");
+    Anulacao(2, 160, 2, 961, 91, "-300", 88, 77, QDate(2026, 3, 20));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     const QStringList l = Linhas("AOP0326.txt");
@@ -1581,9 +1565,7 @@ TEST_F(MensalAnulacoesPagamentoTest, WhatTheAnnulledOrderPaidIsOfTheAnnulledComm
 // Annulments are numbered per annulled order, commitment and day: a third annulment of order 46 on
 // another day is number 1 again, and that number is the one stored last.
 TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentOfAnotherDayStartsItsNumbersAgain) {
-    Parcela(4, 123, 4, 4, "-100", {{"NUMSUBA", 1}});
-    Rateio(4, 901, 3, 123, 4, QDate(2026, 3, 21), "-100", "0001", 90, {{"CHEQN", "77"}});
-    Cheque(90, "-100");
+    Anulacao(4, 123, 4, 901, 3, "-100", 90, 77, QDate(2026, 3, 21));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{54, 6 + 8 + 3}}),
@@ -1596,13 +1578,8 @@ TEST_F(MensalAnulacoesPagamentoTest, AnAnnulmentOfAnotherDayStartsItsNumbersAgai
 TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsComeByTheAnnulledOrdersNumberBeforeTheCommitmentsNumber) {
     Empenho(100);
     Ordem(800, 90, QStringLiteral("OUTRO PAGAMENTO"));
-    Parcela(10, 100, 1, 4, "500");
-    Subord(800, 100, 1);
-    Rateio(10, 800, 90, 100, 1, QDate(2026, 3, 10), "500", "0001", 95);
-    Cheque(95, "500");
-    Parcela(11, 100, 2, 4, "-100", {{"NUMSUBA", 1}});
-    Rateio(11, 800, 5, 100, 2, QDate(2026, 3, 21), "-100", "0001", 96, {{"CHEQN", "95"}});
-    Cheque(96, "-100");
+    Pagamento(10, 100, 1, 800, 90, "500", 95);
+    Anulacao(11, 100, 2, 800, 5, "-100", 96, 95, QDate(2026, 3, 21));
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
     EXPECT_EQ(PartesDosRegistros("AOP0326.txt", "10", {{48, 6}, {54, 6}}),
