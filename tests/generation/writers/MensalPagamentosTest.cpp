@@ -123,6 +123,13 @@ protected:
                  .arg(pkemp)
                  .arg(numsub));
     }
+    // The settlement of installment `numliq` of commitment `pkemp`, as the settlements' view gives it.
+    void Liquidacao(int pkemp, const QDate &data = QDate(2026, 3, 8),
+                    const QString &valor = QStringLiteral("1000"), int numliq = 4, int pk = 1) {
+        Insere(QStringLiteral("VIEWLIQ"),
+               {{"DB", 1}, {"PK_VIEWLIQ", pk}, {"PKEMP", pkemp}, {"NUMSUB", numliq}, {"DATAE", data}}, {},
+               {{"VADEM", valor}});
+    }
     // Installment `numsub` (key `pk`) of commitment `pkemp`, paid in full by order `ordpg` (row `seq`)
     // from account 0001 with document `cheque`.
     void Pagamento(int pk, int pkemp, int numsub, int ordpg, int seq, const QString &valor, int cheque,
@@ -314,9 +321,7 @@ TEST_F(MensalPagamentosTest, AnOrderOfASheetFlaggedInSmallLettersIsAnExtraBudget
 
 TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRetention) {
     Empenho(123);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(123);
     Parcela(1, 123, 1, 4, "1000");
     Subord(901, 123, 1);
     Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
@@ -361,9 +366,7 @@ TEST_F(MensalPagamentosTest, ABudgetOrderWithItsSettlementDocumentsSourcesAndRet
 // the order's own element.
 TEST_F(MensalPagamentosTest, ARetentionsElementFromALongFormerClassificationIsItsFirstEightCharacters) {
     Empenho(123, {{"CATEC_ANT2", "339030010002"}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(123);
     Parcela(1, 123, 1, 4, "1000");
     Subord(901, 123, 1);
     Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
@@ -541,9 +544,7 @@ TEST_F(MensalPagamentosTest, ARenamedCarriedOverUnitKeepsTheOrdersRetentionUnder
                   {"CODLO_ANT", "09009"},
                   {"CFPRO_ANT", "10.301.0005.2010"},
                   {"CATEC_ANT", "3.3.90.39.00"}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 6, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(124, QDate(2025, 6, 8));
     Parcela(1, 124, 1, 4, "1000");
     Subord(904, 124, 1);
     Ordem(904, 48, "RESTO");
@@ -638,9 +639,7 @@ TEST_F(MensalPagamentosTest, ACarriedOverSettlementIsReportedWithItsOriginalValu
 // (the reversal of a retention) is not among them.
 TEST_F(MensalPagamentosTest, AReversedRetentionIsNoRetentionOfTheOrder) {
     Empenho(123);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(123);
     Parcela(1, 123, 1, 4, "1000");
     Subord(901, 123, 1);
     Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
@@ -666,9 +665,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOnABudgetAllocationOfTheCarriedOverLedge
                   {"CODLO_ANT", "01001"},
                   {"CFPRO_ANT", "10.301.0005.2010"},
                   {"CATEC_ANT", "3.3.90.39.00"}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2025, 7, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(124, QDate(2025, 7, 8));
     Ordem(903, 48, QStringLiteral("RESTO"));
     Pagamento(1, 124, 1, 903, 48, "1000", 77);
     Anulacao(2, 124, 2, 903, 1, "-300", 88, 77, QDate(2026, 3, 20));
@@ -710,9 +707,7 @@ TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
                   {"CODLO_ANT", "07777"},
                   {"CFPRO_ANT", "10.301.0005.2010"},
                   {"CATEC_ANT", "3.3.90.39.00"}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 124}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(124);
     Parcela(1, 124, 1, 4, "1000");
     Ordem(124, 47, "RESTO");
     Rateio(1, 124, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
@@ -743,9 +738,7 @@ TEST_F(MensalPagamentosTest, AnOrderWithoutUnitKeepsTheRetentionOfItsCommitments
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, PROGRAMA, FUNCAO, SUBFUNCAO, "
          "PROJATIV) VALUES (1, 21, 21, 1, 'N', '09999', '0001', '04', '122', '2001')");
     Empenho(126, {{"FICHA", 21}, {"CODLO_ANT", "01001"}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 126}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(126);
     Parcela(1, 126, 1, 4, "1000");
     Subord(903, 126, 1);
     Ordem(903, 46, QStringLiteral("PAGAMENTO DE MATERIAL"));
@@ -945,9 +938,7 @@ TEST_F(MensalAnulacoesPagamentoTest, ACancelledFileLeavesTheStoredNumbersAsTheyW
 // payment's date; April's OPS has nothing of the March payment, and March's AOP nothing of the annulment.
 TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndValue) {
     Empenho(123);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 123}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(123);
     Ordem(901, 46, QStringLiteral("PAGAMENTO DE MATERIAL"), QDate(2026, 3, 31));
     Pagamento(1, 123, 1, 901, 46, "1000", 77, QDate(2026, 3, 31));
     Anulacao(2, 123, 2, 901, 1, "-300", 88, 77, QDate(2026, 4, 1));
@@ -971,9 +962,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentOfTheNextMonthCarriesThePaymentsDateAndV
 // with its settlement, document and source, and its number is stored on the installments of its order.
 TEST_F(MensalPagamentosTest, TheAnnulmentOfACommitmentWithoutTypeIsABudgetAnnulment) {
     Empenho(160, {{"TPEM", QVariant()}});
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 160}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(160);
     Ordem(960, 90, QStringLiteral("PAGAMENTO DE MATERIAL"));
     Pagamento(1, 160, 1, 960, 90, "1000", 77);
     Anulacao(2, 160, 2, 960, 91, "-300", 88, 77, QDate(2026, 3, 20));
@@ -997,9 +986,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocum
     Empenho(125);
     Ordem(911, 60, QStringLiteral("PAGAMENTO DE SERVICOS"));
     for (int liq : {5, 7})
-        Insere(QStringLiteral("VIEWLIQ"),
-               {{"DB", 1}, {"PK_VIEWLIQ", liq}, {"PKEMP", 125}, {"NUMSUB", liq}, {"DATAE", QDate(2026, 3, 8)}}, {},
-               {{"VADEM", "100"}});
+        Liquidacao(125, QDate(2026, 3, 8), "100", liq, liq);
     // installments 1 (account 0001, document 71) and 2 (account 0002, document 72) paid by order 911;
     // installment 3 annuls 1 (settlement 7), installment 4 annuls 2 (settlement 5)
     const struct {
@@ -1029,9 +1016,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSettlementsComeByInstallmentAndItsDocum
 TEST_F(MensalPagamentosTest, AnAnnulmentReversesTheDocumentOfItsOwnChequeText) {
     Empenho(126);
     Ordem(921, 61, QStringLiteral("PAGAMENTO DE SERVICOS"));
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 5}, {"PKEMP", 126}, {"NUMSUB", 5}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "100"}});
+    Liquidacao(126, QDate(2026, 3, 8), "100", 5, 5);
     Parcela(1, 126, 1, 5, "100");
     Subord(921, 126, 1);
     Rateio(1, 921, 61, 126, 1, QDate(2026, 3, 10), "60", "0001", 71);
@@ -1104,9 +1089,7 @@ TEST_F(MensalPagamentosTest, AReversedRetentionsElementIsTheCommitmentsStoredNat
 TEST_F(MensalPagamentosTest, APaymentByPixIsOfDocumentTypeSix) {
     Exec("INSERT INTO TIPO_DOC_FINANCEIRO (DB, CODIGO, DESCR) VALUES (1, 3, 'PIX')");
     Empenho(133);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 133}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(133);
     Parcela(1, 133, 1, 4, "1000");
     Subord(941, 133, 1);
     Ordem(941, 63, QStringLiteral("PAGAMENTO DE MATERIAL"));
@@ -1155,9 +1138,7 @@ TEST_F(MensalPagamentosTest, TheDocumentTypeIsTheBordereauElseTheKindsDescriptio
 // its account, a positive one too, where the document takes the negative ones alone.
 TEST_F(MensalPagamentosTest, AnAnnulmentsSourcesTakeEveryApportionmentOfTheAnnullingInstallment) {
     Empenho(134);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 134}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(134);
     Ordem(942, 64, QStringLiteral("PAGAMENTO DE MATERIAL"));
     Pagamento(1, 134, 1, 942, 64, "1000", 77);
     Parcela(2, 134, 2, 4, "-250", {{"NUMSUBA", 1}});
@@ -1178,9 +1159,7 @@ TEST_F(MensalPagamentosTest, AnAnnulmentsSourcesTakeEveryApportionmentOfTheAnnul
 // document of it.
 TEST_F(MensalPagamentosTest, AnAnnulmentsDocumentIsThePaymentLineOfItsOwnAccount) {
     Empenho(132);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 132}, {"NUMSUB", 4}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "1000"}});
+    Liquidacao(132);
     Ordem(931, 62, QStringLiteral("PAGAMENTO DE MATERIAL"));
     Parcela(1, 132, 1, 4, "1000");
     Subord(931, 132, 1);
@@ -1639,9 +1618,7 @@ namespace {
 // An extra-budget order has no settlement records, though the installment it pays has a settlement.
 TEST_F(MensalPagamentosTest, AnExtraBudgetOrderHasNoSettlementRecords) {
     EmpenhoExtra(300, 40);
-    Insere(QStringLiteral("VIEWLIQ"),
-           {{"DB", 1}, {"PK_VIEWLIQ", 1}, {"PKEMP", 300}, {"NUMSUB", 1}, {"DATAE", QDate(2026, 3, 8)}}, {},
-           {{"VADEM", "150"}});
+    Liquidacao(300, QDate(2026, 3, 8), "150", 1);
     Parcela(1, 300, 1, 1, "150");
     Subord(900, 300, 1);
     Ordem(900, 45, QStringLiteral("RETENCAO DO INSS DE FEVEREIRO"));
