@@ -232,6 +232,28 @@ TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     EXPECT_EQ(Log(*g), QStringList({"L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada"}));
 }
 
+// The plan's years are those of the plan law alone (module PPA, as enacted): without it, a guidelines
+// law row or an amendment row that carries years of its own, as enacted, gives none of them.
+TEST_F(Loa2025Test, IdeTakesThePlanYearsOfThePlanLawAloneAndNoneOfAnotherModule) {
+    const struct {
+        const char *nome, *sql;
+    } casos[] = {
+        {"guidelines law", "UPDATE PPA_CADASTRO SET ANOINI = 2024, ANOFIM = 2027 WHERE MODULO = 'LDO'"},
+        {"amendment as enacted",
+         "UPDATE PPA_CADASTRO SET TIPO_LANC = 'NV', ANOINI = 2024, ANOFIM = 2027 WHERE MODULO = 'ALT'"},
+    };
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(c.sql);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"IDE"}));
+        EXPECT_EQ(Saida("IDE.TXT"),
+                  Arquivo({Reg({"40", "5208", "2025", "0000", "0000", "15032025", "000001"})}));
+        EXPECT_EQ(Log(*g), QStringList({"L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada"}));
+    }
+}
+
 TEST_F(Loa2025Test, IsiCarriesTheSuppliersOwnCompanyName) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("fornecedor.ini");
