@@ -805,6 +805,27 @@ TEST_F(LoaArquivosTest, DspLeavesOutTheRowsOfAnUnregisteredUnit) {
     EXPECT_EQ(programas, QStringList({"00010102", "00030501"}));
 }
 
+// The expense budget's rows meet their unit by power, organ and unit together: a unit of the same power
+// and unit number under another organ (01/002/02) takes no part of U2's rows (01/001/02), whose records
+// keep their dotations, and, having no rows of its own, gives no record.
+TEST_F(LoaArquivosTest, DspMatchesTheRowsToTheirUnitByPowerOrganAndUnit) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '01', '002', '02', '0100202', 'DEPARTAMENTO DE OBRAS', 6, '2')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"DSP"}));
+    QStringList registros;
+    for (const QString &l : QString::fromLatin1(Saida("DSP2026.txt")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u"1"))
+            registros << l.left(l.size() - 6);
+    const QString chave = Reg({"0001", "01", "02", "04", "122", "2001", "339039"});
+    const QString autarquia = Reg({"0003", "05", "01", "04", "122", "1001", "449051"});
+    EXPECT_EQ(registros, QStringList({Reg({"10", chave, "000000001700,00", Brancos(18)}),
+                                      Reg({"11", chave, "100", "000000000200,00", "000000000000,00"}),
+                                      Reg({"11", chave, "150", "000000001500,00", "000000001000,00"}),
+                                      Reg({"10", autarquia, "000000000700,00", Brancos(18)}),
+                                      Reg({"11", autarquia, "201", "000000000700,00", "000000000000,00"})}));
+}
+
 // A source's group and code are texts read as the numbers they hold. One stored with a letter or a
 // blank inside is no number: its line is still written (a group that is none reads 0, as a missing one
 // does), and so are the others, instead of the whole file stopping with a conversion error.

@@ -98,6 +98,21 @@ TEST_F(Loa2024BTest, LdoScheduleWithoutForecastIsZeroAndLogged) {
               QStringList({"L.0032|E|LDO2024.txt|4|O cronograma de Arrecadação não foi calculado"}));
 }
 
+// The schedule leaves out the revenue codes beginning with 9999 alone: a deduction code beginning with 9
+// (40,00 in January) and one beginning with 999 but not 9999 (5,00 in March) count as any other code.
+TEST_F(Loa2024BTest, LdoScheduleLeavesOutOnlyTheCodesBeginningWith9999) {
+    Exec("INSERT INTO LDO_META (DB, COD, VCRRA) VALUES (1, 1, 120000.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO) VALUES (1, '1112.50.01', 100.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO) VALUES (1, '9171.15.10', 40.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VMARCO) VALUES (1, '9998.00', 5.00)");
+    Exec("INSERT INTO PREREC (DB, CODRE, VJANEIRO, VMARCO) VALUES (1, '9999.01', 500.00, 600.00)");
+    auto g = Novo2024();
+    ASSERT_TRUE(GeraLoa(*g, {"LDO"}));
+    const QString zero = "000000000000,00";
+    EXPECT_EQ(Registro("LDO2024.txt", "21"),
+              Reg({"21", "000000000140,00", "000000000005,00", zero, zero, zero, zero, Brancos(220), "000004"}));
+}
+
 TEST_F(Loa2024BTest, OrgaoTakesTheHeadOfGovernmentOfTheCityHallNeverItsOwnRegisterCpf) {
     // The city hall (TIPO 1) with its own CPF in the entity register and a manager of type 1, but no
     // head of government in office: zeros and the head-of-government texts. A FUNDEB fund of TIPO 1

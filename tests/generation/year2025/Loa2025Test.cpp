@@ -154,6 +154,36 @@ TEST_F(Loa2025Test, IdentificationFilesReadThePlanRegisterAndThePlanActionsByUni
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// UOC from the plan register: a unit meets its plan actions by power, organ and unit together, so a unit
+// of the same power and unit number under another organ (01/002/01, of budget expense only) is no unit
+// of the city hall's actions and keeps its own budget record; and a unit of two plan actions (U1, with a
+// second action of the plan law) is written once.
+TEST_F(Loa2025Test, UocMatchesTheActionsToTheirUnitByPowerOrganAndUnitAndWritesAUnitOnce) {
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '01', '002', '01', '0100201', 'DEPARTAMENTO DE OBRAS', 6, '3')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 6, 6, 1, 'N', '01', '002', '01')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, ESFERA, "
+         "FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (1, 1, '01', '001', '01', 'NV', '0001', '2003', '10', '04', '122', "
+         "1, 0, 0, 0, 10, 0, 0, 0)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"UOC"}));
+    // the records without their sequence, sorted (no part of the query orders its rows)
+    QStringList registros;
+    for (const QString &l : Linhas("UOC2025.txt"))
+        if (l.startsWith(u"10"))
+            registros << l.chopped(6);
+    registros.sort();
+    EXPECT_EQ(registros, QStringList({
+                             Reg({"10", "01", "01", S("GABINETE", 50), "01"}),
+                             Reg({"10", "01", "02", S("SECRETARIA DE FINANCAS", 50), "02"}),
+                             Reg({"10", "01", "06", S("DEPARTAMENTO DE OBRAS", 50), "03"}),
+                             Reg({"10", "02", "01", S("PLENARIO", 50), "02"}),
+                             Reg({"10", "05", "01", S("AUTARQUIA SEDE", 50), "07"}),
+                         }));
+}
+
 // ORGAO of a city hall takes the CPF of its head of government: without one in office in the exercise the
 // field is zeros and the head-of-government variant of the finding is logged; with two whose terms both
 // overlap the exercise, the first one's. A fund named FUNDEB is of type "03" in ORGAO and so are the units
@@ -230,6 +260,28 @@ TEST_F(Loa2025Test, IdeWithoutPlanLawLogsItsFirstYearAndWritesZeros) {
     ASSERT_TRUE(GeraLoa2025(*g, {"IDE"}));
     EXPECT_EQ(Saida("IDE.TXT"), Arquivo({Reg({"40", "5208", "2025", "0000", "0000", "15032025", "000001"})}));
     EXPECT_EQ(Log(*g), QStringList({"L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada"}));
+}
+
+// The plan's years are those of the plan law alone (module PPA, as enacted): without it, a guidelines
+// law row or an amendment row that carries years of its own, as enacted, gives none of them.
+TEST_F(Loa2025Test, IdeTakesThePlanYearsOfThePlanLawAloneAndNoneOfAnotherModule) {
+    const struct {
+        const char *nome, *sql;
+    } casos[] = {
+        {"guidelines law", "UPDATE PPA_CADASTRO SET ANOINI = 2024, ANOFIM = 2027 WHERE MODULO = 'LDO'"},
+        {"amendment as enacted",
+         "UPDATE PPA_CADASTRO SET TIPO_LANC = 'NV', ANOINI = 2024, ANOFIM = 2027 WHERE MODULO = 'ALT'"},
+    };
+    Exec("DELETE FROM PPA_CADASTRO WHERE MODULO = 'PPA'");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        Exec(c.sql);
+        auto g = Novo2025();
+        ASSERT_TRUE(GeraLoa2025(*g, {"IDE"}));
+        EXPECT_EQ(Saida("IDE.TXT"),
+                  Arquivo({Reg({"40", "5208", "2025", "0000", "0000", "15032025", "000001"})}));
+        EXPECT_EQ(Log(*g), QStringList({"L.0001|E|IDE.TXT|1|Lei do PPA não Cadastrada"}));
+    }
 }
 
 TEST_F(Loa2025Test, IsiCarriesTheSuppliersOwnCompanyName) {
