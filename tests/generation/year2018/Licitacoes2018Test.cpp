@@ -2311,6 +2311,54 @@ TEST_F(Licitacoes2018Test, EachJudgedItemGroupIsFollowedByItsOwnDiscountAlone) {
     EXPECT_EQ(registros.mid(0, 4), esperado) << registros.join(u'\n').toStdString();
 }
 
+// A proposal status row whose item is empty reads as one of -1: in a bidding judged globally it is the
+// proposal of its item group (bidding 65, group 3) or, without a group, of all items (bidding 66). The
+// opening quotes each as one item of quantity 1 at the sum of its items' quoted prices, the judgement
+// judges it at its final price.
+TEST_F(Licitacoes2018Test, AProposalWithoutItsItemIsOfItsItemGroupOrOfAllItems) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, lote] : {std::pair{65, 3}, std::pair{66, 0}}) {
+        Licitacao(numlic, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+        SoItem(numlic, 1, "900.001", lote, "5", "2.5");
+        SoItem(numlic, 2, "900.002", lote, "8", "4.25");
+        Insere("CADPRO_STATUS", {{"DB", 1},
+                                 {"NUMLIC", numlic},
+                                 {"SESSAO", 1},
+                                 {"ITEMP", 1},
+                                 {"ITEM", QVariant()},
+                                 {"LOTELIC", lote ? QVariant(lote) : QVariant()}});
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "30.5", "13");
+    }
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 65}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    const struct {
+        int numlic;
+        const char *lote, *descricao;
+    } propostas[] = {{65, "0003", "Papelaria"}, {66, "0001", "Proposta para todos os itens"}};
+    const QStringList abl = Gera2018("ABL");
+    ASSERT_EQ(abl.size(), 7) << abl.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const auto &p = propostas[i];
+        EXPECT_EQ(abl[3 * i].left(22), "10" + Ident(p.numlic));
+        EXPECT_EQ(abl[3 * i + 1], Reg({"11", Ident(p.numlic), p.lote, "0001", "00000000",
+                                       S(QLatin1String(p.descricao), 250), "0000000006,75", "0000000001,00", "01",
+                                       "0000000000,00", Brancos(699), N(3 * i + 2, 6)}))
+            << p.numlic;
+        EXPECT_EQ(abl[3 * i + 2], Reg({"12", Ident(p.numlic), p.lote, "0001", S(QLatin1String(p.descricao), 250),
+                                       "0000000006,75", Brancos(735), N(3 * i + 3, 6)}))
+            << p.numlic;
+    }
+    const QStringList jgl = Gera2018("JGL");
+    ASSERT_EQ(jgl.size(), 7) << jgl.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const auto &p = propostas[i];
+        EXPECT_EQ(jgl[2 * i], Reg({"10", Ident(p.numlic), "2", "12345678000190", p.lote, "0001",
+                                   S(QLatin1String(p.descricao), 250), "0000000030,50", "0000000001,00", "01",
+                                   N(2 * i + 1, 6)}))
+            << p.numlic;
+        EXPECT_EQ(jgl[2 * i + 1].left(45), "20" + Ident(p.numlic) + "2" + "12345678000190" + p.lote + "0001");
+    }
+}
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
