@@ -2359,6 +2359,32 @@ TEST_F(Licitacoes2018Test, AProposalWithoutItsItemIsOfItsItemGroupOrOfAllItems) 
         EXPECT_EQ(jgl[2 * i + 1].left(45), "20" + Ident(p.numlic) + "2" + "12345678000190" + p.lote + "0001");
     }
 }
+// In a bidding judged item by item, an item of a described item group is quoted under the group's
+// description, an item without a group under its product's name and unit; each record "11" is followed by
+// the record "12" of its own item alone, also where two items share their item group.
+TEST_F(Licitacoes2018Test, AQuotedItemTakesItsGroupsDescriptionAndIsFollowedByItsOwnValueAlone) {
+    Licitacao(67, "PP01");
+    Item(67, 1, "900.001", 3, "5", "2.5");
+    Item(67, 2, "900.002", 3, "8", "4.25");
+    Item(67, 5, "900.002", 0, "2", "1");
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 67}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    // record code, item group, item, description and value of each record "11" and "12"
+    QStringList registros;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"11"))
+            registros << QStringLiteral("11:%1:%2:%3:%4").arg(r.mid(22, 4), r.mid(26, 4), r.mid(38, 250).trimmed(),
+                                                              r.mid(288, 13));
+        else if (r.startsWith(u"12"))
+            registros << QStringLiteral("12:%1:%2:%3:%4").arg(r.mid(22, 4), r.mid(26, 4), r.mid(30, 250).trimmed(),
+                                                              r.mid(280, 13));
+    EXPECT_EQ(registros, QStringList({"11:0003:0001:Papelaria:0000000002,50", "12:0003:0001:Papelaria:0000000002,50",
+                                      "11:0003:0002:Papelaria:0000000004,25", "12:0003:0002:Papelaria:0000000004,25",
+                                      "11:0005:0005:Lapis preto UN:0000000001,00",
+                                      "12:0005:0005:Lapis preto UN:0000000001,00"}))
+        << registros.join(u'\n').toStdString();
+}
+
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
