@@ -2385,6 +2385,24 @@ TEST_F(Licitacoes2018Test, AQuotedItemTakesItsGroupsDescriptionAndIsFollowedByIt
 }
 
 
+// A participant's habilitation counts the appeals of its own session alone: the first bidding's
+// participant appealed in session 1, out of its deadline, and is habilitated in session 2, the last.
+TEST_F(DuasLicitacoes2018Test, AHabilitationCountsTheAppealsOfItsOwnSessionAlone) {
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
+                                        {"COD_RECURSO", 3},
+                                        {"NUMLIC", 1},
+                                        {"SESSAO", 1},
+                                        {"CODIF", 501},
+                                        {"PRAZO_RESPEITADO", "N"}});
+    const QStringList l = Gera2018("HBL");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    // no appeal in session 2: "2" and "2"
+    EXPECT_EQ(l[0].mid(921, 2), "22");
+}
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
