@@ -2403,6 +2403,28 @@ TEST_F(DuasLicitacoes2018Test, AHabilitationCountsTheAppealsOfItsOwnSessionAlone
     // no appeal in session 2: "2" and "2"
     EXPECT_EQ(l[0].mid(921, 2), "22");
 }
+// A participant is habilitated when it presented a certificate of any of the three kinds: the second
+// bidding's participant, whose one certificate is the labour-debt clearance, has its record "10" with
+// that certificate alone; with a certificate of none of the three kinds it has none.
+TEST_F(DuasLicitacoes2018Test, AParticipantIsHabilitatedByACertificateOfAnyOfTheThreeKinds) {
+    const QString segunda = "10" + Ident(2) + "2" + "98765432000110";
+    Exec("UPDATE DESFORCRC SET DESCCERTIDAO = 'CERTIDAO NEGATIVA DE DEBITOS TRABALHISTAS' WHERE CODCRC = 502");
+    QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[4].left(37), segunda);
+    // no social-security or severance-fund certificate, then the labour-debt one
+    EXPECT_EQ(l[4].mid(800, 113), Zeros(20) + "00000000" + "00000000" + Zeros(30) + "00000000" + "00000000" +
+                                      N(1232018, 15) + "10012018" + "10072018");
+    Exec("UPDATE DESFORCRC SET DESCCERTIDAO = 'ALVARA DE FUNCIONAMENTO' WHERE CODCRC = 502");
+    l = Gera2018("HBL");
+    // the first habilitation, the partners of both biddings, the first participant's item; the trailer
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_FALSE(r.startsWith(segunda)) << r.left(40).toStdString();
+    EXPECT_EQ(l[4], Trailer(921, 5));
+}
+
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
