@@ -2425,6 +2425,27 @@ TEST_F(DuasLicitacoes2018Test, AParticipantIsHabilitatedByACertificateOfAnyOfThe
 }
 
 
+// Each bidding's budget lines follow its own opening alone: the biddings 48 and 49, one budget line
+// each on the same allocation.
+TEST_F(Licitacoes2018Test, EachBiddingsBudgetLinesFollowItsOwnOpeningAlone) {
+    Ficha9001();
+    for (const auto &[numlic, valor] : {std::pair{48, "10.5"}, std::pair{49, "2.25"}}) {
+        Licitacao(numlic, "PP01");
+        Item(numlic, 1, "900.001", 0, "10", "3.5");
+        Requisicao(numlic);
+        LinhaDotacao(numlic, valor);
+    }
+    // record code and bidding of each line, and the value of each record "13"
+    QStringList registros;
+    for (const QString &r : Gera2018("ABL"))
+        registros << (r.startsWith(u"13") ? r.left(22) + u':' + r.mid(49, 13) : r.left(22));
+    EXPECT_EQ(registros, QStringList({"10" + Ident(48), "11" + Ident(48), "12" + Ident(48),
+                                      "13" + Ident(48) + ":0000000010,50", "10" + Ident(49), "11" + Ident(49),
+                                      "12" + Ident(49), "13" + Ident(49) + ":0000000002,25",
+                                      Trailer(1026, 9).left(22)}))
+        << registros.join(u'\n').toStdString();
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
