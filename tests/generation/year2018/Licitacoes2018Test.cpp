@@ -2311,6 +2311,141 @@ TEST_F(Licitacoes2018Test, EachJudgedItemGroupIsFollowedByItsOwnDiscountAlone) {
     EXPECT_EQ(registros.mid(0, 4), esperado) << registros.join(u'\n').toStdString();
 }
 
+// A proposal status row whose item is empty reads as one of -1: in a bidding judged globally it is the
+// proposal of its item group (bidding 65, group 3) or, without a group, of all items (bidding 66). The
+// opening quotes each as one item of quantity 1 at the sum of its items' quoted prices, the judgement
+// judges it at its final price.
+TEST_F(Licitacoes2018Test, AProposalWithoutItsItemIsOfItsItemGroupOrOfAllItems) {
+    Fornecedor(501, "01", QStringLiteral("Papelaria 501"), "12.345.678/0001-90");
+    for (const auto &[numlic, lote] : {std::pair{65, 3}, std::pair{66, 0}}) {
+        Licitacao(numlic, "PP01", {{"DISCR7", QStringLiteral("Menor Preco Global")}});
+        SoItem(numlic, 1, "900.001", lote, "5", "2.5");
+        SoItem(numlic, 2, "900.002", lote, "8", "4.25");
+        Insere("CADPRO_STATUS", {{"DB", 1},
+                                 {"NUMLIC", numlic},
+                                 {"SESSAO", 1},
+                                 {"ITEMP", 1},
+                                 {"ITEM", QVariant()},
+                                 {"LOTELIC", lote ? QVariant(lote) : QVariant()}});
+        Participante(numlic, 501);
+        PrecoFinal(numlic, 501, 1, "30.5", "13");
+    }
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 65}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    const struct {
+        int numlic;
+        const char *lote, *descricao;
+    } propostas[] = {{65, "0003", "Papelaria"}, {66, "0001", "Proposta para todos os itens"}};
+    const QStringList abl = Gera2018("ABL");
+    ASSERT_EQ(abl.size(), 7) << abl.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const auto &p = propostas[i];
+        EXPECT_EQ(abl[3 * i].left(22), "10" + Ident(p.numlic));
+        EXPECT_EQ(abl[3 * i + 1], Reg({"11", Ident(p.numlic), p.lote, "0001", "00000000",
+                                       S(QLatin1String(p.descricao), 250), "0000000006,75", "0000000001,00", "01",
+                                       "0000000000,00", Brancos(699), N(3 * i + 2, 6)}))
+            << p.numlic;
+        EXPECT_EQ(abl[3 * i + 2], Reg({"12", Ident(p.numlic), p.lote, "0001", S(QLatin1String(p.descricao), 250),
+                                       "0000000006,75", Brancos(735), N(3 * i + 3, 6)}))
+            << p.numlic;
+    }
+    const QStringList jgl = Gera2018("JGL");
+    ASSERT_EQ(jgl.size(), 7) << jgl.join(u'\n').toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const auto &p = propostas[i];
+        EXPECT_EQ(jgl[2 * i], Reg({"10", Ident(p.numlic), "2", "12345678000190", p.lote, "0001",
+                                   S(QLatin1String(p.descricao), 250), "0000000030,50", "0000000001,00", "01",
+                                   N(2 * i + 1, 6)}))
+            << p.numlic;
+        EXPECT_EQ(jgl[2 * i + 1].left(45), "20" + Ident(p.numlic) + "2" + "12345678000190" + p.lote + "0001");
+    }
+}
+// In a bidding judged item by item, an item of a described item group is quoted under the group's
+// description, an item without a group under its product's name and unit; each record "11" is followed by
+// the record "12" of its own item alone, also where two items share their item group.
+TEST_F(Licitacoes2018Test, AQuotedItemTakesItsGroupsDescriptionAndIsFollowedByItsOwnValueAlone) {
+    Licitacao(67, "PP01");
+    Item(67, 1, "900.001", 3, "5", "2.5");
+    Item(67, 2, "900.002", 3, "8", "4.25");
+    Item(67, 5, "900.002", 0, "2", "1");
+    Insere("CADLOTELIC", {{"DB", 1}, {"NUMLIC", 67}, {"LOTELIC", 3}, {"DESCR", QStringLiteral("Papelaria")}});
+    // record code, item group, item, description and value of each record "11" and "12"
+    QStringList registros;
+    for (const QString &r : Gera2018("ABL"))
+        if (r.startsWith(u"11"))
+            registros << QStringLiteral("11:%1:%2:%3:%4").arg(r.mid(22, 4), r.mid(26, 4), r.mid(38, 250).trimmed(),
+                                                              r.mid(288, 13));
+        else if (r.startsWith(u"12"))
+            registros << QStringLiteral("12:%1:%2:%3:%4").arg(r.mid(22, 4), r.mid(26, 4), r.mid(30, 250).trimmed(),
+                                                              r.mid(280, 13));
+    EXPECT_EQ(registros, QStringList({"11:0003:0001:Papelaria:0000000002,50", "12:0003:0001:Papelaria:0000000002,50",
+                                      "11:0003:0002:Papelaria:0000000004,25", "12:0003:0002:Papelaria:0000000004,25",
+                                      "11:0005:0005:Lapis preto UN:0000000001,00",
+                                      "12:0005:0005:Lapis preto UN:0000000001,00"}))
+        << registros.join(u'\n').toStdString();
+}
+
+
+// A participant's habilitation counts the appeals of its own session alone: the first bidding's
+// participant appealed in session 1, out of its deadline, and is habilitated in session 2, the last.
+TEST_F(DuasLicitacoes2018Test, AHabilitationCountsTheAppealsOfItsOwnSessionAlone) {
+    Insere("CADLIC_SESSAO", {{"DB", 1}, {"PK_CADLIC_SESSAO", 880101}, {"NUMLIC", 1}, {"SESSAO", 2}});
+    Insere("PROLICS", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"SESSAO", 2}});
+    Insere("DESFORCRC_LIC", {{"DB", 1}, {"NUMLIC", 1}, {"CODIF", 501}, {"CODCRC", 501}, {"SESSAO", 2}});
+    Insere("RECURSO_INTERPOSICAO_LIC", {{"DB", 1},
+                                        {"COD_RECURSO", 3},
+                                        {"NUMLIC", 1},
+                                        {"SESSAO", 1},
+                                        {"CODIF", 501},
+                                        {"PRAZO_RESPEITADO", "N"}});
+    const QStringList l = Gera2018("HBL");
+    ASSERT_FALSE(l.isEmpty());
+    EXPECT_EQ(l[0].left(37), "10" + Ident(1) + "2" + "12345678000190");
+    // no appeal in session 2: "2" and "2"
+    EXPECT_EQ(l[0].mid(921, 2), "22");
+}
+// A participant is habilitated when it presented a certificate of any of the three kinds: the second
+// bidding's participant, whose one certificate is the labour-debt clearance, has its record "10" with
+// that certificate alone; with a certificate of none of the three kinds it has none.
+TEST_F(DuasLicitacoes2018Test, AParticipantIsHabilitatedByACertificateOfAnyOfTheThreeKinds) {
+    const QString segunda = "10" + Ident(2) + "2" + "98765432000110";
+    Exec("UPDATE DESFORCRC SET DESCCERTIDAO = 'CERTIDAO NEGATIVA DE DEBITOS TRABALHISTAS' WHERE CODCRC = 502");
+    QStringList l = Gera2018("HBL");
+    ASSERT_EQ(l.size(), 7) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[4].left(37), segunda);
+    // no social-security or severance-fund certificate, then the labour-debt one
+    EXPECT_EQ(l[4].mid(800, 113), Zeros(20) + "00000000" + "00000000" + Zeros(30) + "00000000" + "00000000" +
+                                      N(1232018, 15) + "10012018" + "10072018");
+    Exec("UPDATE DESFORCRC SET DESCCERTIDAO = 'ALVARA DE FUNCIONAMENTO' WHERE CODCRC = 502");
+    l = Gera2018("HBL");
+    // the first habilitation, the partners of both biddings, the first participant's item; the trailer
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    for (const QString &r : l)
+        EXPECT_FALSE(r.startsWith(segunda)) << r.left(40).toStdString();
+    EXPECT_EQ(l[4], Trailer(921, 5));
+}
+
+
+// Each bidding's budget lines follow its own opening alone: the biddings 48 and 49, one budget line
+// each on the same allocation.
+TEST_F(Licitacoes2018Test, EachBiddingsBudgetLinesFollowItsOwnOpeningAlone) {
+    Ficha9001();
+    for (const auto &[numlic, valor] : {std::pair{48, "10.5"}, std::pair{49, "2.25"}}) {
+        Licitacao(numlic, "PP01");
+        Item(numlic, 1, "900.001", 0, "10", "3.5");
+        Requisicao(numlic);
+        LinhaDotacao(numlic, valor);
+    }
+    // record code and bidding of each line, and the value of each record "13"
+    QStringList registros;
+    for (const QString &r : Gera2018("ABL"))
+        registros << (r.startsWith(u"13") ? r.left(22) + u':' + r.mid(49, 13) : r.left(22));
+    EXPECT_EQ(registros, QStringList({"10" + Ident(48), "11" + Ident(48), "12" + Ident(48),
+                                      "13" + Ident(48) + ":0000000010,50", "10" + Ident(49), "11" + Ident(49),
+                                      "12" + Ident(49), "13" + Ident(49) + ":0000000002,25",
+                                      Trailer(1026, 9).left(22)}))
+        << registros.join(u'\n').toStdString();
+}
+
 // ---- the code tables
 
 TEST(CodigosLicitacoes2018, ModalityOfTheBidding) {
