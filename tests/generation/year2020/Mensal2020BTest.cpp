@@ -146,8 +146,10 @@ TEST_F(Mensal2020BTest, EveryKindOfCourtAccountIsTypedByTheFirstPrefixItBeginsWi
         {13, "114111401", "777|7777|114111401|7|02"},
         // an investment prefix of no type
         {14, "114210100", "777|7777|114210100|7|01"},
-        // typed by its prefix, but not one of the five exact codes nor of the investment prefixes
+        // typed by its prefix, but not one of the five exact codes nor of the investment prefixes: the
+        // account's own bank data
         {15, "1111150019", "001|0012|12345|1|04"},
+        // longer than 111115003, still of its investment prefix
         {16, "1111150039", "777|7777|1111150039|7|05"},
         {17, "111110101", "999|9999|999999999999|9|03"},
     };
