@@ -1581,6 +1581,35 @@ TEST_F(Con2020Test, AContractWithoutYearIsCheckedBeforeItIsLeftOut) {
     EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0002", "M.CON.0003", "M.CON.0007", "M.CON.0008"}));
 }
 
+// The process checks by the contract's modality: a direct procurement (10, 11) is checked for its legal
+// basis and not for its process number, any other modality for its process number and not for its
+// legal basis; the administrative process of every contract.
+TEST_F(Con2020Test, ADirectContractIsCheckedForItsLegalBasisAnyOtherForItsProcessNumber) {
+    const struct {
+        const char *modali;
+        QVariant proclic, nproli, inciso;
+        QStringList codigos;
+    } casos[] = {
+        // a dispensation without process numbers: its process number is blank, its administrative one too
+        {"DISPENSA", QVariant(), QVariant(), "4", {"M.CON.0006"}},
+        // a blank procurement process read as it stands
+        {"TOMADA DE PRECOS", "", QVariant(), QVariant(), {"M.CON.0005", "M.CON.0006"}},
+        // a blank inciso of a dispensation
+        {"DISPENSA", "000123/20", "4567", "", {"M.CON.0004"}},
+        // "OUTRO" is modality 99, not a direct procurement, though it names a dispensation
+        {"OUTRO - DISPENSA", "000123/20", "4567", "", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modali);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", c.modali}, {"PROCLIC", c.proclic}, {"NPROLI", c.nproli}, {"INCISO", c.inciso}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        EXPECT_EQ(Linhas("CON0320.txt").size(), 2);
+        EXPECT_EQ(Codigos(*g), c.codigos);
+    }
+}
+
 // Without an inciso of its own, a direct contract takes the one its procurement record names, the
 // numeral read whole and in any letter case: IX and XV are not listed (not I or X), "inciso I da Lei"
 // does not end in "inciso I".
