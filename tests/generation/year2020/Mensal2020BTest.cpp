@@ -122,6 +122,43 @@ TEST_F(Mensal2020BTest, BuildersGiveTheCourtCodesOfEachKindOfDetail) {
     EXPECT_EQ(Codigos(10, false), "001|null|12345|null|01");
 }
 
+// Every prefix of the account-type table against a register row: the type by the first prefix the
+// court code begins with, the bank codes by the five exact codes, else by the investment prefixes.
+TEST_F(Mensal2020BTest, EveryKindOfCourtAccountIsTypedByTheFirstPrefixItBeginsWith) {
+    ContaBancaria(10, "10", 2020);
+    const struct {
+        int pk;
+        const char *balco, *esperado;
+    } casos[] = {
+        {1, "114110902", "888|8888|114110902|8|04"},
+        {2, "114111201", "888|8888|114111201|8|04"},
+        {3, "114111301", "888|8888|114111301|8|04"},
+        // the longer prefixes of 1141109 before it
+        {4, "1141109040", "777|7777|1141109040|7|05"},
+        {5, "114110905", "777|7777|114110905|7|05"},
+        {6, "114110906", "777|7777|114110906|7|05"},
+        {7, "114110907", "777|7777|114110907|7|05"},
+        {8, "114110908", "777|7777|114110908|7|05"},
+        {9, "114110903", "777|7777|114110903|7|02"},
+        {10, "114111000", "777|7777|114111000|7|05"},
+        {11, "114111101", "777|7777|114111101|7|05"},
+        {12, "114111102", "777|7777|114111102|7|01"},
+        {13, "114111401", "777|7777|114111401|7|02"},
+        // an investment prefix of no type
+        {14, "114210100", "777|7777|114210100|7|01"},
+        // typed by its prefix, but not one of the five exact codes nor of the investment prefixes: the
+        // account's own bank data
+        {15, "1111150019", "001|0012|12345|1|04"},
+        // longer than 111115003, still of its investment prefix
+        {16, "1111150039", "777|7777|1111150039|7|05"},
+        {17, "111110101", "999|9999|999999999999|9|03"},
+    };
+    for (const auto &c : casos)
+        Detalhe(c.pk, 10, c.balco);
+    for (const auto &c : casos)
+        EXPECT_EQ(Codigos(c.pk), c.esperado) << c.balco;
+}
+
 TEST_F(Mensal2020BTest, SubtypeAndSequenceOfAnExtraBudgetTransfer) {
     const TRegrasContasTCE r = RegrasContasTCE2020();
     // entity type and stored subtype / sequence of a sheet, the other entity numbered 7

@@ -1581,6 +1581,35 @@ TEST_F(Con2020Test, AContractWithoutYearIsCheckedBeforeItIsLeftOut) {
     EXPECT_EQ(Codigos(*g), QStringList({"M.CON.0002", "M.CON.0003", "M.CON.0007", "M.CON.0008"}));
 }
 
+// The process checks by the contract's modality: a direct procurement (10, 11) is checked for its legal
+// basis and not for its process number, any other modality for its process number and not for its
+// legal basis; the administrative process of every contract.
+TEST_F(Con2020Test, ADirectContractIsCheckedForItsLegalBasisAnyOtherForItsProcessNumber) {
+    const struct {
+        const char *modali;
+        QVariant proclic, nproli, inciso;
+        QStringList codigos;
+    } casos[] = {
+        // a dispensation without process numbers: its process number is blank, its administrative one too
+        {"DISPENSA", QVariant(), QVariant(), "4", {"M.CON.0006"}},
+        // a blank procurement process read as it stands
+        {"TOMADA DE PRECOS", "", QVariant(), QVariant(), {"M.CON.0005", "M.CON.0006"}},
+        // a blank inciso of a dispensation
+        {"DISPENSA", "000123/20", "4567", "", {"M.CON.0004"}},
+        // "OUTRO" is modality 99, not a direct procurement, though it names a dispensation
+        {"OUTRO - DISPENSA", "000123/20", "4567", "", {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.modali);
+        Exec("DELETE FROM CONTRATOS");
+        Contrato(1, "C1", {{"MODALI", c.modali}, {"PROCLIC", c.proclic}, {"NPROLI", c.nproli}, {"INCISO", c.inciso}});
+        auto g = Novo2020();
+        ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+        EXPECT_EQ(Linhas("CON0320.txt").size(), 2);
+        EXPECT_EQ(Codigos(*g), c.codigos);
+    }
+}
+
 // Without an inciso of its own, a direct contract takes the one its procurement record names, the
 // numeral read whole and in any letter case: IX and XV are not listed (not I or X), "inciso I da Lei"
 // does not end in "inciso I".
@@ -1747,6 +1776,61 @@ TEST_F(Con2020Test, ACommitmentOfAnotherDatabaseBringsNoContractIn) {
     auto g = Novo2020();
     ASSERT_TRUE(GeraMensal(*g, {"CON"}));
     EXPECT_EQ(Linhas("CON0320.txt"), QStringList({Trailer(931, 1)}));
+}
+// A file kept for several databases holds rows of another database under the same contract code: none
+// of them is this contract's. Contract 12 (C1) of database 1 is published on 05/03 (database 2 on
+// 01/03), gains 2500 on 12/03 and is cancelled by 400 on 20/03, with commitments of -1500 cancelled on
+// 21/03; database 2 adds under C1 an earlier gain of 999, an extension of the month and a cancelled
+// commitment of -300 of 25/03. Contract 13 (C2), signed in February, has an extension of the month in
+// database 2 alone: it is not written.
+TEST_F(Con2020Test, RowsOfAnotherDatabaseUnderTheSameContractCodeAreNotItsOwn) {
+    Contrato(1, "C1", {{"DTPUBL", QVariant()}});
+    Contrato(2, "C2", {{"CONTRATONUM", "13"}, {"VIGENI", QDate(2020, 2, 10)}});
+    Obra(7, 45, "01003");
+    Insere("CONTRATOS_OBRA", {{"DB", 1}, {"CONTRATO", "C1"}, {"CODOBRA", 7}});
+    for (const auto &[db, dia] : {std::pair{1, 5}, std::pair{2, 1}})
+        Insere("CONTRATOS_PUBLICACOES", {{"DB", db}, {"FK_CONTRATOS", 1}, {"CONTRATO", "C1"},
+                                         {"DTPUB", QDate(2020, 3, dia)}});
+    const struct {
+        int pk, db;
+        const char *contrato, *termo, *hist;
+        QDate data;
+        const char *valor;
+    } aditamentos[] = {
+        {1, 1, "C1", "00001/20", "Acréscimo de valor", QDate(2020, 3, 12), "2500"},
+        {2, 1, "C1", "00000/00", "", QDate(2020, 3, 20), "-400"},
+        {3, 2, "C1", "00001/20", "Acréscimo de valor", QDate(2020, 2, 1), "999"},
+        {4, 2, "C1", "00002/20", "Prorrogação de prazo", QDate(2020, 3, 15), "0"},
+        {5, 2, "C2", "00001/20", "Prorrogação de prazo", QDate(2020, 3, 16), "0"},
+    };
+    for (const auto &a : aditamentos)
+        Insere("CONTRATOSADITAMENTO", {{"DB", a.db},
+                                       {"PK_CONTRATOSADITAMENTO", a.pk},
+                                       {"CONTRATO", a.contrato},
+                                       {"TERMO", a.termo},
+                                       {"TIPOHIST", QString::fromUtf8(a.hist)},
+                                       {"DTLAN", a.data},
+                                       {"DATAABERTURA", a.data},
+                                       {"DATAENCERRAMENTO", QDate(2021, 1, 30)}},
+               {}, {{"VALOR", a.valor}});
+    Exec("UPDATE CONTRATOS SET NUMANU = '3', DTANULA = '2020-03-20' WHERE CODIGO = 'C1'");
+    Empenho(1, 45, "39", "-1500", {{"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 21)}});
+    Empenho(2, 46, "39", "-300",
+            {{"DB", 2}, {"CONTRATO", "C1"}, {"TERMO", "00000/00"}, {"DATAE", QDate(2020, 3, 25)}});
+    auto g = Novo2020();
+    ASSERT_TRUE(GeraMensal(*g, {"CON"}));
+    const QStringList l = Linhas("CON0320.txt");
+    ASSERT_EQ(l.size(), 5) << l.join(u'\n').toStdString();
+    // signed on 02/03, published on 05/03
+    EXPECT_EQ(l[0].left(61), "10" + Chave() + "12345678000190" "02032020" "05032020");
+    EXPECT_EQ(l[1], Reg({"11", Chave(), "01", "0045", "2020", Brancos(200), Brancos(692), "000002"}));
+    // 10000 + 2500
+    EXPECT_EQ(l[2], Reg({"22", Chave(), "0001", "12032020", "0000002500,00", "0000000000,00",
+                         "0000012500,00", Brancos(851), "000003"}));
+    // the commitments of database 1 alone; 10000 + 2500 - 400
+    EXPECT_EQ(l[3], Reg({"23", Chave(), "0003", "20032020", "21032020", "0000001500,00", "0000012100,00",
+                         Brancos(856), "000004"}));
+    EXPECT_EQ(l[4], Trailer(931, 5));
 }
 
 TEST(Contratos2020, ProcessNumberLosesTheFirstOfTheEarlierYearsItHolds) {
