@@ -1168,6 +1168,37 @@ TEST_F(Mensal2019BTest, DfrLeavesAMovementOfAnEarlierYearOut) {
               QStringList({Reg({"10", "01", "506", S("DE 2018", 200), "000001"}), Trailer(205, 2)}));
 }
 
+// A movement is of the month, or of an earlier one, by its date in the exercise, not by the month of its
+// date alone: group 507 moved only on 10 March 2018, no movement of March 2019, so it is not reported;
+// group 508 moved with an amount on 10 February 2018, before the exercise and so no earlier month of it,
+// and on 10 March 2019, so March is its first use in the year.
+TEST_F(Mensal2019BTest, DfrTellsTheMonthOfAMovementByItsDateInTheExercise) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    const struct {
+        int pk;
+        const char *grupo, *nome;
+        QList<QDate> datas;
+    } grupos[] = {{17, "507", "MARCO DE 2018", {QDate(2018, 3, 10)}},
+                  {18, "508", "FEVEREIRO DE 2018", {QDate(2018, 2, 10), QDate(2019, 3, 10)}}};
+    int reg = 0;
+    for (const auto &gr : grupos) {
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", gr.pk}, {"VINGRUPO", gr.grupo}, {"VINGRUPONOME", gr.nome},
+                            {"ENVIADO_TCE", "S"}});
+        Insere("DESCON_DETALHE", {{"DB", 1}, {"PK_DESCON_DETALHE", gr.pk}, {"FK_DESCON", nulo}, {"CONTA", "1"},
+                                  {"CONTAD", gr.pk}, {"VINGRUPO", gr.grupo}, {"FK_VINCODIGO", nulo}});
+        for (const QDate &data : gr.datas)
+            Insere("ORDCAI",
+                   {{"DB", 1}, {"REG", ++reg}, {"FK_DESCON_DETALHE", nulo}, {"CONTA", "1"}, {"CONTAD", gr.pk},
+                    {"DTLAN", data}},
+                   {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Linhas("DFR0319.txt"),
+              QStringList({Reg({"10", "01", "508", S("FEVEREIRO DE 2018", 200), "000001"}), Trailer(205, 2)}));
+}
+
 } // namespace
 
 namespace {
