@@ -777,6 +777,32 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     }
 }
 
+// An account closed on the month's last day has no share in its court account's "10": the cash account 25,
+// closed on 31 March, adds neither its February 5 nor its March 20 to the "10" of the cash codes, which
+// holds the open account 20's March 100 alone; the details by source take no closing date, so its source
+// 1.05 is still listed, with its movements, under that "10".
+TEST_F(Transferencias2019Test, CtbLeavesAnAccountClosedOnTheMonthsLastDayOutOfItsCourtAccount) {
+    ContaBancaria(20, "20", 2019);
+    ContaBancaria(25, "25", 2019, {{"DATA_ENCERRA", QDate(2019, 3, 31)}});
+    DetalheContaBancaria(201, 20, "20", 1, "55555", {{"FONCODIGO", "00"}, {"BALCO_TCE", "111110101"}});
+    DetalheContaBancaria(251, 25, "25", 1, "55555", {{"FONCODIGO", "05"}, {"BALCO_TCE", "111110102"}});
+    MovimentoBanco(1, 201, QDate(2019, 3, 5), "100", "0");
+    MovimentoBanco(2, 251, QDate(2019, 2, 7), "5", "0");
+    MovimentoBanco(3, 251, QDate(2019, 3, 6), "20", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    const QStringList l = Linhas("CTB0319.txt");
+    ASSERT_GE(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", caixa, zero, "0000000100,00", zero, "0000000100,00", Brancos(10), "000001"}));
+    QStringList fontes = {l[1].left(90), l[2].left(90)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"11", caixa, "100000", zero, "0000000100,00", zero, "00000000000100,00"}),
+                                   Reg({"11", caixa, "105000", "0000000005,00", "0000000020,00", zero,
+                                        "00000000000025,00"})}));
+}
+
 // The court accounts ("10", "11") and the bodies and units ("90", "91") come grouped by their codes in the
 // order the database sorts them: the unit's court code is a number, so unit 2 comes before unit 10.
 TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCodeAsANumber) {
