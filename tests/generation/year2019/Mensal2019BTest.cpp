@@ -777,6 +777,32 @@ TEST_F(Transferencias2019Test, CtbOpensJanuaryWithTheOpenDetailsOfEveryEntityOfT
     }
 }
 
+// An account closed on the month's last day has no share in its court account's "10": the cash account 25,
+// closed on 31 March, adds neither its February 5 nor its March 20 to the "10" of the cash codes, which
+// holds the open account 20's March 100 alone; the details by source take no closing date, so its source
+// 1.05 is still listed, with its movements, under that "10".
+TEST_F(Transferencias2019Test, CtbLeavesAnAccountClosedOnTheMonthsLastDayOutOfItsCourtAccount) {
+    ContaBancaria(20, "20", 2019);
+    ContaBancaria(25, "25", 2019, {{"DATA_ENCERRA", QDate(2019, 3, 31)}});
+    DetalheContaBancaria(201, 20, "20", 1, "55555", {{"FONCODIGO", "00"}, {"BALCO_TCE", "111110101"}});
+    DetalheContaBancaria(251, 25, "25", 1, "55555", {{"FONCODIGO", "05"}, {"BALCO_TCE", "111110102"}});
+    MovimentoBanco(1, 201, QDate(2019, 3, 5), "100", "0");
+    MovimentoBanco(2, 251, QDate(2019, 2, 7), "5", "0");
+    MovimentoBanco(3, 251, QDate(2019, 3, 6), "20", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    const QStringList l = Linhas("CTB0319.txt");
+    ASSERT_GE(l.size(), 3) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", caixa, zero, "0000000100,00", zero, "0000000100,00", Brancos(10), "000001"}));
+    QStringList fontes = {l[1].left(90), l[2].left(90)};
+    fontes.sort();
+    EXPECT_EQ(fontes, QStringList({Reg({"11", caixa, "100000", zero, "0000000100,00", zero, "00000000000100,00"}),
+                                   Reg({"11", caixa, "105000", "0000000005,00", "0000000020,00", zero,
+                                        "00000000000025,00"})}));
+}
+
 // The court accounts ("10", "11") and the bodies and units ("90", "91") come grouped by their codes in the
 // order the database sorts them: the unit's court code is a number, so unit 2 comes before unit 10.
 TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCodeAsANumber) {
@@ -1166,6 +1192,37 @@ TEST_F(Mensal2019BTest, DfrLeavesAMovementOfAnEarlierYearOut) {
     ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
     EXPECT_EQ(Linhas("DFR0319.txt"),
               QStringList({Reg({"10", "01", "506", S("DE 2018", 200), "000001"}), Trailer(205, 2)}));
+}
+
+// A movement is of the month, or of an earlier one, by its date in the exercise, not by the month of its
+// date alone: group 507 moved only on 10 March 2018, no movement of March 2019, so it is not reported;
+// group 508 moved with an amount on 10 February 2018, before the exercise and so no earlier month of it,
+// and on 10 March 2019, so March is its first use in the year.
+TEST_F(Mensal2019BTest, DfrTellsTheMonthOfAMovementByItsDateInTheExercise) {
+    Exec("INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '1', 1)");
+    const QVariant nulo(QMetaType(QMetaType::LongLong));
+    const struct {
+        int pk;
+        const char *grupo, *nome;
+        QList<QDate> datas;
+    } grupos[] = {{17, "507", "MARCO DE 2018", {QDate(2018, 3, 10)}},
+                  {18, "508", "FEVEREIRO DE 2018", {QDate(2018, 2, 10), QDate(2019, 3, 10)}}};
+    int reg = 0;
+    for (const auto &gr : grupos) {
+        Insere("VINGRUPO", {{"DB", 1}, {"PK_VINGRUPO", gr.pk}, {"VINGRUPO", gr.grupo}, {"VINGRUPONOME", gr.nome},
+                            {"ENVIADO_TCE", "S"}});
+        Insere("DESCON_DETALHE", {{"DB", 1}, {"PK_DESCON_DETALHE", gr.pk}, {"FK_DESCON", nulo}, {"CONTA", "1"},
+                                  {"CONTAD", gr.pk}, {"VINGRUPO", gr.grupo}, {"FK_VINCODIGO", nulo}});
+        for (const QDate &data : gr.datas)
+            Insere("ORDCAI",
+                   {{"DB", 1}, {"REG", ++reg}, {"FK_DESCON_DETALHE", nulo}, {"CONTA", "1"}, {"CONTAD", gr.pk},
+                    {"DTLAN", data}},
+                   {}, {{"DEBIT", "5"}, {"CREDI", "0"}});
+    }
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"DFR"}));
+    EXPECT_EQ(Linhas("DFR0319.txt"),
+              QStringList({Reg({"10", "01", "508", S("FEVEREIRO DE 2018", 200), "000001"}), Trailer(205, 2)}));
 }
 
 } // namespace
