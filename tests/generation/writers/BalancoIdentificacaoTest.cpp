@@ -118,6 +118,31 @@ TEST_F(BalancoIdentificacaoTest, IdeKeepsTheHeadOfGovernmentsStreetWithoutANumbe
     }
 }
 
+// The city hall's town and state are those of the client record first in the order of its CNPJ, whatever
+// database it belongs to.
+TEST_F(BalancoIdentificacaoTest, IdeTakesTheTownAndStateOfTheClientRecordFirstByCnpj) {
+    Exec("UPDATE CADCLI SET CID = 'VILA SERENA', EST = 'GO', CGC = '05.000.000/0001-00'");
+    const struct {
+        const char *cgc;
+        QString cidadeUf;
+    } casos[] = {
+        {"01.000.000/0001-00", S("OUTRA VILA", 20) + "MT"},
+        {"09.000.000/0001-00", S("VILA SERENA", 20) + "GO"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.cgc);
+        Exec("DELETE FROM CADCLI WHERE DB = 2");
+        Exec(QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER, EST, CID, CGC, COD_MUNIC) "
+                            "VALUES (2, 1, '2026', 'MT', 'OUTRA VILA', '%1', '5208')")
+                 .arg(QLatin1String(c.cgc)));
+        auto g = NovoBalanco();
+        ASSERT_TRUE(GeraBalanco(*g, {"IDE"})) << Log(*g).join("\n").toStdString();
+        const QStringList l = Linhas("IDE.txt");
+        ASSERT_EQ(l.size(), 1);
+        EXPECT_EQ(l[0].mid(144, 22), c.cidadeUf);
+    }
+}
+
 TEST_F(BalancoIdentificacaoTest, OrgaoListsTheEntitiesExistingInTheExerciseWithTheirKind) {
     Exec("UPDATE TABEMPRESA SET CGC = '01.234.567/0001-89', ENDERECO = 'PRACA CENTRAL', BAIRRO = 'CENTRO', "
          "CEP = '76100-000' WHERE EMPRESA = 1");

@@ -88,12 +88,15 @@ TEST_F(MensalComplementosTest, DclReportsTheMonthsRowsOfTheRunsEntitiesWithARegi
 }
 
 // The unit is the one of the row's power, organ and unit together: two units of one organ give each row
-// its own court code, one record each.
+// its own court code, one record each; the units of the same number under another power or another organ
+// take no part.
 TEST_F(MensalComplementosTest, DclTakesTheUnitOfTheRowsPowerOrganAndUnitTogether) {
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (3, 1, '01', '002', '04', '01004', 'OBRAS', 8)");
     Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
          "VALUES (4, 1, '02', '002', '03', '02002', 'OUTRO PODER', 9)");
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (5, 1, '01', '005', '03', '05003', 'OUTRO ORGAO', 6)");
     Dcl(1, 1, "002", "04", "03", {{"VLRECPRIVAT", "4"}});
     Dcl(2, 1, "002", "03", "03", {{"VLRECPRIVAT", "3"}});
     auto g = NovoMensal();
@@ -107,6 +110,24 @@ TEST_F(MensalComplementosTest, DclTakesTheUnitOfTheRowsPowerOrganAndUnitTogether
     const QString zero = QStringLiteral("0000000000,00");
     EXPECT_EQ(linhas, QStringList({Reg({"10", "01", "07", zero, "0000000003,00", zero, zero, zero, zero}),
                                    Reg({"10", "01", "08", zero, "0000000004,00", zero, zero, zero, zero})}));
+}
+
+// A row is read with its entity and its unit in its own database (DB): a row kept in another database
+// than its entity's is not reported, though its unit is registered there.
+TEST_F(MensalComplementosTest, DclReadsTheEntityOfTheRowsOwnDatabase) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+         "VALUES (6, 2, '01', '006', '03', '06003', 'OUTRA BASE', 9)");
+    Dcl(1, 1, "002", "03", "03", {{"VLRECPRIVAT", "4"}});
+    Insere(QStringLiteral("ZUVGO_DCL"),
+           {{"DB", 2}, {"PK_ZUVGO_DCL", 2}, {"EMPRESA", 1}, {"PODER", "01"}, {"ORGAO", "006"},
+            {"UNIDADE", "03"}, {"MESREF", "03"}},
+           {}, {{"VLRECPRIVAT", "9"}});
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"DCL"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("DCL0326.txt"),
+              Arquivo({Reg({"10", "01", "07", zero, "0000000004,00", zero, zero, zero, zero, "000001"}),
+                       Trailer(82, 2)}));
 }
 
 TEST_F(MensalComplementosTest, ParWritesTheWholeProjectionOnlyWhenTheMainEntityIsThePensionScheme) {
