@@ -862,6 +862,30 @@ TEST_F(Mensal2020BTest, TrbFindsTheDetailsOfATransferByTheirCodes) {
                            Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
 }
 
+// Found by its codes, a transfer's destination detail is the one of the transfer's own database: the
+// second database holds a detail of the same account and sub-account codes (its account numbered 888),
+// which is no destination of the transfer.
+TEST_F(Mensal2020BTest, TrbFindsTheDestinationDetailByItsCodesInTheTransfersOwnDatabase) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    ContaBancaria(21, "20", 2020, {{"DB", 2}, {"CONTA_XML", "888"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    DetalheContaBancaria(2201, 21, "20", 1, "55555",
+                         {{"DB", 2}, {"BALCO_TCE", "111120100"}, {"FONCODIGO", "00"}, {"BANCO_TCE", "5"},
+                          {"TIPOCONTA_TCE", "05"}});
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Exec("UPDATE TRANSFERENCIA SET FK_FK_TRANSFERENCIA_CONTADORIG = NULL, FK_FK_TRANSFERENCIA_CONTADDEST = NULL");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
+}
+
 // The checks of a transfer between two accounts, case by case: a compatible pair of sources is still
 // told as two different sources; sources that differ only in their binding group are the same short
 // source; transfers of one origin and destination are one "11" and all of an origin its "10"; an origin
