@@ -2698,6 +2698,23 @@ TEST_F(Mensal2018Test, EclChainsAKindTheMonthsBalanceLacksAndBooksDecemberDownTo
         }
 }
 
+// ECL's January opens with the purchasing balance's own opening stock, the stock carried from the
+// exercise before (100.4, in whole units 100): gasoline takes 50 in and 30 out and closes at 120; 2019
+// alike.
+TEST_F(Mensal2018Test, EclOfJanuaryOpensWithTheBalancesOpeningStock) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(t, v); });
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 1) THEN BEGIN SALDO_ANTERIOR = 100.4; "
+        "ENTRADA = 50; SAIDA = 30; SALDO_ATUAL = 120.4; SUSPEND; END")));
+    for (const bool de2019 : {false, true}) {
+        SCOPED_TRACE(de2019 ? "2019" : "2018");
+        std::unique_ptr<TDmArqs_2019> g = de2019 ? Novo2019Em2018() : std::unique_ptr<TDmArqs_2019>(Novo2018());
+        ASSERT_TRUE(GeraMensal(*g, {"ECL"}, QStringLiteral("01 - JANEIRO")));
+        EXPECT_EQ(Linhas("ECL0118.txt"), ArquivoEstoqueGasolina(100, 50, 30, 120));
+    }
+}
+
 // ECL's unit is that of the first cost centre whose plate is not null, a blank plate too; without such a
 // centre the unit is blank and every quantity zero. Gasoline moves in February only (50 in, 30 out), so
 // March opens and closes with 20 where the fleet's centre counts.

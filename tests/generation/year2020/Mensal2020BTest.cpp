@@ -247,6 +247,27 @@ TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToT
                                     "40 não pode ser vazio"}));
 }
 
+// An account's unit is the one its executing unit's code (CODLOCC) names, not its unit key: account 10
+// keeps the key of unit 01 (code 1) but the executing unit 01002, so its records and its body's balances
+// are all of unit 02.
+TEST_F(Mensal2020BTest, CtbFindsTheUnitOfAnAccountByItsExecutingUnitCode) {
+    ContaBancaria(10, "10", 2020, {{"FK_TABUNIDADE", 1}});
+    Detalhe(101, 10, "111120100");
+    MovimentoBanco(1, 101, QDate(2020, 3, 10), "300", "0");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta, zero, "0000000300,00", zero, "0000000300,00", Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", zero, "0000000300,00", zero, "00000000000300,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000300,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000300,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
 // The investment details are numbered by their chart code whatever court detail (DETALHE_TCE) they hold:
 // 114110901, one of the five exact codes (888, type 04), and 114110999, of the 114 group otherwise (777,
 // typed 02 by its prefix 1141109), both with the court detail 987654, in their records "10" and "11".
@@ -866,6 +887,30 @@ TEST_F(Mensal2020BTest, TrbFindsTheDetailsOfATransferByTheirCodes) {
     ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
     Detalhe(101, 10, "111120100");
     Detalhe(201, 20, "111120100");
+    Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
+    Exec("UPDATE TRANSFERENCIA SET FK_FK_TRANSFERENCIA_CONTADORIG = NULL, FK_FK_TRANSFERENCIA_CONTADDEST = NULL");
+    Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"TRB"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01" + "100000";
+    const QString destino = QStringLiteral("02") + "001" + "0012" + "000000000999" + "1" + "01";
+    EXPECT_EQ(Linhas("TRB0320.txt"),
+              QStringList({Reg({"10", origem, "0000000050,00", Brancos(24), "000001"}),
+                           Reg({"11", origem, destino, "0000000050,00", "000002"}), Trailer(69, 3)}));
+}
+
+// Found by its codes, a transfer's destination detail is the one of the transfer's own database: the
+// second database holds a detail of the same account and sub-account codes (its account numbered 888),
+// which is no destination of the transfer.
+TEST_F(Mensal2020BTest, TrbFindsTheDestinationDetailByItsCodesInTheTransfersOwnDatabase) {
+    ContaBancaria(10, "10", 2020);
+    ContaBancaria(20, "20", 2020, {{"CONTA_XML", "999"}});
+    ContaBancaria(21, "20", 2020, {{"DB", 2}, {"CONTA_XML", "888"}});
+    Detalhe(101, 10, "111120100");
+    Detalhe(201, 20, "111120100");
+    DetalheContaBancaria(2201, 21, "20", 1, "55555",
+                         {{"DB", 2}, {"BALCO_TCE", "111120100"}, {"FONCODIGO", "00"}, {"BANCO_TCE", "5"},
+                          {"TIPOCONTA_TCE", "05"}});
     Transferencia(1, 101, 201, QDate(2020, 3, 2), "50");
     Exec("UPDATE TRANSFERENCIA SET FK_FK_TRANSFERENCIA_CONTADORIG = NULL, FK_FK_TRANSFERENCIA_CONTADDEST = NULL");
     Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL");

@@ -1037,6 +1037,19 @@ TEST_F(Arquivos2022Test, EclOfAMonthTheBalanceDoesNotListOpensWithThePreviousMon
     EXPECT_EQ(Linhas("ECL0322.txt"), ArquivoEstoqueGasolina(120, 0, 0, 120));
 }
 
+// January opens with the purchasing balance's own opening stock, the stock carried from the exercise
+// before (100.4, in whole units 100): gasoline takes 50 in and 30 out and closes at 120.
+TEST_F(Arquivos2022Test, EclOfJanuaryOpensWithTheBalancesOpeningStock) {
+    GasolinaDaFrota([this](const char *t, const QVariantMap &v) { Insere(QLatin1String(t), v); });
+    conn->ExecDirect(BalanceteComprasDeGasolina(QStringLiteral(
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 12) THEN SUSPEND; "
+        "IF (EXTRACT(MONTH FROM D1) = 1 AND EXTRACT(MONTH FROM D2) = 1) THEN BEGIN SALDO_ANTERIOR = 100.4; "
+        "ENTRADA = 50; SAIDA = 30; SALDO_ATUAL = 120.4; SUSPEND; END")));
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"ECL"}, QStringLiteral("01 - JANEIRO")));
+    EXPECT_EQ(Linhas("ECL0122.txt"), ArquivoEstoqueGasolina(100, 50, 30, 120));
+}
+
 // A cost centre of the run's entities without a valid unit is told before the records, its solution the
 // register's menu alone (the centre is not named in it).
 TEST_F(Arquivos2022Test, EclTellsACostCentreWithoutAValidUnitByTheRegistersMenuAlone) {
