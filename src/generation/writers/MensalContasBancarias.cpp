@@ -798,8 +798,10 @@ QString JuncoesCtb(const TOpcoesCTB &opcoes, QString sql) {
     return sql.replace(QStringLiteral("C.PK_DESCON = D.FK_DESCON"), QStringLiteral("C.CONTA = D.CONTA"))
         .replace(QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.DTLAN"),
                  QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.CONTA, O.CONTAD, O.DTLAN"))
+        // the codes repeat from one database to the next: a detail's movements are those of its own
+        .replace(QStringLiteral("SELECT O.FK_DESCON_DETALHE, "), QStringLiteral("SELECT O.DB, O.FK_DESCON_DETALHE, "))
         .replace(QStringLiteral("M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
-                 QStringLiteral("M.CONTA = D.CONTA AND M.CONTAD = D.CONTAD"))
+                 QStringLiteral("M.CONTA = D.CONTA AND M.CONTAD = D.CONTAD AND M.DB = D.DB"))
         .replace(QStringLiteral("Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
                  QStringLiteral("Z.CONTA = D.CONTA AND Z.CONTAD = D.CONTAD AND Z.DB = D.DB"));
 }

@@ -268,6 +268,32 @@ TEST_F(Mensal2020BTest, CtbFindsTheUnitOfAnAccountByItsExecutingUnitCode) {
                            Trailer(88, 5)}));
 }
 
+// Found by their codes, a detail's entries are those of its own database: the second database holds
+// entries under the same account and sub-account codes, 40.00 under those of detail 101 and 7.00 under
+// those of detail 102. Neither counts for account 10, and detail 102, of binding group 500 without an
+// entry of its own, stays out of the sources.
+TEST_F(Mensal2020BTest, CtbFindsTheEntriesOfADetailByItsCodesInItsOwnDatabase) {
+    ContaBancaria(10, "10", 2020);
+    Detalhe(101, 10, "111120100");
+    Detalhe(102, 10, "111120100");
+    Exec("UPDATE DESCON_DETALHE SET VINGRUPO = '500' WHERE PK_DESCON_DETALHE = 102");
+    MovimentoBanco(1, 101, QDate(2020, 3, 10), "300", "0");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (2, 2, '10', 1, '2020-03-12', 40, 0)");
+    Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (2, 3, '10', 2, '2020-03-12', 7, 0)");
+    auto g = Novo2020();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Linhas("CTB0320.txt"),
+              QStringList({Reg({"10", conta, zero, "0000000300,00", zero, "0000000300,00", Brancos(10), "000001"}),
+                           Reg({"11", conta, "100000", zero, "0000000300,00", zero, "00000000000300,00", "000002"}),
+                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000300,00", zero, Brancos(6),
+                                "000003"}),
+                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000300,00", zero,
+                                "000004"}),
+                           Trailer(88, 5)}));
+}
+
 // The investment details are numbered by their chart code whatever court detail (DETALHE_TCE) they hold:
 // 114110901, one of the five exact codes (888, type 04), and 114110999, of the 114 group otherwise (777,
 // typed 02 by its prefix 1141109), both with the court detail 987654, in their records "10" and "11".
