@@ -85,6 +85,25 @@ TEST_F(Loa2018Test, AmpWritesEveryActionRowWithItsSphere) {
         << Log(*h).join('\n').toStdString();
 }
 
+// The sphere of a 2018 action record is the first character of the sphere as stored, with no mapping:
+// "30" is written "3", not the municipal "1" of the later years.
+TEST_F(Loa2018Test, AmpWritesTheFirstCharacterOfTheStoredSphere) {
+    Acao();
+    const struct {
+        const char *esfera, *escrita;
+    } casos[] = {{"10", "1"}, {"20", "2"}, {"30", "3"}, {"3", "3"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.esfera);
+        Exec(QStringLiteral("UPDATE PPA_ACOES SET ESFERA = '%1'").arg(QLatin1String(c.esfera)));
+        auto g = Novo2018();
+        ASSERT_TRUE(Planejamento(*g));
+        const QList<QByteArray> l = Saida("AMP18.txt").split('\n');
+        ASSERT_EQ(l.size(), 3); // the record, the trailer, the end
+        EXPECT_EQ(l[0].left(19), "1000070101041222015");
+        EXPECT_EQ(l[0].mid(19, 1), QByteArray(c.escrita));
+    }
+}
+
 // A program's indicator is its first goal in the program's own database (DB): neither another database's
 // goal of the same program code nor the goals of another database's program of the same number stand in.
 TEST_F(Loa2018Test, ProTakesTheIndicatorFromTheGoalsOfItsOwnDatabase) {

@@ -1074,6 +1074,33 @@ TEST_F(Loa2025Test, AmpKeepsTheSphereOfTheFirstRowInTheOrderOfTheStoredSphere) {
     EXPECT_EQ(acao[0].mid(19 + 1 + 200 + 100 + 100 + 60 + 2, 15), "000000000002,00"); // both rows' targets
 }
 
+// Two plan actions of one key kept in two databases of the file, each database with its own program
+// and project registers: the rows differ in the action's name, target public, product and unit of
+// measure. They are one AMP record, with the summed targets and amounts and the descriptive values of
+// the first row, the rows of a key coming in the order of their grouped columns (by the name after the
+// sphere: "CONSTRUCAO DE ESCOLA" before "ESCOLA NOVA").
+TEST_F(Loa2025Test, AmpKeepsTheTextsOfTheFirstRowOfAKeyAndSumsTheOthers) {
+    Exec("INSERT INTO TABPROGRAMA (DB, PK_TABPROGRAMA, PROGRAMA, TIPO, NOME, OBJETIVO, PUBLICO) "
+         "VALUES (2, 12, '0002', 'F', 'EDUCACAO BASICA', 'ENSINO', 'ALUNOS DA REDE')");
+    Exec("INSERT INTO TABPROJATIV (DB, PK_TABPROJATIV, PROJATIV, NOME, INDICADOR, CODCADUNIMEDIDA) "
+         "VALUES (2, 53, '1002', 'ESCOLA NOVA', 'ESCOLAS CONSTRUIDAS', '3')");
+    Exec("INSERT INTO PPA_ACOES (DB, EMPRESA, PODER, ORGAO, UNIDADE, TIPO_LANC, PROGRAMA, PROJATIV, ESFERA, "
+         "FUNCAO, SUBFUNCAO, META1_FINAL, META2_FINAL, META3_FINAL, META4_FINAL, ANO1_FINAL, ANO2_FINAL, "
+         "ANO3_FINAL, ANO4_FINAL) VALUES (2, 5, '05', '005', '01', 'NV', '0002', '1002', '20', '12', '361', "
+         "2, 1, 0, 0, 700, 0, 0, 300)");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"AMP"}));
+    const QStringList l = Linhas("AMP2025.txt");
+    ASSERT_EQ(l.size(), 4) << l.join(u'\n').toStdString(); // the two rows are one record
+    const QString zero = "000000000000,00";
+    // the first row's texts (the fixture's project of the first database, without public, product or
+    // unit of measure); 100 + 2 and 0 + 1 as targets, 50000 + 700 and 0 + 300 as amounts
+    EXPECT_EQ(l[2], Reg({"10", "0002050112361" "1002", "2", S("CONSTRUCAO DE ESCOLA", 200), Brancos(100),
+                         Brancos(100), S("CONSTRUCAO DE ESCOLA", 60), "00", "000000000102,00",
+                         "000000000001,00", zero, zero, "000000050700,00", zero, zero, "000000000300,00", "00",
+                         "000003"}));
+}
+
 // A manager and expense authoriser who took office on 15 July: the chart goes with January alone, so
 // July's file is its trailer alone.
 TEST_F(Pct2025Test, AManagerTakingOfficeInJulySendsNoChartInJuly) {
