@@ -264,6 +264,14 @@ TEST_F(Loa2022Test, AmpGroupsTheActionsRowsByTheirMappedSphere) {
 // LOC: the budget law's number is the law as stored followed by its year's two digits, of which the
 // record keeps the digits; the file's only findings are its six parameter warnings, so a law written
 // with other characters than digits adds none.
+// The 2022 ISI has no query of its own: nothing comes between the end of IDE and its file's start.
+TEST_F(Loa2022Test, IsiRunsNoQueryOfItsOwn) {
+    auto g = Novo2022();
+    ASSERT_TRUE(Loa(*g, {"IDE", "ISI"}));
+    EXPECT_EQ(ChamadasAntesDoArquivo("ISI2022.txt"), QStringList{});
+    EXPECT_EQ(Linhas("ISI2022.txt").size(), 2);
+}
+
 TEST_F(Loa2022Test, LocKeepsTheDigitsOfTheBudgetLawWithoutAWarningOfItsOwn) {
     const struct {
         const char *lei, *numero;

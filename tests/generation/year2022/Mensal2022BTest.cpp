@@ -575,6 +575,31 @@ TEST_F(Arquivos2022Test, ATransferIsInTrbBetweenAccountsInTfrBetweenSourcesAndIn
                        Reg({"11", origem, "100000", "105000", "0000000070,00", "000002"}), Trailer(51, 3)}));
 }
 
+// A court column or source left empty on one side of a transfer differs from the other side's value: a
+// destination of the same account but for its agency is another account (TRB, its agency written as
+// zeros), one of the same account and source but for its source code another source (TFR, the code
+// written as nothing: 1 + "" + 000).
+TEST_F(Arquivos2022Test, ANullCourtColumnOrSourceCodeDiffersFromTheOtherSidesValue) {
+    ContaBancaria(10, "10", 2022);
+    const QVariant nulo(QMetaType(QMetaType::QString));
+    Detalhe(101);
+    DetalheContaBancaria(103, 10, "10", 3, "12345", {{"FONCODIGO", "00"}, {"AGENCIA_TCE", nulo}});
+    DetalheContaBancaria(104, 10, "10", 4, "12345", {{"FONCODIGO", nulo}});
+    Transferencia(1, 101, 103, QDate(2022, 3, 3), "15");
+    Transferencia(2, 101, 104, QDate(2022, 3, 4), "35");
+    auto g = Novo2022();
+    ASSERT_TRUE(Gera(*g, {"TRB", "TFR"}));
+    const QString origem = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    EXPECT_EQ(Saida("TRB0322.txt"),
+              Arquivo({Reg({"10", origem, "100000", "0000000015,00", Brancos(24), "000001"}),
+                       Reg({"11", origem, "100000", "02", "001", "0000", "000000012345", "1", "01",
+                            "0000000015,00", "000002"}),
+                       Trailer(69, 3)}));
+    EXPECT_EQ(Saida("TFR0322.txt"),
+              Arquivo({Reg({"10", origem, "100000", "0000000035,00", Brancos(6), "000001"}),
+                       Reg({"11", origem, "100000", "001000", "0000000035,00", "000002"}), Trailer(51, 3)}));
+}
+
 // TRB and TFR write a detail's check digit as read, cut to its one character: the "-1" that CTB leaves
 // blank is "-" on both sides of a transfer.
 TEST_F(Arquivos2022Test, TrbAndTfrWriteACheckDigitMinusOneAsRead) {

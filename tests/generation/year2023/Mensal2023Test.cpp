@@ -304,6 +304,18 @@ TEST_F(Mensal2023Test, DicLeavesAnUpdateOfKindFiveOutOfTheMonthsUpdate) {
     EXPECT_EQ(Linhas("DIC0323.txt").value(0).mid(184, 13), "0000000130,00");
 }
 
+// The month's update sums the movements of kinds 2, 8, 11 and 12, each of them: 1 + 2 + 4 + 8.
+TEST_F(Mensal2023Test, DicUpdateSumsTheMovementsOfKinds2_8_11And12) {
+    Divida(1, {{"ORIGEM", 1}, {"NATUREZA", 2}, {"GRUPO", 1}, {"TIPO", 1}});
+    MovimentoDivida(1, 1, QDate(2020, 1, 15), "1000");
+    MovimentoDivida(1, 2, QDate(2023, 3, 10), "1");
+    MovimentoDivida(1, 8, QDate(2023, 3, 11), "2");
+    MovimentoDivida(1, 11, QDate(2023, 3, 12), "4");
+    MovimentoDivida(1, 12, QDate(2023, 3, 13), "8");
+    ASSERT_TRUE(Gera(*Novo2023(), {"DIC"}));
+    EXPECT_EQ(Linhas("DIC0323.txt").value(0).mid(184, 13), "0000000015,00");
+}
+
 // The debts of March: one inscribed earlier and paid off by the end of February is not written; one
 // inscribed in March is, with or without a balance; a court-ordered one (origin 4) never is. A contractual
 // debt of group 3 has no kind of its own ("00"); without creditor the creditor fields are blank and zero.
