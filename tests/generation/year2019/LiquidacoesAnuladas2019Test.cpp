@@ -28,4 +28,25 @@ TEST_F(LiquidacoesAnuladas2019Test, AlqWritesTheAnnulmentOfAnUnregisteredSettlem
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// ALQ reads an annulment's documents as they are stored and writes nothing back: settlement 2 of
+// commitment 45 (10 March, 60.00) has its invoice, its annulment 3 (14 March, 5.00) none of its own; after
+// the run the invoices are still the settlement's one, none copied for the annulment.
+TEST_F(LiquidacoesAnuladas2019Test, AlqCopiesNoDocumentOfTheAnnulledSettlementToItsAnnulment) {
+    Empenho2019(1, 45, "30", "1000");
+    Insere("VIEWLIQ", {{"DB", 1}, {"PK_VIEWLIQ", 2}, {"PKEMP", 1}, {"NUMSUB", 2}, {"DATAE", QDate(2019, 3, 10)}},
+           {}, {{"VADEM", "60"}});
+    Insere("VIEWLIQ",
+           {{"DB", 1}, {"PK_VIEWLIQ", 3}, {"PKEMP", 1}, {"NUMSUB", 3}, {"NUMSUBA", 2}, {"DATAE", QDate(2019, 3, 14)}},
+           {}, {{"VADEM", "-5"}});
+    Insere("NOTA",
+           {{"DB", 1}, {"PK_NOTA", 2}, {"PKEMP", 1}, {"NUMSUB", 2}, {"DTLAN", QDate(2019, 3, 10)}, {"TIPO_PB", "1"},
+            {"NOTA", "EF456"}},
+           {}, {{"VALOR", "60"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"ALQ"}));
+    EXPECT_EQ(conn->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM NOTA")).toInt(), 1);
+    EXPECT_EQ(conn->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM NOTA WHERE NUMSUB = 3")).toInt(), 0);
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
+}
+
 } // namespace

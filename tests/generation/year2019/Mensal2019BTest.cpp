@@ -803,6 +803,42 @@ TEST_F(Transferencias2019Test, CtbLeavesAnAccountClosedOnTheMonthsLastDayOutOfIt
                                         "00000000000025,00"})}));
 }
 
+// The accounts are those not closed by the month's last day, whatever their opening date in the register:
+// the cash account 30, registered as opened on 10 April, gives March's "10" and "11" with its March 100.
+TEST_F(Transferencias2019Test, CtbTakesAnAccountWhateverItsRegisteredOpeningDate) {
+    ContaBancaria(30, "30", 2019, {{"DTLAN", QDate(2019, 4, 10)}});
+    DetalheContaBancaria(301, 30, "30", 1, "55555", {{"FONCODIGO", "00"}, {"BALCO_TCE", "111110101"}});
+    MovimentoBanco(1, 301, QDate(2019, 3, 5), "100", "0");
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString caixa = QStringLiteral("01") + "02" + "999" + "9999" + "999999999999" + "9" + "03";
+    const QStringList l = Linhas("CTB0319.txt");
+    ASSERT_GE(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0], Reg({"10", caixa, zero, "0000000100,00", zero, "0000000100,00", Brancos(10), "000001"}));
+    EXPECT_EQ(l[1].left(90), Reg({"11", caixa, "100000", zero, "0000000100,00", zero, "00000000000100,00"}));
+}
+
+// The figures leave out only the journal rows of the two exclusions (the cheque text and the name): a
+// transfer of 30 on 6 March between the details 101 and 102 of account 10, of one court account and one
+// source, is 30 in and 30 out of that court account.
+TEST_F(Transferencias2019Test, CtbCountsATransferBetweenTwoDetailsOfOneCourtAccountAndSource) {
+    ContaBancaria(10, "10", 2019);
+    Detalhe(101, 10, "00");
+    Detalhe(102, 10, "00");
+    Transferencia(1, 101, 102, "30");
+    MovimentoBanco(1, 101, QDate(2019, 3, 6), "0", "30", 1);
+    MovimentoBanco(2, 102, QDate(2019, 3, 6), "30", "0", 1);
+    auto g = Novo2019();
+    ASSERT_TRUE(Gera(*g, {"CTB"}));
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QStringList l = Linhas("CTB0319.txt");
+    ASSERT_GE(l.size(), 1);
+    EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000030,00", "0000000030,00", zero, Brancos(10), "000001"}))
+        << l.join(u'\n').toStdString();
+}
+
 // The court accounts ("10", "11") and the bodies and units ("90", "91") come grouped by their codes in the
 // order the database sorts them: the unit's court code is a number, so unit 2 comes before unit 10.
 TEST_F(Transferencias2019Test, CtbWritesTheAccountsAndUnitsInTheOrderOfTheUnitCodeAsANumber) {

@@ -395,6 +395,19 @@ TEST_F(Rsp2019Test, TheInitialValueComesFromTheCommitmentOfOriginAlone) {
     EXPECT_TRUE(Log(*g2020).isEmpty()) << Log(*g2020).join(u'\n').toStdString();
 }
 
+// The unit in a remainder's allocation code is the last two characters of "00" and the former unit's court
+// code: unit 123 is written "23".
+TEST_F(Rsp2019Test, TheUnitIsTheLastTwoDigitsOfTheFormerUnitsCourtCode) {
+    Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (9, 1, '01', '001', '09', '01009', 'OBRAS', 123, '01')");
+    Resto(61, 456, 61, "80", "100", {{"CODLO_ANT", "01009"}});
+    auto g = Novo2019();
+    ASSERT_TRUE(GeraMensal(*g, {"RSP"}));
+    EXPECT_EQ(Linhas("RSP0319.txt"),
+              QStringList({Registro10("23", 456, "0000000100,00", "0000000080,00", "0000000000,00", 1),
+                           Trailer(149, 2)}));
+}
+
 // February of 2019 ends on its 28th day: the payments of the month reach it and take no year, the
 // cancellations of the month that day of the exercise alone.
 TEST_F(Rsp2019Test, FebruaryEndsOnItsTwentyEighthDayAndTakesThePaymentsOfAnyYear) {
