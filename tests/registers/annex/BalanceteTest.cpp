@@ -548,4 +548,43 @@ TEST_F(BalanceteTest, SignerLookupByOfficeFallsBackToTheClientRecord) {
     EXPECT_EQ(m.Retorna_Cargo("TESOUREIRO", "CPF", 2), "");
 }
 
+// Which extra-budget accounts count as without movement: only an account of the deposits or realisable
+// classes by its own ledger account (a transfer account is never one, whatever its sheets hold), and
+// movement is an apportioned payment up to the month's last day or a receipt of an extra-budget
+// revenue record; a receipt of a budget record pointing at the account is no movement of it.
+TEST_F(BalanceteTest, AccountsWithoutMovementAreTheDepositAccountsWithNeitherApportionmentNorExtraReceipt) {
+    ExecTodos({
+        // 510: a transfer account by its own ledger account, with a deposit sheet and nothing on it
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 510, 1, 510, '323700', '218810110', 'CONTA DE REPASSE')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 210, 210, '2188.10', 1, 'S', 510, '211400')",
+        // 511: only a payment apportioned on 31 March, not yet paid
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 511, 1, 511, '211500', '218810111', 'CONSIGNAÇÃO APORTADA')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 211, 211, '2188.11', 1, 'S', 511, '211500')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 311, 311, 1, 'S', 511, '211500', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 70, 70, 311, 70, '2026-03-31', 10.00, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR) "
+        "VALUES (1, 70, 1, 70, 1, 70, '2026-03-31', 10.00)",
+        // 512: its extra-budget record received nothing; a budget record pointing at it did
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 512, 1, 512, '211600', '218810112', 'CONSIGNAÇÃO PARADA')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 212, 212, '2188.12', 1, 'S', 512, '211600')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA) "
+        "VALUES (1, 213, 213, '1112.50.0.1.00', 1, 'N', 512)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 70, 213, '2026-03-11', 25.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    // 501 as in the fixture; 510 and 511 have had nothing received (zero lines); 502 and 512 are left out.
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|510||0.00|0.00|0.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|511||0.00|0.00|0.00"}));
+}
+
 } // namespace
