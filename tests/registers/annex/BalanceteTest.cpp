@@ -587,4 +587,26 @@ TEST_F(BalanceteTest, AccountsWithoutMovementAreTheDepositAccountsWithNeitherApp
                            "DEPÓSITOS E CONSIGNAÇÕES|511||0.00|0.00|0.00"}));
 }
 
+// A sheet of unpaid balances of previous years is paid on its own floating-debt line, never under the
+// deposits, even when its extra-budget account is of the deposits class.
+TEST_F(BalanceteTest, UnpaidBalanceSheetsArePaidOnTheirOwnLineNotUnderTheDeposits) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 513, 1, 513, '321100', '218810113', 'RESTOS DE CONSIGNAÇÕES')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 313, 313, 1, 'S', 513, '321100', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 71, 71, 313, 71, '2025-11-10', 30.00, 1)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 71, 71, 1, '2026-03-09', 30.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const QStringList despesa = Tabela(m->cdsImpDes);
+    // the 400 of the fixture and these 30, both paid in March
+    EXPECT_TRUE(despesa.contains(X + "DIVIDA FLUTUANTE|| RESTOS A PAGAR - PAGAMENTO|0.00|430.00|430.00"))
+        << despesa.join('\n').toStdString();
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
+}
+
 } // namespace
