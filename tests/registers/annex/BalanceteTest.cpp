@@ -609,4 +609,43 @@ TEST_F(BalanceteTest, UnpaidBalanceSheetsArePaidOnTheirOwnLineNotUnderTheDeposit
               QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
 }
 
+// The balances are those of the cash and bank classes of both groups (311 and 312); the group's own
+// title account (ending in 000) is no class, whatever is booked under its prefix.
+TEST_F(BalanceteTest, BalancesCoverTheClassesOfBothCashGroupsButNotTheGroupTitle) {
+    ExecTodos({
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 4, '0004', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 4, 4, '0004', 1, '312100001', 300.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 7, '0004', 1, "
+        "'2026-03-05', 0, 40.00)",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 5, '0005', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 5, 5, '0005', 1, '311000001', 900.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 8, '0005', 1, "
+        "'2026-02-05', 0, 70.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const auto saldos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(QStringLiteral("SALDO")))
+                out << l;
+        return out;
+    };
+    // 3121: opening balance 300, nothing before March; 40 in March carried to April.
+    EXPECT_EQ(saldos(m->cdsImp),
+              (QStringList{"SALDO DO EXERCÍCIO ANTERIOR||||CAIXA|0.00|50.00|0.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|2000.00|10000.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||APLICAçõES FINANCEIRAS|5000.00|0.00|5000.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS VINCULADOS|0.00|0.00|0.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||OUTRAS DISPONIBILIDADES|300.00|0.00|300.00"}));
+    EXPECT_EQ(saldos(m->cdsImpDes),
+              (QStringList{"SALDOS PARA O MÊS SEGUINTE||||CAIXA|50.00|50.00|50.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|2000.00|4500.00|4500.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||APLICAçõES FINANCEIRAS|0.00|100.00|100.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS VINCULADOS|0.00|0.00|0.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||OUTRAS DISPONIBILIDADES|0.00|40.00|40.00"}));
+}
+
+
 } // namespace
