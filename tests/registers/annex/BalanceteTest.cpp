@@ -647,5 +647,30 @@ TEST_F(BalanceteTest, BalancesCoverTheClassesOfBothCashGroupsButNotTheGroupTitle
                            "SALDOS PARA O MÊS SEGUINTE||||OUTRAS DISPONIBILIDADES|0.00|40.00|40.00"}));
 }
 
+// A function is listed when either its commitments before the month or those up to its end sum to
+// more than zero: one committed before the month and annulled in it stays, with the annulment as the
+// month's amount; one with nothing but an annulment is left out.
+TEST_F(BalanceteTest, AFunctionStaysWhenEitherSumIsAboveZero) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CODLO) "
+        "VALUES (1, 110, 110, 1, 'N', '10', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CODLO) "
+        "VALUES (1, 111, 111, 1, 'N', '20', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 80, 80, 110, 80, '2026-02-12', 100.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 81, 81, 80, 110, 80, '2026-03-12', -100.00, 1, '3.3.90.30.00', 'DA')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 82, 82, 111, 82, '2026-03-13', -30.00, 1, '3.3.90.30.00', 'DA')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList funcoes;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(O) && l != F)
+            funcoes << l;
+    EXPECT_EQ(funcoes, (QStringList{O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
+                                    O + "|10|SAÚDE|100.00|-100.00|0.00",
+                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00"}));
+}
 
 } // namespace
