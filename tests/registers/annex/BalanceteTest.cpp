@@ -673,4 +673,17 @@ TEST_F(BalanceteTest, AFunctionStaysWhenEitherSumIsAboveZero) {
                                     O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00"}));
 }
 
+// A title whose second digit is zero is a category, not the title of a two-digit prefix: a budget
+// revenue record under such a prefix is still reported as without title.
+TEST_F(BalanceteTest, ACategoryTitleDoesNotNameATwoDigitRevenuePrefix) {
+    ExecTodos({
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1000.00.0.0.00', 'RECEITAS CORRENTES')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+        "VALUES (1, 8, 8, '1090.01.0.1.00', 1, 'N')",
+    });
+    TdmRel_Balancete_GO m(nullptr, conn.get());
+    m.SetUsaEstruturaPCASP2018([] { return true; });
+    EXPECT_EQ(m.TitulosReceitaAusentes(), (QStringList{"1000.00.0.0.00", "1300.00.0.0.00"}));
+}
+
 } // namespace
