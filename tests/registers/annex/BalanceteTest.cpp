@@ -548,4 +548,142 @@ TEST_F(BalanceteTest, SignerLookupByOfficeFallsBackToTheClientRecord) {
     EXPECT_EQ(m.Retorna_Cargo("TESOUREIRO", "CPF", 2), "");
 }
 
+// Which extra-budget accounts count as without movement: only an account of the deposits or realisable
+// classes by its own ledger account (a transfer account is never one, whatever its sheets hold), and
+// movement is an apportioned payment up to the month's last day or a receipt of an extra-budget
+// revenue record; a receipt of a budget record pointing at the account is no movement of it.
+TEST_F(BalanceteTest, AccountsWithoutMovementAreTheDepositAccountsWithNeitherApportionmentNorExtraReceipt) {
+    ExecTodos({
+        // 510: a transfer account by its own ledger account, with a deposit sheet and nothing on it
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 510, 1, 510, '323700', '218810110', 'CONTA DE REPASSE')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 210, 210, '2188.10', 1, 'S', 510, '211400')",
+        // 511: only a payment apportioned on 31 March, not yet paid
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 511, 1, 511, '211500', '218810111', 'CONSIGNAÇÃO APORTADA')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 211, 211, '2188.11', 1, 'S', 511, '211500')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 311, 311, 1, 'S', 511, '211500', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 70, 70, 311, 70, '2026-03-31', 10.00, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR) "
+        "VALUES (1, 70, 1, 70, 1, 70, '2026-03-31', 10.00)",
+        // 512: its extra-budget record received nothing; a budget record pointing at it did
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 512, 1, 512, '211600', '218810112', 'CONSIGNAÇÃO PARADA')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 212, 212, '2188.12', 1, 'S', 512, '211600')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA) "
+        "VALUES (1, 213, 213, '1112.50.0.1.00', 1, 'N', 512)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 70, 213, '2026-03-11', 25.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    // 501 as in the fixture; 510 and 511 have had nothing received (zero lines); 502 and 512 are left out.
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              (QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|510||0.00|0.00|0.00",
+                           "DEPÓSITOS E CONSIGNAÇÕES|511||0.00|0.00|0.00"}));
+}
+
+// A sheet of unpaid balances of previous years is paid on its own floating-debt line, never under the
+// deposits, even when its extra-budget account is of the deposits class.
+TEST_F(BalanceteTest, UnpaidBalanceSheetsArePaidOnTheirOwnLineNotUnderTheDeposits) {
+    ExecTodos({
+        "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+        "VALUES (1, 513, 1, 513, '321100', '218810113', 'RESTOS DE CONSIGNAÇÕES')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 313, 313, 1, 'S', 513, '321100', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 71, 71, 313, 71, '2025-11-10', 30.00, 1)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 71, 71, 1, '2026-03-09', 30.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const QStringList despesa = Tabela(m->cdsImpDes);
+    // the 400 of the fixture and these 30, both paid in March
+    EXPECT_TRUE(despesa.contains(X + "DIVIDA FLUTUANTE|| RESTOS A PAGAR - PAGAMENTO|0.00|430.00|430.00"))
+        << despesa.join('\n').toStdString();
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
+}
+
+// The balances are those of the cash and bank classes of both groups (311 and 312); the group's own
+// title account (ending in 000) is no class, whatever is booked under its prefix.
+TEST_F(BalanceteTest, BalancesCoverTheClassesOfBothCashGroupsButNotTheGroupTitle) {
+    ExecTodos({
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 4, '0004', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 4, 4, '0004', 1, '312100001', 300.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 7, '0004', 1, "
+        "'2026-03-05', 0, 40.00)",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 5, '0005', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 5, 5, '0005', 1, '311000001', 900.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 8, '0005', 1, "
+        "'2026-02-05', 0, 70.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    const auto saldos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(QStringLiteral("SALDO")))
+                out << l;
+        return out;
+    };
+    // 3121: opening balance 300, nothing before March; 40 in March carried to April.
+    EXPECT_EQ(saldos(m->cdsImp),
+              (QStringList{"SALDO DO EXERCÍCIO ANTERIOR||||CAIXA|0.00|50.00|0.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|10000.00|2000.00|10000.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||APLICAçõES FINANCEIRAS|5000.00|0.00|5000.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS VINCULADOS|0.00|0.00|0.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||OUTRAS DISPONIBILIDADES|300.00|0.00|300.00"}));
+    EXPECT_EQ(saldos(m->cdsImpDes),
+              (QStringList{"SALDOS PARA O MÊS SEGUINTE||||CAIXA|50.00|50.00|50.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|2000.00|4500.00|4500.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||APLICAçõES FINANCEIRAS|0.00|100.00|100.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS VINCULADOS|0.00|0.00|0.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||OUTRAS DISPONIBILIDADES|0.00|40.00|40.00"}));
+}
+
+// A function is listed when either its commitments before the month or those up to its end sum to
+// more than zero: one committed before the month and annulled in it stays, with the annulment as the
+// month's amount; one with nothing but an annulment is left out.
+TEST_F(BalanceteTest, AFunctionStaysWhenEitherSumIsAboveZero) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CODLO) "
+        "VALUES (1, 110, 110, 1, 'N', '10', '0200201')",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CODLO) "
+        "VALUES (1, 111, 111, 1, 'N', '20', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 80, 80, 110, 80, '2026-02-12', 100.00, 1, '3.3.90.30.00', 'OR')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 81, 81, 80, 110, 80, '2026-03-12', -100.00, 1, '3.3.90.30.00', 'DA')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 82, 82, 111, 82, '2026-03-13', -30.00, 1, '3.3.90.30.00', 'DA')",
+    });
+    auto m = Montar(kEntidade, "03");
+    QStringList funcoes;
+    for (const QString &l : Tabela(m->cdsImpDes))
+        if (l.startsWith(O) && l != F)
+            funcoes << l;
+    EXPECT_EQ(funcoes, (QStringList{O + "|04|ADMINISTRAÇÃO|1000.00|2800.00|3800.00",
+                                    O + "|10|SAÚDE|100.00|-100.00|0.00",
+                                    O + "|12|EDUCAÇÃO|0.00|5000.00|5000.00"}));
+}
+
+// A title whose second digit is zero is a category, not the title of a two-digit prefix: a budget
+// revenue record under such a prefix is still reported as without title.
+TEST_F(BalanceteTest, ACategoryTitleDoesNotNameATwoDigitRevenuePrefix) {
+    ExecTodos({
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1000.00.0.0.00', 'RECEITAS CORRENTES')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+        "VALUES (1, 8, 8, '1090.01.0.1.00', 1, 'N')",
+    });
+    TdmRel_Balancete_GO m(nullptr, conn.get());
+    m.SetUsaEstruturaPCASP2018([] { return true; });
+    EXPECT_EQ(m.TitulosReceitaAusentes(), (QStringList{"1000.00.0.0.00", "1300.00.0.0.00"}));
+}
+
 } // namespace

@@ -389,4 +389,41 @@ TEST_F(PagarTest, EachReportPrintsItsColumnsInOrderUnderTheirGroupCaptions) {
     }
 }
 
+// What a commitment of the month gathers from its reinforcements and annulments: a reinforcement
+// marked in lower case counts, and what was paid on it is no annulled payment given back; only an
+// annulment of the returning kind gives back settlements, and only those settled up to the month's end.
+TEST_F(PagarTest, PayablesTakeReinforcementsInAnyCaseAndReturnsOnlyOfReturningAnnulmentsUpToTheMonthsEnd) {
+    ExecTodos({
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 20, 20, 101, 20, '2026-03-04', 500.00, 1, '3.3.90.30.00', 'OR')",
+        // reinforcement of 100, with 10 paid recorded on it
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM, "
+        "REFORCO, VAPAG, DTPAG) VALUES (1, 21, 21, 20, 101, 20, '2026-03-06', 100.00, 1, '3.3.90.30.00', 'RF', "
+        "'s', 10.00, '2026-03-06')",
+        // an annulment of 50 of another kind, with a settlement of its own
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 22, 22, 20, 101, 20, '2026-03-08', -50.00, 1, '3.3.90.30.00', 'AN')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 22, 22, 1, '2026-03-08', "
+        "-50.00)",
+        // a returning annulment of 30 whose settlement is only in April
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 23, 23, 20, 101, 20, '2026-03-20', -30.00, 1, '3.3.90.30.00', 'DA')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 23, 23, 1, '2026-04-03', "
+        "-30.00)",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 20, 20, 1, '2026-03-10', "
+        "300.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 20, 20, 1, '2026-03-12', "
+        "200.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Despesa_Pagar_GO>();
+    // committed 500 + 100 (all in March); settled 300, nothing given back; paid 200, all in March;
+    // balances 300 - 200 and 600 - (50 + 30) annulled - 300
+    QStringList linhas;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.startsWith(QStringLiteral("20|")))
+            linhas << l;
+    EXPECT_EQ(linhas, (QStringList{"20|101|04/03/2026|02.3.3.90.30.00 / 1000000.|FORNECEDOR UM LTDA|600,00|300,00|"
+                                   "300,00|600,00|200,00|200,00|100,00|220,00"}));
+}
+
 } // namespace
