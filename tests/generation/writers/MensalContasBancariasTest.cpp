@@ -545,6 +545,18 @@ protected:
                 {"CODLOREC", "01002"}},
                {}, valores);
     }
+    // The fixture's deduction row of the IPTU (sheet 50 unless told), with its court code or without.
+    void Deducao(bool comCodigoTce, int ficha = 50, const QString &codre = QStringLiteral("11125001"),
+                 const QString &valor = QStringLiteral("40")) {
+        QVariantMap linha{{"DB", 1},
+                          {"FICHA", ficha},
+                          {"CODRE", codre},
+                          {"CODRE_REF", "9111250010"},
+                          {"NOMRE_TCE", "DEDUCAO DO IPTU"}};
+        if (comCodigoTce)
+            linha.insert(QStringLiteral("COD_TCE"), QStringLiteral("951112500101"));
+        Insere("RECORC_DEDUCOES", linha, {}, {{"VALOR", valor}});
+    }
     void Coleta(int nlanc, const QDate &data, const QString &conta, int contad, const QString &valor,
                 int ficha = 1) {
         Insere("RECEIT",
@@ -584,14 +596,7 @@ TEST_F(ReceitasTest, RevenueLineThenEachAccountWithItsSources) {
 TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
     Linha(2, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"COD_TCE", "951112500101"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    Deducao(true);
     Insere("RECEIT",
            {{"DB", 1},
             {"NLANC", 20},
@@ -630,13 +635,7 @@ TEST_F(ReceitasTest, ADeductionIsReportedUnderItsCourtCodeWithTheSignsTurned) {
 TEST_F(ReceitasTest, ADeductionsAccountsTakeItsNegativeCollectionsAlone) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
     Linha(2, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    Deducao(false);
     for (const auto &[nlanc, valor] : {std::pair{20, "-8"}, std::pair{21, "3"}})
         Insere("RECEIT",
                {{"DB", 1},
@@ -669,14 +668,7 @@ TEST_F(ReceitasTest, ADeductionsCollectionCountsForTheDeductionRowItNamesAlone) 
         const char *codre, *valor;
     } deducoes[] = {{50, "11125001", "40"}, {51, "11125001", "10"}};
     for (const auto &d : deducoes)
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1},
-                {"FICHA", d.ficha},
-                {"CODRE", d.codre},
-                {"CODRE_REF", "9111250010"},
-                {"COD_TCE", "951112500101"},
-                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-               {}, {{"VALOR", d.valor}});
+        Deducao(true, d.ficha, d.codre, d.valor);
     Insere("RECEIT",
            {{"DB", 1},
             {"NLANC", 20},
@@ -720,14 +712,7 @@ TEST_F(ReceitasTest, TheAccountsOfAHeadingAreMatchedByTheirCourtCodesAsStored) {
 TEST_F(ReceitasTest, ADeductionsForecastTakesTheChangesOfTheDeductionRowTheyName) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
     Linha(2, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"COD_TCE", "951112500101"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    Deducao(true);
     Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 50}, {"DTLAN", QDate(2026, 2, 3)}}, {},
            {{"VALOR", "6"}});
     Insere("RECALP", {{"DB", 1}, {"FICHA", 2}, {"FICHA_DEDUZ", 51}, {"DTLAN", QDate(2026, 2, 4)}}, {},
@@ -936,13 +921,7 @@ TEST_F(ReceitasTest, RevenueLinesAndDeductionsComeTogetherByOrganUnitAndCode) {
                       {"EMPRESA", 1},
                       {"EXTRA", "N"},
                       {"CODLOREC", "01001"}});
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    Deducao(false);
     Insere("RECEIT",
            {{"DB", 1},
             {"NLANC", 20},
@@ -970,13 +949,7 @@ TEST_F(ReceitasTest, AnAnnulledDeductionIsHeadedByItsWholeCourtCode) {
         const char *codigo, *valor;
     } deducoes[] = {{50, "11125001", "3"}, {51, "11125002", "5"}};
     for (const auto &d : deducoes) {
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1},
-                {"FICHA", d.ficha},
-                {"CODRE", d.codigo},
-                {"CODRE_REF", "9111250010"},
-                {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-               {}, {{"VALOR", "40"}});
+        Deducao(false, d.ficha, d.codigo);
         Insere("RECEIT",
                {{"DB", 1},
                 {"NLANC", 20 + d.ficha},
@@ -1019,13 +992,7 @@ TEST_F(ReceitasTest, AZeroCollectionGivesItsAccountNoRecord) {
 TEST_F(ReceitasTest, AnnulledRevenueLinesComeBeforeAnnulledDeductions) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '9111250010', 'DEDUCAO', 'A')");
     Linha(2, "9111250010");
-    Insere("RECORC_DEDUCOES",
-           {{"DB", 1},
-            {"FICHA", 50},
-            {"CODRE", "11125001"},
-            {"CODRE_REF", "9111250010"},
-            {"NOMRE_TCE", "DEDUCAO DO IPTU"}},
-           {}, {{"VALOR", "40"}});
+    Deducao(false);
     Insere("RECEIT",
            {{"DB", 1},
             {"NLANC", 20},
