@@ -534,7 +534,9 @@ protected:
         Coleta(6, QDate(2026, 3, 20), "10", 1, "-10");
     }
     // a revenue line of the fixture's entity and unit, on `codre`
-    void Linha(int ficha, const QString &codre, const QVariantMap &valores = {}) {
+    // (`extra` overrides its columns: another entity's line)
+    void Linha(int ficha, const QString &codre, const QVariantMap &valores = {},
+               const QVariantMap &extra = {}) {
         Insere("RECDIS",
                {{"DB", 1},
                 {"PK_RECDIS", ficha},
@@ -543,7 +545,7 @@ protected:
                 {"EMPRESA", 1},
                 {"EXTRA", "N"},
                 {"CODLOREC", "01002"}},
-               {}, valores);
+               extra, valores);
     }
     // The fixture's deduction row of the IPTU (sheet 50 unless told), with its court code or without.
     void Deducao(bool comCodigoTce, int ficha = 50, const QString &codre = QStringLiteral("11125001"),
@@ -782,15 +784,7 @@ TEST_F(ReceitasTest, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourt
         int ficha, empresa;
     } linhas[] = {{7, 41}, {8, 2}};
     for (const auto &l : linhas) {
-        Insere("RECDIS",
-               {{"DB", 1},
-                {"PK_RECDIS", l.ficha},
-                {"FICHA", l.ficha},
-                {"CODRE", "11125001"},
-                {"EMPRESA", l.empresa},
-                {"EXTRA", "N"},
-                {"CODLOREC", "01002"}},
-               {}, {{"TOTOR", "500"}});
+        Linha(l.ficha, "11125001", {{"TOTOR", "500"}}, {{"EMPRESA", l.empresa}});
         Insere("RECALP", {{"DB", 1}, {"FICHA", l.ficha}, {"DTLAN", QDate(2026, 2, 3)}}, {}, {{"VALOR", "25"}});
         Coleta(l.ficha * 10, QDate(2026, 3, 21), "20", 1, "30", l.ficha);
         Coleta(l.ficha * 10 + 1, QDate(2026, 2, 21), "10", 1, "20", l.ficha);
@@ -813,15 +807,7 @@ TEST_F(ReceitasTest, AHeadingSumsTheChangesAndCollectionsOfEveryEntityOfTheCourt
 TEST_F(ReceitasTest, AHeadingOfAnotherEntityOfTheOrganAloneIsNotReported) {
     Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 41, 'FUNDO MUNICIPAL', 1, 5)");
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '11125009', 'TAXA DE COLETA', 'A')");
-    Insere("RECDIS",
-           {{"DB", 1},
-            {"PK_RECDIS", 7},
-            {"FICHA", 7},
-            {"CODRE", "11125009"},
-            {"EMPRESA", 41},
-            {"EXTRA", "N"},
-            {"CODLOREC", "01002"}},
-           {}, {{"TOTOR", "500"}});
+    Linha(7, "11125009", {{"TOTOR", "500"}}, {{"EMPRESA", 41}});
     Coleta(70, QDate(2026, 3, 21), "20", 1, "30", 7);
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"REC"}));
