@@ -49,6 +49,63 @@ protected:
             EXPECT_EQ(Linhas(arquivo).value(0).mid(210, 2), QLatin1String(c.type));
         }
     }
+    // DES of `ano` (file `arquivo`) by the credit kind of an allocation: a special credit without
+    // appropriation takes its changes of either sign (300,00 - 100,00); an allocation credited 'ES' with an
+    // appropriation is no ordinary credit, so its negative ordinary change (-50,00) is no reduction, and
+    // only the negative transposition (-20,00) reduces it.
+    template <class TNovo> void ConfereDesCreditosEspeciais(TNovo novo, int ano, const QString &arquivo) {
+        DuasAcoes();
+        // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
+        Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
+        Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
+        const struct {
+            int nlanc, ficha;
+            const char *valor;
+            int ie;
+        } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
+        for (const auto &a : alteracoes)
+            Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
+                                "%2, '%5-04-01', %3, %4)")
+                     .arg(a.nlanc)
+                     .arg(a.ficha)
+                     .arg(QLatin1String(a.valor))
+                     .arg(a.ie)
+                     .arg(ano));
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary
+        for (const QString &x : Linhas(arquivo))
+            if (x.startsWith(QLatin1String("10")))
+                acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13));
+        const QString z = V("0,00");
+        EXPECT_EQ(acoes.value("1"), z + z + z + V("200,00") + z);
+        EXPECT_EQ(acoes.value("2"), V("200,00") + z + V("20,00") + z + z);
+        ConfereLarguras(arquivo, 407);
+    }
+    // DES of `ano`: a source record's authorised budget is its appropriation plus every change of its
+    // allocations (100,00 supplemented by 30,00, reduced by 10,00, transposed 5,00: 125,00 on its "12").
+    template <class TNovo> void ConfereDesAutorizadoPorFonte(TNovo novo, int ano, const QString &arquivo) {
+        DuasAcoes();
+        const struct {
+            int nlanc;
+            const char *valor;
+            int ie;
+        } alteracoes[] = {{1, "30.00", 1}, {2, "-10.00", 1}, {3, "5.00", 9}};
+        for (const auto &a : alteracoes)
+            Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1, "
+                                "1, '%4-04-01', %2, %3)")
+                     .arg(a.nlanc)
+                     .arg(QLatin1String(a.valor))
+                     .arg(a.ie)
+                     .arg(ano));
+        auto g = novo();
+        ASSERT_TRUE(Roda(*g, {"DES"}));
+        QStringList autorizados; // the authorised budget of each "12" of the appropriation of 100,00
+        for (const QString &x : Linhas(arquivo))
+            if (x.startsWith(QLatin1String("12")) && x.mid(28, 13) == V("100,00"))
+                autorizados << x.mid(28 + 10 * 13, 13);
+        EXPECT_EQ(autorizados, QStringList{V("125,00")});
+    }
     // REC and DES of `ano` from the generator `novo` (DES alone without `comRec`): the chosen entity 1
     // shares its court organ with entity 3, entity 4 has another one; the budget is the chosen entity's,
     // the changes, receipts and execution those of every entity of the organ (DES's authorised budget

@@ -604,57 +604,14 @@ TEST_F(Balanco2021Test, RecSumsADeductionOverItsRowsThatCollected) {
 }
 
 TEST_F(Balanco2021Test, DesSpecialCreditsOfEitherSignAndReductionsOfOtherCredits) {
-    DuasAcoes();
-    // the project (1001) a special credit without appropriation, the activity (2001) credited 'ES'
-    Exec("UPDATE DESDIS SET DOTAC = 0, CREDITO = 'ES' WHERE PK_DESDIS = 1");
-    Exec("UPDATE DESDIS SET CREDITO = 'ES' WHERE PK_DESDIS = 2");
-    const struct {
-        int nlanc, ficha;
-        const char *valor;
-        int ie;
-    } alteracoes[] = {{1, 1, "300.00", 1}, {2, 1, "-100.00", 1}, {3, 2, "-50.00", 1}, {4, 2, "-20.00", 8}};
-    for (const auto &a : alteracoes)
-        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, %2, "
-                            "%2, '2021-04-01', %3, %4)")
-                 .arg(a.nlanc)
-                 .arg(a.ficha)
-                 .arg(QLatin1String(a.valor))
-                 .arg(a.ie));
-    auto g = Novo2021();
-    ASSERT_TRUE(Roda(*g, {"DES"}));
-    QMap<QString, QString> acoes; // nature -> appropriation, supplementation, reduction, special, extraordinary
-    for (const QString &x : Linhas("DES2021.txt"))
-        if (x.startsWith(QLatin1String("10")))
-            acoes.insert(x.mid(15, 1), x.mid(219, 5 * 13));
-    const QString z = V("0,00");
-    EXPECT_EQ(acoes.value("1"), z + z + z + V("200,00") + z);
-    EXPECT_EQ(acoes.value("2"), V("200,00") + z + V("20,00") + z + z);
-    ConfereLarguras("DES2021.txt", 407);
+    ConfereDesCreditosEspeciais([this] { return Novo2021(); }, 2021, QStringLiteral("DES2021.txt"));
 }
 
 // A source record's authorised budget adds every change of its allocations, as the action's does: the
 // project's sheet of 100,00 supplemented by 30,00, reduced by 10,00 and given a transposition of 5,00
 // is authorised 125,00 on its source's "12".
 TEST_F(Balanco2021Test, DesAuthorisesASourceByEveryChangeOfItsAllocations) {
-    DuasAcoes();
-    const struct {
-        int nlanc;
-        const char *valor;
-        int ie;
-    } alteracoes[] = {{1, "30.00", 1}, {2, "-10.00", 1}, {3, "5.00", 9}};
-    for (const auto &a : alteracoes)
-        Exec(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, FK_DESDIS, DTLAN, VALOR, IE) VALUES (1, %1, 1, "
-                            "1, '2021-04-01', %2, %3)")
-                 .arg(a.nlanc)
-                 .arg(QLatin1String(a.valor))
-                 .arg(a.ie));
-    auto g = Novo2021();
-    ASSERT_TRUE(Roda(*g, {"DES"}));
-    QStringList autorizados; // the authorised budget of each "12" of the appropriation of 100,00
-    for (const QString &x : Linhas("DES2021.txt"))
-        if (x.startsWith(QLatin1String("12")) && x.mid(28, 13) == V("100,00"))
-            autorizados << x.mid(28 + 10 * 13, 13);
-    EXPECT_EQ(autorizados, QStringList{V("125,00")});
+    ConfereDesAutorizadoPorFonte([this] { return Novo2021(); }, 2021, QStringLiteral("DES2021.txt"));
 }
 
 // DES of 2021 joins its allocations as 2022 does: an allocation's unit, action and budget changes are
