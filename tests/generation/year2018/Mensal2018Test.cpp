@@ -2929,27 +2929,7 @@ class Rec2018Test : public TReceitasMes<Mensal2018Base> {
 protected:
     void SetUp() override {
         TReceitasMes<Mensal2018Base>::SetUp();
-        ReceitasDoMes(2018);
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '911125001', 'DEDUCAO DO IPTU', "
-             "'DEDUCAO', 'A')");
-        Exec("UPDATE RECTAB SET CODRE_ORIGEM = '911125001' WHERE CODRE = '9111250010'");
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 3}, {"FICHA", 3}, {"CODRE", "9511250010"}, {"EMPRESA", 1},
-                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1}, {"FICHA", 51}, {"CODRE", "11125001"}, {"CODRE_REF", "9511250010"},
-                {"COD_TCE", "91121.01.1.0"}, {"NOMRE_TCE", "NOME GUARDADO"}},
-               {}, {{"VALOR", "20"}});
-        ContaBancaria(20, "20", 2018);
-        DetalheContaBancaria(201, 20, "20", 1, "55555", {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
-        ContaBancaria(30, "30", 2018, {{"CODLOCC", QVariant()}});
-        DetalheContaBancaria(301, 30, "30", 1, "55555");
-        Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 301");
-        Coleta(1, 1, "20", "100");
-        Coleta(2, 2, "20", "-30");
-        Coleta(3, 3, "20", "-6", 51);
-        Coleta(4, 2, "20", "4");
-        Coleta(5, 1, "20", "-10");
-        Coleta(6, 1, "30", "5");
+        DeducoesDoMes(2018);
     }
     // unit and heading of each record "10" of `arquivo`
     QStringList Titulos(const QString &arquivo) {
@@ -2973,52 +2953,10 @@ protected:
 TEST_F(Rec2018Test, TheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOriginWithTheirBankAccounts) {
     auto g = Novo2018();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
-    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
-                  tce = QStringLiteral("911210110");
-    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000 of the cash account,
-    // 1/869/000 of account 30 written as stored (its six digits)
-    auto conta = [](const char *tipo, const QString &rubrica, const QString &c, const char *valor, int brancos,
-                    const char *seq) {
-        const QString fonte = QLatin1String(tipo) != u"12" ? QString()
-                              : c == kConta30            ? QStringLiteral("186900")
-                                                         : QStringLiteral("100000");
-        return QLatin1String(tipo) + "01" + "02" + rubrica + c + fonte + QLatin1String(valor) + Brancos(brancos) +
-               QLatin1String(seq);
-    };
-    EXPECT_EQ(
-        Saida("REC0318.txt"),
-        Arquivo({
-            // 105 collected in the month; 95 up to it with the annulment of 10
-            Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL URBANO", 100), "0000000100,00", "0000000105,00",
-                 "0000000095,00", "000001"}),
-            conta("11", rub, kConta30, "0000000005,00", 104, "000002"),
-            conta("12", rub, kConta30, "0000000005,00", 98, "000003"),
-            conta("11", rub, kCaixa, "0000000100,00", 104, "000004"),
-            conta("12", rub, kCaixa, "0000000100,00", 98, "000005"),
-            // the "91" deduction under its origin: 30 deducted, 26 up to the month with the 4 collected back
-            Reg({"10", "01", "02", ded, S("DEDUCAO DO IPTU", 100), "0000000000,00", "0000000030,00",
-                 "0000000026,00", "000006"}),
-            conta("11", ded, kCaixa, "0000000030,00", 104, "000007"),
-            conta("12", ded, kCaixa, "0000000030,00", 98, "000008"),
-            // the "95" deduction under its court code and the court's name
-            Reg({"10", "01", "02", tce, S(QStringLiteral("Dedução de Taxas de Inspeção, Controle e Fiscalização"), 100),
-                 "-000000020,00", "0000000006,00", "0000000006,00", "000009"}),
-            conta("11", tce, kCaixa, "0000000006,00", 104, "000010"),
-            conta("12", tce, kCaixa, "0000000006,00", 98, "000011"),
-            Trailer(152, 12),
-        }));
+    EXPECT_EQ(Saida("REC0318.txt"), RecDasDeducoesEsperado());
     // account 30's source has seven digits
     EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0318.txt"), 3)}));
-    EXPECT_EQ(Saida("ARE0318.txt"),
-              Arquivo({
-                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
-                  conta("11", rub, kCaixa, "0000000010,00", 233, "000002"),
-                  conta("12", rub, kCaixa, "0000000010,00", 227, "000003"),
-                  Reg({"10", "01", "02", ded, "0000000004,00", S("ANULAÇÃO DE RECEITA", 255), "000004"}),
-                  conta("11", ded, kCaixa, "0000000004,00", 233, "000005"),
-                  conta("12", ded, kCaixa, "0000000004,00", 227, "000006"),
-                  Trailer(281, 7),
-              }));
+    EXPECT_EQ(Saida("ARE0318.txt"), AreDasDeducoesEsperado());
 }
 
 // The periods of a heading: its forecast takes the changes dated up to the month's last day, its

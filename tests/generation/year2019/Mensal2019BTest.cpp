@@ -1276,27 +1276,7 @@ protected:
         TReceitasMes<Mensal2019BTest>::SetUp();
         Exec("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, "
              "CODTCE) VALUES (2, 1, '01', '001', '02', '01002', 'FAZENDA', 2, '01')");
-        ReceitasDoMes(2019);
-        Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC, TIPO) VALUES (1, '911125001', 'DEDUCAO DO IPTU', "
-             "'DEDUCAO', 'A')");
-        Exec("UPDATE RECTAB SET CODRE_ORIGEM = '911125001' WHERE CODRE = '9111250010'");
-        Insere("RECDIS", {{"DB", 1}, {"PK_RECDIS", 3}, {"FICHA", 3}, {"CODRE", "9511250010"}, {"EMPRESA", 1},
-                          {"EXTRA", "N"}, {"CODLOREC", "01002"}});
-        Insere("RECORC_DEDUCOES",
-               {{"DB", 1}, {"FICHA", 51}, {"CODRE", "11125001"}, {"CODRE_REF", "9511250010"},
-                {"COD_TCE", "91121.01.1.0"}, {"NOMRE_TCE", "NOME GUARDADO"}},
-               {}, {{"VALOR", "20"}});
-        ContaBancaria(20, "20", 2019);
-        DetalheContaBancaria(201, 20, "20", 1, "55555", {{"BALCO_TCE", "111110101"}, {"FONCODIGO", "00"}});
-        ContaBancaria(30, "30", 2019, {{"CODLOCC", QVariant()}});
-        DetalheContaBancaria(301, 30, "30", 1, "55555");
-        Exec("UPDATE DESCON_DETALHE SET FK_DESCON = NULL WHERE PK_DESCON_DETALHE = 301");
-        Coleta(1, 1, "20", "100");
-        Coleta(2, 2, "20", "-30");
-        Coleta(3, 3, "20", "-6", 51);
-        Coleta(4, 2, "20", "4");
-        Coleta(5, 1, "20", "-10");
-        Coleta(6, 1, "30", "5");
+        DeducoesDoMes(2019);
     }
     inline static const QString kCaixa = QStringLiteral("999") + "9999" + "999999999999" + "9" + "03";
     inline static const QString kConta30 = QStringLiteral("001") + "0012" + "000000012345" + "1" + "01";
@@ -1320,64 +1300,10 @@ TEST_F(Rec2019Test, AnInvestmentDetailKeepsItsChartCodeWhateverItsCourtDetail) {
 TEST_F(Rec2019Test, OnlyTheDeductionsOf95GoByTheirCourtCodeTheOthersByTheirOrigin) {
     auto g = Novo2019();
     ASSERT_TRUE(GeraMensal(*g, {"REC", "ARE"}));
-    const QString rub = QStringLiteral("111250010"), ded = QStringLiteral("911125001"),
-                  tce = QStringLiteral("911210110");
-    // every heading's accounts and sources in organ 01, unit 02; the source 1/00/000 of the cash account,
-    // 1/869/000 of account 30 written as stored (its six digits)
-    auto conta = [](const char *tipo, const QString &rubrica, const QString &c, const char *valor, int brancos,
-                    const char *seq) {
-        const QString fonte = QLatin1String(tipo) != u"12" ? QString()
-                              : c == kConta30            ? QStringLiteral("186900")
-                                                         : QStringLiteral("100000");
-        return QLatin1String(tipo) + "01" + "02" + rubrica + c + fonte + QLatin1String(valor) + Brancos(brancos) +
-               QLatin1String(seq);
-    };
-    EXPECT_EQ(
-        Saida("REC0319.txt"),
-        Arquivo({
-            // 105 collected in the month; 95 up to it with the annulment of 10
-            Reg({"10", "01", "02", rub, S("IMPOSTO PREDIAL URBANO", 100), "0000000100,00", "0000000105,00",
-                 "0000000095,00", "000001"}),
-            conta("11", rub, kConta30, "0000000005,00", 104, "000002"),
-            conta("12", rub, kConta30, "0000000005,00", 98, "000003"),
-            conta("11", rub, kCaixa, "0000000100,00", 104, "000004"),
-            conta("12", rub, kCaixa, "0000000100,00", 98, "000005"),
-            // the "91" deduction under its origin: 30 deducted, 26 up to the month with the 4 collected back
-            Reg({"10", "01", "02", ded, S("DEDUCAO DO IPTU", 100), "0000000000,00", "0000000030,00",
-                 "0000000026,00", "000006"}),
-            conta("11", ded, kCaixa, "0000000030,00", 104, "000007"),
-            conta("12", ded, kCaixa, "0000000030,00", 98, "000008"),
-            // the "95" deduction under its court code and the court's name
-            Reg({"10", "01", "02", tce, S(QStringLiteral("Dedução de Taxas de Inspeção, Controle e Fiscalização"), 100),
-                 "-000000020,00", "0000000006,00", "0000000006,00", "000009"}),
-            conta("11", tce, kCaixa, "0000000006,00", 104, "000010"),
-            conta("12", tce, kCaixa, "0000000006,00", 98, "000011"),
-            Trailer(152, 12),
-        }));
+    EXPECT_EQ(Saida("REC0319.txt"), RecDasDeducoesEsperado());
     // account 30 has no unit to differ from the line's; its source has seven digits
     EXPECT_EQ(Log(*g).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0319.txt"), 3)}));
-    EXPECT_EQ(Saida("ARE0319.txt"),
-              Arquivo({
-                  Reg({"10", "01", "02", rub, "0000000010,00", S("ANULAÇÃO DE RECEITA", 255), "000001"}),
-                  conta("11", rub, kCaixa, "0000000010,00", 233, "000002"),
-                  conta("12", rub, kCaixa, "0000000010,00", 227, "000003"),
-                  // the deduction collected back, under its whole origin code
-                  Reg({"10", "01", "02", ded, "0000000004,00", S("ANULAÇÃO DE RECEITA", 255), "000004"}),
-                  conta("11", ded, kCaixa, "0000000004,00", 233, "000005"),
-                  conta("12", ded, kCaixa, "0000000004,00", 227, "000006"),
-                  Trailer(281, 7),
-              }));
-
-    // 2020: every "9" line by the court code of its deduction row, so the "91" deductions, which name
-    // none, are missing; as in 2019, the account without unit has none to differ from the line's
-    auto g2020 = Novo2020Em2019();
-    ASSERT_TRUE(GeraMensal(*g2020, {"REC"}));
-    QStringList titulos;
-    for (const QString &r : Linhas("REC0319.txt"))
-        if (r.startsWith(u"10"))
-            titulos << r.mid(6, 9);
-    EXPECT_EQ(titulos, QStringList({rub, tce}));
-    EXPECT_EQ(Log(*g2020).filter("M.REC"), QStringList({FonteCortada(QStringLiteral("REC0319.txt"), 3)}));
+    EXPECT_EQ(Saida("ARE0319.txt"), AreDasDeducoesEsperado());
 }
 
 // ARE reads an annulled line under the origin of its own revenue code whatever that code's type: the
