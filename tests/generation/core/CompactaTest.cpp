@@ -59,6 +59,20 @@ TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated) {
     EXPECT_EQ(conteudo.toLatin1(), LeArquivo(Pasta() + "ORGAO00.txt"));
 }
 
+// A run without errors whose archive was not asked for writes its files and says so, and packs nothing:
+// the archive of an earlier run stays as it was.
+TEST_F(CompactaTest, ARunWithoutErrorsPacksOnlyWhenTheArchiveIsAsked) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    Grava(zip, "anterior");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ORGAO00.txt"));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_TRUE(aguardes.Textos.isEmpty());
+    EXPECT_EQ(LeArquivo(zip), QByteArray("anterior"));
+}
+
 TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended) {
     const QString zip = Pasta() + "a.zip";
     Grava(Pasta() + "x.txt", "x");
