@@ -405,6 +405,26 @@ TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused) {
     EXPECT_TRUE(PastaVazia());
 }
 
+// The month of a monthly or payroll run is the number of its first two characters, 01 to 12: any other
+// text is refused before a file is written; December still runs.
+TEST_F(ExecucaoTest, AMonthlyOrPayrollRunTakesOnlyTheMonthsOneToTwelve) {
+    for (const char *tipo : {"MENSAL", "FOLHA"}) {
+        for (const char *mes : {"00 - ZERO", "13 - TREZE", "", "MA"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + mes);
+            auto g = GeradorCompleto();
+            EXPECT_THROW(g->Gera_arquivos(tipo, "1", Pasta(), QString::fromUtf8(mes), false, true, std::nullopt),
+                         EZuvError);
+            EXPECT_TRUE(PastaVazia());
+        }
+    }
+    for (const char *tipo : {"MENSAL", "FOLHA"}) {
+        SCOPED_TRACE(tipo);
+        auto g = GeradorCompleto();
+        EXPECT_NO_THROW(g->Gera_arquivos(tipo, "1", Pasta(), "12 - DEZEMBRO", false, true, std::nullopt));
+        EXPECT_FALSE(g->ListaArq.isEmpty());
+    }
+}
+
 TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO "
          "FPM')");
