@@ -167,6 +167,21 @@ TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile) {
     EXPECT_EQ(Executa("unzip", {"-p", Pasta() + "d.zip", "EMP0326.txt"}), "segundo");
 }
 
+// With a password too, each file of one name replaces the one before it, so the archive opens everywhere.
+TEST_F(CompactaTest, AProtectedArchiveAlsoKeepsOneEntryPerNameWithTheLaterFile) {
+    QDir(Pasta()).mkpath("a");
+    QDir(Pasta()).mkpath("b");
+    Grava(Pasta() + "a/EMP0326.txt", "primeiro");
+    Grava(Pasta() + "b/EMP0326.txt", "segundo");
+    QString erro;
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "s.zip", true,
+                                 &erro, "segredo"))
+        << erro.toStdString();
+    EXPECT_EQ(Executa("unzip", {"-Z", "-1", Pasta() + "s.zip"}).trimmed(), "EMP0326.txt");
+    const QString conteudo = Executa("7z", {"x", "-so", "-psegredo", Pasta() + "s.zip", "EMP0326.txt"});
+    EXPECT_TRUE(conteudo.contains("segundo") && !conteudo.contains("primeiro")) << conteudo.toStdString();
+}
+
 TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries) {
     int rc = -1;
     ASSERT_TRUE(CompactaArquivos({}, Pasta() + "v.zip", false));
