@@ -59,6 +59,20 @@ TEST_F(CompactaTest, ARunPacksEveryFileAtTheRootDeflated) {
     EXPECT_EQ(conteudo.toLatin1(), LeArquivo(Pasta() + "ORGAO00.txt"));
 }
 
+// A run without errors whose archive was not asked for writes its files and says so, and packs nothing:
+// the archive of an earlier run stays as it was.
+TEST_F(CompactaTest, ARunWithoutErrorsPacksOnlyWhenTheArchiveIsAsked) {
+    const QString zip = Pasta() + "ZUVGO_LOA_1_00.zip";
+    Grava(zip, "anterior");
+    auto g = NovoGerador();
+    RegistraEscritorTeste(*g, "LOA", "ORGAO", "SELECT EMPRESA, NOME FROM TABEMPRESA");
+    ASSERT_TRUE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, std::nullopt));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "ORGAO00.txt"));
+    EXPECT_EQ(Textos(), QStringList({"Arquivos gerados com Sucesso!!!"}));
+    EXPECT_TRUE(aguardes.Textos.isEmpty());
+    EXPECT_EQ(LeArquivo(zip), QByteArray("anterior"));
+}
+
 TEST_F(CompactaTest, AnExistingArchiveIsReplacedNotExtended) {
     const QString zip = Pasta() + "a.zip";
     Grava(Pasta() + "x.txt", "x");
@@ -151,6 +165,21 @@ TEST_F(CompactaTest, TwoFilesOfOneNameLeaveOneEntryWithTheLaterFile) {
         CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "d.zip", false));
     EXPECT_EQ(Executa("unzip", {"-Z", "-1", Pasta() + "d.zip"}).trimmed(), "EMP0326.txt");
     EXPECT_EQ(Executa("unzip", {"-p", Pasta() + "d.zip", "EMP0326.txt"}), "segundo");
+}
+
+// With a password too, each file of one name replaces the one before it, so the archive opens everywhere.
+TEST_F(CompactaTest, AProtectedArchiveAlsoKeepsOneEntryPerNameWithTheLaterFile) {
+    QDir(Pasta()).mkpath("a");
+    QDir(Pasta()).mkpath("b");
+    Grava(Pasta() + "a/EMP0326.txt", "primeiro");
+    Grava(Pasta() + "b/EMP0326.txt", "segundo");
+    QString erro;
+    ASSERT_TRUE(CompactaArquivos({Pasta() + "a/EMP0326.txt", Pasta() + "b/EMP0326.txt"}, Pasta() + "s.zip", true,
+                                 &erro, "segredo"))
+        << erro.toStdString();
+    EXPECT_EQ(Executa("unzip", {"-Z", "-1", Pasta() + "s.zip"}).trimmed(), "EMP0326.txt");
+    const QString conteudo = Executa("7z", {"x", "-so", "-psegredo", Pasta() + "s.zip", "EMP0326.txt"});
+    EXPECT_TRUE(conteudo.contains("segundo") && !conteudo.contains("primeiro")) << conteudo.toStdString();
 }
 
 TEST_F(CompactaTest, AnEmptyListGivesAnArchiveWithoutEntries) {

@@ -405,6 +405,26 @@ TEST_F(ExecucaoTest, AnEntityListThatIsNotNumbersIsRefused) {
     EXPECT_TRUE(PastaVazia());
 }
 
+// The month of a monthly or payroll run is the number of its first two characters, 01 to 12: any other
+// text is refused before a file is written; December still runs.
+TEST_F(ExecucaoTest, AMonthlyOrPayrollRunTakesOnlyTheMonthsOneToTwelve) {
+    for (const char *tipo : {"MENSAL", "FOLHA"}) {
+        for (const char *mes : {"00 - ZERO", "13 - TREZE", "", "MA"}) {
+            SCOPED_TRACE(std::string(tipo) + " " + mes);
+            auto g = GeradorCompleto();
+            EXPECT_THROW(g->Gera_arquivos(tipo, "1", Pasta(), QString::fromUtf8(mes), false, true, std::nullopt),
+                         EZuvError);
+            EXPECT_TRUE(PastaVazia());
+        }
+    }
+    for (const char *tipo : {"MENSAL", "FOLHA"}) {
+        SCOPED_TRACE(tipo);
+        auto g = GeradorCompleto();
+        EXPECT_NO_THROW(g->Gera_arquivos(tipo, "1", Pasta(), "12 - DEZEMBRO", false, true, std::nullopt));
+        EXPECT_FALSE(g->ListaArq.isEmpty());
+    }
+}
+
 TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
     Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'COTA-PARTE DO "
          "FPM')");
@@ -420,6 +440,26 @@ TEST_F(ExecucaoTest, TheRevenueDeductionsGetTheirCourtCodeAndName) {
         [](const QList<TDbColumn> &) {},
         [&](QVector<QVariant> &r) { linhas << r[1].toString() + "|" + r[2].toString(); });
     EXPECT_EQ(linhas, QStringList({"91718.01.1.1|COTA-PARTE DO FPM", "91112.50.0.1|NOME PROPRIO"}));
+}
+
+// The court name comes from the revenue of the deduction's own database: the same code in another
+// database names nothing.
+TEST_F(ExecucaoTest, TheDeductionsCourtNameIsTheRevenueOfItsOwnDatabase) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.1.8.01.1.1', 'FPM', 'NOME DA BASE 1')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (2, '1.7.1.8.01.1.1', 'FPM', 'NOME DA BASE 2')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMRE, NOMREC) VALUES (1, '1.7.2.8.01.1.1', 'ICMS', 'SO NA BASE 1')");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (2, 1, '1.7.1.8.01.1.1', '1.7.1.8.01.1.1', NULL, NULL)");
+    Exec("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE, NOMRE_TCE) "
+         "VALUES (2, 2, '1.7.2.8.01.1.1', '1.7.2.8.01.1.1', NULL, '')");
+    auto g = NovoGerador();
+    g->AtualizaDeducoesFundeb();
+    QStringList linhas;
+    conn->ForEachRow(
+        "SELECT FICHA, COALESCE(NOMRE_TCE, '<null>') FROM RECORC_DEDUCOES ORDER BY FICHA", {},
+        [](const QList<TDbColumn> &) {},
+        [&](QVector<QVariant> &r) { linhas << r[1].toString(); });
+    EXPECT_EQ(linhas, QStringList({"NOME DA BASE 2", "<null>"}));
 }
 
 // The attachment lost at the second statement or at the commit, on each back end: neither column of

@@ -84,6 +84,32 @@ TEST_F(LogTest, ErrorsAndYesPackEveryFileEvenWithoutTheArchiveAsked) {
     EXPECT_EQ(g->NomeZip, "ZUVGO_LOA_1_00.zip");
 }
 
+// A run whose errors came with no file written: Yes to the question packs nothing, the earlier archive
+// stays byte for byte and the run says no file was written.
+TEST_F(LogTest, ErrorsWithoutAFileAndYesLeaveTheEarlierArchive) {
+    const QString zip = Pasta() + "ZUVGO_MENSAL_1_03.zip";
+    {
+        QFile f(zip);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    auto g = NovoGerador();
+    TDmArqsBase *p = g.get();
+    g->RegistraEscritor("MENSAL", "EMP", [p](const QString &) {
+        p->GravaLog("L.0001", "Achado E", "E", QString(), "Problema E", "Solução E", 0);
+    });
+    dialogos->QueueAnswer(mrYes);
+    g->Gera_arquivos("MENSAL", "1", Pasta(), "03 - MARÇO", true, false, QStringList{"EMP - X"});
+    EXPECT_TRUE(g->ListaArq.isEmpty());
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("anterior"));
+    ASSERT_FALSE(dialogos->Registros().isEmpty());
+    EXPECT_EQ(dialogos->Last().Text, "Nenhum arquivo foi gerado!!!\r\nNenhum dos arquivos escolhidos é gerado "
+                                     "para este tipo de geração.\r\nO arquivo compactado anterior foi mantido.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
 // A run with errors asks its question whatever the program's second argument: on the development desk
 // ("design") and with the archive asked for, No still leaves the earlier archive as it was and Yes packs
 // the run's files.

@@ -88,6 +88,23 @@ TEST_F(Execucao2022Test, ADeductionWithoutCourtCodeStopsTheRunWithOneRowAndChang
     EXPECT_TRUE(QFile::exists(Pasta() + "IDE.TXT"));
 }
 
+// A court code that is null, empty, blank or begins with a blank is a code still to be correlated: the
+// deduction alone stops the run with the one row.
+TEST_F(Execucao2022Test, ANullEmptyOrBlankLedCourtCodeIsStillToBeCorrelated) {
+    const QVariant casos[] = {QVariant(QMetaType(QMetaType::QString)), QString(""), QString("   "),
+                              QString(" 91112.50.0.1")};
+    for (const QVariant &codigo : casos) {
+        SCOPED_TRACE(codigo.isNull() ? std::string("<null>") : codigo.toString().toStdString());
+        Exec("DELETE FROM RECORC_DEDUCOES");
+        Deducao(1, codigo);
+        dialogos->Clear();
+        auto g = Novo2022();
+        EXPECT_FALSE(g->Gera_arquivos("LOA", "1", Pasta(), "", false, false, QStringList({"IDE - ARQUIVO"})));
+        EXPECT_EQ(Log(*g).filter("I.0004").size(), 1) << Log(*g).join('\n').toStdString();
+        EXPECT_FALSE(QFile::exists(Pasta() + "IDE.TXT"));
+    }
+}
+
 TEST_F(Execucao2022Test, DeductionsWithTheirCodesLetTheRunGoOn) {
     Deducao(1, "91112.50.0.1");
     auto g = Novo2022();

@@ -104,4 +104,36 @@ TEST_F(DmArqs2026Test, AUnitWithoutCourtCodeIsListedOnceWhateverTheKindsOfItsEnt
                                    "01002-SECRETARIA DE OBRAS"}));
 }
 
+// Under a debugger a 2026 balance without file list asks whether to write PFR, and No leaves it out; a
+// balance with a file list asks nothing and writes what the list names.
+TEST_F(DmArqs2026Test, UnderADebuggerOnlyABalanceWithoutListAsksForPFR) {
+    struct TCaso {
+        std::optional<QStringList> lista;
+        QStringList chamados;
+        int perguntas;
+    } casos[] = {
+        {std::nullopt, {"IDE", "BAC"}, 1},
+        {QStringList({"IDE - ARQUIVO", "PFR - ARQUIVO", "BAC - ARQUIVO"}), {"IDE", "PFR", "BAC"}, 0},
+    };
+    for (const TCaso &c : casos) {
+        SCOPED_TRACE(c.lista ? "with list" : "without list");
+        dialogos->Clear();
+        TContextoGeracao ctx;
+        ctx.Conexao = conn.get();
+        ctx.Progresso = &progresso;
+        ctx.EmDepuracao = true;
+        TDmArqs_2026 g(ctx);
+        QStringList chamados;
+        for (const char *codigo : {"IDE", "PFR", "BAC"})
+            g.RegistraEscritor("BALANÇO", codigo, [&chamados, codigo](const QString &) { chamados << codigo; });
+        dialogos->QueueAnswer(mrNo);
+        g.Gera_arquivos("BALANÇO", "1", Pasta(), "", false, false, c.lista);
+        EXPECT_EQ(chamados, c.chamados);
+        int perguntas = 0;
+        for (const auto &d : dialogos->Registros())
+            perguntas += d.Text == "Deseja gerar o PFR?" ? 1 : 0;
+        EXPECT_EQ(perguntas, c.perguntas);
+    }
+}
+
 } // namespace
