@@ -145,6 +145,31 @@ TEST_F(ComparativosTest, ExpenditureSheetsComeOnceWhateverTheNameTablesHold) {
         << Grupos(doc).join('\n').toStdString();
 }
 
+// Positive changes go under supplements for an ordinary credit or a sheet with an appropriation, under
+// special credits for a special or extraordinary credit: a special credit with an appropriation shows
+// them under both.
+TEST_F(ComparativosTest, ExpenditurePositiveChangesFollowTheCreditKindAndTheAppropriation) {
+    ClassificarDespesa();
+    ExecTodos({
+        "UPDATE DESDIS SET CREDITO = 'EX' WHERE FICHA = 106",
+        "UPDATE DESDIS SET CREDITO = 'ES' WHERE FICHA = 102",
+        "INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 5, 102, '2026-03-12', 400.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Comp_Desp_GO>();
+    QStringList fichas;
+    for (const QString &g : Grupos(doc))
+        if (g.startsWith(QStringLiteral("H9 ")))
+            fichas << g;
+    // ORÇADO|SUPL/TRANSP|CRÉD.ESPEC.|REDUÇÕES|TOTAL|NO MÊS|ACUMULADO|SALDO
+    EXPECT_EQ(fichas,
+              (QStringList{"H9 0101|3.3.90.30 000|MATERIAL DE CONSUMO|10.000,00|500,00|0,00|300,00|10.200,00|"
+                           "2.800,00|3.800,00|6.400,00",
+                           "H9 0106|4.4.90.52 100|EQUIPAMENTOS|0,00|0,00|2.000,00|0,00|2.000,00|1.500,00|"
+                           "1.500,00|500,00",
+                           "H9 0102|3.1.90.11 150|VENCIMENTOS|8.000,00|400,00|400,00|0,00|8.400,00|5.000,00|"
+                           "5.000,00|3.400,00"}));
+}
+
 TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
     ReceitaDeTerceiros();
     const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
