@@ -258,6 +258,42 @@ TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
         << e30.toStdString();
 }
 
+// Which commitments the unpaid balances take: only sheets of the entity's unpaid-balance accounts that
+// are extra-budget, a commitment of the exercise once (at the month's end) even when it dates from
+// 1 January, and a commitment paid in parcels counted through its parcels alone.
+TEST_F(PagarTest, UnpaidBalancesTakeExtraBudgetSheetsACommitmentOfTheExerciseOnceAndParcelsOnce) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        // Sheet 107: an unpaid-balance ledger account on a budget sheet.
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 107, 107, 1, 'N', '04', '02002010412200012001', '0200201', '321100', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 41, 41, 107, 41, '2025-08-01', 200.00, 2, '0')",
+        // E40 of 2025, paid in parcels: settled 1000 in December, a parcel of 400 paid in March with its
+        // apportionment.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 40, 40, 105, 40, '2025-09-01', 1000.00, 1, '1')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 40, 40, 1, "
+        "'2025-12-01', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMLIQ, DTPAG, VAPAG) VALUES (1, 40, 40, 1, 1, "
+        "'2026-03-10', 400.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 40, 1, 40, 1, '2026-03-10', 400.00, '0001')",
+        // E42 of the exercise, dated 1 January, unsettled.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 42, 42, 105, 42, '2026-01-01', 300.00, 3, '0')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    QStringList linhas;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        linhas << l.section(u'|', 0, 0) + "|" + l.section(u'|', -8);
+    // EMP|CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO, by creditor name. E9 is the
+    // fixture's; E40's balance is 1000 less the 400 paid.
+    EXPECT_EQ(linhas, (QStringList{"0009|4 - CREDOR DE RESTOS|400,00|0,00|400,00|0,00|0,00|0,00|0,00",
+                                   "0042|3 - FOLHA DE PAGAMENTO|300,00|0,00|300,00|0,00|0,00|0,00|300,00",
+                                   "0040|1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|400,00|0,00|0,00|600,00"}));
+}
+
 TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfStoppingTheReport) {
     // A creditor name of the full 50 characters: code, " - " and name come to 54.
     Exec("UPDATE DESFOR SET NOME = 'CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA' WHERE CODIF = 4");
