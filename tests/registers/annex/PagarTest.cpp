@@ -233,6 +233,46 @@ TEST_F(PagarTest, UnpaidBalancePaymentsCountUpToTheMonthsEndBySettlementBeforeOr
     EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|0,00|500,00|0,00|500,00|0,00|0,00");
 }
 
+// A settlement on 1 January of the exercise is one within it: its payments count on an unprocessed
+// sheet and not on a processed one.
+TEST_F(PagarTest, UnpaidBalancePaymentsTakeASettlementOfJanuaryFirstAsWithinTheExercise) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 106, 106, 1, 'S', '04', '02002010412200012001', '0200201', '321100', 'N')",
+        // E80 on the processed sheet and E81 on the unprocessed one: settled whole on 1 January, 100
+        // paid in March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 80, 80, 105, 80, '2025-10-01', 1000.00, 1, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 80, 80, 1, "
+        "'2026-01-01', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 80, 80, 1, '2026-03-10', "
+        "100.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 80, 1, 80, '2026-03-10', 100.00, '0001')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 81, 81, 106, 81, '2025-10-02', 500.00, 2, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 81, 81, 1, "
+        "'2026-01-01', 500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 81, 81, 1, '2026-03-10', "
+        "100.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 81, 1, 81, '2026-03-10', 100.00, '0001')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const auto linha = [&](const QString &credor) {
+        for (const QString &l : Linhas(doc, TBandKind::Detail))
+            if (l.contains("|" + credor + "|"))
+                return l.section(u'|', -8);
+        return QString();
+    };
+    // CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO. Both were settled by 1 January,
+    // so all is processed; E81's 100 paid unprocessed goes over its unprocessed 0 to the first column.
+    EXPECT_EQ(linha("1 - FORNECEDOR UM LTDA"),
+              "1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|0,00|0,00|0,00|900,00");
+    EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|500,00|0,00|100,00|0,00|0,00|400,00");
+}
+
 TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
     ExecTodos({
         "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
