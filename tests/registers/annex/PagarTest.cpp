@@ -395,6 +395,26 @@ TEST_F(PagarTest, ExtraBudgetListsAnAccountWithoutLedgerAccountAndNoneOfAnotherE
         << Linhas(doc, TBandKind::Summary).value(0).toStdString();
 }
 
+// Receipts and payments count for an account only through records of the account's own entity: an
+// expense and a revenue sheet of entity 2 pointing at the same account number add nothing.
+TEST_F(PagarTest, ExtraBudgetCountsOnlyTheAccountEntitysRecordsOfIt) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 309, 309, 2, 'S', 503, '113100', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 90, 90, 309, 90, '2026-03-02', 80.00, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR) "
+        "VALUES (1, 90, 2, 90, '2026-03-06', 80.00)",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 209, 209, '2188.01', 2, 'S', 503, '113100')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 43, 209, '2026-03-09', 15.00)",
+    });
+    const TReportDocument doc = Rodar<TDMRelDespRecExtra_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"503|ADIANTAMENTOS|50,00|0,00", "501|INSS RETIDO|200,00|0,00",
+                           "504|TRANSFERÊNCIAS DA PREFEITURA|400,00|0,00"}));
+}
+
 TEST_F(PagarTest, EachReportExportsItsTitleMonthCaptionsTotalsAndSigners) {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
