@@ -196,6 +196,23 @@ TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
         << resumo.toStdString();
 }
 
+// A revenue record numbered 0 is no sheet of the comparison: its forecast and receipts stay out of the
+// groups and of the totals.
+TEST_F(ComparativosTest, RevenueLeavesOutARecordNumberedZero) {
+    ReceitaDeTerceiros();
+    ExecTodos({
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+        "VINCODIGO) VALUES (1, 90, 0, '1112.50.0.2.00', 1, 'N', 999, '100', '0000', '1001')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 31, 0, '2026-03-11', 11.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
+    // As without it: sheets 1 and 8 under IPTU GERAL, the entity's totals unchanged.
+    EXPECT_TRUE(Grupos(doc).contains("F3 TOTAL -|IPTU GERAL|2.300,00|2.300,00|790,00|1.790,00|0,00|510,00"));
+    const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
+    EXPECT_TRUE(resumo.contains("|2.300,00|2.300,00|3.770,00|6.770,00|5.580,00|1.110,00"))
+        << resumo.toStdString();
+}
+
 TEST_F(ComparativosTest, RevenueAmountsBeyondTheDigitsOfADoubleKeepTheirCents) {
     if (backend == TDbBackend::QtSql)
         GTEST_SKIP() << "the Qt SQL driver itself reads a NUMERIC of more than 15 digits through a double";
