@@ -435,6 +435,17 @@ TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
 }
 
+TEST(DividaTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
+    const QList<QPair<QString, QString>> casos = {{"01", "Dívida Fundada Interna"},
+                                                  {"02", "Dívida Fundada Externa"},
+                                                  {"03", "Diversos"},
+                                                  {" 02 ", "Dívida Fundada Externa"},
+                                                  {"04", "04"},
+                                                  {"", ""}};
+    for (const auto &[codigo, texto] : casos)
+        EXPECT_EQ(TDMDic::DescricaoLancamento(codigo), texto) << codigo.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DividaTest, ::testing::ValuesIn(kBackends), NomeBackend);
 
 } // namespace
