@@ -198,6 +198,8 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
         {5, "1000, 200, NULL, 0, 0, 50, NULL", "1250.00"},
         {9, "NULL, 300, 10, NULL, 5.5, NULL, NULL", "295.50"},
         {11, "NULL, NULL, NULL, NULL, NULL, NULL, NULL", "0.00"},
+        // the cancellation is taken off like the amortisation
+        {14, "1000, 0, 100, 40, 0, 0, NULL", "860.00"},
         // a stored balance is carried as stored
         {12, "1000, 0, NULL, 0, 0, 0, 400", "400.00"},
     };
@@ -212,7 +214,7 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
                    .arg(QString::fromLatin1(c.amounts));
     Executar(sql, 2025);
     TDMDic dic(*m_dm);
-    ASSERT_EQ(dic.CdsDic.RecordCount(), 4);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 5);
     EXPECT_EQ(m_dialogos->Count(), 0);
     for (const auto &c : casos) {
         for (const char *coluna : {"VLSALDOANT", "VLSALDOATUAL"})
