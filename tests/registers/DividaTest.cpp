@@ -116,6 +116,22 @@ TEST_P(DividaTest, ADebtCreatedAfterOneEntityDatabasesCarryOverLeavesTheNextOnes
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 4);
 }
 
+// The first opening for one entity database carries that database's debts alone: another entity
+// database's debt of the previous exercise waits for its own first opening.
+TEST_P(DividaTest, TheFirstOpeningCarriesOnlyItsOwnEntityDatabasesDebts) {
+    Executar(kDividasAnteriores, 2025);
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (2, 102, 10, 'OPERACAO DO SEGUNDO', 1, '02', "
+                 "'002', '01', '01', 88, '2022-03-01', 7, 0, 300, 0, 0, 0, 0, 300);"),
+             2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DB = 1").toInt(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DB <> 1").toInt(), 0);
+}
+
 // Two desks opening the register of a new exercise at the same moment both find it empty; the first to
 // store carries the debts over, and the second's carry-over, refused by the numbers just stored, is no
 // error: the second desk shows the carried debts, each once.
