@@ -116,6 +116,22 @@ TEST_P(DividaTest, ADebtCreatedAfterOneEntityDatabasesCarryOverLeavesTheNextOnes
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 4);
 }
 
+// The first opening for one entity database carries that database's debts alone: another entity
+// database's debt of the previous exercise waits for its own first opening.
+TEST_P(DividaTest, TheFirstOpeningCarriesOnlyItsOwnEntityDatabasesDebts) {
+    Executar(kDividasAnteriores, 2025);
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (2, 102, 10, 'OPERACAO DO SEGUNDO', 1, '02', "
+                 "'002', '01', '01', 88, '2022-03-01', 7, 0, 300, 0, 0, 0, 0, 300);"),
+             2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DB = 1").toInt(), 2);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC WHERE DB <> 1").toInt(), 0);
+}
+
 // Two desks opening the register of a new exercise at the same moment both find it empty; the first to
 // store carries the debts over, and the second's carry-over, refused by the numbers just stored, is no
 // error: the second desk shows the carried debts, each once.
@@ -198,6 +214,8 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
         {5, "1000, 200, NULL, 0, 0, 50, NULL", "1250.00"},
         {9, "NULL, 300, 10, NULL, 5.5, NULL, NULL", "295.50"},
         {11, "NULL, NULL, NULL, NULL, NULL, NULL, NULL", "0.00"},
+        // the cancellation is taken off like the amortisation
+        {14, "1000, 0, 100, 40, 0, 0, NULL", "860.00"},
         // a stored balance is carried as stored
         {12, "1000, 0, NULL, 0, 0, 0, 400", "400.00"},
     };
@@ -212,7 +230,7 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
                    .arg(QString::fromLatin1(c.amounts));
     Executar(sql, 2025);
     TDMDic dic(*m_dm);
-    ASSERT_EQ(dic.CdsDic.RecordCount(), 4);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 5);
     EXPECT_EQ(m_dialogos->Count(), 0);
     for (const auto &c : casos) {
         for (const char *coluna : {"VLSALDOANT", "VLSALDOATUAL"})
@@ -433,6 +451,17 @@ TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
     // 1000,00 + 250,50 carried as the previous and the current balance.
     const QRegularExpression total("Total\\s+1\\.250,50\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+1\\.250,50");
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+TEST(DividaTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
+    const QList<QPair<QString, QString>> casos = {{"01", "Dívida Fundada Interna"},
+                                                  {"02", "Dívida Fundada Externa"},
+                                                  {"03", "Diversos"},
+                                                  {" 02 ", "Dívida Fundada Externa"},
+                                                  {"04", "04"},
+                                                  {"", ""}};
+    for (const auto &[codigo, texto] : casos)
+        EXPECT_EQ(TDMDic::DescricaoLancamento(codigo), texto) << codigo.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DividaTest, ::testing::ValuesIn(kBackends), NomeBackend);

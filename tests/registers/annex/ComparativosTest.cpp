@@ -145,6 +145,31 @@ TEST_F(ComparativosTest, ExpenditureSheetsComeOnceWhateverTheNameTablesHold) {
         << Grupos(doc).join('\n').toStdString();
 }
 
+// Positive changes go under supplements for an ordinary credit or a sheet with an appropriation, under
+// special credits for a special or extraordinary credit: a special credit with an appropriation shows
+// them under both.
+TEST_F(ComparativosTest, ExpenditurePositiveChangesFollowTheCreditKindAndTheAppropriation) {
+    ClassificarDespesa();
+    ExecTodos({
+        "UPDATE DESDIS SET CREDITO = 'EX' WHERE FICHA = 106",
+        "UPDATE DESDIS SET CREDITO = 'ES' WHERE FICHA = 102",
+        "INSERT INTO DESALD (DB, NLANC, FICHA, DTLAN, VALOR) VALUES (1, 5, 102, '2026-03-12', 400.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Comp_Desp_GO>();
+    QStringList fichas;
+    for (const QString &g : Grupos(doc))
+        if (g.startsWith(QStringLiteral("H9 ")))
+            fichas << g;
+    // ORÇADO|SUPL/TRANSP|CRÉD.ESPEC.|REDUÇÕES|TOTAL|NO MÊS|ACUMULADO|SALDO
+    EXPECT_EQ(fichas,
+              (QStringList{"H9 0101|3.3.90.30 000|MATERIAL DE CONSUMO|10.000,00|500,00|0,00|300,00|10.200,00|"
+                           "2.800,00|3.800,00|6.400,00",
+                           "H9 0106|4.4.90.52 100|EQUIPAMENTOS|0,00|0,00|2.000,00|0,00|2.000,00|1.500,00|"
+                           "1.500,00|500,00",
+                           "H9 0102|3.1.90.11 150|VENCIMENTOS|8.000,00|400,00|400,00|0,00|8.400,00|5.000,00|"
+                           "5.000,00|3.400,00"}));
+}
+
 TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
     ReceitaDeTerceiros();
     const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
@@ -167,6 +192,23 @@ TEST_F(ComparativosTest, RevenuePrintsGroupLinesDownToTheLevelSevenHeader) {
     // 400 + 80; below it 250 + 260 + 600 (the deduction).
     const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
     EXPECT_TRUE(resumo.startsWith("TOTAL GERAL DA RECEITA"));
+    EXPECT_TRUE(resumo.contains("|2.300,00|2.300,00|3.770,00|6.770,00|5.580,00|1.110,00"))
+        << resumo.toStdString();
+}
+
+// A revenue record numbered 0 is no sheet of the comparison: its forecast and receipts stay out of the
+// groups and of the totals.
+TEST_F(ComparativosTest, RevenueLeavesOutARecordNumberedZero) {
+    ReceitaDeTerceiros();
+    ExecTodos({
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, TOTOR, FONGRUPO, FONCODIGO, "
+        "VINCODIGO) VALUES (1, 90, 0, '1112.50.0.2.00', 1, 'N', 999, '100', '0000', '1001')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 31, 0, '2026-03-11', 11.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Comp_Rec_GO>();
+    // As without it: sheets 1 and 8 under IPTU GERAL, the entity's totals unchanged.
+    EXPECT_TRUE(Grupos(doc).contains("F3 TOTAL -|IPTU GERAL|2.300,00|2.300,00|790,00|1.790,00|0,00|510,00"));
+    const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
     EXPECT_TRUE(resumo.contains("|2.300,00|2.300,00|3.770,00|6.770,00|5.580,00|1.110,00"))
         << resumo.toStdString();
 }

@@ -237,6 +237,23 @@ TEST_F(CronogramaTest, DeductionRecordsBringTheDeductionForecastAndTheirOwnRow) 
               "TOTAL:|1.200,00|2.000,00|1.200,00|1.000,00|1.700,00|3.430,00|1.200,00|0,00");
 }
 
+// The deduction forecast takes the '917' codes alone: another forecast under '91' adds nothing to it.
+TEST_F(CronogramaTest, TheDeductionForecastTakesOnlyThe917Codes) {
+    ExecTodos({
+        "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '9500.00.0.0.00', 'DEDUÇÕES FUNDEB')",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) VALUES (1, 9, 9, '9511.01.0.0.00', "
+        "1, 'N')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 50, 9, '2026-03-02', -300.00)",
+        "INSERT INTO PREREC (DB, CODRE, VJANEIRO, VMARCO) VALUES (1, '9181.01.0.0.00', 20, 20)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Cronograma_GO>();
+    const QStringList linhas = Linhas(doc, TBandKind::Detail, "Relatorio");
+    ASSERT_EQ(linhas.size(), 10);
+    EXPECT_EQ(linhas.mid(7),
+              (QStringList{"DEDUÇÕES", "DEDUÇÕES DA RECEITA|50,00|0,00|50,00|0,00|50,00|-600,00|50,00|0,00",
+                           "DEDUÇÕES FUNDEB|50,00|0,00|50,00|0,00|50,00|-300,00|50,00|0,00"}));
+}
+
 // A deduction is known by the digits of its code, as every revenue title of the schedule: a code kept
 // with a point after every level is a deduction as much as one kept in the mask.
 TEST_F(CronogramaTest, ADeductionCodeIsKnownByItsDigitsWhateverItsPoints) {

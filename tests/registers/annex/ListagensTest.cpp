@@ -342,6 +342,25 @@ TEST_F(ListagensTest, CommitmentsTakeOnlyTheMonthsReinforcementsAndSettlements) 
     EXPECT_TRUE(e2.endsWith("|CONSTRUTORA DOIS|1.400,00|900,00")) << e2.toStdString();
 }
 
+// Only annulling commitments of the returning kind bring their settlements of the month to the
+// commitment: an annulment of another kind with a settlement in March leaves E2 as it was.
+TEST_F(ListagensTest, CommitmentsTakeTheSettlementsOfReturningAnnulmentsOnly) {
+    ExecTodos({
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
+        "VALUES (1, 53, 53, 2, 101, 2, '2026-03-20', -50.00, 2, '3.3.90.30.00', 'AN')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 53, 53, 1, '2026-03-20', "
+        "-50.00)",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Listagem_Emp_GO>();
+    QStringList e2;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        if (l.contains("|0000002|"))
+            e2 << l;
+    // settled 1500 + the returning annulment's -200; unsettled 2000 + 300 - 1300
+    EXPECT_EQ(e2, (QStringList{"0101|0200201041220001.3.3.90.30|0000002|1000000|05/03/2026|CONSTRUTORA DOIS|"
+                               "1.300,00|1.000,00"}));
+}
+
 // A reinforcement flagged in lower case is a reinforcement all the same (the payables report reads the
 // flag ignoring case): it has no line of its own, so its amount goes to its commitment's unsettled part
 // instead of leaving the listing altogether.

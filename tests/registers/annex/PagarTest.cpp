@@ -233,6 +233,46 @@ TEST_F(PagarTest, UnpaidBalancePaymentsCountUpToTheMonthsEndBySettlementBeforeOr
     EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|0,00|500,00|0,00|500,00|0,00|0,00");
 }
 
+// A settlement on 1 January of the exercise is one within it: its payments count on an unprocessed
+// sheet and not on a processed one.
+TEST_F(PagarTest, UnpaidBalancePaymentsTakeASettlementOfJanuaryFirstAsWithinTheExercise) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 106, 106, 1, 'S', '04', '02002010412200012001', '0200201', '321100', 'N')",
+        // E80 on the processed sheet and E81 on the unprocessed one: settled whole on 1 January, 100
+        // paid in March.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 80, 80, 105, 80, '2025-10-01', 1000.00, 1, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 80, 80, 1, "
+        "'2026-01-01', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 80, 80, 1, '2026-03-10', "
+        "100.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 80, 1, 80, '2026-03-10', 100.00, '0001')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 81, 81, 106, 81, '2025-10-02', 500.00, 2, '0')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 81, 81, 1, "
+        "'2026-01-01', 500.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 81, 81, 1, '2026-03-10', "
+        "100.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 81, 1, 81, '2026-03-10', 100.00, '0001')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    const auto linha = [&](const QString &credor) {
+        for (const QString &l : Linhas(doc, TBandKind::Detail))
+            if (l.contains("|" + credor + "|"))
+                return l.section(u'|', -8);
+        return QString();
+    };
+    // CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO. Both were settled by 1 January,
+    // so all is processed; E81's 100 paid unprocessed goes over its unprocessed 0 to the first column.
+    EXPECT_EQ(linha("1 - FORNECEDOR UM LTDA"),
+              "1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|0,00|0,00|0,00|900,00");
+    EXPECT_EQ(linha("2 - CONSTRUTORA DOIS"), "2 - CONSTRUTORA DOIS|500,00|500,00|0,00|100,00|0,00|0,00|400,00");
+}
+
 TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
     ExecTodos({
         "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
@@ -256,6 +296,42 @@ TEST_F(PagarTest, AnUnpaidBalanceSettledInPartsCountsItsPaymentOnce) {
     const QString e30 = Linhas(doc, TBandKind::Detail).value(0);
     EXPECT_TRUE(e30.endsWith("|6 - BETA OBRAS|1.000,00|600,00|400,00|600,00|100,00|0,00|300,00"))
         << e30.toStdString();
+}
+
+// Which commitments the unpaid balances take: only sheets of the entity's unpaid-balance accounts that
+// are extra-budget, a commitment of the exercise once (at the month's end) even when it dates from
+// 1 January, and a commitment paid in parcels counted through its parcels alone.
+TEST_F(PagarTest, UnpaidBalancesTakeExtraBudgetSheetsACommitmentOfTheExerciseOnceAndParcelsOnce) {
+    ExecTodos({
+        "UPDATE DESDIS SET RPROC = 'S' WHERE FICHA = 105",
+        // Sheet 107: an unpaid-balance ledger account on a budget sheet.
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FUNCAO, CFPRO, CODLO, BALCO, RPROC) "
+        "VALUES (1, 107, 107, 1, 'N', '04', '02002010412200012001', '0200201', '321100', 'S')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 41, 41, 107, 41, '2025-08-01', 200.00, 2, '0')",
+        // E40 of 2025, paid in parcels: settled 1000 in December, a parcel of 400 paid in March with its
+        // apportionment.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 40, 40, 105, 40, '2025-09-01', 1000.00, 1, '1')",
+        "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 40, 40, 1, "
+        "'2025-12-01', 1000.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, NUMLIQ, DTPAG, VAPAG) VALUES (1, 40, 40, 1, 1, "
+        "'2026-03-10', 400.00)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, DTLAN, VALOR, CONTA) "
+        "VALUES (1, 40, 1, 40, 1, '2026-03-10', 400.00, '0001')",
+        // E42 of the exercise, dated 1 January, unsettled.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, SUBEM) "
+        "VALUES (1, 42, 42, 105, 42, '2026-01-01', 300.00, 3, '0')",
+    });
+    const TReportDocument doc = Rodar<TdmRel_Restos_Pagar_GO>();
+    QStringList linhas;
+    for (const QString &l : Linhas(doc, TBandKind::Detail))
+        linhas << l.section(u'|', 0, 0) + "|" + l.section(u'|', -8);
+    // EMP|CREDOR|INSCRITO|PROC.|NÃO PROC.|PERÍODO|ACUMULADO|CANCELADO|SALDO, by creditor name. E9 is the
+    // fixture's; E40's balance is 1000 less the 400 paid.
+    EXPECT_EQ(linhas, (QStringList{"0009|4 - CREDOR DE RESTOS|400,00|0,00|400,00|0,00|0,00|0,00|0,00",
+                                   "0042|3 - FOLHA DE PAGAMENTO|300,00|0,00|300,00|0,00|0,00|0,00|300,00",
+                                   "0040|1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|400,00|0,00|0,00|600,00"}));
 }
 
 TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfStoppingTheReport) {
@@ -317,6 +393,26 @@ TEST_F(PagarTest, ExtraBudgetListsAnAccountWithoutLedgerAccountAndNoneOfAnotherE
                            "504|TRANSFERÊNCIAS DA PREFEITURA|400,00|0,00"}));
     EXPECT_TRUE(Linhas(doc, TBandKind::Summary).value(0).startsWith("Total Geral:|675,00|0,00"))
         << Linhas(doc, TBandKind::Summary).value(0).toStdString();
+}
+
+// Receipts and payments count for an account only through records of the account's own entity: an
+// expense and a revenue sheet of entity 2 pointing at the same account number add nothing.
+TEST_F(PagarTest, ExtraBudgetCountsOnlyTheAccountEntitysRecordsOfIt) {
+    ExecTodos({
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 309, 309, 2, 'S', 503, '113100', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 90, 90, 309, 90, '2026-03-02', 80.00, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, DTLAN, VALOR) "
+        "VALUES (1, 90, 2, 90, '2026-03-06', 80.00)",
+        "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA, FICHA_EXTRA, BALCO) "
+        "VALUES (1, 209, 209, '2188.01', 2, 'S', 503, '113100')",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 43, 209, '2026-03-09', 15.00)",
+    });
+    const TReportDocument doc = Rodar<TDMRelDespRecExtra_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{"503|ADIANTAMENTOS|50,00|0,00", "501|INSS RETIDO|200,00|0,00",
+                           "504|TRANSFERÊNCIAS DA PREFEITURA|400,00|0,00"}));
 }
 
 TEST_F(PagarTest, EachReportExportsItsTitleMonthCaptionsTotalsAndSigners) {
