@@ -477,6 +477,39 @@ TEST_F(LoaArquivosTest, AProgramOfTwoPlanProgramsCountsEachActionOnce) {
                          S("TAXA DE GESTAO", 50), Brancos(133), "000001"}));
 }
 
+// A program's objective of blanks only is an empty objective: it is reported (L.0016) and written as
+// blanks; an objective with a character besides its blanks is not reported.
+TEST_F(LoaArquivosTest, AnObjectiveOfBlanksOnlyIsReportedAsEmpty) {
+    const struct {
+        const char *objetivo;
+        bool reportado;
+    } casos[] = {{"   ", true}, {" X ", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.objetivo);
+        Exec(QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = '%1' WHERE PK_TABPROGRAMA = 10")
+                 .arg(QLatin1String(c.objetivo)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+        EXPECT_EQ(Log(*g).contains(QStringLiteral(
+                      "L.0016|E|PRO2026.txt|1|O campo \"Objetivo\" do Programa 0001 não pode ser vazio")),
+                  c.reportado)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// The plan law's checks of an empty value look at the text as stored, nothing trimmed: a law number
+// and a place of publication of blanks are not reported as missing; the number is written as zeros.
+TEST_F(LoaArquivosTest, ThePlanLawsBlankNumberAndPlaceAreNotReportedAsMissing) {
+    Exec("UPDATE AUTORCAM SET LEI = '  ', VEICPUBL = ' ' WHERE PK_AUTORCAM = 70");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LPP"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0004|")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0007|")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    const QStringList l = QString::fromLatin1(Saida("LPP2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0].left(16), QLatin1String("1000002530062025"));
+}
+
 TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
