@@ -510,6 +510,25 @@ TEST_F(LoaArquivosTest, ThePlanLawsBlankNumberAndPlaceAreNotReportedAsMissing) {
     EXPECT_EQ(l[0].left(16), QLatin1String("1000002530062025"));
 }
 
+// The goals of the rows of one action are added one row at a time, each partial sum rounded to the
+// cent (halves away from zero): 0.005 twice is 0.01 and then 0.02 (not 0.01), 0.0049 twice stays 0.00,
+// 1.2345 alone is 1.23.
+TEST_F(LoaArquivosTest, TheGoalsOfAnActionsRowsAreAddedRoundingEachPartialSum) {
+    Exec("UPDATE PLA_PPAACOES SET META2_FINAL = 0.005, META3_FINAL = 0.0049, META4_FINAL = 1.2345 "
+         "WHERE PK_PLA_PPAACOES = 60");
+    Exec("UPDATE PLA_PPAACOES SET META2_FINAL = 0.005, META3_FINAL = 0.0049, META4_FINAL = 0 "
+         "WHERE PK_PLA_PPAACOES = 61");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"AMP"}));
+    const QStringList l = QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    // actions 60 and 61 (program 0001): one record; the goals follow the 482 characters of its
+    // key, sphere, texts and unit of measure
+    EXPECT_EQ(l[0].left(19), Reg({"10", "0001", "01", "01", "04", "122", "2", "001"}));
+    EXPECT_EQ(l[0].mid(482, 60), QLatin1String("000000000011,50") + "000000000000,02" + "000000000000,00" +
+                                     "000000000001,23");
+}
+
 TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
