@@ -529,6 +529,18 @@ TEST_F(LoaArquivosTest, TheGoalsOfAnActionsRowsAreAddedRoundingEachPartialSum) {
                                      "000000000001,23");
 }
 
+// PRO lists the programs of the plan: a program whose actions are in the list but which has no plan
+// program of its own is not written.
+TEST_F(LoaArquivosTest, ProLeavesOutAProgramWithoutAPlanProgram) {
+    Exec("DELETE FROM PLA_PPAPROG WHERE PK_PLA_PPAPROG = 21");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+    const QStringList l = QString::fromLatin1(Saida("PRO2026.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(6), QLatin1String("100001"));
+    EXPECT_EQ(l[1], Trailer(598, 2));
+}
+
 TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
