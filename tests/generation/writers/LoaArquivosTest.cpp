@@ -973,6 +973,23 @@ TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseB
     EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
 }
 
+// A unit of the power "99" is never the entity's unit in use: an autarchy of an unmapped type whose
+// only allocation is on such a unit has no type to take from a unit (zeros).
+TEST_F(LoaArquivosTest, AUnitOfThePower99IsNotAnEntitysUnitInUse) {
+    Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '99', '099', '01', '9909901', 'UNIDADE DE TRANSICAO', 9, '8')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '99', '099', '01')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    QStringList autarquia;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("1005")))
+            autarquia << l.left(17);
+    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "00"})});
+}
+
 // A guidelines law that carries targets but is no longer in force gives none: without a target law in
 // force the targets and the schedule are zeros, with the five target warnings and the schedule's error.
 TEST_F(LoaArquivosTest, WithoutATargetLawInForceTheTargetsAndTheScheduleAreZeros) {
