@@ -990,6 +990,40 @@ TEST_F(LoaArquivosTest, AUnitOfThePower99IsNotAnEntitysUnitInUse) {
     EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "00"})});
 }
 
+// Only budget allocations count for the unit in use: an expense or revenue allocation marked extra
+// (EXTRA 'S') does not make its unit the one in use, its budget counterpart ('N') does.
+TEST_F(LoaArquivosTest, AnExtraAllocationDoesNotPutItsUnitInUse) {
+    const struct {
+        const char *insercao, *tipo;
+    } casos[] = {
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')",
+         "02"},
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'S', '01', '001', '02')",
+         "00"},
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')",
+         "02"},
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) "
+         "VALUES (1, 8, 8, 5, 'S', '01', '001', '02')",
+         "00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.insercao);
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+        Exec("DELETE FROM RECDIS WHERE EMPRESA = 5");
+        Exec(QString::fromLatin1(c.insercao));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList autarquia;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1005")))
+                autarquia << l.left(17);
+        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+    }
+}
+
 // A guidelines law that carries targets but is no longer in force gives none: without a target law in
 // force the targets and the schedule are zeros, with the five target warnings and the schedule's error.
 TEST_F(LoaArquivosTest, WithoutATargetLawInForceTheTargetsAndTheScheduleAreZeros) {
