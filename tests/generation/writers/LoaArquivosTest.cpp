@@ -1024,6 +1024,33 @@ TEST_F(LoaArquivosTest, AnExtraAllocationDoesNotPutItsUnitInUse) {
     }
 }
 
+// A commitment whose previous unit code is a unit's CODLO puts that unit in use when its allocation is
+// the entity's own and its account begins "3211"; another account, or another entity's allocation, does
+// not (the allocations here are extra, so they do not count by themselves).
+TEST_F(LoaArquivosTest, ACommitmentOfAPreviousUnitPutsItInUseByItsAccountAndEntity) {
+    const struct {
+        int empresa;
+        const char *balco, *tipo;
+    } casos[] = {{5, "321100000", "02"}, {5, "321200000", "00"}, {1, "321100000", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5 OR PK_DESDIS = 9");
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                            "BALCO) VALUES (1, 9, 9, %1, 'S', '05', '005', '01', '%2')")
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.balco)));
+        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (1, 1, 1, 9, '0100102')");
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList autarquia;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1005")))
+                autarquia << l.left(17);
+        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+    }
+}
+
 // A guidelines law that carries targets but is no longer in force gives none: without a target law in
 // force the targets and the schedule are zeros, with the five target warnings and the schedule's error.
 TEST_F(LoaArquivosTest, WithoutATargetLawInForceTheTargetsAndTheScheduleAreZeros) {
