@@ -497,6 +497,16 @@ TEST_F(LoaArquivosTest, AnObjectiveOfBlanksOnlyIsReportedAsEmpty) {
     }
 }
 
+// Likewise a program indicator of blanks only is an empty indicator (L.0040).
+TEST_F(LoaArquivosTest, AnIndicatorOfBlanksOnlyIsReportedAsEmpty) {
+    Exec("UPDATE PLA_PPACADINDICADOR SET DESCRICAO = '   ' WHERE PK_PLA_PPACADINDICADOR = 30");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+    EXPECT_TRUE(Log(*g).contains(
+        QStringLiteral("L.0040|E|PRO2026.txt|1|O campo \"Indicador\" do Programa 0001 não pode ser vazio")))
+        << Log(*g).join(u'\n').toStdString();
+}
+
 // The plan law's checks of an empty value look at the text as stored, nothing trimmed: a law number
 // and a place of publication of blanks are not reported as missing; the number is written as zeros.
 TEST_F(LoaArquivosTest, ThePlanLawsBlankNumberAndPlaceAreNotReportedAsMissing) {
