@@ -477,6 +477,80 @@ TEST_F(LoaArquivosTest, AProgramOfTwoPlanProgramsCountsEachActionOnce) {
                          S("TAXA DE GESTAO", 50), Brancos(133), "000001"}));
 }
 
+// A program's objective of blanks only is an empty objective: it is reported (L.0016) and written as
+// blanks; an objective with a character besides its blanks is not reported.
+TEST_F(LoaArquivosTest, AnObjectiveOfBlanksOnlyIsReportedAsEmpty) {
+    const struct {
+        const char *objetivo;
+        bool reportado;
+    } casos[] = {{"   ", true}, {" X ", false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.objetivo);
+        Exec(QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = '%1' WHERE PK_TABPROGRAMA = 10")
+                 .arg(QLatin1String(c.objetivo)));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+        EXPECT_EQ(Log(*g).contains(QStringLiteral(
+                      "L.0016|E|PRO2026.txt|1|O campo \"Objetivo\" do Programa 0001 não pode ser vazio")),
+                  c.reportado)
+            << Log(*g).join(u'\n').toStdString();
+    }
+}
+
+// Likewise a program indicator of blanks only is an empty indicator (L.0040).
+TEST_F(LoaArquivosTest, AnIndicatorOfBlanksOnlyIsReportedAsEmpty) {
+    Exec("UPDATE PLA_PPACADINDICADOR SET DESCRICAO = '   ' WHERE PK_PLA_PPACADINDICADOR = 30");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+    EXPECT_TRUE(Log(*g).contains(
+        QStringLiteral("L.0040|E|PRO2026.txt|1|O campo \"Indicador\" do Programa 0001 não pode ser vazio")))
+        << Log(*g).join(u'\n').toStdString();
+}
+
+// The plan law's checks of an empty value look at the text as stored, nothing trimmed: a law number
+// and a place of publication of blanks are not reported as missing; the number is written as zeros.
+TEST_F(LoaArquivosTest, ThePlanLawsBlankNumberAndPlaceAreNotReportedAsMissing) {
+    Exec("UPDATE AUTORCAM SET LEI = '  ', VEICPUBL = ' ' WHERE PK_AUTORCAM = 70");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"LPP"}));
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0004|")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    EXPECT_TRUE(Log(*g).filter(QStringLiteral("L.0007|")).isEmpty()) << Log(*g).join(u'\n').toStdString();
+    const QStringList l = QString::fromLatin1(Saida("LPP2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    EXPECT_EQ(l[0].left(16), QLatin1String("1000002530062025"));
+}
+
+// The goals of the rows of one action are added one row at a time, each partial sum rounded to the
+// cent (halves away from zero): 0.005 twice is 0.01 and then 0.02 (not 0.01), 0.0049 twice stays 0.00,
+// 1.2345 alone is 1.23.
+TEST_F(LoaArquivosTest, TheGoalsOfAnActionsRowsAreAddedRoundingEachPartialSum) {
+    Exec("UPDATE PLA_PPAACOES SET META2_FINAL = 0.005, META3_FINAL = 0.0049, META4_FINAL = 1.2345 "
+         "WHERE PK_PLA_PPAACOES = 60");
+    Exec("UPDATE PLA_PPAACOES SET META2_FINAL = 0.005, META3_FINAL = 0.0049, META4_FINAL = 0 "
+         "WHERE PK_PLA_PPAACOES = 61");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"AMP"}));
+    const QStringList l = QString::fromLatin1(Saida("AMP2026.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 2);
+    // actions 60 and 61 (program 0001): one record; the goals follow the 482 characters of its
+    // key, sphere, texts and unit of measure
+    EXPECT_EQ(l[0].left(19), Reg({"10", "0001", "01", "01", "04", "122", "2", "001"}));
+    EXPECT_EQ(l[0].mid(482, 60), QLatin1String("000000000011,50") + "000000000000,02" + "000000000000,00" +
+                                     "000000000001,23");
+}
+
+// PRO lists the programs of the plan: a program whose actions are in the list but which has no plan
+// program of its own is not written.
+TEST_F(LoaArquivosTest, ProLeavesOutAProgramWithoutAPlanProgram) {
+    Exec("DELETE FROM PLA_PPAPROG WHERE PK_PLA_PPAPROG = 21");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"PRO"}));
+    const QStringList l = QString::fromLatin1(Saida("PRO2026.txt")).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 2) << l.join(u'\n').toStdString();
+    EXPECT_EQ(l[0].left(6), QLatin1String("100001"));
+    EXPECT_EQ(l[1], Trailer(598, 2));
+}
+
 TEST_F(LoaArquivosTest, GuidelinesAndBudgetLawsCarryTargetsScheduleAndPercentages) {
     auto g = Novo2026();
     ASSERT_TRUE(GeraLoa(*g, {"LDO", "LOC"}));
@@ -907,6 +981,84 @@ TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseB
         if (l.startsWith(QLatin1String("1005")))
             autarquia << l.left(17);
     EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
+}
+
+// A unit of the power "99" is never the entity's unit in use: an autarchy of an unmapped type whose
+// only allocation is on such a unit has no type to take from a unit (zeros).
+TEST_F(LoaArquivosTest, AUnitOfThePower99IsNotAnEntitysUnitInUse) {
+    Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) "
+         "VALUES (1, 6, '99', '099', '01', '9909901', 'UNIDADE DE TRANSICAO', 9, '8')");
+    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '99', '099', '01')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    QStringList autarquia;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("1005")))
+            autarquia << l.left(17);
+    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "00"})});
+}
+
+// Only budget allocations count for the unit in use: an expense or revenue allocation marked extra
+// (EXTRA 'S') does not make its unit the one in use, its budget counterpart ('N') does.
+TEST_F(LoaArquivosTest, AnExtraAllocationDoesNotPutItsUnitInUse) {
+    const struct {
+        const char *insercao, *tipo;
+    } casos[] = {
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')",
+         "02"},
+        {"INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
+         "VALUES (1, 8, 8, 5, 'S', '01', '001', '02')",
+         "00"},
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) "
+         "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')",
+         "02"},
+        {"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, PODERREC, ORGAOREC, UNIDADEREC) "
+         "VALUES (1, 8, 8, 5, 'S', '01', '001', '02')",
+         "00"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.insercao);
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
+        Exec("DELETE FROM RECDIS WHERE EMPRESA = 5");
+        Exec(QString::fromLatin1(c.insercao));
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList autarquia;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1005")))
+                autarquia << l.left(17);
+        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+    }
+}
+
+// A commitment whose previous unit code is a unit's CODLO puts that unit in use when its allocation is
+// the entity's own and its account begins "3211"; another account, or another entity's allocation, does
+// not (the allocations here are extra, so they do not count by themselves).
+TEST_F(LoaArquivosTest, ACommitmentOfAPreviousUnitPutsItInUseByItsAccountAndEntity) {
+    const struct {
+        int empresa;
+        const char *balco, *tipo;
+    } casos[] = {{5, "321100000", "02"}, {5, "321200000", "00"}, {1, "321100000", "00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.balco);
+        Exec("DELETE FROM DESDIS WHERE EMPRESA = 5 OR PK_DESDIS = 9");
+        Exec("DELETE FROM DESPES");
+        Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
+                            "BALCO) VALUES (1, 9, 9, %1, 'S', '05', '005', '01', '%2')")
+                 .arg(c.empresa)
+                 .arg(QLatin1String(c.balco)));
+        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (1, 1, 1, 9, '0100102')");
+        auto g = Novo2026();
+        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList autarquia;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1005")))
+                autarquia << l.left(17);
+        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+    }
 }
 
 // A guidelines law that carries targets but is no longer in force gives none: without a target law in

@@ -223,6 +223,15 @@ TEST_F(Loa2025Test, OrgaoTakesTheHeadOfGovernmentOfTheExerciseAndAFundebFundIsOf
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join(u'\n').toStdString();
 }
 
+// The plan action meets the unit in use by power, organ and unit together: an autarchy whose only action
+// lies under another organ than its unit's has no unit in use, so its type is zeros.
+TEST_F(Loa2025Test, OrgaoFindsTheUnitOfAPlanActionByPowerOrganAndUnit) {
+    Exec("UPDATE PPA_ACOES SET ORGAO = '009' WHERE EMPRESA = 5");
+    auto g = Novo2025();
+    ASSERT_TRUE(GeraLoa2025(*g, {"ORGAO"}));
+    EXPECT_EQ(Linhas("ORGAO.TXT").value(1), Reg({"10", "05", "55555555555", "00", "000002"}));
+}
+
 // An organ other than the city hall whose manager has no CPF: zeros and the manager's variant of the
 // finding.
 TEST_F(Loa2025Test, OrgaoOfAManagerWithoutCpfWritesZerosAndLogsTheManagersFinding) {
