@@ -92,6 +92,7 @@ TEST(ValidaFonroFrTest, DetailCode) {
                {"BA", "2023", "2122", N},
                {"AL", "2022", "15001001", S},
                {"AL", "2022", "35001001", N},
+               {"AL", "2022", "25001001", S},
                {"AL", "2022", "1500ABCD", N},
                {"AL", "2022", "1500", N},
                {"AL", "2022", "1A001001", ERRO},
@@ -193,6 +194,11 @@ TEST(ValidaSubfuncaoTest, SubFunctionCodesByStateAndYear) {
             EXPECT_EQ(r.VALIDA_SUBFUNCAO(c.X, c.Ano), c.E == S);
     }
     EXPECT_TRUE(Regras("RR", "2020", true).VALIDA_SUBFUNCAO("9999", ""));
+    // the standard chart opens every code from the year 2014, the year argument deciding
+    EXPECT_TRUE(Regras("RR", "2014", true).VALIDA_SUBFUNCAO("601", ""));
+    EXPECT_FALSE(Regras("RR", "2013", true).VALIDA_SUBFUNCAO("9999", ""));
+    EXPECT_TRUE(Regras("RR", "2013", true).VALIDA_SUBFUNCAO("9999", "2014"));
+    EXPECT_FALSE(Regras("RR", "2014", true).VALIDA_SUBFUNCAO("9999", "2013"));
 }
 
 } // namespace
