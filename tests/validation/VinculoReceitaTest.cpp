@@ -67,6 +67,7 @@ TEST(VinculoReceitaRegrasTest, SourceAgainstTheListAndTheFilterOfAColumn) {
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("1500, 1501", "1501000"));
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("1500, 1501", " 1500 "));
     EXPECT_FALSE(TRegrasCadastro::FonteNaLista("1500, 1501", "150"));
+    EXPECT_FALSE(TRegrasCadastro::FonteNaLista("500", "1500")); // the source must begin with it
     EXPECT_FALSE(TRegrasCadastro::FonteNaLista("1.500, 1.501", "1700"));
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("  ", "1700"));
 
