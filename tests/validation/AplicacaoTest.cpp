@@ -37,6 +37,8 @@ TEST(ValidaAplicacaoTest, ByState) {
         // only "000" passes every code list of "RN"; other exercises of "RR" have no table
         {"RN", "2019", "90", "000", false, S},   {"RN", "2019", "90", "0", false, N},
         {"RR", "2023", "136", "001", false, S},
+        // the pairs compare the group as written
+        {"SP", "2026", " 261", "4", false, N},
     };
     for (const C &c : casos) {
         SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " [" + c.Grupo + "][" + c.Codigo + "]");
