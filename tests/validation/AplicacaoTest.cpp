@@ -39,6 +39,7 @@ TEST(ValidaAplicacaoTest, ByState) {
         {"RR", "2023", "136", "001", false, S},
         // the pairs compare the group as written
         {"SP", "2026", " 261", "4", false, N},
+        {"ES", "2026", "214", "210", false, S},  {"ES", "2026", "214", "211", false, N},
     };
     for (const C &c : casos) {
         SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " [" + c.Grupo + "][" + c.Codigo + "]");
