@@ -32,6 +32,14 @@ TEST(ValidaAplicacaoTest, ByState) {
         {"RN", "2020", "90", "041", false, N},   {"RN", "2020", "560", "000", false, S},
         {"RN", "2019", "560", "000", false, N},  {"RN", "2019", "90", "116", false, S},
         {"RN", "2021", "7", "7", false, S},
+        // "0000" is the empty code too: no list B needed
+        {"SP", "2022", "110", "0000", false, S}, {"SP", "2022", "110", "0001", false, N},
+        // only "000" passes every code list of "RN"; other exercises of "RR" have no table
+        {"RN", "2019", "90", "000", false, S},   {"RN", "2019", "90", "0", false, N},
+        {"RR", "2023", "136", "001", false, S},
+        // the pairs compare the group as written
+        {"SP", "2026", " 261", "4", false, N},
+        {"ES", "2026", "214", "210", false, S},  {"ES", "2026", "214", "211", false, N},
     };
     for (const C &c : casos) {
         SCOPED_TRACE(std::string(c.UF) + " " + c.Ano + " [" + c.Grupo + "][" + c.Codigo + "]");

@@ -141,6 +141,8 @@ TEST(ComposicoesTest, DisplayTextBreaksEveryFiveItemsOfTheWholeList) {
     // a filter keeps the breaks where the positions in the whole list fall
     EXPECT_EQ(Regras("MA", "2018").Composicao_valida_string("0.2."),
               "\r0.2.03.000000  0.2.12.000000  0.2.13.000000  0.2.92.000000  0.2.93.000000  ");
+    // the filter may occur anywhere in the composition
+    EXPECT_EQ(Regras("MA", "2018").Composicao_valida_string("000016"), "0.1.05.000016  ");
     EXPECT_EQ(Regras("GO", "2018").Composicao_valida_string(""), "");
 }
 

@@ -92,6 +92,7 @@ TEST(ValidaFonroFrTest, DetailCode) {
                {"BA", "2023", "2122", N},
                {"AL", "2022", "15001001", S},
                {"AL", "2022", "35001001", N},
+               {"AL", "2022", "25001001", S},
                {"AL", "2022", "1500ABCD", N},
                {"AL", "2022", "1500", N},
                {"AL", "2022", "1A001001", ERRO},
@@ -100,6 +101,7 @@ TEST(ValidaFonroFrTest, DetailCode) {
                {"PA", "2018", "1111XYZW", S},
                {"PA", "2018", "21112017", S},
                {"PA", "2018", "21112018", N},
+               {"PA", "2018", "211120170", S}, // the year is characters five to eight only
                {"PA", "2018", "2111    ", N},
                {"PA", "2018", "3111", N},
                {"PA", "2018", "", N},
@@ -174,10 +176,12 @@ TEST(ValidaSubfuncaoTest, SubFunctionCodesByStateAndYear) {
         {"RJ", "2020", "847", "", N},     {"MT", "2026", "847", "", N},
         {"RR", "2014", "847", "", N},     {"RR", "2013", "847", "", S},
         {"PA", "2017", "847", "", N},     {"PA", "2018", "847", "", S},
+        {"PE", "2013", "608", "", N},     {"PE", "2014", "608", "", S},
         {"MT", "2015", "608", "", N},     {"MT", "2016", "608", "", S},
         {"MT", "2015", "368", "", S},     {"MT", "2016", "368", "", N},
         {"MT", "2020", "779", "", S},     {"ES", "2014", "601", "", N},
         {"SC", "2013", "601", "", S},     {"MG", "2025", "368", "", N},
+        {"MG", "2019", "368", "", S},     {"MG", "2020", "368", "", N},
         {"PI", "2013", "601", "", S},     {"PI", "2013", "602", "", N},
         {"GO", "2024", "245", "2025", S}, {"GO", "2025", "245", "2024", N},
         {"GO", "2026", "08.244", "", N},  {"GO", "2026", "04-122", "", N},
@@ -193,6 +197,11 @@ TEST(ValidaSubfuncaoTest, SubFunctionCodesByStateAndYear) {
             EXPECT_EQ(r.VALIDA_SUBFUNCAO(c.X, c.Ano), c.E == S);
     }
     EXPECT_TRUE(Regras("RR", "2020", true).VALIDA_SUBFUNCAO("9999", ""));
+    // the standard chart opens every code from the year 2014, the year argument deciding
+    EXPECT_TRUE(Regras("RR", "2014", true).VALIDA_SUBFUNCAO("601", ""));
+    EXPECT_FALSE(Regras("RR", "2013", true).VALIDA_SUBFUNCAO("9999", ""));
+    EXPECT_TRUE(Regras("RR", "2013", true).VALIDA_SUBFUNCAO("9999", "2014"));
+    EXPECT_FALSE(Regras("RR", "2014", true).VALIDA_SUBFUNCAO("9999", "2013"));
 }
 
 } // namespace

@@ -35,6 +35,7 @@ TEST(VinculoReceitaRegrasTest, RevenuePrefixByState) {
         {"GO", "1.1.1.2.50.0.1", "1112500"},   {"GO", "9.1.1.2.50.0.1.7", "91125001"},
         {"GO", "9.9.9.2.50.0.1.7", "9992500"}, {"GO", "1.1.1", "111"},
         {"SP", "1.1.1.2.50.0.1", ""},          {"GO", "", ""},
+        {"GO", "9.5.1.2.50.0.1.7", "95125001"}, {"MG", "95123456789", "9512345678"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.uf) + " " + c.codre);
@@ -67,6 +68,7 @@ TEST(VinculoReceitaRegrasTest, SourceAgainstTheListAndTheFilterOfAColumn) {
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("1500, 1501", "1501000"));
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("1500, 1501", " 1500 "));
     EXPECT_FALSE(TRegrasCadastro::FonteNaLista("1500, 1501", "150"));
+    EXPECT_FALSE(TRegrasCadastro::FonteNaLista("500", "1500")); // the source must begin with it
     EXPECT_FALSE(TRegrasCadastro::FonteNaLista("1.500, 1.501", "1700"));
     EXPECT_TRUE(TRegrasCadastro::FonteNaLista("  ", "1700"));
 
