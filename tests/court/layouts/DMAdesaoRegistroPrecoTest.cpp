@@ -518,6 +518,17 @@ TEST_F(DMAdesaoRegistroPrecoTest, ACompanyIsNoResponsiblePerson) {
         EXPECT_NE(r["numeroCpf"], "12.345.678/0001-90");
 }
 
+// The adhesion's people are those named for a step whose name begins with "ad": a step of another
+// layout that only begins with an "a" names none.
+TEST_F(DMAdesaoRegistroPrecoTest, APhaseThatOnlyBeginsWithAnANamesNoResponsiblePerson) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const size_t antes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"].size();
+    conn->ExecSQL("INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 301, 'A - 1 Autorização')");
+    EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"].size(), antes);
+}
+
 // The adhered items are the final rows of the process's latest registered session: a final row that
 // names a later session the process never registered is none, even with a status row of its own.
 TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowOfASessionTheProcessNeverRegisteredIsNoAdheredItem) {
