@@ -518,6 +518,42 @@ TEST_F(DMAdesaoRegistroPrecoTest, ACompanyIsNoResponsiblePerson) {
         EXPECT_NE(r["numeroCpf"], "12.345.678/0001-90");
 }
 
+// The adhesion's people are those named for a step whose name begins with "ad": a step of another
+// layout that only begins with an "a" names none.
+TEST_F(DMAdesaoRegistroPrecoTest, APhaseThatOnlyBeginsWithAnANamesNoResponsiblePerson) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    const size_t antes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"].size();
+    conn->ExecSQL("INSERT INTO RESPFASELIC (DB, NUMLIC, CODIF, NOME_FASE) VALUES (1, 200, 301, 'A - 1 Autorização')");
+    EXPECT_EQ(TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["responsaveis"].size(), antes);
+}
+
+// An opinion whose author's document is a council registration ("C") takes the registration from the
+// author's first certificate named "OAB" or "CRC" in any case, the other certificates passed over.
+TEST_F(DMAdesaoRegistroPrecoTest, ACouncilRegistrationComesFromTheFirstOABOrCRCCertificate) {
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET NOME_ARQDIGITAL_TCE = 'DOC-ADS' WHERE PK_DOCUMENTOS_RTF = 960");
+    conn->ExecSQL("UPDATE PARECERLIC SET PARECERRESPTPDOC = 'C' WHERE CODPARECER = 20");
+    conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, DESCCERTIDAO, DOCNUMCRC) VALUES (1, 11, 303, 'CND', 'CND-9')");
+    conn->ExecSQL("INSERT INTO DESFORCRC (DB, CODCRC, CODIF, DESCCERTIDAO, DOCNUMCRC) VALUES (1, 12, 303, 'crc', 'CRC-GO 77')");
+    const struct {
+        const char *sql, *registro;
+    } casos[] = {
+        {"DELETE FROM DESFORCRC WHERE CODCRC = 13", "CRC-GO 77"},
+        {"INSERT INTO DESFORCRC (DB, CODCRC, CODIF, DESCCERTIDAO, DOCNUMCRC) VALUES (1, 13, 303, 'Oab', 'OAB-GO 55')",
+         "CRC-GO 77"},
+        {"UPDATE DESFORCRC SET CODCRC = 10 WHERE CODCRC = 13", "OAB-GO 55"},
+    };
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
+    for (const auto &c : casos) {
+        conn->ExecSQL(QString::fromLatin1(c.sql));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        ASSERT_EQ(j["parecer"].size(), 1u) << c.sql;
+        EXPECT_EQ(j["parecer"][0]["numeroRegistroOrgaoDeClasse"], c.registro) << c.sql;
+    }
+}
+
 // The adhered items are the final rows of the process's latest registered session: a final row that
 // names a later session the process never registered is none, even with a status row of its own.
 TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowOfASessionTheProcessNeverRegisteredIsNoAdheredItem) {

@@ -1025,6 +1025,22 @@ TEST_F(DMDispensaTest, AFinalPriceAtPlaceZeroIsNoContractedPrice) {
     }
 }
 
+// A supplier's contracted prices come in the order of its place on each item, not of the items'
+// numbers: first place on item 2 before second place on item 1.
+TEST_F(DMDispensaTest, AContractedSuppliersPricesComeInTheOrderOfItsPlace) {
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET SUBEM = '2' WHERE DB = 1 AND NUMLIC = 50 AND ITEMP = 1");
+    conn->ExecSQL("INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, "
+                  "ULT_SESSAO, VAUNF) VALUES (1, 2, 50, 300, 2, 'C', '1', 1, 19.5)");
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM) VALUES (1, 50, 1, 2, 2)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+    ASSERT_EQ(j["fornecedorContratado"].size(), 1u);
+    EXPECT_EQ(j["fornecedorContratado"][0]["precoContratado"],
+              TJson::parse(R"([{"numeroItem":2,"valorUnitario":19.5,"quantidade":3},)"
+                           R"({"numeroItem":1,"valorUnitario":2.4,"quantidade":10}])"));
+}
+
 // An opinion's registration with its class council goes with every kind but 3 (the "C" and "M"
 // opinions): a technical opinion ("t", kind 2) keeps it.
 TEST_F(DMDispensaTest, AnOpinionOfKindThreeGoesWithoutTheRegistrationWithItsClassCouncil) {

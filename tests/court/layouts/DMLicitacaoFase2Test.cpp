@@ -472,6 +472,17 @@ TEST_F(DMLicitacaoFase2Test, ThePriceMapLeavesOutAProposalNotClassified) {
               TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.4}])"));
 }
 
+// The price map follows the item positions first, whatever the bidder's place on each: second place
+// on item 1 comes before first place on item 2.
+TEST_F(DMLicitacaoFase2Test, ThePriceMapFollowsTheItemPositionsBeforeThePlace) {
+    conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET SUBEM = '2' WHERE PK_CADPRO_PROPOSTA = 7001");
+    const TJson licitantes = Corpo(70, 2021)["licitantes"];
+    ASSERT_EQ(licitantes.size(), 2u);
+    EXPECT_EQ(licitantes[0]["mapaDePrecos"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.4},)"
+                           R"({"numeroLote":0,"numeroItem":2,"valorUnitario":19}])"));
+}
+
 // A winner's final prices are its classified first-placed rows: a final row not classified is no
 // price of the result, and a bidder without any is no winner.
 TEST_F(DMLicitacaoFase2Test, AFinalRowNotClassifiedIsNoPriceOfTheResult) {
