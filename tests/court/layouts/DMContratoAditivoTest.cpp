@@ -62,6 +62,15 @@ TEST(CodTipoAditivo, RulesInOrderWithTheHistoryBeforeTheTypeCodeOne) {
             << c.TipoTce << " / " << c.Historico << " / " << c.Valor << " / " << c.De2020;
 }
 
+// The termination term "00000/00" is no amendment whatever court type it carries.
+TEST_F(DMContratoAditivoTest, ATerminationTermWithACourtTypeIsNoAmendment) {
+    conn->ExecSQL("UPDATE CONTRATOSADITAMENTO SET TIPO_TCE = 1 WHERE PK_CONTRATOSADITAMENTO = 620");
+    dm->ListarRegistrosEnvio("03", "2021");
+    EXPECT_EQ(Termos(dm->qryVisualizaEnvio),
+              QStringList({"0016/21 00001/21 ADITIVO", "15/2019 00001/21 APOSTILAMENTO",
+                           "15/2019 00002/21 ADITIVO"}));
+}
+
 TEST_F(DMContratoAditivoTest, TheSendListHoldsAmendmentsAndApostillesOfSentContractsButNoTermination) {
     dm->ListarRegistrosEnvio("03", "2021");
     // 00003/21 has type 11; 0020/21's "00000/00" is a termination; 0017/21 and 0018/21 were never sent.

@@ -103,6 +103,9 @@ TEST_F(DMContratoInicialPedidoTest, OrderPricesAreTheItemsUnitPricesWhetherTheFl
     EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], esperado);
     conn->ExecSQL("UPDATE CADLIC SET FLG_TABELA_REF = 'N' WHERE NUMLIC = 140");
     EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], esperado);
+    // An item that names its bidding product is still priced by unit while the flag is not 'S'.
+    conn->ExecSQL("UPDATE ICADPED SET CADPRO_LICIT = CADPRO WHERE FK_CADPED = 9001");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"], esperado);
     // Priced by a reference table: each item's total as one unit of item 1.
     conn->ExecSQL("UPDATE CADLIC SET FLG_TABELA_REF = 'S' WHERE NUMLIC = 140");
     conn->ExecSQL("UPDATE ICADPED SET CADPRO_LICIT = CADPRO WHERE FK_CADPED = 9001");

@@ -84,6 +84,36 @@ TEST_F(DMContratoInicialTest, ACommitmentIsListedOnlyWhileItsProcessIsSetNotToGe
     }
 }
 
+// A commitment stands for the contract only while its process has none: one contract of the process
+// in this database, whatever its supplier or state, takes the process's commitments off every list.
+TEST_F(DMContratoInicialTest, ACommitmentOfAProcessThatHasAContractIsNotListed) {
+    conn->ExecSQL("UPDATE DESPES SET COD_TCE = '9035', ENVIOU_TCE = 'I' WHERE PKEMP = 501");
+    auto empenhos = [](TClientDataSet &ds) {
+        QStringList r;
+        for (const QString &l : Linhas(ds))
+            if (l.startsWith("E:"))
+                r << l;
+        return r;
+    };
+    const std::pair<int, bool> casos[] = {{0, true}, {2, true}, {1, false}};
+    for (const auto &[db, listado] : casos) {
+        if (db != 0)
+            conn->ExecSQL(QStringLiteral("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, EMPRESA, CODIF, FK_CODIF, "
+                                         "NUMLIC, FK_CADLICITACAO, ANO, DTASSI, VIGENI, VIGENF, OBJETO) VALUES "
+                                         "(%1, %2, '0040/21', 1, 302, 302, 1110, 1010, '2021', '2021-01-05', "
+                                         "'2021-01-05', '2021-12-31', 'Outro fornecedor')")
+                              .arg(db)
+                              .arg(40 + db));
+        dm->ListarRegistrosEnvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaEnvio), listado ? QStringList({"E:36"}) : QStringList()) << db;
+        dm->ListarRegistrosReenvio("03", "2021");
+        EXPECT_EQ(empenhos(dm->qryVisualizaReenvio), listado ? QStringList({"E:35"}) : QStringList()) << db;
+        dm->ListarRegistrosNaoHomologados({"9035;03;2021;R-35"});
+        EXPECT_EQ(empenhos(dm->qryVisualizaNaoHomologados), listado ? QStringList({"E:35"}) : QStringList())
+            << db;
+    }
+}
+
 // A contract falls into a period by its year followed by the two digits of the month of its validity
 // start (of its signature in the resend list from 2023), read as text against the chosen year and
 // month: a year that is blank or not a number stops no list, in either initial-contract layout.
