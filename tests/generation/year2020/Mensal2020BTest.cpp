@@ -247,6 +247,19 @@ TEST_F(Mensal2020BTest, CtbComputesTheCodesAndLeavesClosedAndUnitlessAccountsToT
                                     "40 não pode ser vazio"}));
 }
 
+// CTB of account 10 (bank 001, agency 0012, account 12345-1, type 01) in unit 02 with the 300,00 of the
+// month on source 100000, and its body's and unit's balances.
+QStringList CtbDaConta10Com300NaUnidade02() {
+    const QString zero = QStringLiteral("0000000000,00");
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    return QStringList(
+        {Reg({"10", conta, zero, "0000000300,00", zero, "0000000300,00", Brancos(10), "000001"}),
+         Reg({"11", conta, "100000", zero, "0000000300,00", zero, "00000000000300,00", "000002"}),
+         Reg({"90", "01", "02", zero, zero, zero, zero, "0000000300,00", zero, Brancos(6), "000003"}),
+         Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000300,00", zero, "000004"}),
+         Trailer(88, 5)});
+}
+
 // An account's unit is the one its executing unit's code (CODLOCC) names, not its unit key: account 10
 // keeps the key of unit 01 (code 1) but the executing unit 01002, so its records and its body's balances
 // are all of unit 02.
@@ -256,16 +269,7 @@ TEST_F(Mensal2020BTest, CtbFindsTheUnitOfAnAccountByItsExecutingUnitCode) {
     MovimentoBanco(1, 101, QDate(2020, 3, 10), "300", "0");
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"CTB"}));
-    const QString zero = QStringLiteral("0000000000,00");
-    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
-    EXPECT_EQ(Linhas("CTB0320.txt"),
-              QStringList({Reg({"10", conta, zero, "0000000300,00", zero, "0000000300,00", Brancos(10), "000001"}),
-                           Reg({"11", conta, "100000", zero, "0000000300,00", zero, "00000000000300,00", "000002"}),
-                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000300,00", zero, Brancos(6),
-                                "000003"}),
-                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000300,00", zero,
-                                "000004"}),
-                           Trailer(88, 5)}));
+    EXPECT_EQ(Linhas("CTB0320.txt"), CtbDaConta10Com300NaUnidade02());
 }
 
 // Found by their codes, a detail's entries are those of its own database: the second database holds
@@ -282,16 +286,7 @@ TEST_F(Mensal2020BTest, CtbFindsTheEntriesOfADetailByItsCodesInItsOwnDatabase) {
     Exec("INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (2, 3, '10', 2, '2020-03-12', 7, 0)");
     auto g = Novo2020();
     ASSERT_TRUE(Gera(*g, {"CTB"}));
-    const QString zero = QStringLiteral("0000000000,00");
-    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
-    EXPECT_EQ(Linhas("CTB0320.txt"),
-              QStringList({Reg({"10", conta, zero, "0000000300,00", zero, "0000000300,00", Brancos(10), "000001"}),
-                           Reg({"11", conta, "100000", zero, "0000000300,00", zero, "00000000000300,00", "000002"}),
-                           Reg({"90", "01", "02", zero, zero, zero, zero, "0000000300,00", zero, Brancos(6),
-                                "000003"}),
-                           Reg({"91", "01", "02", "100000", zero, zero, zero, zero, "0000000300,00", zero,
-                                "000004"}),
-                           Trailer(88, 5)}));
+    EXPECT_EQ(Linhas("CTB0320.txt"), CtbDaConta10Com300NaUnidade02());
 }
 
 // The investment details are numbered by their chart code whatever court detail (DETALHE_TCE) they hold:
