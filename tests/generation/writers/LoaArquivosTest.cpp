@@ -202,6 +202,16 @@ protected:
         desorc(6, 5, "'05', '005', '01'", "'0003', '04', '122', '1001'", "'4', '4', '90', '51'", "0.00",
                "'2', '2', '1', '000'");
     }
+    // The first 17 characters of the autarchy's (entity 5) records in the planning ORGAO file.
+    QStringList OrgaoDaAutarquia() {
+        auto g = Novo2026();
+        EXPECT_TRUE(GeraLoa(*g, {"ORGAO"}));
+        QStringList autarquia;
+        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+            if (l.startsWith(QLatin1String("1005")))
+                autarquia << l.left(17);
+        return autarquia;
+    }
 };
 
 TEST_F(LoaArquivosTest, IdentificationFilesNameTheMunicipalityEntitiesUnitsAndSupplier) {
@@ -974,13 +984,7 @@ TEST_F(LoaArquivosTest, RecLeavesOutTheRowsOfAnUnregisteredEntity) {
 TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseByKey) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
          "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')");
-    auto g = Novo2026();
-    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
-    QStringList autarquia;
-    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
-        if (l.startsWith(QLatin1String("1005")))
-            autarquia << l.left(17);
-    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "02"})});
+    EXPECT_EQ(OrgaoDaAutarquia(), QStringList{Reg({"10", "05", "00000000000", "02"})});
 }
 
 // A unit of the power "99" is never the entity's unit in use: an autarchy of an unmapped type whose
@@ -991,13 +995,7 @@ TEST_F(LoaArquivosTest, AUnitOfThePower99IsNotAnEntitysUnitInUse) {
          "VALUES (1, 6, '99', '099', '01', '9909901', 'UNIDADE DE TRANSICAO', 9, '8')");
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
          "VALUES (1, 8, 8, 5, 'N', '99', '099', '01')");
-    auto g = Novo2026();
-    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
-    QStringList autarquia;
-    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
-        if (l.startsWith(QLatin1String("1005")))
-            autarquia << l.left(17);
-    EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", "00"})});
+    EXPECT_EQ(OrgaoDaAutarquia(), QStringList{Reg({"10", "05", "00000000000", "00"})});
 }
 
 // Only budget allocations count for the unit in use: an expense or revenue allocation marked extra
@@ -1024,13 +1022,7 @@ TEST_F(LoaArquivosTest, AnExtraAllocationDoesNotPutItsUnitInUse) {
         Exec("DELETE FROM DESDIS WHERE EMPRESA = 5");
         Exec("DELETE FROM RECDIS WHERE EMPRESA = 5");
         Exec(QString::fromLatin1(c.insercao));
-        auto g = Novo2026();
-        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
-        QStringList autarquia;
-        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
-            if (l.startsWith(QLatin1String("1005")))
-                autarquia << l.left(17);
-        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+        EXPECT_EQ(OrgaoDaAutarquia(), QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
     }
 }
 
@@ -1051,13 +1043,7 @@ TEST_F(LoaArquivosTest, ACommitmentOfAPreviousUnitPutsItInUseByItsAccountAndEnti
                  .arg(c.empresa)
                  .arg(QLatin1String(c.balco)));
         Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (1, 1, 1, 9, '0100102')");
-        auto g = Novo2026();
-        ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
-        QStringList autarquia;
-        for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
-            if (l.startsWith(QLatin1String("1005")))
-                autarquia << l.left(17);
-        EXPECT_EQ(autarquia, QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
+        EXPECT_EQ(OrgaoDaAutarquia(), QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
     }
 }
 
