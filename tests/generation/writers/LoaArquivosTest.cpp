@@ -1028,21 +1028,27 @@ TEST_F(LoaArquivosTest, AnExtraAllocationDoesNotPutItsUnitInUse) {
 
 // A commitment whose previous unit code is a unit's CODLO puts that unit in use when its allocation is
 // the entity's own and its account begins "3211"; another account, or another entity's allocation, does
-// not (the allocations here are extra, so they do not count by themselves).
+// not (the allocations here are extra, so they do not count by themselves). A commitment kept in another
+// database under the same sheet number is not of that allocation.
 TEST_F(LoaArquivosTest, ACommitmentOfAPreviousUnitPutsItInUseByItsAccountAndEntity) {
     const struct {
         int empresa;
         const char *balco, *tipo;
-    } casos[] = {{5, "321100000", "02"}, {5, "321200000", "00"}, {1, "321100000", "00"}};
+        int base; // the commitment's database
+    } casos[] = {{5, "321100000", "02", 1}, {5, "321200000", "00", 1}, {1, "321100000", "00", 1},
+                 {5, "321100000", "00", 2}};
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.balco);
+        SCOPED_TRACE(std::string(c.balco) + " entity " + std::to_string(c.empresa) + " database " +
+                     std::to_string(c.base));
         Exec("DELETE FROM DESDIS WHERE EMPRESA = 5 OR PK_DESDIS = 9");
         Exec("DELETE FROM DESPES");
         Exec(QStringLiteral("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, "
                             "BALCO) VALUES (1, 9, 9, %1, 'S', '05', '005', '01', '%2')")
                  .arg(c.empresa)
                  .arg(QLatin1String(c.balco)));
-        Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (1, 1, 1, 9, '0100102')");
+        Exec(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, CODLO_ANT) VALUES (%1, 1, 1, 9, "
+                            "'0100102')")
+                 .arg(c.base));
         EXPECT_EQ(OrgaoDaAutarquia(), QStringList{Reg({"10", "05", "00000000000", QLatin1String(c.tipo)})});
     }
 }
