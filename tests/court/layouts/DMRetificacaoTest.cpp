@@ -149,6 +149,26 @@ TEST_F(DMRetificacaoTest, TheRequestsAwaitingHomologationAreListedByTheirOwnId) 
     EXPECT_TRUE(ds.IsEmpty());
 }
 
+// A request shows the record of the table it names, in its own database, and the list keeps to the
+// requests of that database: another database's request with the same court id, a procurement of the
+// same number in another database and a contract whose code equals a procurement's key stay out.
+TEST_F(DMRetificacaoTest, TheListKeepsToItsDatabaseAndToTheTableEachRequestNames) {
+    conn->ExecSQL("INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC) VALUES (2, 9914, 14, 1, "
+                  "'000099/21')");
+    conn->ExecSQL("INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO) VALUES (1, 9914, '14')");
+    conn->ExecSQL(
+        "INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, "
+        "ID_COLARE_RETIF, TABELA_QUVA, CHAVE_QUVA) VALUES (46, 2, 1, '5001', 3, 2021, 1, '8001', 'CADLIC', "
+        "'14')");
+    rt->ListarRegistrosNaoHomologados({"8001;03;2021;R"});
+    TClientDataSet &ds = rt->qryVisualizaNaoHomologados;
+    ASSERT_EQ(ds.RecordCount(), 1);
+    ds.First();
+    EXPECT_EQ(ds.FieldByName("ID").AsInteger(), 41);
+    EXPECT_EQ(ds.FieldByName("PROCLIC").AsString(), "000014/21");
+    EXPECT_TRUE(ds.FieldByName("CONTRATO").IsNull()) << "a procurement's request shows no contract";
+}
+
 TEST_F(DMRetificacaoTest, AnAmendmentIsFoundByItsIsoKeyAndByTheOlderDayFirstKey) {
     conn->ExecSQL("INSERT INTO CONTRATOSADITAMENTO (DB, PK_CONTRATOSADITAMENTO, CONTRATO, TERMO, DTLAN) "
                   "VALUES (1, 901, '0007/21', '01', '2021-03-05')");
