@@ -361,15 +361,16 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
                        "CODSLP = 1, MES = :MES, ANO = :ANO, IDCOLARE = :IDCOLARE, RECIBO_ENVIO = :RECIBO, "
                        "USUARIONOME = :UNOME, USUARIOLOGIN = :ULOGIN, REPRESENTACAOID = :REPID, "
                        "REPRESENTACAONOME = :REPNOME, REPRESENTACAOUNIDADE = :REPUNIDADE");
+    // A row found is edited; a key that finds none (the row was removed meanwhile) gets a new row, so
+    // the court's id is kept.
     if (!chave.trimmed().isEmpty()) {
-        p.insert(QStringLiteral("ID"), chave.trimmed().toLongLong());
+        QVariantMap comId = p;
+        comId.insert(QStringLiteral("ID"), chave.trimmed().toLongLong());
         const int n = Conexao()->ExecSQL(QStringLiteral("UPDATE COLARE_DADOSENVIADOS SET ") + valores +
                                              QStringLiteral(" WHERE DB = :DB AND ID = :ID"),
-                                         p);
+                                         comId);
         if (n == 1)
             return;
-        throw EZuvError(
-            QStringLiteral("O envio %1 não foi encontrado no registro de envios ao Colare.").arg(chave));
     }
     Conexao()->ExecSQL(
         QStringLiteral("INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, "

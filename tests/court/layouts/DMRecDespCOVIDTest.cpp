@@ -378,6 +378,23 @@ TEST_F(DMRecDespCOVIDTest, TwoTickedResendRowsGetTheSameBodyEachAtItsOwnId) {
     EXPECT_EQ(Envio(51, "IDCOLARE"), "910");
 }
 
+// A listed send-log row removed before its resend is answered: the court's new id and receipt go to a
+// new row of the send log rather than being lost.
+TEST_F(DMRecDespCOVIDTest, AResendWhoseSendLogRowIsGoneAppendsANewRow) {
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("915", "REC-915"));
+    dm->ListarRegistrosReenvio();
+    dm->CarregarDadosReenvioRecDesCovid19();
+    MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+    conn->ExecSQL("DELETE FROM COLARE_DADOSENVIADOS WHERE ID = 50");
+    dm->RetransmitirJSON("2", "corrigido");
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? std::string() : erros[0].Detalhe.toStdString());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE ID = 50").toInt(), 0);
+    EXPECT_EQ(Valor("SELECT CODTIPOENVIO || '|' || MOTIVOREENVIO || '|' || MES || '|' || ANO || '|' || "
+                    "RECIBO_ENVIO || '|' || UPPER(ORIGEM) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = 915")
+                  .toString(),
+              "2|corrigido|12|2021|REC-915|ENVIO_RECEITAS_DESPESAS_COVID19");
+}
+
 // A second first send of the same exercise adds its own send-log row beside the first one.
 TEST_F(DMRecDespCOVIDTest, ASecondFirstSendOfTheExerciseAppendsASecondRow) {
     colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("920", "REC-920"));
