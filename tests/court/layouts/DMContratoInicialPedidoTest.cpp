@@ -471,6 +471,51 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderItemMeetsTheBidItemItNames) {
     }
 }
 
+// An order's item is priced only by a final price the bid classified (status "C" in any case).
+TEST_F(DMContratoInicialPedidoTest, AnOrderItemIsPricedOnlyByAClassifiedFinalPrice) {
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'D' WHERE PK_CADPRO_FINAL = 1402");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10}])"));
+}
+
+// An order sends itself as its commitment by the first of its document rows that holds a file; without
+// such a row it sends none.
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsItsCommitmentByItsFirstDocumentRowWithAFile) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 899, 'CADPED', 'DOCUMENTO', 9001, '0012/23', "
+                  "'PDF', 'PED-DOC-0')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL, NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 903, 'CADPED', 'DOCUMENTO', 9001, "
+                  "'0012/23', 'PDF', 'PED-DOC-3', x'255044462D33')");
+    TJson empenho = Corpo("12")["empenho"];
+    ASSERT_EQ(empenho.size(), 1u);
+    EXPECT_EQ(empenho[0]["idDocumentoPDF"], "PED-DOC-1");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 900");
+    empenho = Corpo("12")["empenho"];
+    ASSERT_EQ(empenho.size(), 1u);
+    EXPECT_EQ(empenho[0]["idDocumentoPDF"], "PED-DOC-3");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 903");
+    EXPECT_EQ(Corpo("12")["empenho"], TJson::array());
+}
+
+// The order's document is uploaded only as a file of type "PDF", written so; its publication whatever
+// its type.
+TEST_F(DMContratoInicialPedidoTest, OnlyTheOrdersDocumentIsUploadedByItsTypePDF) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'pdf' WHERE PK_DOCUMENTOS_RTF = 900");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'RTF' WHERE PK_DOCUMENTOS_RTF = 901");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("NOVO-1"));
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2023");
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"12"});
+    dm->RetransmitirJSON("03", "2023", "2", "Valor corrigido");
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Partes[0].filename, "PEDIDO_PUB_0012_23.PDF");
+    EXPECT_EQ(Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 900").toString(),
+              "PED-DOC-1");
+}
+
 // Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
 // (kind "01") marked foreign sends its national document.
 TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {
