@@ -516,6 +516,34 @@ TEST_F(DMContratoInicialPedidoTest, OnlyTheOrdersDocumentIsUploadedByItsTypePDF)
               "PED-DOC-1");
 }
 
+// A contract's body: its publications of kind "C" by date, its natural-person responsible persons by
+// register code ("F" 1, "G" 2, any other 3), and the prices of its items the bid classified.
+TEST_F(DMContratoInicialPedidoTest, AContractSendsItsPublicationsResponsiblePersonsAndClassifiedPrices) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO UNITARIO' WHERE NUMLIC = 100");
+    const auto corpo = [&] {
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        return TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+    };
+    const auto tipos = [](const TJson &j) {
+        std::vector<int> t;
+        for (const auto &r : j["responsaveis"])
+            t.push_back(r["codTipoResponsabilidade"].get<int>());
+        return t;
+    };
+    TJson j = corpo();
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    EXPECT_EQ(j["publicacao"][0]["dataPublicacao"], "2019-02-25");
+    EXPECT_EQ(j["publicacao"][1]["dataPublicacao"], "2019-02-26");
+    EXPECT_EQ(tipos(j), std::vector<int>({3, 1}));
+    conn->ExecSQL("UPDATE CONTRATOS_RESPONSAVEL SET TIPO = 'g' WHERE FK_CONTRATOS = 1 AND FK_DESFOR = 301");
+    conn->ExecSQL("UPDATE CADPRO SET STATUS = 'D' WHERE NUMLIC = 100 AND CADPRO = 'P2'");
+    j = corpo();
+    EXPECT_EQ(tipos(j), std::vector<int>({2, 1}));
+    EXPECT_EQ(j["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100}])"));
+}
+
 // Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
 // (kind "01") marked foreign sends its national document.
 TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {
