@@ -471,6 +471,79 @@ TEST_F(DMContratoInicialPedidoTest, AnOrderItemMeetsTheBidItemItNames) {
     }
 }
 
+// An order's item is priced only by a final price the bid classified (status "C" in any case).
+TEST_F(DMContratoInicialPedidoTest, AnOrderItemIsPricedOnlyByAClassifiedFinalPrice) {
+    conn->ExecSQL("UPDATE CADPRO_FINAL SET STATUS = 'D' WHERE PK_CADPRO_FINAL = 1402");
+    EXPECT_EQ(Corpo("12")["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":4.5,"quantidade":10}])"));
+}
+
+// An order sends itself as its commitment by the first of its document rows that holds a file; without
+// such a row it sends none.
+TEST_F(DMContratoInicialPedidoTest, AnOrderIsItsCommitmentByItsFirstDocumentRowWithAFile) {
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (1, 899, 'CADPED', 'DOCUMENTO', 9001, '0012/23', "
+                  "'PDF', 'PED-DOC-0')");
+    conn->ExecSQL("INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, RTF, RTF_BKP, FK_CADPED, CHAVE, "
+                  "TPARQDIGITAL, NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (1, 903, 'CADPED', 'DOCUMENTO', 9001, "
+                  "'0012/23', 'PDF', 'PED-DOC-3', x'255044462D33')");
+    TJson empenho = Corpo("12")["empenho"];
+    ASSERT_EQ(empenho.size(), 1u);
+    EXPECT_EQ(empenho[0]["idDocumentoPDF"], "PED-DOC-1");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 900");
+    empenho = Corpo("12")["empenho"];
+    ASSERT_EQ(empenho.size(), 1u);
+    EXPECT_EQ(empenho[0]["idDocumentoPDF"], "PED-DOC-3");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = 903");
+    EXPECT_EQ(Corpo("12")["empenho"], TJson::array());
+}
+
+// The order's document is uploaded only as a file of type "PDF", written so; its publication whatever
+// its type.
+TEST_F(DMContratoInicialPedidoTest, OnlyTheOrdersDocumentIsUploadedByItsTypePDF) {
+    conn->ExecSQL("UPDATE CADPED SET COD_TCE = '5555', ENVIO_TCE = 'I' WHERE PK_CADPED = 9001");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'pdf' WHERE PK_DOCUMENTOS_RTF = 900");
+    conn->ExecSQL("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'RTF' WHERE PK_DOCUMENTOS_RTF = 901");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("NOVO-1"));
+    colare->Programar("PUT", "/recepcao/LIC/CONTRATO_INI/.*", TRespostaColare::Envio("5556", "R-2"));
+    dm->ListarRegistrosReenvio("03", "2023");
+    MarcarPor(dm->qryVisualizaReenvio, "NEMPG", {"12"});
+    dm->RetransmitirJSON("03", "2023", "2", "Valor corrigido");
+    const auto uploads = Pedidos("POST");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].Partes[0].filename, "PEDIDO_PUB_0012_23.PDF");
+    EXPECT_EQ(Valor("SELECT NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = 900").toString(),
+              "PED-DOC-1");
+}
+
+// A contract's body: its publications of kind "C" by date, its natural-person responsible persons by
+// register code ("F" 1, "G" 2, any other 3), and the prices of its items the bid classified.
+TEST_F(DMContratoInicialPedidoTest, AContractSendsItsPublicationsResponsiblePersonsAndClassifiedPrices) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO UNITARIO' WHERE NUMLIC = 100");
+    const auto corpo = [&] {
+        dm->ListarRegistrosEnvio("03", "2023");
+        EXPECT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+        return TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2023, {}, {}));
+    };
+    const auto tipos = [](const TJson &j) {
+        std::vector<int> t;
+        for (const auto &r : j["responsaveis"])
+            t.push_back(r["codTipoResponsabilidade"].get<int>());
+        return t;
+    };
+    TJson j = corpo();
+    ASSERT_EQ(j["publicacao"].size(), 2u);
+    EXPECT_EQ(j["publicacao"][0]["dataPublicacao"], "2019-02-25");
+    EXPECT_EQ(j["publicacao"][1]["dataPublicacao"], "2019-02-26");
+    EXPECT_EQ(tipos(j), std::vector<int>({3, 1}));
+    conn->ExecSQL("UPDATE CONTRATOS_RESPONSAVEL SET TIPO = 'g' WHERE FK_CONTRATOS = 1 AND FK_DESFOR = 301");
+    conn->ExecSQL("UPDATE CADPRO SET STATUS = 'D' WHERE NUMLIC = 100 AND CADPRO = 'P2'");
+    j = corpo();
+    EXPECT_EQ(tipos(j), std::vector<int>({2, 1}));
+    EXPECT_EQ(j["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":0,"numeroItem":1,"valorUnitario":2.5,"quantidade":100}])"));
+}
+
 // Only a supplier of kind "03" marked foreign sends a foreign document and name: a legal person
 // (kind "01") marked foreign sends its national document.
 TEST_F(DMContratoInicialPedidoTest, OnlyAForeignKindSupplierMarkedForeignSendsTheForeignDocument) {

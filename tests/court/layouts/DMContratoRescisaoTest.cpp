@@ -250,6 +250,20 @@ TEST_F(DMContratoRescisaoTest, ANegativeCommitmentThatIsNoAnnulmentIsUploadedBut
     EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 522").toString(), "EMP-ES");
 }
 
+// Only the term's negative commitments have their PDFs uploaded with the termination.
+TEST_F(DMContratoRescisaoTest, APositiveCommitmentUnderTheTerminationIsNotUploaded) {
+    conn->ExecSQL(
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+        "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 23, 523, 7, 53, '2021-01-30', 40, 'OR', 300, "
+        "'0020/21', '00000/00', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("EMP-OR"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    EXPECT_NE(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}), "");
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_TRUE(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 523").isNull());
+}
+
 // The termination has one body whatever the exercise of the send: a term of 2019 sent in 2019 and
 // sent again in 2021 posts the same body.
 TEST_F(DMContratoRescisaoTest, AnExerciseBefore2020BuildsTheSameBody) {
