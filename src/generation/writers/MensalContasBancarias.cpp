@@ -796,10 +796,9 @@ QString JuncoesCtb(const TOpcoesCTB &opcoes, QString sql) {
     if (!opcoes.PelosCodigos)
         return sql;
     return sql.replace(QStringLiteral("C.PK_DESCON = D.FK_DESCON"), QStringLiteral("C.CONTA = D.CONTA"))
-        .replace(QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.DTLAN"),
-                 QStringLiteral("SELECT O.FK_DESCON_DETALHE, O.CONTA, O.CONTAD, O.DTLAN"))
+        .replace(QStringLiteral("SELECT O.DB, O.FK_DESCON_DETALHE, O.DTLAN"),
+                 QStringLiteral("SELECT O.DB, O.FK_DESCON_DETALHE, O.CONTA, O.CONTAD, O.DTLAN"))
         // the codes repeat from one database to the next: a detail's movements are those of its own
-        .replace(QStringLiteral("SELECT O.FK_DESCON_DETALHE, "), QStringLiteral("SELECT O.DB, O.FK_DESCON_DETALHE, "))
         .replace(QStringLiteral("M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
                  QStringLiteral("M.CONTA = D.CONTA AND M.CONTAD = D.CONTAD AND M.DB = D.DB"))
         .replace(QStringLiteral("Z.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE"),
@@ -842,7 +841,7 @@ QString SqlMovimentoCtb(const QString &ents, bool porFonte, bool janeiro, const 
                       "%2 THEN M.CREDI - M.DEBIT ELSE 0 END) AS VLRSALDOFINAL "
                       "FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND C.DB = D.DB "
                       "JOIN TABEMPRESA EC ON EC.EMPRESA = C.EMPRESA %4"
-                      "%5JOIN (SELECT O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
+                      "%5JOIN (SELECT O.DB, O.FK_DESCON_DETALHE, O.FK_TRANSFERENCIA, O.DTLAN, O.CHEQN, O.NOME, "
                       "O.CONTA, O.CONTAD, "
                       "COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE "
                       "EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
@@ -922,7 +921,7 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
                QStringLiteral(" AS SALDOMESSEGBANCO, ") + soma("'02', '04', '05'", false) +
                QStringLiteral(" AS SALDOMESSEGAPLICACAO FROM (") + chaves +
                QStringLiteral(
-                   ") K LEFT JOIN DESCON_DETALHE D ON %1 LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, "
+                   ") K LEFT JOIN DESCON_DETALHE D ON %1 LEFT JOIN (SELECT O.DB, O.FK_DESCON_DETALHE, O.DTLAN, "
                    "O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS CREDI, COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O "
                    "WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
                    "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE ")
@@ -946,7 +945,7 @@ QString SqlSaldosCtb(const QString &ents, bool porFonte, const TOpcoesCTB &opcoe
         QStringLiteral(
             " AS SALDOMESSEGAPLICACAO FROM DESCON_DETALHE D JOIN DESCON C ON C.PK_DESCON = D.FK_DESCON AND "
             "C.DB = "
-            "D.DB %2LEFT JOIN (SELECT O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
+            "D.DB %2LEFT JOIN (SELECT O.DB, O.FK_DESCON_DETALHE, O.DTLAN, O.CHEQN, O.NOME, COALESCE(O.CREDI, 0) AS "
             "CREDI, "
             "COALESCE(O.DEBIT, 0) AS DEBIT FROM ORDCAI O WHERE EXTRACT(MONTH FROM O.DTLAN) <= :MES) M ON "
             "M.FK_DESCON_DETALHE = D.PK_DESCON_DETALHE "
