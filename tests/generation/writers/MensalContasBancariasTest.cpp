@@ -1155,6 +1155,25 @@ protected:
         Insere("ORDCAI", {{"DB", 1}, {"REG", reg}, {"FK_DESCON_DETALHE", detalhe}, {"DTLAN", data}}, extra,
                {{"CREDI", credi}, {"DEBIT", debit}});
     }
+    // Account 10 with details 101 and 102 (closed on 15 March) of one court account and source, 500,00
+    // in on detail 101 on the 1st and a transfer of 80,00 on the 10th from detail `origem` to detail
+    // `destino`: the first two records of its CTB (the account's "10" and its source's "11").
+    QStringList TransferenciaInternaComDetalheEncerrado(int origem, int destino) {
+        Conta(10, "10");
+        Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
+        Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
+        Exec(QStringLiteral("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
+                            "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, "
+                            "'2026-03-10', 80, %1, %2)")
+                 .arg(origem)
+                 .arg(destino));
+        Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
+        Movimento(2, origem, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
+        Movimento(3, destino, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
+        auto g = NovoMensal();
+        EXPECT_TRUE(GeraMensal(*g, {"CTB"}));
+        return Linhas("CTB0326.txt").mid(0, 2);
+    }
 };
 
 TEST_F(SaldosTest, AccountBySourceAndBodyAndUnitBalances) {
@@ -1611,21 +1630,10 @@ TEST_F(SaldosTest, AnEmptyMovementBesideAnotherSubaccountsBalanceBroughtForwardI
 // of its source's only while both details are open at the month's last day: with the destination closed
 // on the 15th the source counts the transfer out of the detail that is still open.
 TEST_F(SaldosTest, AnInternalTransferToADetailClosedInTheMonthCountsInTheSource) {
-    Conta(10, "10");
-    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
-    Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
-    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
-         "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-03-10', 80, "
-         "101, 102)");
-    Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
-    Movimento(2, 101, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
-    Movimento(3, 102, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = TransferenciaInternaComDetalheEncerrado(101, 102);
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
     const QString zero = QStringLiteral("0000000000,00");
-    const QStringList l = Linhas("CTB0326.txt");
-    ASSERT_GE(l.size(), 2);
+    ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000500,00", "0000000080,00", "00000000000420,00",
                          "000002"}));
@@ -1633,21 +1641,10 @@ TEST_F(SaldosTest, AnInternalTransferToADetailClosedInTheMonthCountsInTheSource)
 
 // The same with the origin closed on the 15th: the source counts the transfer into the detail still open.
 TEST_F(SaldosTest, AnInternalTransferFromADetailClosedInTheMonthCountsInTheSource) {
-    Conta(10, "10");
-    Detalhe(101, 10, "10", 1, "12345", {{"DVCONTA_TCE", "-1"}});
-    Detalhe(102, 10, "10", 2, "12345", {{"DVCONTA_TCE", "-1"}, {"DATA_ENCERRA", QDate(2026, 3, 15)}});
-    Exec("INSERT INTO TRANSFERENCIA (DB, PK_TRANSFERENCIA, NTRANSF, DTLAN, VALOR, "
-         "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) VALUES (1, 1, 1, '2026-03-10', 80, "
-         "102, 101)");
-    Movimento(1, 101, QDate(2026, 3, 1), "500", "0");
-    Movimento(2, 101, QDate(2026, 3, 10), "80", "0", {{"FK_TRANSFERENCIA", 1}});
-    Movimento(3, 102, QDate(2026, 3, 10), "0", "80", {{"FK_TRANSFERENCIA", 1}});
-    auto g = NovoMensal();
-    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    const QStringList l = TransferenciaInternaComDetalheEncerrado(102, 101);
     const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + " " + "01";
     const QString zero = QStringLiteral("0000000000,00");
-    const QStringList l = Linhas("CTB0326.txt");
-    ASSERT_GE(l.size(), 2);
+    ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0], Reg({"10", conta, zero, "0000000500,00", zero, "0000000500,00", Brancos(10), "000001"}));
     EXPECT_EQ(l[1], Reg({"11", conta, "100000", zero, "0000000580,00", zero, "00000000000580,00", "000002"}));
 }
