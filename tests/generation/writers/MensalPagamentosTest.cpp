@@ -65,6 +65,21 @@ protected:
                 {"CODIF", 1}},
                extra, {{"VADEM", "10000"}});
     }
+    // Sheet 30: an allocation of the carried-over ledger (321110000) without unit.
+    void FichaDeRestos() {
+        Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
+             "'321110000')");
+    }
+    // Commitment `pkemp` of 1 June 2025 carried over on sheet 30, of the former unit `unidade`, program
+    // 10.301.0005.2010 and nature `natureza`.
+    void EmpenhoDeRestos(int pkemp, const QString &unidade,
+                         const QString &natureza = QStringLiteral("3.3.90.39.00")) {
+        Empenho(pkemp, {{"FICHA", 30},
+                        {"DATAE", QDate(2025, 6, 1)},
+                        {"CODLO_ANT", unidade},
+                        {"CFPRO_ANT", "10.301.0005.2010"},
+                        {"CATEC_ANT", natureza}});
+    }
     // Commitment `pkemp` (number = key) dated 5 March of the extra-budget sheet `ficha`.
     void EmpenhoExtra(int pkemp, int ficha) {
         Insere(QStringLiteral("DESPES"), {{"DB", 1},
@@ -415,14 +430,9 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
         Rateio(c.pkemp, c.pkemp, c.pkemp, c.pkemp, 1, QDate(2026, 3, 12), "10", "0001", c.pkemp);
     }
     // a carried-over commitment of sheet 30, whose unit has changed its code since
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
+    FichaDeRestos();
     Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '01001')");
-    Empenho(124, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "09009"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.3.90.39.00"}});
+    EmpenhoDeRestos(124, "09009");
     Ordem(124, 124, "RESTO");
     Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
     auto g = NovoMensal();
@@ -448,8 +458,7 @@ TEST_F(MensalPagamentosTest, OrderTypesAndThePayrollSendId) {
 // without points: one stored with more (the column holds twelve) is cut to them, and the file is written
 // instead of stopping with a truncation error.
 TEST_F(MensalPagamentosTest, ACarriedOverElementLongerThanEightCharactersIsCutToItsFirstEight) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
+    FichaDeRestos();
     const struct {
         const char *catec, *catec2, *elemento;
     } casos[] = {{"339039000011", nullptr, "33903900"},
@@ -489,8 +498,7 @@ TEST_F(MensalPagamentosTest, ACarriedOverElementLongerThanEightCharactersIsCutTo
 // document and source once with their value. The commitment's own unit comes first; without one, the
 // first of its former units by former code.
 TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPaymentCountsOnce) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
+    FichaDeRestos();
     Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(1, 71, '07', '001', '01', '07001', 'ANTIGA A', 7)");
     Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
@@ -534,16 +542,11 @@ TEST_F(MensalPagamentosTest, ACarriedOverUnitWithTwoFormerCodesIsOneUnitAndItsPa
 // code was renamed from: its order and, under it, its settlement, document, source and the retention
 // withheld from it, all with that unit.
 TEST_F(MensalPagamentosTest, ARenamedCarriedOverUnitKeepsTheOrdersRetentionUnderItsFormerUnit) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
+    FichaDeRestos();
     Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) VALUES "
          "(1, 71, '07', '001', '01', '07001', 'ANTIGA A', 7)");
     Exec("INSERT INTO TABUNIDADE_ANT (DB, CODLO_ATUAL, CODLO_ANT) VALUES (1, '09009', '07001')");
-    Empenho(124, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "09009"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.3.90.39.00"}});
+    EmpenhoDeRestos(124, "09009");
     Liquidacao(124, QDate(2025, 6, 8));
     Parcela(1, 124, 1, 4, "1000");
     Subord(904, 124, 1);
@@ -600,8 +603,7 @@ TEST_F(MensalPagamentosTest, APaymentOnASheetOfTheCarriedOverLedgerIsWrittenOnce
 // A carried-over commitment's settlement is reported with its original value where it has one other than
 // zero, else with its value.
 TEST_F(MensalPagamentosTest, ACarriedOverSettlementIsReportedWithItsOriginalValue) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
+    FichaDeRestos();
     const struct {
         int pkemp;
         const char *original, *valor, *esperado;
@@ -700,13 +702,8 @@ TEST_F(MensalPagamentosTest, BudgetOrderTypeByTheCommitmentsElement) {
 // A carried-over order whose former unit is not registered is told (M.OPS.0001) and written under unit
 // 00; its settlement, document and source are still found, the empty unit being left out of their filters.
 TEST_F(MensalPagamentosTest, AnOrderWithoutUnitIsToldAndKeepsItsDetails) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
-    Empenho(124, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "07777"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.3.90.39.00"}});
+    FichaDeRestos();
+    EmpenhoDeRestos(124, "07777");
     Liquidacao(124);
     Parcela(1, 124, 1, 4, "1000");
     Ordem(124, 47, "RESTO");
@@ -1473,13 +1470,8 @@ TEST_F(MensalPagamentosTest, ACarriedOverPaymentByDiscountHasItsDocumentUnderThe
 // A carried-over payment is a payroll payment by the element of its former classification (characters 8
 // and 9 of "3.1.90.11.00", element 11): without a court id it is told, with 15 zeros in its field.
 TEST_F(MensalPagamentosTest, ACarriedOverPayrollPaymentIsToldByItsFormerElement) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
-    Empenho(124, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "01001"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.1.90.11.00"}});
+    FichaDeRestos();
+    EmpenhoDeRestos(124, "01001", "3.1.90.11.00");
     Ordem(124, 124, "RESTO DA FOLHA");
     Rateio(124, 124, 124, 124, 1, QDate(2026, 3, 12), "10", "0001", 124);
     auto g = NovoMensal();
@@ -1652,11 +1644,7 @@ TEST_F(MensalPagamentosTest, ARefundEntryOfAnotherTextIsNoAnnulment) {
 TEST_F(MensalPagamentosTest, ACarriedOverAnnulmentByDiscountHasItsDocumentWithoutSource) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, CODLO, BALCO) VALUES (1, 30, 30, 1, 'R', "
          "'01001', '321110000')");
-    Empenho(125, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "01001"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.3.90.39.00"}});
+    EmpenhoDeRestos(125, "01001");
     PagamentoPorDescontoAnulado(125, {{"DESCO", "-200"}});
     auto g = NovoMensal();
     ASSERT_TRUE(GeraMensal(*g, {"AOP"}));
@@ -1669,13 +1657,8 @@ TEST_F(MensalPagamentosTest, ACarriedOverAnnulmentByDiscountHasItsDocumentWithou
 // Without the payroll field an order is not checked: a carried-over order whose former unit is not
 // registered is written under unit 00 without a log row.
 TEST_F(MensalPagamentosTest, WithoutThePayrollFieldAnOrderWithoutUnitIsNotTold) {
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 30, 30, 1, 'R', "
-         "'321110000')");
-    Empenho(124, {{"FICHA", 30},
-                  {"DATAE", QDate(2025, 6, 1)},
-                  {"CODLO_ANT", "07777"},
-                  {"CFPRO_ANT", "10.301.0005.2010"},
-                  {"CATEC_ANT", "3.3.90.39.00"}});
+    FichaDeRestos();
+    EmpenhoDeRestos(124, "07777");
     Ordem(124, 47, "RESTO");
     Rateio(1, 124, 47, 124, 1, QDate(2026, 3, 12), "10", "0001", 77);
     Cheque(77, "10");
