@@ -134,6 +134,33 @@ TEST_F(CompactaTest, ARunWhosePackingFailsSaysSoAndLeavesWhatWasThere) {
     EXPECT_TRUE(QDir(Pasta()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// The archive is named by the type, the entity list as the screen sent it (the consolidation is the
+// whole list, its ", " kept) and the month part: the two digits of the payroll month, and for the
+// balance the month text as received, which the screen sends empty.
+TEST_F(CompactaTest, TheArchiveNameTellsTypeEntitiesAsSentAndMonthPart) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA MUNICIPAL', 2, 2)");
+    const struct {
+        const char *tipo, *entidades, *mes, *arquivo;
+    } casos[] = {
+        {"FOLHA", "1", "03 - MARÇO", "ZUVGO_FOLHA_1_03.zip"},
+        {"BALANÇO", "1", "", "ZUVGO_BALANÇO_1_.zip"},
+        {"BALANÇO", "1, 2", "", "ZUVGO_BALANÇO_1, 2_.zip"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString tipo = QString::fromUtf8(c.tipo);
+        auto g = NovoGerador();
+        const QString codigo = tipo == "FOLHA" ? QStringLiteral("EFP") : QStringLiteral("DDA");
+        RegistraEscritorTeste(*g, tipo, codigo, "SELECT EMPRESA, NOME FROM TABEMPRESA");
+        ASSERT_TRUE(g->Gera_arquivos(tipo, QString::fromUtf8(c.entidades), Pasta(), QString::fromUtf8(c.mes),
+                                     true, false, std::nullopt));
+        const QString zip = Pasta() + QString::fromUtf8(c.arquivo);
+        EXPECT_EQ(g->NomeZip, QString::fromUtf8(c.arquivo));
+        EXPECT_EQ(EntradasZip(zip).keys(), QStringList({codigo + (tipo == "FOLHA" ? "03" : "00") + ".txt"}));
+        QFile::remove(zip);
+    }
+}
+
 TEST_F(CompactaTest, ARunThatWritesNoFileLeavesTheEarlierArchiveByteForByte) {
     auto g = NovoGerador();
     RegistraEscritorTeste(*g, "MENSAL", "EMP", "SELECT EMPRESA, NOME FROM TABEMPRESA");
