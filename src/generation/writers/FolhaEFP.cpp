@@ -19,7 +19,7 @@ void GeraFolhaEFP(TDmArqsBase &g, const QString &mes) {
                            "A.DESDOBRO AS SUBELEMENTODESPESA, A.NEMPG AS NROEMPENHO, A.DATAE AS DTEMPENHO, "
                            "A.VADEM AS VALORTOTALEMPENHO "
                            "FROM DESPES A JOIN DESDIS B ON B.FICHA = A.FICHA AND B.DB = A.DB "
-                           "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA AND C.DB = B.DB "
+                           "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA "
                            "JOIN TABUNIDADE D ON D.CODLO = B.CODLO AND D.DB = B.DB "
                            "WHERE EXTRACT(MONTH FROM A.DATAE) = :MES AND B.EMPRESA IN (%1) AND B.GRUPO = '1' "
                            "AND A.VADEM > 0 ORDER BY A.NEMPG")

@@ -178,27 +178,4 @@ TEST_F(FolhaEFPTest, TheUnitIsThatOfTheAllocationsOwnDatabase) {
               }));
 }
 
-// The allocation's entity is read in the allocation's own database (DB) as its unit is: a personnel
-// allocation kept in a database where its entity has no row is not reported, though its unit and
-// commitment are registered there.
-TEST_F(FolhaEFPTest, TheEntityIsThatOfTheAllocationsOwnDatabase) {
-    Exec("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
-         "VALUES (2, 9, '01', '001', '09', '0100109', 'UNIDADE DE OUTRA BASE', 9)");
-    Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE, CODLO, PROGRAMA, "
-         "FUNCAO, SUBFUNCAO, PROJATIV, CATEGORIA, GRUPO) VALUES "
-         "(2, 31, 31, 1, 'N', '01', '001', '09', '0100109', '0009', '04', '122', '2009', '3', '1')");
-    Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CATEGORIA, GRUPO, MODALIDADE, "
-         "ELEMENTO, DESDOBRO) VALUES (2, 401, 401, 31, 9, '2026-03-20', 55.00, '3', '1', '90', '11', '01')");
-    auto g = Novo2026();
-    ASSERT_TRUE(GeraFolha(*g, "03 - MARÇO")) << Log(*g).join(u'\n').toStdString();
-    EXPECT_EQ(Saida("EFP0326.txt"),
-              Arquivo({
-                  Reg({"10", "0001", "01", "02", "04", "122", "2", "001", "319013", "00", "000007", "31032026",
-                       "0000000800,00", "000001"}),
-                  Reg({"10", "0001", "01", "01", "04", "122", "2", "001", "319011", "01", "000015", "10032026",
-                       "0000012345,67", "000002"}),
-                  Trailer(52, 3),
-              }));
-}
-
 } // namespace
