@@ -1234,16 +1234,15 @@ private:
     QString m_anterior;
 };
 
-// The annulment numbers written into SUBORD, bound, in one transaction (with the session context put
-// back after it) that only `Conclui` at the file's end commits: a cancelled or failed file leaves them
-// as they were. Nothing is opened for a month without annulments.
+// The annulment numbers written into SUBORD, bound, in one transaction that only `Conclui` at the
+// file's end commits: a cancelled or failed file leaves them as they were. They are written under the
+// session as it stands (the audit log and the journal lock are not switched for them). Nothing is
+// opened for a month without annulments.
 class TGravacaoAnulacoes {
 public:
     TGravacaoAnulacoes(TDmArqsBase &g, bool haAnulacoes) : m_g(g) {
-        if (haAnulacoes) {
-            m_contexto.emplace(*g.Conexao());
+        if (haAnulacoes)
             m_transacao.emplace(*g.Conexao(), TPontoSalvamento::Sim);
-        }
     }
     void Grava(const QString &numero, const QVariant &ordpg, const QVariant &pkemp, const QVariant &db) {
         m_g.Conexao()->ExecSQL(
@@ -1257,7 +1256,6 @@ public:
 
 private:
     TDmArqsBase &m_g;
-    std::optional<TContextoGravacao> m_contexto;
     std::optional<TTransacaoEscopo> m_transacao;
 };
 

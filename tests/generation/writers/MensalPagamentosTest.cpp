@@ -878,13 +878,9 @@ TEST_F(MensalAnulacoesPagamentoTest, AnnulmentsOfOneOrderAreNumberedAndTheLastNu
     EXPECT_EQ(l[5].left(2 + 46 + 23), Reg({"11", chave2}));
     EXPECT_EQ(l[8], Trailer(383, 9));
     EXPECT_EQ(Ordpgtce(), QStringList({"901/123/1=2", "901/999/1=null"}));
-    // stored with the audit log off and the journal lock on, then both put back
-    QStringList definidos;
-    conn->ForEachRow(
-        "SELECT NOME, VALOR FROM SET_CONTEXTO_LOG ORDER BY PK_SET_CONTEXTO_LOG", {},
-        [](const QList<TDbColumn> &) {},
-        [&](QVector<QVariant> &r) { definidos << r[0].toString() + u'=' + r[1].toString(); });
-    EXPECT_EQ(definidos.mid(0, 2), QStringList({"SESSION_LOG=N", "TRAVADIARIO=S"}));
+    // stored under the session as it stands: the audit log and the journal lock are neither switched
+    // nor touched (only the bank-account repair and the document copy set them)
+    EXPECT_EQ(conn->ExecSQLScalar("SELECT COUNT(*) FROM SET_CONTEXTO_LOG").toInt(), 0);
     EXPECT_EQ(Contexto("SESSION_LOG"), "X");
     EXPECT_EQ(Contexto("TRAVADIARIO"), "Y");
 }
