@@ -1429,6 +1429,36 @@ TEST_F(SaldosTest, JanuarysEntriesLeaveOutTheBalanceBookedOnTheFirstDay) {
     EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
+// January: an account whose stored court number ends in a blank is not found among the registered opening
+// balances by its trimmed number, so it opens with its details' own: each detail's balance once (100),
+// however many movements it has in the month; its sources, kept untrimmed, are not found either, which is
+// told for each account with a figure, be it only its closing balance (account 20: the 600 brought
+// forward on the first day is no entry of the month).
+TEST_F(SaldosTest, JanuarysOpeningBalanceOfAnAccountTheLookupMissesIsEachDetailsOnce) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, "12345 ", {{"SALDOINICIAL", 100}});
+    Movimento(1, 101, QDate(2026, 1, 15), "10", "0");
+    Movimento(2, 101, QDate(2026, 1, 20), "5", "0");
+    Conta(20, "20");
+    Detalhe(201, 20, "20", 1, "777 ");
+    Movimento(3, 201, QDate(2026, 1, 1), "600", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}, QStringLiteral("01 - JANEIRO")));
+    const QString conta = QStringLiteral("01") + "02" + "001" + "0012" + "000000012345" + "1" + "01";
+    const QString conta20 = QStringLiteral("01") + "02" + "001" + "0012" + "000000000777" + "1" + "01";
+    const QString zero = QStringLiteral("0000000000,00");
+    const QStringList l = Linhas("CTB0126.txt");
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0], Reg({"10", conta, "0000000100,00", "0000000015,00", zero, "0000000015,00", Brancos(10),
+                         "000001"}));
+    EXPECT_EQ(l[1], Reg({"10", conta20, zero, zero, zero, "0000000600,00", Brancos(10), "000002"}));
+    EXPECT_TRUE(l[2].startsWith(u"90")) << l.join("\n").toStdString();
+    QStringList codigos;
+    for (const QString &r : Log(*g))
+        codigos << r.section(u'|', 0, 0) + u'|' + r.section(u'|', 3, 3);
+    EXPECT_EQ(codigos, QStringList({"M.CTB.00XX|2", "M.CTB.00XX|3"})); // after each record "10"
+}
+
 TEST_F(SaldosTest, RegisterChecksAndNegativeBalances) {
     Conta(10, "10",
           {{"AGENCIA_XML", QVariant(QMetaType(QMetaType::QString))},
@@ -1700,6 +1730,35 @@ TEST_F(SaldosTest, AListedInvestmentsBalancesAreTheBodyAndUnitsInvestments) {
                        "0000000000,00", "0000000000,00", "0000000250,00", "000004"}),
                   Trailer(88, 5),
               }));
+}
+
+// A listed investment (type "04") keeps the null account number the repair leaves it: its account
+// records still carry the detail's own figures, 200 carried over and 50 in March, as its body and unit's
+// investment balances do (an account column left empty does not empty the account's money).
+TEST_F(SaldosTest, AListedInvestmentWithoutAccountNumberCarriesItsFiguresInItsAccountRecords) {
+    Conta(10, "10");
+    Detalhe(101, 10, "10", 1, QString(),
+            {{"BALCO_TCE", "114410101"}, {"CONTA_TCE", QVariant(QMetaType(QMetaType::QString))}});
+    Movimento(1, 101, QDate(2026, 1, 1), "200", "0");
+    Movimento(2, 101, QDate(2026, 3, 10), "50", "0");
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CTB"}));
+    EXPECT_EQ(Colunas(101), QStringLiteral("04|888|8888||8|1|2|"));
+    const QString conta = QStringLiteral("01") + "02" + "888" + "8888" + "000000000000" + "8" + "04";
+    const QString zero = QStringLiteral("0000000000,00");
+    EXPECT_EQ(Saida("CTB0326.txt"),
+              Arquivo({
+                  Reg({"10", conta, "0000000200,00", "0000000050,00", zero, "0000000250,00", Brancos(10),
+                       "000001"}),
+                  Reg({"11", conta, "100000", "0000000200,00", "0000000050,00", zero, "00000000000250,00",
+                       "000002"}),
+                  Reg({"90", "01", "02", zero, zero, "0000000200,00", zero, zero, "0000000250,00", Brancos(6),
+                       "000003"}),
+                  Reg({"91", "01", "02", "100000", zero, zero, "0000000200,00", zero, zero, "0000000250,00",
+                       "000004"}),
+                  Trailer(88, 5),
+              }));
+    EXPECT_TRUE(Log(*g).isEmpty()) << Log(*g).join("\n").toStdString();
 }
 
 // A link group of 500 is the first one left out of the sources' balances when its detail never moved:

@@ -326,6 +326,24 @@ TEST_F(MensalFrotaTest, CvcOfTwoEntitiesGivesEachItsOwnVehicleRecordAndConsumpti
                        consumo("02", "00020", 4), Trailer(254, 5)}));
 }
 
+// The allocation of a consumption is the item's cost centre, whoever owns it: the city hall's item drawn
+// on the council's cost centre 30 (unit 02) is allotted to the council's court code 2 and unit 02, while
+// the vehicle and its consumption stay under the city hall and the plate's cost centre 10 (unit 01).
+TEST_F(MensalFrotaTest, CvcAllotsAConsumptionToTheEntityAndUnitOfTheItemsCostCentre) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 2, 'CAMARA', 2, 2)");
+    Centro(30, "02", nullptr, "CAMARA", 2);
+    Veiculo(1, "ABC1D23", QStringLiteral("CAMINHÃO BASCULANTE MB ATEGO"));
+    Requisicao(1, QDate(2026, 3, 5), nullptr, "S");
+    Item(1, "ABC1D23", "G01", "15000", "10", 30);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"CVC"}));
+    const QStringList l = Linhas("CVC0326.txt");
+    ASSERT_EQ(l.size(), 3) << l.join("\n").toStdString();
+    EXPECT_EQ(l[0].left(6), QStringLiteral("10" "01" "01"));
+    EXPECT_EQ(l[1], Reg({"11", "01", "01", N(1, 10), "01", "02", "1", "02", "02", "00010", Brancos(226),
+                         N(2, 6)}));
+}
+
 TEST_F(MensalFrotaTest, CvcWithoutVehiclesStillListsTheFuelCommitments) {
     EmpenhosDoMes();
     auto g = NovoMensal();
