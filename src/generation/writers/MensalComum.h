@@ -244,6 +244,10 @@ struct TOpcoesREC {
     // REC and ARE: the source code of record "12" is the detail's group, code and binding group as
     // stored; else the group read as a number and "00" in place of the code 869.
     bool FonteComoGravada = false;
+    // REC (codes of type 'A'): a revenue line whose own code is none of them (a synthetic code, or one the
+    // revenue table lacks) has no heading, and its collections are in no record; else it is written under
+    // an empty heading.
+    bool LinhaSemCodigoAnaliticoFora = false;
 };
 void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes);
 void GeraMensalARE(TDmArqsBase &g, const QString &mes);

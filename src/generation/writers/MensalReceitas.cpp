@@ -247,6 +247,8 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes) {
     // same court unit and heading; its initial forecast and its accounts the chosen entity's
     o.MovimentosDoOrgao = true;
     o.ContasSoDasEscolhidas = true;
+    // a line is headed through its own code of type 'A': one on another code has no heading
+    o.LinhaSemCodigoAnaliticoFora = true;
     GeraMensalREC(g, mes, o);
 }
 
@@ -345,8 +347,11 @@ void GeraMensalREC(TDmArqsBase &g, const QString &mes, const TOpcoesREC &opcoes)
                                      "F.TIPO = 'A' "),
                      codigo, escolhida.arg(QLatin1Char('A')), QString::number(ordem));
         };
-        QString linhas = linhasDe(QStringLiteral("A.CODRE NOT STARTING WITH '9'"), QString(), positivas,
-                                  sinalAcumulado, 0);
+        QString linhas = linhasDe(QStringLiteral("A.CODRE NOT STARTING WITH '9'") +
+                                      (opcoes.LinhaSemCodigoAnaliticoFora && !opcoes.OrigemDeTodoTipo
+                                           ? QStringLiteral(" AND E.CODRE IS NOT NULL")
+                                           : QString()),
+                                  QString(), positivas, sinalAcumulado, 0);
         const QString deducao = QStringLiteral("COALESCE((SELECT SUM(R.VAREC) FROM RECEIT R WHERE R.FICHA = "
                                                "B.FICHA AND R.FICHADEDUZ = A.FICHA AND "
                                                "R.DB = B.DB %2AND EXTRACT(MONTH FROM R.DTLAN) %1 "

@@ -849,6 +849,30 @@ TEST_F(ReceitasTest, AnOriginRowNotOfTypeAHeadsNeitherTheLineNorItsAccounts) {
                            Trailer(152, 10)}));
 }
 
+// A revenue line is headed through its own code of type 'A': a line on a synthetic code (type 'S', its
+// origin of type 'A') and a line on a code the revenue table lacks have no heading, so their collections
+// of the month (4 and 6 on account 20) are in no record; the file is the IPTU heading's alone.
+TEST_F(ReceitasTest, ALineWithoutItsOwnCodeOfTypeAIsNotReported) {
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO, CODRE_ORIGEM) VALUES (1, '11125002', 'ITBI', 'S', "
+         "'1112530100')");
+    Exec("INSERT INTO RECTAB (DB, CODRE, NOMREC, TIPO) VALUES (1, '1112530100', 'ITBI ORIGEM', 'A')");
+    Linha(3, "11125002");
+    Linha(4, "11129999");
+    Coleta(30, QDate(2026, 3, 21), "20", 1, "4", 3);
+    Coleta(31, QDate(2026, 3, 22), "20", 1, "6", 4);
+    auto g = NovoMensal();
+    ASSERT_TRUE(GeraMensal(*g, {"REC"}));
+    EXPECT_EQ(Linhas("REC0326.txt"),
+              QStringList({Reg({"10", "01", "02", kRub, S("IMPOSTO PREDIAL", 100), "-000000012,50",
+                                "0000000185,00", "0000000205,00", "000001"}),
+                           Reg({"11", kConta10, "0000000150,00", Brancos(104), "000002"}),
+                           Reg({"12", kConta10, "100000", "0000000100,00", Brancos(98), "000003"}),
+                           Reg({"12", kConta10, "150000", "0000000050,00", Brancos(98), "000004"}),
+                           Reg({"11", kConta20, "0000000030,00", Brancos(104), "000005"}),
+                           Reg({"12", kConta20, "150100", "0000000030,00", Brancos(98), "000006"}),
+                           Trailer(152, 7)}));
+}
+
 TEST_F(ReceitasTest, AnnulmentsOfTheMonth) {
     // under the origin of the annulled line's heading, of type 'A' or of any other type
     for (const char *tipo : {"A", "S"}) {
