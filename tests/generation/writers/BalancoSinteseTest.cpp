@@ -139,6 +139,22 @@ TEST_F(BalancoSinteseTest, BacClosingEntriesAreThoseOfAKindAbove30) {
                        Trailer(253, 2)}));
 }
 
+// Kind 1 is an opening entry as kind 0 is: it counts in the opening balance and is no ordinary entry.
+TEST_F(BalancoSinteseTest, BacOpensOnKinds0And1AndLeavesBothOutOfTheOrdinaryEntries) {
+    Conta("111110100", "CAIXA", "F");
+    Lanc(1, "111110100", 0, "2026-01-01", "100.00", "0");
+    Lanc(1, "111110100", 1, "2026-01-01", "0", "30.00");
+    Lanc(1, "111110100", 3, "2026-05-01", "5.00", "0");
+    auto g = NovoBalanco();
+    ASSERT_TRUE(GeraBalanco(*g, {"BAC"}));
+    const QString z = V15("0,00");
+    // opening 100 - 30 = 70 (D); ordinary debits 5, credits none; closing balance 70 + 5 = 75 (D)
+    EXPECT_EQ(Saida("BAC2026.txt"),
+              Arquivo({Reg({"10", Zeros(21) + "111110100", "1", S("CAIXA", 100), V15("70,00"), "D", V15("5,00"), z,
+                            z, z, z, z, V15("75,00"), "D", "000001"}),
+                       Trailer(253, 2)}));
+}
+
 // The compensated accounts of two chosen entities, in the order of account and entity, each from its
 // own entries alone (a third entity's stay out): the opening balance of any date, even none; the
 // movements of the exercise only (an entry without date or kind adds to none, though one of the

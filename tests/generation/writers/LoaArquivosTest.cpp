@@ -981,6 +981,29 @@ TEST_F(LoaArquivosTest, RecLeavesOutTheRowsOfAnUnregisteredEntity) {
 // An entity of an unmapped type takes the type of its first unit in use, the units taken in the order
 // of their key (power, organ, unit), which is also the order they were registered in: the autarchy that
 // also spends from U2 (01.001.02, type 2) is of U2's type, not of its own seat's (05.005.01, type 7).
+// The head of government whose CPF an entity of type 1 reports is one of its own responsible persons:
+// a second entity of type 1 without one reports no CPF (not the city hall's head, nor its own manager's)
+// and draws the head-of-government form of L.0002.
+TEST_F(LoaArquivosTest, AnEntityOfType1ReportsOnlyItsOwnHeadOfGovernment) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, TIPO) VALUES (1, 6, 'PREFEITURA DISTRITAL', 6, 1)");
+    Exec("INSERT INTO DESORC (DB, PK_DESORC, EMPRESA) VALUES (1, 20, 6)");
+    Exec("INSERT INTO RESPONSAVEIS (DB, EMPRESA, CODIGO, NOME, CPF, TIPO_RESP, DATA_INICIO, DATA_FIM) "
+         "VALUES (1, 6, 1, 'RESP', '666.666.666-66', '1 - Gestor', '2025-01-01', '2028-12-31')");
+    auto g = Novo2026();
+    ASSERT_TRUE(GeraLoa(*g, {"ORGAO"}));
+    QStringList distrito;
+    for (const QString &l : QString::fromLatin1(Saida("ORGAO.TXT")).split(QStringLiteral("\r\n")))
+        if (l.startsWith(QLatin1String("1006")))
+            distrito << l.left(17);
+    EXPECT_EQ(distrito, QStringList{Reg({"10", "06", "00000000000", "01"})});
+    const QStringList log = Log(*g).filter(QStringLiteral("Ent.6 - "));
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("L.0002|E|ORGAO.TXT|"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].endsWith(
+        QStringLiteral("|CPF do Chefe de Governo não informado/cadastrado  - Ent.6 - PREFEITURA DISTRITAL")))
+        << log[0].toStdString();
+}
+
 TEST_F(LoaArquivosTest, AnEntityOfAnUnmappedTypeTakesTheTypeOfItsFirstUnitInUseByKey) {
     Exec("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
          "VALUES (1, 8, 8, 5, 'N', '01', '001', '02')");

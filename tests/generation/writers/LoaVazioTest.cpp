@@ -199,12 +199,16 @@ TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout)
 }
 
 // The budget law of LOC is numbered as the other laws: the digits of its text, then the two digits of
-// its date's year; a number holding other characters keeps its digits and is warned about.
+// its date's year; a number holding other characters keeps its digits and is warned about. A number of
+// five digits with its year is seven: the field keeps the first six and the cut is reported.
 TEST_F(LoaVazioTest, TheBudgetLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout) {
     const struct {
         const char *lei, *campo;
-        bool aviso;
-    } casos[] = {{"12", "001226", false}, {"12/A", "001226", true}, {"LEI 345", "034526", true}};
+        bool aviso, corte;
+    } casos[] = {{"12", "001226", false, false},
+                 {"12/A", "001226", true, false},
+                 {"LEI 345", "034526", true, false},
+                 {"12345", "123452", false, true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.lei);
         Exec("DELETE FROM PARAMORC");
@@ -223,6 +227,11 @@ TEST_F(LoaVazioTest, TheBudgetLawNumberKeepsItsDigitsAndOtherCharactersAreWarned
                                        "número \"%1\" tem caracteres que não são dígitos; foram gravados apenas "
                                        "os dígitos \"%2\".")
                             .arg(QLatin1String(c.lei), QString::fromLatin1(c.lei).remove(QRegularExpression("[^0-9]")));
+        if (c.corte)
+            esperado << QStringLiteral("TAM.LOC|E|LOC2026.txt|1|Arquivo LOC2026.txt, linha 1, campo \"lei\" (posição 3) "
+                                       "(tipo N, tamanho 6): o valor \"%1\" não cabe no campo e foi gravado como "
+                                       "\"%2\".")
+                            .arg(QLatin1String(c.lei) + QStringLiteral("26"), QLatin1String(c.campo));
         EXPECT_EQ(Log(*g), esperado);
     }
 }
