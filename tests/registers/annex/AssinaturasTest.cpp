@@ -93,6 +93,38 @@ TEST_F(AssinaturasTest, AStoreThatRefusesTheDocumentIsAnErrorAndKeepsTheEdits) {
     EXPECT_EQ(Campo("NOME_ESQUERDA"), "JOANA GESTORA");
 }
 
+// Alterar needs a current entity and row; Cancelar drops the edits and always succeeds; an entity of
+// the list without a signature row is reported when the list moves to it.
+TEST_F(AssinaturasTest, AlterNeedsARowCancelDropsTheEditsAndAMissingRowIsReported) {
+    TDMAssinaturaRelatorios vazio(nullptr, conn.get());
+    auto r = vazio.Alterar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_EQ(r->GetMensagem(), "Nenhum registro foi selecionado.");
+    r = vazio.Cancelar();
+    EXPECT_TRUE(r->Sucesso());
+    EXPECT_TRUE(r->GetMensagem().isEmpty());
+
+    Ir(1);
+    ASSERT_TRUE(dm->Alterar()->Sucesso());
+    Definir("NOME_ESQUERDA", "JOSE PREFEITO");
+    r = dm->Cancelar();
+    EXPECT_TRUE(r->Sucesso());
+    EXPECT_EQ(dm->cdsAssinaturas.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Campo("COD_EMPRESA"), "1");
+    EXPECT_TRUE(Campo("NOME_ESQUERDA").isEmpty());
+    EXPECT_EQ(Documentos(), 0);
+
+    ASSERT_TRUE(dm->cdsAssinaturas.Locate("COD_EMPRESA", "2"));
+    dm->cdsAssinaturas.Delete();
+    try {
+        dm->qryEntidades.Locate("EMPRESA", 2);
+        FAIL() << "moved to an entity without signatures";
+    } catch (const EZuvError &e) {
+        EXPECT_EQ(e.Message(), "Não foi possível localizar as assinaturas da entidade. Por favor entre em "
+                               "contato com o suporte.");
+    }
+}
+
 TEST_F(AssinaturasTest, CopyingTakesTheTextsAndKeepsTheTargetsFlags) {
     Ir(1);
     ASSERT_TRUE(dm->Alterar()->Sucesso());

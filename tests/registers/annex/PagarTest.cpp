@@ -334,6 +334,28 @@ TEST_F(PagarTest, UnpaidBalancesTakeExtraBudgetSheetsACommitmentOfTheExerciseOnc
                                    "0040|1 - FORNECEDOR UM LTDA|1.000,00|1.000,00|0,00|400,00|0,00|0,00|600,00"}));
 }
 
+// The appropriation text of an unpaid balance: the commitment's former program and economic codes and
+// its own source when it has them, else its sheet's; the link code is always the commitment's.
+TEST_F(PagarTest, UnpaidBalanceAppropriationTakesTheCommitmentsFormerCodesBeforeTheSheets) {
+    ExecTodos({
+        "UPDATE DESDIS SET CATEC = '3.3.90.30.00', FONGRUPO = '100', FONCODIGO = '0000' WHERE FICHA = 105",
+        "UPDATE DESPES SET CFPRO_ANT = '020020104122000990001', CATEC_ANT = '4.4.90.52.01', FRG = '200', "
+        "FRC = '1111', VINCODIGO = '123456', PROC = 'P-9' WHERE PKEMP = 9",
+        // E50 of 2025 on the same sheet, nothing of its own but the link code: 500 unsettled.
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, VINCODIGO, PROC) "
+        "VALUES (1, 50, 50, 105, 50, '2025-07-01', 500.00, 2, '1001', 'P-50')",
+    });
+    QStringList linhas;
+    for (const QString &l : Linhas(Rodar<TdmRel_Restos_Pagar_GO>(), TBandKind::Detail))
+        linhas << l.section(u'|', 0, 4);
+    // EMP|PROCESSO|DATA|DOTAÇÃO/FONTE|CREDOR, by creditor name: 16 characters of the program code, 12 of
+    // the economic code, the source group and code, the link code.
+    EXPECT_EQ(linhas, (QStringList{"0050|P-50|01/07/2025|0200201041220001.3.3.90.30.00 / 1000000.1001|"
+                                   "2 - CONSTRUTORA DOIS",
+                                   "0009|P-9|10/12/2025|0200201041220009.4.4.90.52.01 / 2001111.123456|"
+                                   "4 - CREDOR DE RESTOS"}));
+}
+
 TEST_F(PagarTest, UnpaidBalanceCreditorTextIsCutToItsFiftyCharactersInsteadOfStoppingTheReport) {
     // A creditor name of the full 50 characters: code, " - " and name come to 54.
     Exec("UPDATE DESFOR SET NOME = 'CONSTRUTORA E INCORPORADORA DE OBRAS PUBLICAS LTDA' WHERE CODIF = 4");
