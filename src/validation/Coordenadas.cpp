@@ -1,6 +1,7 @@
 // Coordinates of a place against the bounding box of its municipality (TABMUNICIPIO). "MG" keeps the
 // bounds as positive magnitudes: there the range is -(maximum) to -(minimum) and a typed coordinate
-// is negated before it is compared.
+// is negated before it is compared. The table holds one row per municipality code for the whole
+// file, so it is read without the entity filter.
 #include "foundation/core/Dialogs.h"
 #include "foundation/utils/Rotinas.h"
 #include "platform/ValueText.h"
@@ -37,11 +38,8 @@ QString TVerificacoesCadastro::Intervalo(const QString &codigo, const QString &e
     try {
         TFDQuery q(m_conexao.get());
         q.SetSQL(QStringLiteral("SELECT ") + limites +
-                 QStringLiteral(" FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO") +
-                 FiltroDBParam(QStringLiteral("A"), QStringLiteral("AND")));
+                 QStringLiteral(" FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO"));
         q.ParamByName(QStringLiteral("CODIGO"), codigo.trimmed());
-        if (m_fdb >= 0)
-            q.ParamByName(QStringLiteral("DB"), m_fdb);
         q.Open();
         if (q.IsEmpty())
             return {};
@@ -66,12 +64,9 @@ bool TVerificacoesCadastro::Permitida(const QString &codigo, const QString &coor
         TFDQuery q(m_conexao.get());
         q.SetSQL(QStringLiteral("SELECT FIRST 1 A.CODIGO FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO "
                                 "AND CAST(:VALOR AS DOUBLE PRECISION) BETWEEN A.%1_MINIMA AND A.%1_MAXIMA")
-                     .arg(eixo) +
-                 FiltroDBParam(QStringLiteral("A"), QStringLiteral("AND")));
+                     .arg(eixo));
         q.ParamByName(QStringLiteral("CODIGO"), codigo.trimmed());
         q.ParamByName(QStringLiteral("VALOR"), valor);
-        if (m_fdb >= 0)
-            q.ParamByName(QStringLiteral("DB"), m_fdb);
         q.Open();
         return !q.IsEmpty();
     } catch (const std::exception &e) { // also EZuvError, whose text is its message

@@ -18,7 +18,6 @@ protected:
 TEST_P(CoordenadasTest, InclusiveBoundsOfTheMunicipality) {
     Cliente(5, "2024", "GO");
     Municipio(5, "5208707", -20.5, -19.8, -50.25, -49.9);
-    Municipio(6, "5208708", -30, 10, -60, 10); // another entity's row
     auto v = Novo(5);
     EXPECT_EQ(v->GetIntervaloLatitude(" 5208707 "), "Latitude entre: -20,5 e -19,8");
     EXPECT_EQ(v->GetIntervaloLongitude("5208707"), "Longitude entre: -50,25 e -49,9");
@@ -37,9 +36,22 @@ TEST_P(CoordenadasTest, InclusiveBoundsOfTheMunicipality) {
     }
     EXPECT_EQ(v->GetIntervaloLatitude("9999999"), "");
     EXPECT_FALSE(v->LatitudePermitida("9999999", "-20"));
-    EXPECT_EQ(v->GetIntervaloLatitude("5208708"), "");
-    EXPECT_FALSE(v->LongitudePermitida("5208708", "0"));
     EXPECT_FALSE(v->Conexao().Connected());
+    EXPECT_EQ(m_dialogos->Count(), 0);
+}
+
+// The municipalities are one row per code in the whole file, whichever entity loaded them: every
+// entity of the file checks its places against the same bounds.
+TEST_P(CoordenadasTest, AMunicipalityCountsForEveryEntityOfTheFile) {
+    Cliente(5, "2024", "GO");
+    Municipio(6, "5208708", -30, 10, -60, 10);
+    auto v = Novo(5);
+    EXPECT_EQ(v->GetIntervaloLatitude("5208708"), "Latitude entre: -30 e 10");
+    EXPECT_EQ(v->GetIntervaloLongitude("5208708"), "Longitude entre: -60 e 10");
+    EXPECT_TRUE(v->LatitudePermitida("5208708", "10"));
+    EXPECT_FALSE(v->LatitudePermitida("5208708", "10,0001"));
+    EXPECT_TRUE(v->LongitudePermitida("5208708", "-60"));
+    EXPECT_FALSE(v->LongitudePermitida("5208708", "10.5"));
     EXPECT_EQ(m_dialogos->Count(), 0);
 }
 
