@@ -208,13 +208,17 @@ std::unique_ptr<TFDQuery> TDMContratoInicial::AbrirCertidoes(TFDQuery &contratad
 }
 
 std::unique_ptr<TFDQuery> TDMContratoInicial::AbrirPrecos(TTipoRegistroContrato tipo, TFDQuery &reg) {
+    // The rows are distinct by what is sent: the bid's item and product are read only where the
+    // contract lacks the item, to name it.
     if (tipo == TTipoRegistroContrato::Contrato)
         return Abrir(
             PrecosBase(QStringLiteral("C.CODIGO, ")) +
                 QStringLiteral(
                     ", CASE WHEN %1 THEN 1 ELSE CI.ITEM END AS NUMEROITEM, CI.VLUNIT, "
                     "CASE WHEN %1 THEN CAST(1 AS NUMERIC(18,4)) ELSE CI.QTD END AS QUANTIDADE, "
-                    "CASE WHEN CI.CONTRATO IS NULL THEN 1 ELSE 0 END AS SEM_ITEM, P.ITEM, P.CADPRO ")
+                    "CASE WHEN CI.CONTRATO IS NULL THEN 1 ELSE 0 END AS SEM_ITEM, "
+                    "CASE WHEN CI.CONTRATO IS NULL THEN P.ITEM END AS ITEM, "
+                    "CASE WHEN CI.CONTRATO IS NULL THEN P.CADPRO END AS CADPRO ")
                     .arg(Global()) +
                 kPrecosJuncoes +
                 QStringLiteral(

@@ -725,6 +725,43 @@ TEST_F(DMContratoInicialTest, AGlobalProcessSendsEachPriceInItsLotTheFirstWhenNo
                            R"({"numeroLote":2,"numeroItem":1,"valorUnitario":2.5,"quantidade":1}])"));
 }
 
+// The contracted prices are distinct rows: in a global process two items of one lot and one unit value
+// are both one unit of item 1 at that value, so they are one price, as for a commitment; an item
+// the contract lacks is still told by its own error row.
+TEST_F(DMContratoInicialTest, TwoPricesThatAgreeInEverySentValueAreOnePrice) {
+    conn->ExecSQL("UPDATE CADLIC SET DISCR7 = 'MENOR PRECO GLOBAL' WHERE NUMLIC IN (100, 110)");
+    conn->ExecSQL("UPDATE CADPRO SET STATUS = 'C', VAUNADT = 2.5 WHERE NUMLIC = 100");
+    conn->ExecSQL("UPDATE CONTRATOSITEMLICIT SET VLUNIT = 2.5 WHERE CONTRATO = '15/2019'");
+    conn->ExecSQL("INSERT INTO CADPRO_FINAL (DB, PK_CADPRO_FINAL, NUMLIC, CODIF, ITEMP, STATUS, SUBEM, ULT_SESSAO, "
+                  "VAUNF) VALUES (1, 1102, 110, 300, 2, 'C', '1', 1, 3)");
+    conn->ExecSQL("INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, STATUS, SUBEM, QTDADT, VAUNADT, "
+                  "ULT_SESSAO, FK_CADPRO_FINAL) VALUES (1, 110, 300, 'P2', 2, 2, 'C', '1', 9, 3, 1, 1102)");
+    conn->ExecSQL("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, FK_CADLIC_SESSAO) "
+                  "VALUES (1, 110, 1, 2, 2, 110)");
+    conn->ExecSQL("INSERT INTO DESPESITEM (DB, PKEMP, ITEM, CADPRO, QTD, VLUNIT) VALUES (1, 501, 2, 'P2', 9, 3)");
+    const char *const umPreco = R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":%1,"quantidade":1}])";
+    for (const auto &[linha, valor] : {std::pair{"C:15/2019", "2.5"}, std::pair{"E:35", "3"}}) {
+        erros.clear();
+        dm->ListarRegistrosEnvio("03", "2021");
+        const QString l = QString::fromLatin1(linha);
+        ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, l.startsWith("E:") ? "NEMPG" : "CODIGO", l.mid(2)));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+        EXPECT_EQ(j["contratado"]["precoContratado"],
+                  TJson::parse(QString::fromLatin1(umPreco).arg(QLatin1String(valor)).toStdString()))
+            << linha;
+        EXPECT_TRUE(erros.empty()) << linha;
+    }
+    conn->ExecSQL("DELETE FROM CONTRATOSITEMLICIT WHERE ITEM = 2");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(Posicionar(dm->qryVisualizaEnvio, "CODIGO", "15/2019"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2021, {}, {}));
+    EXPECT_EQ(j["contratado"]["precoContratado"],
+              TJson::parse(R"([{"numeroLote":1,"numeroItem":1,"valorUnitario":2.5,"quantidade":1}])"));
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Detalhe, "Contrato nº 15/2019: o item 2 (produto P2) da licitação 000100/19 não está nos "
+                                "itens de licitação do contrato.");
+}
+
 // The kind of procedure is 3 (adhesion to a price registry) only when the process is a price registry
 // and an adhesion both, in any case.
 TEST_F(DMContratoInicialTest, AnAdhesionToAPriceRegistryNeedsBothFlags) {
