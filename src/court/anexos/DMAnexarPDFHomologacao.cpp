@@ -146,14 +146,14 @@ void TDMAnexarPDFHomologacao::SalvarPDFRecDesCovid19(const QString &FileName) {
                   TMsgDlgType::mtInformation, mbOK);
 }
 
-void TDMAnexarPDFHomologacao::salvarTodos(const QString &caminhoPDFEmpenho, const QString &caminhoPDFPedido,
+bool TDMAnexarPDFHomologacao::salvarTodos(const QString &caminhoPDFEmpenho, const QString &caminhoPDFPedido,
                                           const QString &caminhoPDFRetificacao,
                                           const QString &caminhoPDFRecDesCovid19) {
     if (caminhoPDFEmpenho.trimmed().isEmpty() && caminhoPDFPedido.trimmed().isEmpty() &&
         caminhoPDFRetificacao.trimmed().isEmpty() && caminhoPDFRecDesCovid19.trimmed().isEmpty()) {
         ExibeMensagem(QStringLiteral("Nenhum documento informado para salvar!"), TMsgDlgType::mtWarning,
                       mbOK);
-        return;
+        return true;
     }
     // A chosen file that is not a PDF stops the save before any document is stored.
     const QList<QPair<QString, QString>> escolhidos{
@@ -165,12 +165,13 @@ void TDMAnexarPDFHomologacao::salvarTodos(const QString &caminhoPDFEmpenho, cons
         if (!e.first.trimmed().isEmpty() && QFileInfo(e.first).isFile() && !EhArquivoPDF(e.first)) {
             ExibeMensagem(AvisoNaoPdf(e.second) + QStringLiteral("\r\n\r\nNenhum documento foi salvo."),
                           TMsgDlgType::mtWarning, mbOK);
-            return;
+            return false;
         }
     SalvarPDFEmpenho(caminhoPDFEmpenho);
     SalvarPDFPedido(caminhoPDFPedido);
     SalvarPDFRetificacao(caminhoPDFRetificacao);
     SalvarPDFRecDesCovid19(caminhoPDFRecDesCovid19);
+    return true;
 }
 
 QString TDMAnexarPDFHomologacao::TextoSiglaLayout(const QString &sigla) {

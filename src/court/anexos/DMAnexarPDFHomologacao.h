@@ -26,8 +26,9 @@ public:
 
     // Stores the given files in the order commitment, order, rectification, pandemic; each only on
     // a record loaded with exactly one row. The first failure stops the rest (raised; what was
-    // stored before it stays). All four blank: a warning, nothing stored.
-    void salvarTodos(const QString &caminhoPDFEmpenho, const QString &caminhoPDFPedido,
+    // stored before it stays). All four blank: a warning, nothing stored. False when a chosen file
+    // is not a PDF: the warning, nothing stored, and the caller keeps what the user gave.
+    bool salvarTodos(const QString &caminhoPDFEmpenho, const QString &caminhoPDFPedido,
                      const QString &caminhoPDFRetificacao, const QString &caminhoPDFRecDesCovid19);
 
     // Display texts of the request.

@@ -441,3 +441,83 @@ TEST_F(ImportaChavesTest, AMarkedAgreeingRowIsWrittenAgainAndABlankPreviousTermF
 }
 
 } // namespace
+
+namespace {
+
+// Which amendment and termination rows each exercise's conditions take: the term's year against 19, the
+// contract's year against 2019, the link to a process, the closing date of an old term, the
+// cancellation's date and kind and the contract's own keys. Every row has its previous twin with an id.
+TEST_F(ImportaChavesTest, AmendmentsAndTerminationsAreChosenByTheYearsOfTermAndContract) {
+    // Contracts: 2018 without keys, 2019 without process, 2023 with process (fixture contract 0001/23).
+    Contrato(*m_atual, 10, "0010/18", 999, {{"ANO", "2018"}});
+    Contrato(*m_anterior, 10, "0010/18", 999, {{"ANO", "2018"}});
+    Contrato(*m_atual, 11, "0011/19", 998, {{"ANO", "2019"}});
+    Contrato(*m_anterior, 11, "0011/19", 998, {{"ANO", "2019"}});
+    const struct {
+        int pk;
+        const char *contrato, *termo;
+        QDate dtlan;
+        QVariantMap extra;
+    } aditivos[] = {
+        // year 20 of a contract before 2019: taken, process or not
+        {20, "0010/18", "00004/20", D(2020, 2, 1), {}},
+        // year 19 of a contract of 2019 without process: left out
+        {21, "0011/19", "00005/19", D(2019, 2, 1), {}},
+        // year 18 closed on the first day of 2019: taken; closed the day before: left out (fixture 00003/18)
+        {22, "0001/23", "00006/18", D(2018, 4, 1), {{"DATAENCERRAMENTO", D(2019, 1, 1)}}},
+        // year 18 without closing date: left out
+        {23, "0001/23", "00007/18", D(2018, 5, 1), {}},
+    };
+    for (const auto &a : aditivos) {
+        Aditivo(*m_atual, a.pk, a.contrato, a.termo, a.dtlan, a.extra);
+        QVariantMap ant = a.extra;
+        ant.insert("CODTCE", QString::number(a.pk));
+        Aditivo(*m_anterior, a.pk, a.contrato, a.termo, a.dtlan, ant);
+    }
+    // Terminations: a contract of 2018 never sent, cancelled on the first day of 2019 (taken); the same
+    // of 2019 (left out); one cancelled in 2018 (left out); one of kind 1 (left out); one sent but with
+    // another flag (left out).
+    const struct {
+        int pk;
+        const char *codigo;
+        QVariantMap contrato;
+        const char *descricao;
+    } rescisoes[] = {
+        {30, "0030/18", {{"ANO", "2018"}, {"TIPOANU", "2"}, {"DTANULA", D(2019, 1, 1)}}, "Anulado"},
+        {31, "0031/19", {{"ANO", "2019"}, {"TIPOANU", "2"}, {"DTANULA", D(2019, 3, 1)}}, "ANULADO"},
+        {32, "0032/18", {{"ANO", "2018"}, {"TIPOANU", "2"}, {"DTANULA", D(2018, 12, 31)}}, "ANULADO"},
+        {33, "0033/18", {{"ANO", "2018"}, {"TIPOANU", "1"}, {"DTANULA", D(2019, 3, 1)}}, "ANULADO"},
+        {34,
+         "0034/23",
+         {{"TIPOANU", "2"}, {"DTANULA", D(2023, 3, 1)}, {"SEQTCE", 34}, {"ENVIOU_TCE", "C"}},
+         "ANULADO"},
+        // sent, flag "i" in lower case: taken
+        {35,
+         "0035/23",
+         {{"TIPOANU", "2"}, {"DTANULA", D(2023, 4, 1)}, {"SEQTCE", 35}, {"ENVIOU_TCE", "i"}},
+         "ANULADO"},
+    };
+    for (const auto &r : rescisoes) {
+        Contrato(*m_atual, r.pk, r.codigo, 997, r.contrato);
+        Contrato(*m_anterior, r.pk, r.codigo, 997, r.contrato);
+        const QDate dt = r.contrato.value("DTANULA").toDate();
+        Aditivo(*m_atual, r.pk, r.codigo, "00000/00", dt, {{"DESCRICAO", r.descricao}});
+        Aditivo(*m_anterior, r.pk, r.codigo, "00000/00", dt,
+                {{"DESCRICAO", r.descricao}, {"CODTCE", QString::number(r.pk)}});
+    }
+
+    TDMColareImportaChaves dm(Opcoes());
+    dm.ListarRegistros();
+    // (in any order)
+    const auto ordenadas = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtContratoAditivo, {"CONTRATO", "TERMO"})),
+              QStringList({"0001/23 00001/23: Incorreta S", "0001/23 00002/23: Correta N",
+                           "0001/23 00006/18: Incorreta S", "0010/18 00004/20: Incorreta S"}));
+    EXPECT_EQ(ordenadas(Situacoes(dm.mtContratoRescisao, {"CONTRATO"})),
+              QStringList({"0003/23: Incorreta S", "0030/18: Incorreta S", "0035/23: Incorreta S"}));
+}
+
+} // namespace

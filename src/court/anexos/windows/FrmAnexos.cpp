@@ -566,8 +566,10 @@ void TFrmAnexarPDFHomologacao::LimparCampos() {
 
 void TFrmAnexarPDFHomologacao::BtnSalvarClick() {
     try {
-        FDM->salvarTodos(edtCaminhoPdfEmpenho->text(), edtCaminhoPdfpedido->text(),
-                         edtCaminhoPDFRetificacao->text(), edtCaminhoPDFRecDesCovid19->text());
+        // A chosen file that is not a PDF was refused: the records and paths stay to be put right.
+        if (!FDM->salvarTodos(edtCaminhoPdfEmpenho->text(), edtCaminhoPdfpedido->text(),
+                              edtCaminhoPDFRetificacao->text(), edtCaminhoPDFRecDesCovid19->text()))
+            return;
     } catch (const EZuvError &e) {
         // The fields stay as they were so the user can try again.
         ExibeMensagem(QStringLiteral("Erro ao salvar os Documentos! \r\nO Seguinte erro ocorreu: \r\n") +

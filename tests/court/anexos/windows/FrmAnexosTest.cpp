@@ -159,6 +159,33 @@ TEST_F(FrmAnexosTest, BrowsingFillsThePathAndASaveEmptiesEveryField) {
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 1);
 }
 
+// A chosen file that is not a PDF is refused with nothing stored, and the window keeps the record and
+// the path so that only the file has to be chosen again.
+TEST_F(FrmAnexosTest, ARefusedFileKeepsTheRecordAndThePathForTheUserToPutRight) {
+    const QString texto = Pdf("homologacao.pdf", "texto qualquer");
+    auto ctx = Contexto();
+    ctx.Exercicio = 2024;
+    TFrmAnexarPDFHomologacao w(ctx);
+    w.show();
+    w.FDM->AbrirPedido(501);
+    w.edtpedido->setText("00001/21");
+    w.edtCaminhoPdfpedido->setText(texto);
+    w.btnSalvar->click();
+    ASSERT_EQ(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtWarning);
+    EXPECT_TRUE(dialogos->Last().Text.endsWith("Nenhum documento foi salvo."));
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF").toInt(), 0);
+    EXPECT_EQ(w.edtpedido->text(), "00001/21");
+    EXPECT_EQ(w.edtCaminhoPdfpedido->text(), texto);
+    EXPECT_TRUE(w.FDM->qryPedido.Active());
+    // The PDF chosen instead is stored on the record still loaded.
+    w.edtCaminhoPdfpedido->setText(Pdf("certo.pdf", "%PDF-certo"));
+    w.btnSalvar->click();
+    EXPECT_EQ(dialogos->Last().Text, "Documento anexado ao Pedido com sucesso!");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE FK_CADPED = 501").toInt(), 1);
+    EXPECT_TRUE(w.edtpedido->text().isEmpty());
+}
+
 TEST_F(FrmAnexosTest, TheRecordEditsTakeDigitsAndEnterOrDownMovesOnAndUpBack) {
     auto ctx = Contexto();
     ctx.Exercicio = 2022;
