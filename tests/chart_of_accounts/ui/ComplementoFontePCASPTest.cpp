@@ -35,6 +35,8 @@ const QString T2211 = QStringLiteral("2211-Benefícios previdenciários -Militar
 const QString T3101 =
     QStringLiteral("3101-Identificação das transferências da União para enfrentamento à calamidade pública.");
 const QString T3110 = QStringLiteral("3110-Transf.União Emenda Parlam. individual");
+const QString T5001 = QStringLiteral("5001-Identificação das receitas de compensação de precatórios com dívida "
+                                     "ativa - Art. 105 ADCT - CF, de 1988.");
 const QStringList Propag = {
     QStringLiteral("2301-Identificação das despesas com implementação e expansão de matrículas da educação "
                    "profissional técnica de nível médio – Propag"),
@@ -213,7 +215,24 @@ INSTANTIATE_TEST_SUITE_P(
         TCaso{"2022", "GO", "R", "1.600.0000", "", "1.7.1.1.00.0.0", 1, QStringList{T0000} + Uniao,
               "0,3110,3111,3120,3121", true},
         TCaso{"2024", "MS", "R", "1.660.0000", "", "1.9.2.2.01.1.1", 1, {T0000, T3110}, "0,3110", true},
-        TCaso{"2024", "GO", "R", "1.660.0000", "", "1.9.2.2.01.1.1", 1, {T0000}, "0", false}),
+        TCaso{"2024", "GO", "R", "1.660.0000", "", "1.9.2.2.01.1.1", 1, {T0000}, "0", false},
+        // The rules bound to a state, an exercise or one revenue nature.
+        TCaso{"2024", "MS", "R", "1.500.0000", "", "1.9.2.2.99.0.1", 1, {T0000, T1002, T1010}, "0,1002,1010",
+              true},
+        TCaso{"2024", "GO", "R", "1.500.0000", "", "1.9.2.2.99.0.1", 1, {T0000, T1010}, "0,1010", true},
+        TCaso{"2025", "RN", "R", "1.500.0000", "", "1.9.2.2.99.0.0", 1, {T0000, T1002, T1010}, "0,1002,1010",
+              true},
+        TCaso{"2024", "RN", "R", "1.500.0000", "", "1.9.2.2.99.0.0", 1, {T0000, T1010}, "0,1010", true},
+        TCaso{"2025", "MS", "R", "1.602.0000", "", "1.9.2.2.01.1.1", 1, QStringList{T0000, T3101} + Uniao2025,
+              "0,3101,3110,3111,3120,3121,3130,3140", true},
+        TCaso{"2025", "GO", "R", "1.602.0000", "", "1.9.2.2.01.1.1", 1, {T0000}, "0", false},
+        TCaso{"2025", "GO", "R", "1.545.0000", "", "1.7.1.5.00.0.0", 1, {T0000, T5001}, "0,5001", true},
+        TCaso{"2024", "GO", "R", "1.545.0000", "", "1.7.1.5.00.0.0", 1, {T0000}, "0", false},
+        // 3101 leaves out the nature 1.3.2.1.04; the Union's amendments still apply to it.
+        TCaso{"2024", "GO", "R", "1.600.0000", "", "1.3.2.1.04.0.0", 1, QStringList{T0000} + Uniao,
+              "0,3110,3111,3120,3121", true},
+        TCaso{"2024", "GO", "R", "1.600.0000", "", "1.3.2.1.01.0.0", 1, QStringList{T0000, T3101} + Uniao,
+              "0,3101,3110,3111,3120,3121", true}),
     [](const ::testing::TestParamInfo<TCaso> &i) { return std::to_string(i.index); });
 
 TEST(ComplementoFonteSimples, OffersTheWiderPensionListsAndNeverReadsTheNature) {
