@@ -28,6 +28,8 @@ void TColareEnvioBase::LerOrigem(TClientDataSet &ds) {
 }
 
 void TColareEnvioBase::GravarOrigem(TClientDataSet &ds) const {
+    if (DB)
+        GravarInteiro(ds, QStringLiteral("DB"), *DB);
     GravarInteiro(ds, kID, Id);
     GravarInteiro(ds, kAmbiente, CodigoAmbienteEnvio);
     GravarTextoOuNulo(ds, kOrigem, Origem);

@@ -4,9 +4,13 @@
 // does not require when the text is blank after trimming, and the whole Retorno stream into RETORNO.
 #include "model/Modelo.h"
 
+#include <optional>
+
 // The columns both send-log tables share: origin, period, sender and the court's answer.
 class TColareEnvioBase : public TModel {
 public:
+    // The client database (CADCLI.DB) the send belongs to; empty: left to the repository.
+    std::optional<int> DB;
     qint64 Id = 0;
     int CodigoAmbienteEnvio = 0; // 1 official, 2 test environment
     QString Origem;

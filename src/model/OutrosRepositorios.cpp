@@ -79,19 +79,23 @@ public:
     }
 
     void Carregar(const QString &Origem, const QString &IdOrigem, int TipoArq, int TipoDoc,
-                  std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente) override {
+                  std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente,
+                  std::optional<int> DB) override {
         ArquivoEnviado.reset();
+        QVariantMap params{{QStringLiteral("ORIGEM"), Origem.toUpper()},
+                           {QStringLiteral("IDORIGEM"), IdOrigem},
+                           {QStringLiteral("TIPOARQ"), QString::number(TipoArq)},
+                           {QStringLiteral("TIPODOC"), QString::number(TipoDoc)},
+                           {QStringLiteral("AMBIENTE"), Ambiente}};
+        if (DB)
+            params.insert(QStringLiteral("DB"), *DB);
         auto q = Abrir(
-            QStringLiteral(
-                "SELECT * FROM COLARE_ARQUIVOSENVIADOS "
-                "WHERE UPPER(ORIGEM) = :ORIGEM AND IDORIGEM = :IDORIGEM "
-                "AND TIPOARQ = :TIPOARQ AND TIPODOC = :TIPODOC "
-                "AND (CAST(:AMBIENTE AS INTEGER) <= 0 OR CODAMBIENTEENVIO = :AMBIENTE) ORDER BY ID DESC"),
-            {{QStringLiteral("ORIGEM"), Origem.toUpper()},
-             {QStringLiteral("IDORIGEM"), IdOrigem},
-             {QStringLiteral("TIPOARQ"), QString::number(TipoArq)},
-             {QStringLiteral("TIPODOC"), QString::number(TipoDoc)},
-             {QStringLiteral("AMBIENTE"), Ambiente}});
+            QStringLiteral("SELECT * FROM COLARE_ARQUIVOSENVIADOS "
+                           "WHERE UPPER(ORIGEM) = :ORIGEM AND IDORIGEM = :IDORIGEM "
+                           "AND TIPOARQ = :TIPOARQ AND TIPODOC = :TIPODOC "
+                           "AND (CAST(:AMBIENTE AS INTEGER) <= 0 OR CODAMBIENTEENVIO = :AMBIENTE)") +
+                (DB ? QStringLiteral(" AND DB = :DB") : QString()) + QStringLiteral(" ORDER BY ID DESC"),
+            params);
         ArquivoEnviado = LerModelo<TColareArquivosEnviados>(*q);
     }
 };

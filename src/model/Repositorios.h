@@ -110,9 +110,11 @@ public:
     virtual ~IColareArquivosEnviadosRepositorio() = default;
     virtual qint64 Inserir(const TColareArquivosEnviados &Modelo) = 0;
     // Frees the record held; loads the latest row of that origin (compared without case), origin id,
-    // file type, document type and, when Ambiente is above 0, environment; none when there is no row.
+    // file type, document type and, when Ambiente is above 0, environment, and when DB is given, of
+    // that client database; none when there is no row.
     virtual void Carregar(const QString &Origem, const QString &IdOrigem, int TipoArq, int TipoDoc,
-                          std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente = 0) = 0;
+                          std::unique_ptr<TColareArquivosEnviados> &ArquivoEnviado, int Ambiente = 0,
+                          std::optional<int> DB = std::nullopt) = 0;
 };
 
 class IClienteRepositorio {

@@ -119,6 +119,24 @@ TEST_F(ColareLogTest, FileSendAppliesTheLowerCaseAndRelatedRowRules) {
     EXPECT_TRUE(Linha("COLARE_ARQUIVOSENVIADOS", negativo)->FieldByName("USUARIOLOGIN").IsNull());
 }
 
+// A file may hold several clients: a log made for one writes its rows under that client's DB, both
+// kinds; a log made for none leaves them to the file's first client.
+TEST_F(ColareLogTest, RowsBelongToTheClientDatabaseTheLogWasMadeFor) {
+    TSqlScript::Run(*conn, QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (2, 1, '2026');"),
+                    QStringLiteral("segundo cliente"));
+    TColareLog doSegundo(conn.get(), [this] { return agora; }, 2);
+    const qint64 dados = doSegundo.RegistrarDadosEnviados(1, "CADLIC", "9", 1, 1, 1, 3, 2026, 77, usuario.get(),
+                                                          &representacao, "JSON", "{}", "", agora);
+    const qint64 arquivo =
+        doSegundo.RegistrarArquivoEnviado(1, "CADLIC", "9", 1, 1, 1, 3, 2026, 7, "e.pdf", ".pdf", "F-1",
+                                          usuario.get(), &representacao, "JSON", "{}", QDateTime(), dados);
+    EXPECT_EQ(Linha("COLARE_DADOSENVIADOS", dados)->FieldByName("DB").AsInteger(), 2);
+    EXPECT_EQ(Linha("COLARE_ARQUIVOSENVIADOS", arquivo)->FieldByName("DB").AsInteger(), 2);
+    const qint64 semCliente = log->RegistrarDadosEnviados(1, "CADLIC", "9", 1, 1, 1, 3, 2026, 78, usuario.get(),
+                                                          &representacao, "JSON", "{}", "", agora);
+    EXPECT_EQ(Linha("COLARE_DADOSENVIADOS", semCliente)->FieldByName("DB").AsInteger(), 1);
+}
+
 TEST_F(ColareLogTest, ADatabaseErrorReachesTheCallerAndLeavesNoRow) {
     EXPECT_THROW(log->RegistrarDadosEnviados(1, QString(200, 'X'), "1", 0, 0, 0, 1, 2026, 5, usuario.get(),
                                              &representacao, "JSON", "", "", agora),

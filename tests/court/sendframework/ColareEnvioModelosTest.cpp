@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TEST(ColareEnvioModelos, LayoutNamesAndSiglasLeaveNoneOutAndMatchByNameIgnoringCase) {
@@ -49,6 +51,34 @@ TEST(ColareEnvioModelos, KindAndMonthLists) {
         FAIL();
     } catch (const EZuvError &e) {
         EXPECT_EQ(e.Message(), "Items não foi inicializado.");
+    }
+}
+
+// A list not made is the caller's argument error, named after the argument.
+TEST(ColareEnvioModelos, ANilListIsAnArgumentError) {
+    TColareLayoutLicitacoes2019 l;
+    QStringList lista;
+    const struct {
+        const char *mensagem;
+        std::function<void()> chamada;
+    } casos[] = {
+        {"Layouts não foi inicializado.", [] { TColareLayoutsUtils::CarregarLayouts(nullptr, {}); }},
+        {"Layouts não foi inicializado.", [&] { l.GetLayoutsNome(nullptr); }},
+        {"Layouts não foi inicializado.", [&] { l.GetLayoutsNomeESiglas(nullptr, &lista); }},
+        {"Siglas não foi inicializado.", [&] { l.GetLayoutsSiglas(nullptr); }},
+        {"Siglas não foi inicializado.", [&] { l.GetLayoutsNomeESiglas(&lista, nullptr); }},
+        {"Items não foi inicializado.", [] { TMesesUtils::CarregarMeses(nullptr, true); }},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        try {
+            c.chamada();
+            ADD_FAILURE() << "no error";
+        } catch (const EArgumentException &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        } catch (const EZuvError &e) {
+            ADD_FAILURE() << "not an argument error: " << e.Message().toStdString();
+        }
     }
 }
 

@@ -336,6 +336,31 @@ TEST_F(ConverteLogTest, OtherExercisesAndUsedSendLogsNeverConvert) {
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 1);
 }
 
+// A file holding two clients of 2019: the second's conversion writes its rows under its own DB, so
+// they stand for its procurements only, and the first client, whose send log is still empty, is
+// still to be converted (and then converts its own).
+TEST_F(ConverteLogTest, EachClientsConversionWritesItsOwnRowsAndLeavesTheOtherToConvert) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (2, '2019', 'GO', 1);
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, ENVIOTCE, DTENVIO_TCE, CODTCE) VALUES (2, 201, 1, 1, '1/2019', '2019', 'L1', '2019-05-02 10:00:00', '777');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (2, 211, 211, 1, '1/2019', 1, 'PDF', 'H-7');
+)SQL"),
+                    QStringLiteral("segundo cliente"));
+    contexto.DB = 2;
+    EXPECT_TRUE(Conversor()->Converter());
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 2 AND IDORIGEM = '1' AND IDCOLARE = 777"), 1);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "DB = 2 AND IDORIGEM = '1' AND IDCOLARE = 'H-7'"), 1);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 1"), 0);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "DB = 1"), 0);
+
+    contexto.DB = 1;
+    auto primeiro = Conversor();
+    EXPECT_TRUE(primeiro->PrecisaConverter());
+    EXPECT_TRUE(primeiro->Converter());
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 1"), 3);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 2"), 1);
+}
+
 // Desks logged in as different database users through a real server, where the monitoring tables
 // show a user only his own attachments: the claim's liveness must be told otherwise.
 class ConverteLogUsuariosTest : public ConverteLogTest, public ::testing::WithParamInterface<TDbBackend> {

@@ -171,6 +171,43 @@ TEST_F(EnvioLicitacoes2019Test, SendUploadsBothDocumentsLogsThemAndWarnsTheDataI
     EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS"), 2);
 }
 
+// The file holds a second client (DB 2) whose procurement has the same key 12. Each client's uploads
+// are its own: the file log rows carry the sender's DB, and an edital sent for the first client's 12
+// does not stand for the second's, whose documents go up as well.
+TEST_F(EnvioLicitacoes2019Test, AnotherDatabasesProcurementOfTheSameKeyHasItsOwnUploads) {
+    TSqlScript::Run(*conn, QString::fromUtf8(R"SQL(
+INSERT INTO CADCLI (DB, MEXER, EST, EMPRESA) VALUES (2, '2019', 'GO', 1);
+INSERT INTO MODLIC (DB, PK_MODLIC, CODMOD, DESCMODLEI) VALUES (2, 23, 23, 'CONVITE');
+INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, ANO, DTENV, CODMOD, COMP) VALUES (2, 212, 12, 1, '12/2019', '2019', '2019-03-05', 23, '3');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) VALUES (2, 221, 221, 1, '12/2019', 12, 'PDF', x'255044462D6462322D65');
+INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, TPARQDIGITAL, ARQDIGITAL) VALUES (2, 222, 222, 2, '12/2019', 12, 'PDF', x'255044462D6462322D70');
+)SQL"),
+                    QStringLiteral("segundo cliente"));
+    Listar();
+    Marcar({12});
+    Enviar();
+    ASSERT_EQ(Uploads().size(), 2u);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "DB = 1 AND IDORIGEM = '12'"), 2);
+
+    colare->Limpar();
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-2"));
+    TContextoLayoutColare outro = contexto;
+    outro.DB = 2;
+    TDMColareEnvioLicitacoes2019 dm2(nullptr, outro);
+    dm2.ListarRegistros(1, TColareLayoutsLicitacoes2019::LICITACAOFASE1, 3);
+    ASSERT_EQ(dm2.qryRegistros.RecordCount(), 1);
+    dm2.qryRegistros.Edit();
+    dm2.qryRegistros.FieldByName("ENVIAR").SetAsString("S");
+    dm2.qryRegistros.Post();
+    dm2.Enviar(3, 2019, 1, TColareLayoutsLicitacoes2019::LICITACAOFASE1, progresso);
+    const auto up = Uploads();
+    ASSERT_EQ(up.size(), 2u);
+    EXPECT_EQ(up[0].Partes[0].content, "%PDF-db2-e");
+    EXPECT_EQ(up[1].Partes[0].content, "%PDF-db2-p");
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "DB = 2 AND IDORIGEM = '12' AND IDCOLARE = 'ARQ-2'"), 2);
+    EXPECT_EQ(Contar("COLARE_ARQUIVOSENVIADOS", "DB = 1"), 2);
+}
+
 TEST_F(EnvioLicitacoes2019Test, AnUploadOfTheTestEnvironmentDoesNotCountForTheOfficialOne) {
     for (int tipo : {7, 15})
         conn->ExecSQL(

@@ -362,7 +362,7 @@ void TColareConverteLog::ConverterLicitacoes(int fase) {
         return {};
     };
 
-    TColareLog log(m_conexao, [this] { return m_recursos.Agora(); });
+    TColareLog log(m_conexao, [this] { return m_recursos.Agora(); }, m_db);
     const int total = lic.RecordCount();
     p.SetTotal(QStringLiteral("0 de %1").arg(total));
     int i = 0;

@@ -21,9 +21,10 @@ const TLayout2019 kLayouts2019[] = {{"Nenhum", "Nenhum"},
                                     {"RETIFICAHOMOLOG", "Solicitação de Retificação de Envio Homologado"}};
 constexpr int kQtdLayouts2019 = 11;
 
+// A list not made is the caller's argument error.
 void Exigir(const QStringList *lista, const char *nome) {
     if (!lista)
-        throw EZuvError(QString::fromLatin1(nome) + QStringLiteral(" não foi inicializado."));
+        throw EArgumentException(QString::fromLatin1(nome) + QStringLiteral(" não foi inicializado."));
 }
 
 const char *const kMeses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",

@@ -456,7 +456,7 @@ bool TColareTransmissorLicitacaoFase1::EnviarDocumento(int Mes, int Ano, IProgre
     std::unique_ptr<TColareArquivosEnviados> enviado;
     TQUVARepositorioFactory::ColareArquivosEnviadosRepositorio(&m_recursos.Conexao())
         ->Carregar(TCADLICTabela::GetTabela(), QString::number(Licitacao.NUMLIC()), kTipoArquivo, doc.Tipo,
-                   enviado, m_recursos.Ambiente());
+                   enviado, m_recursos.Ambiente(), m_recursos.DB());
     if (enviado) {
         Progresso.SetLog(
             QStringLiteral("%1 já enviado anteriormente, não será feito um novo envio do %1.").arg(doc.Nome));
@@ -545,7 +545,7 @@ qint64 TColareTransmissorLicitacaoFase1::EnviarArquivo(int Mes, int Ano, int Tip
         throw EZuvError(QStringLiteral("O Colare respondeu sem a chave do arquivo: ") + texto + kLineBreak +
                         QStringLiteral("O Colare pode já ter recebido o arquivo; ele será enviado de novo no "
                                        "próximo envio."));
-    TColareLog log(&m_recursos.Conexao(), [this] { return m_recursos.Agora(); });
+    TColareLog log(&m_recursos.Conexao(), [this] { return m_recursos.Agora(); }, m_recursos.DB());
     return log.RegistrarArquivoEnviado(
         static_cast<std::uint8_t>(m_recursos.Ambiente()), TCADLICTabela::GetTabela(),
         QString::number(Licitacao.NUMLIC()), kTipoArquivo,

@@ -68,6 +68,7 @@ qint64 TColareLog::RegistrarArquivoEnviado(
     int RepresentacaoId, const QString &RepresentacaoNome, const QString &RepresentacaoUnidade,
     const QString &TipoRetorno, const QString &Retorno, const QDateTime &DataEnvio, qint64 IdDadosEnviados) {
     TColareArquivosEnviados m;
+    m.DB = m_db;
     PreencherComum(m, Ambiente, Origem, IdOrigem, CodigoSPC, CodigoSLP, Mes, Ano, DataOuAgora(DataEnvio),
                    UsuarioNome, UsuarioLogin, RepresentacaoId, RepresentacaoNome, RepresentacaoUnidade,
                    TipoRetorno, Retorno);
@@ -103,6 +104,7 @@ qint64 TColareLog::RegistrarDadosEnviados(std::uint8_t Ambiente, const QString &
                                           const QString &Retorno, const QString &MotivoReenvio,
                                           const QDateTime &DataEnvio) {
     TColareDadosEnviados m;
+    m.DB = m_db;
     PreencherComum(m, Ambiente, Origem, IdOrigem, CodigoSPC, CodigoSLP, Mes, Ano, DataOuAgora(DataEnvio),
                    UsuarioNome, UsuarioLogin, RepresentacaoId, RepresentacaoNome, RepresentacaoUnidade,
                    TipoRetorno, Retorno);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IColareLog {
 public:
@@ -52,9 +53,11 @@ public:
 class TColareLog : public IColareLog {
 public:
     // `conexao`: the accounting database (default: DMConexoes.ConexaoQUVA at the moment of each
-    // call); `agora`: the clock of the empty send dates (default: the system's).
-    explicit TColareLog(TFDConnection *conexao = nullptr, std::function<QDateTime()> agora = {})
-        : m_conexao(conexao), m_agora(std::move(agora)) {}
+    // call); `agora`: the clock of the empty send dates (default: the system's); `db`: the client
+    // database (CADCLI.DB) of the rows (default: the repository's, the file's first client).
+    explicit TColareLog(TFDConnection *conexao = nullptr, std::function<QDateTime()> agora = {},
+                        std::optional<int> db = std::nullopt)
+        : m_conexao(conexao), m_agora(std::move(agora)), m_db(db) {}
 
     qint64 RegistrarArquivoEnviado(std::uint8_t Ambiente, const QString &Origem, const QString &IdOrigem,
                                    std::uint8_t TipoArquivo, int CodigoSPC, int CodigoSLP, int Mes, int Ano,
@@ -90,4 +93,5 @@ private:
 
     TFDConnection *m_conexao;
     std::function<QDateTime()> m_agora;
+    std::optional<int> m_db;
 };
