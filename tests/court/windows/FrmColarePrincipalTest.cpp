@@ -785,4 +785,42 @@ TEST_F(FrmColarePrincipalTest, TheUtilitiesHandOnlyWebPagesToTheDesktop) {
 
 } // namespace
 
+namespace {
+
+// A new search of the representations stores what the court answered before it fails: when the
+// certificate now has none, the chosen representation and its token are gone, so declining the
+// configuration that the question offers leaves nothing chosen and the window closes.
+TEST_F(FrmColarePrincipalTest, ANewSearchWithoutRepresentationsDropsTheChoiceAndTheToken) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    }));
+    ASSERT_NE(janela->Sessao()->RepresentacaoSelecionada(), nullptr);
+    colare->Limpar();
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    dialogos->Clear();
+    configuracoes = 0;
+    TDMColarePrincipal *sessao = janela->Sessao();
+    bool semEscolha = false, semToken = false;
+    // The configuration is offered (Yes) and declined; the session is read while it is open.
+    janela->AbrirConfiguracao = [&](const QString &, const QString &, bool) {
+        ++configuracoes;
+        semEscolha = sessao->RepresentacaoSelecionada() == nullptr;
+        semToken = sessao->TokenRepresentacaoSelecionada().Valor.trimmed().isEmpty();
+        return false;
+    };
+    janela->mniTrocarRepresentacao->setEnabled(true);
+    janela->mniTrocarRepresentacao->trigger();
+    ASSERT_TRUE(Fechada());
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Registros().front().Text.startsWith("Nenhuma representação foi encontrada.\n\n"));
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_TRUE(semEscolha);
+    EXPECT_TRUE(semToken);
+}
+
+} // namespace
+
 #include "FrmColarePrincipalTest.moc"
