@@ -823,4 +823,60 @@ TEST_F(FrmColarePrincipalTest, ANewSearchWithoutRepresentationsDropsTheChoiceAnd
 
 } // namespace
 
+namespace {
+
+// A representative who picks the maker's shared certificate works in the court's test environment,
+// with that certificate named in the status bar; when the court has no representation for it, Yes
+// to the question only says so and the window closes, without opening any configuration.
+TEST_F(FrmColarePrincipalTest, TheMakersCertificateWithoutRepresentationsEndsWithItsOwnError) {
+    Conectar(TUsuarioRepresentante::Create(), "@rep", "REPRESENTANTE");
+    QTemporaryDir pasta;
+    TEvCriptografa crip(TEvCriptografa::DefaultKey());
+    crip.SetText(QString::fromStdString(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem));
+    TPkiTeste::Gravar(pasta.filePath("cert.pem").toStdString(), crip.CriptoBin().toStdString());
+    TPkiTeste::Gravar(pasta.filePath("cert_nokeys.pem").toStdString(), Pki().Cliente.CertificadoPem);
+    crip.SetText(QString::fromStdString(Pki().Cliente.ChavePem));
+    TPkiTeste::Gravar(pasta.filePath("server.key").toStdString(), crip.CriptoBin().toStdString());
+    ajustarConfiguracao = [&](TColareConfiguracao &c) { c.PastaCertificadoKestrova = pasta.path(); };
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    QTimer escolher;
+    escolher.setInterval(20);
+    QObject::connect(&escolher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaCertificado *>(w); s && s->isVisible()) {
+                escolher.stop();
+                s->btnCertificadoKestrova->click();
+            }
+    });
+    escolher.start();
+    // The session as it stands while the court is asked.
+    QString associado;
+    std::optional<TColareAmbiente> ambiente;
+    QTimer observar;
+    observar.setInterval(0);
+    QObject::connect(&observar, &QTimer::timeout, [&] {
+        if (janela && janela->Sessao()->CertificadoManager() && !ambiente) {
+            ambiente = janela->Sessao()->Ambiente();
+            associado = janela->stpUsuarioAssociado->text();
+        }
+    });
+    observar.start();
+    Abrir();
+    ASSERT_TRUE(Fechada());
+    observar.stop();
+    EXPECT_EQ(ambiente, TColareAmbiente::Teste);
+    EXPECT_EQ(associado, "Usuário Associado: Nenhum (Certificado Kestrova)");
+    EXPECT_FALSE(colare->Pedidos().empty());
+    QStringList textos;
+    for (const auto &d : dialogos->Registros())
+        textos << d.Text;
+    ASSERT_EQ(textos.size(), 2) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith("Nenhuma representação foi encontrada.\n\n"));
+    EXPECT_EQ(textos[1], "O Certificado Kestrova está sem representações. Favor entrar em contato com a programação.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(configuracoes, 0);
+}
+
+} // namespace
+
 #include "FrmColarePrincipalTest.moc"
