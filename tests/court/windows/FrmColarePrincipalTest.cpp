@@ -12,6 +12,7 @@
 #include "support/TestDatabases.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
@@ -875,6 +876,52 @@ TEST_F(FrmColarePrincipalTest, TheMakersCertificateWithoutRepresentationsEndsWit
     EXPECT_EQ(textos[1], "O Certificado Kestrova está sem representações. Favor entrar em contato com a programação.");
     EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
     EXPECT_EQ(configuracoes, 0);
+}
+
+} // namespace
+
+namespace {
+
+// "Homologar" and "Reenviar/Retificar" dock their windows in the content panel: the same window is
+// brought back while it is shown, and opening the other one frees it, so that the next click makes a
+// new one. Closing a docked window ("Fechar") frees it too.
+TEST_F(FrmColarePrincipalTest, HomologarAndReenviarDockOneWindowAtATime) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    Abrir();
+    auto docadas = [this] { return janela->pnlContent->findChildren<TFrmBaseZUVGO *>(); };
+    janela->mniHomologar->trigger();
+    auto telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Homologação de Envios");
+    QPointer<TFrmBaseZUVGO> homologacao(telas[0]);
+    janela->mniHomologar->trigger();
+    EXPECT_EQ(docadas(), telas) << "the same one again";
+
+    janela->mniReenviar->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(homologacao.isNull()) << "freed when another window opens";
+    telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Reenvio Colare");
+    QPointer<TFrmBaseZUVGO> reenvio(telas[0]);
+
+    janela->mniHomologar->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(reenvio.isNull());
+    telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Homologação de Envios");
+    homologacao = telas[0];
+    QPushButton *fechar = nullptr;
+    for (QPushButton *b : homologacao->findChildren<QPushButton *>())
+        if (b->text() == "Fechar" && !fechar)
+            fechar = b;
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(homologacao.isNull()) << "closing frees it";
+    janela->mniHomologar->trigger();
+    ASSERT_EQ(docadas().size(), 1) << "a new one";
 }
 
 } // namespace
