@@ -1043,6 +1043,50 @@ TEST_F(FrmReenvioTest, TheRectificationTabShowsTheRequestsOfTheLayoutChosen) {
     EXPECT_EQ(ids(), QStringList({"62"}));
 }
 
+// "Solicitar Retificação" reads the rectification type and reason and "Transmitir" the resend ones,
+// whichever of the two type tabs is in front; the request leaves the record's court key and the tab
+// is listed again.
+TEST_F(FrmReenvioTest, EachButtonReadsItsOwnTypeAndReasonWhicheverTypeTabIsInFront) {
+    Representar();
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7001", "RR-1"));
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    f->cboTipoReenvio->setCurrentIndex(0);          // "2"
+    f->mmoReenvio->setPlainText(" reenvio ");
+    f->cboTipoRetificacao->setCurrentIndex(1);      // "2"
+    f->mmoRetificacao->setPlainText("  Correção do valor  ");
+    EXPECT_EQ(f->pgcTipoEnvio->currentWidget(), f->tabReenvio) << "the resend type tab is in front at first";
+
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 14, "ENVIAR");
+    dialogos->Clear();
+    aba->Pagina->Botao("Solicitar Retificação")->click();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/LIC/RETIFICAHOMOLOG/03/2021");
+    EXPECT_EQ(posts[0].Corpo,
+              R"({"codTipoRetificacao":2,"idProcedimentoOuContrato":5001,"motivoRetificacao":"Corre\u00e7\u00e3o do valor"})");
+    EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES").toString(), QString::fromUtf8("Correção do valor"));
+    EXPECT_EQ(Campo(14, "CODTCE"), "5001");
+    EXPECT_TRUE(Pedidos("PUT").empty());
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("Transmissão concluída com sucesso. \r\nÉ necessário homologar"));
+    EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList({"N", "N"})) << "listed again";
+
+    f->pgcTipoEnvio->setCurrentWidget(f->tabRetificacao);
+    f->cboTipoReenvio->setCurrentIndex(1); // "3"
+    Clicar(*aba, 14, "ENVIAR");
+    aba->Pagina->Botao("Transmitir")->click();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 3);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "reenvio");
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
+}
+
 TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt) {
     // 1366x768 less a task bar and the window's frame.
     const QSize tela(1366, 700);
