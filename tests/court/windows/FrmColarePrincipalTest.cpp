@@ -12,6 +12,7 @@
 #include "support/TestDatabases.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
@@ -781,6 +782,146 @@ TEST_F(FrmColarePrincipalTest, TheUtilitiesHandOnlyWebPagesToTheDesktop) {
     EXPECT_EQ(dialogos->Count(), antes + 1);
     for (const QString &e : esquemas)
         QDesktopServices::unsetUrlHandler(e);
+}
+
+} // namespace
+
+namespace {
+
+// A new search of the representations stores what the court answered before it fails: when the
+// certificate now has none, the chosen representation and its token are gone, so declining the
+// configuration that the question offers leaves nothing chosen and the window closes.
+TEST_F(FrmColarePrincipalTest, ANewSearchWithoutRepresentationsDropsTheChoiceAndTheToken) {
+    colare->Programar("GET", "/passaporte/api/auth/representacoes",
+                      TRespostaColare::Json(200, kUmaRepresentacao));
+    Abrir();
+    ASSERT_TRUE(Esperar([this] {
+        return janela && !janela->Sessao()->TokenRepresentacaoSelecionada().Valor.isEmpty();
+    }));
+    ASSERT_NE(janela->Sessao()->RepresentacaoSelecionada(), nullptr);
+    colare->Limpar();
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    dialogos->Clear();
+    configuracoes = 0;
+    TDMColarePrincipal *sessao = janela->Sessao();
+    bool semEscolha = false, semToken = false;
+    // The configuration is offered (Yes) and declined; the session is read while it is open.
+    janela->AbrirConfiguracao = [&](const QString &, const QString &, bool) {
+        ++configuracoes;
+        semEscolha = sessao->RepresentacaoSelecionada() == nullptr;
+        semToken = sessao->TokenRepresentacaoSelecionada().Valor.trimmed().isEmpty();
+        return false;
+    };
+    janela->mniTrocarRepresentacao->setEnabled(true);
+    janela->mniTrocarRepresentacao->trigger();
+    ASSERT_TRUE(Fechada());
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Registros().front().Text.startsWith("Nenhuma representação foi encontrada.\n\n"));
+    EXPECT_EQ(configuracoes, 1);
+    EXPECT_TRUE(semEscolha);
+    EXPECT_TRUE(semToken);
+}
+
+} // namespace
+
+namespace {
+
+// A representative who picks the maker's shared certificate works in the court's test environment,
+// with that certificate named in the status bar; when the court has no representation for it, Yes
+// to the question only says so and the window closes, without opening any configuration.
+TEST_F(FrmColarePrincipalTest, TheMakersCertificateWithoutRepresentationsEndsWithItsOwnError) {
+    Conectar(TUsuarioRepresentante::Create(), "@rep", "REPRESENTANTE");
+    QTemporaryDir pasta;
+    TEvCriptografa crip(TEvCriptografa::DefaultKey());
+    crip.SetText(QString::fromStdString(Pki().Cliente.CertificadoPem + Pki().Cliente.ChavePem));
+    TPkiTeste::Gravar(pasta.filePath("cert.pem").toStdString(), crip.CriptoBin().toStdString());
+    TPkiTeste::Gravar(pasta.filePath("cert_nokeys.pem").toStdString(), Pki().Cliente.CertificadoPem);
+    crip.SetText(QString::fromStdString(Pki().Cliente.ChavePem));
+    TPkiTeste::Gravar(pasta.filePath("server.key").toStdString(), crip.CriptoBin().toStdString());
+    ajustarConfiguracao = [&](TColareConfiguracao &c) { c.PastaCertificadoKestrova = pasta.path(); };
+    colare->Programar("GET", "/passaporte/api/auth/representacoes", TRespostaColare::Texto(200, ""));
+    QTimer escolher;
+    escolher.setInterval(20);
+    QObject::connect(&escolher, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *s = qobject_cast<TFrmSelecionaCertificado *>(w); s && s->isVisible()) {
+                escolher.stop();
+                s->btnCertificadoKestrova->click();
+            }
+    });
+    escolher.start();
+    // The session as it stands while the court is asked.
+    QString associado;
+    std::optional<TColareAmbiente> ambiente;
+    QTimer observar;
+    observar.setInterval(0);
+    QObject::connect(&observar, &QTimer::timeout, [&] {
+        if (janela && janela->Sessao()->CertificadoManager() && !ambiente) {
+            ambiente = janela->Sessao()->Ambiente();
+            associado = janela->stpUsuarioAssociado->text();
+        }
+    });
+    observar.start();
+    Abrir();
+    ASSERT_TRUE(Fechada());
+    observar.stop();
+    EXPECT_EQ(ambiente, TColareAmbiente::Teste);
+    EXPECT_EQ(associado, "Usuário Associado: Nenhum (Certificado Kestrova)");
+    EXPECT_FALSE(colare->Pedidos().empty());
+    QStringList textos;
+    for (const auto &d : dialogos->Registros())
+        textos << d.Text;
+    ASSERT_EQ(textos.size(), 2) << textos.join('|').toStdString();
+    EXPECT_TRUE(textos[0].startsWith("Nenhuma representação foi encontrada.\n\n"));
+    EXPECT_EQ(textos[1], "O Certificado Kestrova está sem representações. Favor entrar em contato com a programação.");
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_EQ(configuracoes, 0);
+}
+
+} // namespace
+
+namespace {
+
+// "Homologar" and "Reenviar/Retificar" dock their windows in the content panel: the same window is
+// brought back while it is shown, and opening the other one frees it, so that the next click makes a
+// new one. Closing a docked window ("Fechar") frees it too.
+TEST_F(FrmColarePrincipalTest, HomologarAndReenviarDockOneWindowAtATime) {
+    SessaoDoUsuarioComUmaRepresentacao();
+    Abrir();
+    auto docadas = [this] { return janela->pnlContent->findChildren<TFrmBaseZUVGO *>(); };
+    janela->mniHomologar->trigger();
+    auto telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Homologação de Envios");
+    QPointer<TFrmBaseZUVGO> homologacao(telas[0]);
+    janela->mniHomologar->trigger();
+    EXPECT_EQ(docadas(), telas) << "the same one again";
+
+    janela->mniReenviar->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(homologacao.isNull()) << "freed when another window opens";
+    telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Reenvio Colare");
+    QPointer<TFrmBaseZUVGO> reenvio(telas[0]);
+
+    janela->mniHomologar->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(reenvio.isNull());
+    telas = docadas();
+    ASSERT_EQ(telas.size(), 1);
+    EXPECT_EQ(telas[0]->windowTitle(), "Homologação de Envios");
+    homologacao = telas[0];
+    QPushButton *fechar = nullptr;
+    for (QPushButton *b : homologacao->findChildren<QPushButton *>())
+        if (b->text() == "Fechar" && !fechar)
+            fechar = b;
+    ASSERT_NE(fechar, nullptr);
+    fechar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(homologacao.isNull()) << "closing frees it";
+    janela->mniHomologar->trigger();
+    ASSERT_EQ(docadas().size(), 1) << "a new one";
 }
 
 } // namespace

@@ -400,21 +400,25 @@ void TFrmColarePrincipal::BuscarRepresentacoes() {
     auto certificado = c ? std::make_shared<TCertificadoUsuario>(*c) : nullptr;
     auto servico = m_sessao->ServicoAutenticacaoColare();
     auto resultado = std::make_shared<std::unique_ptr<TRepresentacoesUsuario>>();
+    // Set once the court answered: its answer is the session's list even when it holds none.
+    auto respondido = std::make_shared<bool>(false);
     QPointer<TFrmColarePrincipal> eu(this);
     m_aguarde = GetAguardeGIFFactory().Mostrar(
         this, QStringLiteral("Buscando as representações..."),
-        [certificado, servico, resultado](const TSetMensagem &) {
+        [certificado, servico, resultado, respondido](const TSetMensagem &) {
             if (!certificado)
                 throw EZuvError(
                     QStringLiteral("Nenhum certificado digital válido foi encontrado para o usuário."));
             servico->GetRepresentacoesUsuario(*certificado, *resultado);
+            *respondido = true;
             if (!*resultado)
                 throw ENenhumaRepresentacao(kNenhumaRepresentacao);
         },
-        [eu, resultado](std::exception_ptr e) {
+        [eu, resultado, respondido](std::exception_ptr e) {
             if (!eu || eu->m_destruindo)
                 return;
-            if (!e)
+            // A certificate without representations leaves no choice and no token behind.
+            if (*respondido)
                 eu->m_sessao->SetRepresentacoesUsuario(std::move(*resultado));
             eu->CallbackBuscarRepresentacoes(e);
         });

@@ -2,6 +2,7 @@
 // loopback court, and the rules they share: the checks before an operation and the ticked rows
 // the user sees.
 #include "court/layouts/ContratoFixture.h"
+#include "court/layouts/DMRecDespCOVID.h"
 #include "court/reenvio/windows/FrmHomologarColare.h"
 #include "court/reenvio/windows/FrmRetransmitirColare.h"
 #include "court/transmissao/RegrasTransmissao.h"
@@ -9,6 +10,7 @@
 #include "foundation/ui/DataSetTableModel.h"
 #include "model/ColareSessao.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -810,6 +812,279 @@ TEST_F(FrmReenvioTest, TheOrderTabFiltersOnTheOrderNumberWithoutRaising) {
             << "all of the user's entities, one order";
         EXPECT_EQ(numeros(), QStringList({"13"}));
     }
+}
+
+// A change of the month closes the lists of the layout tabs behind and lists the tab in front again
+// (its ticks gone, its filter applied anew); with the pandemic tab in front nothing is listed. A
+// window opened in a year after 2026 has no year: listing, and a change of the month, ask for one.
+TEST_F(FrmReenvioTest, AMonthChangeClosesTheTabsBehindAndListsTheTabInFront) {
+    auto f = Reenvio();
+    auto *dispensa = f->Aba(TMembroColare::Dispensa);
+    auto *fase1 = f->Aba(TMembroColare::LicitacaoFase1);
+    ASSERT_NE(dispensa, nullptr);
+    ASSERT_NE(fase1, nullptr);
+    TClientDataSet &listaDispensa = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    TClientDataSet &listaFase1 = f->DM()->Membro(TMembroColare::LicitacaoFase1)->qryVisualizaReenvio;
+    auto mudarMes = [&](int indice) {
+        f->cboMes->setCurrentIndex(indice);
+        emit f->cboMes->activated(indice);
+    };
+
+    f->pgcLayouts->setCurrentWidget(fase1->Pagina);
+    fase1->Pagina->Botao("Listar")->click();
+    fase1->Pagina->edtLicitacao->setText("000014/21");
+    fase1->Pagina->FiltroPedido();
+    ASSERT_TRUE(listaFase1.Active());
+    ASSERT_TRUE(listaFase1.Filtered());
+    f->pgcLayouts->setCurrentWidget(dispensa->Pagina);
+    dispensa->Pagina->Botao("Listar")->click();
+    Clicar(*dispensa, 14, "ENVIAR");
+    dispensa->Pagina->edtLicitacao->setText("000014/21");
+    dispensa->Pagina->FiltroPedido();
+    ASSERT_EQ(listaDispensa.RecordCount(), 1);
+
+    dialogos->Clear();
+    mudarMes(3);
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_FALSE(listaFase1.Active()) << "the tab behind is closed";
+    EXPECT_FALSE(listaFase1.Filtered());
+    EXPECT_TRUE(listaFase1.Filter().isEmpty());
+    ASSERT_TRUE(listaDispensa.Active()) << "the tab in front is listed again";
+    EXPECT_EQ(Numlics(listaDispensa), QStringList({"14"})) << "with its filter";
+    EXPECT_EQ(listaDispensa.Filter(), "EMPRESA IN (1) AND PROCLIC = '000014/21'");
+    EXPECT_EQ(Coluna(listaDispensa, "ENVIAR"), QStringList({"N"})) << "its ticks gone";
+
+    // The pandemic tab in front: the layout lists close and none is listed.
+    ASSERT_NE(f->tbsRecDesCovid19, nullptr);
+    f->pgcLayouts->setCurrentWidget(f->tbsRecDesCovid19);
+    mudarMes(4);
+    EXPECT_EQ(dialogos->Count(), 0);
+    EXPECT_FALSE(listaDispensa.Active());
+    EXPECT_FALSE(listaFase1.Active());
+
+    // No year: the first listing and a change of the month both ask for the period.
+    auto g = Reenvio(2027);
+    ASSERT_EQ(g->cboAno->currentIndex(), -1);
+    auto *aba = g->Aba(TMembroColare::Dispensa);
+    g->pgcLayouts->setCurrentWidget(aba->Pagina);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dialogos->Clear();
+        if (vez == 0) {
+            aba->Pagina->Botao("Listar")->click();
+        } else {
+            g->cboMes->setCurrentIndex(5);
+            emit g->cboMes->activated(5);
+        }
+        ASSERT_EQ(dialogos->Count(), 1);
+        EXPECT_EQ(dialogos->Last().Text, "Mês e Ano não podem ser vazios.");
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+        EXPECT_FALSE(g->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio.Active());
+    }
+}
+
+// Choosing an entity filters the loaded list at once; the blank first line stands for all of the
+// user's entities.
+TEST_F(FrmReenvioTest, ChoosingAnEntityFiltersTheListAtOnce) {
+    conn->ExecSQL("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA DE TESTE')");
+    conn->ExecSQL("UPDATE CADLIC SET EMPRESA = 2 WHERE DB = 1 AND NUMLIC = 18");
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    QComboBox *entidade = aba->Pagina->cboEntidade;
+    ASSERT_NE(entidade, nullptr);
+    ASSERT_EQ(entidade->count(), 3);
+    EXPECT_EQ(entidade->itemText(0), "");
+    aba->Pagina->Botao("Listar")->click();
+    ASSERT_EQ(Numlics(lista), QStringList({"14", "18"}));
+    for (const auto &[linha, esperado] :
+         {std::pair{2, QStringList{"18"}}, std::pair{1, QStringList{"14"}}, std::pair{0, QStringList{"14", "18"}}}) {
+        SCOPED_TRACE(linha);
+        entidade->setCurrentIndex(linha);
+        emit entidade->activated(linha);
+        EXPECT_EQ(Numlics(lista), esperado);
+    }
+}
+
+// The pandemic tab resends the exercise's totals without month or year: the resend type and reason,
+// a ticked send, then the question that says whether totals were loaded (No: nothing is sent and
+// nothing listed); the court's page of a send opens from its receipt. The exercise has 1000 of
+// pandemic revenue.
+TEST_F(FrmReenvioTest, ThePandemicTabAsksWhetherTotalsWereLoadedAndResendsTheTickedSend) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2021');
+INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO, FILTROPADRAO) VALUES (1, 1, '100', '000001', 'covid19');
+INSERT INTO VINCODIGO (DB, PK_VINCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 2, '100', '000002');
+INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTAD, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 1, '1', 1, '2', '600', '100', '000002');
+INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (1, '1.1', '1.1O');
+INSERT INTO RECTAB (DB, CODRE, CODRENUMERO) VALUES (1, '1.1O', '17189901001');
+INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EXTRA, FONGRUPO, FONCODIGO, VINGRUPO, VINCODIGO) VALUES (1, 10, 10, '1.1', 'N', '1', '500', '100', '000001');
+INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC, CONTA, CONTAD) VALUES (1, 1, 10, '2021-03-01', 1000, '1', 1);
+INSERT INTO COLARE_DADOSENVIADOS (DB, ID, CODAMBIENTEENVIO, ORIGEM, IDORIGEM, CODTIPOENVIO, MES, ANO, IDCOLARE, RECIBO_ENVIO) VALUES (1, 50, 1, 'ENVIO_RECEITAS_DESPESAS_COVID19', 'ENVIO_RECEITAS_DESPESAS_COVID19', 1, 12, 2021, 700, 'R-700');
+)"),
+                    QStringLiteral("covid"));
+    Representar();
+    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("902", "REC-902"));
+    auto f = Reenvio(2027); // no year chosen: this tab does not ask for one
+    TAbaLayoutColare *aba = f->tbsRecDesCovid19;
+    ASSERT_NE(aba, nullptr);
+    TClientDataSet &lista = f->DM()->RecDespCovid19()->qryVisualizaReenvio;
+    const QString semTotais = QStringLiteral(
+        "Não foram carregados dados para reenvio das Receitas ou Despesas referentes à Covid-19.\r\n\r\n"
+        "Deseja transmitir mesmo assim?");
+    const QString comTotais = QStringLiteral(
+        "Deseja transmitir os dados carregados para reenvio das Receitas e Despesas referentes à Covid-19?");
+    auto textos = [&] {
+        QStringList r;
+        for (const auto &d : dialogos->Registros())
+            r << d.Text;
+        return r;
+    };
+
+    // Nothing listed yet: the view warns and lists.
+    aba->Botao("Visualizar Dados Enviados")->click();
+    EXPECT_EQ(textos(), QStringList({"Nenhum registro selecionado!"}));
+    ASSERT_TRUE(lista.Active());
+    EXPECT_TRUE(enderecos.isEmpty());
+    aba->Botao("Visualizar Dados Enviados")->click();
+    ASSERT_EQ(enderecos.size(), 1);
+    EXPECT_TRUE(enderecos[0].endsWith("/envio-manual/api/envio/pdf/homologacao/R-700")) << enderecos[0].toStdString();
+
+    // Without type and reason, then without a tick.
+    dialogos->Clear();
+    aba->Botao("Transmitir")->click();
+    EXPECT_EQ(textos(), QStringList({"Tipo do Reenvio e Motivo do Reenvio não podem ser vazios."}));
+    f->cboTipoReenvio->setCurrentIndex(0);
+    f->mmoReenvio->setPlainText("  valores corrigidos  ");
+    dialogos->Clear();
+    aba->Botao("Transmitir")->click();
+    EXPECT_EQ(textos(), QStringList({"Nenhum registro selecionado para transmissão."}));
+
+    // Ticked, no totals loaded, and No: nothing is sent.
+    ASSERT_TRUE(lista.Locate("ID", 50));
+    const QModelIndex i = TDataSetTableModel::DoGrid(aba->grid)->index(
+        TDataSetTableModel::DoGrid(aba->grid)->CurrentRow(), TDataSetTableModel::DoGrid(aba->grid)->ColumnOf("ENVIAR"));
+    emit aba->grid->clicked(i);
+    ASSERT_EQ(lista.FieldByName("ENVIAR").AsString(), "S");
+    dialogos->Clear();
+    dialogos->QueueAnswer(mrNo);
+    aba->Botao("Transmitir")->click();
+    ASSERT_EQ(textos(), QStringList({semTotais}));
+    EXPECT_EQ(dialogos->Last().DefaultButton, mbNo);
+    EXPECT_TRUE(Pedidos("PUT").empty());
+
+    // Totals loaded and Yes: the ticked send goes to its court id with the type and trimmed reason.
+    aba->Botao("Carregar dados para Reenvio")->click();
+    ASSERT_EQ(Coluna(f->DM()->RecDespCovid19()->qryVisualizaReenvioReceita, "TOTAL_RECEITA").size(), 1);
+    dialogos->Clear();
+    aba->Botao("Transmitir")->click();
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_EQ(dialogos->Registros().front().Text, comTotais);
+    EXPECT_EQ(dialogos->Registros().front().DefaultButton, mbNo);
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u) << textos().join('|').toStdString();
+    EXPECT_EQ(puts[0].Alvo, "/recepcao/CONTASGOVCOVID/REC_DES_COVID/12/2021/700");
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 2);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "valores corrigidos");
+    EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList({"N"})) << "listed again";
+    EXPECT_EQ(TFrmAguarde::Atual(), nullptr);
+}
+
+// The rectification tab shows the requests of the layout chosen in "Tipo de Layout" only, by the
+// siglas of that layout's member; with no layout chosen, every request.
+TEST_F(FrmReenvioTest, TheRectificationTabShowsTheRequestsOfTheLayoutChosen) {
+    const struct {
+        int id;
+        const char *layout, *idColare;
+    } pedidos[] = {{61, "DISPENSA_INEXIG", "8061"}, {62, "CONTRATO_INI", "8062"}, {63, "CONTRATO_ADT", "8063"}};
+    QList<QStringList> envios;
+    for (const auto &p : pedidos) {
+        conn->ExecSQL("INSERT INTO COLARE_RETIFICACOES (ID, DB, EMPRESA, SIGLA_PRESTACAO, SIGLA_LAYOUT, "
+                      "ID_COLARE, MES_RETIF, ANO_RETIF, TIPO_RETIF, ID_COLARE_RETIF, RECIBO_ENVIO_RETIF, "
+                      "TABELA_QUVA, CHAVE_QUVA) VALUES (:ID, 1, 1, 'LIC', :L, '5001', 3, 2021, 1, :IDC, 'RR', "
+                      "'CADLIC', '14')",
+                      {{"ID", p.id}, {"L", QString::fromLatin1(p.layout)}, {"IDC", QString::fromLatin1(p.idColare)}});
+        envios << QStringList{QString::fromLatin1(p.idColare), "2021", "RR"};
+    }
+    NaoHomologados("RETIFICAHOMOLOG", envios);
+    auto f = Homologacao();
+    auto *aba = f->Aba(TMembroColare::Retificacao);
+    ASSERT_NE(aba, nullptr);
+    ASSERT_NE(f->rgpTipoLayoutRetificacao, nullptr);
+    EXPECT_EQ(f->rgpTipoLayoutRetificacao->checkedId(), -1);
+    QStringList itens;
+    for (QAbstractButton *b : f->rgpTipoLayoutRetificacao->buttons())
+        itens << b->text();
+    EXPECT_EQ(itens, QStringList({"Licitação Fase 1", "Licitação Fase 2", "Dispensa e Inexig.", "Adesão a Reg. Preço",
+                                  "Contrato Inicial", "Contrato Aditivo", "Contrato Rescisão",
+                                  "Solic. de Retificação"}));
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    TClientDataSet *lista = TDataSetTableModel::DoGrid(aba->Pagina->grid)->DataSet();
+    ASSERT_NE(lista, nullptr);
+    auto ids = [&] {
+        QStringList r = Coluna(*lista, "ID");
+        r.sort();
+        return r;
+    };
+    ASSERT_EQ(ids(), QStringList({"61", "62", "63"}));
+    const struct {
+        int item;
+        QStringList ids;
+    } casos[] = {{4, {"62"}}, {2, {"61"}}, {5, {"63"}}, {0, {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.item);
+        f->rgpTipoLayoutRetificacao->button(c.item)->click();
+        EXPECT_EQ(ids(), c.ids);
+    }
+    // Listing again keeps the layout chosen.
+    f->rgpTipoLayoutRetificacao->button(4)->click();
+    aba->Pagina->Botao("Listar Envios Não Homologados")->click();
+    EXPECT_EQ(ids(), QStringList({"62"}));
+}
+
+// "Solicitar Retificação" reads the rectification type and reason and "Transmitir" the resend ones,
+// whichever of the two type tabs is in front; the request leaves the record's court key and the tab
+// is listed again.
+TEST_F(FrmReenvioTest, EachButtonReadsItsOwnTypeAndReasonWhicheverTypeTabIsInFront) {
+    Representar();
+    colare->Programar("POST", "/recepcao/LIC/RETIFICAHOMOLOG/.*", TRespostaColare::Envio("7001", "RR-1"));
+    colare->Programar("PUT", "/recepcao/LIC/DISPENSA_INEXIG/.*", TRespostaColare::Envio("6001", "R2"));
+    auto f = Reenvio();
+    auto *aba = f->Aba(TMembroColare::Dispensa);
+    TClientDataSet &lista = f->DM()->Membro(TMembroColare::Dispensa)->qryVisualizaReenvio;
+    f->cboTipoReenvio->setCurrentIndex(0);          // "2"
+    f->mmoReenvio->setPlainText(" reenvio ");
+    f->cboTipoRetificacao->setCurrentIndex(1);      // "2"
+    f->mmoRetificacao->setPlainText("  Correção do valor  ");
+    EXPECT_EQ(f->pgcTipoEnvio->currentWidget(), f->tabReenvio) << "the resend type tab is in front at first";
+
+    aba->Pagina->Botao("Listar")->click();
+    Clicar(*aba, 14, "ENVIAR");
+    dialogos->Clear();
+    aba->Pagina->Botao("Solicitar Retificação")->click();
+    const auto posts = Pedidos("POST");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Alvo, "/recepcao/LIC/RETIFICAHOMOLOG/03/2021");
+    EXPECT_EQ(posts[0].Corpo,
+              R"({"codTipoRetificacao":2,"idProcedimentoOuContrato":5001,"motivoRetificacao":"Corre\u00e7\u00e3o do valor"})");
+    EXPECT_EQ(Valor("SELECT MOTIVO_RETIF FROM COLARE_RETIFICACOES").toString(), QString::fromUtf8("Correção do valor"));
+    EXPECT_EQ(Campo(14, "CODTCE"), "5001");
+    EXPECT_TRUE(Pedidos("PUT").empty());
+    ASSERT_GE(dialogos->Count(), 1);
+    EXPECT_TRUE(dialogos->Last().Text.startsWith("Transmissão concluída com sucesso. \r\nÉ necessário homologar"));
+    EXPECT_EQ(Coluna(lista, "ENVIAR"), QStringList({"N", "N"})) << "listed again";
+
+    f->pgcTipoEnvio->setCurrentWidget(f->tabRetificacao);
+    f->cboTipoReenvio->setCurrentIndex(1); // "3"
+    Clicar(*aba, 14, "ENVIAR");
+    aba->Pagina->Botao("Transmitir")->click();
+    const auto puts = Pedidos("PUT");
+    ASSERT_EQ(puts.size(), 1u);
+    const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
+    EXPECT_EQ(corpo["codTipoEnvio"], 3);
+    EXPECT_EQ(corpo["motivoAtualizacaoCorrecao"], "reenvio");
+    EXPECT_EQ(Pedidos("POST").size(), 1u);
 }
 
 TEST_F(FrmReenvioTest, TheHomologationWindowFitsALaptopScreenWithItsButtonsOnIt) {
