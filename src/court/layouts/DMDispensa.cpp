@@ -357,7 +357,10 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
 
     TJson pareceres = TJson::array();
     auto pa = Abrir(SqlPareceres(), pNumlic);
+    QSet<QString> lidos;
     for (pa->First(); !pa->Eof(); pa->Next()) {
+        if (ParecerRepetido(*pa, lidos))
+            continue;
         TJson o = TJson::object();
         DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
         const auto tipo = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER").trimmed());

@@ -251,6 +251,20 @@ TJson TDMLayoutLicitacao::Parecer(TClientDataSet &pa, const QString &registro) {
     return o;
 }
 
+bool TDMLayoutLicitacao::ParecerRepetido(TClientDataSet &pa, QSet<QString> &lidos) {
+    QStringList partes;
+    for (const char *campo : {"PARECERDT", "PARECER", "INSMF", "REGISTROORGAODECLASSE"}) {
+        const TField f = pa.FieldByName(QLatin1String(campo));
+        partes << (f.IsNull() ? QStringLiteral("N") : QStringLiteral("V") + f.AsString());
+    }
+    partes << QString::number(TCodigosDispensa::CodIbgeUF(Texto(pa, "UF")).value_or(0));
+    const QString chave = partes.join(QChar(0x1f));
+    if (lidos.contains(chave))
+        return true;
+    lidos.insert(chave);
+    return false;
+}
+
 TJson TDMLayoutLicitacao::Recursos(TClientDataSet &rec, const TJson &dotacoes) {
     TJson recursos = TJson::array();
     for (rec.First(); !rec.Eof(); rec.Next()) {

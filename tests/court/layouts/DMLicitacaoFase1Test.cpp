@@ -291,6 +291,18 @@ TEST_F(DMLicitacaoFase1Test, AnOpinionTakesItsAuthorsDocumentOnlyWhenItsKindIsGi
     }
 }
 
+// Phase 1's opinions are distinct with the author's supplier code: an author registered twice as a
+// supplier gives the opinion once per register entry, here twice with the same content.
+TEST_F(DMLicitacaoFase1Test, AnOpinionWhoseAuthorIsRegisteredTwiceGoesOncePerRegisterEntry) {
+    conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
+                  "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', 'go')");
+    const TJson j = Corpo(61, 2021);
+    const TJson parecer = TJson::parse(R"({"dataParecer":"2021-02-01","codTipoParecer":1,)"
+                                       R"("numeroCpf":"999.888.777-66","numeroRegistroOrgaoDeClasse":"OAB-GO 1234",)"
+                                       R"("codUfRegistroOrgaoDeClasse":52})");
+    EXPECT_EQ(j["parecer"], TJson::array({parecer, parecer}));
+}
+
 // A contest ("CONCURSO") sends its prize as the object's text and neither judging criterion nor
 // nature of the object, in both bodies.
 TEST_F(DMLicitacaoFase1Test, AContestSendsItsPrizeAndNeitherCriterionNorNature) {
