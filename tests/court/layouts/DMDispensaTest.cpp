@@ -257,6 +257,30 @@ TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProp
     EXPECT_TRUE(erros.empty());
 }
 
+// Under a global criterion an item group stands for its items with the group's own description: a
+// group registered without one goes blank, not as the proposal for all the items.
+TEST_F(DMDispensaTest, AGlobalWaiversItemGroupWithoutDescriptionGoesBlank) {
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO, DISCR7) "
+        "VALUES (1, 20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, "
+        "101, 'ART. 75, INCISO II, LEI 14.133/2021', 'MENOR PRECO GLOBAL')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 3, NULL)");
+    conn->ExecSQL("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, LOTELIC, QUAN1, VAMED1, "
+                  "VATOMED1) VALUES (1, 2001, 20, 1, 'P1', 3, 10, 2.5, 25)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+    for (const int exercicio : {2019, 2021}) {
+        SCOPED_TRACE(exercicio);
+        const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}))["item"];
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0]["numeroItem"], 3);
+        EXPECT_EQ(itens[0]["descricaoItem"], "");
+        EXPECT_EQ(itens[0]["quantidade"], 1);
+        EXPECT_EQ(itens[0]["valorDeReferencia"], 25);
+    }
+}
+
 // Waiver 50's item 1 has a quote of supplier 300 (quantity 10, unit 2.40, total 24); it is the
 // winning one when its place of origin, or else its place, is the first, read as a number. The
 // item then takes the quote's quantity and unit price and its allocation the quote's total; else
