@@ -91,8 +91,8 @@ QString SqlItens() {
     return QStringLiteral(
                "SELECT P.NUMLIC, O.NUMORC, P.ID_CADORC, "
                "CASE WHEN %1 THEN COALESCE(LT.LOTELIC, 1) ELSE P.ITEM END AS NUMEROITEM, "
-               "CAST(CASE WHEN %1 THEN COALESCE(LT.DESCR, 'PROPOSTA PARA TODOS OS ITENS') ELSE C.DISC1 END "
-               "AS VARCHAR(250)) AS DESCRICAOITEM, "
+               "CAST(CASE WHEN %1 THEN CASE WHEN LT.LOTELIC IS NOT NULL THEN LT.DESCR ELSE "
+               "'PROPOSTA PARA TODOS OS ITENS' END ELSE C.DISC1 END AS VARCHAR(250)) AS DESCRICAOITEM, "
                "C.CADPROTCE, U.TCEMT_COD, COALESCE(U.SIGLA, C.UNID1) AS SIGLA, "
                "CASE WHEN %1 THEN CAST(1 AS NUMERIC(18,4)) ELSE COALESCE(W.QUAN1, P.QUAN1) END AS "
                "QUANTIDADE, "
@@ -357,7 +357,10 @@ QString TDMDispensa::Montar(TClientDataSet &ds, bool de2020, const QString &Tipo
 
     TJson pareceres = TJson::array();
     auto pa = Abrir(SqlPareceres(), pNumlic);
+    QSet<QString> lidos;
     for (pa->First(); !pa->Eof(); pa->Next()) {
+        if (ParecerRepetido(*pa, lidos))
+            continue;
         TJson o = TJson::object();
         DataObrigatoria(o, "dataParecer", *pa, "PARECERDT", registro);
         const auto tipo = TCodigosDispensa::CodTipoParecer(Texto(*pa, "PARECER").trimmed());

@@ -380,8 +380,10 @@ QString TDMLicitacaoFase2::Montar(TClientDataSet &ds, bool de2020, const QString
 
     TJson pareceres = TJson::array();
     auto pa = Abrir(SqlPareceres(), pNumlic);
+    QSet<QString> lidos;
     for (pa->First(); !pa->Eof(); pa->Next())
-        pareceres.push_back(Parecer(*pa, registro));
+        if (!ParecerRepetido(*pa, lidos))
+            pareceres.push_back(Parecer(*pa, registro));
     j["parecer"] = pareceres;
 
     TJson atas = TJson::array();

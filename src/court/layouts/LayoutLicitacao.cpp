@@ -96,16 +96,16 @@ QString TDMLayoutLicitacao::SqlPareceres() {
 }
 
 // The allocations of the items, in the order of their grouped columns (the entity's and the unit's
-// codes first, the budget sheet after them).
+// codes first, the budget sheet after them). The nature of the expense and the source are whole
+// concatenations of the sheet's parts: one part missing leaves the code missing (sent as 0).
 QString TDMLayoutLicitacao::SqlDotacoes(const QString &valor, const QString &joins) {
     return QStringLiteral(
                "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, "
                "D.PROGRAMA, SUBSTRING(D.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, "
                "SUBSTRING(D.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
-               "COALESCE(D.CATEGORIA, '') || COALESCE(D.GRUPO, '') || COALESCE(D.MODALIDADE, '') || "
-               "COALESCE(D.ELEMENTO, '') AS NATUREZADESPESA, D.DESDOBRO, "
-               "COALESCE(D.FONGRUPO, '') || COALESCE(D.FONCODIGO, '') || COALESCE(D.VINGRUPO, '') AS "
-               "CODFONTERECURSO, P.FICHA, L.DATAE, SUM(%1) AS VALORASERUTILIZADO "
+               "D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS NATUREZADESPESA, D.DESDOBRO, "
+               "D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS CODFONTERECURSO, P.FICHA, L.DATAE, "
+               "SUM(%1) AS VALORASERUTILIZADO "
                "FROM CADPROLIC P ")
                .arg(valor) +
            JoinsDotacao() + QStringLiteral("JOIN CADLIC L ON L.DB = P.DB AND L.NUMLIC = P.NUMLIC ") + joins +
@@ -249,6 +249,20 @@ TJson TDMLayoutLicitacao::Parecer(TClientDataSet &pa, const QString &registro) {
     o["numeroRegistroOrgaoDeClasse"] = Utf8(Texto(pa, "REGISTROORGAODECLASSE"));
     o["codUfRegistroOrgaoDeClasse"] = TCodigosDispensa::CodIbgeUF(Texto(pa, "UF")).value_or(0);
     return o;
+}
+
+bool TDMLayoutLicitacao::ParecerRepetido(TClientDataSet &pa, QSet<QString> &lidos) {
+    QStringList partes;
+    for (const char *campo : {"PARECERDT", "PARECER", "INSMF", "REGISTROORGAODECLASSE"}) {
+        const TField f = pa.FieldByName(QLatin1String(campo));
+        partes << (f.IsNull() ? QStringLiteral("N") : QStringLiteral("V") + f.AsString());
+    }
+    partes << QString::number(TCodigosDispensa::CodIbgeUF(Texto(pa, "UF")).value_or(0));
+    const QString chave = partes.join(QChar(0x1f));
+    if (lidos.contains(chave))
+        return true;
+    lidos.insert(chave);
+    return false;
 }
 
 TJson TDMLayoutLicitacao::Recursos(TClientDataSet &rec, const TJson &dotacoes) {

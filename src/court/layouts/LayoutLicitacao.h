@@ -4,6 +4,8 @@
 // documents, and the pieces of body they share.
 #include "court/layouts/LayoutColare.h"
 
+#include <QSet>
+
 class TDMLayoutLicitacao : public TDMLayoutColare {
     Q_OBJECT
 public:
@@ -88,6 +90,11 @@ protected:
     // A `parecer` element of an opinion row: date (mandatory), kind (when known), CPF, registration
     // and the registration's state code (0 when unknown).
     TJson Parecer(TClientDataSet &pa, const QString &registro);
+    // Whether an opinion row repeats one of `lidos` by its date, kind, author's document, registration
+    // and the registration's state code (the row is added to `lidos` otherwise). The waiver's and
+    // phase 2's opinions are distinct by these alone: an author registered twice as a supplier is one
+    // opinion there (phase 1 keeps one per register entry).
+    static bool ParecerRepetido(TClientDataSet &pa, QSet<QString> &lidos);
     // `recursoOrcamentario`: one element per row (CODORIGEMRECURSO), each with the same allocations.
     static TJson Recursos(TClientDataSet &rec, const TJson &dotacoes);
     // The error callback's `Detalhe` naming the process, and the rows' `registro` of the dates.

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString kBrDispensa = QStringLiteral("\r\n");
@@ -253,6 +255,30 @@ TEST_F(DMDispensaTest, AGlobalWaiverSendsOneItemPerItemGroupOrOneForTheWholeProp
         }
     }
     EXPECT_TRUE(erros.empty());
+}
+
+// Under a global criterion an item group stands for its items with the group's own description: a
+// group registered without one goes blank, not as the proposal for all the items.
+TEST_F(DMDispensaTest, AGlobalWaiversItemGroupWithoutDescriptionGoesBlank) {
+    conn->ExecSQL(
+        "INSERT INTO CADLIC (DB, PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, PROCESSO, PROCESSO_ANO, ANO, DATAE, "
+        "CODMOD, MODLIC, COMP, LIBERACOMPRA, CHAMADAPUB, ESPECIETCE, ESPECIETCE_NRO, ARTIGO_INCISO, DISCR7) "
+        "VALUES (1, 20, 20, 1, '000020/21', '20', '2021', '2021', '2021-02-01', 1, 'DI01', '3', 'S', 'N', 1, "
+        "101, 'ART. 75, INCISO II, LEI 14.133/2021', 'MENOR PRECO GLOBAL')");
+    conn->ExecSQL("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR) VALUES (1, 20, 3, NULL)");
+    conn->ExecSQL("INSERT INTO CADPROLIC (DB, PK_CADPROLIC, NUMLIC, ITEM, CADPRO, LOTELIC, QUAN1, VAMED1, "
+                  "VATOMED1) VALUES (1, 2001, 20, 1, 'P1', 3, 10, 2.5, 25)");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 20));
+    for (const int exercicio : {2019, 2021}) {
+        SCOPED_TRACE(exercicio);
+        const TJson itens = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}))["item"];
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0]["numeroItem"], 3);
+        EXPECT_EQ(itens[0]["descricaoItem"], "");
+        EXPECT_EQ(itens[0]["quantidade"], 1);
+        EXPECT_EQ(itens[0]["valorDeReferencia"], 25);
+    }
 }
 
 // Waiver 50's item 1 has a quote of supplier 300 (quantity 10, unit 2.40, total 24); it is the
@@ -1118,6 +1144,67 @@ TEST_F(DMDispensaTest, TheItemsComeInTheOrderOfTheirQuotationBeforeTheirNumber) 
     }
     EXPECT_EQ(itens, std::vector<int>({2, 1}));
     EXPECT_EQ(datas, std::vector<std::string>({"2019-05-02", "2019-05-01"}));
+}
+
+// The opinions are the distinct rows of date, kind, author's document, registration with the class
+// council and its state's code: the author registered twice as a supplier (the state written in other
+// letters) is one opinion, not two equal ones; registered again with another state it is two.
+TEST_F(DMDispensaTest, AnOpinionWhoseAuthorIsRegisteredTwiceIsSentOnce) {
+    const struct {
+        const char *caso, *uf;
+        std::vector<int> estados;
+    } casos[] = {{"the same state in small letters", "go", {52}}, {"another state", "SP", {35, 52}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        conn->ExecSQL("DELETE FROM DESFOR WHERE CODIF = 304");
+        conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
+                      "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', :UF)",
+                      {{"UF", QString::fromLatin1(c.uf)}});
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        for (const int exercicio : {2019, 2020}) {
+            SCOPED_TRACE(exercicio);
+            const TJson pareceres =
+                TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}))["parecer"];
+            std::vector<int> estados;
+            for (const TJson &p : pareceres) {
+                EXPECT_EQ(p["dataParecer"], "2019-05-08");
+                EXPECT_EQ(p["codTipoParecer"], 1);
+                EXPECT_EQ(p["numeroCpf"], "999.888.777-66");
+                EXPECT_EQ(p["numeroRegistroOrgaoDeClasse"], "OAB-GO 1234");
+                estados.push_back(p["codUfRegistroOrgaoDeClasse"].get<int>());
+            }
+            std::sort(estados.begin(), estados.end());
+            EXPECT_EQ(estados, c.estados);
+        }
+    }
+}
+
+// The nature of the expense and the source of an allocation are the concatenations of the budget
+// sheet's parts: with one part missing the whole code is missing, and it is sent as 0.
+TEST_F(DMDispensaTest, AnAllocationWithAPartOfItsCodeMissingSendsThatCodeAsZero) {
+    const struct {
+        const char *coluna;
+        int natureza, fonte;
+    } casos[] = {{"VINGRUPO", 339030, 0}, {"ELEMENTO", 0, 1500100}, {"FONGRUPO", 339030, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        conn->ExecSQL("UPDATE DESDIS SET CATEGORIA = '3', ELEMENTO = '30', FONGRUPO = '1', VINGRUPO = '100' "
+                      "WHERE DB = 1 AND FICHA = 7");
+        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET %1 = NULL WHERE DB = 1 AND FICHA = 7")
+                          .arg(QLatin1String(c.coluna)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
+        for (const int exercicio : {2019, 2020}) {
+            SCOPED_TRACE(exercicio);
+            const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, exercicio, {}, {}));
+            const TJson &d = j["recursoOrcamentario"][0]["dotacao"];
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
+            EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
+            EXPECT_EQ(d[0]["valorASerUtilizado"], 84);
+        }
+    }
 }
 
 } // namespace

@@ -291,6 +291,43 @@ TEST_F(DMLicitacaoFase1Test, AnOpinionTakesItsAuthorsDocumentOnlyWhenItsKindIsGi
     }
 }
 
+// Phase 1's opinions are distinct with the author's supplier code: an author registered twice as a
+// supplier gives the opinion once per register entry, here twice with the same content.
+TEST_F(DMLicitacaoFase1Test, AnOpinionWhoseAuthorIsRegisteredTwiceGoesOncePerRegisterEntry) {
+    conn->ExecSQL("INSERT INTO DESFOR (DB, PK_DESFOR, CODIF, NOME, INSMF, CODTIP, UF) "
+                  "VALUES (1, 304, 304, 'Ana Jurista', '999.888.777-66', '2', 'go')");
+    const TJson j = Corpo(61, 2021);
+    const TJson parecer = TJson::parse(R"({"dataParecer":"2021-02-01","codTipoParecer":1,)"
+                                       R"("numeroCpf":"999.888.777-66","numeroRegistroOrgaoDeClasse":"OAB-GO 1234",)"
+                                       R"("codUfRegistroOrgaoDeClasse":52})");
+    EXPECT_EQ(j["parecer"], TJson::array({parecer, parecer}));
+}
+
+// The nature of the expense and the source of an allocation are the concatenations of the budget
+// sheet's parts: with one part missing the whole code is missing, and it is sent as 0.
+TEST_F(DMLicitacaoFase1Test, AnAllocationWithAPartOfItsCodeMissingSendsThatCodeAsZero) {
+    const struct {
+        const char *coluna;
+        int natureza, fonte;
+    } casos[] = {{"VINGRUPO", 339030, 0}, {"ELEMENTO", 0, 1500100}, {"FONGRUPO", 339030, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.coluna);
+        conn->ExecSQL("UPDATE DESDIS SET CATEGORIA = '3', ELEMENTO = '30', FONGRUPO = '1', VINGRUPO = '100' "
+                      "WHERE DB = 1 AND FICHA = 7");
+        conn->ExecSQL(QStringLiteral("UPDATE DESDIS SET %1 = NULL WHERE DB = 1 AND FICHA = 7")
+                          .arg(QLatin1String(c.coluna)));
+        for (const int exercicio : {2019, 2020}) {
+            SCOPED_TRACE(exercicio);
+            const TJson j = Corpo(60, exercicio);
+            const TJson &d = j["recursoOrcamentario"][0]["dotacao"];
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_EQ(d[0]["naturezaDespesa"], c.natureza);
+            EXPECT_EQ(d[0]["codFonteRecursos"], c.fonte);
+            EXPECT_EQ(d[0]["valorASerUtilizado"], 95);
+        }
+    }
+}
+
 // A contest ("CONCURSO") sends its prize as the object's text and neither judging criterion nor
 // nature of the object, in both bodies.
 TEST_F(DMLicitacaoFase1Test, AContestSendsItsPrizeAndNeitherCriterionNorNature) {
