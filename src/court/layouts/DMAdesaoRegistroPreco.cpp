@@ -192,14 +192,15 @@ const QString kSqlRecursos =
                    "THEN 3 ELSE 1 END AS "
                    "CODORIGEMRECURSO FROM RECURSOLIC WHERE DB = :DB AND NUMLIC = :NUMLIC");
 
-// The allocations of the items, in the order of their grouped columns.
+// The allocations of the items, in the order of their grouped columns. The nature of the expense and
+// the source are whole concatenations of the sheet's parts: one part missing leaves the code missing
+// (sent as 0).
 const QString kSqlDotacoes = QStringLiteral(
     "SELECT TE.CODAUDESP AS CODORGAO, TU.CODAUDESP AS CODUNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, "
     "SUBSTRING(D.PROJATIV FROM 1 FOR 1) AS NATUREZAACAO, SUBSTRING(D.PROJATIV FROM 2 FOR 3) AS NROPROJATIV, "
-    "COALESCE(D.CATEGORIA, '') || COALESCE(D.GRUPO, '') || COALESCE(D.MODALIDADE, '') || "
-    "COALESCE(D.ELEMENTO, '') "
-    "AS NATUREZADESPESA, D.DESDOBRO, COALESCE(D.FONGRUPO, '') || COALESCE(D.FONCODIGO, '') || "
-    "COALESCE(D.VINGRUPO, '') AS CODFONTERECURSO, P.FICHA, L.DATAE, SUM(P.VATOMED1) AS VALORASERUTILIZADO "
+    "D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO AS NATUREZADESPESA, D.DESDOBRO, "
+    "D.FONGRUPO || D.FONCODIGO || D.VINGRUPO AS CODFONTERECURSO, P.FICHA, L.DATAE, "
+    "SUM(P.VATOMED1) AS VALORASERUTILIZADO "
     "FROM CADPROLIC P JOIN DESDIS D ON D.DB = P.DB AND D.FICHA = P.FICHA "
     "JOIN TABEMPRESA TE ON TE.EMPRESA = D.EMPRESA "
     "JOIN TABUNIDADE TU ON TU.PODER = D.PODER AND TU.ORGAO = D.ORGAO AND TU.UNIDADE = D.UNIDADE "
