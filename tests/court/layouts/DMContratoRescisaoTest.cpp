@@ -246,6 +246,7 @@ TEST_F(DMContratoRescisaoTest, ANegativeCommitmentThatIsNoAnnulmentIsUploadedBut
     EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
     const auto uploads = Pedidos("POST");
     ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_EQ(uploads[0].Partes.size(), 1u);
     EXPECT_EQ(uploads[0].Partes[0].filename, "EMPENHO_52_ES.PDF");
     EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 522").toString(), "EMP-ES");
 }
@@ -421,7 +422,9 @@ TEST_F(DMContratoRescisaoTest, APublicationsVehicleGoesByTheVehicleTable) {
             QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET VEICPUB = %1 WHERE CONTRATO = '0020/21'").arg(veiculo));
         dm->ListarRegistrosEnvio("03", "2021");
         ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
-        const TJson p = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"].at(0);
+        const TJson publicacoes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"];
+        ASSERT_EQ(publicacoes.size(), 1u) << veiculo;
+        const TJson &p = publicacoes[0];
         EXPECT_EQ(p.contains("codVeiculoPublicacao"), codigo.has_value()) << veiculo;
         if (codigo) {
             EXPECT_EQ(p["codVeiculoPublicacao"], *codigo) << veiculo;
@@ -444,6 +447,7 @@ TEST_F(DMContratoRescisaoTest, TheTerminationsDocumentsAreUploadedUnderTheirOwnN
             nomes << QString::fromStdString(parte.filename);
     EXPECT_EQ(nomes, QStringList({"RESCISAO0020_21_00000_00.PDF", "PUBLICACAO_n1_0020_21_00000_00.PDF"}));
     EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+    ASSERT_EQ(j["publicacao"].size(), 1u);
     EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-7");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF IN (815, 816) AND "
                     "NOME_ARQDIGITAL_TCE = 'ARQ-7'")
