@@ -491,6 +491,56 @@ TEST_F(DMContratoRescisaoTest, ARowOfAnotherTermOfTheContractBuildsNoTermination
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 
+// The termination's annulments are the rows under its own term with their document, of kind "AN" in
+// any case, below zero and annulling a commitment that is recorded: one of kind "an" is listed; one
+// without its document, one of value 0, one annulling no recorded commitment and one under another
+// term of the contract are not.
+TEST_F(DMContratoRescisaoTest, TheAnnulmentsAreTheTermsOwnOfKindANBelowZeroOfARecordedCommitment) {
+    const TJson anulacao = TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05",)"
+                                        R"("dataAnulacaoEmpenho":"2021-01-31","valorAnulacaoEmpenho":100,)"
+                                        R"("idDocumentoPDF":"ANU-51"}])");
+    const struct {
+        const char *Nome, *Tipo, *Valor, *Anulado, *Termo, *Documento;
+        bool Listada;
+    } casos[] = {{"kind in lower case", "an", "-100", "520", "00000/00", "x'25504446'", true},
+                 {"no document", "AN", "-100", "520", "00000/00", "NULL", false},
+                 {"value 0", "AN", "0", "520", "00000/00", "x'25504446'", false},
+                 {"no recorded commitment", "AN", "-100", "599", "00000/00", "x'25504446'", false},
+                 {"another term", "AN", "-100", "520", "00001/21", "x'25504446'", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("DELETE FROM DESPES WHERE PK_DESPES = 21");
+        conn->ExecSQL(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, "
+                                     "TPEM, CODIF, CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 21, "
+                                     "521, %1, 7, 51, '2021-01-31', %2, '%3', 300, '0020/21', '%4', %5, 'ANU-51')")
+                          .arg(QLatin1String(c.Anulado), QLatin1String(c.Valor), QLatin1String(c.Tipo),
+                               QLatin1String(c.Termo), QLatin1String(c.Documento)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        EXPECT_EQ(j["empenhoAnulacao"], c.Listada ? anulacao : TJson::array()) << c.Nome;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// The termination uploads the documents of its own term's negative commitments only: those of the
+// contract under another term or under none stay as they were.
+TEST_F(DMContratoRescisaoTest, NegativeCommitmentsOfTheContractOutsideTheTermAreNotUploaded) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 21, 521, 520, 7, 51, '2021-01-20', -40, 'AN', 300, "
+                  "'0020/21', '00001/21', x'25504446')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, DOCUMENTO) VALUES (1, 22, 522, 520, 7, 52, '2021-01-21', -30, 'AN', 300, "
+                  "'0020/21', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("EMP-X"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DESPES WHERE PKEMP IN (521, 522) AND CHAVE_DOCUMENTO_PDF IS NULL").toInt(),
+              2);
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
