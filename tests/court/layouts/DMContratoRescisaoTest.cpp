@@ -541,6 +541,20 @@ TEST_F(DMContratoRescisaoTest, NegativeCommitmentsOfTheContractOutsideTheTermAre
               2);
 }
 
+// The termination's publications are those of its own database: a publication of another database
+// under the same contract and term is not sent.
+TEST_F(DMContratoRescisaoTest, APublicationOfAnotherDatabaseUnderTheTermsKeyIsNotSent) {
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, "
+                  "DESCR) VALUES (2, 6, '0020/21', '00000/00', 'A', '2021-02-03', 1, 'Outra base')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["publicacao"],
+              TJson::parse(R"([{"idDocumentoPDF":"PUB-RES","dataPublicacao":"2021-02-02","codVeiculoPublicacao":1,)"
+                           R"("descricao":"Di\u00e1rio da Rescis\u00e3o"}])"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
 } // namespace
 
 // The balance executed runs from 1 January of the termination's year to the termination day, both
