@@ -298,11 +298,14 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheAdheredItemsWinnerIsTheFinalRowWhosePlaceRe
         ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
         const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
         std::vector<int> itens;
+        ASSERT_FALSE(j["orgaoGerenciadorDaAdesao"]["lote"].empty()) << c.Lugar;
         for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
             itens.push_back(i["numeroItem"].get<int>());
         EXPECT_EQ(itens, c.Itens) << c.Lugar;
-        if (c.Itens.size() == 2)
+        if (c.Itens.size() == 2) {
+            ASSERT_FALSE(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"].empty()) << c.Lugar;
             EXPECT_EQ(j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"][0]["valorUnitario"], 2.4) << c.Lugar;
+        }
     }
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Msg.toStdString());
 }
@@ -470,6 +473,7 @@ TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowTurnedDownIsNoAdheredItem) {
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
     std::vector<int> itens;
+    ASSERT_FALSE(j["orgaoGerenciadorDaAdesao"]["lote"].empty());
     for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
         itens.push_back(i["numeroItem"].get<int>());
     EXPECT_EQ(itens, std::vector<int>({1}));
@@ -564,6 +568,7 @@ TEST_F(DMAdesaoRegistroPrecoTest, AFinalRowOfASessionTheProcessNeverRegisteredIs
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
     std::vector<int> itens;
+    ASSERT_FALSE(j["orgaoGerenciadorDaAdesao"]["lote"].empty());
     for (const TJson &i : j["orgaoGerenciadorDaAdesao"]["lote"][0]["item"])
         itens.push_back(i["numeroItem"].get<int>());
     EXPECT_EQ(itens, std::vector<int>({1}));
@@ -674,6 +679,7 @@ TEST_F(DMAdesaoRegistroPrecoTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfT
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 200));
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
     std::vector<int> unidades;
+    ASSERT_FALSE(j["recursoOrcamentario"].empty());
     for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
         unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
     EXPECT_EQ(unidades, std::vector<int>({20, 21}));

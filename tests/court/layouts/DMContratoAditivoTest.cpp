@@ -908,6 +908,96 @@ TEST_F(DMContratoAditivoTest, AnOriginalContractWithoutItsNumberSendsTheFirstFou
     }
 }
 
+// The body's commitments are the term's own of positive value in this database: one of value 0, one
+// of another term of the contract, one of the contract under no term and one of another database
+// under the term's key, each with its document and its court id, are none of them.
+TEST_F(DMContratoAditivoTest, TheBodysCommitmentsAreTheTermsOwnOfPositiveValueInItsDatabase) {
+    const struct {
+        const char *Nome, *Db, *Valor, *Termo;
+    } casos[] = {{"value 0", "1", "0", "'00001/21'"},
+                 {"another term", "1", "90", "'00002/21'"},
+                 {"no term", "1", "90", "NULL"},
+                 {"another database", "2", "90", "'00001/21'"}};
+    const TJson esperado = TJson::parse(
+        R"([{"numeroEmpenho":40,"dataEmpenho":"2021-03-15","idDocumentoPDF":"EMP-40","valorEmpenho":300}])");
+    for (const auto &c : casos) {
+        conn->ExecSQL("DELETE FROM DESPES WHERE PK_DESPES = 30");
+        conn->ExecSQL(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, "
+                                     "CODIF, CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (%1, 30, 530, "
+                                     "7, 60, '2021-03-18', %2, 'OR', 300, '0016/21', %3, x'25504446', 'EMP-60')")
+                          .arg(QLatin1String(c.Db), QLatin1String(c.Valor), QLatin1String(c.Termo)));
+        EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["empenho"], esperado) << c.Nome;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// Before the body, in every exercise, the amendment's commitments of positive value without a court
+// id have their documents uploaded and the body sends the id they get; a commitment of value 0, one
+// of another term of the contract and one whose allocation is not registered are not uploaded (and,
+// without an id, are not sent).
+TEST_F(DMContratoAditivoTest, TheAmendmentsPositiveCommitmentsAreUploadedBeforeTheBodyInEveryExercise) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, "
+                  "TERMO, DOCUMENTO) VALUES (1, 30, 530, 7, 60, '2021-03-18', 0, 'OR', 300, '0016/21', "
+                  "'00001/21', x'25504446')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, "
+                  "TERMO, DOCUMENTO) VALUES (1, 31, 531, 7, 61, '2021-03-18', 90, 'OR', 300, '0016/21', "
+                  "'00002/21', x'25504446')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, "
+                  "TERMO, DOCUMENTO) VALUES (1, 32, 532, 99, 62, '2021-03-18', 90, 'OR', 300, '0016/21', "
+                  "'00001/21', x'25504446')");
+    for (const int exercicio : {2019, 2021}) {
+        SCOPED_TRACE(exercicio);
+        conn->ExecSQL("UPDATE DESPES SET CHAVE_DOCUMENTO_PDF = NULL WHERE PKEMP IN (510, 530, 531, 532)");
+        colare->Limpar();
+        colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("ARQ-E"));
+        const TJson j = Corpo("0016/21", "00001/21", exercicio);
+        QStringList nomes;
+        for (const auto &p : Pedidos("POST"))
+            for (const auto &parte : p.Partes)
+                nomes << QString::fromStdString(parte.filename);
+        EXPECT_EQ(nomes, QStringList({"EMPENHO_40_OR.PDF"}));
+        TJson empenho = TJson::parse(R"({"numeroEmpenho":40,"dataEmpenho":"2021-03-15","idDocumentoPDF":"ARQ-E"})");
+        if (exercicio >= 2020)
+            empenho["valorEmpenho"] = 300;
+        EXPECT_EQ(j["empenho"], TJson::array({empenho}));
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM DESPES WHERE CHAVE_DOCUMENTO_PDF IS NOT NULL AND PKEMP IN "
+                        "(530, 531, 532)")
+                      .toInt(),
+                  0);
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// A court id of blanks is no court id: an apostille, which uploads no commitment's document from
+// 2020, leaves out of its body the commitment and the annulment whose id is only blanks.
+TEST_F(DMContratoAditivoTest, ACommitmentOrAnnulmentWhoseIdIsBlanksIsLeftOutOfTheBody) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, CONTRATO, "
+                  "TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 30, 530, 7, 60, '2021-02-08', 70, 'OR', 300, "
+                  "'15/2019', '00001/21', x'25504446', '   ')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 31, 531, 503, 7, 61, '2021-02-10', "
+                  "-20, 'AN', 300, '15/2019', '00001/21', x'25504446', '  ')");
+    const TJson j = Corpo("15/2019", "00001/21", 2021);
+    EXPECT_EQ(j["codTipoAditivo"], 11);
+    EXPECT_EQ(j["empenho"], TJson::array());
+    EXPECT_EQ(j["anulacaoEmpenho"], TJson::array());
+    EXPECT_TRUE(Pedidos("POST").empty());
+}
+
+// The amendment's annulments are its negative commitments of any kind, not only those of kind "AN":
+// an estimate's reduction ("ES") with its court id is sent after the annulment 41.
+TEST_F(DMContratoAditivoTest, TheAmendmentsAnnulmentsAreItsNegativeCommitmentsOfAnyKind) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 30, 530, 510, 7, 44, '2021-03-25', "
+                  "-30.5, 'ES', 300, '0016/21', '00001/21', x'25504446', 'EST-44')");
+    EXPECT_EQ(Corpo("0016/21", "00001/21", 2021)["anulacaoEmpenho"],
+              TJson::parse(R"([{"numeroEmpenho":40,"dataEmpenho":"2021-03-15","dataAnulacaoEmpenho":"2021-03-20",)"
+                           R"("valorAnulacaoEmpenho":50,"idDocumentoPDF":"ANU-41"},)"
+                           R"({"numeroEmpenho":40,"dataEmpenho":"2021-03-15","dataAnulacaoEmpenho":"2021-03-25",)"
+                           R"("valorAnulacaoEmpenho":30.5,"idDocumentoPDF":"EST-44"}])"));
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
 } // namespace
 
 // The additional term of an extension is the count of whole days between its opening and its

@@ -255,6 +255,7 @@ TEST_F(DMContratoInicialPedidoTest, AResendWithAReasonUploadsTheOrdersPDFsAgainA
     EXPECT_EQ(puts[0].Alvo, "/recepcao/LIC/CONTRATO_INI/03/2023/5555");
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(puts[0].Corpo));
     EXPECT_EQ(corpo["idDocumentoPDF"], "NOVO-1");
+    ASSERT_FALSE(corpo["publicacao"].empty());
     EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "NOVO-1");
     EXPECT_EQ(corpo["codTipoEnvio"], 2);
     EXPECT_EQ(Valor("SELECT COD_TCE FROM CADPED WHERE PK_CADPED = 9001").toString(), "5556");
@@ -661,6 +662,7 @@ TEST_F(DMContratoInicialPedidoTest, OtherDocumentsWithTheirRtfTextLeaveTheOrders
     ASSERT_EQ(posts.size(), 1u);
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts[0].Corpo));
     EXPECT_EQ(corpo["idDocumentoPDF"], "PED-DOC-1");
+    ASSERT_FALSE(corpo["publicacao"].empty());
     EXPECT_EQ(corpo["publicacao"][0]["idDocumentoPDF"], "PED-PUB-1");
     ASSERT_EQ(corpo["empenho"].size(), 1u);
     EXPECT_EQ(corpo["empenho"][0]["idDocumentoPDF"], "PED-DOC-1");

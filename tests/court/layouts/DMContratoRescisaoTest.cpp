@@ -246,6 +246,7 @@ TEST_F(DMContratoRescisaoTest, ANegativeCommitmentThatIsNoAnnulmentIsUploadedBut
     EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
     const auto uploads = Pedidos("POST");
     ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_EQ(uploads[0].Partes.size(), 1u);
     EXPECT_EQ(uploads[0].Partes[0].filename, "EMPENHO_52_ES.PDF");
     EXPECT_EQ(Valor("SELECT CHAVE_DOCUMENTO_PDF FROM DESPES WHERE PKEMP = 522").toString(), "EMP-ES");
 }
@@ -421,7 +422,9 @@ TEST_F(DMContratoRescisaoTest, APublicationsVehicleGoesByTheVehicleTable) {
             QStringLiteral("UPDATE CONTRATOS_PUBLICACOES SET VEICPUB = %1 WHERE CONTRATO = '0020/21'").arg(veiculo));
         dm->ListarRegistrosEnvio("03", "2021");
         ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
-        const TJson p = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"].at(0);
+        const TJson publicacoes = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}))["publicacao"];
+        ASSERT_EQ(publicacoes.size(), 1u) << veiculo;
+        const TJson &p = publicacoes[0];
         EXPECT_EQ(p.contains("codVeiculoPublicacao"), codigo.has_value()) << veiculo;
         if (codigo) {
             EXPECT_EQ(p["codVeiculoPublicacao"], *codigo) << veiculo;
@@ -444,6 +447,7 @@ TEST_F(DMContratoRescisaoTest, TheTerminationsDocumentsAreUploadedUnderTheirOwnN
             nomes << QString::fromStdString(parte.filename);
     EXPECT_EQ(nomes, QStringList({"RESCISAO0020_21_00000_00.PDF", "PUBLICACAO_n1_0020_21_00000_00.PDF"}));
     EXPECT_EQ(j["idDocumentoPDF"], "ARQ-7");
+    ASSERT_EQ(j["publicacao"].size(), 1u);
     EXPECT_EQ(j["publicacao"][0]["idDocumentoPDF"], "ARQ-7");
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF IN (815, 816) AND "
                     "NOME_ARQDIGITAL_TCE = 'ARQ-7'")
@@ -484,6 +488,70 @@ TEST_F(DMContratoRescisaoTest, ARowOfAnotherTermOfTheContractBuildsNoTermination
     ds.Post();
     EXPECT_EQ(dm->MontaJSON(ds, {}, {}), QString());
     EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// The termination's annulments are the rows under its own term with their document, of kind "AN" in
+// any case, below zero and annulling a commitment that is recorded: one of kind "an" is listed; one
+// without its document, one of value 0, one annulling no recorded commitment and one under another
+// term of the contract are not.
+TEST_F(DMContratoRescisaoTest, TheAnnulmentsAreTheTermsOwnOfKindANBelowZeroOfARecordedCommitment) {
+    const TJson anulacao = TJson::parse(R"([{"numeroEmpenho":50,"dataEmpenho":"2021-01-05",)"
+                                        R"("dataAnulacaoEmpenho":"2021-01-31","valorAnulacaoEmpenho":100,)"
+                                        R"("idDocumentoPDF":"ANU-51"}])");
+    const struct {
+        const char *Nome, *Tipo, *Valor, *Anulado, *Termo, *Documento;
+        bool Listada;
+    } casos[] = {{"kind in lower case", "an", "-100", "520", "00000/00", "x'25504446'", true},
+                 {"no document", "AN", "-100", "520", "00000/00", "NULL", false},
+                 {"value 0", "AN", "0", "520", "00000/00", "x'25504446'", false},
+                 {"no recorded commitment", "AN", "-100", "599", "00000/00", "x'25504446'", false},
+                 {"another term", "AN", "-100", "520", "00001/21", "x'25504446'", false}};
+    for (const auto &c : casos) {
+        conn->ExecSQL("DELETE FROM DESPES WHERE PK_DESPES = 21");
+        conn->ExecSQL(QStringLiteral("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, "
+                                     "TPEM, CODIF, CONTRATO, TERMO, DOCUMENTO, CHAVE_DOCUMENTO_PDF) VALUES (1, 21, "
+                                     "521, %1, 7, 51, '2021-01-31', %2, '%3', 300, '0020/21', '%4', %5, 'ANU-51')")
+                          .arg(QLatin1String(c.Anulado), QLatin1String(c.Valor), QLatin1String(c.Tipo),
+                               QLatin1String(c.Termo), QLatin1String(c.Documento)));
+        dm->ListarRegistrosEnvio("03", "2021");
+        ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+        const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+        EXPECT_EQ(j["empenhoAnulacao"], c.Listada ? anulacao : TJson::array()) << c.Nome;
+    }
+    EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
+}
+
+// The termination uploads the documents of its own term's negative commitments only: those of the
+// contract under another term or under none stay as they were.
+TEST_F(DMContratoRescisaoTest, NegativeCommitmentsOfTheContractOutsideTheTermAreNotUploaded) {
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, TERMO, DOCUMENTO) VALUES (1, 21, 521, 520, 7, 51, '2021-01-20', -40, 'AN', 300, "
+                  "'0020/21', '00001/21', x'25504446')");
+    conn->ExecSQL("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, TPEM, CODIF, "
+                  "CONTRATO, DOCUMENTO) VALUES (1, 22, 522, 520, 7, 52, '2021-01-21', -30, 'AN', 300, "
+                  "'0020/21', x'25504446')");
+    colare->Programar("POST", "/recepcao/arquivo/upload", TRespostaColare::Upload("EMP-X"));
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["empenhoAnulacao"], TJson::array());
+    EXPECT_TRUE(Pedidos("POST").empty());
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM DESPES WHERE PKEMP IN (521, 522) AND CHAVE_DOCUMENTO_PDF IS NULL").toInt(),
+              2);
+}
+
+// The termination's publications are those of its own database: a publication of another database
+// under the same contract and term is not sent.
+TEST_F(DMContratoRescisaoTest, APublicationOfAnotherDatabaseUnderTheTermsKeyIsNotSent) {
+    conn->ExecSQL("INSERT INTO CONTRATOS_PUBLICACOES (DB, FK_CONTRATOS, CONTRATO, TERMO, TIPO, DTPUB, VEICPUB, "
+                  "DESCR) VALUES (2, 6, '0020/21', '00000/00', 'A', '2021-02-03', 1, 'Outra base')");
+    dm->ListarRegistrosEnvio("03", "2021");
+    ASSERT_TRUE(PosicionarTermo(dm->qryVisualizaEnvio, "0020/21", "00000/00"));
+    const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, {}, {}));
+    EXPECT_EQ(j["publicacao"],
+              TJson::parse(R"([{"idDocumentoPDF":"PUB-RES","dataPublicacao":"2021-02-02","codVeiculoPublicacao":1,)"
+                           R"("descricao":"Di\u00e1rio da Rescis\u00e3o"}])"));
     EXPECT_TRUE(erros.empty()) << (erros.empty() ? "" : erros[0].Detalhe.toStdString());
 }
 

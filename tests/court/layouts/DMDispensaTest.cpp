@@ -302,6 +302,9 @@ TEST_F(DMDispensaTest, TheWinningQuoteIsTheOneWhosePlaceReadsAsTheFirst) {
         dm->ListarRegistrosEnvio("03", "2021");
         ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
         const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
+        ASSERT_FALSE(j["item"].empty());
+        ASSERT_FALSE(j["recursoOrcamentario"].empty());
+        ASSERT_FALSE(j["recursoOrcamentario"][0]["dotacao"].empty());
         EXPECT_DOUBLE_EQ(j["item"][0]["valorDeReferencia"].get<double>(), c.valor);
         EXPECT_DOUBLE_EQ(j["item"][0]["quantidade"].get<double>(), 10);
         EXPECT_DOUBLE_EQ(j["recursoOrcamentario"][0]["dotacao"][0]["valorASerUtilizado"].get<double>(),
@@ -329,6 +332,7 @@ TEST_F(DMDispensaTest, AQuoteWithoutAPlaceLeavesItsSupplierOutOfTheContracted) {
             EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90", "111.222.333-44"}));
         else
             EXPECT_EQ(documentos, std::vector<std::string>({"12.345.678/0001-90"}));
+        ASSERT_GE(j["item"].size(), 2u);
         EXPECT_DOUBLE_EQ(j["item"][1]["valorDeReferencia"].get<double>(), 20) << "not a winning quote";
         EXPECT_TRUE(erros.empty());
     }
@@ -953,6 +957,8 @@ TEST_F(DMDispensaTest, TheWinningQuoteIsClassifiedAndOfTheItemsOwnProduct) {
         ASSERT_EQ(j["item"].size(), 2u) << j["item"].dump();
         EXPECT_DOUBLE_EQ(j["item"][1]["valorDeReferencia"].get<double>(), c.valor);
         EXPECT_DOUBLE_EQ(j["item"][1]["quantidade"].get<double>(), c.quantidade);
+        ASSERT_FALSE(j["recursoOrcamentario"].empty());
+        ASSERT_FALSE(j["recursoOrcamentario"][0]["dotacao"].empty());
         EXPECT_DOUBLE_EQ(j["recursoOrcamentario"][0]["dotacao"][0]["valorASerUtilizado"].get<double>(),
                          c.utilizado);
     }
@@ -1123,6 +1129,7 @@ TEST_F(DMDispensaTest, TheAllocationsComeInTheOrderOfTheirCodesNotOfTheirSheets)
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 50));
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2019, {}, {}));
     std::vector<int> unidades;
+    ASSERT_FALSE(j["recursoOrcamentario"].empty());
     for (const TJson &d : j["recursoOrcamentario"][0]["dotacao"])
         unidades.push_back(d["codUnidadeOrcamentaria"].get<int>());
     EXPECT_EQ(unidades, std::vector<int>({20, 21}));

@@ -136,6 +136,7 @@ TEST_F(DMLicitacaoFase1Test, AProcessWithoutItsRecordsGivesEachMissingPartAsAnEr
     ASSERT_TRUE(dm->qryVisualizaEnvio.Locate("NUMLIC", 61));
     erros.clear();
     const TJson j = TColareJson::Ler(dm->MontaJSON(dm->qryVisualizaEnvio, 2020, {}, {}));
+    ASSERT_FALSE(j["parecer"].empty());
     EXPECT_EQ(j["parecer"][0]["codUfRegistroOrgaoDeClasse"], 0) << "the element is still sent";
     ASSERT_EQ(erros.size(), 1u);
     EXPECT_EQ(erros[0].Msg, "UF do fornecedor não informado!");

@@ -141,6 +141,9 @@ TEST_F(DMLicitacaoFase2Test, TheWonProcessSendsItsBiddersResultsPeopleAndMinutes
     // From 2020: the small-business flag, the tie-break (a proposal marked LC123) and the price of a
     // deserted item only when its letter is the capital one.
     const TJson k = Corpo(70, 2021);
+    ASSERT_GE(k["licitantes"].size(), 2u);
+    ASSERT_FALSE(k["resultado"].empty());
+    ASSERT_GE(k["resultado"][0]["precoFinal"].size(), 2u);
     EXPECT_EQ(k["licitantes"][0]["licitanteMEEPP"], false);
     EXPECT_EQ(k["licitantes"][1]["licitanteMEEPP"], true);
     EXPECT_EQ(k["resultado"][0]["utilizouCriterioDesempateMEEPP"], true);
@@ -148,6 +151,8 @@ TEST_F(DMLicitacaoFase2Test, TheWonProcessSendsItsBiddersResultsPeopleAndMinutes
     conn->ExecSQL("UPDATE CADPRO_STATUS SET ACEITO = 'D' WHERE DB = 1 AND NUMLIC = 70 AND ITEMP = 2");
     conn->ExecSQL("UPDATE CADPRO_PROPOSTA SET LC123 = NULL WHERE DB = 1 AND NUMLIC = 70");
     const TJson m = Corpo(70, 2021);
+    ASSERT_FALSE(m["resultado"].empty());
+    ASSERT_GE(m["resultado"][0]["precoFinal"].size(), 2u);
     EXPECT_EQ(m["resultado"][0]["precoFinal"][1],
               TJson::parse(R"({"numeroLote":0,"numeroItem":2,"itemDeserto":true,"itemFracassado":false})"));
     EXPECT_EQ(m["resultado"][0]["utilizouCriterioDesempateMEEPP"], false);
@@ -217,6 +222,8 @@ TEST_F(DMLicitacaoFase2Test, ADesertedProcessListsItsItemsAndARevokedOneSendsNoR
     EXPECT_EQ(deserta["licitantes"], TJson::array());
     conn->ExecSQL("UPDATE CADLIC SET COMP = '6' WHERE DB = 1 AND NUMLIC = 72");
     const TJson fracassada = Corpo(72, 2021);
+    ASSERT_FALSE(fracassada["resultado"].empty());
+    ASSERT_FALSE(fracassada["resultado"][0]["precoFinal"].empty());
     EXPECT_EQ(fracassada["resultado"][0]["precoFinal"][0]["itemFracassado"], true);
     EXPECT_EQ(fracassada["resultado"][0]["precoFinal"][0]["itemDeserto"], false);
     EXPECT_EQ(Corpo(73, 2021)["resultado"], TJson::array());

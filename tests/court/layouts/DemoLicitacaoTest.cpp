@@ -57,6 +57,7 @@ TEST_F(DemoLicitacaoTest, ThePregoesGoThroughBothPhasesAndThePandemicMoneyIsFoun
     const TJson corpo = TColareJson::Ler(QByteArray::fromStdString(posts.back().Corpo));
     EXPECT_EQ(corpo["licitantes"].size(), 2u);
     EXPECT_EQ(corpo["resultado"].size(), 1u);
+    ASSERT_FALSE(corpo["atasLicitacao"].empty());
     EXPECT_EQ(corpo["atasLicitacao"][0]["idDocumentoPDF"], "ARQ");
 
     TDMRecDespCOVID covid(nullptr, contexto);

@@ -155,7 +155,8 @@ TEST_F(LoaVazioTest, EachLawIsCheckedFieldByField) {
 
 // The plan, amending and guidelines laws are numbered by the digits of their text, at least four, then
 // the law's two year digits; a number holding other characters keeps its digits and is warned about,
-// naming file, line and value.
+// naming file, line and value (blanks around the number are no such characters and are not named; a
+// number without any digit is warned about too and written as zeros).
 TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout) {
     const struct {
         const char *lei, *campo;
@@ -164,7 +165,10 @@ TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout)
                  {"0012", "001225", false},
                  {"L12", "001225", true},
                  {"15/A", "001525", true},
-                 {"", "000025", false}};
+                 {"", "000025", false},
+                 {" 12 ", "001225", false},
+                 {" L12 ", "001225", true},
+                 {"S/N", "000025", true}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.lei);
         Exec("DELETE FROM AUTORCAM");
@@ -193,7 +197,8 @@ TEST_F(LoaVazioTest, TheLawNumberKeepsItsDigitsAndOtherCharactersAreWarnedAbout)
                                            "\"%5\".")
                                 .arg(QLatin1String(arq), QLatin1String(arq) + QStringLiteral("2026.txt"))
                                 .arg(linha)
-                                .arg(QLatin1String(c.lei), QString::fromLatin1(c.lei).remove(QRegularExpression("[^0-9]")));
+                                .arg(QString::fromLatin1(c.lei).trimmed(),
+                                     QString::fromLatin1(c.lei).remove(QRegularExpression("[^0-9]")));
         EXPECT_EQ(Log(*g).filter("NUM."), esperado);
     }
 }
