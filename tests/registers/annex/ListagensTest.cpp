@@ -213,6 +213,17 @@ TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
         << resumo.toStdString();
 }
 
+// A payroll commitment shows the payroll it was made for; only one without that reference shows its
+// own month: E5 made on 1 March for February's payroll, E6 with no reference.
+TEST_F(ListagensTest, PayrollShowsTheReferenceOfItsPayrollElseTheCommitmentsMonth) {
+    Exec("UPDATE DESPES SET REFFOLHA = '02/2026' WHERE PKEMP = 5");
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|02/2026|FOLHA DE PAGAMENTO|5.000,00"}));
+}
+
 TEST_F(ListagensTest, PayrollListsWhatWasCommittedGrossOfTheMonthsAnnulments) {
     // E5's annulment of 1000 in March is no line of its own and takes nothing off E5.
     Exec("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, PKEMPA, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, TPEM) "
