@@ -792,4 +792,21 @@ TEST_F(BalanceteTest, LineNamesAreKeptInCapitals) {
               QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
 }
 
+// Only a chart account ending in 00 is a cash class: an account of the cash group that ends otherwise,
+// with no class of its prefix, brings no balance line, whatever is booked under it.
+TEST_F(BalanceteTest, ACashAccountThatIsNoClassBringsNoBalanceLine) {
+    ExecTodos({
+        "INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '311510', 'Conta Avulsa')",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 6, '0006', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 6, 6, '0006', 1, '311510001', 60.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 9, '0006', 1, "
+        "'2026-03-05', 0, 25.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    for (TClientDataSet *t : {&m->cdsImp, &m->cdsImpDes})
+        for (const QString &l : Tabela(*t))
+            EXPECT_FALSE(l.contains(QStringLiteral("CONTA AVULSA"))) << l.toStdString();
+}
+
 } // namespace
