@@ -686,4 +686,127 @@ TEST_F(BalanceteTest, ACategoryTitleDoesNotNameATwoDigitRevenuePrefix) {
     EXPECT_EQ(m.TitulosReceitaAusentes(), (QStringList{"1000.00.0.0.00", "1300.00.0.0.00"}));
 }
 
+// The header names the entity by its name in the entities table, not by the text picked in the list;
+// with no entity text it names the client record's main entity.
+TEST_F(BalanceteTest, TheHeaderNamesTheEntityByItsRegisteredName) {
+    Exec("UPDATE CADCLI SET EMPRESA = 2");
+    const struct {
+        QString entidade, nome;
+    } casos[] = {{kEntidade, QStringLiteral("PREFEITURA MUNICIPAL DE TESTE")},
+                 {QString(), QStringLiteral("FUNDO MUNICIPAL DO FUNDEB")}};
+    for (const auto &c : casos) {
+        documentos.clear();
+        TdmRel_Balancete_GO m(nullptr, conn.get());
+        m.SetUsaEstruturaPCASP2018([] { return true; });
+        m.Conf_Relatorio(c.entidade, "03");
+        ASSERT_EQ(documentos.size(), 1u);
+        QStringList cabecalho;
+        for (const auto &b : documentos.front().Bands())
+            if (b.Kind == TBandKind::PageHeader && cabecalho.isEmpty())
+                cabecalho = b.Texts;
+        EXPECT_TRUE(cabecalho.contains(c.nome)) << cabecalho.join('|').toStdString();
+        EXPECT_FALSE(cabecalho.contains(kEntidade)) << cabecalho.join('|').toStdString();
+    }
+}
+
+// Movement of an extra-budget account is what happened up to the month's last day: a receipt and an
+// apportioned payment of 1 April leave account 502 without movement in March, so it has no line on
+// either side.
+TEST_F(BalanceteTest, WhatAnAccountMovesAfterTheMonthLeavesItWithoutMovement) {
+    ExecTodos({
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 71, 204, '2026-04-01', 10.00)",
+        "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, CODLO) "
+        "VALUES (1, 312, 312, 1, 'S', 502, '211200', '0200201')",
+        "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
+        "VALUES (1, 72, 72, 312, 72, '2026-03-30', 10.00, 1)",
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, EMPRESA, PKEMP, NUMSUB, NEMPG, DTLAN, VALOR) "
+        "VALUES (1, 72, 1, 72, 1, 72, '2026-04-01', 10.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|200.00|350.00"});
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
+}
+
+// What is received or paid on the month's first day is the month's, never the amount before it, on
+// every extra-budget line that splits the two.
+TEST_F(BalanceteTest, TheFirstDaysExtraBudgetMovementIsTheMonths) {
+    ExecTodos({
+        // receipts: 5 on deposit account 501, 7 and a return of 3 on transfer account 504
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 72, 201, '2026-03-01', 5.00)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 73, 203, '2026-03-01', 7.00)",
+        "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, 74, 203, '2026-03-01', -3.00)",
+        // payments: 11 of budget commitment E2, 13 of unpaid balance E9, 17 of deposit commitment E11,
+        // 19 of transfer commitment E13
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 72, 2, 2, '2026-03-01', 11.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) VALUES (1, 73, 9, 7, '2026-03-01', 13.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 74, 11, 11, '2026-03-01', 17.00)",
+        "INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VAPAG) "
+        "VALUES (1, 75, 13, 13, '2026-03-01', 19.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO NA FONTE|150.00|205.00|355.00"});
+    EXPECT_EQ(LinhasExtra(m->cdsImp, QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS")),
+              QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|1000.00|507.00|1507.00"});
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DIVIDA FLUTUANTE")),
+              (QStringList{"DIVIDA FLUTUANTE|| DESPESA A PAGAR - PAGAMENTO|1000.00|6011.00|7011.00",
+                           "DIVIDA FLUTUANTE|| RESTOS A PAGAR - PAGAMENTO|0.00|413.00|413.00"}));
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|197.00|317.00"});
+    // the fixture's 250 paid and 100 returned, with these 19 paid and 3 returned
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("TRANSFERÊNCIAS FINANCEIRAS")),
+              QStringList{"TRANSFERÊNCIAS FINANCEIRAS|504|TRANSFERÊNCIAS DA PREFEITURA|0.00|372.00|372.00"});
+}
+
+// An entity without cash: every class without movement and opening balance is dropped but the bank
+// classes (3112 and 3114), which keep their zero lines on both sides.
+TEST_F(BalanceteTest, WithoutCashOnlyTheBankClassesKeepTheirBalanceLines) {
+    Exec("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, INCORPORADO) VALUES (1, 4, 'CAMARA MUNICIPAL', 2, 'N')");
+    auto m = Montar(QStringLiteral("4 - CAMARA MUNICIPAL"), "03");
+    const auto saldos = [](TClientDataSet &t) {
+        QStringList out;
+        for (const QString &l : Tabela(t))
+            if (l.startsWith(QStringLiteral("SALDO")))
+                out << l;
+        return out;
+    };
+    EXPECT_EQ(saldos(m->cdsImp),
+              (QStringList{"SALDO DO EXERCÍCIO ANTERIOR||||BANCOS CONTA MOVIMENTO|0.00|0.00|0.00",
+                           "SALDO DO EXERCÍCIO ANTERIOR||||BANCOS VINCULADOS|0.00|0.00|0.00"}));
+    EXPECT_EQ(saldos(m->cdsImpDes),
+              (QStringList{"SALDOS PARA O MÊS SEGUINTE||||BANCOS CONTA MOVIMENTO|0.00|0.00|0.00",
+                           "SALDOS PARA O MÊS SEGUINTE||||BANCOS VINCULADOS|0.00|0.00|0.00"}));
+}
+
+// A line's name is kept in capitals whatever the tables hold.
+TEST_F(BalanceteTest, LineNamesAreKeptInCapitals) {
+    ExecTodos({"UPDATE TABFUNCAO SET NOME = 'Gestao Geral' WHERE FUNCAO = '04'",
+               "UPDATE EXTRA SET DESCRICAO = 'Inss Retido' WHERE EXTRA = 501"});
+    auto m = Montar(kEntidade, "03");
+    const QStringList despesa = Tabela(m->cdsImpDes);
+    EXPECT_EQ(despesa.value(0), O + "|04|GESTAO GERAL|1000.00|2800.00|3800.00");
+    EXPECT_EQ(LinhasExtra(m->cdsImpDes, QStringLiteral("DEPÓSITOS E CONSIGNAÇÕES")),
+              QStringList{"DEPÓSITOS E CONSIGNAÇÕES|501|INSS RETIDO|120.00|180.00|300.00"});
+}
+
+// Only a chart account ending in 00 is a cash class: an account of the cash group that ends otherwise,
+// with no class of its prefix, brings no balance line, whatever is booked under it.
+TEST_F(BalanceteTest, ACashAccountThatIsNoClassBringsNoBalanceLine) {
+    ExecTodos({
+        "INSERT INTO CONPLA (DB, BALCO, TITCO) VALUES (1, '311510', 'Conta Avulsa')",
+        "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 6, '0006', 1)",
+        "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, FK_DESCON, CONTA, CONTAD, BALCO_QUVA, SALDOINICIAL) "
+        "VALUES (1, 6, 6, '0006', 1, '311510001', 60.00)",
+        "INSERT INTO ORDCAI (DB, REG, CONTA, CONTAD, DTLAN, DEBIT, CREDI) VALUES (1, 9, '0006', 1, "
+        "'2026-03-05', 0, 25.00)",
+    });
+    auto m = Montar(kEntidade, "03");
+    for (TClientDataSet *t : {&m->cdsImp, &m->cdsImpDes})
+        for (const QString &l : Tabela(*t))
+            EXPECT_FALSE(l.contains(QStringLiteral("CONTA AVULSA"))) << l.toStdString();
+}
+
 } // namespace

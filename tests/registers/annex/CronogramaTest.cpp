@@ -317,4 +317,31 @@ TEST_F(CronogramaTest, PdfShowsTitleEntityMonthCaptionsAndTotals) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e))) << e;
 }
 
+// A forecast is the entity's only when the entity itself holds a revenue record of its code: a code
+// that only another entity's record carries adds nothing to entity 1's title, and all to entity 2's.
+TEST_F(CronogramaTest, AForecastCountsOnlyForTheEntitiesHoldingItsCode) {
+    ExecTodos({"INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+               "VALUES (1, 9, 9, '1113.05.0.1.00', 2, 'N')",
+               "INSERT INTO PREREC (DB, CODRE, VJANEIRO) VALUES (1, '1113.05.0.1.00', 333)"});
+    const struct {
+        QString entidade, linha;
+    } casos[] = {
+        {QStringLiteral("1 - PREFEITURA MUNICIPAL DE TESTE"),
+         QStringLiteral("IMPOSTOS, TAXAS E CONTRIBUIÇÕES|100,00|0,00|100,00|1.000,00|100,00|830,00|100,00|0,00")},
+        // entity 2: its own sheet 7 (the 100 a month of 1112.50 and 7.000 received in March) and the 333
+        {QStringLiteral("2 - FUNDO MUNICIPAL DO FUNDEB"),
+         QStringLiteral("IMPOSTOS, TAXAS E CONTRIBUIÇÕES|433,00|0,00|100,00|0,00|100,00|7.000,00|100,00|0,00")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.entidade.toStdString());
+        documentos.clear();
+        TdmRel_Cronograma_GO modulo(nullptr, conn.get());
+        modulo.Conf_Relatorio(c.entidade, QStringLiteral("03"));
+        ASSERT_EQ(documentos.size(), 1u);
+        EXPECT_EQ(Linhas(documentos.front(), TBandKind::Detail, "Relatorio")
+                      .filter(QStringLiteral("IMPOSTOS, TAXAS E CONTRIBUIÇÕES")),
+                  QStringList{c.linha});
+    }
+}
+
 } // namespace

@@ -173,6 +173,49 @@ TEST_F(ListagensTest, RendasLocaisShortPrefixListTakesEvery1130Code) {
     EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), "TOTAL|930,00");
 }
 
+// Where the two prefix lists part: the 2018 structure takes of 113 only its own sub-codes, while both
+// take 122, 19 and 22 and neither takes 121 or 18. One receipt of March per code, without a name.
+TEST_F(ListagensTest, RendasLocaisPrefixListsOfBothStructures) {
+    const struct {
+        const char *codigo, *valor;
+    } codigos[] = {{"1138.99.1.0.01", "1.00"},  {"1221.00.0.1.00", "2.00"},  {"1951.00.0.1.00", "4.00"},
+                   {"2211.00.0.1.00", "8.00"},  {"1130.00.2.1.01", "16.00"}, {"1138.99.1.1.01", "32.00"},
+                   {"1211.00.0.1.00", "64.00"}, {"1811.00.0.1.00", "128.00"}};
+    int n = 8;
+    for (const auto &c : codigos) {
+        ExecTodos({QStringLiteral("INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, CODRE, EMPRESA, EXTRA) "
+                                  "VALUES (1, %1, %1, '%2', 1, 'N')")
+                       .arg(n)
+                       .arg(QString::fromLatin1(c.codigo)),
+                   QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN, VAREC) VALUES (1, %1, %2, "
+                                  "'2026-03-16', %3)")
+                       .arg(n + 30)
+                       .arg(n)
+                       .arg(QString::fromLatin1(c.valor))});
+        ++n;
+    }
+    const struct {
+        int pcasp2018;
+        QStringList linhas;
+        QString total;
+    } casos[] = {
+        {1,
+         {"1112.50.0.1.00|IPTU PRÓPRIO|750,00", "1138.99.1.0.01|1,00", "1221.00.0.1.00|2,00",
+          "1311.00.1.1.00|RENDIMENTOS DE APLICAÇÃO|100,00", "1951.00.0.1.00|4,00", "2211.00.0.1.00|8,00"},
+         "TOTAL|865,00"},
+        {0,
+         {"1112.50.0.1.00|IPTU PRÓPRIO|750,00", "1130.00.2.1.01|16,00", "1130.01.1.1.00|TAXA DE LIMPEZA|80,00",
+          "1138.99.1.0.01|1,00", "1138.99.1.1.01|32,00", "1221.00.0.1.00|2,00",
+          "1311.00.1.1.00|RENDIMENTOS DE APLICAÇÃO|100,00", "1951.00.0.1.00|4,00", "2211.00.0.1.00|8,00"},
+         "TOTAL|993,00"},
+    };
+    for (const auto &c : casos) {
+        const TReportDocument doc = Rodar<TdmRel_Renda_GO>("03", c.pcasp2018);
+        EXPECT_EQ(Linhas(doc, TBandKind::Detail), c.linhas) << c.pcasp2018;
+        EXPECT_EQ(Linhas(doc, TBandKind::Summary).value(0).section('|', 0, 1), c.total) << c.pcasp2018;
+    }
+}
+
 TEST_F(ListagensTest, PaymentsOfTheMonthIncludeUnpaidBalancesOfPreviousYears) {
     const TReportDocument doc = Rodar<TdmRel_Listagem_Pag_GO>();
     EXPECT_EQ(Linhas(doc, TBandKind::Detail),
@@ -211,6 +254,17 @@ TEST_F(ListagensTest, PayrollListsPersonnelAndPayrollControlledCommitments) {
     const QString resumo = Linhas(doc, TBandKind::Summary).value(0);
     EXPECT_TRUE(resumo.startsWith("TOTAL|5.700,00|" + TdmRel_Analitico_Pag_GO::Declaracao()))
         << resumo.toStdString();
+}
+
+// A payroll commitment shows the payroll it was made for; only one without that reference shows its
+// own month: E5 made on 1 March for February's payroll, E6 with no reference.
+TEST_F(ListagensTest, PayrollShowsTheReferenceOfItsPayrollElseTheCommitmentsMonth) {
+    Exec("UPDATE DESPES SET REFFOLHA = '02/2026' WHERE PKEMP = 5");
+    const TReportDocument doc = Rodar<TdmRel_Analitico_Pag_GO>();
+    EXPECT_EQ(Linhas(doc, TBandKind::Detail),
+              (QStringList{
+                  "101|02002010412200012001.3.3.90.39.00|6|02/03/2026|03/2026|FOLHA DE PAGAMENTO|700,00",
+                  "102|02002020123610022002.3.1.90.11.00|5|01/03/2026|02/2026|FOLHA DE PAGAMENTO|5.000,00"}));
 }
 
 TEST_F(ListagensTest, PayrollListsWhatWasCommittedGrossOfTheMonthsAnnulments) {
