@@ -276,6 +276,28 @@ TEST_F(ConverteLogTest, AWaitingTerminalGoesOnWhenTheOtherEndsOrWhenTheUserGives
     EXPECT_EQ(Marcador(), "C");
 }
 
+// The other terminal's conversion fails and gives its claim back: nothing was converted, so the
+// waiting terminal does not go on as if it had been; it converts, and only then opens the window.
+TEST_F(ConverteLogTest, AWaitEndedByTheOtherTerminalsFailureConvertsHereInsteadOfGoingOn) {
+    conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    auto conv = Conversor();
+    bool devolvida = false;
+    progresso.AoLog = [&](const QString &l) {
+        if (!devolvida && l.startsWith("Processo de conversão em andamento")) {
+            devolvida = true;
+            conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = NULL WHERE DB = 1");
+        }
+    };
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_TRUE(devolvida);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Marcas(1), "||");
+    EXPECT_EQ(Marcador(), "E");
+    EXPECT_FALSE(progresso.Log.contains("Processo de conversão finalizado. Acessando o sistema."));
+    EXPECT_EQ(progresso.Log.value(progresso.Log.size() - 3),
+              "Processo de conversão para nova estrutura finalizado");
+}
+
 TEST_F(ConverteLogTest, AClaimLeftByATerminalThatIsGoneIsTakenOverWithALogRow) {
     struct {
         const char *nome;

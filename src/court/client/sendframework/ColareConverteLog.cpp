@@ -287,6 +287,16 @@ bool TColareConverteLog::Aguardar() {
     if (erro)
         std::rethrow_exception(erro);
     if (terminou) {
+        // A claim given back (the other terminal's conversion failed) leaves the work undone: this
+        // terminal takes it over, or waits again for the terminal that claimed it first.
+        if (PrecisaConverter()) {
+            if (ReservarConversao()) {
+                ConverterReservado();
+                return true;
+            }
+            if (ConversaoEmAndamento())
+                return Aguardar();
+        }
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QStringLiteral("Processo de conversão finalizado. Acessando o sistema."));
