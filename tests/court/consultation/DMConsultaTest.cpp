@@ -756,3 +756,17 @@ TEST_F(DMConsultaTest, TheBiddingMaintenanceLoadsABiddingWhoseYearHasALetterWith
     dm.CarregaLicitacao(QStringLiteral("12 - PREFEITURA;2025;3;;;;;;"));
     EXPECT_EQ(Coluna(mt, "proclic"), (QStringList{"000001/25", "000002/25", "000003/25"}));
 }
+
+TEST_F(DMConsultaTest, TheContractAndAmendmentMaintenanceShowTheContractsWholeModality) {
+    m_atual->ExecSQL("UPDATE CONTRATOS SET MODALI = 'PREGÃO PRESENCIAL' WHERE PK_CONTRATOS = 202");
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb}, {"PK_CONTRATOSADITAMENTO", 302}, {"FK_CONTRATOS", 202}, {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"}, {"DTLAN", D(2025, 3, 9)}});
+    TDMConsulta dm(Opcoes());
+    dm.CarregaContrato(QStringLiteral(";2025;3;;0002;;;;"));
+    ASSERT_EQ(dm.MtContrato.RecordCount(), 1);
+    EXPECT_EQ(dm.MtContrato.FieldByName("MODALI").AsString(), QStringLiteral("PREGÃO PRESENCIAL"));
+    dm.CarregaAditivo(QStringLiteral(";2025;3;;0002;;;;"));
+    ASSERT_EQ(dm.MtAditivo.RecordCount(), 1);
+    EXPECT_EQ(dm.MtAditivo.FieldByName("MODALI").AsString(), QStringLiteral("PREGÃO PRESENCIAL"));
+}
