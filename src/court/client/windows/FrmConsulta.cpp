@@ -446,6 +446,7 @@ void TFrmConsulta::rgpTiposClick() {
     if (auto *antigo = grdEnviarDados->model())
         antigo->deleteLater();
     const auto lista = ListaAtual();
+    m_listaMostrada = lista;
     if (!lista) {
         m_modeloConsulta =
             TDataSetTableModel::Ligar(grdEnviarDados, new TModeloConsulta(nullptr, grdEnviarDados));
@@ -468,12 +469,12 @@ QString TFrmConsulta::MontaFiltroLicitacao() const {
     f.Licitacao = TextoMascarado(*edtLicitacao);
     f.Ano = edtAno->text();
     f.Empresa = cbxEmpresa->currentData().toString();
-    const auto lista = ListaAtual();
+    const auto lista = m_listaMostrada;
     return RegrasConsulta::MontaFiltro(f, lista ? FDMConsulta->Lista(*lista).FieldNames() : QStringList());
 }
 
 void TFrmConsulta::btnBuscarClick() {
-    const auto lista = ListaAtual();
+    const auto lista = m_listaMostrada;
     if (!lista || !m_modeloConsulta || !m_modeloConsulta->DataSet())
         return;
     TClientDataSet &ds = FDMConsulta->Lista(*lista);
@@ -498,7 +499,8 @@ void TFrmConsulta::edtermoExit() {
 }
 
 void TFrmConsulta::btn_imprimirClick() {
-    if (const auto lista = ListaAtual())
+    // the list the grid shows, also when the year was changed after the kind was chosen
+    if (const auto lista = m_listaMostrada)
         FDMConsulta->Imprimir(*lista, this);
 }
 

@@ -79,6 +79,8 @@ private:
     TDataSetTableModel *m_modeloConsulta = nullptr;
     TDataSetTableModel *m_modeloManutencao = nullptr;
     bool m_mostrado = false;
+    // The list the consultation grid shows, as chosen with the kind (the contract kind by the year then).
+    std::optional<TListaConsulta> m_listaMostrada;
 };
 
 extern QPointer<TFrmConsulta> FrmConsulta;

@@ -455,3 +455,32 @@ TEST_F(FrmConsultaTest, AListTheDatabaseRefusesOnOpeningIsToldInPortugueseAndThe
     EXPECT_EQ(texto, QStringLiteral("O campo DISCR não existe na tabela. A base de dados pode estar desatualizada."));
     EXPECT_TRUE(w->isVisible());
 }
+
+// The contract kind shows the list of the year it was chosen with; a search or a print after the
+// year crossed 2023 works on that list, the one the grid shows.
+TEST_F(FrmConsultaTest, ASearchAndAPrintAfterTheYearChangedWorkOnTheListTheGridShows) {
+    auto w = Janela();
+    w->edtAno->setValue(2022);
+    w->SetTipo(5); // contracts and commitments: the year is before 2023
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 0) << "the fixture's contracts are of 2025";
+    w->edtAno->setValue(2025);
+    w->btnBuscar->click();
+    QStringList contratos = Coluna(m, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25"}));
+    w->SetFiltro(1); // "Enviados": neither has a send date
+    EXPECT_EQ(m->rowCount(), 0);
+    w->SetFiltro(2);
+
+    std::vector<QString> previstos;
+    TReport::SetPreviewHandler([&](const TReportDocument &d) { previstos.push_back(d.TraceText()); });
+    w->btn_imprimir->click();
+    TReport::SetPreviewHandler({});
+    ASSERT_EQ(previstos.size(), 1u);
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("Situação do Contrato Inicial")));
+    EXPECT_TRUE(previstos[0].contains("0002/25"));
+    EXPECT_TRUE(previstos[0].contains("Empenho"));
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+}
