@@ -443,16 +443,18 @@ std::optional<TListaConsulta> TFrmConsulta::ListaAtual() const {
 }
 
 void TFrmConsulta::rgpTiposClick() {
+    const auto lista = ListaAtual();
+    // A list the database refuses leaves the grid with the list it shows.
+    if (lista)
+        FDMConsulta->AbrirLista(*lista);
     if (auto *antigo = grdEnviarDados->model())
         antigo->deleteLater();
-    const auto lista = ListaAtual();
     m_listaMostrada = lista;
     if (!lista) {
         m_modeloConsulta =
             TDataSetTableModel::Ligar(grdEnviarDados, new TModeloConsulta(nullptr, grdEnviarDados));
         return;
     }
-    FDMConsulta->AbrirLista(*lista);
     m_modeloConsulta = TDataSetTableModel::Ligar(
         grdEnviarDados, new TModeloConsulta(&FDMConsulta->Lista(*lista), grdEnviarDados));
     AplicarColunas(grdEnviarDados, m_modeloConsulta);

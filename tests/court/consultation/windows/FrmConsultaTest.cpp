@@ -484,3 +484,23 @@ TEST_F(FrmConsultaTest, ASearchAndAPrintAfterTheYearChangedWorkOnTheListTheGridS
     EXPECT_TRUE(previstos[0].contains("Empenho"));
     EXPECT_EQ(Erros(*m_dialogos), 0);
 }
+
+// A kind whose list the database refuses is told, and the grid keeps the list it showed, which the
+// filter goes on working on.
+TEST_F(FrmConsultaTest, AKindWhoseListTheDatabaseRefusesLeavesTheGridWithItsList) {
+    m_atual->ExecSQL(
+        QStringLiteral("ALTER TABLE CONTRATOSADITAMENTO ALTER COLUMN DATAENCERRAMENTO TO DATAENCERRAMENTO_ANT"));
+    auto w = Janela();
+    w->edtAno->setValue(2025);
+    w->btnBuscar->click();
+    m_dialogos->Clear();
+    w->grpTipos->button(6)->click(); // amendments
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+    QApplication::processEvents();
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Coluna(m, "PROCLIC"), (QStringList{"000001/25", "000002/25", "000007/25"}));
+    w->SetFiltro(1); // "Enviados"
+    EXPECT_EQ(Coluna(m, "PROCLIC"), QStringList{"000001/25"});
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+}
