@@ -358,6 +358,17 @@ TEST_F(ConverteLogTest, OtherExercisesAndUsedSendLogsNeverConvert) {
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 1);
 }
 
+// A database of another exercise carrying the claim (its client record copied from the 2019 one
+// while a conversion ran) has nothing to convert: nothing waits for that claim.
+TEST_F(ConverteLogTest, AnotherExercisesDatabaseWithAClaimNeverWaits) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2020', TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    auto conv = Conversor();
+    EXPECT_NO_THROW(EXPECT_TRUE(conv->Converter()));
+    EXPECT_EQ(janelas, 0);
+    EXPECT_EQ(Marcador(), "C");
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 0);
+}
+
 // Desks logged in as different database users through a real server, where the monitoring tables
 // show a user only his own attachments: the claim's liveness must be told otherwise.
 class ConverteLogUsuariosTest : public ConverteLogTest, public ::testing::WithParamInterface<TDbBackend> {
