@@ -507,7 +507,14 @@ void TFrmConsulta::btn_imprimirClick() {
 }
 
 void TFrmConsulta::rgmitemClick() {
-    FDMConsulta->SalvaManutencao();
+    try {
+        FDMConsulta->SalvaManutencao();
+    } catch (...) {
+        // the edits the database refused stay pending on the item the grid shows, chosen again
+        if (m_itemMostrado >= 0 && m_itemMostrado != Item())
+            grpItem->button(m_itemMostrado)->setChecked(true);
+        throw;
+    }
     btnimport->setVisible(false);
     const int i = Item();
     if (i == 0)
@@ -521,6 +528,7 @@ void TFrmConsulta::rgmitemClick() {
     m_modeloManutencao = TDataSetTableModel::Ligar(
         dbgridmanutencao,
         new TModeloManutencao(&FDMConsulta->Tabela(m), TDMConsulta::ColunasEditaveis(m), dbgridmanutencao));
+    m_itemMostrado = i;
     btnmbuscarClick();
 }
 

@@ -504,3 +504,34 @@ TEST_F(FrmConsultaTest, AKindWhoseListTheDatabaseRefusesLeavesTheGridWithItsList
     EXPECT_EQ(Coluna(m, "PROCLIC"), QStringList{"000001/25"});
     EXPECT_EQ(Erros(*m_dialogos), 1);
 }
+
+// A switch of item whose save of the pending edits the database refuses is told and leaves the item
+// the grid shows chosen, its edits pending: "Salvar" saves them once the database takes them.
+TEST_F(FrmConsultaTest, ASwitchWhosePendingSaveIsRefusedStaysOnTheItemTheGridShows) {
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    w->edmano->setValue(2025);
+    w->edmmes->setValue(3);
+    w->btnmbuscar->click();
+    auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(Coluna(m, "proclic").value(1), "000002/25");
+    ASSERT_TRUE(m->setData(m->index(1, m->ColumnOf("codtce")), QStringLiteral("K2-TRAVA"), Qt::EditRole));
+    m_atual->ExecDirect(QStringLiteral("CREATE EXCEPTION E_TRAVADA 'registro travado'"));
+    m_atual->ExecDirect(
+        QStringLiteral("CREATE TRIGGER T_TRAVA FOR CADLIC BEFORE UPDATE AS BEGIN EXCEPTION E_TRAVADA; END"));
+    m_dialogos->Clear();
+    w->grpItem->button(1)->click(); // contracts
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+    EXPECT_EQ(w->Item(), 0);
+    EXPECT_FALSE(w->btnimport->isHidden());
+    EXPECT_EQ(TDataSetTableModel::DoGrid(w->dbgridmanutencao)->DataSet(), &w->DMConsulta()->MtLic);
+    EXPECT_EQ(w->DMConsulta()->MtLic.ChangeCount(), 1);
+
+    m_atual->ExecDirect(QStringLiteral("DROP TRIGGER T_TRAVA"));
+    m_dialogos->Clear();
+    w->btnmsalvar->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro(s) salvo(s)!"));
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2-TRAVA");
+}
