@@ -760,8 +760,12 @@ TEST_F(DMConsultaTest, TheBiddingMaintenanceLoadsABiddingWhoseYearHasALetterWith
 TEST_F(DMConsultaTest, TheContractAndAmendmentMaintenanceShowTheContractsWholeModality) {
     m_atual->ExecSQL("UPDATE CONTRATOS SET MODALI = 'PREGÃO PRESENCIAL' WHERE PK_CONTRATOS = 202");
     Inserir(*m_atual, "CONTRATOSADITAMENTO",
-            {{"DB", kDb}, {"PK_CONTRATOSADITAMENTO", 302}, {"FK_CONTRATOS", 202}, {"CONTRATO", "0002/25"},
-             {"TERMO", "00001/25"}, {"DTLAN", D(2025, 3, 9)}});
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 302},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 3, 9)}});
     TDMConsulta dm(Opcoes());
     dm.CarregaContrato(QStringLiteral(";2025;3;;0002;;;;"));
     ASSERT_EQ(dm.MtContrato.RecordCount(), 1);

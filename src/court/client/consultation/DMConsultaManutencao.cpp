@@ -99,12 +99,15 @@ void Comuns(const TFiltroManutencao &f, TCondicoes &c, const QString &empresa, c
 }
 
 // The year column of the table is a number: a year stored with other characters is read as none.
-const QString kSqlLic = QStringLiteral(
-    "SELECT L.PK_CADLIC, L.DB, L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, CAST(L.DATAE AS DATE) AS DATAE, "
-    "EXTRACT(MONTH FROM L.DATAE) AS MES, ") + SqlInteiroDoTexto(QStringLiteral("L.ANO")) + QStringLiteral(
-    " AS ANO, L.AUTORIZACAO_TCE, L.CODTCE, L.ENVIOTCE, "
-    "CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, CAST(SUBSTRING(L.DISCR FROM 1 FOR 256) AS VARCHAR(256)) "
-    "AS DESCRICAO FROM CADLIC L WHERE L.DB = :DB AND L.DATAE IS NOT NULL");
+const QString kSqlLic =
+    QStringLiteral(
+        "SELECT L.PK_CADLIC, L.DB, L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, CAST(L.DATAE AS DATE) AS DATAE, "
+        "EXTRACT(MONTH FROM L.DATAE) AS MES, ") +
+    SqlInteiroDoTexto(QStringLiteral("L.ANO")) +
+    QStringLiteral(
+        " AS ANO, L.AUTORIZACAO_TCE, L.CODTCE, L.ENVIOTCE, "
+        "CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, CAST(SUBSTRING(L.DISCR FROM 1 FOR 256) AS VARCHAR(256)) "
+        "AS DESCRICAO FROM CADLIC L WHERE L.DB = :DB AND L.DATAE IS NOT NULL");
 
 const QString kSqlContrato = QStringLiteral(
     "SELECT C.PK_CONTRATOS, C.DB, C.CODIGO, C.EMPRESA, C.PROCLIC, C.MODALI, C.DTASSI, C.ANO, C.SEQTCE, "

@@ -52,8 +52,7 @@ QString TColareConverteLog::Marcador() {
 }
 
 bool TColareConverteLog::ExercicioConverte() {
-    return m_conexao
-               ->ExecSQLScalar(QStringLiteral("SELECT MEXER FROM CADCLI WHERE DB = :DB"), {{"DB", m_db}})
+    return m_conexao->ExecSQLScalar(QStringLiteral("SELECT MEXER FROM CADCLI WHERE DB = :DB"), {{"DB", m_db}})
                .toString()
                .trimmed()
                .toInt() == 2019;

@@ -488,8 +488,8 @@ TEST_F(FrmConsultaTest, ASearchAndAPrintAfterTheYearChangedWorkOnTheListTheGridS
 // A kind whose list the database refuses is told, and the grid keeps the list it showed, which the
 // filter goes on working on.
 TEST_F(FrmConsultaTest, AKindWhoseListTheDatabaseRefusesLeavesTheGridWithItsList) {
-    m_atual->ExecSQL(
-        QStringLiteral("ALTER TABLE CONTRATOSADITAMENTO ALTER COLUMN DATAENCERRAMENTO TO DATAENCERRAMENTO_ANT"));
+    m_atual->ExecSQL(QStringLiteral(
+        "ALTER TABLE CONTRATOSADITAMENTO ALTER COLUMN DATAENCERRAMENTO TO DATAENCERRAMENTO_ANT"));
     auto w = Janela();
     w->edtAno->setValue(2025);
     w->btnBuscar->click();
