@@ -736,3 +736,41 @@ TEST_F(DMConsultaTest, AYearStoredWithALetterLeavesEveryListOpenWithoutItsYear) 
     contratos.sort();
     EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25", "0003/25"}));
 }
+
+TEST_F(DMConsultaTest, TheBiddingMaintenanceLoadsABiddingWhoseYearHasALetterWithoutItsYear) {
+    // The bidding of the year typed "20A5" is one the maintenance is there to repair: the load lists
+    // it without a year, the other biddings with theirs and the previous exercise's keys.
+    Lic(110, 10, 12, "000010/25", 1, "PP01", D(2025, 3, 28), {{"ANO", "20A5"}, {"CODTCE", "K10"}});
+    TDMConsulta dm(Opcoes());
+    TClientDataSet &mt = dm.MtLic;
+    ASSERT_NO_THROW(dm.CarregaLicitacao(QStringLiteral(";;;;;;;;")));
+    EXPECT_EQ(mt.RecordCount(), 8);
+    ASSERT_TRUE(IrPara(mt, "proclic", "000010/25"));
+    EXPECT_TRUE(mt.FieldByName("ano").IsNull());
+    EXPECT_EQ(mt.FieldByName("codtce").AsString(), "K10");
+    ASSERT_TRUE(IrPara(mt, "proclic", "000001/25"));
+    EXPECT_EQ(mt.FieldByName("ano").AsInteger(), 2025);
+    EXPECT_EQ(mt.FieldByName("codtce_ant").AsString(), "OLD-1");
+    EXPECT_EQ(mt.ChangeCount(), 0);
+    // The year of the filter is compared with the year as stored.
+    dm.CarregaLicitacao(QStringLiteral("12 - PREFEITURA;2025;3;;;;;;"));
+    EXPECT_EQ(Coluna(mt, "proclic"), (QStringList{"000001/25", "000002/25", "000003/25"}));
+}
+
+TEST_F(DMConsultaTest, TheContractAndAmendmentMaintenanceShowTheContractsWholeModality) {
+    m_atual->ExecSQL("UPDATE CONTRATOS SET MODALI = 'PREGÃO PRESENCIAL' WHERE PK_CONTRATOS = 202");
+    Inserir(*m_atual, "CONTRATOSADITAMENTO",
+            {{"DB", kDb},
+             {"PK_CONTRATOSADITAMENTO", 302},
+             {"FK_CONTRATOS", 202},
+             {"CONTRATO", "0002/25"},
+             {"TERMO", "00001/25"},
+             {"DTLAN", D(2025, 3, 9)}});
+    TDMConsulta dm(Opcoes());
+    dm.CarregaContrato(QStringLiteral(";2025;3;;0002;;;;"));
+    ASSERT_EQ(dm.MtContrato.RecordCount(), 1);
+    EXPECT_EQ(dm.MtContrato.FieldByName("MODALI").AsString(), QStringLiteral("PREGÃO PRESENCIAL"));
+    dm.CarregaAditivo(QStringLiteral(";2025;3;;0002;;;;"));
+    ASSERT_EQ(dm.MtAditivo.RecordCount(), 1);
+    EXPECT_EQ(dm.MtAditivo.FieldByName("MODALI").AsString(), QStringLiteral("PREGÃO PRESENCIAL"));
+}

@@ -276,6 +276,28 @@ TEST_F(ConverteLogTest, AWaitingTerminalGoesOnWhenTheOtherEndsOrWhenTheUserGives
     EXPECT_EQ(Marcador(), "C");
 }
 
+// The other terminal's conversion fails and gives its claim back: nothing was converted, so the
+// waiting terminal does not go on as if it had been; it converts, and only then opens the window.
+TEST_F(ConverteLogTest, AWaitEndedByTheOtherTerminalsFailureConvertsHereInsteadOfGoingOn) {
+    conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    auto conv = Conversor();
+    bool devolvida = false;
+    progresso.AoLog = [&](const QString &l) {
+        if (!devolvida && l.startsWith("Processo de conversão em andamento")) {
+            devolvida = true;
+            conn->ExecSQL("UPDATE CADCLI SET TCEMS_LICITACAO = NULL WHERE DB = 1");
+        }
+    };
+    EXPECT_TRUE(conv->Converter());
+    EXPECT_TRUE(devolvida);
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 3);
+    EXPECT_EQ(Marcas(1), "||");
+    EXPECT_EQ(Marcador(), "E");
+    EXPECT_FALSE(progresso.Log.contains("Processo de conversão finalizado. Acessando o sistema."));
+    EXPECT_EQ(progresso.Log.value(progresso.Log.size() - 3),
+              "Processo de conversão para nova estrutura finalizado");
+}
+
 TEST_F(ConverteLogTest, AClaimLeftByATerminalThatIsGoneIsTakenOverWithALogRow) {
     struct {
         const char *nome;
@@ -359,6 +381,17 @@ INSERT INTO DOCUMENTOS_RTF (DB, PK_DOCUMENTOS_RTF, ID_DOC, TIPO, CHAVE, NUMLIC, 
     EXPECT_TRUE(primeiro->Converter());
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 1"), 3);
     EXPECT_EQ(Contar("COLARE_DADOSENVIADOS", "DB = 2"), 1);
+}
+
+// A database of another exercise carrying the claim (its client record copied from the 2019 one
+// while a conversion ran) has nothing to convert: nothing waits for that claim.
+TEST_F(ConverteLogTest, AnotherExercisesDatabaseWithAClaimNeverWaits) {
+    conn->ExecSQL("UPDATE CADCLI SET MEXER = '2020', TCEMS_LICITACAO = 'C' WHERE DB = 1");
+    auto conv = Conversor();
+    EXPECT_NO_THROW(EXPECT_TRUE(conv->Converter()));
+    EXPECT_EQ(janelas, 0);
+    EXPECT_EQ(Marcador(), "C");
+    EXPECT_EQ(Contar("COLARE_DADOSENVIADOS"), 0);
 }
 
 // Desks logged in as different database users through a real server, where the monitoring tables

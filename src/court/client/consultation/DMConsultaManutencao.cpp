@@ -98,11 +98,16 @@ void Comuns(const TFiltroManutencao &f, TCondicoes &c, const QString &empresa, c
         c.Igual(QStringLiteral("EXTRACT(MONTH FROM %1)").arg(data), QStringLiteral("MES"), f.Mes);
 }
 
-const QString kSqlLic = QStringLiteral(
-    "SELECT L.PK_CADLIC, L.DB, L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, CAST(L.DATAE AS DATE) AS DATAE, "
-    "EXTRACT(MONTH FROM L.DATAE) AS MES, L.ANO, L.AUTORIZACAO_TCE, L.CODTCE, L.ENVIOTCE, "
-    "CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, CAST(SUBSTRING(L.DISCR FROM 1 FOR 256) AS VARCHAR(256)) "
-    "AS DESCRICAO FROM CADLIC L WHERE L.DB = :DB AND L.DATAE IS NOT NULL");
+// The year column of the table is a number: a year stored with other characters is read as none.
+const QString kSqlLic =
+    QStringLiteral(
+        "SELECT L.PK_CADLIC, L.DB, L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, CAST(L.DATAE AS DATE) AS DATAE, "
+        "EXTRACT(MONTH FROM L.DATAE) AS MES, ") +
+    SqlInteiroDoTexto(QStringLiteral("L.ANO")) +
+    QStringLiteral(
+        " AS ANO, L.AUTORIZACAO_TCE, L.CODTCE, L.ENVIOTCE, "
+        "CAST(L.DTENVIO_TCE AS DATE) AS DTENVIO_TCE, CAST(SUBSTRING(L.DISCR FROM 1 FOR 256) AS VARCHAR(256)) "
+        "AS DESCRICAO FROM CADLIC L WHERE L.DB = :DB AND L.DATAE IS NOT NULL");
 
 const QString kSqlContrato = QStringLiteral(
     "SELECT C.PK_CONTRATOS, C.DB, C.CODIGO, C.EMPRESA, C.PROCLIC, C.MODALI, C.DTASSI, C.ANO, C.SEQTCE, "
@@ -211,7 +216,7 @@ const TDMConsulta::TDef &TDMConsulta::Def(TManutencao m) {
          {"CODIGO", S, 7, "Contrato"},
          {"EMPRESA", I, 0, "Entidade"},
          {"PROCLIC", S, 9, "Licitação"},
-         {"MODALI", S, 2, "Modalidade"},
+         {"MODALI", S, 60, "Modalidade"},
          {"DTASSI", D, 0, "Data"},
          {"MES", S, 2, "Mês"},
          {"ANO", S, 4, "Ano"},
@@ -258,7 +263,7 @@ const TDMConsulta::TDef &TDMConsulta::Def(TManutencao m) {
          {"TERMO", S, 8, "Termo"},
          {"EMPRESA", I, 0, "Entidade"},
          {"PROCLIC", S, 9, "Licitação"},
-         {"MODALI", S, 2, "Modalidade"},
+         {"MODALI", S, 60, "Modalidade"},
          {"DTLAN", D, 0, "Data"},
          {"MES", I, 0, "Mês"},
          {"ANO", I, 0, "Ano"},

@@ -51,6 +51,13 @@ QString TColareConverteLog::Marcador() {
         .toUpper();
 }
 
+bool TColareConverteLog::ExercicioConverte() {
+    return m_conexao->ExecSQLScalar(QStringLiteral("SELECT MEXER FROM CADCLI WHERE DB = :DB"), {{"DB", m_db}})
+               .toString()
+               .trimmed()
+               .toInt() == 2019;
+}
+
 bool TColareConverteLog::PrecisaConverter() {
     TFDQuery cli(m_conexao);
     cli.SetSQL(QStringLiteral("SELECT MEXER, TCEMS_LICITACAO FROM CADCLI WHERE DB = :DB"));
@@ -169,7 +176,9 @@ void TColareConverteLog::Desistir() {
 
 bool TColareConverteLog::Converter() {
     const bool precisa = PrecisaConverter();
-    if (!precisa && !ConversaoEmAndamento())
+    // Only the 2019 database converts: a claim found in another one (its client record copied while a
+    // conversion ran) is no conversion to wait for.
+    if (!precisa && (!ConversaoEmAndamento() || !ExercicioConverte()))
         return true;
     TProgressoConversao janela = m_fabrica ? m_fabrica() : TProgressoConversao{};
     FProgressoHandler =
@@ -287,6 +296,16 @@ bool TColareConverteLog::Aguardar() {
     if (erro)
         std::rethrow_exception(erro);
     if (terminou) {
+        // A claim given back (the other terminal's conversion failed) leaves the work undone: this
+        // terminal takes it over, or waits again for the terminal that claimed it first.
+        if (PrecisaConverter()) {
+            if (ReservarConversao()) {
+                ConverterReservado();
+                return true;
+            }
+            if (ConversaoEmAndamento())
+                return Aguardar();
+        }
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QString());
         FProgressoHandler->SetLog(QStringLiteral("Processo de conversão finalizado. Acessando o sistema."));

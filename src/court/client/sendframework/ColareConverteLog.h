@@ -58,6 +58,8 @@ public:
 
 private:
     QString Marcador();
+    // The database is the 2019 exercise's, the only one the conversion is for.
+    bool ExercicioConverte();
     // Claims the marker 'C' when it is neither 'C' nor 'E', or takes over a claim 'C' no conversion
     // holds any more (AssumirConversao). False when another terminal holds it.
     bool ReservarConversao();

@@ -443,15 +443,18 @@ std::optional<TListaConsulta> TFrmConsulta::ListaAtual() const {
 }
 
 void TFrmConsulta::rgpTiposClick() {
+    const auto lista = ListaAtual();
+    // A list the database refuses leaves the grid with the list it shows.
+    if (lista)
+        FDMConsulta->AbrirLista(*lista);
     if (auto *antigo = grdEnviarDados->model())
         antigo->deleteLater();
-    const auto lista = ListaAtual();
+    m_listaMostrada = lista;
     if (!lista) {
         m_modeloConsulta =
             TDataSetTableModel::Ligar(grdEnviarDados, new TModeloConsulta(nullptr, grdEnviarDados));
         return;
     }
-    FDMConsulta->AbrirLista(*lista);
     m_modeloConsulta = TDataSetTableModel::Ligar(
         grdEnviarDados, new TModeloConsulta(&FDMConsulta->Lista(*lista), grdEnviarDados));
     AplicarColunas(grdEnviarDados, m_modeloConsulta);
@@ -468,12 +471,12 @@ QString TFrmConsulta::MontaFiltroLicitacao() const {
     f.Licitacao = TextoMascarado(*edtLicitacao);
     f.Ano = edtAno->text();
     f.Empresa = cbxEmpresa->currentData().toString();
-    const auto lista = ListaAtual();
+    const auto lista = m_listaMostrada;
     return RegrasConsulta::MontaFiltro(f, lista ? FDMConsulta->Lista(*lista).FieldNames() : QStringList());
 }
 
 void TFrmConsulta::btnBuscarClick() {
-    const auto lista = ListaAtual();
+    const auto lista = m_listaMostrada;
     if (!lista || !m_modeloConsulta || !m_modeloConsulta->DataSet())
         return;
     TClientDataSet &ds = FDMConsulta->Lista(*lista);
@@ -498,12 +501,20 @@ void TFrmConsulta::edtermoExit() {
 }
 
 void TFrmConsulta::btn_imprimirClick() {
-    if (const auto lista = ListaAtual())
+    // the list the grid shows, also when the year was changed after the kind was chosen
+    if (const auto lista = m_listaMostrada)
         FDMConsulta->Imprimir(*lista, this);
 }
 
 void TFrmConsulta::rgmitemClick() {
-    FDMConsulta->SalvaManutencao();
+    try {
+        FDMConsulta->SalvaManutencao();
+    } catch (...) {
+        // the edits the database refused stay pending on the item the grid shows, chosen again
+        if (m_itemMostrado >= 0 && m_itemMostrado != Item())
+            grpItem->button(m_itemMostrado)->setChecked(true);
+        throw;
+    }
     btnimport->setVisible(false);
     const int i = Item();
     if (i == 0)
@@ -517,6 +528,7 @@ void TFrmConsulta::rgmitemClick() {
     m_modeloManutencao = TDataSetTableModel::Ligar(
         dbgridmanutencao,
         new TModeloManutencao(&FDMConsulta->Tabela(m), TDMConsulta::ColunasEditaveis(m), dbgridmanutencao));
+    m_itemMostrado = i;
     btnmbuscarClick();
 }
 

@@ -79,6 +79,10 @@ private:
     TDataSetTableModel *m_modeloConsulta = nullptr;
     TDataSetTableModel *m_modeloManutencao = nullptr;
     bool m_mostrado = false;
+    // The list the consultation grid shows, as chosen with the kind (the contract kind by the year then).
+    std::optional<TListaConsulta> m_listaMostrada;
+    // The maintenance item whose table the grid shows (-1: none yet).
+    int m_itemMostrado = -1;
 };
 
 extern QPointer<TFrmConsulta> FrmConsulta;

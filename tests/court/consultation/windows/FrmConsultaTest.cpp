@@ -455,3 +455,83 @@ TEST_F(FrmConsultaTest, AListTheDatabaseRefusesOnOpeningIsToldInPortugueseAndThe
     EXPECT_EQ(texto, QStringLiteral("O campo DISCR não existe na tabela. A base de dados pode estar desatualizada."));
     EXPECT_TRUE(w->isVisible());
 }
+
+// The contract kind shows the list of the year it was chosen with; a search or a print after the
+// year crossed 2023 works on that list, the one the grid shows.
+TEST_F(FrmConsultaTest, ASearchAndAPrintAfterTheYearChangedWorkOnTheListTheGridShows) {
+    auto w = Janela();
+    w->edtAno->setValue(2022);
+    w->SetTipo(5); // contracts and commitments: the year is before 2023
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->rowCount(), 0) << "the fixture's contracts are of 2025";
+    w->edtAno->setValue(2025);
+    w->btnBuscar->click();
+    QStringList contratos = Coluna(m, "CONTRATO");
+    contratos.sort();
+    EXPECT_EQ(contratos, (QStringList{"0001/25", "0002/25"}));
+    w->SetFiltro(1); // "Enviados": neither has a send date
+    EXPECT_EQ(m->rowCount(), 0);
+    w->SetFiltro(2);
+
+    std::vector<QString> previstos;
+    TReport::SetPreviewHandler([&](const TReportDocument &d) { previstos.push_back(d.TraceText()); });
+    w->btn_imprimir->click();
+    TReport::SetPreviewHandler({});
+    ASSERT_EQ(previstos.size(), 1u);
+    EXPECT_TRUE(previstos[0].contains(QStringLiteral("Situação do Contrato Inicial")));
+    EXPECT_TRUE(previstos[0].contains("0002/25"));
+    EXPECT_TRUE(previstos[0].contains("Empenho"));
+    EXPECT_EQ(Erros(*m_dialogos), 0);
+}
+
+// A kind whose list the database refuses is told, and the grid keeps the list it showed, which the
+// filter goes on working on.
+TEST_F(FrmConsultaTest, AKindWhoseListTheDatabaseRefusesLeavesTheGridWithItsList) {
+    m_atual->ExecSQL(QStringLiteral(
+        "ALTER TABLE CONTRATOSADITAMENTO ALTER COLUMN DATAENCERRAMENTO TO DATAENCERRAMENTO_ANT"));
+    auto w = Janela();
+    w->edtAno->setValue(2025);
+    w->btnBuscar->click();
+    m_dialogos->Clear();
+    w->grpTipos->button(6)->click(); // amendments
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+    QApplication::processEvents();
+    auto *m = TDataSetTableModel::DoGrid(w->grdEnviarDados);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Coluna(m, "PROCLIC"), (QStringList{"000001/25", "000002/25", "000007/25"}));
+    w->SetFiltro(1); // "Enviados"
+    EXPECT_EQ(Coluna(m, "PROCLIC"), QStringList{"000001/25"});
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+}
+
+// A switch of item whose save of the pending edits the database refuses is told and leaves the item
+// the grid shows chosen, its edits pending: "Salvar" saves them once the database takes them.
+TEST_F(FrmConsultaTest, ASwitchWhosePendingSaveIsRefusedStaysOnTheItemTheGridShows) {
+    auto w = Janela();
+    w->RzPageControl1->setCurrentIndex(1);
+    w->edmano->setValue(2025);
+    w->edmmes->setValue(3);
+    w->btnmbuscar->click();
+    auto *m = TDataSetTableModel::DoGrid(w->dbgridmanutencao);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(Coluna(m, "proclic").value(1), "000002/25");
+    ASSERT_TRUE(m->setData(m->index(1, m->ColumnOf("codtce")), QStringLiteral("K2-TRAVA"), Qt::EditRole));
+    m_atual->ExecDirect(QStringLiteral("CREATE EXCEPTION E_TRAVADA 'registro travado'"));
+    m_atual->ExecDirect(
+        QStringLiteral("CREATE TRIGGER T_TRAVA FOR CADLIC BEFORE UPDATE AS BEGIN EXCEPTION E_TRAVADA; END"));
+    m_dialogos->Clear();
+    w->grpItem->button(1)->click(); // contracts
+    EXPECT_EQ(Erros(*m_dialogos), 1);
+    EXPECT_EQ(w->Item(), 0);
+    EXPECT_FALSE(w->btnimport->isHidden());
+    EXPECT_EQ(TDataSetTableModel::DoGrid(w->dbgridmanutencao)->DataSet(), &w->DMConsulta()->MtLic);
+    EXPECT_EQ(w->DMConsulta()->MtLic.ChangeCount(), 1);
+
+    m_atual->ExecDirect(QStringLiteral("DROP TRIGGER T_TRAVA"));
+    m_dialogos->Clear();
+    w->btnmsalvar->click();
+    ASSERT_EQ(m_dialogos->Count(), 1);
+    EXPECT_EQ(m_dialogos->Last().Text, QStringLiteral("Registro(s) salvo(s)!"));
+    EXPECT_EQ(Escalar("SELECT CODTCE FROM CADLIC WHERE PK_CADLIC = 102").toString(), "K2-TRAVA");
+}
