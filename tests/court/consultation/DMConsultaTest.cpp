@@ -214,11 +214,13 @@ TEST_F(DMConsultaTest, SalvaSoALinhaEditadaUmaVezComLog) {
     EXPECT_EQ(LogsDe("CADLIC"), 1);
 }
 
-TEST_F(DMConsultaTest, LinhaAlteradaPorOutroUsuarioEhAvisadaENaoSobrescrita) {
+TEST_F(DMConsultaTest, LinhaAlteradaPorOutroUsuarioEhAvisadaENadaEhGravado) {
     TDMConsulta dm(Opcoes());
     dm.CarregaContrato(QStringLiteral("12 - PREFEITURA;2025;0;;;;;;"));
     TClientDataSet &mt = dm.MtContrato;
     ASSERT_EQ(mt.RecordCount(), 2);
+    const QVariant antes202 = Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 202");
+    ASSERT_FALSE(antes202.isNull());
     auto outra = Outra();
     outra->ExecSQL("UPDATE CONTRATOS SET SEQTCE = 777 WHERE PK_CONTRATOS = 201");
     for (const char *codigo : {"0001/25", "0002/25"}) {
@@ -229,15 +231,28 @@ TEST_F(DMConsultaTest, LinhaAlteradaPorOutroUsuarioEhAvisadaENaoSobrescrita) {
     }
     m_dialogos->Clear();
     EXPECT_FALSE(dm.SalvaContrato());
+    // The save is all or nothing: the other row's edit is not written either, nor logged.
     EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 201").toInt(), 777);
-    EXPECT_TRUE(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 202").isNull());
+    EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 202"), antes202);
+    EXPECT_EQ(LogsDe("CONTRATOS"), 0);
     ASSERT_EQ(m_dialogos->Count(), 1);
     EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtWarning);
     EXPECT_TRUE(m_dialogos->Last().Text.contains("0001/25"));
     EXPECT_FALSE(m_dialogos->Last().Text.contains("0002/25"));
-    // The list shows what the other user wrote, and nothing is pending any more.
+    EXPECT_TRUE(m_dialogos->Last().Text.contains("Nada foi gravado"));
+    // The list shows what the other user wrote; the other row's edit is still pending.
     ASSERT_TRUE(IrPara(mt, "CODIGO", "0001/25"));
     EXPECT_EQ(mt.FieldByName("SEQTCE").AsInteger(), 777);
+    EXPECT_EQ(mt.ChangeCount(), 1);
+    ASSERT_TRUE(IrPara(mt, "CODIGO", "0002/25"));
+    EXPECT_TRUE(mt.FieldByName("SEQTCE").IsNull());
+
+    // Saved again, it goes through alone.
+    m_dialogos->Clear();
+    EXPECT_TRUE(dm.SalvaContrato());
+    EXPECT_EQ(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 201").toInt(), 777);
+    EXPECT_TRUE(Escalar("SELECT SEQTCE FROM CONTRATOS WHERE PK_CONTRATOS = 202").isNull());
+    EXPECT_EQ(m_dialogos->Count(), 0);
     EXPECT_EQ(mt.ChangeCount(), 0);
     EXPECT_EQ(LogsDe("CONTRATOS"), 1);
 }

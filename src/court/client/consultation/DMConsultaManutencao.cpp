@@ -864,12 +864,17 @@ bool TDMConsulta::Salvar(TManutencao m) {
                 conflitos << &e;
             }
         }
-        t.Commit();
+        // All or nothing: a row another user changed meanwhile undoes the whole save (and its log rows).
+        if (conflitos.isEmpty())
+            t.Commit();
     }
 
     mt.DisableControls();
     const auto marca = mt.GetBookmark();
-    mt.AcceptRows(aceitas);
+    // Saved, the rows are no longer pending; refused, every edit but the conflicting rows' stays pending
+    // to be saved again.
+    if (conflitos.isEmpty())
+        mt.AcceptRows(aceitas);
     // A row another user changed meanwhile shows what that user wrote.
     QStringList nomes;
     for (const TEscrita *e : conflitos) {
@@ -900,9 +905,9 @@ bool TDMConsulta::Salvar(TManutencao m) {
     if (!conflitos.isEmpty()) {
         TDialogsFactory::Warning(
             QStringLiteral(
-                "O(s) registro(s) abaixo foi(ram) alterado(s) por outro usuário depois de carregado(s) e "
-                "não foi(ram) gravado(s); a lista mostra agora o que está gravado. Os demais foram "
-                "salvos.\n") +
+                "O(s) registro(s) abaixo foi(ram) alterado(s) por outro usuário depois de carregado(s); a "
+                "lista mostra agora o que está gravado. Nada foi gravado: as demais alterações continuam "
+                "na lista para serem salvas de novo.\n") +
             nomes.join(QLatin1Char('\n')));
         return false;
     }
