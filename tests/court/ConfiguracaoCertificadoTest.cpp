@@ -347,6 +347,111 @@ TEST_F(ConfiguracaoCertificadoTest, LoadingTellsWhatIsConfigured) {
         EXPECT_EQ(p->AsString(QString::fromLatin1(n)), "OK") << n;
 }
 
+// The progress of a save, as the user reads it: each step's status and its log lines, each pair of
+// lines closed by an empty one, for the automatic conversion and for the manual import.
+TEST_F(ConfiguracaoCertificadoTest, TheProgressOfASaveNamesEachStepInOrder) {
+    std::vector<QString> estados;
+    // A save releases its handler at the end: each save gets its own, as the window gives it.
+    auto acompanhar = [&] {
+        dm->SetProgresso(std::make_shared<TProgressoHandler>(
+            nullptr, [&](const QString &s) { estados.push_back(s); }, nullptr,
+            [this](const QString &s) { log << s; }, [this](bool a) { confirmar = a; }));
+    };
+    acompanhar();
+    ASSERT_TRUE(Salvar()->Sucesso());
+    EXPECT_EQ(estados, (std::vector<QString>{"Efetuando as validações dos campos...",
+                                             "Iniciando conversão do certificado...",
+                                             "Importanto arquivos gerados", "Iniciando gravação do certificado",
+                                             "Configuração do certificado finalizada com sucesso"}));
+    EXPECT_EQ(log, (QStringList{"Campos validados com sucesso",
+                                "",
+                                "Convertendo PFX para CertPem",
+                                "PFX convertido para CertPem com sucesso",
+                                "",
+                                "Convertendo PFX para KeyPem",
+                                "PFX convertido para KeyPem com sucesso",
+                                "",
+                                "Convertendo PFX para CertNoKeysPem",
+                                "PFX convertido para CertNoKeysPem com sucesso",
+                                "",
+                                "Convertendo PFX para ServerKey",
+                                "PFX convertido para ServerKey com sucesso!",
+                                "",
+                                "Importando CertPem",
+                                "CertPem importado com sucesso",
+                                "",
+                                "Importando CertNoKeysPem",
+                                "CertNoKeysPem importado com sucesso",
+                                "",
+                                "Importando ServerKey",
+                                "ServerKey importado com sucesso",
+                                "",
+                                "Configuração do certificado finalizada com sucesso",
+                                ""}));
+
+    QDir(tmp.path()).mkdir("m");
+    const QString certKey = tmp.filePath("m/cert.pem"), semChave = tmp.filePath("m/cert_nokeys.pem"),
+                  chave = tmp.filePath("m/server.key");
+    TPkiTeste::Gravar(certKey.toStdString(), par->CertificadoPem + par->ChavePem);
+    TPkiTeste::Gravar(semChave.toStdString(), par->CertificadoPem);
+    TPkiTeste::Gravar(chave.toStdString(), par->ChavePem);
+    auto p = dm->Parametros();
+    p->Add(QStringLiteral("ParamTipoGeracaoArquivos"), 1);
+    p->Add(QStringLiteral("ParamArquivoCertPem"), certKey);
+    p->Add(QStringLiteral("ParamArquivoCertNoKeysPem"), semChave);
+    p->Add(QStringLiteral("ParamArquivoServerKey"), chave);
+    estados.clear();
+    log.clear();
+    acompanhar();
+    ASSERT_TRUE(Salvar()->Sucesso());
+    EXPECT_EQ(estados, (std::vector<QString>{"Efetuando as validações dos campos...", "Importanto arquivos PEMs",
+                                             "Iniciando gravação do certificado",
+                                             "Configuração do certificado finalizada com sucesso"}));
+    EXPECT_EQ(log, (QStringList{"Campos validados com sucesso", "", "Importando CertPem",
+                                "CertPem importado com sucesso", "", "Importando CertNoKeysPem",
+                                "CertNoKeysPem importado com sucesso", "", "Importando ServerKey",
+                                "ServerKey importado com sucesso", "",
+                                "Configuração do certificado finalizada com sucesso", ""}));
+}
+
+// An "A3" saved over the user's "A1" row keeps nothing of the file certificate: no PFX bytes, no key
+// texts, no password; the permissions become "N" again.
+TEST_F(ConfiguracaoCertificadoTest, AnA3SavedOverAnA1RowLeavesNoFileKeyOrPassword) {
+    ASSERT_TRUE(Salvar()->Sucesso());
+    conn->ExecSQL("UPDATE DG_SENHA_ASSINATURA SET CERT_ASSINAR = 'S', EMPENHO = 'S'");
+    dm->Parametros()->Add(QStringLiteral("ParamTipoCertificado"), 1);
+    auto r = Salvar();
+    ASSERT_TRUE(r->Sucesso()) << r->GetMensagem().toStdString();
+    EXPECT_EQ(r->GetMensagem(), "Registro alterado com sucesso.");
+    ASSERT_EQ(Linhas(), 1);
+    EXPECT_EQ(Coluna("CERT_TIPO").toString(), "A3");
+    for (const char *c : {"CERT_ARQUIVO", "CERT_CERTPEM", "CERT_CERTNOKEYSPEM", "CERT_SERVERKEY"})
+        EXPECT_TRUE(Coluna(c).toByteArray().isEmpty()) << c;
+    for (const char *c : {"CERT_SENHA", "CERT_VENCIMENTO", "CERT_CERTIFICADORA", "CERT_SERIAL",
+                          "CERT_RAZAOSOCIAL", "CERT_CNPJ"})
+        EXPECT_TRUE(Coluna(c).toString().isEmpty()) << c;
+    for (const char *c : {"CERT_ASSINAR", "EMPENHO", "LIQUIDACAO", "ORDEMPG", "CANCELADOCS"})
+        EXPECT_EQ(Coluna(c).toString(), "N") << c;
+}
+
+// A wrong password with the manual import: the file cannot be read, so nothing is written.
+TEST_F(ConfiguracaoCertificadoTest, AWrongPasswordWithTheManualImportWritesNothing) {
+    QDir(tmp.path()).mkdir("m");
+    auto p = dm->Parametros();
+    p->Add(QStringLiteral("ParamTipoGeracaoArquivos"), 1);
+    for (const char *n : {"ParamArquivoCertPem", "ParamArquivoCertNoKeysPem", "ParamArquivoServerKey"}) {
+        const QString f = tmp.filePath(QStringLiteral("m/") + QString::fromLatin1(n));
+        TPkiTeste::Gravar(f.toStdString(), par->CertificadoPem);
+        p->Add(QString::fromLatin1(n), f);
+    }
+    p->Add(QStringLiteral("ParamSenhaCertificado"), QStringLiteral("outra senha"));
+    auto r = Salvar();
+    EXPECT_FALSE(r->Sucesso());
+    EXPECT_EQ(Linhas(), 0);
+    EXPECT_TRUE(confirmar);
+    EXPECT_NE(status, "Configuração do certificado finalizada com sucesso");
+}
+
 TEST(ConverteCertificadoDigitalTest, CnpjFromTheNameWithoutSanAndWrongPasswordGivesNothing) {
     TPkiTeste pki;
     const TParCertificado par = pki.NovoCliente("EMPRESA LTDA:12345678000195");
