@@ -244,6 +244,41 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
     }
 }
 
+// A carried debt keeps what it is: its number, description, entity, executing unit, kind, law and
+// the law's date are those of the previous exercise's row, whatever each of them holds.
+TEST_P(DividaTest, ACarriedDebtKeepsItsDescriptionEntityUnitKindAndLaw) {
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, 300, 21, 'OPERACAO BNDES', 1, '02', "
+                 "'002', '01', '02', 4321, '2019-11-30', 7, 0, 500, 0, 0, 0, 0, 500);\n"
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, 301, 22, 'ACORDO PREVIDENCIARIO', 3, "
+                 "'03', '010', '05', '03', 15, '2023-02-28', 7, 80, 0, 0, 0, 0, 0, 80);"),
+             2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    const struct {
+        int coddic;
+        const char *linha; // as stored in the exercise
+    } casos[] = {
+        {21, "OPERACAO BNDES|1|02|002|01|02|4321|2019-11-30|1"},
+        {22, "ACORDO PREVIDENCIARIO|3|03|010|05|03|15|2023-02-28|1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Escalar(QStringLiteral(
+                              "SELECT DESCRICAO || '|' || EMPRESA || '|' || PODER || '|' || ORGAO || '|' || "
+                              "UNIDADE || '|' || TPLANCAMENTO || '|' || LEI || '|' || CAST(DTLEI AS VARCHAR(10)) "
+                              "|| '|' || DB FROM ZUVGO_DIC WHERE CODDIC = %1")
+                              .arg(c.coddic))
+                      .toString()
+                      .toStdString(),
+                  c.linha)
+            << c.coddic;
+}
+
 TEST_P(DividaTest, AnUnreachablePreviousExerciseSkipsTheCarryOverSilently) {
     Executar(kDividasAnteriores, 2025);
     ASSERT_TRUE(QFile::remove(m_env.Arquivo(TSuiteDatabase::Contabil, 2025)));
