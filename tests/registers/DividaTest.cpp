@@ -488,6 +488,36 @@ TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
 }
 
+// A carried debt has no creditor: it is refused until one is given, and then saved. The list names
+// each debt's creditor, keeps a debt without one, and runs by debt number.
+TEST_P(DividaTest, ACarriedDebtNeedsItsCreditorAndTheListNamesItInNumberOrder) {
+    Executar(kDividasAnteriores, 2025);
+    TDMDic dic(*m_dm);
+    ASSERT_TRUE(dic.CdsDic.Locate("CODDIC", 9));
+    dic.CdsDic.Edit();
+    const TFalhaValidacao semCredor = dic.Validar(dic.CdsDic);
+    EXPECT_EQ(semCredor.Mensagem, "Código do Credor não informado!!!");
+    EXPECT_EQ(semCredor.Campo, "CODIF");
+    dic.CdsDic.FieldByName("CODIF").SetAsInteger(7);
+    EXPECT_TRUE(dic.Validar(dic.CdsDic).Ok()) << dic.Validar(dic.CdsDic).Mensagem.toStdString();
+    ASSERT_TRUE(dic.Gravar(dic.CdsDic));
+    EXPECT_EQ(Escalar("SELECT CODIF FROM ZUVGO_DIC WHERE CODDIC = 9").toInt(), 7);
+    EXPECT_TRUE(Escalar("SELECT CODIF FROM ZUVGO_DIC WHERE CODDIC = 5").isNull());
+
+    const QString pdf = ArquivoPdf("divida_credor.pdf");
+    dic.Divida_Impressao().ExportPdf(pdf);
+    const QString texto = TextoPdf(pdf);
+    // Debt 5 (no creditor) before debt 9 (creditor 7, "BANCO CREDOR SA").
+    const int cinco = texto.indexOf("FINANCIAMENTO PAVIMENTACAO");
+    const int nove = texto.indexOf("PARCELAMENTO INSS");
+    ASSERT_GE(cinco, 0) << texto.toStdString();
+    ASSERT_GE(nove, 0) << texto.toStdString();
+    EXPECT_LT(cinco, nove) << texto.toStdString();
+    EXPECT_EQ(texto.count("BANCO CREDOR SA"), 1) << texto.toStdString();
+    const QRegularExpression total("Total\\s+1\\.250,50\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+1\\.250,50");
+    EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
 TEST(DividaTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
     const QList<QPair<QString, QString>> casos = {{"01", "Dívida Fundada Interna"},
                                                   {"02", "Dívida Fundada Externa"},
