@@ -238,6 +238,8 @@ TEST_F(AcertoSequencialTest, MissingChoicesAndLocksRefuseTheRun) {
         {"2026-12-31", nullptr, "03", "", "Informe a Entidade!!!"},
         {nullptr, nullptr, "03", "1", "Diário Razão não lançado para a Entidade"},
         {"2026-02-28", nullptr, "03", "1", "Diário Razão não Lançado para o Mês"},
+        // A journal posted into the chosen month itself is posted for it.
+        {"2026-03-01", nullptr, "03", "1", nullptr},
         // December of the previous exercise is before March, whatever the month numbers say.
         {"2025-12-31", nullptr, "03", "1", "Diário Razão não Lançado para o Mês"},
         {"2026-12-31", "2026-04-15", "03", "1",
