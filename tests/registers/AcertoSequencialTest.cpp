@@ -364,6 +364,32 @@ TEST_F(AcertoSequencialTest, AnEntityOfAnExcludedTypeGetsTheTypeWarningOrTheNoEn
     EXPECT_EQ(Numeros(*m_c).at(1), 0);
 }
 
+// Entities of types 3, 10 and 11 keep no court journal of their own: with either method their month
+// has no entry to number and the type warning is shown. The neighbouring types are numbered.
+TEST_F(AcertoSequencialTest, EachExcludedTypeGetsTheTypeWarningAndItsNeighboursAreNumbered) {
+    Inserir(*m_c, {{1, 2, 1, "2026-01-10", "E", "A", 0}});
+    const struct {
+        int tipo;
+        bool excluido;
+    } casos[] = {{3, true}, {10, true}, {11, true}, {2, false}, {4, false}, {9, false}, {12, false}};
+    for (const auto &c : casos)
+        for (bool otimizado : {true, false}) {
+            m_c->ExecSQL("UPDATE TABEMPRESA SET TIPO = :T WHERE EMPRESA = 2", {{"T", c.tipo}});
+            m_c->ExecDirect("UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL");
+            m_dialogos->Clear();
+            const TResultadoAcerto r = Executar(Pedido("01", "2", otimizado), true);
+            ASSERT_EQ(m_dialogos->Count(), 1) << c.tipo;
+            if (c.excluido) {
+                EXPECT_EQ(r, TResultadoAcerto::SemLancamentos) << c.tipo << " " << otimizado;
+                EXPECT_EQ(m_dialogos->Last().Title, QStringLiteral("Atenção!")) << c.tipo;
+                EXPECT_EQ(Numeros(*m_c).at(1), 0) << c.tipo;
+            } else {
+                EXPECT_EQ(r, TResultadoAcerto::Concluido) << c.tipo << " " << otimizado;
+                EXPECT_EQ(Numeros(*m_c).at(1), 1) << c.tipo;
+            }
+        }
+}
+
 // Entries with apostrophes and nulls in their keys; rows 3 and 6 already hold their final numbers.
 const std::vector<Linha> kMarco = {
     {1, 1, 1, "2026-03-02", "E1", "D'AVILA", 0},  {2, 1, 1, "2026-03-02", "E1", "D'AVILA", 4},
