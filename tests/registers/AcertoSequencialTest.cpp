@@ -390,6 +390,19 @@ TEST_F(AcertoSequencialTest, EachExcludedTypeGetsTheTypeWarningAndItsNeighboursA
         }
 }
 
+// The journal's rows find their entity under their own database column: an entity recorded under
+// another one gives the month no entry to number, with either method.
+TEST_F(AcertoSequencialTest, AnEntityRecordedUnderAnotherDatabaseGivesTheMonthNoEntry) {
+    Inserir(*m_c, {{1, 1, 1, "2026-01-10", "E", "A", 0}});
+    m_c->ExecDirect("UPDATE TABEMPRESA SET DB = 2 WHERE EMPRESA = 1");
+    for (bool otimizado : {true, false}) {
+        m_dialogos->Clear();
+        EXPECT_EQ(Executar(Pedido("01", "1", otimizado), true), TResultadoAcerto::SemLancamentos) << otimizado;
+        EXPECT_EQ(m_dialogos->Last().Title, QStringLiteral("Atenção!")) << otimizado;
+        EXPECT_EQ(Numeros(*m_c).at(1), 0) << otimizado;
+    }
+}
+
 // Entries with apostrophes and nulls in their keys; rows 3 and 6 already hold their final numbers.
 const std::vector<Linha> kMarco = {
     {1, 1, 1, "2026-03-02", "E1", "D'AVILA", 0},  {2, 1, 1, "2026-03-02", "E1", "D'AVILA", 4},
