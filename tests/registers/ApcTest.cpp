@@ -126,8 +126,8 @@ TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnc
 }
 
 // A carried item keeps what it is: its number (numbers need not run on), entity with its court code
-// and unit, year, kind and description are those of the previous exercise's item; a new item is
-// numbered after the highest carried number.
+// and unit, year, kind and description are those of the previous exercise's item; new items are
+// numbered after the highest carried number, each after the one before.
 TEST_P(ApcTest, ACarriedItemKeepsItsNumberEntityYearKindAndDescription) {
     {
         auto anterior = m_env.NovoDM();
@@ -183,6 +183,12 @@ TEST_P(ApcTest, ACarriedItemKeepsItsNumberEntityYearKindAndDescription) {
     cds->FieldByName("especificacao").SetAsString("NOVO ITEM");
     ASSERT_TRUE(apc.Confirmar());
     EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 10);
+    // The next one after it: every number is unique in the document.
+    apc.Inserir();
+    cds->FieldByName("tplancto").SetAsString("03");
+    cds->FieldByName("especificacao").SetAsString("OUTRO ITEM");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 11);
 }
 
 // The previous balance carried is the previous item's balance. One stored without a balance (an amount
