@@ -563,6 +563,41 @@ TEST_P(ApcTest, AmountsTypedBeyondTheCentsAreKeptInCentsAndTheBalanceAddsThem) {
     }
 }
 
+// Dropping what was typed and deleting an item are each a confirmation with "yes" and "no", "yes"
+// proposed; "no" changes nothing.
+TEST_P(ApcTest, CancellingAndDeletingAskYesOrNoWithYesProposed) {
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    apc.Inserir();
+    cds->FieldByName("empresa").SetAsInteger(1);
+    cds->FieldByName("especificacao").SetAsString("ITEM");
+    ASSERT_TRUE(apc.Confirmar());
+    const struct {
+        const char *texto;
+        std::function<bool()> pergunta;
+    } casos[] = {
+        {"Deseja cancelar a digitação sem salvar?", [&] { return apc.Cancelar(); }},
+        {"Deseja realmente excluir o registro selecionado?", [&] { return apc.Excluir(); }},
+    };
+    for (const auto &c : casos) {
+        m_dialogos->Clear();
+        m_dialogos->QueueAnswer(mrNo);
+        EXPECT_FALSE(c.pergunta()) << c.texto;
+        ASSERT_EQ(m_dialogos->Count(), 1) << c.texto;
+        const auto caixa = m_dialogos->Last();
+        EXPECT_EQ(caixa.Text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(caixa.Kind, TMsgDlgType::mtConfirmation) << c.texto;
+        EXPECT_EQ(caixa.Buttons, mbYesNo) << c.texto;
+        EXPECT_EQ(caixa.DefaultButton, mbYes) << c.texto;
+    }
+    EXPECT_EQ(cds->RecordCount(), 1);
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    EXPECT_EQ(lido.RecordCount(), 1);
+}
+
 TEST(ApcTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
     const QList<QPair<QString, QString>> casos = {{"01", "Dívida Ativa Tributária"},
                                                   {"02", "Dívida Ativa não Tributária"},
