@@ -518,6 +518,37 @@ TEST_P(DividaTest, ACarriedDebtNeedsItsCreditorAndTheListNamesItInNumberOrder) {
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
 }
 
+// The list's "Total" is the page's: on every page it adds the debts printed on that page alone.
+TEST_P(DividaTest, EachPageOfTheDebtListTotalsItsOwnDebts) {
+    QString sql;
+    for (int d = 1; d <= 70; ++d)
+        sql += QStringLiteral(
+                   "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                   "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                   "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, %1, %1, 'DEBITO NUMERO %1', 1, '02', "
+                   "'002', '01', '01', 10, '2020-01-01', 7, 0, 1, 0, 0, 0, 0, 1);\n")
+                   .arg(d);
+    Executar(sql);
+    TDMDic dic(*m_dm);
+    const QString pdf = ArquivoPdf("divida_paginas.pdf");
+    dic.Divida_Impressao().ExportPdf(pdf);
+    const QStringList paginas = TextoPdf(pdf).split(QChar(u'\f'), Qt::SkipEmptyParts);
+    int paginasComDividas = 0, impressas = 0;
+    for (const QString &pagina : paginas) {
+        const int linhas = int(pagina.count("DEBITO NUMERO"));
+        if (linhas == 0)
+            continue;
+        ++paginasComDividas;
+        impressas += linhas;
+        // previous balance and current balance 1,00 each; the four movements 0
+        const QRegularExpression total(QStringLiteral("Total\\s+%1,00\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+%1,00")
+                                           .arg(linhas));
+        EXPECT_TRUE(total.match(pagina).hasMatch()) << linhas << "\n" << pagina.toStdString();
+    }
+    EXPECT_EQ(impressas, 70);
+    EXPECT_GE(paginasComDividas, 2) << "the list must run over more than one page";
+}
+
 TEST(DividaTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {
     const QList<QPair<QString, QString>> casos = {{"01", "Dívida Fundada Interna"},
                                                   {"02", "Dívida Fundada Externa"},
