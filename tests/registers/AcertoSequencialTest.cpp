@@ -403,6 +403,22 @@ TEST_F(AcertoSequencialTest, AnEntityRecordedUnderAnotherDatabaseGivesTheMonthNo
     }
 }
 
+// Entries of one number and date that differ only by their event or key are entries of their own,
+// numbered in the order of event and key ("NC" for a null one), with either method.
+TEST_F(AcertoSequencialTest, EntriesDifferingOnlyByEventOrKeyAreNumberedApart) {
+    for (bool otimizado : {true, false}) {
+        m_c->ExecDirect("DELETE FROM CONDIA_TCE");
+        Inserir(*m_c, {{1, 1, 1, "2026-01-05", "E2", "K1", 0},
+                       {2, 1, 1, "2026-01-05", "E1", nullptr, 0},
+                       {3, 1, 1, "2026-01-05", "E1", "K2", 0},
+                       {4, 1, 1, "2026-01-05", "E1", "K1", 0},
+                       {5, 1, 1, "2026-01-05", "E1", "K2", 0}});
+        EXPECT_EQ(Executar(Pedido("01", "1", otimizado)), TResultadoAcerto::Concluido) << otimizado;
+        // E1/K1, E1/K2, E1/NC, E2/K1
+        EXPECT_EQ(Numeros(*m_c), (std::map<qint64, int>{{1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 2}})) << otimizado;
+    }
+}
+
 // Entries with apostrophes and nulls in their keys; rows 3 and 6 already hold their final numbers.
 const std::vector<Linha> kMarco = {
     {1, 1, 1, "2026-03-02", "E1", "D'AVILA", 0},  {2, 1, 1, "2026-03-02", "E1", "D'AVILA", 4},

@@ -125,6 +125,10 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     ASSERT_NE(saldo, nullptr);
     EXPECT_EQ(saldo->text(), "1.150,00");
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLCONTRATO")->text(), "200,00");
+    // Changing the saved debt opens its inputs but never its number.
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    ConferirModo(f, true, "EMPRESA");
+    EXPECT_FALSE(f.Campo("CODDIC")->isEnabled());
 }
 
 // The law's date is typed day first and stored as that day; its year is the one the monthly debt
