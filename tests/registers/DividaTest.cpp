@@ -385,6 +385,26 @@ TEST_P(DividaTest, DeletingAsksAndAnEmptyListHasNothingToChangeOrDelete) {
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DCL").toInt(), 0);
 }
 
+// A deletion the database refuses is told as "Erro ao Excluir!!!" with the reason, and the row stays,
+// in the table and in the list.
+TEST_P(DividaTest, ARefusedDeletionIsToldAndTheRowStays) {
+    Executar(kDividasAnteriores, 2025);
+    auto c = m_env.Conectar();
+    c->ExecDirect("CREATE EXCEPTION E_TESTE_EXCLUSAO 'exclusao recusada'");
+    c->ExecDirect("CREATE TRIGGER TESTE_EXCLUSAO FOR ZUVGO_DIC ACTIVE BEFORE DELETE POSITION 5 AS BEGIN "
+                  "EXCEPTION E_TESTE_EXCLUSAO; END");
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    m_dialogos->Clear();
+    EXPECT_FALSE(dic.Excluir(dic.CdsDic));
+    ASSERT_EQ(m_dialogos->Count(), 2); // the question, then the error
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Erro ao Excluir!!!\rErro: ")) << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
+    EXPECT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(dic.CdsDic.ChangeCount(), 0);
+}
+
 TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero) {
     TDMDic dic(*m_dm);
     dic.Reabrir(dic.CdsDCL);

@@ -88,6 +88,18 @@ TEST_P(JanelasCadastrosTest, InsertOpensTheInputsAndCancelReturnsToBrowseWithThe
     EXPECT_EQ(f.DMDic(), nullptr); // freed with the window's close
 }
 
+// A database without the complement's table: the window says the table definitions must be updated
+// and opens with an empty grid.
+TEST_P(JanelasCadastrosTest, AWindowWhoseTableIsMissingAsksForTheTableDefinitions) {
+    Executar("DROP TABLE ZUVGO_DCL");
+    TFrmDCL f;
+    f.show();
+    EXPECT_EQ(m_dialogos->Last().Text, "Atualizar Definição das Tabelas (TABDEF)");
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(f.DataSet() && f.DataSet()->Active() ? f.DataSet()->RecordCount() : 0, 0);
+    EXPECT_EQ(f.grdRegistros->model() ? f.grdRegistros->model()->rowCount() : 0, 0);
+}
+
 TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsRefused) {
     TFrmDIC f;
     f.show();
