@@ -238,6 +238,8 @@ TEST_F(AcertoSequencialTest, MissingChoicesAndLocksRefuseTheRun) {
         {"2026-12-31", nullptr, "03", "", "Informe a Entidade!!!"},
         {nullptr, nullptr, "03", "1", "Diário Razão não lançado para a Entidade"},
         {"2026-02-28", nullptr, "03", "1", "Diário Razão não Lançado para o Mês"},
+        // A journal posted into the chosen month itself is posted for it.
+        {"2026-03-01", nullptr, "03", "1", nullptr},
         // December of the previous exercise is before March, whatever the month numbers say.
         {"2025-12-31", nullptr, "03", "1", "Diário Razão não Lançado para o Mês"},
         {"2026-12-31", "2026-04-15", "03", "1",
@@ -360,6 +362,61 @@ TEST_F(AcertoSequencialTest, AnEntityOfAnExcludedTypeGetsTheTypeWarningOrTheNoEn
               QStringLiteral("Não houve lançamentos para a entidade no mês selecionado. "
                              "Portanto, não há necessidade de fazer esta rotina"));
     EXPECT_EQ(Numeros(*m_c).at(1), 0);
+}
+
+// Entities of types 3, 10 and 11 keep no court journal of their own: with either method their month
+// has no entry to number and the type warning is shown. The neighbouring types are numbered.
+TEST_F(AcertoSequencialTest, EachExcludedTypeGetsTheTypeWarningAndItsNeighboursAreNumbered) {
+    Inserir(*m_c, {{1, 2, 1, "2026-01-10", "E", "A", 0}});
+    const struct {
+        int tipo;
+        bool excluido;
+    } casos[] = {{3, true}, {10, true}, {11, true}, {2, false}, {4, false}, {9, false}, {12, false}};
+    for (const auto &c : casos)
+        for (bool otimizado : {true, false}) {
+            m_c->ExecSQL("UPDATE TABEMPRESA SET TIPO = :T WHERE EMPRESA = 2", {{"T", c.tipo}});
+            m_c->ExecDirect("UPDATE CONDIA_TCE SET SEQ_SAGRES = NULL");
+            m_dialogos->Clear();
+            const TResultadoAcerto r = Executar(Pedido("01", "2", otimizado), true);
+            ASSERT_EQ(m_dialogos->Count(), 1) << c.tipo;
+            if (c.excluido) {
+                EXPECT_EQ(r, TResultadoAcerto::SemLancamentos) << c.tipo << " " << otimizado;
+                EXPECT_EQ(m_dialogos->Last().Title, QStringLiteral("Atenção!")) << c.tipo;
+                EXPECT_EQ(Numeros(*m_c).at(1), 0) << c.tipo;
+            } else {
+                EXPECT_EQ(r, TResultadoAcerto::Concluido) << c.tipo << " " << otimizado;
+                EXPECT_EQ(Numeros(*m_c).at(1), 1) << c.tipo;
+            }
+        }
+}
+
+// The journal's rows find their entity under their own database column: an entity recorded under
+// another one gives the month no entry to number, with either method.
+TEST_F(AcertoSequencialTest, AnEntityRecordedUnderAnotherDatabaseGivesTheMonthNoEntry) {
+    Inserir(*m_c, {{1, 1, 1, "2026-01-10", "E", "A", 0}});
+    m_c->ExecDirect("UPDATE TABEMPRESA SET DB = 2 WHERE EMPRESA = 1");
+    for (bool otimizado : {true, false}) {
+        m_dialogos->Clear();
+        EXPECT_EQ(Executar(Pedido("01", "1", otimizado), true), TResultadoAcerto::SemLancamentos) << otimizado;
+        EXPECT_EQ(m_dialogos->Last().Title, QStringLiteral("Atenção!")) << otimizado;
+        EXPECT_EQ(Numeros(*m_c).at(1), 0) << otimizado;
+    }
+}
+
+// Entries of one number and date that differ only by their event or key are entries of their own,
+// numbered in the order of event and key ("NC" for a null one), with either method.
+TEST_F(AcertoSequencialTest, EntriesDifferingOnlyByEventOrKeyAreNumberedApart) {
+    for (bool otimizado : {true, false}) {
+        m_c->ExecDirect("DELETE FROM CONDIA_TCE");
+        Inserir(*m_c, {{1, 1, 1, "2026-01-05", "E2", "K1", 0},
+                       {2, 1, 1, "2026-01-05", "E1", nullptr, 0},
+                       {3, 1, 1, "2026-01-05", "E1", "K2", 0},
+                       {4, 1, 1, "2026-01-05", "E1", "K1", 0},
+                       {5, 1, 1, "2026-01-05", "E1", "K2", 0}});
+        EXPECT_EQ(Executar(Pedido("01", "1", otimizado)), TResultadoAcerto::Concluido) << otimizado;
+        // E1/K1, E1/K2, E1/NC, E2/K1
+        EXPECT_EQ(Numeros(*m_c), (std::map<qint64, int>{{1, 4}, {2, 3}, {3, 2}, {4, 1}, {5, 2}})) << otimizado;
+    }
 }
 
 // Entries with apostrophes and nulls in their keys; rows 3 and 6 already hold their final numbers.

@@ -125,6 +125,72 @@ TEST_P(ApcTest, TheFirstOpeningCarriesThePreviousBalancesAndStoresThePacketAtOnc
     EXPECT_EQ(m_dialogos->Last().Text, "Entidade Inválida!!!");
 }
 
+// A carried item keeps what it is: its number (numbers need not run on), entity with its court code
+// and unit, year, kind and description are those of the previous exercise's item; new items are
+// numbered after the highest carried number, each after the one before.
+TEST_P(ApcTest, ACarriedItemKeepsItsNumberEntityYearKindAndDescription) {
+    {
+        auto anterior = m_env.NovoDM();
+        TdmAPC modelo(*anterior);
+        TClientDataSet &cds = modelo.cdsapc;
+        cds.CreateDataSet();
+        const struct {
+            int seq, empresa;
+            const char *orgao, *unidade;
+            int ano;
+            const char *tipo, *texto;
+        } itens[] = {{9, 1, "12", "3", 2019, "04", "COTAS CONSORCIO"}, {4, 2, "07", "5", 2023, "02", "MULTAS"}};
+        for (const auto &i : itens) {
+            cds.Append();
+            cds.FieldByName("sequencial").SetAsInteger(i.seq);
+            cds.FieldByName("empresa").SetAsInteger(i.empresa);
+            cds.FieldByName("codorgao").SetAsString(i.orgao);
+            cds.FieldByName("unidade").SetAsString(i.unidade);
+            cds.FieldByName("exercicio").SetAsInteger(i.ano);
+            cds.FieldByName("tplancto").SetAsString(i.tipo);
+            cds.FieldByName("vsaldoant").SetAsString("1");
+            cds.FieldByName("especificacao").SetAsString(i.texto);
+            cds.Post();
+        }
+        cds.MergeChangeLog();
+        auto c = m_env.Conectar(TSuiteDatabase::Contabil, 2025);
+        c->ExecSQL("INSERT INTO XMLFORFILES (DB, PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DATAHORA) VALUES "
+                   "(1, 1, 'APC2025.XML', :A, CURRENT_TIMESTAMP)",
+                   {{"A", cds.SaveToXml()}});
+    }
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    // What the generators read: the stored document.
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    ASSERT_EQ(lido.RecordCount(), 2);
+    auto linha = [](TClientDataSet &d) {
+        QStringList v;
+        for (const char *f : {"sequencial", "empresa", "codorgao", "unidade", "exercicio", "tplancto",
+                              "especificacao"})
+            v << d.FieldByName(f).AsString();
+        return v.join('|').toStdString();
+    };
+    for (const char *esperado : {"9|1|12|3|2019|04|COTAS CONSORCIO", "4|2|07|5|2023|02|MULTAS"}) {
+        const QString texto = QString::fromLatin1(esperado).section('|', 6);
+        ASSERT_TRUE(lido.Locate("especificacao", texto)) << esperado;
+        EXPECT_EQ(linha(lido), esperado);
+    }
+    apc.Inserir();
+    cds->FieldByName("tplancto").SetAsString("01");
+    cds->FieldByName("especificacao").SetAsString("NOVO ITEM");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 10);
+    // The next one after it: every number is unique in the document.
+    apc.Inserir();
+    cds->FieldByName("tplancto").SetAsString("03");
+    cds->FieldByName("especificacao").SetAsString("OUTRO ITEM");
+    ASSERT_TRUE(apc.Confirmar());
+    EXPECT_EQ(cds->FieldByName("sequencial").AsInteger(), 11);
+}
+
 // The previous balance carried is the previous item's balance. One stored without a balance (an amount
 // left blank) carries the balance of its amounts, a blank one counting as 0, as every balance of the
 // register: the item is not carried as settled.
@@ -495,6 +561,41 @@ TEST_P(ApcTest, AmountsTypedBeyondTheCentsAreKeptInCentsAndTheBalanceAddsThem) {
             EXPECT_EQ(lido.FieldByName(campos[i]).AsCurrency(), StrToCurr(QString::fromLatin1(c.gravados[i])))
                 << c.especificacao << " " << campos[i] << " " << lido.FieldByName(campos[i]).AsString().toStdString();
     }
+}
+
+// Dropping what was typed and deleting an item are each a confirmation with "yes" and "no", "yes"
+// proposed; "no" changes nothing.
+TEST_P(ApcTest, CancellingAndDeletingAskYesOrNoWithYesProposed) {
+    TdmAPC apc(*m_dm);
+    TClientDataSet *cds = apc.Carrega_Dados();
+    ASSERT_NE(cds, nullptr);
+    apc.Inserir();
+    cds->FieldByName("empresa").SetAsInteger(1);
+    cds->FieldByName("especificacao").SetAsString("ITEM");
+    ASSERT_TRUE(apc.Confirmar());
+    const struct {
+        const char *texto;
+        std::function<bool()> pergunta;
+    } casos[] = {
+        {"Deseja cancelar a digitação sem salvar?", [&] { return apc.Cancelar(); }},
+        {"Deseja realmente excluir o registro selecionado?", [&] { return apc.Excluir(); }},
+    };
+    for (const auto &c : casos) {
+        m_dialogos->Clear();
+        m_dialogos->QueueAnswer(mrNo);
+        EXPECT_FALSE(c.pergunta()) << c.texto;
+        ASSERT_EQ(m_dialogos->Count(), 1) << c.texto;
+        const auto caixa = m_dialogos->Last();
+        EXPECT_EQ(caixa.Text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(caixa.Kind, TMsgDlgType::mtConfirmation) << c.texto;
+        EXPECT_EQ(caixa.Buttons, mbYesNo) << c.texto;
+        EXPECT_EQ(caixa.DefaultButton, mbYes) << c.texto;
+    }
+    EXPECT_EQ(cds->RecordCount(), 1);
+    TClientDataSet lido;
+    lido.SetInterposerRules(false);
+    lido.LoadFromXml(Guardado());
+    EXPECT_EQ(lido.RecordCount(), 1);
 }
 
 TEST(ApcTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {

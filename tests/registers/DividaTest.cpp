@@ -244,6 +244,41 @@ TEST_P(DividaTest, ADebtStoredWithoutBalanceCarriesTheBalanceOfItsAmounts) {
     }
 }
 
+// A carried debt keeps what it is: its number, description, entity, executing unit, kind, law and
+// the law's date are those of the previous exercise's row, whatever each of them holds.
+TEST_P(DividaTest, ACarriedDebtKeepsItsDescriptionEntityUnitKindAndLaw) {
+    Executar(QStringLiteral(
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, 300, 21, 'OPERACAO BNDES', 1, '02', "
+                 "'002', '01', '02', 4321, '2019-11-30', 7, 0, 500, 0, 0, 0, 0, 500);\n"
+                 "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                 "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                 "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, 301, 22, 'ACORDO PREVIDENCIARIO', 3, "
+                 "'03', '010', '05', '03', 15, '2023-02-28', 7, 80, 0, 0, 0, 0, 0, 80);"),
+             2025);
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(m_dialogos->Count(), 0);
+    const struct {
+        int coddic;
+        const char *linha; // as stored in the exercise
+    } casos[] = {
+        {21, "OPERACAO BNDES|1|02|002|01|02|4321|2019-11-30|1"},
+        {22, "ACORDO PREVIDENCIARIO|3|03|010|05|03|15|2023-02-28|1"},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Escalar(QStringLiteral(
+                              "SELECT DESCRICAO || '|' || EMPRESA || '|' || PODER || '|' || ORGAO || '|' || "
+                              "UNIDADE || '|' || TPLANCAMENTO || '|' || LEI || '|' || CAST(DTLEI AS VARCHAR(10)) "
+                              "|| '|' || DB FROM ZUVGO_DIC WHERE CODDIC = %1")
+                              .arg(c.coddic))
+                      .toString()
+                      .toStdString(),
+                  c.linha)
+            << c.coddic;
+}
+
 TEST_P(DividaTest, AnUnreachablePreviousExerciseSkipsTheCarryOverSilently) {
     Executar(kDividasAnteriores, 2025);
     ASSERT_TRUE(QFile::remove(m_env.Arquivo(TSuiteDatabase::Contabil, 2025)));
@@ -350,6 +385,26 @@ TEST_P(DividaTest, DeletingAsksAndAnEmptyListHasNothingToChangeOrDelete) {
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DCL").toInt(), 0);
 }
 
+// A deletion the database refuses is told as "Erro ao Excluir!!!" with the reason, and the row stays,
+// in the table and in the list.
+TEST_P(DividaTest, ARefusedDeletionIsToldAndTheRowStays) {
+    Executar(kDividasAnteriores, 2025);
+    auto c = m_env.Conectar();
+    c->ExecDirect("CREATE EXCEPTION E_TESTE_EXCLUSAO 'exclusao recusada'");
+    c->ExecDirect("CREATE TRIGGER TESTE_EXCLUSAO FOR ZUVGO_DIC ACTIVE BEFORE DELETE POSITION 5 AS BEGIN "
+                  "EXCEPTION E_TESTE_EXCLUSAO; END");
+    TDMDic dic(*m_dm);
+    ASSERT_EQ(dic.CdsDic.RecordCount(), 2);
+    m_dialogos->Clear();
+    EXPECT_FALSE(dic.Excluir(dic.CdsDic));
+    ASSERT_EQ(m_dialogos->Count(), 2); // the question, then the error
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtError);
+    EXPECT_TRUE(m_dialogos->Last().Text.startsWith("Erro ao Excluir!!!\rErro: ")) << m_dialogos->Last().Text.toStdString();
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ZUVGO_DIC").toInt(), 2);
+    EXPECT_EQ(dic.CdsDic.RecordCount(), 2);
+    EXPECT_EQ(dic.CdsDic.ChangeCount(), 0);
+}
+
 TEST_P(DividaTest, TheComplementKeepsOneRowPerUnitAndMonthAndTakesAmountsOfZero) {
     TDMDic dic(*m_dm);
     dic.Reabrir(dic.CdsDCL);
@@ -451,6 +506,67 @@ TEST_P(DividaTest, TheDebtListShowsEachDebtWithItsKindInWordsAndThePageTotal) {
     // 1000,00 + 250,50 carried as the previous and the current balance.
     const QRegularExpression total("Total\\s+1\\.250,50\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+1\\.250,50");
     EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+// A carried debt has no creditor: it is refused until one is given, and then saved. The list names
+// each debt's creditor, keeps a debt without one, and runs by debt number.
+TEST_P(DividaTest, ACarriedDebtNeedsItsCreditorAndTheListNamesItInNumberOrder) {
+    Executar(kDividasAnteriores, 2025);
+    TDMDic dic(*m_dm);
+    ASSERT_TRUE(dic.CdsDic.Locate("CODDIC", 9));
+    dic.CdsDic.Edit();
+    const TFalhaValidacao semCredor = dic.Validar(dic.CdsDic);
+    EXPECT_EQ(semCredor.Mensagem, "Código do Credor não informado!!!");
+    EXPECT_EQ(semCredor.Campo, "CODIF");
+    dic.CdsDic.FieldByName("CODIF").SetAsInteger(7);
+    EXPECT_TRUE(dic.Validar(dic.CdsDic).Ok()) << dic.Validar(dic.CdsDic).Mensagem.toStdString();
+    ASSERT_TRUE(dic.Gravar(dic.CdsDic));
+    EXPECT_EQ(Escalar("SELECT CODIF FROM ZUVGO_DIC WHERE CODDIC = 9").toInt(), 7);
+    EXPECT_TRUE(Escalar("SELECT CODIF FROM ZUVGO_DIC WHERE CODDIC = 5").isNull());
+
+    const QString pdf = ArquivoPdf("divida_credor.pdf");
+    dic.Divida_Impressao().ExportPdf(pdf);
+    const QString texto = TextoPdf(pdf);
+    // Debt 5 (no creditor) before debt 9 (creditor 7, "BANCO CREDOR SA").
+    const int cinco = texto.indexOf("FINANCIAMENTO PAVIMENTACAO");
+    const int nove = texto.indexOf("PARCELAMENTO INSS");
+    ASSERT_GE(cinco, 0) << texto.toStdString();
+    ASSERT_GE(nove, 0) << texto.toStdString();
+    EXPECT_LT(cinco, nove) << texto.toStdString();
+    EXPECT_EQ(texto.count("BANCO CREDOR SA"), 1) << texto.toStdString();
+    const QRegularExpression total("Total\\s+1\\.250,50\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+1\\.250,50");
+    EXPECT_TRUE(total.match(texto).hasMatch()) << texto.toStdString();
+}
+
+// The list's "Total" is the page's: on every page it adds the debts printed on that page alone.
+TEST_P(DividaTest, EachPageOfTheDebtListTotalsItsOwnDebts) {
+    QString sql;
+    for (int d = 1; d <= 70; ++d)
+        sql += QStringLiteral(
+                   "INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO, EMPRESA, PODER, ORGAO, UNIDADE, "
+                   "TPLANCAMENTO, LEI, DTLEI, CODIF, VLCONTRATO, VLSALDOANT, VLAMORTIZACAO, VLCANCELAMENTO, "
+                   "VLENCAMPACAO, VLATUALIZACAO, VLSALDOATUAL) VALUES (1, %1, %1, 'DEBITO NUMERO %1', 1, '02', "
+                   "'002', '01', '01', 10, '2020-01-01', 7, 0, 1, 0, 0, 0, 0, 1);\n")
+                   .arg(d);
+    Executar(sql);
+    TDMDic dic(*m_dm);
+    const QString pdf = ArquivoPdf("divida_paginas.pdf");
+    dic.Divida_Impressao().ExportPdf(pdf);
+    const QStringList paginas = TextoPdf(pdf).split(QChar(u'\f'), Qt::SkipEmptyParts);
+    int paginasComDividas = 0, impressas = 0;
+    for (const QString &pagina : paginas) {
+        const int linhas = int(pagina.count("DEBITO NUMERO"));
+        if (linhas == 0)
+            continue;
+        ++paginasComDividas;
+        impressas += linhas;
+        // previous balance and current balance 1,00 each; the four movements 0
+        const QRegularExpression total(QStringLiteral("Total\\s+%1,00\\s+0,00\\s+0,00\\s+0,00\\s+0,00\\s+%1,00")
+                                           .arg(linhas));
+        EXPECT_TRUE(total.match(pagina).hasMatch()) << linhas << "\n" << pagina.toStdString();
+    }
+    EXPECT_EQ(impressas, 70);
+    EXPECT_GE(paginasComDividas, 2) << "the list must run over more than one page";
 }
 
 TEST(DividaTipos, EachKnownKindInWordsAndAnyOtherAsItsCode) {

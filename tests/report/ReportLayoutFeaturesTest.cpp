@@ -311,3 +311,41 @@ TEST(ReportClosingTotals, TheLastRowGoesWithTheTotalsSoThatNoPageHoldsTotalsAlon
 }
 
 } // namespace
+
+namespace {
+
+// Rows of 5 mm: a page's sum and count, reset at every page and shown in its footer, are those of the
+// rows printed on that page, also for the row that did not fit on the page before.
+TEST(ReportPageTotals, EachPageFooterAddsTheRowsOfItsOwnPage) {
+    auto p = std::make_shared<TReportRowsPipeline>("linhas", QStringList{"NOME", "VALOR"});
+    for (int i = 1; i <= 130; ++i)
+        p->AppendRow({QStringLiteral("linha %1").arg(i), QVariant(i)});
+    TReport r("r", p);
+    r.Detail(5).Add(std::make_shared<TReportFieldText>(QRectF(0, 0, 90, 5), p, "NOME"));
+    auto soma = r.AddSum("soma", "VALOR", TReportVarReset::Page);
+    auto linhas = r.AddCount("linhas", TReportVarReset::Page);
+    TReportBand &rodape = r.PageFooter(5);
+    rodape.Add(std::make_shared<TReportVariableText>(QRectF(0, 0, 40, 5), soma, "0"));
+    rodape.Add(std::make_shared<TReportVariableText>(QRectF(50, 0, 40, 5), linhas, "0"));
+    const TReportDocument doc = r.Prepare();
+    ASSERT_GE(doc.PageCount(), 3);
+    int impressas = 0;
+    for (const auto &pagina : doc.Pages) {
+        long long esperada = 0;
+        int contadas = 0;
+        QStringList rodapes;
+        for (const auto &b : pagina.Bands) {
+            if (b.Kind == TBandKind::Detail) {
+                esperada += b.Texts.value(0).section(' ', 1).toLongLong();
+                ++contadas;
+            } else if (b.Kind == TBandKind::PageFooter) {
+                rodapes = b.Texts;
+            }
+        }
+        impressas += contadas;
+        EXPECT_EQ(rodapes, QStringList({QString::number(esperada), QString::number(contadas)}));
+    }
+    EXPECT_EQ(impressas, 130);
+}
+
+} // namespace

@@ -379,10 +379,29 @@ void TReportVariable::Clear() {
 
 void TReportVariable::Add() {
     ++m_count;
+    m_last = Currency();
     if (m_kind == TReportVarKind::Count)
         m_value = Currency::FromInt(m_count);
-    else if (m_source)
-        m_value += TReportFormat::ToCurrency(m_source());
+    else if (m_source) {
+        m_last = TReportFormat::ToCurrency(m_source());
+        m_value += m_last;
+    }
+}
+
+void TReportVariable::Withdraw() {
+    --m_count;
+    if (m_kind == TReportVarKind::Count)
+        m_value = Currency::FromInt(m_count);
+    else
+        m_value -= m_last;
+}
+
+void TReportVariable::Restore() {
+    ++m_count;
+    if (m_kind == TReportVarKind::Count)
+        m_value = Currency::FromInt(m_count);
+    else
+        m_value += m_last;
 }
 
 void TReportVariable::CloseScope() {

@@ -411,6 +411,9 @@ private:
     friend class TReport;
     void Clear();
     void Add();
+    // The last row's part taken off and put back: a row that goes to the next page counts on that page.
+    void Withdraw();
+    void Restore();
     void CloseScope(); // remembers the scope's final value (kept readable until the next Clear)
     void StartPass(bool keepFinals);
 
@@ -421,6 +424,7 @@ private:
     int m_groupLevel;
     Currency m_value;
     int m_count = 0;
+    Currency m_last; // what the last row added to a sum
     std::vector<std::pair<Currency, int>> m_finals, m_prevFinals;
     size_t m_scope = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 class TReportEngine {
 public:
@@ -177,12 +178,23 @@ private:
     }
 
     // The next page: a page already begun by a side-by-side neighbour is continued, else a new one.
+    // A row whose detail has not been placed yet goes there: its amounts count on the next page's
+    // totals, not on this one's.
     void NewPage() {
+        std::vector<TReportVariable *> moved;
+        if (m_rowPending && !m_measuring)
+            for (const auto &v : m_rowPending->m_variables)
+                if (v->Reset() == TReportVarReset::Page) {
+                    v->Withdraw();
+                    moved.push_back(v.get());
+                }
         FinishPage();
         if (m_pageIndex + 1 < m_doc.Pages.size())
             GoTo(m_pageIndex + 1, m_bodyTops[m_pageIndex + 1]);
         else
             StartPage();
+        for (TReportVariable *v : moved)
+            v->Restore();
     }
 
     void GoTo(size_t pageIndex, double y) {
@@ -217,6 +229,8 @@ private:
                 NewPage();
         }
         Place([&] { return std::vector<Block>{LayoutBand(*band, r, level)}; }, false);
+        if (m_rowPending && band == m_rowPending->m_detail.get())
+            m_rowPending = nullptr;
         RunSubReports(*band, r);
     }
 
@@ -293,7 +307,9 @@ private:
         if (!pipe) {
             for (const auto &v : r.m_variables)
                 v->Add();
+            const TReport *outer = std::exchange(m_rowPending, &r);
             PlaceDetail(r, {});
+            m_rowPending = outer;
         } else {
             pipe->First();
             QVariantList prevKeys;
@@ -319,9 +335,11 @@ private:
                     starting.push_back(i);
                 for (const auto &v : r.m_variables)
                     v->Add();
+                const TReport *outer = std::exchange(m_rowPending, &r);
                 if (row++ == pipe->RecordCount() - 1)
                     KeepTheEndTogether(r, starting, footers);
                 PlaceDetail(r, starting);
+                m_rowPending = outer;
                 any = true;
                 prevKeys = keys;
                 Snapshot(*pipe);
@@ -406,6 +424,7 @@ private:
                 return blocks;
             },
             keep && printDetail);
+        m_rowPending = nullptr;
         if (printDetail)
             RunSubReports(*detail, r);
     }
@@ -416,6 +435,7 @@ private:
     TReportContext m_ctx;
     std::map<const IReportPipeline *, QVariantMap> m_active, m_lastRow;
     std::vector<const TReport *> m_running;
+    const TReport *m_rowPending = nullptr; // the report whose current row's detail is still to be placed
     std::map<const TReport *, double> m_offsets; // left offset of each sub-report, mm
     std::vector<double> m_bodyTops;              // per page: where its body starts
     std::vector<bool> m_finished;                // per page: footer printed

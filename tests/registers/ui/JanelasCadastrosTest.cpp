@@ -88,6 +88,18 @@ TEST_P(JanelasCadastrosTest, InsertOpensTheInputsAndCancelReturnsToBrowseWithThe
     EXPECT_EQ(f.DMDic(), nullptr); // freed with the window's close
 }
 
+// A database without the complement's table: the window says the table definitions must be updated
+// and opens with an empty grid.
+TEST_P(JanelasCadastrosTest, AWindowWhoseTableIsMissingAsksForTheTableDefinitions) {
+    Executar("DROP TABLE ZUVGO_DCL");
+    TFrmDCL f;
+    f.show();
+    EXPECT_EQ(m_dialogos->Last().Text, "Atualizar Definição das Tabelas (TABDEF)");
+    EXPECT_EQ(m_dialogos->Last().Kind, TMsgDlgType::mtInformation);
+    EXPECT_EQ(f.DataSet() && f.DataSet()->Active() ? f.DataSet()->RecordCount() : 0, 0);
+    EXPECT_EQ(f.grdRegistros->model() ? f.grdRegistros->model()->rowCount() : 0, 0);
+}
+
 TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsRefused) {
     TFrmDIC f;
     f.show();
@@ -125,6 +137,10 @@ TEST_P(JanelasCadastrosTest, TheDebtWindowSavesANewDebtAndChangeOnAnEmptyListIsR
     ASSERT_NE(saldo, nullptr);
     EXPECT_EQ(saldo->text(), "1.150,00");
     EXPECT_EQ(f.findChild<QLabel *>("lblSaldoVLCONTRATO")->text(), "200,00");
+    // Changing the saved debt opens its inputs but never its number.
+    QTest::mouseClick(f.btnAlterar, Qt::LeftButton);
+    ConferirModo(f, true, "EMPRESA");
+    EXPECT_FALSE(f.Campo("CODDIC")->isEnabled());
 }
 
 // The law's date is typed day first and stored as that day; its year is the one the monthly debt

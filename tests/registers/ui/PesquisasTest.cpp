@@ -123,6 +123,50 @@ TEST_F(PesquisasTest, CreditorSearchBindsItsTextAndFollowsTheOptions) {
               QStringLiteral("Nome Fantasia"));
 }
 
+// What each register's pick list offers, in its order: the entities by name (the fixed-assets one with
+// their court code and unit), the executing units by name without those of power 99, the debts newest
+// first.
+TEST_F(PesquisasTest, EachListOffersItsRowsInItsOrder) {
+    m_c->ExecDirect("UPDATE TABEMPRESA SET CODAUDESP = 12, COD_UNID = 3 WHERE EMPRESA = 1");
+    m_c->ExecDirect("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME) VALUES "
+                    "(1, 1, '02', '002', '01', 'GABINETE')");
+    m_c->ExecDirect("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME) VALUES "
+                    "(1, 2, '99', '001', '01', 'ARQUIVO')");
+    m_c->ExecDirect("INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, NOME) VALUES "
+                    "(1, 3, '01', '001', '02', 'CAMARA MUNICIPAL')");
+    for (int d : {5, 12, 9})
+        m_c->ExecSQL("INSERT INTO ZUVGO_DIC (DB, PK_ZUVGO_DIC, CODDIC, DESCRICAO) VALUES (1, :D, :D, :T)",
+                     {{"D", d}, {"T", QStringLiteral("DIVIDA %1").arg(d)}});
+    const struct {
+        TListaPesquisa lista;
+        QStringList colunas;
+        QStringList linhas; // the columns of each row joined by "|"
+    } casos[] = {
+        {TPesquisasRegistros::Entidades(), {"Entidade", "Descrição"}, {"3|CAMARA", "2|FUNDO D'ÁGUA", "1|PREFEITURA"}},
+        {TPesquisasRegistros::EntidadesAtivoPermanente(),
+         {"Entidade", "Descrição", "Cod. Orgão", "Unid. TCE"},
+         {"3|CAMARA||", "2|FUNDO D'ÁGUA||", "1|PREFEITURA|12|3"}},
+        {TPesquisasRegistros::UnidadesExecutoras(),
+         {"Poder", "Orgão", "Unidade", "Descrição"},
+         {"01|001|02|CAMARA MUNICIPAL", "02|002|01|GABINETE"}},
+        {TPesquisasRegistros::Dividas(), {"Cód.Dívida", "Descrição"}, {"12|DIVIDA 12", "9|DIVIDA 9", "5|DIVIDA 5"}},
+    };
+    for (const auto &c : casos) {
+        TFrmPesquisaTodos f(nullptr, m_c.get());
+        f.CDS.Close();
+        f.CDS.SetCommandText(c.lista.Sql);
+        f.CDS.Open();
+        QStringList linhas;
+        for (f.CDS.First(); !f.CDS.Eof(); f.CDS.Next()) {
+            QStringList v;
+            for (const QString &coluna : c.colunas)
+                v << f.CDS.FieldByName(coluna).AsString().trimmed();
+            linhas << v.join('|');
+        }
+        EXPECT_EQ(linhas, c.linhas) << c.lista.Titulo.toStdString();
+    }
+}
+
 TEST(PesquisasRegistrosTest, TheFourListsNameADescriptionColumn) {
     for (const TListaPesquisa &l :
          {TPesquisasRegistros::Entidades(), TPesquisasRegistros::EntidadesAtivoPermanente(),

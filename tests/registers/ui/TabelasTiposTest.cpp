@@ -141,6 +141,13 @@ TEST(GridVclUtilsTest, ClicksSortAscendingThenDescendingAndAnotherTitleAscending
     TGridVclUtils::OrdenarGrid(&grid, 1);
     EXPECT_EQ(ds.IndexName(), QStringLiteral("NOME_ASC"));
     EXPECT_EQ(codigos(), QStringLiteral("321")); // A, B, C
+    // Whichever row was current, a sort goes to the first one.
+    ds.First();
+    ds.Next(); // B
+    TGridVclUtils::OrdenarGrid(&grid, 1);
+    EXPECT_EQ(ds.IndexName(), QStringLiteral("NOME_DESC"));
+    EXPECT_EQ(ds.RecNo(), 1);
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), QStringLiteral("C"));
     TGridVclUtils::OrdenarGrid(&grid, 0);
     EXPECT_EQ(ds.IndexName(), QStringLiteral("CODIGO_ASC"));
 }
