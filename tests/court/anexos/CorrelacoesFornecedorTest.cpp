@@ -95,6 +95,89 @@ TEST_F(FornecedorTest, SemicolonPartsFindNamesHoldingAllOfThemButNeverHiddenOrOt
     EXPECT_TRUE(dm.QueryFor.IsEmpty());
 }
 
+// Each criterion on its own over the suppliers of the entity file: the document as typed or the
+// AUDESP number beginning with its digits, the code, the kinds (contract, agreement as either party,
+// CRC), the block states and the bank data contained in any case; rows of another file never count.
+TEST_F(FornecedorTest, EachCriterionSelectsItsOwnSuppliers) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+UPDATE DESFOR SET INSMF = '11.222.333/0001-81', BLOQ_OPCAO = 'B', BANCO = '001', AGENC = '12a4', CONTA = 'x-99' WHERE CODIF = 1;
+UPDATE DESFOR SET AUDESP_NUMERO = '11222333000181', BLOQ_OPCAO = 'A', BANCO = '104' WHERE CODIF = 2;
+UPDATE DESFOR SET INSMF = '529.982.247-25', CONTA = '7799' WHERE CODIF = 3;
+UPDATE DESFOR SET BLOQ_OPCAO = 'B', BANCO = '001', INSMF = '11.222.333/0001-81' WHERE CODIF = 4;
+UPDATE DESFOR SET BANCO = '001', INSMF = '11.222.333/0001-81' WHERE CODIF = 5;
+UPDATE CONTRATOS SET CODIF = 3 WHERE PK_CONTRATOS = 621;
+INSERT INTO CONTRATOS (DB, PK_CONTRATOS, CODIGO, CODIF) VALUES (2, 622, '0001/21', 1);
+INSERT INTO CADCONV (DB, CODIF, CODIF_CONC) VALUES (1, 2, NULL);
+INSERT INTO CADCONV (DB, CODIF, CODIF_CONC) VALUES (1, NULL, 3);
+INSERT INTO CADCONV (DB, CODIF, CODIF_CONC) VALUES (2, 1, 1);
+INSERT INTO DESFORCRC (DB, CODCRC, CODIF) VALUES (1, 1, 1);
+INSERT INTO DESFORCRC (DB, CODCRC, CODIF) VALUES (2, 2, 2);
+)"),
+                    QStringLiteral("criterios"));
+    struct Caso {
+        const char *nome;
+        TCriteriosFornecedor criterios;
+        QStringList esperados;
+    };
+    auto com = [](auto ajuste) {
+        TCriteriosFornecedor c;
+        ajuste(c);
+        return c;
+    };
+    const Caso casos[] = {
+        {"nothing", {}, {"1", "2", "3"}},
+        {"document as typed or AUDESP digits",
+         com([](auto &c) { c.CnpjCpf = "11.222.333/0001-81"; }), {"1", "2"}},
+        {"CPF", com([](auto &c) { c.CnpjCpf = "529.982.247-25"; }), {"3"}},
+        {"code", com([](auto &c) { c.Codigo = " 2 "; }), {"2"}},
+        {"with contract", com([](auto &c) { c.Tipo = 1; }), {"3"}},
+        {"with agreement", com([](auto &c) { c.Tipo = 2; }), {"2", "3"}},
+        {"with CRC", com([](auto &c) { c.Tipo = 3; }), {"1"}},
+        {"not blocked", com([](auto &c) { c.Bloqueio = 1; }), {"2", "3"}},
+        {"blocked", com([](auto &c) { c.Bloqueio = 2; }), {"1"}},
+        {"warning only", com([](auto &c) { c.Bloqueio = 3; }), {"2"}},
+        {"bank", com([](auto &c) { c.Banco = "01"; }), {"1"}},
+        {"agency in any case", com([](auto &c) { c.Agencia = "2A"; }), {"1"}},
+        {"account", com([](auto &c) { c.Conta = "99"; }), {"1", "3"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPesqFornecedor dm(Contexto());
+        dm.criterios = c.criterios;
+        dm.Pesquisar();
+        EXPECT_EQ(Codigos(dm.QueryFor), c.esperados);
+    }
+}
+
+// The activities shown are those of the supplier the cursor is on, of the entity file only.
+TEST_F(FornecedorTest, TheActivitiesFollowTheCurrentSupplier) {
+    TSqlScript::Run(*conn, QStringLiteral(R"(
+INSERT INTO DESFOR_ATIVIDADES (DB, CODIF, CODATIV) VALUES (1, 1, '10');
+INSERT INTO DESFOR_ATIVIDADES (DB, CODIF, CODATIV) VALUES (1, 1, '11');
+INSERT INTO DESFOR_ATIVIDADES (DB, CODIF, CODATIV) VALUES (1, 3, '30');
+INSERT INTO DESFOR_ATIVIDADES (DB, CODIF, CODATIV) VALUES (2, 3, '99');
+)"),
+                    QStringLiteral("atividades"));
+    TPesqFornecedor dm(Contexto());
+    dm.criterios.Nome = "CASA";
+    dm.Pesquisar();
+    auto atividades = [&] {
+        QStringList r;
+        auto &a = dm.CdsDesfor_Atividades;
+        if (a.Active())
+            for (a.First(); !a.Eof(); a.Next())
+                r << a.FieldByName("CODATIV").AsString();
+        r.sort();
+        return r;
+    };
+    QMap<QString, QStringList> vistas;
+    for (dm.QueryFor.First(); !dm.QueryFor.Eof(); dm.QueryFor.Next()) {
+        dm.AbrirAtividades();
+        vistas.insert(dm.QueryFor.FieldByName("CODIF").AsString(), atividades());
+    }
+    EXPECT_EQ(vistas, (QMap<QString, QStringList>{{"1", {"10", "11"}}, {"3", {"30"}}}));
+}
+
 TEST_F(FornecedorTest, DocumentsAreFormattedAndChecked) {
     struct Caso {
         const char *digitado, *texto;
