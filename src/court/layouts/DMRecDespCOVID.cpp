@@ -332,6 +332,11 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
     const TRepresentacao *rep = s ? s->RepresentacaoSelecionada() : nullptr;
     const IUsuario *u = Usuario();
     const bool comTipo = !TipoReenvio.trimmed().isEmpty();
+    // The log keeps the court's id as a number: one that is not is refused, never kept as 0.
+    bool idNumero = false;
+    const qint64 idColare = id.trimmed().toLongLong(&idNumero);
+    if (!idNumero)
+        throw EZuvError(QStringLiteral("\"%1\" não é um valor inteiro válido para a chave do Colare.").arg(id));
     QVariantMap p{
         {QStringLiteral("DB"), DB()},
         {QStringLiteral("AMBIENTE"), CodigoAmbiente()},
@@ -344,7 +349,7 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
         {QStringLiteral("SPC"), TColareLayoutsHelper::ToInteger(TColareLayouts::RecDesCovid19)},
         {QStringLiteral("MES"), kMes.toInt()},
         {QStringLiteral("ANO"), exercicio.toInt()},
-        {QStringLiteral("IDCOLARE"), id.trimmed().toLongLong()},
+        {QStringLiteral("IDCOLARE"), idColare},
         {QStringLiteral("RECIBO"), recibo},
         // The court holds the exercise already: a name longer than its column is cut to it, and the
         // court's texts keep a character the database's code page has not as '?', rather than the
