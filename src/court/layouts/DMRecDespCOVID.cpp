@@ -332,9 +332,10 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
     const TRepresentacao *rep = s ? s->RepresentacaoSelecionada() : nullptr;
     const IUsuario *u = Usuario();
     const bool comTipo = !TipoReenvio.trimmed().isEmpty();
-    // The log keeps the court's id as a number: one that is not is refused, never kept as 0.
+    // The log keeps the court's id as a whole number of its column (IDCOLARE): any other id is refused,
+    // never kept as 0 nor wrapped into another number.
     bool idNumero = false;
-    const qint64 idColare = id.trimmed().toLongLong(&idNumero);
+    const int idColare = id.trimmed().toInt(&idNumero);
     if (!idNumero)
         throw EZuvError(QStringLiteral("\"%1\" não é um valor inteiro válido para a chave do Colare.").arg(id));
     QVariantMap p{

@@ -396,30 +396,37 @@ TEST_F(DMRecDespCOVIDTest, AResendWhoseSendLogRowIsGoneAppendsANewRow) {
 }
 
 
-// The send log keeps the court's id as a number: an id that is not one is not stored as 0 (which a
-// resend would then address) but is the error of the send-log write, after a first send as after a
+// The send log keeps the court's id as a whole number of its column: an id that is not one (a text,
+// or a number beyond the column's range) is neither stored as 0 nor wrapped into another number, which
+// a resend would then address, but is the error of the send-log write, after a first send as after a
 // resend; the audit row still tells the id the court gave.
-TEST_F(DMRecDespCOVIDTest, ACourtIdThatIsNoNumberIsTheSendLogsErrorAndNotStoredAsZero) {
+TEST_F(DMRecDespCOVIDTest, ACourtIdThatIsNoNumberOfTheSendLogIsItsWritesErrorAndNotStored) {
+    const char *const kMsgEnvio =
+        "Erro inesperado ao salvar o ID gerado pelo Colare do envio das Receitas/Despesas de COVID-19.";
+    const char *const kDetalheEnvio = "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare do "
+                                      "envio das Receitas/Despesas de COVID-19. O seguinte erro ocorreu:";
+    const char *const kMsgReenvio =
+        "Erro inesperado ao salvar o ID gerado pelo Colare no reenvio das Receitas e Despesas COVID-19.";
+    const char *const kDetalheReenvio = "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare "
+                                        "no reenvio das Receitas e Despesas COVID-19. O seguinte erro ocorreu:";
     const struct {
         bool Reenvio;
+        const char *Id;
         const char *Msg;
         const char *Detalhe;
         const char *FimLog;
     } casos[] = {
-        {false, "Erro inesperado ao salvar o ID gerado pelo Colare do envio das Receitas/Despesas de COVID-19.",
-         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare do envio das Receitas/Despesas de "
-         "COVID-19. O seguinte erro ocorreu:",
-         "Chave Colare: X-77\r\nRecibo do envio: R-77"},
-        {true, "Erro inesperado ao salvar o ID gerado pelo Colare no reenvio das Receitas e Despesas COVID-19.",
-         "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare no reenvio das Receitas e "
-         "Despesas COVID-19. O seguinte erro ocorreu:",
+        {false, "X-77", kMsgEnvio, kDetalheEnvio, "Chave Colare: X-77\r\nRecibo do envio: R-77"},
+        {true, "X-77", kMsgReenvio, kDetalheReenvio,
          "Chave Colare: X-77\r\nRecibo Anterior: R-700\r\nRecibo do Reenvio: R-77"},
+        {true, "3000000000", kMsgReenvio, kDetalheReenvio,
+         "Chave Colare: 3000000000\r\nRecibo Anterior: R-700\r\nRecibo do Reenvio: R-77"},
     };
-    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("X-77", "R-77"));
-    colare->Programar("PUT", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("X-77", "R-77"));
     for (const auto &c : casos) {
-        SCOPED_TRACE(c.Reenvio ? "resend" : "first send");
+        SCOPED_TRACE(c.Id);
         erros.clear();
+        colare->Programar(c.Reenvio ? "PUT" : "POST", "/recepcao/CONTASGOVCOVID/.*",
+                          TRespostaColare::Envio(c.Id, "R-77"));
         if (c.Reenvio) {
             dm->ListarRegistrosReenvio();
             dm->CarregarDadosReenvioRecDesCovid19();
@@ -433,19 +440,19 @@ TEST_F(DMRecDespCOVIDTest, ACourtIdThatIsNoNumberIsTheSendLogsErrorAndNotStoredA
         EXPECT_EQ(erros[0].Msg, c.Msg);
         EXPECT_TRUE(erros[0].Detalhe.startsWith(QString::fromUtf8(c.Detalhe) + kBrCovid))
             << erros[0].Detalhe.toStdString();
-        EXPECT_TRUE(erros[0].Detalhe.contains("X-77")) << erros[0].Detalhe.toStdString();
+        EXPECT_TRUE(erros[0].Detalhe.contains(c.Id)) << erros[0].Detalhe.toStdString();
         EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
-        EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = 0").toInt(), 0);
         EXPECT_EQ(Envio(50, "IDCOLARE"), "700");
         EXPECT_EQ(Envio(50, "RECIBO_ENVIO"), "R-700");
-        EXPECT_TRUE(Valor(QStringLiteral("SELECT LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' AND "
-                                         "ACAO = '%1'")
+        EXPECT_TRUE(Valor(QStringLiteral("SELECT FIRST 1 LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' "
+                                         "AND ACAO = '%1' ORDER BY PK_LOG_DB DESC")
                               .arg(c.Reenvio ? "ALTEROU" : "INCLUIU"))
                         .toString()
                         .endsWith(QString::fromUtf8(c.FimLog)));
         EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
     }
 }
+
 // A second first send of the same exercise adds its own send-log row beside the first one.
 TEST_F(DMRecDespCOVIDTest, ASecondFirstSendOfTheExerciseAppendsASecondRow) {
     colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("920", "REC-920"));
