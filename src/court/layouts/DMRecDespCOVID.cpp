@@ -189,10 +189,6 @@ const QString kDetalheLogReenvio = QStringLiteral("Ocorreu um erro inesperado ao
                                                   "pelo reenvio das Receitas e Despesas COVID-19. O seguinte "
                                                   "erro ocorreu:");
 
-qint64 Inteiro(const TField &f) {
-    return f.IsNull() ? 0 : f.AsString().trimmed().toLongLong();
-}
-
 // A total as the court reads it: a whole amount without a fraction.
 TJson Valor(const TField &f) {
     const double d = f.IsNull() ? 0.0 : f.AsCurrency().ToDouble();
@@ -218,7 +214,8 @@ TJson Totais(TClientDataSet &ds, const char *flag, const char *lista,
             TJson o = TJson::object();
             for (const TChaveTotal &c : chaves) {
                 const TField f = ds.FieldByName(QLatin1String(c.Campo));
-                o[c.Chave] = c.Valor ? Valor(f) : TJson(Inteiro(f));
+                // A code is a whole number, 0 only when missing; any other text raises naming its column.
+                o[c.Chave] = c.Valor ? Valor(f) : TJson(jsoncolare::Inteiro(ds, c.Campo));
             }
             linhas.push_back(std::move(o));
         }

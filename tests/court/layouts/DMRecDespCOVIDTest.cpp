@@ -219,6 +219,25 @@ TEST_F(DMRecDespCOVIDTest, AnExerciseBefore2020SendsNothingAndSaysSo) {
     EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
 }
 
+// A nature or a source goes to the court as a whole number; only a missing one is 0. A revenue number
+// written with its mask ("1.7.1.8.99.01") is no such number: the exercise is not sent with a nature of
+// 0 but stops at an error row naming the column, and the send log is left as it was.
+TEST_F(DMRecDespCOVIDTest, ANatureThatIsNoWholeNumberStopsTheSendInsteadOfGoingAsZero) {
+    conn->ExecSQL("UPDATE RECTAB SET CODRENUMERO = '1.7.1.8.99.01' WHERE DB = 1 AND CODRE = '1.1O'");
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("930", "REC-930"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    EXPECT_TRUE(Pedidos("POST").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados das Receitas/Despesas de COVID-19.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar enviar os dados das "
+                                            "Receitas/Despesas de COVID-19. O seguinte erro ocorreu:" +
+                                            kBrCovid));
+    EXPECT_TRUE(erros[0].Detalhe.contains("NATUREZA_RECEITA")) << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
 TEST_F(DMRecDespCOVIDTest, ACourtRefusalLeavesTheSendLogUntouched) {
     colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Erro400("anoBalanco inválido"));
     dm->TransmitirJSON();
