@@ -189,10 +189,6 @@ const QString kDetalheLogReenvio = QStringLiteral("Ocorreu um erro inesperado ao
                                                   "pelo reenvio das Receitas e Despesas COVID-19. O seguinte "
                                                   "erro ocorreu:");
 
-qint64 Inteiro(const TField &f) {
-    return f.IsNull() ? 0 : f.AsString().trimmed().toLongLong();
-}
-
 // A total as the court reads it: a whole amount without a fraction.
 TJson Valor(const TField &f) {
     const double d = f.IsNull() ? 0.0 : f.AsCurrency().ToDouble();
@@ -218,7 +214,8 @@ TJson Totais(TClientDataSet &ds, const char *flag, const char *lista,
             TJson o = TJson::object();
             for (const TChaveTotal &c : chaves) {
                 const TField f = ds.FieldByName(QLatin1String(c.Campo));
-                o[c.Chave] = c.Valor ? Valor(f) : TJson(Inteiro(f));
+                // A code is a whole number, 0 only when missing; any other text raises naming its column.
+                o[c.Chave] = c.Valor ? Valor(f) : TJson(jsoncolare::Inteiro(ds, c.Campo));
             }
             linhas.push_back(std::move(o));
         }
@@ -332,6 +329,12 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
     const TRepresentacao *rep = s ? s->RepresentacaoSelecionada() : nullptr;
     const IUsuario *u = Usuario();
     const bool comTipo = !TipoReenvio.trimmed().isEmpty();
+    // The log keeps the court's id as a whole number of its column (IDCOLARE): any other id is refused,
+    // never kept as 0 nor wrapped into another number.
+    bool idNumero = false;
+    const int idColare = id.trimmed().toInt(&idNumero);
+    if (!idNumero)
+        throw EZuvError(QStringLiteral("\"%1\" não é um valor inteiro válido para a chave do Colare.").arg(id));
     QVariantMap p{
         {QStringLiteral("DB"), DB()},
         {QStringLiteral("AMBIENTE"), CodigoAmbiente()},
@@ -344,7 +347,7 @@ void TDMRecDespCOVID::SalvarEnvio(const QString &chave, const QString &exercicio
         {QStringLiteral("SPC"), TColareLayoutsHelper::ToInteger(TColareLayouts::RecDesCovid19)},
         {QStringLiteral("MES"), kMes.toInt()},
         {QStringLiteral("ANO"), exercicio.toInt()},
-        {QStringLiteral("IDCOLARE"), id.trimmed().toLongLong()},
+        {QStringLiteral("IDCOLARE"), idColare},
         {QStringLiteral("RECIBO"), recibo},
         // The court holds the exercise already: a name longer than its column is cut to it, and the
         // court's texts keep a character the database's code page has not as '?', rather than the

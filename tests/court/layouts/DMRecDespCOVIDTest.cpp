@@ -219,6 +219,25 @@ TEST_F(DMRecDespCOVIDTest, AnExerciseBefore2020SendsNothingAndSaysSo) {
     EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
 }
 
+// A nature or a source goes to the court as a whole number; only a missing one is 0. A revenue number
+// written with its mask ("1.7.1.8.99.01") is no such number: the exercise is not sent with a nature of
+// 0 but stops at an error row naming the column, and the send log is left as it was.
+TEST_F(DMRecDespCOVIDTest, ANatureThatIsNoWholeNumberStopsTheSendInsteadOfGoingAsZero) {
+    conn->ExecSQL("UPDATE RECTAB SET CODRENUMERO = '1.7.1.8.99.01' WHERE DB = 1 AND CODRE = '1.1O'");
+    colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Envio("930", "REC-930"));
+    dm->ListarRegistrosEnvio();
+    dm->TransmitirJSON();
+    EXPECT_TRUE(Pedidos("POST").empty());
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0].Msg, "Erro inesperado no envio dos dados das Receitas/Despesas de COVID-19.");
+    EXPECT_TRUE(erros[0].Detalhe.startsWith("Ocorreu um erro inesperado ao tentar enviar os dados das "
+                                            "Receitas/Despesas de COVID-19. O seguinte erro ocorreu:" +
+                                            kBrCovid));
+    EXPECT_TRUE(erros[0].Detalhe.contains("NATUREZA_RECEITA")) << erros[0].Detalhe.toStdString();
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+    EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+}
+
 TEST_F(DMRecDespCOVIDTest, ACourtRefusalLeavesTheSendLogUntouched) {
     colare->Programar("POST", "/recepcao/CONTASGOVCOVID/.*", TRespostaColare::Erro400("anoBalanco inválido"));
     dm->TransmitirJSON();
@@ -393,6 +412,64 @@ TEST_F(DMRecDespCOVIDTest, AResendWhoseSendLogRowIsGoneAppendsANewRow) {
                     "RECIBO_ENVIO || '|' || UPPER(ORIGEM) FROM COLARE_DADOSENVIADOS WHERE IDCOLARE = 915")
                   .toString(),
               "2|corrigido|12|2021|REC-915|ENVIO_RECEITAS_DESPESAS_COVID19");
+}
+
+
+// The send log keeps the court's id as a whole number of its column: an id that is not one (a text,
+// or a number beyond the column's range) is neither stored as 0 nor wrapped into another number, which
+// a resend would then address, but is the error of the send-log write, after a first send as after a
+// resend; the audit row still tells the id the court gave.
+TEST_F(DMRecDespCOVIDTest, ACourtIdThatIsNoNumberOfTheSendLogIsItsWritesErrorAndNotStored) {
+    const char *const kMsgEnvio =
+        "Erro inesperado ao salvar o ID gerado pelo Colare do envio das Receitas/Despesas de COVID-19.";
+    const char *const kDetalheEnvio = "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare do "
+                                      "envio das Receitas/Despesas de COVID-19. O seguinte erro ocorreu:";
+    const char *const kMsgReenvio =
+        "Erro inesperado ao salvar o ID gerado pelo Colare no reenvio das Receitas e Despesas COVID-19.";
+    const char *const kDetalheReenvio = "Ocorreu um erro inesperado ao tentar salvar o ID gerado pelo Colare "
+                                        "no reenvio das Receitas e Despesas COVID-19. O seguinte erro ocorreu:";
+    const struct {
+        bool Reenvio;
+        const char *Id;
+        const char *Msg;
+        const char *Detalhe;
+        const char *FimLog;
+    } casos[] = {
+        {false, "X-77", kMsgEnvio, kDetalheEnvio, "Chave Colare: X-77\r\nRecibo do envio: R-77"},
+        {true, "X-77", kMsgReenvio, kDetalheReenvio,
+         "Chave Colare: X-77\r\nRecibo Anterior: R-700\r\nRecibo do Reenvio: R-77"},
+        {true, "3000000000", kMsgReenvio, kDetalheReenvio,
+         "Chave Colare: 3000000000\r\nRecibo Anterior: R-700\r\nRecibo do Reenvio: R-77"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.Id);
+        erros.clear();
+        colare->Programar(c.Reenvio ? "PUT" : "POST", "/recepcao/CONTASGOVCOVID/.*",
+                          TRespostaColare::Envio(c.Id, "R-77"));
+        if (c.Reenvio) {
+            dm->ListarRegistrosReenvio();
+            dm->CarregarDadosReenvioRecDesCovid19();
+            MarcarEnvios(dm->qryVisualizaReenvio, "ENVIAR", {50});
+            dm->RetransmitirJSON("2", "corrigido");
+        } else {
+            dm->ListarRegistrosEnvio();
+            dm->TransmitirJSON();
+        }
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(erros[0].Msg, c.Msg);
+        EXPECT_TRUE(erros[0].Detalhe.startsWith(QString::fromUtf8(c.Detalhe) + kBrCovid))
+            << erros[0].Detalhe.toStdString();
+        EXPECT_TRUE(erros[0].Detalhe.contains(c.Id)) << erros[0].Detalhe.toStdString();
+        EXPECT_EQ(Valor("SELECT COUNT(*) FROM COLARE_DADOSENVIADOS").toInt(), 4);
+        EXPECT_EQ(Envio(50, "IDCOLARE"), "700");
+        EXPECT_EQ(Envio(50, "RECIBO_ENVIO"), "R-700");
+        EXPECT_TRUE(Valor(QStringLiteral("SELECT FIRST 1 LOG FROM LOG_DB WHERE TABELA = 'COLARE_DADOSENVIADOS' "
+                                         "AND ACAO = '%1' ORDER BY PK_LOG_DB DESC")
+                              .arg(c.Reenvio ? "ALTEROU" : "INCLUIU"))
+                        .toString()
+                        .endsWith(QString::fromUtf8(c.FimLog)));
+        EXPECT_EQ(dialogos->Last().Kind, TMsgDlgType::mtError);
+    }
 }
 
 // A second first send of the same exercise adds its own send-log row beside the first one.
