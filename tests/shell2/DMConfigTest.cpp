@@ -508,6 +508,93 @@ TEST_F(DMConfigTest, ExtraSheetsListedAreThoseOutsideTransfersAndCarriedCommitme
     EXPECT_EQ(fichas(m_cfg->CdsExtraRepasse), (QStringList{"508"}));
 }
 
+// The carried commitments and their settlements are those of sheets of account 3211 (settled before
+// the exercise); the payroll commitments and payment orders are those of budget or 3211 sheets whose
+// element (of the previous classification when there is one) is a payroll element; the account
+// details are those of the court accounts 114, 111115001 and 111115003; the balance rows the city halls.
+TEST_F(DMConfigTest, EachGridListsTheRowsItsRuleSelects) {
+    for (const char *sql : {
+             // sheets: 10 carried commitments (extra 's' in lower case), 20 budget, 30 extra-budget
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 10, 1, 's', "
+             "'321100')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 2, 20, 1, 'N', "
+             "'331900')",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 3, 30, 1, 'S', "
+             "'218810')",
+             // carried commitments: 1 (element 11 of its previous classification), 2 without value
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, CATEC_ANT, "
+             "VADEM) VALUES (1, 1, 1, 10, 1, '2025', '2025-05-02', '3.3.90.39.00', '3.1.90.11.00', 100)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, DATAE, CATEC, VADEM) "
+             "VALUES (1, 2, 2, 10, 2, '2025', '2025-05-03', '3.1.90.11.00', 0)",
+             // budget commitments: 3 payroll (01, blank previous classification), 4 services (39),
+             // 5 whose previous classification is services though its own is payroll
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, CATEC_ANT, VADEM) "
+             "VALUES (1, 3, 3, 20, 3, '2026-01-10', '3.1.90.01.00', '', 50)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 4, 4, 20, 4, '2026-01-11', '3.3.90.39.00', 60)",
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, CATEC_ANT, VADEM) "
+             "VALUES (1, 5, 5, 20, 5, '2026-01-12', '3.1.90.11.00', '3.3.90.39.00', 70)",
+             // extra-budget commitment of a payroll element: neither budget nor 3211
+             "INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, DATAE, CATEC, VADEM) "
+             "VALUES (1, 6, 6, 30, 6, '2026-01-13', '3.1.90.11.00', 80)",
+             // settlements of commitment 1: one of 2025 (listed), one of the exercise
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 1, 1, 1, "
+             "'2025-12-30', 40)",
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 2, 1, 2, "
+             "'2026-01-05', 60)",
+             // a settlement of 2025 of the budget commitment 3: not of a carried commitment
+             "INSERT INTO VIEWLIQ (DB, PK_VIEWLIQ, PKEMP, NUMSUB, DATAE, VADEM) VALUES (1, 3, 3, 1, "
+             "'2025-12-30', 50)",
+             // payment orders: 300 pays the payroll commitment 3, 301 the services 4, 302 nothing
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 1, 300, "
+             "1, 1, '2026-01-20', 50)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 2, 301, "
+             "1, 1, '2026-01-21', 60)",
+             "INSERT INTO ORDPAG (DB, PK_ORDPAG, ORDPG, ORDPGSEQ, EMPRESA, DATAE, VALOR) VALUES (1, 3, 302, "
+             "1, 1, '2026-01-22', 0)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 1, 300, 1, 1, 3, 50)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 2, 301, 1, 1, 4, 60)",
+             "INSERT INTO RATEIO_PAGAMENTO (DB, PK_RATEIO_PAGAMENTO, ORDPG, ORDPGSEQ, EMPRESA, PKEMP, VALOR) "
+             "VALUES (1, 3, 302, 1, 1, 3, 0)",
+             // account details: 114..., 111115001..., 111115003... listed; 111115002... not
+             "INSERT INTO DESCON (DB, PK_DESCON, CONTA, EMPRESA) VALUES (1, 1, '0001', 1)",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 1, '0001', 1, '114110100')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 2, '0001', 2, '111115001')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 3, '0001', 3, '111115002')",
+             "INSERT INTO DESCON_DETALHE (DB, PK_DESCON_DETALHE, CONTA, CONTADNUM, BALCO_TCE) VALUES "
+             "(1, 4, '0001', 4, '111115003')",
+             // entities: 1 a city hall, 2 a chamber
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (1, 1, 'PREFEITURA', 1)",
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (1, 2, 'CAMARA', 2)",
+         })
+        Exec(*m_atual, sql);
+    const auto linhas = [](TFDQuery &q, const QStringList &campos) {
+        q.Close();
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (const QString &c : campos)
+                v << q.FieldByName(c).AsString();
+            out << v.join(QLatin1Char('/'));
+        }
+        return out;
+    };
+    EXPECT_EQ(linhas(m_cfg->CdsResto, {"PKEMP"}), (QStringList{"1"}));
+    EXPECT_EQ(linhas(m_cfg->CdsLiq, {"PKEMP", "NUMSUB", "NUMSUB_TCE"}), (QStringList{"1/1/1"}));
+    // the element column shows the previous classification when there is one
+    EXPECT_EQ(linhas(m_cfg->cdsColareFolhaEmp, {"PKEMP", "CATEC"}),
+              (QStringList{"1/3.1.90.11.00", "3/3.1.90.01.00"}));
+    EXPECT_EQ(linhas(m_cfg->cdsColareFolhaOrdpag, {"ORDPG", "ORDPGSEQ"}), (QStringList{"300/1"}));
+    EXPECT_EQ(linhas(m_cfg->cdsContaDetalhe, {"CONTADNUM", "EMPRESA"}), (QStringList{"1/1", "2/1", "4/1"}));
+    EXPECT_EQ(linhas(m_cfg->cdsBalanco, {"EMPRESA"}), (QStringList{"1"}));
+}
+
 } // namespace
 
 namespace {
