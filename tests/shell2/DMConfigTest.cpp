@@ -95,6 +95,65 @@ TEST_F(DMConfigTest, DuplicateEntityCourtCodeWarnsAndKeepsTheStoredValues) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM TABEMPRESA"), 2);
 }
 
+// The court codes have their widths: an entity's and a unit's code and the standard unit at most 99,
+// a transfer sheet's type at most 10 and its subtype at most 999. A larger value is refused with a
+// message and the row keeps its stored values; the largest allowed is written.
+TEST_F(DMConfigTest, ACourtCodeAboveItsLimitIsRefusedAndTheStoredValueKept) {
+    for (const char *sql : {
+             "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CODAUDESP, COD_UNID) VALUES (1, 1, 'PREFEITURA', 10, 1)",
+             "INSERT INTO TABUNIDADE (DB, PK_TABUNIDADE, PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP) "
+             "VALUES (1, 1, '02', '001', '01', '0200101', 'GABINETE', 5)",
+             "INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) VALUES "
+             "(1, 1, 1, 1, 'N', '02', '001', '01')",
+             "INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, TIPO_TCE, SUBTIPO_TCE) VALUES (1, 9508, 1, "
+             "508, '323700', 2, 3)",
+             "INSERT INTO RECDIS (DB, PK_RECDIS, FICHA, EMPRESA, EXTRA, FICHA_EXTRA, FK_EXTRA) "
+             "VALUES (1, 9208, 208, 1, 'S', 508, 9508)",
+             "INSERT INTO RECEIT (DB, NLANC, FICHA, FK_FICHA, DTLAN, VAREC) VALUES (1, 2, 208, 9208, "
+             "'2026-03-10', 80)",
+         })
+        Exec(*m_atual, sql);
+    TFDQuery &ug = m_cfg->CdsUg;
+    ug.Open(); // opens the units of entity 1
+    m_cfg->CdsExtraRepasse.Open();
+    struct Caso {
+        TFDQuery *conjunto;
+        const char *campo;
+        int maximo;
+        const char *leitura; // the stored value
+    } casos[] = {
+        {&m_cfg->CdsUg, "CODAUDESP", 99, "SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUg, "COD_UNID", 99, "SELECT COD_UNID FROM TABEMPRESA WHERE EMPRESA = 1"},
+        {&m_cfg->CdsUniExec, "CODAUDESP", 99, "SELECT CODAUDESP FROM TABUNIDADE WHERE PK_TABUNIDADE = 1"},
+        {&m_cfg->CdsExtraRepasse, "TIPO_TCE", 10, "SELECT TIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+        {&m_cfg->CdsExtraRepasse, "SUBTIPO_TCE", 999, "SELECT SUBTIPO_TCE FROM EXTRA WHERE PK_EXTRA = 9508"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.campo);
+        TFDQuery &q = *c.conjunto;
+        ASSERT_TRUE(q.Active());
+        ASSERT_FALSE(q.IsEmpty());
+        const int antes = Count(QString::fromLatin1(c.leitura));
+        const int dialogos = m_dialogos->Count();
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsInteger(c.maximo + 1);
+        EXPECT_THROW(q.Post(), EAbort);
+        ASSERT_EQ(m_dialogos->Count(), dialogos + 1);
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QString::number(c.maximo + 1)))
+            << m_dialogos->Last().Text.toStdString();
+        EXPECT_TRUE(m_dialogos->Last().Text.contains(QString::number(c.maximo)));
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), antes);
+        EXPECT_EQ(q.FieldByName(QString::fromLatin1(c.campo)).AsInteger(), antes);
+        EXPECT_EQ(q.ChangeCount(), 0);
+
+        q.Edit();
+        q.FieldByName(QString::fromLatin1(c.campo)).SetAsInteger(c.maximo);
+        q.Post();
+        EXPECT_EQ(Count(QString::fromLatin1(c.leitura)), c.maximo);
+        EXPECT_EQ(m_dialogos->Count(), dialogos + 1);
+    }
+}
+
 TEST_F(DMConfigTest, UnitCourtCodeIsUniqueWithinTheEntityOnly) {
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA')");
     Exec(*m_atual, "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CAMARA')");
