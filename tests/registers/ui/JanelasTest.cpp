@@ -397,6 +397,58 @@ namespace {
 // value that still reaches the database too long is refused with a message naming the column by its
 // title and its size, the change stays shown for the user to mend, later edits of other rows save,
 // and closing the screen with the refused change asks before it is lost.
+// The carried commitment's original category is typed through its mask "9.9.99.99.99" and the court's
+// unit-of-measure code through "!99" (digits only): the digits typed are stored with the category's
+// points, letters are not taken, and a mask left blank stores no value (never its points alone).
+TEST_F(JanelasTest, TheCategoryAndUnitCodeColumnsAreTypedThroughTheirMasks) {
+    m_c->ExecDirect("INSERT INTO DESDIS (DB, PK_DESDIS, FICHA, EMPRESA, EXTRA, BALCO) VALUES (1, 1, 5, 1, 'S', "
+                    "'321110000')");
+    m_c->ExecDirect("INSERT INTO DESPES (DB, PK_DESPES, PKEMP, FICHA, NEMPG, ANO_RESTO, VADEM) VALUES (1, 1, 1, 5, "
+                    "10, '2025', 100)");
+    m_c->ExecDirect("INSERT INTO PPA_CADUNIMEDIDA (DB, PK_PPA_CADUNIMEDIDA, CODIGO, SIGLA, DESCRICAO) VALUES (1, 1, "
+                    "1, 'UN', 'UNIDADE')");
+    TFrmConfig f(TDMConfigConexoes{m_c.get(), m_ant.get(), m_tasmor.get(), nullptr},
+                 [] { return QString(); });
+    f.show();
+    // Types `texto` into the editor of the column titled `titulo` and lets the delegate write it.
+    auto digitar = [](QTableView *grade, const QString &titulo, const QString &texto) {
+        auto *m = grade->model();
+        int coluna = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (!grade->isColumnHidden(c) && m->headerData(c, Qt::Horizontal).toString() == titulo)
+                coluna = c;
+        EXPECT_GE(coluna, 0) << titulo.toStdString();
+        if (coluna < 0)
+            return;
+        const QModelIndex i = m->index(0, coluna);
+        QAbstractItemDelegate *d = grade->itemDelegateForColumn(coluna);
+        std::unique_ptr<QWidget> editor(d->createEditor(grade->viewport(), QStyleOptionViewItem(), i));
+        auto *e = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_TRUE(e) << titulo.toStdString();
+        d->setEditorData(e, i);
+        e->selectAll();
+        e->del();
+        e->setCursorPosition(0);
+        QTest::keyClicks(e, texto);
+        d->setModelData(e, m, i);
+    };
+    const auto ler = [&](const char *sql) { return m_c->ExecSQLScalar(QString::fromLatin1(sql)); };
+
+    digitar(f.DBGrid6, "Categoria Original", "33903900");
+    EXPECT_EQ(ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").toString(), QStringLiteral("3.3.90.39.00"));
+    digitar(f.DBGrid6, "Categoria Original", "");
+    EXPECT_TRUE(ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").isNull())
+        << ler("SELECT CATEC_ANT2 FROM DESPES WHERE PKEMP = 1").toString().toStdString();
+
+    digitar(f.grdUnidMedida, "Codigo ZUV", "a5");
+    EXPECT_EQ(ler("SELECT SIGLA_TCE FROM PPA_CADUNIMEDIDA WHERE PK_PPA_CADUNIMEDIDA = 1").toString(),
+              QStringLiteral("5"));
+    digitar(f.grdUnidMedida, "Codigo ZUV", "52");
+    EXPECT_EQ(ler("SELECT SIGLA_TCE FROM PPA_CADUNIMEDIDA WHERE PK_PPA_CADUNIMEDIDA = 1").toString(),
+              QStringLiteral("52"));
+    EXPECT_EQ(m_dialogos->Count(), 0) << m_dialogos->Last().Text.toStdString();
+}
+
 TEST_F(JanelasTest, ARefusedGridValueIsNamedKeptToMendAndAskedAboutOnClosing) {
     for (int k : {1, 2})
         m_c->ExecDirect(QStringLiteral("INSERT INTO EXTRA (DB, PK_EXTRA, EMPRESA, EXTRA, BALCO, BALCO_TCE, "
